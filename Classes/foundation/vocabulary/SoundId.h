@@ -1,0 +1,46 @@
+// The sound effects and pieces of music that the code asks for by number.
+#pragma once
+
+enum class SoundId {
+    None = 0,
+    HumanDieGhost = 1,
+    IceBoltExplosion = 2,
+    TankSkillActive = 3,
+    OpenTreasureBox = 4,
+    GetPotion = 5,
+    Alert = 6,
+    Encounter = 7,
+    ButtonClick = 8,
+    BuyResource = 9,
+    LevelUp = 10,
+    Fail = 11,
+    BattleStart = 12,
+    BattleStart2 = 13,
+    Star = 14,
+    DropStartMenu = 15,
+    Victory = 16,
+    DestroyBigTower = 17,
+    DestroyRock = 18,
+    Lose = 19,
+    Slot = 20,
+    VoiceDoubleKo = 21,
+    VoiceGameStart = 22,
+    VoiceGuildEnter = 23,
+    VoiceLose = 24,
+    VoiceRepulse = 25,
+    VoiceTitle = 26,
+    VoiceWin = 27,
+    IceCannonExplosion = 28,
+    RichKing1 = 29,
+    RichKing2 = 30,
+};
+
+enum class MusicId {
+    None = 0,
+    IntroEarly = 1,
+    Intro = 2,
+    Single = 3,
+    Multi = 4,
+    Victory = 5,
+    MultiAlternate = 6,
+};
