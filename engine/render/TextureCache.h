@@ -1,0 +1,49 @@
+// The textures of image files, each loaded once. Removing one from the cache leaves the sprites that show it intact.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Texture;
+
+class TextureCache {
+public:
+    using Loaded = std::function<void(Texture* texture)>;
+
+    static TextureCache& get();
+
+    /// Null, and logged, when the file is missing or damaged.
+    Texture* load(std::string_view file);
+    /// Decodes on a worker thread, and calls back on the main thread in a later frame; with null when it failed.
+    void loadAsync(std::string_view file, Loaded loaded);
+    /// Drops the asynchronous loads under way without calling back.
+    void cancelAsyncLoads();
+    bool isLoading() const;
+
+    /// Null when the file is not in the cache.
+    Texture* find(std::string_view file) const;
+
+    void remove(std::string_view file);
+    /// Removes those that no sprite and no sprite frame uses.
+    void removeUnused();
+    void removeAll();
+
+private:
+    class Loader;
+
+    TextureCache();
+
+    std::map<std::string, RefPtr<Texture>> m_textures;  // By full path.
+    std::unique_ptr<Loader> m_loader;
+    int m_pendingLoads = 0;
+    int m_generation = 0;  // Loads asked for in an earlier one are cancelled.
+};
+
+}  // namespace engine
