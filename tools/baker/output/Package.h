@@ -1,0 +1,34 @@
+// The baked tree on disk, with a manifest of the digest that each file was made from.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "baker/output/Plan.h"
+
+namespace baker {
+
+class Package {
+public:
+    // `code` is the baker's own source folder: a change below it rebakes the jobs that name the changed subfolder.
+    Package(std::filesystem::path root, std::filesystem::path code);
+
+    // Runs the jobs that are out of date and removes what is no longer planned. Answers the paths written.
+    std::vector<std::string> update(const Plan& plan, Problems& problems);
+
+private:
+    using Manifest = std::map<std::string, std::string>;  // path to digest
+
+    Manifest readManifest() const;
+    void writeManifest(const Manifest& manifest) const;
+    std::string digestOf(const Job& job);
+    void run(const Job& job) const;
+
+    std::filesystem::path m_root;
+    std::filesystem::path m_code;
+    std::map<std::string, std::string> m_codeDigests;
+};
+
+}  // namespace baker

@@ -1,0 +1,40 @@
+// What a table's rows may hold: its keys, their types, and what they refer to.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "baker/source/Entry.h"
+
+namespace baker {
+
+enum class ValueType { Integer, Number, Flag, String };
+enum class Reference { None, Row, Image, File, Time };
+
+struct Column {
+    ValueType type = ValueType::Integer;
+    Reference reference = Reference::None;
+    std::string target;  // the tables of a row, the name pattern of an image or file, the key that bounds a time
+};
+
+// A key that names a skeleton, and a path of keys to names that the skeleton must have.
+struct SkeletonUse {
+    std::string skeletonKey;
+    std::vector<std::string> path;
+};
+
+struct Schema {
+    std::map<std::string, Column> columns;
+    std::vector<std::string> unique;
+    bool separate = false;
+    std::vector<SkeletonUse> skins;
+    std::vector<SkeletonUse> animations;
+
+    static Schema read(const Entry& source);
+
+    // Throws a Mistake for an unknown key.
+    const Column& column(const std::string& key) const;
+};
+
+}  // namespace baker
