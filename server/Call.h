@@ -1,0 +1,35 @@
+// One command on its way through the rules: who sent it, what it asks, and the reply being written. Reading a member
+// of the request as the wrong type refuses the command as malformed.
+#pragma once
+
+#include "foundation/vocabulary/Command.h"
+#include "server/core/JsonText.h"
+#include "server/core/Refusal.h"
+#include "server/model/Inventory.h"
+#include "server/model/Wallet.h"
+#include "server/model/World.h"
+
+namespace server {
+
+struct Call {
+    World& world;
+    Command command;
+    const Json::Value& request;  // The request's "data".
+    Account* sender = nullptr;   // Null before the login.
+
+    Json::Value reply{Json::objectValue};     // The reply's "data".
+    Json::Value envelope{Json::objectValue};  // Members that stand beside "data".
+
+    Account& account() { return found(sender, Error::SessionInvalid); }
+    Wallet wallet() { return {world, account()}; }
+    Inventory inventory() { return {world, account()}; }
+    Tables& tables() { return world.tables(); }
+    Millis now() const { return world.now(); }
+
+    /// Pays, and tells the game in the reply's "resources".
+    void pay(Resource resource, int price, Error whenShort = Error::CannotAfford) {
+        reply["resources"].append(wallet().pay(resource, price, whenShort));
+    }
+};
+
+}  // namespace server

@@ -1,0 +1,170 @@
+// From the title screen into the game: the server list, account creation, the login and the game data.
+#include "server/Call.h"
+#include "server/Family.h"
+#include "server/core/Secrets.h"
+
+namespace server {
+namespace {
+
+constexpr int kServerId = 1;
+constexpr int kServerCapacity = 1000;
+
+constexpr int kStartingGold = 2000;
+constexpr int kStartingDiamonds = 100;
+
+constexpr std::array<std::pair<const char*, Resource>, 11> kResourceKeys{{
+    {"gold", Resource::Gold},
+    {"diamond", Resource::Diamond},
+    {"heart", Resource::Heart},
+    {"trophy", Resource::Trophy},
+    {"key", Resource::Key},
+    {"battlepoint", Resource::BattlePoint},
+    {"friendpoint", Resource::FriendPoint},
+    {"honorpoint", Resource::HonorPoint},
+    {"arenapoint", Resource::ArenaPoint},
+    {"guild_point", Resource::GuildPoint},
+    {"sweep_ticket", Resource::SweepTicket},
+}};
+
+Login loginOf(const Json::Value& request, const char* platformKey = "platform") {
+    return {request[platformKey].asString(), request["platform_id"].asString()};
+}
+
+void listServers(Call& call) {
+    const Endpoints& here = call.world.endpoints();
+    Json::Value server = object({
+        {"ID", kServerId},
+        {"NAME", "Midgard"},
+        {"ALIVE", true},
+        {"NEW_MARK", false},
+        {"HOST", here.address},
+        {"PORT", here.gamePort},
+        {"BUSY_RATE", 0},
+        {"LIMIT_USERS", kServerCapacity},
+        {"ENTRY_USERS", static_cast<int>(call.world.accounts().size())},
+    });
+    if (const Account* account = call.world.findAccount(loginOf(call.request, "platform_type"))) {
+        server["USER_NAME"] = account->name;
+        server["USER_LEVEL"] = account->name.empty() ? 0 : account->level;
+        server["LAST_LOGIN_TIME"] = account->lastLogin;
+    }
+    call.reply["local"] = object({
+        {"name", "The Nine Realms"},
+        {"regionId", 1},
+        {"forum", object({{"host", here.address}, {"port", here.webPort}})},
+        {"serverList", object({{"1", server}})},
+    });
+}
+
+void createUser(Call& call) {
+    const Login login = loginOf(call.request);
+    if (!call.world.findAccount(login)) call.world.link(call.world.createAccount(), login);
+}
+
+void addResources(Call& call) {
+    Wallet wallet = call.wallet();
+    for (const auto& [key, resource] : kResourceKeys) call.reply[key] = wallet.amount(resource);
+    // These entries carry the regeneration times.
+    for (const Resource resource : {Resource::Heart, Resource::BattlePoint, Resource::ArenaPoint}) {
+        call.reply["resources"].append(wallet.entry(resource));
+    }
+}
+
+void addProgress(Call& call) {
+    const Account& account = call.account();
+    call.reply["level"] = account.level;
+    call.reply["exp"] = account.exp;
+    call.reply["vip_level"] = account.vipLevel;
+    call.reply["vip_counter"] = account.vipCounter;
+    call.reply["stage"] = account.maxStage;
+    call.reply["cur_stage"] = account.currentStage;
+    call.reply["stage_info"] = array();
+    for (const auto& [stage, stars] : account.stars) {
+        call.reply["stage_info"].append(object({{"stage", stage}, {"star", stars}}));
+    }
+}
+
+void addBelongings(Call& call) {
+    Account& account = call.account();
+    Inventory inventory = call.inventory();
+    call.reply["inven"] = inventory.entries();
+    call.reply["inven_size"] = inventory.itemCapacity();
+    call.reply["inven_unlock_count"] = account.itemInventoryUnlocks;
+    call.reply["inven_unit_size"] = inventory.unitCapacity();
+    call.reply["inven_unit_unlock_count"] = account.unitInventoryUnlocks;
+    call.reply["main_deck_no"] = account.selectedParty;
+    call.reply["bucket"] = inventory.bucket(account.party());
+    for (int party = 0; party < kParties; ++party) {
+        call.reply["bucket" + std::to_string(party + 1)] = inventory.bucket(account.parties[party]);
+    }
+}
+
+void sendGameData(Call& call) {
+    const Account& account = call.account();
+    call.envelope["uuid"] = account.uuid;
+    call.reply["account_id"] = account.uuid;
+    call.reply["name"] = account.name;
+    call.reply["photo_url"] = "";
+    addResources(call);
+    addProgress(call);
+    addBelongings(call);
+    runHooks(&Family::gameData, call);
+}
+
+void logIn(Call& call) {
+    Account& account = found(call.world.findAccount(loginOf(call.request)), Error::NoNickname);
+    if (account.name.empty()) {
+        const std::string name = call.request["name"].asString();
+        require(!name.empty(), Error::NoNickname);
+        call.world.rename(account, name);
+    }
+    call.sender = &account;
+    runHooks(&Family::beforeCommand, call);
+
+    const std::string sessionKey = makeSecret();
+    account.sessionDigest = digestOf(sessionKey);
+    account.lastLogin = call.now();
+    call.envelope["session_key"] = sessionKey;
+    sendGameData(call);
+}
+
+void enterGame(Call& call) {
+    runHooks(&Family::enterGame, call);
+}
+
+void sendBadges(Call& call) {
+    runHooks(&Family::badges, call);
+}
+
+// The first war machine, and a recruit of the first class to march beside it.
+void giveStartingKit(World& world, Account& account) {
+    Wallet wallet(world, account);
+    wallet.add(Resource::Gold, kStartingGold);
+    wallet.add(Resource::Diamond, kStartingDiamonds);
+    wallet.refill();
+
+    Inventory inventory(world, account);
+    if (const auto* tank = world.tables().findBy("tank", "class", 1)) inventory.grant((*tank)["id"].asInt());
+    for (const auto& row : world.tables().rows("character")) {
+        if (row["type"] == 1 && row["class"] == 1 && row["tier"] == 1) {
+            inventory.grant(row["id"].asInt());
+            break;
+        }
+    }
+}
+
+const Enrolment kLogin({
+    .rules =
+        {
+            {Command::ServerInfo, listServers, Access::Anyone},
+            {Command::CreateUser, createUser, Access::Anyone},
+            {Command::Login, logIn, Access::Anyone},
+            {Command::GetData, sendGameData},
+            {Command::EnterGameInfo, enterGame},
+            {Command::BadgeInfo, sendBadges},
+        },
+    .onNewAccount = giveStartingKit,
+});
+
+}  // namespace
+}  // namespace server

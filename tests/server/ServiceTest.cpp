@@ -1,0 +1,186 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "server/Call.h"
+#include "server/LocalServer.h"
+
+namespace server {
+namespace {
+
+constexpr int kSword = 160000010;
+constexpr int kOre = 160000011;
+constexpr int kRecruit = 110000001;
+
+// A command of the test's own: it takes 500 gold and only then looks at the request.
+constexpr Command kBuySword{9990010};
+const Enrolment kSmithy({.rules = {{kBuySword, [](Call& call) {
+                                        call.pay(Resource::Gold, 500);
+                                        call.reply["rewards"] =
+                                            call.inventory().grant(kSword, call.request["count"].asInt());
+                                    }}}});
+
+const std::map<std::string, std::string> kTables{
+    {"global", R"([{"id":1,"type":22,"value":5},{"id":990000081,"value":9999},{"id":990000082,"value":999},
+                   {"id":990000084,"value":99},{"id":990000087,"value":99},{"id":990000090,"value":99}])"},
+    {"user_level", R"([{"id":1,"type":1,"save_heart":10,"save_battlepoint":5,"save_arenapoint":5}])"},
+    {"item", R"([{"id":160000001,"type":6,"class":1},{"id":160000002,"type":6,"class":2},
+                 {"id":160000004,"type":6,"class":4},{"id":160000007,"type":6,"class":7},
+                 {"id":160000009,"type":6,"class":10},{"id":160000010,"type":4,"class":1},
+                 {"id":160000011,"type":8,"class":2,"stackable":true}])"},
+    {"tank", R"([{"id":120000001,"class":1}])"},
+    {"character", R"([{"id":110000001,"type":1,"class":1,"tier":1}])"},
+};
+
+class ServerFrame : public testing::Test {
+protected:
+    void SetUp() override {
+        // The game's own tables, so that every family finds its rows, with the few above in place of theirs.
+        std::filesystem::create_directories(m_folder);
+        std::error_code notBaked;
+        const auto package = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "package";
+        std::filesystem::copy(package / "server", m_folder, std::filesystem::copy_options::recursive, notBaked);
+        for (const auto& [name, rows] : kTables) std::ofstream(m_folder / (name + ".json")) << rows;
+        restart();
+    }
+
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    void restart() {
+        m_service.emplace(Options{.dataFolder = m_folder, .tablesFolder = m_folder});
+        m_service->setClock([this] { return m_now; });
+    }
+
+    Json::Value send(Command command, const Json::Value& data, const Json::Value& more = object()) {
+        Json::Value request = m_session;
+        request["cmd"] = static_cast<int>(command);
+        request["data"] = data;
+        for (const auto& key : more.getMemberNames()) request[key] = more[key];
+        return parseJson(m_service->answer(toText(request)).text.value_or("null"));
+    }
+
+    Json::Value logIn(const std::string& id, const std::string& name) {
+        const Json::Value login = object({{"platform", "GU"}, {"platform_id", id}, {"name", name}});
+        send(Command::CreateUser, login);
+        const Json::Value reply = send(Command::Login, login);
+        m_session = object({{"uuid", reply["uuid"]}, {"session_key", reply["session_key"]}});
+        return reply;
+    }
+
+    void withAccount(const std::function<void(World&, Account&)>& change) {
+        m_service->edit([&](World& world) { change(world, *world.findAccountByName("Astrid")); });
+    }
+
+    int gold() {
+        int amount = 0;
+        withAccount([&](World&, Account& account) { amount = account.resources[Resource::Gold]; });
+        return amount;
+    }
+
+    static Error errorOf(const Json::Value& reply) { return Error{reply["error"].asInt()}; }
+
+    std::filesystem::path m_folder =
+        std::filesystem::temp_directory_path() / fmt::format("vornhale-server-{}", getpid());
+    Millis m_now = 1'800'000'000'000;
+    Json::Value m_session;
+    std::optional<Service> m_service;
+};
+
+TEST_F(ServerFrame, AnAccountNeedsAUniqueNameAndOutlivesTheServer) {
+    EXPECT_EQ(errorOf(logIn("a", "")), Error::NoNickname);
+    EXPECT_EQ(errorOf(logIn("a", "line\nfeed")), Error::NicknameInvalid);
+    const Json::Value first = logIn("a", "Astrid");
+    EXPECT_EQ(first["data"]["account_id"], first["uuid"]);
+    EXPECT_EQ(first["data"]["bucket"].size(), 2u);
+    EXPECT_EQ(first["curtime"].asInt64(), m_now);
+    EXPECT_EQ(errorOf(logIn("b", "ASTRID")), Error::NicknameTaken);
+
+    restart();
+    const Json::Value again = logIn("a", "");
+    EXPECT_EQ(again["data"]["name"], "Astrid");
+    EXPECT_EQ(again["data"]["inven"], first["data"]["inven"]);
+    EXPECT_NE(again["session_key"], first["session_key"]);
+}
+
+TEST_F(ServerFrame, ARefusedCommandChangesNothing) {
+    logIn("a", "Astrid");
+    const int before = gold();
+    const Json::Value one = object({{"count", 1}});
+    EXPECT_EQ(errorOf(send(kBuySword, one, object({{"session_key", "guess"}}))), Error::SessionInvalid);
+    EXPECT_EQ(errorOf(send(kBuySword, one, object({{"uuid", "' OR 1=1 --"}}))), Error::SessionInvalid);
+    EXPECT_EQ(errorOf(send(kBuySword, object({{"count", "many"}}))), Error::Malformed);
+    EXPECT_EQ(errorOf(send(Command{9990020}, one)), Error::UnknownCommand);
+    for (const char* text : {"", "[1]", R"({"cmd":{}})"}) {
+        EXPECT_EQ(errorOf(parseJson(*m_service->answer(text).text)), Error::Malformed) << text;
+    }
+    EXPECT_EQ(gold(), before);
+}
+
+TEST_F(ServerFrame, ARequestSentAgainIsCarriedOutOnce) {
+    logIn("a", "Astrid");
+    const int before = gold();
+    const Json::Value one = object({{"count", 1}});
+    m_service->arrange(kBuySword, {.loseReply = true});
+    EXPECT_TRUE(send(kBuySword, one, object({{"id", 7}})).isNull());
+    EXPECT_EQ(send(kBuySword, one, object({{"id", 7}, {"resend", true}}))["data"]["rewards"].size(), 1u);
+    EXPECT_EQ(gold(), before - 500);
+
+    m_service->arrange(kBuySword, {.loseRequest = true});
+    send(kBuySword, one, object({{"id", 8}}));
+    send(kBuySword, one, object({{"id", 8}, {"resend", true}}));
+    EXPECT_EQ(gold(), before - 1000);
+}
+
+TEST_F(ServerFrame, HeartsRegenerateUpToTheirCap) {
+    logIn("a", "Astrid");
+    m_now += kDay;
+    withAccount([](World& world, Account& account) { Wallet(world, account).pay(Resource::Heart, 4); });
+    for (const auto& [wait, hearts] : {std::pair{4 * kMinute, 6}, {7 * kMinute, 8}, {4 * kMinute, 9}, {kDay, 10}}) {
+        m_now += wait;
+        EXPECT_EQ(send(Command::GetData, object())["data"]["heart"], hearts);
+    }
+}
+
+TEST_F(ServerFrame, StacksAddUpAndARemovedUnitLeavesItsPartyAndItsEquipment) {
+    logIn("a", "Astrid");
+    withAccount([](World& world, Account& account) {
+        Inventory inventory(world, account);
+        inventory.grant(kOre, 3);
+        EXPECT_EQ(inventory.grant(kOre, 2)[0]["count"], 2);
+        EXPECT_THROW(inventory.consume(kOre, 6), Refusal);
+        inventory.consume(kOre, 4);
+        EXPECT_EQ(inventory.count(kOre), 1);
+
+        const std::string recruit = account.party()[0];
+        inventory.find(inventory.grant(kSword)[0]["unique_id"].asString())->wornBy = recruit;
+        EXPECT_EQ(inventory.entry(*inventory.find(recruit))["item"][0]["template_id"], kSword);
+        EXPECT_EQ(inventory.count(kSword), 0);
+        inventory.remove(recruit);
+        EXPECT_EQ(inventory.count(kSword), 1);
+        EXPECT_EQ(account.party()[0], "");
+        EXPECT_EQ(inventory.grant(kRecruit)[0]["unique_id"], account.party()[0]);
+    });
+}
+
+TEST_F(ServerFrame, ItServesVerifiedHttpsOnLoopbackAndSharesItsPortsWithNobody) {
+    const int pid = getpid();
+    Options options{.dataFolder = m_folder / "served", .tablesFolder = m_folder};
+    options.endpoints.address = fmt::format("127.{}.{}.{}", 1 + (pid >> 16), (pid >> 8) & 255, pid & 255);
+    const LocalServer server(options);
+
+    httplib::SSLClient client(options.endpoints.address, options.endpoints.gatewayPort);
+    client.set_ca_cert_path(server.certificateFile().string());
+    const auto reply = client.Post("/", R"({"cmd":700})", "application/json");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(parseJson(reply->body)["data"]["local"]["serverList"]["1"]["HOST"], options.endpoints.address);
+
+    EXPECT_THROW(LocalServer{options}, std::runtime_error);
+    options.endpoints.address = "0.0.0.0";
+    EXPECT_THROW(LocalServer{options}, std::runtime_error);
+}
+
+}  // namespace
+}  // namespace server
