@@ -1,0 +1,12 @@
+#include "battle/hud/GameUILayer.h"
+
+#include "foundation/NotBuiltYet.h"
+
+void GameUILayer::onPause() {
+    NOT_BUILT_YET();
+}
+
+bool GameUILayer::isUsedNumen() const {
+    NOT_BUILT_YET();
+    return false;
+}

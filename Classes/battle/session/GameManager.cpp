@@ -1,0 +1,6 @@
+#include "battle/session/GameManager.h"
+
+GameManager* GameManager::sharedGameManager() {
+    static GameManager instance;
+    return &instance;
+}

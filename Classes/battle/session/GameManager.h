@@ -1,0 +1,28 @@
+// The state of the running battle, and what the launch decided about the screen.
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+enum class GameState { Reset = 0, Ready = 1, Play = 2, Pause = 3, GameOver = 4 };
+
+class GameManager {
+public:
+    static GameManager* sharedGameManager();
+
+    /// Whether the high-definition art is in use.
+    void setHD(bool hd) { m_hd = hd; }
+    bool isHD() const { return m_hd; }
+    void setDesignSize(engine::Size size) { m_designSize = size; }
+    engine::Size getDesignSize() const { return m_designSize; }
+
+    void setDrawCollisionBox(bool draw) { m_drawCollisionBox = draw; }
+    bool isDrawCollisionBox() const { return m_drawCollisionBox; }
+
+    GameState getGameState() const { return m_gameState; }
+
+private:
+    bool m_hd = false;
+    engine::Size m_designSize;
+    bool m_drawCollisionBox = false;
+    GameState m_gameState = GameState::Reset;
+};

@@ -1,0 +1,8 @@
+#include "battle/session/UndeadPortal.h"
+
+#include "foundation/NotBuiltYet.h"
+
+float UndeadPortal::getWidthHalfFront() const {
+    NOT_BUILT_YET();
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "battle/session/WaveManager.h"
+
+WaveManager* WaveManager::sharedWaveManager() {
+    static WaveManager instance;
+    return &instance;
+}

@@ -1,0 +1,6 @@
+// Tells this device from others.
+#pragma once
+
+#include <string>
+
+std::string computeSystemUniqueId();

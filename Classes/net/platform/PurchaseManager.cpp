@@ -1,0 +1,6 @@
+#include "net/platform/PurchaseManager.h"
+
+PurchaseManager* PurchaseManager::sharedPurchaseManager() {
+    static PurchaseManager instance;
+    return &instance;
+}

@@ -1,0 +1,9 @@
+// Notifications, and the game's other dealings with the Java side.
+#pragma once
+
+class PushManager {
+public:
+    static PushManager* getInstance();
+
+    void registerNotification();
+};
