@@ -3,10 +3,12 @@
 
 class GooglePlayIAB {
 public:
+    static GooglePlayIAB* sharedInstance();
+
     /// True while the store's purchase dialog is up.
-    static bool isPaying() { return s_paying; }
-    static void setPaying(bool paying) { s_paying = paying; }
+    bool isPaying() const { return m_paying; }
+    void setPaying(bool paying) { m_paying = paying; }
 
 private:
-    static inline bool s_paying = false;
+    bool m_paying = false;
 };
