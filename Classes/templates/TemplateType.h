@@ -1,0 +1,93 @@
+// The kinds of data table. A kind's number is also the category of its rows: the ten-millions part of their ids.
+#pragma once
+
+enum class TemplateType {
+    None = 0,
+    Character = 11,
+    Tank = 12,
+    Tower = 13,
+    Item = 16,
+    Gacha = 17,
+    RewardItem = 19,
+    Shop = 20,
+    Ani = 21,
+    CharacterAni = 22,
+    Buff = 23,
+    Skill = 24,
+    Missile = 25,
+    Map = 26,
+    Stage = 27,
+    BossStage = 28,
+    Numen = 30,
+    AttackPriority = 31,
+    Constant = 32,
+    EnchantRate = 33,
+    UnitGuardian = 36,
+    UnitTrain = 37,
+    CommandCenter = 38,
+    TowerWave = 39,
+    RewardMail = 40,
+    RewardRank = 41,
+    Achievement = 43,
+    UserLevel = 44,
+    FriendPresent = 45,
+    ItemEnchantRate = 46,
+    Quest = 47,
+    Temple = 48,
+    Guild = 49,
+    Emblem = 50,
+    CollectionGroup = 51,
+    Collection = 52,
+    Manufacture = 53,
+    WorldMap = 54,
+    Chat = 55,
+    Mission = 56,
+    Promotion = 57,
+    DayBoss = 58,
+    TutorialSetup = 59,
+    TutorialSequence = 60,
+    Dialogue = 61,
+    Alarm = 62,
+    GuideType = 63,
+    Guide = 64,
+    GuildBoss = 65,
+    Warfare = 67,
+    Package = 68,
+    ShopPersonal = 69,
+    SkillDisplay = 70,
+    Vip = 71,
+    VipEffect = 72,
+    Attendance = 83,
+    ButtonOpen = 85,
+    SceneEnter = 86,
+    CharacterCombine = 87,
+    InfoGraphic = 88,
+    MaterialInfo = 89,
+    SeriesItem = 90,
+    Series = 91,
+    Adventure = 92,
+    AdviceGroup = 93,
+    Advice = 94,
+    Text = 97,
+    ErrorText = 98,
+    Global = 99,
+    TextFilter = 100,
+    Production = 101,
+    SceneDefinition = 102,
+    WorldmapChapter = 103,
+    EventType = 104,
+    PopupDefinition = 105,
+    ChatFilter = 106,
+};
+
+inline constexpr int kIdsPerCategory = 10'000'000;
+
+/// The table that an id belongs to.
+constexpr TemplateType templateTypeOf(int id) {
+    return static_cast<TemplateType>(id / kIdsPerCategory);
+}
+
+/// The id at `offset` in a table's range.
+constexpr int templateId(TemplateType type, int offset) {
+    return static_cast<int>(type) * kIdsPerCategory + offset;
+}
