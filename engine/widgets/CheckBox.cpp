@@ -1,5 +1,7 @@
 #include "engine/widgets/CheckBox.h"
 
+#include "engine/widgets/Notify.h"
+
 namespace engine {
 
 CheckBox::CheckBox(Node* background, Node* pressedBackground, Node* mark)
@@ -15,8 +17,7 @@ void CheckBox::setSelected(bool selected) {
 void CheckBox::onTouch(TouchEventType event, const Touch&) {
     if (event != TouchEventType::Ended) return;
     setSelected(!m_selected);
-    const ChangeHandler handler = m_changeHandler;
-    if (handler) handler(this, m_selected ? EventType::Selected : EventType::Unselected);
+    notify(m_changeHandler, this, m_selected ? EventType::Selected : EventType::Unselected);
 }
 
 }  // namespace engine

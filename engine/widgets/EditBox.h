@@ -79,6 +79,7 @@ private:
     void type(std::string_view text);
     void compose(std::string_view text);
     void pressKey(KeyCode key);
+    void applyEditingKey(KeyCode key);
     void edit(const std::function<void()>& change);
     void refresh();
 

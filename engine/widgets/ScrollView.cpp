@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Listeners.h"
+#include "engine/widgets/Notify.h"
 
 namespace engine {
 namespace {
@@ -31,11 +32,6 @@ float stretch(float position, float step, float low, float high) {
     const float free = within + (position - within) / kOverscrollGive + step;
     const float limited = std::clamp(free, low, high);
     return limited + (free - limited) * kOverscrollGive;
-}
-
-template <class... Arguments>
-void notify(std::function<void(Arguments...)> callback, Arguments... arguments) {
-    if (callback) callback(arguments...);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/widgets/Widget.h"
 
 #include "engine/input/Listeners.h"
+#include "engine/widgets/Notify.h"
 
 namespace engine {
 
@@ -79,7 +80,7 @@ void Widget::endTouch(const Touch& touch, bool inside) {
 void Widget::report(TouchEventType event, const Touch& touch) {
     const KeepAlive held(this);
     onTouch(event, touch);
-    if (const TouchHandler handler = m_touchHandler) handler(this, event);
+    notify(m_touchHandler, this, event);
     if (event == TouchEventType::Ended) m_clickHandler.call(this);
 }
 
