@@ -8,7 +8,7 @@
 
 #include "foundation/vocabulary/SoundId.h"
 
-class CharacterTemplate;
+struct CharacterTemplate;
 
 class SoundManager {
 public:

@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "engine/core/Clock.h"
+#include "foundation/vocabulary/Palette.h"
 
 using namespace engine;
 
@@ -109,14 +110,14 @@ Color3 getBuyTypeColor(ResourceType buyType) {
     switch (buyType) {
         case Gold:
         case Key:
-        case FreeHeroSummon: return {255, 196, 38};
-        case Diamond: return {23, 229, 230};
+        case FreeHeroSummon: return palette::kGold;
+        case Diamond: return palette::kDiamond;
         case Cash:
         case Heart:
         case BattlePoint:
         case FriendPoint:
-        case HonorPoint: return {255, 255, 255};
-        default: return {0, 0, 0};
+        case HonorPoint: return palette::kWhite;
+        default: return palette::kBlack;
     }
 }
 

@@ -7,13 +7,10 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "templates/TemplateFwd.h"
 
 class CharacterBase;
-class CharacterTemplate;
 class GameUILayer;
-class NumenTemplate;
-class SkillTemplate;
-class TankTemplate;
 
 namespace engine {
 class Node;

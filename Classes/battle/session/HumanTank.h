@@ -3,8 +3,8 @@
 
 #include "engine/scene/Node.h"
 
-class SkillTemplate;
-class TankTemplate;
+struct SkillTemplate;
+struct TankTemplate;
 
 class HumanTank : public engine::Node {
 public:
