@@ -21,6 +21,9 @@ public:
     /// Reads the values to start from when the action's turn comes.
     using Start = std::function<Step(const Run& run)>;
 
+    /// Forgives rounding, so that sixty frames of 1/60 s make a second.
+    static constexpr bool hasReached(double time, double moment) { return time + 1e-5 >= moment; }
+
     /// Does nothing, in no time.
     Action();
     Action(double duration, Start start);

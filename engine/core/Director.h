@@ -73,6 +73,8 @@ public:
     void shutDown();
 
 private:
+    template <class T>
+    friend T& immortal();
     Director();
 
     std::unique_ptr<View> m_view;

@@ -29,6 +29,9 @@ void clearLookupCache();
 /// The bytes of the file that `name` finds; empty when there is none.
 std::string read(std::string_view name);
 
+/// Logs that the file, an image or whatever `kind` says, is missing or, if it exists, damaged.
+void logUnreadable(std::string_view kind, std::string_view name);
+
 /// Replaces the file at the absolute `path`, making its folders. After a failure or a crash the old file is intact.
 bool write(std::string_view path, std::string_view bytes);
 

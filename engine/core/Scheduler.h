@@ -38,6 +38,8 @@ private:
     friend class Node;
     struct Tasks;
 
+    template <class T>
+    friend T& immortal();
     Scheduler();
 
     void addTimer(const void* target, Node* node, std::string_view key, float interval, bool repeats, Tick tick);

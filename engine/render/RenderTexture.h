@@ -26,7 +26,6 @@ public:
     Image toImage() const;
 
 private:
-    Size m_size;
     RefPtr<Texture> m_texture;
 };
 

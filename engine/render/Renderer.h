@@ -65,7 +65,12 @@ public:
 private:
     struct State;
 
+    template <class T>
+    friend T& immortal();
     Renderer();
+
+    void beginPass(const Target& target);
+    void runDeferredCommands();
 
     std::vector<Transform> m_modelViews{Transform{}};
     std::unique_ptr<State> m_state;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 
 namespace engine {
 
+class Image;
 class Texture;
 
 class TextureCache {
@@ -38,12 +40,16 @@ public:
 private:
     class Loader;
 
+    template <class T>
+    friend T& immortal();
     TextureCache();
+
+    Texture* add(std::string_view file, std::optional<Image> image);
 
     std::map<std::string, RefPtr<Texture>> m_textures;  // By full path.
     std::unique_ptr<Loader> m_loader;
-    int m_pendingLoads = 0;
-    int m_generation = 0;  // Loads asked for in an earlier one are cancelled.
+    std::map<int, Loaded> m_waiting;  // By request number. Callbacks never leave the main thread.
+    int m_requestCount = 0;
 };
 
 }  // namespace engine

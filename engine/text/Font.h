@@ -24,6 +24,9 @@ public:
     static Font* get(std::string_view file);
     /// The font that was loaded first, for the engine's own few texts; null before that.
     static Font* getDefault();
+
+    struct Face;
+    explicit Font(std::unique_ptr<Face> face);
     ~Font();
 
     // Measures are in points, for a font size in points.
@@ -34,14 +37,10 @@ public:
     /// Of one line of UTF-8.
     float getWidth(std::string_view text, float size) const;
 
-    /// The glyph at a size in pixels, grown by `outline` pixels all round. Good until the next frame is drawn.
+    /// The glyph at a size in pixels, grown by `outline` pixels all round. Good until the next call.
     const Glyph& getGlyph(char32_t character, float pixelSize, float outline);
 
 private:
-    struct Face;
-
-    explicit Font(std::unique_ptr<Face> face);
-
     std::unique_ptr<Face> m_face;
 };
 

@@ -1,0 +1,119 @@
+#include "engine/render/Program.h"
+
+#include <GLES2/gl2.h>
+
+#include <array>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+void logFailure(GLuint object, decltype(glGetShaderInfoLog) getInfoLog) {
+    std::array<char, 1024> reason{};
+    getInfoLog(object, reason.size(), nullptr, reason.data());
+    logError("[Program::rebuild] {}", reason.data());
+}
+
+bool attachShader(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) {
+        glAttachShader(program, shader);
+    } else {
+        logFailure(shader, glGetShaderInfoLog);
+    }
+    glDeleteShader(shader);
+    return compiled;
+}
+
+bool link(GLuint program) {
+    glBindAttribLocation(program, gl::kPosition, "a_position");
+    glBindAttribLocation(program, gl::kColor, "a_color");
+    glBindAttribLocation(program, gl::kTexCoord, "a_texCoord");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) logFailure(program, glGetProgramInfoLog);
+    return linked;
+}
+
+}  // namespace
+
+#define POSITION_TEXTURE_COLOR(matrix)                           \
+    "attribute vec4 a_position;\n"                               \
+    "attribute vec4 a_color;\n"                                  \
+    "attribute vec2 a_texCoord;\n"                               \
+    "uniform mat4 " matrix                                       \
+    ";\n"                                                        \
+    "varying vec4 v_color;\n"                                    \
+    "varying vec2 v_texCoord;\n"                                 \
+    "void main() {\n"                                            \
+    "    gl_Position = " matrix                                  \
+    " * a_position;\n"                                           \
+    "    v_color = a_color;\n"                                   \
+    "    v_texCoord = a_texCoord;\n"                             \
+    "}\n"
+
+const std::string_view Program::kVertexShader = POSITION_TEXTURE_COLOR("u_modelViewProjection");
+const std::string_view Program::kVertexShaderNoMvp = POSITION_TEXTURE_COLOR("u_projection");
+
+// Medium precision may be 16 bits, too few to address the pixels of a large sheet.
+const std::string_view Program::kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#endif
+varying vec4 v_color;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = v_color * texture2D(u_texture, v_texCoord);
+}
+)";
+
+Program* Program::create(std::string_view vertexSource, std::string_view fragmentSource) {
+    auto* program = make<Program>(vertexSource, fragmentSource);
+    return program->rebuild() ? program : nullptr;
+}
+
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
+    : m_vertexSource(vertexSource), m_fragmentSource(fragmentSource) {}
+
+Program::~Program() {
+    gl::discardProgram(m_handle);
+}
+
+bool Program::rebuild() {
+    if (!Renderer::get().prepare()) {
+        logError("[Program::rebuild] there is no view");
+        return false;
+    }
+    const GLuint program = glCreateProgram();
+    if (!attachShader(program, GL_VERTEX_SHADER, m_vertexSource) ||
+        !attachShader(program, GL_FRAGMENT_SHADER, "precision mediump float;\n" + m_fragmentSource) || !link(program)) {
+        glDeleteProgram(program);
+        return false;
+    }
+    gl::discardProgram(std::exchange(m_handle, program));
+    m_projectionLocation = glGetUniformLocation(program, "u_projection");
+    m_mvpLocation = glGetUniformLocation(program, "u_modelViewProjection");
+    return true;
+}
+
+void Program::use(Size world) const {
+    const glm::mat4 projection = glm::ortho(0.f, world.width, 0.f, world.height);
+    glUseProgram(m_handle);
+    for (const GLint location : {m_projectionLocation, m_mvpLocation}) {
+        glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(projection));
+    }
+}
+
+}  // namespace engine

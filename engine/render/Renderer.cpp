@@ -1,0 +1,258 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
+#include <glm/vec4.hpp>
+#include <limits>
+
+#include "engine/core/Director.h"
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+#include "engine/core/View.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Program.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMostVertices = std::numeric_limits<GLushort>::max();
+
+enum class Topology { Strip, Fan };
+
+struct Clip {
+    Rect bounds;  // In the world, within those of the clips before it.
+    /// An upright clip needs only the scissors. A slanted one is also drawn into the stencil buffer, from these.
+    bool slanted = false;
+    Rect rect;
+    Transform modelView;
+};
+
+struct DeferredCommand {
+    float globalZ;
+    Transform modelView;
+    std::function<void(Renderer&)> run;
+};
+
+std::array<Vertex, 4> toStrip(const Quad& quad) {
+    return {quad.topLeft, quad.bottomLeft, quad.topRight, quad.bottomRight};
+}
+
+/// Such as the covers that only catch touches: window-sized, and costly to blend to no effect.
+bool changesNothing(const Material& material, std::span<const Vertex> vertices) {
+    return !material.program && material.blend == blend::kNormal &&
+           std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color == Color4(0, 0, 0, 0); });
+}
+
+}  // namespace
+
+struct Renderer::State {
+    void add(const Material& material, std::span<const Vertex> shape, Topology topology, const Transform& modelView);
+    void flush();
+    void applyClips() const;
+    void changeStencil(const Clip& clip, GLenum change);
+    Rect visibleWorld() const { return clips.empty() ? Rect({}, target.world) : clips.back().bounds; }
+    int stencilDepth() const { return static_cast<int>(std::ranges::count_if(clips, &Clip::slanted)); }
+
+    Target target;
+    bool inPass = false;
+    Stats stats;
+    std::vector<Clip> clips;
+    std::vector<DeferredCommand> deferred;
+    RefPtr<Texture> white;
+    RefPtr<Program> builtIn;
+
+    // The batch. It holds its texture and program, since their owners may let go before it is drawn.
+    RefPtr<Texture> texture;
+    RefPtr<Program> program;
+    BlendFunc blend;
+    std::vector<Vertex> vertices;
+    std::vector<GLushort> indices;
+};
+
+void Renderer::State::add(const Material& material, std::span<const Vertex> shape, Topology topology,
+                          const Transform& modelView) {
+    if (!inPass || shape.size() < 3 || shape.size() > kMostVertices || changesNothing(material, shape)) return;
+    if (material != Material{texture, blend, program} || vertices.size() + shape.size() > kMostVertices) {
+        flush();
+        texture = material.texture;
+        blend = material.blend;
+        program = material.program;
+    }
+    const std::size_t first = vertices.size();
+    for (const Vertex& vertex : shape) {
+        vertices.push_back({modelView.apply(vertex.position), vertex.color, vertex.texCoord});
+    }
+    for (std::size_t last = first + 2; last < vertices.size(); ++last) {
+        for (const std::size_t index : {topology == Topology::Fan ? first : last - 2, last - 1, last}) {
+            indices.push_back(static_cast<GLushort>(index));
+        }
+    }
+}
+
+void Renderer::State::flush() {
+    if (indices.empty()) return;
+    (program ? program : builtIn)->use(target.world);
+    (texture ? texture : white)->bind();
+    glBlendFunc(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination));
+    glVertexAttribPointer(gl::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
+    glVertexAttribPointer(gl::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].color);
+    glVertexAttribPointer(gl::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].texCoord);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
+
+    ++stats.drawCalls;
+    stats.vertices += static_cast<int>(vertices.size());
+    vertices.clear();
+    indices.clear();
+}
+
+void Renderer::State::applyClips() const {
+    const Transform toPixels = Transform::translation(target.viewport.origin()) *
+                               Transform::scaling(target.viewport.width / target.world.width,
+                                                  target.viewport.height / target.world.height);
+    const Rect pixels = toPixels.applyToRect(visibleWorld());
+    const auto whole = [](float value) { return static_cast<GLint>(std::lround(value)); };
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(whole(pixels.x), whole(pixels.y), whole(pixels.maxX()) - whole(pixels.x),
+              whole(pixels.maxY()) - whole(pixels.y));
+    (stencilDepth() > 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, stencilDepth(), ~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+// Changes the stencil only where the clips now applied let drawing through.
+void Renderer::State::changeStencil(const Clip& clip, GLenum change) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, change);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    add({}, toStrip(Quad::of(clip.rect, {}, kWhite)), Topology::Strip, clip.modelView);
+    flush();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+Renderer::Renderer() : m_state(std::make_unique<State>()) {}
+
+Renderer& Renderer::get() {
+    return immortal<Renderer>();
+}
+
+void Renderer::drawQuad(const Material& material, const Quad& quad) {
+    drawTriangleStrip(material, toStrip(quad));
+}
+
+void Renderer::drawTriangleStrip(const Material& material, std::span<const Vertex> vertices) {
+    m_state->add(material, vertices, Topology::Strip, getModelView());
+}
+
+void Renderer::drawTriangleFan(const Material& material, std::span<const Vertex> vertices) {
+    m_state->add(material, vertices, Topology::Fan, getModelView());
+}
+
+void Renderer::drawSolidRect(const Rect& rect, Color4 color) {
+    drawQuad({}, Quad::of(rect, {}, color.premultiplied()));
+}
+
+void Renderer::drawLine(Vec2 from, Vec2 to, float width, Color4 color) {
+    const Vec2 along = (to - from).normalized();
+    pushTransform({.xAxis = along, .yAxis = {-along.y, along.x}, .origin = from});
+    drawSolidRect({0, -width / 2, from.distance(to), width}, color);
+    popTransform();
+}
+
+void Renderer::addCustomCommand(float globalZ, std::function<void(Renderer&)> command) {
+    if (globalZ > 0) {
+        m_state->deferred.push_back({globalZ, getModelView(), std::move(command)});
+    } else {
+        command(*this);
+    }
+}
+
+void Renderer::pushClip(const Rect& rect) {
+    if (!m_state->inPass) return;
+    const Transform& modelView = getModelView();
+    const Clip clip{.bounds = modelView.applyToRect(rect).intersection(m_state->visibleWorld()),
+                    .slanted = modelView.xAxis.y != 0 || modelView.yAxis.x != 0,
+                    .rect = rect,
+                    .modelView = modelView};
+    m_state->flush();
+    if (clip.slanted) m_state->changeStencil(clip, GL_INCR);
+    m_state->clips.push_back(clip);
+    m_state->applyClips();
+}
+
+void Renderer::popClip() {
+    if (m_state->clips.empty()) return;
+    m_state->flush();
+    if (m_state->clips.back().slanted) m_state->changeStencil(m_state->clips.back(), GL_DECR);
+    m_state->clips.pop_back();
+    m_state->applyClips();
+}
+
+float Renderer::getPixelsPerPoint() const {
+    return m_state->inPass ? m_state->target.viewport.height / m_state->target.world.height : 1;
+}
+
+bool Renderer::isInView(const Rect& rect) const {
+    return m_state->inPass && getModelView().applyToRect(rect).intersects(m_state->visibleWorld());
+}
+
+bool Renderer::prepare() {
+    View* view = Director::get().getView();
+    return view && view->prepare();
+}
+
+void Renderer::renderPass(const Target& target, const std::function<void()>& paint) {
+    if (!check(!m_state->inPass, "render passes do not nest") || !prepare()) return;
+    if (!m_state->builtIn) {
+        m_state->white = makeRef<Texture>(Image(1, 1, kWhite));
+        m_state->builtIn = Program::create(Program::kVertexShaderNoMvp, Program::kFragmentShader);
+        if (!m_state->builtIn) return;
+    }
+    beginPass(target);
+    paint();
+    runDeferredCommands();
+    m_state->flush();
+    m_state->texture.reset();
+    m_state->program.reset();
+    m_state->inPass = false;
+}
+
+void Renderer::beginPass(const Target& target) {
+    m_state->target = target;
+    m_state->stats = {};
+    m_state->inPass = true;
+    gl::deleteDiscarded();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    const glm::vec4 background =
+        glm::vec4(target.background.r, target.background.g, target.background.b, target.background.a) / 255.f;
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const Rect& viewport = target.viewport;
+    glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
+               static_cast<GLsizei>(viewport.height));
+    glEnable(GL_BLEND);
+    for (const GLuint attribute : {gl::kPosition, gl::kColor, gl::kTexCoord}) glEnableVertexAttribArray(attribute);
+    m_state->applyClips();
+}
+
+void Renderer::runDeferredCommands() {
+    while (!m_state->deferred.empty()) {
+        auto commands = std::exchange(m_state->deferred, {});
+        std::ranges::stable_sort(commands, {}, &DeferredCommand::globalZ);
+        for (const DeferredCommand& command : commands) {
+            pushModelView(command.modelView);
+            command.run(*this);
+            popTransform();
+        }
+    }
+}
+
+Renderer::Stats Renderer::getStats() const {
+    return m_state->stats;
+}
+
+}  // namespace engine

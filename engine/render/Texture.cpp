@@ -1,0 +1,71 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "engine/core/Director.h"
+#include "engine/render/Gl.h"
+
+namespace engine {
+namespace {
+
+void premultiply(Image& image) {
+    for (Color4& pixel : image.pixels()) {
+        if (pixel.a != kOpaque) pixel = pixel.premultiplied();
+    }
+}
+
+}  // namespace
+
+Texture::Texture(Image image, std::string name)
+    : m_name(std::move(name)), m_pixelSize(image.getWidth(), image.getHeight()), m_pending(std::move(image)) {}
+
+Texture::~Texture() {
+    gl::discardTexture(m_handle);
+}
+
+Size Texture::getContentSize() const {
+    return m_pixelSize / Director::get().getContentScale();
+}
+
+void Texture::setAntiAliased(bool smooth) {
+    m_smooth = smooth;
+    m_filterChanged = true;
+}
+
+void Texture::write(int x, int y, Image patch) {
+    if (patch.isEmpty()) return;
+    if (m_handle == 0) {
+        for (int row = 0; row < patch.getHeight(); ++row) {
+            std::copy_n(&patch.at(0, row), patch.getWidth(), &m_pending.at(x, y + row));
+        }
+        return;
+    }
+    premultiply(patch);
+    bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.getWidth(), patch.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    patch.pixels().data());
+}
+
+unsigned Texture::bind() {
+    const bool isNew = m_handle == 0;
+    if (isNew) glGenTextures(1, &m_handle);
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+    if (isNew) {
+        Image image = std::exchange(m_pending, {});
+        premultiply(image);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    if (std::exchange(m_filterChanged, false)) {
+        const GLint filter = m_smooth ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+    return m_handle;
+}
+
+}  // namespace engine

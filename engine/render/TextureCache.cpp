@@ -1,0 +1,102 @@
+#include "engine/render/TextureCache.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/Files.h"
+#include "engine/core/Immortal.h"
+#include "engine/core/MainThread.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A thread that does jobs in order. Destroying it drops those that it has not begun.
+class TextureCache::Loader {
+public:
+    void add(std::function<void()> job) {
+        const std::lock_guard lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+        m_wake.notify_one();
+    }
+
+private:
+    void work(const std::stop_token& stop) {
+        std::unique_lock lock(m_mutex);
+        while (m_wake.wait(lock, stop, [this] { return !m_jobs.empty(); }) && !stop.stop_requested()) {
+            const std::function<void()> job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    std::jthread m_thread{[this](const std::stop_token& stop) { work(stop); }};
+};
+
+TextureCache::TextureCache() = default;
+
+TextureCache& TextureCache::get() {
+    return immortal<TextureCache>();
+}
+
+Texture* TextureCache::load(std::string_view file) {
+    if (Texture* cached = find(file)) return cached;
+    return add(file, Image::decode(files::read(file)));
+}
+
+Texture* TextureCache::add(std::string_view file, std::optional<Image> image) {
+    if (!image) {
+        files::logUnreadable("image", file);
+        return nullptr;
+    }
+    return m_textures[files::fullPath(file)] = makeRef<Texture>(std::move(*image), std::string(file));
+}
+
+void TextureCache::loadAsync(std::string_view file, Loaded loaded) {
+    if (!m_loader) m_loader = std::make_unique<Loader>();
+    const int request = ++m_requestCount;
+    m_waiting.emplace(request, std::move(loaded));
+    m_loader->add([this, request, name = std::string(file), isCached = find(file) != nullptr] {
+        auto image = isCached ? std::nullopt : Image::decode(files::read(name));
+        postToMainThread([this, request, name, image = std::move(image)]() mutable {
+            const auto waiting = m_waiting.extract(request);
+            if (!waiting) return;
+            Texture* texture = image && !find(name) ? add(name, std::move(image)) : load(name);
+            if (waiting.mapped()) waiting.mapped()(texture);
+        });
+    });
+}
+
+void TextureCache::cancelAsyncLoads() {
+    m_loader.reset();
+    m_waiting.clear();
+}
+
+bool TextureCache::isLoading() const {
+    return !m_waiting.empty();
+}
+
+Texture* TextureCache::find(std::string_view file) const {
+    const auto found = m_textures.find(files::fullPath(file));
+    return found != m_textures.end() ? found->second.get() : nullptr;
+}
+
+void TextureCache::remove(std::string_view file) {
+    m_textures.erase(files::fullPath(file));
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void TextureCache::removeAll() {
+    m_textures.clear();
+}
+
+}  // namespace engine
