@@ -45,9 +45,8 @@ Action call(std::function<void()> callback) {
 }
 
 Action call(std::function<void(Node*)> callback) {
-    return overTime(0, [callback = std::move(callback)](Node& node) {
-        return [&node, callback](float) { callback(&node); };
-    });
+    return overTime(
+        0, [callback = std::move(callback)](Node& node) { return [&node, callback](float) { callback(&node); }; });
 }
 
 Action show() {
@@ -106,8 +105,9 @@ Action scaleTo(float duration, float scaleX, float scaleY) {
 }
 
 Action scaleBy(float duration, float factor) {
-    return overTime(duration,
-                    [=](Node& node) { return scaling(node, Vec2{node.getScaleX(), node.getScaleY()} * factor); });
+    return overTime(duration, [=](Node& node) {
+        return scaling(node, Vec2{node.getScaleX(), node.getScaleY()} * factor);
+    });
 }
 
 Action rotateTo(float duration, float degrees) {

@@ -80,9 +80,8 @@ Action easeOut(Action action, float rate) {
 }
 
 Action easeInOut(Action action, float rate) {
-    return ease(std::move(action), [rate](float t) {
-        return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2;
-    });
+    return ease(std::move(action),
+                [rate](float t) { return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; });
 }
 
 Action sequence(std::vector<Action> actions) {

@@ -23,7 +23,7 @@ struct Timer : Task {
     float interval = 0;
     bool repeats = false;
     Scheduler::Tick tick;
-    double waited = 0;     // Towards the next interval.
+    double waited = 0;  // Towards the next interval.
     float sinceFired = 0;
 };
 

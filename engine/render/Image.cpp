@@ -82,8 +82,8 @@ bool Image::save(std::string_view path) const {
     std::string bytes;
     SDL_RWops stream = streamInto(bytes);
     const bool asJpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");
-    const int error = asJpeg ? IMG_SaveJPG_RW(surface.get(), &stream, 0, kJpegQuality)
-                             : IMG_SavePNG_RW(surface.get(), &stream, 0);
+    const int error =
+        asJpeg ? IMG_SaveJPG_RW(surface.get(), &stream, 0, kJpegQuality) : IMG_SavePNG_RW(surface.get(), &stream, 0);
     return error == 0 && files::write(path, bytes);
 }
 

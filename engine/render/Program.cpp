@@ -48,19 +48,19 @@ bool link(GLuint program) {
 
 }  // namespace
 
-#define POSITION_TEXTURE_COLOR(matrix)                           \
-    "attribute vec4 a_position;\n"                               \
-    "attribute vec4 a_color;\n"                                  \
-    "attribute vec2 a_texCoord;\n"                               \
-    "uniform mat4 " matrix                                       \
-    ";\n"                                                        \
-    "varying vec4 v_color;\n"                                    \
-    "varying vec2 v_texCoord;\n"                                 \
-    "void main() {\n"                                            \
-    "    gl_Position = " matrix                                  \
-    " * a_position;\n"                                           \
-    "    v_color = a_color;\n"                                   \
-    "    v_texCoord = a_texCoord;\n"                             \
+#define POSITION_TEXTURE_COLOR(matrix) \
+    "attribute vec4 a_position;\n"     \
+    "attribute vec4 a_color;\n"        \
+    "attribute vec2 a_texCoord;\n"     \
+    "uniform mat4 " matrix             \
+    ";\n"                              \
+    "varying vec4 v_color;\n"          \
+    "varying vec2 v_texCoord;\n"       \
+    "void main() {\n"                  \
+    "    gl_Position = " matrix        \
+    " * a_position;\n"                 \
+    "    v_color = a_color;\n"         \
+    "    v_texCoord = a_texCoord;\n"   \
     "}\n"
 
 const std::string_view Program::kVertexShader = POSITION_TEXTURE_COLOR("u_modelViewProjection");

@@ -53,11 +53,12 @@ void RenderTexture::render(std::initializer_list<Node*> nodes) {
     Renderer& renderer = Renderer::get();
     if (!renderer.prepare()) return;
     const Framebuffer framebuffer(*m_texture);
-    renderer.renderPass({framebuffer.getHandle(), {{}, m_texture->getSizeInPixels()}, m_texture->getContentSize()}, [&] {
-        for (Node* node : nodes) {
-            if (node) node->visit(renderer);
-        }
-    });
+    renderer.renderPass({framebuffer.getHandle(), {{}, m_texture->getSizeInPixels()}, m_texture->getContentSize()},
+                        [&] {
+                            for (Node* node : nodes) {
+                                if (node) node->visit(renderer);
+                            }
+                        });
 }
 
 Image RenderTexture::toImage() const {

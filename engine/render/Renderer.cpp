@@ -109,9 +109,9 @@ void Renderer::State::flush() {
 }
 
 void Renderer::State::applyClips() const {
-    const Transform toPixels = Transform::translation(target.viewport.origin()) *
-                               Transform::scaling(target.viewport.width / target.world.width,
-                                                  target.viewport.height / target.world.height);
+    const Transform toPixels =
+        Transform::translation(target.viewport.origin()) *
+        Transform::scaling(target.viewport.width / target.world.width, target.viewport.height / target.world.height);
     const Rect pixels = toPixels.applyToRect(visibleWorld());
     const auto whole = [](float value) { return static_cast<GLint>(std::lround(value)); };
     glEnable(GL_SCISSOR_TEST);

@@ -24,8 +24,8 @@ BlendFactor readFactor(const Json::Value& root, std::string_view key, BlendFacto
     const auto isBetween = [value](BlendFactor low, BlendFactor high) {
         return value >= static_cast<float>(low) && value <= static_cast<float>(high);
     };
-    const bool isKnown =
-        isBetween(BlendFactor::Zero, BlendFactor::One) || isBetween(BlendFactor::SrcColor, BlendFactor::OneMinusDstColor);
+    const bool isKnown = isBetween(BlendFactor::Zero, BlendFactor::One) ||
+                         isBetween(BlendFactor::SrcColor, BlendFactor::OneMinusDstColor);
     return isKnown ? static_cast<BlendFactor>(value) : fallback;
 }
 
@@ -97,14 +97,15 @@ std::optional<ParticleRecipe> ParticleRecipe::load(std::string_view file) {
                           .gravity = {numberOf(root, "gravityx"), numberOf(root, "gravityy")}};
     if (!recipe.texture) return std::nullopt;
     readSpreads(root, recipe);
-    recipe.particlesPerSecond = numberOf(root, "emissionRate", capacity / std::max(recipe.lifespan.mean, kShortestLife));
+    recipe.particlesPerSecond =
+        numberOf(root, "emissionRate", capacity / std::max(recipe.lifespan.mean, kShortestLife));
     return recipe;
 }
 
 Particle ParticleRecipe::makeParticle() const {
     const auto drawColor = [this](Spread Ramp<Spread>::*end) {
-        return glm::clamp(glm::vec4{(red.*end).draw(), (green.*end).draw(), (blue.*end).draw(), (alpha.*end).draw()}, 0.f,
-                          1.f);
+        return glm::clamp(glm::vec4{(red.*end).draw(), (green.*end).draw(), (blue.*end).draw(), (alpha.*end).draw()},
+                          0.f, 1.f);
     };
     Particle particle{.position = {x.draw(), y.draw()},
                       .lifespan = std::max(lifespan.draw(), kShortestLife),

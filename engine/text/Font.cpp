@@ -60,7 +60,9 @@ struct Font::Face {
         if (handle) FT_Done_Face(handle);
     }
 
-    float toPoints(long fontUnits, float size) const { return static_cast<float>(fontUnits) * size / handle->units_per_EM; }
+    float toPoints(long fontUnits, float size) const {
+        return static_cast<float>(fontUnits) * size / handle->units_per_EM;
+    }
     Glyph rasterise(char32_t character, FT_F26Dot6 size, FT_F26Dot6 outline);
 
     std::string bytes;

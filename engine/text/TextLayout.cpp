@@ -18,8 +18,8 @@ bool isEastAsian(char32_t character) {
         {0xAC00, 0xD7FF},  // Hangul syllables
         {0xF900, 0xFAFF},  // Compatibility ideographs
     };
-    return std::ranges::any_of(kRanges,
-                               [=](const auto& range) { return character >= range.first && character <= range.second; });
+    return std::ranges::any_of(
+        kRanges, [=](const auto& range) { return character >= range.first && character <= range.second; });
 }
 
 /// Tabs become spaces; other control characters but the line feed have no picture and no width.
