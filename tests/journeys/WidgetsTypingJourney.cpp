@@ -1,0 +1,103 @@
+// The edit box under real keys and an input method.
+#include "engine/input/Input.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/EditBox.h"
+#include "support/WidgetsJourney.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Vec2 kBoxAt{100, 100};
+
+EditBox* makeBox() {
+    return make<EditBox>(12, Size{100, 40}, nullptr);
+}
+
+void press(std::initializer_list<KeyCode> keys) {
+    for (const KeyCode key : keys) {
+        Input::get().keyPressed(key);
+        Input::get().keyReleased(key);
+    }
+}
+
+TEST_F(WidgetsJourney, HangulIsTypedAndDeletedByTheSyllable) {
+    std::vector<std::string> events;
+    EditBox* box = place(makeBox(), kBoxAt);
+    box->setPlaceHolder("Name");
+    box->setMaxLength(4);
+    box->editBoxEditingDidBegin = [&] { events.push_back("begin"); };
+    box->editBoxTextChanged = [&](const std::string& text) { events.push_back(text); };
+    box->editBoxEditingDidEnd = [&] { events.push_back("end"); };
+    box->editBoxReturn = [&] { events.push_back("return"); };
+    EXPECT_THAT(shownTexts(), ElementsAre("Name"));
+
+    tap(kBoxAt);
+    Input::get().textComposed("하");
+    EXPECT_THAT(shownTexts(), ElementsAre("하"));
+    Input::get().textTyped("한글");
+    press({KeyCode::Backspace, KeyCode::Left, KeyCode::Backspace});
+    Input::get().textTyped("a\nbcdef");
+    press({KeyCode::Delete, KeyCode::Enter});
+    Input::get().textTyped("late");
+    EXPECT_THAT(events, ElementsAre("begin", "한글", "한", "abc한", "abc", "end", "return"));
+}
+
+TEST_F(WidgetsJourney, EditingEndsBeforeAnotherControlHearsOfATouch) {
+    EditBox* box = place(makeBox(), kBoxAt);
+    std::string stored;
+    std::string sent;
+    box->editBoxReturn = [&] { stored = box->getText(); };
+    place(make<Button>(plate()), {300, 100})->setClickHandler([&] { sent = stored; });
+
+    tap(kBoxAt);
+    Input::get().textTyped("안");
+    Input::get().textComposed("녕");
+    tap({300, 100});
+    EXPECT_EQ(sent, "안녕");
+    EXPECT_EQ(scene->getChildrenCount(), 2);
+}
+
+TEST_F(WidgetsJourney, AnEditBoxThatIsHiddenOrRemovedGivesUpTheKeyboard) {
+    Node* panel = place(make<Node>(), kBoxAt);
+    EditBox* box = panel->addChild(makeBox());
+    box->setKeyboardEnable(false);
+    tap(kBoxAt);
+    EXPECT_FALSE(box->isEditing());
+
+    box->openKeyboard();
+    panel->setVisible(false);
+    Input::get().textTyped("unseen");
+    runFrames();
+    EXPECT_EQ(box->getText(), "");
+    EXPECT_EQ(Input::get().getTextFocus(), nullptr);
+
+    panel->setVisible(true);
+    box->openKeyboard();
+    EXPECT_NE(Input::get().getTextFocus(), nullptr);
+    panel->removeFromParent();
+    runFrames();
+    EXPECT_EQ(Input::get().getTextFocus(), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 0);
+}
+
+TEST_F(WidgetsJourney, InputModesDecideWhatIsTakenAndHowItShows) {
+    EditBox* box = place(makeBox(), kBoxAt);
+    tap(kBoxAt);
+    box->setInputMode(EditBox::InputMode::Numeric);
+    Input::get().textTyped("1a-2\xff");
+    box->setInputFlag(EditBox::InputFlag::Password);
+    EXPECT_EQ(box->getText(), "12");
+    EXPECT_THAT(shownTexts(), ElementsAre("••"));
+
+    box->setInputFlag(EditBox::InputFlag::Sensitive);
+    box->setInputMode(EditBox::InputMode::MultiLine);
+    press({KeyCode::Enter});
+    Input::get().textTyped("northern mountains");
+    press({KeyCode::Up, KeyCode::Up});
+    Input::get().textTyped("3");
+    EXPECT_THAT(shownTexts(), ElementsAre("123", "northern ", "mountains"));
+}
+
+}  // namespace
