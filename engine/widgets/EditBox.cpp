@@ -1,5 +1,6 @@
 #include "engine/widgets/EditBox.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Director.h"
@@ -13,7 +14,7 @@
 namespace engine {
 namespace {
 
-constexpr float kSideMargin = 5;
+constexpr float kMargin = 5;
 constexpr char32_t kPasswordDot = U'\u2022';
 
 bool isPrintable(char32_t character) {
@@ -125,8 +126,10 @@ void EditBox::setInputFlag(InputFlag flag) {
 
 void EditBox::setContentSize(Size size) {
     Layout::setContentSize(size);
-    m_field->setPosition(kSideMargin, 0);
-    m_field->setContentSize({size.width - 2 * kSideMargin, size.height});
+    // A low box needs all its height for the one line.
+    const Vec2 margin{kMargin, std::clamp(size.height / 2 - m_fontSize, 0.0f, kMargin)};
+    m_field->setPosition(margin);
+    m_field->setContentSize({size.width - 2 * margin.x, size.height - 2 * margin.y});
     refresh();
 }
 

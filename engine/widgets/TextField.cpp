@@ -109,7 +109,9 @@ size_t TextField::findPosition(Vec2 point) const {
     point -= m_sheet->getPosition();
     const Line line =
         std::ranges::min(m_lines, {}, [&](const Line& each) { return std::abs(each.origin.y - point.y); });
-    return std::ranges::min(std::views::iota(line.begin, line.end + 1), {}, [&](size_t position) {
+    // The end of a wrapped line is the start of the next one, and the caret would show there.
+    const bool wrapped = line.end < m_content.text.size() && m_content.text[line.end] != '\n';
+    return std::ranges::min(std::views::iota(line.begin, wrapped ? line.end : line.end + 1), {}, [&](size_t position) {
         return std::abs(line.origin.x + measure(line.begin, position) - point.x);
     });
 }

@@ -19,7 +19,7 @@ TEST_F(WidgetsJourney, AMenuItemFiresOnlyWhenReleasedOnIt) {
     auto* item = make<MenuItemSprite>(plate(), plate(), [&] { ++taps; });
     place(make<Menu>(item), kHere);
 
-    drag(kHere, kHere);
+    slide(kHere, kHere);
     EXPECT_TRUE(item->getPressedImage()->isVisible());
     EXPECT_FALSE(item->getNormalImage()->isVisible());
     Input::get().touchMoved(kAway);
@@ -27,7 +27,7 @@ TEST_F(WidgetsJourney, AMenuItemFiresOnlyWhenReleasedOnIt) {
     lift(kAway);
     EXPECT_EQ(taps, 0);
 
-    drag(kHere, kHere);
+    slide(kHere, kHere);
     item->setEnabled(false);
     lift(kHere);
     EXPECT_EQ(taps, 0);
@@ -40,7 +40,7 @@ TEST_F(WidgetsJourney, AMenuItemFiresOnlyWhenReleasedOnIt) {
 
 TEST_F(WidgetsJourney, AMenuSwallowsOnlyWhatItsItemsTake) {
     int heardBehind = 0;
-    scene->listen<AllTouchesListener>()->onEnded = [&](const Touches&) { ++heardBehind; };
+    scene()->listen<AllTouchesListener>()->onEnded = [&](const Touches&) { ++heardBehind; };
     auto* item = make<MenuItemSprite>(plate(), nullptr);
     Menu* menu = place(make<Menu>(item), kHere);
     const auto getsThrough = [&] {
@@ -50,10 +50,10 @@ TEST_F(WidgetsJourney, AMenuSwallowsOnlyWhatItsItemsTake) {
     };
 
     EXPECT_FALSE(getsThrough());
-    EXPECT_THAT(findVisibleControls(*scene), ElementsAre(item));
+    EXPECT_THAT(findVisibleControls(*scene()), ElementsAre(item));
     menu->setVisible(false);
     EXPECT_TRUE(getsThrough());
-    EXPECT_THAT(findVisibleControls(*scene), testing::IsEmpty());
+    EXPECT_THAT(findVisibleControls(*scene()), testing::IsEmpty());
     menu->setVisible(true);
     menu->setContentsRect({0, 110, 200, 200});
     EXPECT_TRUE(getsThrough());
@@ -66,11 +66,11 @@ TEST_F(WidgetsJourney, AnItemMayDestroyItsOwnMenu) {
     const WeakPtr<Menu> menu = place(make<Menu>(), kHere);
     int tag = 0;
     const auto destroy = [&](MenuItem* sender) {
-        scene->removeAllChildren();
+        scene()->removeAllChildren();
         tag = sender->getTag();
     };
     menu->addChild(make<MenuItemSprite>(plate(), plate(), destroy), 0, 7);
-    runFrames();
+    step();
 
     tap(kHere);
     EXPECT_EQ(tag, 7);
@@ -105,7 +105,7 @@ TEST_F(WidgetsJourney, AButtonReportsEveryPhase) {
     button->setTouchHandler([&](Widget*, TouchEventType event) { events.push_back(event); });
     button->setClickHandler([&] { ++clicks; });
 
-    drag(kHere, kAway, 1);
+    slide(kHere, kAway, 1);
     EXPECT_FALSE(button->isHighlighted());
     lift(kAway);
     button->setBright(false);
@@ -145,9 +145,9 @@ TEST_F(WidgetsJourney, ASliderFollowsTheFingerWithinItsAllowedRange) {
     slider->setValueHandler([&](Slider* sender) { values.push_back(sender->getValue()); });
 
     slider->setValue(1);
-    drag(kHere, kAway, 1);
+    slide(kHere, kAway, 1);
     lift(kAway);
-    drag({168, 100}, {0, 100}, 1);  // By the half of the thumb that overhangs.
+    slide({168, 100}, {0, 100}, 1);  // By the half of the thumb that overhangs.
     EXPECT_THAT(values, ElementsAre(1, 15, 30, 30, 1));
     EXPECT_FLOAT_EQ(bar->getContentWidth(), 4);
 }

@@ -16,17 +16,17 @@ TEST_F(WidgetsJourney, AFlickGlidesOnButARestingFingerThrowsNothing) {
     ScrollView* list = place(make<ScrollView>(kView, plate({100, 2000})), {});
     list->scrollToTop();
 
-    drag({50, 20}, {70, 80});
+    slide({50, 20}, {70, 80});
     EXPECT_TRUE(list->isTouchMoved());
-    runFrames(20);
+    step(20);
     lift({70, 80});
-    runFrames(kLongEnough);
+    step(kLongEnough);
     EXPECT_EQ(list->getContentOffset(), Vec2(0, -1840));
 
-    drag({50, 20}, {50, 80});
+    slide({50, 20}, {50, 80});
     lift({50, 80});
     EXPECT_FALSE(list->isTouchMoved());
-    runFrames(kLongEnough);
+    step(kLongEnough);
     EXPECT_GT(list->getContentOffset().y, -1780 + 100);
     EXPECT_TRUE(list->isAtRest());
 }
@@ -37,10 +37,10 @@ TEST_F(WidgetsJourney, AListBouncesBackFromBeyondItsEnds) {
         list->scrollToTop();
         const float top = kView.height - height;
 
-        drag({50, 99}, {50, 0});
+        slide({50, 99}, {50, 0});
         EXPECT_LT(list->getContentOffset().y, top - 54);
         lift({50, 0});
-        runFrames(kLongEnough);
+        step(kLongEnough);
         EXPECT_EQ(list->getContentOffset().y, top);
         list->removeFromParent();
     }
@@ -53,16 +53,16 @@ TEST_F(WidgetsJourney, APickerSnapsToAWholeItem) {
     list->scrollViewDidPicker = [&](int index) { picked.push_back(index); };
 
     for (const int distance : {27, 28}) {
-        drag({50, 90}, {50, 90 - distance}, 1);
-        runFrames(20);
+        slide({50, 90}, {50, 90 - distance}, 1);
+        step(20);
         lift({50, 90 - distance});
-        runFrames(kLongEnough);
+        step(kLongEnough);
     }
     EXPECT_THAT(picked, ElementsAre(0, 1));
 
-    drag({50, 90}, {50, 20});
+    slide({50, 90}, {50, 20});
     lift({50, 20});
-    runFrames(kLongEnough);
+    step(kLongEnough);
     ASSERT_EQ(picked.size(), 3u);
     EXPECT_GT(picked.back(), 2);
     EXPECT_EQ(list->getContentOffset().y, -54.0f * picked.back());
@@ -76,9 +76,9 @@ TEST_F(WidgetsJourney, ACameraViewKeepsToItsLimitsAndItsTouchRectangle) {
     camera->setTouchRect({40, 0, 60, 100});
     camera->scrollViewDidScroll = [&] { ++scrolls; };
 
-    drag({30, 50}, {0, 50});
+    slide({30, 50}, {0, 50});
     lift({0, 50});
-    drag({50, 50}, {150, 90});
+    slide({50, 50}, {150, 90});
     EXPECT_EQ(scrolls, 0);
     camera->setTouchEnabled(false);
     Input::get().touchMoved({0, 50});
@@ -88,7 +88,7 @@ TEST_F(WidgetsJourney, ACameraViewKeepsToItsLimitsAndItsTouchRectangle) {
     EXPECT_EQ(scrolls, 0);
 
     camera->setContentOffsetInDuration({-200, 0}, 1);
-    runFrames(30);
+    step(30);
     EXPECT_NEAR(camera->getContentOffset().x, -100, 0.1);
     EXPECT_EQ(scrolls, 30);
     camera->setContentOffset({-999, 0});
@@ -99,7 +99,7 @@ TEST_F(WidgetsJourney, TheWheelScrollsTheListUnderThePointer) {
     ScrollView* list = place(make<ScrollView>(kView, plate({100, 400})), {});
     list->scrollToTop();
     for (const Vec2 pointer : {Vec2{50, 50}, Vec2{200, 50}, Vec2{50, 50}}) Input::get().wheelTurned(pointer, {0, -1});
-    runFrames(kLongEnough);
+    step(kLongEnough);
     EXPECT_EQ(list->getContentOffset().y, -220);
 }
 
@@ -119,17 +119,16 @@ TEST_F(WidgetsJourney, ATableOfAThousandRowsHoldsAScreenfulOfCells) {
         cell->setTag(index);
         return cell;
     };
-    const TableView::DataSource source{[&] { return rows; }, {100, 20}, supply, [&](TableViewCell& cell) {
-                                           touched.push_back(cell.getTag());
-                                       }};
+    const TableView::DataSource source{
+        [&] { return rows; }, {100, 20}, supply, [&](TableViewCell& cell) { touched.push_back(cell.getTag()); }};
     TableView* table = place(make<TableView>(kView, source), {});
     table->reloadData();
     tap({50, 95});
 
     while (table->getContentOffset().y < 0) {
-        drag({50, 5}, {50, 95}, 2);
+        slide({50, 5}, {50, 95}, 2);
         lift({50, 95});
-        runFrames(kLongEnough);
+        step(kLongEnough);
     }
     tap({50, 5});
     tap({90, 30});

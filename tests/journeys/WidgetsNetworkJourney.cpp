@@ -27,7 +27,8 @@ HttpResponse fetch(HttpRequest request) {
 void echo(const httplib::Request& request, httplib::Response& response) {
     response.set_header("X-Port", std::to_string(request.remote_port));
     response.set_header("Set-Cookie", "kept=no");
-    response.body = request.method + request.get_header_value("X-Note") + request.get_header_value("Cookie") + request.body;
+    response.body =
+        request.method + request.get_header_value("X-Note") + request.get_header_value("Cookie") + request.body;
 }
 
 TEST_F(WidgetsJourney, RequestsTravelOverOneVerifiedConnectionAndPastAnyProxy) {
@@ -70,7 +71,8 @@ TEST_F(WidgetsJourney, ACertificateMustBeTrustedAndNameTheHost) {
 TEST_F(WidgetsJourney, TimeOutsBadStatusesAndOtherSchemesAreFailures) {
     LoopbackServer server;
     server.stall("/slow");
-    server.routes().Get("/trap", [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/hosts"); });
+    server.routes().Get("/trap",
+                        [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/hosts"); });
 
     const std::pair<HttpRequest, int> cases[] = {
         {{.url = server.url("/slow"), .totalTimeout = std::chrono::milliseconds(50)}, -1},
@@ -117,6 +119,7 @@ TEST_F(WidgetsJourney, AWebViewFollowsALinkAndGoesBack) {
 
     view->loadURL(server.url("/news/today"));
     awaitNetwork();
+    saveScreenshot("widgets-web-view");
     followLink(0);
     EXPECT_THAT(failed, ElementsAre(server.url("/lost")));
     EXPECT_THAT(shownTexts(), ElementsAre("News", "Read", "or", ".", "on", "not"));

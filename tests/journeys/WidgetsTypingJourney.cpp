@@ -56,7 +56,7 @@ TEST_F(WidgetsJourney, EditingEndsBeforeAnotherControlHearsOfATouch) {
     Input::get().textComposed("녕");
     tap({300, 100});
     EXPECT_EQ(sent, "안녕");
-    EXPECT_EQ(scene->getChildrenCount(), 2);
+    EXPECT_EQ(scene()->getChildrenCount(), 2);
 }
 
 TEST_F(WidgetsJourney, AnEditBoxThatIsHiddenOrRemovedGivesUpTheKeyboard) {
@@ -69,7 +69,7 @@ TEST_F(WidgetsJourney, AnEditBoxThatIsHiddenOrRemovedGivesUpTheKeyboard) {
     box->openKeyboard();
     panel->setVisible(false);
     Input::get().textTyped("unseen");
-    runFrames();
+    step();
     EXPECT_EQ(box->getText(), "");
     EXPECT_EQ(Input::get().getTextFocus(), nullptr);
 
@@ -77,9 +77,9 @@ TEST_F(WidgetsJourney, AnEditBoxThatIsHiddenOrRemovedGivesUpTheKeyboard) {
     box->openKeyboard();
     EXPECT_NE(Input::get().getTextFocus(), nullptr);
     panel->removeFromParent();
-    runFrames();
+    step();
     EXPECT_EQ(Input::get().getTextFocus(), nullptr);
-    EXPECT_EQ(scene->getChildrenCount(), 0);
+    EXPECT_EQ(scene()->getChildrenCount(), 0);
 }
 
 TEST_F(WidgetsJourney, InputModesDecideWhatIsTakenAndHowItShows) {

@@ -46,6 +46,7 @@ TEST(WebPageTest, LinksLeadToWebAddressesOnly) {
     EXPECT_EQ(resolveWebLink(page, "https://example.com/"), "https://example.com/");
     EXPECT_EQ(resolveWebLink(page, "file:///etc/passwd"), std::nullopt);
     EXPECT_EQ(resolveWebLink(page, "javascript:alert(1)"), std::nullopt);
+    EXPECT_EQ(percentEncode("a b&c=한~"), "a%20b%26c%3D%ED%95%9C~");
 }
 
 }  // namespace
