@@ -26,4 +26,8 @@ Report bake(const Settings& settings);
 // Reads and checks the sources only.
 Report check(const Settings& settings);
 
+// Writes a contact sheet of the images and skeletons whose name, sheet or source file matches the regular expression.
+Report look(const Settings& settings, const std::string& pattern, const std::filesystem::path& file,
+            double pixelsPerPoint);
+
 }  // namespace baker
