@@ -69,7 +69,9 @@ Report bake(const Settings& settings) {
     return report;
 }
 
-Report check(const Settings& settings) { return {.problems = Sources(settings).problems.lines()}; }
+Report check(const Settings& settings) {
+    return {.problems = Sources(settings).problems.lines()};
+}
 
 Report look(const Settings& settings, const std::string& pattern, const fs::path& file, double pixelsPerPoint) {
     const Sources sources(settings);

@@ -10,7 +10,9 @@ using namespace colors;
 constexpr double kPlankHeight = 21;
 constexpr double kCourseHeight = 17;
 
-Scatter scatterFor(Box box) { return Scatter(static_cast<uint32_t>(std::lround(box.width * 31 + box.height * 7 + box.y))); }
+Scatter scatterFor(Box box) {
+    return Scatter(static_cast<uint32_t>(std::lround(box.width * 31 + box.height * 7 + box.y)));
+}
 
 // A long thin leaf, as a brush leaves when it is set down and lifted.
 Path streak(Point start, double length, double thickness, double sway) {
@@ -44,7 +46,8 @@ void drawHorizontalBraid(Drawing& drawing, Box box, Color strand, Color gap) {
     drawing.stroke(under, gap, edged);
     drawing.stroke(under, paint, width);
     // Flat ends, or the upper strand's edge would cut the lower one where they join.
-    drawing.markup(fmt::format("<path d='{}' fill='none' stroke='{}' stroke-width='{}'/>", over.data(), gap.css(), edged));
+    drawing.markup(
+        fmt::format("<path d='{}' fill='none' stroke='{}' stroke-width='{}'/>", over.data(), gap.css(), edged));
     drawing.stroke(over, paint, width);
 }
 
@@ -68,7 +71,9 @@ Shape chamferedShape(Box box, double cut) {
     return [=](double inset) { return Path::chamfered(box.inset(inset), cut - inset * 0.58); };
 }
 
-double outlineFor(Box box) { return box.shortSide() < 14 ? 0.7 : box.shortSide() < 70 ? 1.0 : 1.5; }
+double outlineFor(Box box) {
+    return box.shortSide() < 14 ? 0.7 : box.shortSide() < 70 ? 1.0 : 1.5;
+}
 
 Paint metal(Drawing& drawing, Box box, Color color) {
     return drawing.vertical(
@@ -159,7 +164,7 @@ void drawMasonry(Drawing& drawing, Box box, Color stone) {
 
 void drawStains(Drawing& drawing, Box box, Color paper) {
     Scatter scatter = scatterFor(box);
-    const Color stain = paper.shaded(0.3);
+    const Color stain = paper.mixed(kBronze, 0.7).shaded(0.1);
     const int count = 2 + static_cast<int>(box.width * box.height / 5000);
     Path fibres;
     for (int i = 0; i < count * 8; ++i) {

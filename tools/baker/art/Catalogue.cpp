@@ -34,7 +34,9 @@ void readCatalogues(const std::filesystem::path& content, Studio& studio, Galler
     });
     for (const Line& line : lines) studio.remember(line.name, line.recipe);
     for (const Line& line : lines) {
-        problems.guard(line.origin, [&] { gallery.add({line.origin, line.sheet, line.name, studio.draw(line.recipe)}); });
+        problems.guard(line.origin, [&] {
+            gallery.add({line.origin, line.sheet, line.name, studio.draw(line.recipe)});
+        });
     }
 }
 

@@ -44,7 +44,9 @@ const std::map<std::string_view, Color> kPalette{
 
 constexpr Color kSunlight = Color::rgb(0xfff8dc);
 
-long byteOf(double channel) { return std::lround(std::clamp(channel, 0.0, 1.0) * 255); }
+long byteOf(double channel) {
+    return std::lround(std::clamp(channel, 0.0, 1.0) * 255);
+}
 
 }  // namespace
 

@@ -26,7 +26,8 @@ Drawing Drawing::fromSvg(const std::string& svg) {
 }
 
 Paint Drawing::linear(Point from, Point to, const std::vector<Stop>& stops) {
-    return gradient("linearGradient", fmt::format("x1='{}' y1='{}' x2='{}' y2='{}'", from.x, from.y, to.x, to.y), stops);
+    return gradient("linearGradient", fmt::format("x1='{}' y1='{}' x2='{}' y2='{}'", from.x, from.y, to.x, to.y),
+                    stops);
 }
 
 Paint Drawing::radial(Box box, const std::vector<Stop>& stops) {

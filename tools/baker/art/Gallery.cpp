@@ -27,7 +27,9 @@ struct Document {
     }
 };
 
-Document documentOf(const Picture& picture) { return {picture.name, picture.drawing.size(), picture.drawing.toSvg()}; }
+Document documentOf(const Picture& picture) {
+    return {picture.name, picture.drawing.size(), picture.drawing.toSvg()};
+}
 
 Job imageJob(const Picture& picture) {
     Document document = documentOf(picture);
@@ -80,7 +82,8 @@ void Gallery::add(Picture picture) {
     if (!picture.name.ends_with(".png") && !picture.name.ends_with(".jpg")) {
         throw Mistake("the name of an image ends in .png or .jpg");
     }
-    if (!picture.sheet.empty() && !picture.sheet.ends_with(".plist")) throw Mistake("the name of a sheet ends in .plist");
+    if (!picture.sheet.empty() && !picture.sheet.ends_with(".plist"))
+        throw Mistake("the name of a sheet ends in .plist");
     const auto [first, added] = m_bySheetAndName.emplace(std::pair(picture.sheet, picture.name), m_pictures.size());
     if (!added) throw Mistake("{} is already drawn by {}", picture.name, m_pictures[first->second].origin.place());
     m_pictures.push_back(std::move(picture));

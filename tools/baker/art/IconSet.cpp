@@ -25,7 +25,8 @@ std::string IconSet::shapes(const std::string& name) const {
     std::vector<std::string> similar;
     for (const std::string& word : split(name, "-")) {
         for (const std::string& candidate : names()) {
-            if (candidate.find(word) != candidate.npos && similar.size() < kMostSuggestions) similar.push_back(candidate);
+            if (candidate.find(word) != candidate.npos && similar.size() < kMostSuggestions)
+                similar.push_back(candidate);
         }
     }
     throw Mistake("there is no icon \"{}\" (similar: {})", name, fmt::join(similar, " "));

@@ -13,7 +13,9 @@ void appendNumber(std::string& data, double number) {
 
 }  // namespace
 
-Point heading(double degrees) { return {std::sin(glm::radians(degrees)), -std::cos(glm::radians(degrees))}; }
+Point heading(double degrees) {
+    return {std::sin(glm::radians(degrees)), -std::cos(glm::radians(degrees))};
+}
 
 Path Path::rectangle(Box box, double radius) {
     const double r = std::min(radius, box.shortSide() / 2);
@@ -36,7 +38,9 @@ Path Path::ellipse(Box box) {
     return path.close();
 }
 
-Path Path::circle(Point center, double radius) { return ellipse(Box::around(center, Point(radius * 2))); }
+Path Path::circle(Point center, double radius) {
+    return ellipse(Box::around(center, Point(radius * 2)));
+}
 
 Path Path::chamfered(Box box, double cut) {
     const double c = std::clamp(cut, 0.0, box.shortSide() / 2);
@@ -50,7 +54,9 @@ Path Path::chamfered(Box box, double cut) {
                     {box.x, box.y + c}});
 }
 
-Path Path::line(Point from, Point to) { return Path().moveTo(from).lineTo(to); }
+Path Path::line(Point from, Point to) {
+    return Path().moveTo(from).lineTo(to);
+}
 
 Path Path::polygon(const std::vector<Point>& corners) {
     Path path;
@@ -66,14 +72,23 @@ Path Path::polygon(Box box, const std::vector<Point>& corners) {
 
 Path Path::star(Box box, int points, double waist) {
     std::vector<Point> corners;
-    for (int i = 0; i < points * 2; ++i) corners.push_back(0.5 + heading(180.0 * i / points) * (i % 2 ? waist : 1) / 2.0);
+    for (int i = 0; i < points * 2; ++i)
+        corners.push_back(0.5 + heading(180.0 * i / points) * (i % 2 ? waist : 1) / 2.0);
     return polygon(box, corners);
 }
 
-Path& Path::moveTo(Point point) { return append('M', {point}); }
-Path& Path::lineTo(Point point) { return append('L', {point}); }
-Path& Path::curveTo(Point control, Point end) { return append('Q', {control, end}); }
-Path& Path::close() { return append('Z', {}); }
+Path& Path::moveTo(Point point) {
+    return append('M', {point});
+}
+Path& Path::lineTo(Point point) {
+    return append('L', {point});
+}
+Path& Path::curveTo(Point control, Point end) {
+    return append('Q', {control, end});
+}
+Path& Path::close() {
+    return append('Z', {});
+}
 
 Path& Path::curveTo(Point firstControl, Point secondControl, Point end) {
     return append('C', {firstControl, secondControl, end});

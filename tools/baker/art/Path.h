@@ -13,7 +13,9 @@ using Point = glm::dvec2;
 struct Box {
     double x = 0, y = 0, width = 0, height = 0;
 
-    static Box around(Point center, Point size) { return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y}; }
+    static Box around(Point center, Point size) {
+        return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+    }
 
     double right() const { return x + width; }
     double bottom() const { return y + height; }

@@ -35,7 +35,9 @@ std::string takeGroupAttributes(Words& words, Point center) {
 Studio::Studio(std::filesystem::path artFolder, const std::filesystem::path& icons, const std::filesystem::path& font)
     : m_artFolder(std::move(artFolder)), m_icons(icons), m_typeface(font) {}
 
-void Studio::remember(const std::string& name, const std::string& recipe) { m_recipes.emplace(name, recipe); }
+void Studio::remember(const std::string& name, const std::string& recipe) {
+    m_recipes.emplace(name, recipe);
+}
 
 Drawing Studio::draw(std::string_view recipe) const {
     const Recipe parsed = parse(recipe, 0);
@@ -44,7 +46,9 @@ Drawing Studio::draw(std::string_view recipe) const {
     return drawing;
 }
 
-void Studio::paint(Drawing& drawing, Box box, std::string_view layers) const { paintLayers(drawing, box, layers, 0); }
+void Studio::paint(Drawing& drawing, Box box, std::string_view layers) const {
+    paintLayers(drawing, box, layers, 0);
+}
 
 Drawing Studio::loadSvg(const std::string& name, const std::map<std::string, std::string>& values) const {
     static const std::regex kVariable(R"(\$(\w+))");
@@ -65,7 +69,8 @@ Studio::Recipe Studio::parse(std::string_view recipe, int depth) const {
     const std::string first = head.takeFirst("the size");
     if (first == "like") return {recall(head.takeFirst("the image's name"), depth).size, std::string(recipe)};
 
-    if (!std::isdigit(static_cast<unsigned char>(first[0]))) throw Mistake("a recipe starts with its size, as in 40x20");
+    if (!std::isdigit(static_cast<unsigned char>(first[0])))
+        throw Mistake("a recipe starts with its size, as in 40x20");
     const Point size = toPair(first);
     if (std::min(size.x, size.y) <= 0 || std::max(size.x, size.y) > kLargestSide) {
         throw Mistake("the size {} is out of bounds", first);

@@ -42,9 +42,13 @@ Bitmap Bitmap::render(const std::string& svg, glm::ivec2 size) {
     return bitmap;
 }
 
-void Bitmap::draw(const Bitmap& other, glm::ivec2 topLeft) { paint(other, topLeft, 0); }
+void Bitmap::draw(const Bitmap& other, glm::ivec2 topLeft) {
+    paint(other, topLeft, 0);
+}
 
-void Bitmap::drawExtruded(const Bitmap& other, glm::ivec2 topLeft) { paint(other, topLeft, 1); }
+void Bitmap::drawExtruded(const Bitmap& other, glm::ivec2 topLeft) {
+    paint(other, topLeft, 1);
+}
 
 void Bitmap::paint(const Bitmap& other, glm::ivec2 topLeft, int margin) {
     const auto context = contextOn(m_surface.get());

@@ -28,7 +28,9 @@ glm::ivec2 arrange(std::vector<stbrp_rect>& rectangles) {
     throw Mistake("the frames do not fit in {0}x{0} pixels", kLargestSide);
 }
 
-std::string pairText(glm::ivec2 pair) { return fmt::format("{{{},{}}}", pair.x, pair.y); }
+std::string pairText(glm::ivec2 pair) {
+    return fmt::format("{{{},{}}}", pair.x, pair.y);
+}
 
 std::string rectangleText(glm::ivec2 corner, glm::ivec2 size) {
     return fmt::format("{{{},{}}}", pairText(corner), pairText(size));

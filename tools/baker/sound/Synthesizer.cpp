@@ -29,7 +29,8 @@ const std::map<std::string, Instrument> kInstruments{
     {"saw", {.harmonics = series(1, 1)}},
     {"noise", {.noise = 1}},
     {"harp", {.harmonics = series(1, 1.5), .ring = 1.1, .mellowing = 5}},
-    {"bell", {.harmonics = {1, 0.15, 0.45, 0, 0.3, 0, 0, 0.2, 0, 0, 0.1}, .ring = 1.2, .mellowing = 4, .detune = 0.003}},
+    {"bell",
+     {.harmonics = {1, 0.15, 0.45, 0, 0.3, 0, 0, 0.2, 0, 0, 0.1}, .ring = 1.2, .mellowing = 4, .detune = 0.003}},
     {"flute",
      {.harmonics = {1, 0.3, 0.12, 0.04}, .noise = 0.04, .attack = 0.05, .ring = 0.1, .holds = true, .vibrato = 0.14}},
     {"horn",
@@ -50,13 +51,18 @@ const std::map<std::string, Instrument> kInstruments{
       .vibrato = 0.12,
       .detune = 0.007}},
     {"bass", {.harmonics = series(1, 1.4), .ring = 0.5, .mellowing = 3, .lowpass = 900}},
-    {"drum", {.harmonics = {1, 0.2}, .noise = 0.25, .attack = 0.001, .ring = 0.15, .pitchDrop = 1.2, .noiseBrightness = 6}},
+    {"drum",
+     {.harmonics = {1, 0.2}, .noise = 0.25, .attack = 0.001, .ring = 0.15, .pitchDrop = 1.2, .noiseBrightness = 6}},
     {"snare", {.harmonics = {0.4}, .noise = 1, .attack = 0.001, .pitchDrop = 0.5, .noiseBrightness = 30}},
 };
 
-size_t sampleAt(double seconds) { return static_cast<size_t>(std::llround(seconds * kSampleRate)); }
+size_t sampleAt(double seconds) {
+    return static_cast<size_t>(std::llround(seconds * kSampleRate));
+}
 
-double smoothing(double hertz) { return 1 - std::exp(-kTurn * hertz / kSampleRate); }
+double smoothing(double hertz) {
+    return 1 - std::exp(-kTurn * hertz / kSampleRate);
+}
 
 // One period of the overtones that lie within hearing at this pitch, and one of the fundamental alone.
 class Cycle {

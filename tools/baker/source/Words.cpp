@@ -30,7 +30,9 @@ std::optional<std::string> Words::takeIf(const std::function<bool(const std::str
     return word;
 }
 
-bool Words::takeFlag(std::string_view flag) { return std::erase(m_words, flag) > 0; }
+bool Words::takeFlag(std::string_view flag) {
+    return std::erase(m_words, flag) > 0;
+}
 
 std::optional<std::string> Words::takeOption(std::string_view key) {
     const std::string prefix = std::string(key) + '=';

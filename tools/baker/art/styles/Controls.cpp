@@ -14,7 +14,9 @@ Shape buttonShape(const Layer& layer) {
     return chamferedShape(layer.box, std::min(5.5, side * 0.18));
 }
 
-bool isWooden(Color color) { return color == kWood || color == kDarkWood; }
+bool isWooden(Color color) {
+    return color == kWood || color == kDarkWood;
+}
 
 void drawFace(Drawing& drawing, const Path& face, Box box, Color color) {
     const Paint paint = drawing.vertical(
@@ -79,8 +81,9 @@ void slot(const Layer& layer) {
     const double rim = std::clamp(box.shortSide() / 22, 1.0, 2.8);
 
     const Path middle = shape(rim);
-    drawing.fill(middle, drawing.radial(box.inset(-box.width * 0.15).moved(0, box.height * 0.1),
-                                        {{0, color.shaded(0.22)}, {0.55, color.shaded(0.55)}, {1, color.shaded(0.78)}}));
+    drawing.fill(middle,
+                 drawing.radial(box.inset(-box.width * 0.15).moved(0, box.height * 0.1),
+                                {{0, color.shaded(0.22)}, {0.55, color.shaded(0.55)}, {1, color.shaded(0.78)}}));
     drawing.clipped(middle, [&] {
         drawing.fill(Path::star(box.inset(-box.shortSide() * 0.4), 12, 0.25), color.lit(0.4).withAlpha(0.09));
     });
@@ -105,7 +108,8 @@ void gauge(const Layer& layer) {
     const double radius = std::min(2.0, box.shortSide() / 3);
     layer.drawing.fill(
         Path::rectangle(box, radius),
-        layer.drawing.vertical(box, {{0, color.lit(0.35)}, {0.45, color.lit(0.1)}, {0.55, color}, {1, color.shaded(0.35)}}));
+        layer.drawing.vertical(box,
+                               {{0, color.lit(0.35)}, {0.45, color.lit(0.1)}, {0.55, color}, {1, color.shaded(0.35)}}));
     const Box shine{box.x + radius / 2, box.y + box.height * 0.14, box.width - radius, box.height * 0.2};
     layer.drawing.fill(Path::rectangle(shine, radius), kWhite.withAlpha(0.35));
 }

@@ -10,7 +10,9 @@ namespace {
 
 using namespace colors;
 
-std::string unquoted(std::string_view word) { return replaceAll(word, "'", ""); }
+std::string unquoted(std::string_view word) {
+    return replaceAll(word, "'", "");
+}
 
 void icon(const Layer& layer) {
     Drawing& drawing = layer.drawing;
@@ -38,8 +40,9 @@ void icon(const Layer& layer) {
 // Glyphs may overlap themselves, which the even-odd rule of Drawing::fill would show as holes.
 void drawLetters(Drawing& drawing, const Path& letters, Box box, Color color, double outline) {
     if (outline > 0) drawing.stroke(letters, kInk, outline * 2.5);
-    const Paint paint =
-        outline > 0 ? drawing.vertical(box, {{0.1, color.lit(0.55)}, {0.5, color}, {1, color.shaded(0.16)}}) : Paint(color);
+    const Paint paint = outline > 0
+                            ? drawing.vertical(box, {{0.1, color.lit(0.55)}, {0.5, color}, {1, color.shaded(0.16)}})
+                            : Paint(color);
     drawing.markup(fmt::format("<path d='{0}' fill='{1}' stroke='{1}' stroke-width='{2}' stroke-linejoin='round'/>",
                                letters.data(), paint.css, box.height * 0.03));
 }
@@ -102,6 +105,8 @@ void svg(const Layer& layer) {
 
 }  // namespace
 
-Styles figurativeStyles() { return {{"icon", icon}, {"text", text}, {"digits", digits}, {"svg", svg}}; }
+Styles figurativeStyles() {
+    return {{"icon", icon}, {"text", text}, {"digits", digits}, {"svg", svg}};
+}
 
 }  // namespace baker

@@ -55,9 +55,12 @@ Path shieldOutline(Box box) {
 
 Shape badgeShape(const Layer& layer) {
     const Box box = layer.box;
-    if (layer.words.takeFlag("shield")) return [=](double inset) { return shieldOutline(box.inset(inset, inset * 1.15)); };
+    if (layer.words.takeFlag("shield"))
+        return [=](double inset) { return shieldOutline(box.inset(inset, inset * 1.15)); };
     if (layer.words.takeFlag("diamond")) {
-        return [=](double inset) { return Path::polygon(box.inset(inset * 1.41), {{0.5, 0}, {1, 0.5}, {0.5, 1}, {0, 0.5}}); };
+        return [=](double inset) {
+            return Path::polygon(box.inset(inset * 1.41), {{0.5, 0}, {1, 0.5}, {0.5, 1}, {0, 0.5}});
+        };
     }
     if (layer.words.takeFlag("hex")) {
         return [=](double inset) {
@@ -81,7 +84,8 @@ void badge(const Layer& layer) {
     const Path face = shape(rim);
     drawing.fill(face, drawing.vertical(box, {{0, color.lit(0.25)}, {1, color.shaded(0.35)}}));
     drawing.clipped(face, [&] {
-        drawing.fill(Path::ellipse(box.inset(-box.width * 0.2, 0).moved(0, -box.height * 0.52)), kWhite.withAlpha(0.13));
+        drawing.fill(Path::ellipse(box.inset(-box.width * 0.2, 0).moved(0, -box.height * 0.52)),
+                     kWhite.withAlpha(0.13));
     });
     drawInnerShadow(drawing, face, color.shaded(0.7).withAlpha(0.5), rim * 2.2);
     drawRim(drawing, shape, box, trim, rim);
@@ -106,8 +110,10 @@ void ribbon(const Layer& layer) {
     drawing.inked(cloth, drawing.vertical(band, {{0, color.lit(0.22)}, {1, color.shaded(0.18)}}), outline);
     const Color fold = color.shaded(0.6);
     drawing.fill(cloth, drawing.linear(band.at(0, 0), band.at(1, 0),
-                                       {{0, fold.withAlpha(0.5)}, {0.12, fold.withAlpha(0)},
-                                        {0.88, fold.withAlpha(0)}, {1, fold.withAlpha(0.5)}}));
+                                       {{0, fold.withAlpha(0.5)},
+                                        {0.12, fold.withAlpha(0)},
+                                        {0.88, fold.withAlpha(0)},
+                                        {1, fold.withAlpha(0.5)}}));
     for (const double y : {0.11, 0.89}) {
         drawing.fill(Path::rectangle(Box::around(band.at(0.5, y), {band.width, band.height * 0.045})), trim);
     }
@@ -124,7 +130,8 @@ void flag(const Layer& layer) {
         return Path::polygon(b, {{0, 0}, {1, 0}, {1, shoulder}, {0.5, 1}, {0, shoulder}});
     };
     const Box cloth = box.inset(box.width * 0.07, 0);
-    drawing.inked(pennant(cloth), drawing.vertical(box, {{0, color.shaded(0.3)}, {0.25, color.lit(0.15)}, {1, color.shaded(0.2)}}),
+    drawing.inked(pennant(cloth),
+                  drawing.vertical(box, {{0, color.shaded(0.3)}, {0.25, color.lit(0.15)}, {1, color.shaded(0.2)}}),
                   outline);
     drawing.stroke(pennant(cloth.inset(box.shortSide() * 0.08)), trim, box.shortSide() * 0.035);
     const Box rod{box.x, box.y, box.width, std::clamp(box.height * 0.09, 1.2, 5.0)};
@@ -133,6 +140,8 @@ void flag(const Layer& layer) {
 
 }  // namespace
 
-Styles heraldryStyles() { return {{"plate", plate}, {"badge", badge}, {"ribbon", ribbon}, {"flag", flag}}; }
+Styles heraldryStyles() {
+    return {{"plate", plate}, {"badge", badge}, {"ribbon", ribbon}, {"flag", flag}};
+}
 
 }  // namespace baker

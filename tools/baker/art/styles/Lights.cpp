@@ -14,7 +14,9 @@ void drawGlow(Drawing& drawing, Box box, Color color) {
                                                           {1, color.withAlpha(0)}}));
 }
 
-void glow(const Layer& layer) { drawGlow(layer.drawing, layer.box, layer.color(kGold)); }
+void glow(const Layer& layer) {
+    drawGlow(layer.drawing, layer.box, layer.color(kGold));
+}
 
 void rays(const Layer& layer) {
     const Box box = layer.box;
@@ -27,7 +29,8 @@ void rays(const Layer& layer) {
         beams += Path::polygon(box, {Point(0.5), 0.5 + heading(angle - half) / 2.0, 0.5 + heading(angle + half) / 2.0});
     }
     layer.drawing.fill(
-        beams, layer.drawing.radial(box, {{0, color.lit(0.7)}, {0.45, color.withAlpha(0.6)}, {0.97, color.withAlpha(0)}}));
+        beams,
+        layer.drawing.radial(box, {{0, color.lit(0.7)}, {0.45, color.withAlpha(0.6)}, {0.97, color.withAlpha(0)}}));
     drawGlow(layer.drawing, box.inset(box.width * 0.18, box.height * 0.18), color);
 }
 
@@ -52,6 +55,8 @@ void sparkle(const Layer& layer) {
 
 }  // namespace
 
-Styles lightStyles() { return {{"glow", glow}, {"rays", rays}, {"ring", ring}, {"sparkle", sparkle}}; }
+Styles lightStyles() {
+    return {{"glow", glow}, {"rays", rays}, {"ring", ring}, {"sparkle", sparkle}};
+}
 
 }  // namespace baker

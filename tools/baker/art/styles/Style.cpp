@@ -7,7 +7,8 @@ namespace {
 
 Styles allStyles() {
     Styles styles;
-    for (const auto group : {surfaceStyles, controlStyles, heraldryStyles, lightStyles, symbolStyles, figurativeStyles}) {
+    for (const auto group :
+         {surfaceStyles, controlStyles, heraldryStyles, lightStyles, symbolStyles, figurativeStyles}) {
         styles.merge(group());
     }
     return styles;

@@ -62,10 +62,9 @@ void rivetRim(Drawing& drawing, Box line, double radius) {
 void braidRim(Drawing& drawing, Box outer, double width, double margin, Color color) {
     const Box across = outer.inset(margin, 0);
     const Box down = outer.inset(0, margin);
-    for (const Box band : {Box{across.x, outer.y, across.width, width},
-                           Box{across.x, outer.bottom() - width, across.width, width},
-                           Box{outer.x, down.y, width, down.height},
-                           Box{outer.right() - width, down.y, width, down.height}}) {
+    for (const Box band :
+         {Box{across.x, outer.y, across.width, width}, Box{across.x, outer.bottom() - width, across.width, width},
+          Box{outer.x, down.y, width, down.height}, Box{outer.right() - width, down.y, width, down.height}}) {
         drawBraid(drawing, band.inset(0.5), color.lit(0.3), color.shaded(0.65));
     }
 }
@@ -105,7 +104,8 @@ void card(const Layer& layer) {
     const Path face = shape(1);
     drawing.fill(shape(0), color.shaded(0.82));
     emboss(drawing, face, drawing.vertical(box, {{0, color.lit(0.05)}, {1, color.shaded(0.08)}}), color, 1);
-    drawing.clipped(face, [&] { (color == kWood || color == kDarkWood ? drawGrain : drawStains)(drawing, box, color); });
+    drawing.clipped(face,
+                    [&] { (color == kWood || color == kDarkWood ? drawGrain : drawStains)(drawing, box, color); });
     if (const auto trim = layer.words.takeOption("trim")) {
         drawRim(drawing, shape, box, Color::parse(*trim), 1.6);
     } else if (box.shortSide() >= 28) {
@@ -137,7 +137,8 @@ void frame(const Layer& layer) {
     if (layer.words.takeFlag("glowing")) {
         constexpr int kSteps = 6;
         const Path line = roundedShape(box.inset(width * 1.5), round ? box.shortSide() / 2 : 4)(0);
-        for (int step = 1; step <= kSteps; ++step) drawing.stroke(line, color.withAlpha(0.2), width * 3 * step / kSteps);
+        for (int step = 1; step <= kSteps; ++step)
+            drawing.stroke(line, color.withAlpha(0.2), width * 3 * step / kSteps);
         return drawing.stroke(line, color.lit(0.75), width * 0.55);
     }
     drawRim(drawing, shape, box, color, width);
@@ -158,7 +159,8 @@ void bubble(const Layer& layer) {
     const Point direction = kTails.at(side);
     const double length = std::min(7.0, layer.box.shortSide() / 4);
     const Box outer = layer.box.inset(1.8);
-    const Box body = Box::around(outer.center() - direction * length / 2.0, outer.size() - glm::abs(direction) * length);
+    const Box body =
+        Box::around(outer.center() - direction * length / 2.0, outer.size() - glm::abs(direction) * length);
     const Point root = body.center() + direction * (body.size() / 2.0 - 1.0);
     const Point spread = Point(direction.y, direction.x) * length * 0.9;
     const std::array parts{Path::rectangle(body, 4),
@@ -182,7 +184,9 @@ void line(const Layer& layer) {
     layer.drawing.fill(Path::star(box.fitted({1, 1}), 4, 0.55), color);
 }
 
-void knots(const Layer& layer) { drawBraid(layer.drawing, layer.box, layer.color(kGold), kInk); }
+void knots(const Layer& layer) {
+    drawBraid(layer.drawing, layer.box, layer.color(kGold), kInk);
+}
 
 void fill(const Layer& layer) {
     const Box box = layer.box;

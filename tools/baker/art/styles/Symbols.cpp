@@ -7,7 +7,9 @@ namespace {
 
 using namespace colors;
 
-Box withinOutline(const Layer& layer) { return layer.box.inset(outlineFor(layer.box)); }
+Box withinOutline(const Layer& layer) {
+    return layer.box.inset(outlineFor(layer.box));
+}
 
 void drawSign(const Layer& layer, Color otherwise, const std::vector<Point>& corners) {
     const Color color = layer.color(otherwise);
@@ -27,9 +29,15 @@ void check(const Layer& layer) {
     drawSign(layer, kGreen.lit(0.2), {{0, 0.56}, {0.17, 0.38}, {0.38, 0.6}, {0.83, 0.04}, {1, 0.2}, {0.39, 0.97}});
 }
 
-void cross(const Layer& layer) { drawSign(layer, kRed, fourfold({{0, 0.18}, {0.18, 0}, {0.5, 0.32}})); }
-void plus(const Layer& layer) { drawSign(layer, kGold, fourfold({{0.36, 0.36}, {0.36, 0}, {0.64, 0}})); }
-void minus(const Layer& layer) { drawSign(layer, kGold, {{0, 0.36}, {1, 0.36}, {1, 0.64}, {0, 0.64}}); }
+void cross(const Layer& layer) {
+    drawSign(layer, kRed, fourfold({{0, 0.18}, {0.18, 0}, {0.5, 0.32}}));
+}
+void plus(const Layer& layer) {
+    drawSign(layer, kGold, fourfold({{0.36, 0.36}, {0.36, 0}, {0.64, 0}}));
+}
+void minus(const Layer& layer) {
+    drawSign(layer, kGold, {{0, 0.36}, {1, 0.36}, {1, 0.64}, {0, 0.64}});
+}
 
 void arrow(const Layer& layer) {
     std::vector<Point> corners{{0, 0.3}, {0.46, 0.3}, {0.46, 0}, {1, 0.5}, {0.46, 1}, {0.46, 0.7}, {0, 0.7}};
