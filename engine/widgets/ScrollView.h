@@ -76,6 +76,8 @@ public:
     void update(float dt) override;
 
 protected:
+    /// Whether a drag or a turn of the wheel may begin there.
+    virtual bool takesTouchAt(Vec2 worldPoint) const;
     /// Runs before `scrollViewDidScroll`.
     virtual void onScrolled() {}
     /// A finger was lifted that had not moved the view.
@@ -103,7 +105,6 @@ private:
         float age = 0;
     };
 
-    bool takesTouchAt(Vec2 worldPoint) const;
     bool beginTouch(const Touch& touch);
     void drag(const Touch& touch);
     void endTouch(const Touch& touch);
