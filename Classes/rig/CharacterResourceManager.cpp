@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Immortal.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "rig/data/RigSkeletonData.h"
 #include "rig/readers/RigSkeletonBinary.h"
@@ -9,9 +10,7 @@
 using namespace engine;
 
 CharacterResourceManager* CharacterResourceManager::getInstance() {
-    // Never destroyed: its sprites must not outlast the engine's own singletons at exit.
-    static auto* instance = std::make_unique<CharacterResourceManager>().release();
-    return instance;
+    return &immortal<CharacterResourceManager>();
 }
 
 std::string CharacterResourceManager::getSkeletonFilename(std::string_view name) {

@@ -1,14 +1,13 @@
 #include "rig/SkeletonDataResourceManager.h"
 
+#include "engine/core/Immortal.h"
 #include "rig/data/RigSkeletonData.h"
 #include "rig/readers/RigSkeletonBinary.h"
 
-using engine::RefPtr;
+using namespace engine;
 
 SkeletonDataResourceManager* SkeletonDataResourceManager::sharedInstance() {
-    // Never destroyed: its sprites must not outlast the engine's own singletons at exit.
-    static auto* instance = std::make_unique<SkeletonDataResourceManager>().release();
-    return instance;
+    return &immortal<SkeletonDataResourceManager>();
 }
 
 RigSkeletonData* SkeletonDataResourceManager::createSkeletonData(std::string_view skeletonFile,
