@@ -2,59 +2,54 @@
 
 #include <regex>
 
-#include "baker/art/Catalogue.h"
+#include "baker/Sources.h"
 #include "baker/art/ContactSheet.h"
-#include "baker/art/Particles.h"
 #include "baker/output/Package.h"
-#include "baker/sound/SoundSources.h"
+#include "baker/skeletons/Pose.h"
 #include "baker/source/Files.h"
-#include "baker/tables/ReferenceCheck.h"
-#include "baker/tables/TableSources.h"
 
 namespace baker {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto kPackagedFont = "common/font/NanumBarunGothicBold.otf";
+constexpr int kStripFrames = 8;
 
-void planCopies(const fs::path& content, const std::string& folder, const fs::path& destination, Plan& plan,
-                Problems& problems) {
-    for (const fs::path& file : listFiles(content / folder)) {
-        const Origin origin{.file = file.lexically_relative(content), .line = 1};
-        problems.guard(origin, [&] {
-            plan.addFile(origin, destination / file.lexically_relative(content / folder), readFile(file));
-        });
+// The poses side by side, each through the same window so that movement shows.
+Drawing drawStrip(const std::vector<Pose>& poses) {
+    Point low(0);
+    Point high(0);
+    for (const Pose& pose : poses) {
+        const Box bounds = pose.bounds();
+        low = glm::min(low, bounds.at(0, 0));
+        high = glm::max(high, bounds.at(1, 1));
     }
+    const Box window = Box::around((low + high) / 2.0, high - low);
+    Drawing strip({window.width * poses.size(), window.height});
+    strip.stroke(Path::line({0, -window.y}, {strip.size().x, -window.y}), colors::kWhite.withAlpha(0.2), 0.5);
+    for (size_t i = 0; i < poses.size(); ++i) {
+        strip.place(poses[i].draw(window), {window.width * i, 0, window.width, window.height});
+    }
+    return strip;
 }
 
-// The whole content folder, read and checked.
-struct Sources {
-    explicit Sources(const Settings& settings);
-
-    Problems problems;
-    Studio studio;
-    Gallery gallery;
-    Plan plan;
-};
-
-Sources::Sources(const Settings& settings) : studio(settings.content / "art", settings.icons, settings.font) {
-    const fs::path& content = settings.content;
-    plan.addFile({}, kPackagedFont, readFile(settings.font));
-    planCopies(content, "shaders", "common/shader", plan, problems);
-    planCopies(content, "files", "common", plan, problems);
-    planSounds(content, plan, problems);
-
-    Assets assets;
-    readCatalogues(content, studio, gallery, problems);
-    planParticles(content, studio, gallery, plan, problems);
-    gallery.planInto(plan, problems);
-    for (const Picture& picture : gallery.pictures()) assets.frames.insert(picture.name);
-
-    const Tables tables = readTables(content, problems);
-    planTables(tables, plan);
-    // A source that could not be read would make everything that names its entries look dangling.
-    if (problems.lines().empty()) checkReferences(tables, plan, assets, problems);
+// Adds those of the skeleton's skins at rest and animations as strips whose "skeleton/name" is wanted.
+void exhibitSkeleton(const Skeleton& skeleton, const std::function<bool(const std::string&)>& wanted,
+                     std::vector<Exhibit>& exhibits) {
+    for (const std::string& skin : skeleton.skins | std::views::keys) {
+        const std::string caption = skeleton.name + '/' + skin;
+        if (wanted(caption)) exhibits.push_back({caption, drawStrip({Pose(skeleton, skin)})});
+    }
+    for (const auto& [name, animation] : skeleton.animations) {
+        const std::string caption = skeleton.name + '/' + name;
+        if (!wanted(caption)) continue;
+        std::vector<Pose> poses;
+        for (int frame = 0; frame < kStripFrames; ++frame) {
+            poses.emplace_back(skeleton, skeleton.skins.begin()->first, name,
+                               animation.duration() * frame / (kStripFrames - 1));
+        }
+        exhibits.push_back({fmt::format("{} ({:g} s)", caption, animation.duration()), drawStrip(poses)});
+    }
 }
 
 }  // namespace
@@ -79,7 +74,13 @@ Report look(const Settings& settings, const std::string& pattern, const fs::path
     const auto matches = [&](const std::string& name) { return std::regex_search(name, regex); };
 
     std::vector<Exhibit> exhibits;
+    for (const Skeleton& skeleton : sources.skeletons) {
+        const bool whole = matches(skeleton.origin.file);
+        exhibitSkeleton(
+            skeleton, [&](const std::string& name) { return whole || matches(name); }, exhibits);
+    }
     for (const Picture& picture : sources.gallery.pictures()) {
+        if (picture.origin.file.starts_with("skeletons/")) continue;
         if (matches(picture.name) || matches(picture.sheet) || matches(picture.origin.file)) {
             exhibits.push_back({fs::path(picture.name).stem(), picture.drawing});
         }
