@@ -59,6 +59,15 @@ const Json::Value& element(const Json::Value& array, int index) {
     return array.isArray() && index >= 0 ? array[index] : Json::Value::nullSingleton();
 }
 
+std::map<int, const Json::Value*> numberedMembers(const Json::Value& object) {
+    std::map<int, const Json::Value*> members;
+    if (!object.isObject()) return members;
+    for (auto entry = object.begin(); entry != object.end(); ++entry) {
+        if (const int number = asInt(entry.key()); std::to_string(number) == entry.name()) members[number] = &*entry;
+    }
+    return members;
+}
+
 bool has(const Json::Value& object, std::string_view key) {
     return !member(object, key).isNull();
 }

@@ -8,6 +8,7 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ const Json::Value& member(const Json::Value& object, std::string_view key);
 const Json::Value& element(const Json::Value& array, int index);
 /// True when the member is there and not null.
 bool has(const Json::Value& object, std::string_view key);
+
+/// The members of an object whose names are numbers, by number.
+std::map<int, const Json::Value*> numberedMembers(const Json::Value& object);
 
 // Numbers, flags and numbers in strings all convert to one another; a real is truncated to an integer.
 

@@ -42,3 +42,31 @@ bool NetworkManager::isResponseResult(const Json::Value&) {
     NOT_BUILT_YET();
     return false;
 }
+
+void NetworkManager::requestAttendanceReward() {
+    NOT_BUILT_YET();
+}
+
+void NetworkManager::requestIdunTreeRewardInfo() {
+    NOT_BUILT_YET();
+}
+
+void NetworkManager::requestDiamondRewardInfo() {
+    NOT_BUILT_YET();
+}
+
+void NetworkManager::requestRichKingRewardInfo() {
+    NOT_BUILT_YET();
+}
+
+void NetworkManager::requestEventInfo() {
+    NOT_BUILT_YET();
+}
+
+void NetworkManager::requestChatList() {
+    NOT_BUILT_YET();
+}
+
+void NetworkManager::requestGuildMyInfo() {
+    NOT_BUILT_YET();
+}

@@ -38,6 +38,14 @@ public:
     void parseTemplateData() {}
     void setTemplateProgress(int progress);
 
+    void requestAttendanceReward();
+    void requestIdunTreeRewardInfo();
+    void requestDiamondRewardInfo();
+    void requestRichKingRewardInfo();
+    void requestEventInfo();
+    void requestChatList();
+    void requestGuildMyInfo();
+
 private:
     std::string m_uuid;
     std::string m_expectedTemplateHash;

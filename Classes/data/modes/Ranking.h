@@ -1,0 +1,24 @@
+// What the ranked lists of the modes and the guild share.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/Util.h"
+
+/// Sorts by `score`, highest first, and gives equal scores the same rank: 1, 2, 2, 4.
+template <class Row>
+void rankByScore(std::vector<Row>& rows, int Row::*score) {
+    std::ranges::stable_sort(rows, std::ranges::greater{}, score);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool tied = i > 0 && rows[i].*score == rows[i - 1].*score;
+        rows[i].m_rank = tied ? rows[i - 1].m_rank : static_cast<int>(i) + 1;
+    }
+}
+
+/// The percentage of the players who rank higher.
+inline float rankingRatio(int rank, int totalPlayers) {
+    if (totalPlayers <= 0 || rank > totalPlayers) return 0;
+    const float ratio = static_cast<float>(rank - 1) / static_cast<float>(totalPlayers) * 100;
+    return Util::isBelow(ratio, 0.0f) ? 0 : ratio;
+}

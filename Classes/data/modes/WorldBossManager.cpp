@@ -1,0 +1,16 @@
+#include "data/modes/WorldBossManager.h"
+
+WorldBossManager* WorldBossManager::getInstance() {
+    static WorldBossManager instance;
+    return &instance;
+}
+
+void WorldBossManager::setMyRankingData(const WorldBossRankingDataMine& mine) {
+    m_mine.m_uuid = mine.m_uuid;
+    m_mine.m_name = mine.m_name;
+    m_mine.m_level = mine.m_level;
+    m_mine.m_rank = mine.m_rank;
+    m_mine.m_score = mine.m_score;
+    m_mine.m_weeklyCount = mine.m_weeklyCount;
+    m_mine.m_playCount = mine.m_playCount;
+}

@@ -1,0 +1,13 @@
+#include "data/social/FriendManager.h"
+
+#include "foundation/UtilJson.h"
+
+FriendManager* FriendManager::sharedFriendManager() {
+    static FriendManager instance;
+    return &instance;
+}
+
+void FriendManager::init(const Json::Value& gameData) {
+    clearFriendData();
+    for (const Json::Value& uuid : UtilJson::asArray(gameData, "friends")) addFriend(UtilJson::asString(uuid));
+}

@@ -1,0 +1,32 @@
+// Makes the round portraits of players. A player's level chooses the picture.
+#pragma once
+
+#include <map>
+
+struct UserLevelTemplate;
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
+
+enum class EProfileType { Small = 0, SmallOwn = 1, Large = 2, Bare = 3 };
+
+class ProfileImageDataManager {
+public:
+    static ProfileImageDataManager* sharedProfileImageDataManager();
+
+    void init();
+    void removeAll() { m_levels.clear(); }
+
+    // Both answer null for a level without a row or a picture.
+    engine::Node* getMaskedProfileSprite(EProfileType type, int level) const;
+    engine::Sprite* getProfileImage(int level) const;
+
+    // The two parts of a portrait.
+    static engine::Sprite* getProfileBackground(const engine::Node* portrait);
+    static engine::Sprite* getMaskedProfileSprite(const engine::Node* portrait);
+
+private:
+    std::map<int, const UserLevelTemplate*> m_levels;
+};
