@@ -1,0 +1,13 @@
+#include "battle/session/SceneGame.h"
+
+#include "foundation/NotBuiltYet.h"
+
+GameUILayer* SceneGame::getGameUILayer() const {
+NOT_BUILT_YET();
+return nullptr;
+}
+
+engine::Node* SceneGame::getGroundLayer() const {
+NOT_BUILT_YET();
+return nullptr;
+}

@@ -1,0 +1,11 @@
+// The title screen, where the game is patched, its tables are loaded and the player logs in.
+#pragma once
+
+#include <string>
+
+#include "ui/SceneBase.h"
+
+class SceneTitle : public SceneBase {
+public:
+    void setloadingString(const std::string& text);
+};
