@@ -47,7 +47,9 @@ void pauseBattle() {
 
 }  // namespace
 
-GameApplication::GameApplication() { log("[GameApplication::GameApplication]"); }
+GameApplication::GameApplication() {
+    log("[GameApplication::GameApplication]");
+}
 
 GameApplication::~GameApplication() {
     log("[GameApplication::~GameApplication]");
@@ -103,7 +105,9 @@ void GameApplication::setPaths() {
     files::setSearchPaths({patches + art, art, patches + "common", "common"});
 }
 
-void GameApplication::runScene() { Director::get().runScene(SceneMainLoop::scene()); }
+void GameApplication::runScene() {
+    Director::get().runScene(SceneMainLoop::scene());
+}
 
 void GameApplication::onEnterBackground() {
     log("[GameApplication::onEnterBackground] start");

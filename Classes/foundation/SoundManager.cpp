@@ -79,9 +79,13 @@ std::string findFile(const auto& files, Id id) {
     return found != std::end(files) ? std::string(found->file) : "";
 }
 
-std::string soundPath(std::string_view name) { return fmt::format("sound/{}", name); }
+std::string soundPath(std::string_view name) {
+    return fmt::format("sound/{}", name);
+}
 
-GameDataManager& player() { return *GameDataManager::sharedGameDataManager(); }
+GameDataManager& player() {
+    return *GameDataManager::sharedGameDataManager();
+}
 
 bool isBattleOver() {
     return SceneManager::sharedSceneManager()->getCurrentSceneType() == SceneType::Game &&
@@ -142,13 +146,21 @@ SoundManager::Handle SoundManager::play2d(std::string_view path, bool loop, floa
     return path.empty() ? 0 : audio::playEffect(path, {.loop = loop, .pitch = pitch});
 }
 
-void SoundManager::stopEffect(Handle handle) { audio::stopEffect(handle); }
+void SoundManager::stopEffect(Handle handle) {
+    audio::stopEffect(handle);
+}
 
-void SoundManager::pauseEffectAll() { audio::pauseAllEffects(); }
+void SoundManager::pauseEffectAll() {
+    audio::pauseAllEffects();
+}
 
-void SoundManager::resumeEffectAll() { audio::resumeAllEffects(); }
+void SoundManager::resumeEffectAll() {
+    audio::resumeAllEffects();
+}
 
-void SoundManager::stopEffectAll() { audio::stopAllEffects(); }
+void SoundManager::stopEffectAll() {
+    audio::stopAllEffects();
+}
 
 void SoundManager::setEffectSkip(bool skip) {
     m_effectSkip = skip;
@@ -166,7 +178,9 @@ void SoundManager::preloadEffect(const CharacterTemplate* unit) {
     }
 }
 
-void SoundManager::preloadBGM(std::string_view path) { audio::preloadMusic(path); }
+void SoundManager::preloadBGM(std::string_view path) {
+    audio::preloadMusic(path);
+}
 
 void SoundManager::playBgm(MusicId id, bool force) {
     if (!player().isSoundBgm()) return;
@@ -177,21 +191,31 @@ void SoundManager::playBgm(MusicId id, bool force) {
     if (const std::string file = getBgmFilename(id); !file.empty()) audio::playMusic(file, true);
 }
 
-void SoundManager::stopBgm(bool release) { audio::stopMusic(release); }
+void SoundManager::stopBgm(bool release) {
+    audio::stopMusic(release);
+}
 
-void SoundManager::pauseBgm() { audio::pauseMusic(); }
+void SoundManager::pauseBgm() {
+    audio::pauseMusic();
+}
 
 void SoundManager::resumeBgm() {
     if (player().isSoundBgm()) audio::resumeMusic();
 }
 
-bool SoundManager::isBgmPlaying() const { return audio::isMusicPlaying(); }
+bool SoundManager::isBgmPlaying() const {
+    return audio::isMusicPlaying();
+}
 
 void SoundManager::setBgmVolume(float volume) {
     m_musicVolume = volume;
     audio::setMusicVolume(m_musicVolume);
 }
 
-std::string SoundManager::getFilename(SoundId id) { return findFile(kEffectFiles, id); }
+std::string SoundManager::getFilename(SoundId id) {
+    return findFile(kEffectFiles, id);
+}
 
-std::string SoundManager::getBgmFilename(MusicId id) { return findFile(kMusicFiles, id); }
+std::string SoundManager::getBgmFilename(MusicId id) {
+    return findFile(kMusicFiles, id);
+}

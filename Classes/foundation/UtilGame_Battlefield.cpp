@@ -25,12 +25,18 @@ constexpr int kFirstTopSkillSlot = 2;
 /// A skill's "autotarget_type".
 enum class AutoTarget { OwnFront = 1, OpposingFront = 2, OpposingGroundFront = 3, Fixed = 4 };
 
-const CharacterManager& characters() { return *CharacterManager::sharedCharacterManager(); }
+const CharacterManager& characters() {
+    return *CharacterManager::sharedCharacterManager();
+}
 
-float scrollWidth() { return StageManager::getInstance()->getScrollWidth(); }
+float scrollWidth() {
+    return StageManager::getInstance()->getScrollWidth();
+}
 
 /// The edge that something on the enemy's side turns to the player.
-float leftEdge(const auto& enemy) { return enemy.getPositionX() - enemy.getWidthHalfFront(); }
+float leftEdge(const auto& enemy) {
+    return enemy.getPositionX() - enemy.getWidthHalfFront();
+}
 
 /// The first tower of a side that can be attacked.
 const TowerBase* firstTower(bool humanSide, bool includeAir) {
@@ -95,13 +101,17 @@ const SkillTemplate* topSkill(int index) {
     return tank ? tank->getSkillTemplate(kFirstTopSkillSlot + index) : nullptr;
 }
 
-SceneGame* battleScene() { return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneGame>(); }
+SceneGame* battleScene() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneGame>();
+}
 
 }  // namespace
 
 namespace UtilGame {
 
-float getHumanTankPosX() { return getHumanTankPos().x; }
+float getHumanTankPosX() {
+    return getHumanTankPos().x;
+}
 
 Vec2 getHumanTankPos() {
     const HumanTank* tank = characters().getHumanTank();
@@ -178,7 +188,9 @@ float getSkillAutoTargetPosX(const SkillTemplate* skill, bool casterIsHuman, boo
     return 0;
 }
 
-float getRandomX() { return randomBetween(getHumanTankAttackX(), enemyGoalX().value_or(0)); }
+float getRandomX() {
+    return randomBetween(getHumanTankAttackX(), enemyGoalX().value_or(0));
+}
 
 float getRandomHalfX() {
     constexpr float kEnemyShare = 0.6f;
@@ -198,9 +210,13 @@ int getTankSkillUseValue(int index) {
     return 0;
 }
 
-const SkillTemplate* getHumanTankTopSkillTemplate1() { return topSkill(0); }
+const SkillTemplate* getHumanTankTopSkillTemplate1() {
+    return topSkill(0);
+}
 
-const SkillTemplate* getHumanTankTopSkillTemplate2() { return topSkill(1); }
+const SkillTemplate* getHumanTankTopSkillTemplate2() {
+    return topSkill(1);
+}
 
 GameUILayer* getGameUILayer() {
     SceneGame* battle = battleScene();

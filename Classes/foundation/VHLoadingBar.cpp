@@ -51,7 +51,9 @@ void VHLoadingBar::showLoadingBar() {
     setSpinnerVisible(true);
 }
 
-void VHLoadingBar::hideLoadingBar() { setSpinnerVisible(false); }
+void VHLoadingBar::hideLoadingBar() {
+    setSpinnerVisible(false);
+}
 
 void VHLoadingBar::setSpinnerVisible(bool visible) {
     if (m_spinner) m_spinner->setVisible(visible);

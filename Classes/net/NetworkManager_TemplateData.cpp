@@ -14,11 +14,15 @@ namespace {
 constexpr TextId kReceivingTables{100006};
 constexpr std::size_t kLongestLoggedText = 16384;
 
-SceneTitle* titleScene() { return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTitle>(); }
+SceneTitle* titleScene() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTitle>();
+}
 
 }  // namespace
 
-void NetworkManager::requestTemplateData() { log("[NetworkManager::requestTemplateData]"); }
+void NetworkManager::requestTemplateData() {
+    log("[NetworkManager::requestTemplateData]");
+}
 
 void NetworkManager::responseTemplateData(const Json::Value& reply) {
     log("***** responseTemplateDataTime {:f}", Util::getMillisecondNow() / 1000);

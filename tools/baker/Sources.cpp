@@ -6,6 +6,7 @@
 #include "baker/skeletons/SkeletonWriter.h"
 #include "baker/sound/SoundSources.h"
 #include "baker/source/Files.h"
+#include "baker/tables/Emoji.h"
 #include "baker/tables/ReferenceCheck.h"
 #include "baker/tables/TableSources.h"
 
@@ -60,6 +61,7 @@ Sources::Sources(const Settings& settings) : studio(settings.content / "art", se
     planCopies(content, "shaders", "common/shader", plan, problems);
     planCopies(content, "files", "common", plan, problems);
     planSounds(content, plan, problems);
+    planEmoji(content, plan, problems);
 
     readCatalogues(content, studio, gallery, problems);
     planParticles(content, studio, gallery, plan, problems);

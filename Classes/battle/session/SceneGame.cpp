@@ -3,11 +3,11 @@
 #include "foundation/NotBuiltYet.h"
 
 GameUILayer* SceneGame::getGameUILayer() const {
-NOT_BUILT_YET();
-return nullptr;
+    NOT_BUILT_YET();
+    return nullptr;
 }
 
 engine::Node* SceneGame::getGroundLayer() const {
-NOT_BUILT_YET();
-return nullptr;
+    NOT_BUILT_YET();
+    return nullptr;
 }

@@ -75,7 +75,9 @@ void TooltipManager::initTooltip(TooltipBase& tooltip, const std::string& text, 
     }
 }
 
-void TooltipManager::removeTooltip() { removeAndClear(m_tooltip); }
+void TooltipManager::removeTooltip() {
+    removeAndClear(m_tooltip);
+}
 
 void TooltipManager::update(float dt) {
     if (m_tooltip) m_tooltip->update(dt);

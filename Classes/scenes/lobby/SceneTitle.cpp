@@ -3,5 +3,5 @@
 #include "foundation/NotBuiltYet.h"
 
 void SceneTitle::setloadingString(const std::string&) {
-NOT_BUILT_YET();
+    NOT_BUILT_YET();
 }

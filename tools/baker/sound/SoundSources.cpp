@@ -25,11 +25,19 @@ Sound readEffect(const std::string& recipe) {
     return {recipe, perform};
 }
 
+// One text, or a list of its lines.
+std::string readTrack(const Entry& track) {
+    if (!track.json().isArray()) return track.text();
+    std::string text;
+    for (const Entry& line : track.elements()) text += line.text() + ' ';
+    return text;
+}
+
 Sound readMusic(const Entry& entry) {
     entry.allowOnly({"tempo", "tracks", "loop"});
     const bool loops = !entry.find("loop") || entry.at("loop").flag();
     std::vector<std::string> tracks;
-    for (const Entry& track : entry.at("tracks").elements()) tracks.push_back(track.text());
+    for (const Entry& track : entry.at("tracks").elements()) tracks.push_back(readTrack(track));
 
     const auto perform = [score = Score::ofMusic(tracks, entry.at("tempo").number()), loops] {
         Samples samples = synthesize(score.voices);
