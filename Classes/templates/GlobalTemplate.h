@@ -234,7 +234,7 @@ public:
     bool m_enableSpecialPackage = true;
 
 private:
-    const GlobalData* lastRow(int code) const;
+    const GlobalData& lastRow(int code) const;
     double number(int code) const;
     int integer(int code) const;
     int scalingRow(int code) const;

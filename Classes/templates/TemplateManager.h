@@ -8,6 +8,8 @@
 #include "foundation/vocabulary/TextId.h"
 #include "templates/TemplateFwd.h"
 
+enum class EMissionType;
+
 class TemplateManager {
 public:
     static TemplateManager* sharedTemplateManager();
@@ -201,8 +203,7 @@ public:
     // Goals and collections
     /// A mission of that id, or else an achievement.
     const MissionTemplate* findMissionTemplate(int id) const;
-    /// Among the achievements for `list` 0, among the missions for 1.
-    const MissionTemplate* findMissionTemplatebyType(int list, int id) const;
+    const MissionTemplate* findMissionTemplatebyType(EMissionType list, int id) const;
     const MissionTemplate* getAchievementMission(int group, int grade) const;
     const QuestTemplate* findQuestTemplate(int id) const;
     const AdventureTemplate* findAdventureTemplate(int id) const;

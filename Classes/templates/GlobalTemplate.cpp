@@ -1,0 +1,46 @@
+#include "templates/GlobalTemplate.h"
+
+#include "templates/ConstantTemplate.h"
+#include "templates/GlobalData.h"
+
+namespace {
+constexpr int kEventSwitch = 7310;
+constexpr int kLimitedPackageSwitch = 7119;
+constexpr int kSpecialPackageSwitch = 7120;
+}  // namespace
+
+GlobalTemplate::GlobalTemplate(std::span<const GlobalData> rows) : m_rows(rows) {
+    for (const GlobalData& row : std::exchange(m_rows, {})) {
+        if (row.m_type == kEventSwitch) m_enableEvent = row.m_value == 1;
+        if (row.m_type == kLimitedPackageSwitch && row.m_value == 0) m_enableLimitedPackage = false;
+        if (row.m_type == kSpecialPackageSwitch && row.m_doubleValue <= 0) m_enableSpecialPackage = false;
+    }
+}
+
+int GlobalTemplate::getRewardAgainRequireDia(int n) const {
+    return scaledInt(m_rewardAgainRequireDia, m_rewardAgainRequireDiaCid, n);
+}
+
+// This scaling row holds the prices themselves, not factors.
+int GlobalTemplate::getArenaMaintainCash(int n) const {
+    const ConstantTemplate* prices = findScalingRow(m_arenaMaintainCashCid);
+    return prices ? truncateToInt(prices->getValue(n)) : m_arenaMaintainCash;
+}
+
+const GlobalData& GlobalTemplate::lastRow(int code) const {
+    static const GlobalData kNone;
+    const auto found = std::find_if(m_rows.rbegin(), m_rows.rend(), [&](auto& row) { return row.m_type == code; });
+    return found == m_rows.rend() ? kNone : *found;
+}
+
+double GlobalTemplate::number(int code) const {
+    return lastRow(code).m_doubleValue;
+}
+
+int GlobalTemplate::integer(int code) const {
+    return lastRow(code).m_value;
+}
+
+int GlobalTemplate::scalingRow(int code) const {
+    return lastRow(code).m_valueCid;
+}

@@ -1,0 +1,23 @@
+// A set of units, war machines or items, and the reward for owning them all. "class" is its group.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "templates/TemplateRecord.h"
+
+struct CollectionTemplate : TemplateRecord {
+    using TemplateRecord::TemplateRecord;
+
+    static constexpr int kMaxMembers = 7;
+
+    std::vector<int> template_ids = firstMembers(keys("template%d_id"), key("count"));
+    int count = static_cast<int>(template_ids.size());
+    int reward_item = key("reward_item");
+    int reward_item_count = key("reward_item_count");
+
+    private:
+    static std::vector<int> firstMembers(const std::array<int, kMaxMembers>& ids, int wanted) {
+        return {ids.begin(), ids.begin() + std::clamp(wanted, 0, kMaxMembers)};
+    }
+};
