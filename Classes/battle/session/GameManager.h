@@ -18,11 +18,16 @@ public:
     void setDrawCollisionBox(bool draw) { m_drawCollisionBox = draw; }
     bool isDrawCollisionBox() const { return m_drawCollisionBox; }
 
+    /// Whether a store is reviewing this version, which hides events and packages.
+    void setKestrinStatus_Review(bool review) { m_review = review; }
+    bool isKestrinStatus_Review() const { return m_review; }
+
     GameState getGameState() const { return m_gameState; }
 
 private:
     bool m_hd = false;
     engine::Size m_designSize;
     bool m_drawCollisionBox = false;
+    bool m_review = false;
     GameState m_gameState = GameState::Reset;
 };
