@@ -47,7 +47,8 @@ float attackBound(const CharacterTemplate& unit, int skillKind, Bound bound) {
 }  // namespace
 
 int CharacterTemplate::countSkills() const {
-    const auto unused = std::ranges::find_if(skills, [](const SkillSlot& slot) { return slot.id <= 0 || slot.rate <= 0; });
+    const auto unused =
+        std::ranges::find_if(skills, [](const SkillSlot& slot) { return slot.id <= 0 || slot.rate <= 0; });
     return static_cast<int>(unused - skills.begin());
 }
 

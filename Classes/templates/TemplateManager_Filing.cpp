@@ -1,6 +1,6 @@
 // Filing and releasing records, with the indexes and noted ids that some tables keep on the side.
-#include "data/rewards/AchievementManager.h"
 #include "data/player/ResourceManager.h"
+#include "data/rewards/AchievementManager.h"
 #include "templates/TemplateType.h"
 #include "templates/registry/TemplateTables.h"
 #include "templates/worldmap/WorldMapDataManager.h"

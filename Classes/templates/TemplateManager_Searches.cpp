@@ -1,6 +1,6 @@
 // The lookups that search a table by something other than its key, or gather records into a list.
-#include "data/rewards/AchievementManager.h"
 #include "data/player/GameDataManager.h"
+#include "data/rewards/AchievementManager.h"
 #include "data/social/GuildDataManager.h"
 #include "engine/core/Log.h"
 #include "foundation/Util.h"
@@ -26,7 +26,8 @@ auto hasTypeAndClass(int type, int recordClass) {
 }
 
 auto hasHead(int type, int recordClass, int kind) {
-    return [=](const TemplateRecord& record) { return hasTypeAndClass(type, recordClass)(record) && record.kind == kind; };
+    return
+        [=](const TemplateRecord& record) { return hasTypeAndClass(type, recordClass)(record) && record.kind == kind; };
 }
 
 template <class Record>

@@ -13,6 +13,7 @@ struct AttackPriorityTemplate : TemplateRecord {
     };
 
     std::array<Priority, 4> priorities = numbered<4>([this](int n) {
-        return Priority{key("priority_%02d_category", n), key("priority_%02d_type", n), key("priority_%02d_detail_type", n)};
+        return Priority{key("priority_%02d_category", n), key("priority_%02d_type", n),
+                        key("priority_%02d_detail_type", n)};
     });
 };

@@ -14,7 +14,7 @@ struct TowerWaveTemplate : RowRecord {
     };
 
     int id = key("id");
-    float wave_cooltime = key("wave_cooltime");  // Between two waves.
+    float wave_cooltime = key("wave_cooltime");    // Between two waves.
     float spawn_cooltime = key("spawn_cooltime");  // Between the units of a wave.
     int spawn_rate = key("spawn_rate");
     std::array<Character, 3> characters = numbered<3>([this](int n) {

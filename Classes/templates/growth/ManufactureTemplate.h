@@ -23,9 +23,11 @@ struct ManufactureTemplate : TemplateRecord {
     ResourceType resource_type = key("resource_type");
     int resource_value = key("resource_value");
     int gain_item_id = key("gain_item_id");
-    std::array<Material, 3> materials =
-        numbered<3>([this](int n) { return Material{key("material_item%02d_id", n), key("material_item%02d_count", n)}; });
-    std::array<DisplayItem, 7> display_items =
-        numbered<7>([this](int n) { return DisplayItem{key("display_item_%02d_id", n), key("display_item_%02d_img", n)}; });
+    std::array<Material, 3> materials = numbered<3>([this](int n) {
+        return Material{key("material_item%02d_id", n), key("material_item%02d_count", n)};
+    });
+    std::array<DisplayItem, 7> display_items = numbered<7>([this](int n) {
+        return DisplayItem{key("display_item_%02d_id", n), key("display_item_%02d_img", n)};
+    });
     std::array<TextId, 2> text_ids = keys("text%d_id");
 };

@@ -20,7 +20,8 @@ struct TempleTemplate : TemplateRecord {
     std::array<Slot, 8> slots = numbered<8>(
         [this](int n) {
             if (n == 0) return Slot{};
-            return Slot{key("player_%02d_num", n), key("enemy_%02d_id", n), key("enemy_%02d_num", n), key("enemy_%02d_lv", n)};
+            return Slot{key("player_%02d_num", n), key("enemy_%02d_id", n), key("enemy_%02d_num", n),
+                        key("enemy_%02d_lv", n)};
         },
         0);
 };

@@ -23,6 +23,7 @@ struct AdventureTemplate : TemplateRecord {
     int shortcut = key("shortcut");
     int shortcut_flag = key("shortcut_flag");
     /// Where the step's pointer is shown.
-    std::array<engine::Vec2, 3> points =
-        numbered<3>([this](int n) { return engine::Vec2{key("x_pos%d", n).whole(), key("y_pos%d", n).whole()}; });
+    std::array<engine::Vec2, 3> points = numbered<3>([this](int n) {
+        return engine::Vec2{key("x_pos%d", n).whole(), key("y_pos%d", n).whole()};
+    });
 };

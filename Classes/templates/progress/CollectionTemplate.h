@@ -16,7 +16,7 @@ struct CollectionTemplate : TemplateRecord {
     int reward_item = key("reward_item");
     int reward_item_count = key("reward_item_count");
 
-    private:
+private:
     static std::vector<int> firstMembers(const std::array<int, kMaxMembers>& ids, int wanted) {
         return {ids.begin(), ids.begin() + std::clamp(wanted, 0, kMaxMembers)};
     }

@@ -105,7 +105,7 @@ struct TemplateManager::Tables {
     UniqueTable<RewardMailTemplate> m_mapRewardMailTemplates;
     UniqueTable<RewardRankTemplate> m_mapRewardRankTemplates;
     GroupedTable<MissionTemplate> m_mapAchievementTemplates;  // By group_id.
-    UniqueTable<UserLevelTemplate> m_mapUserLevelTemplates;  // By type.
+    UniqueTable<UserLevelTemplate> m_mapUserLevelTemplates;   // By type.
     UniqueTable<FriendPresentTemplate> m_mapFriendPresentTemplates;
     UniqueTable<EnchantRateTemplate> m_mapItemEnchantRateTemplates;
     UniqueTable<QuestTemplate> m_mapQuestTemplates;
@@ -113,10 +113,10 @@ struct TemplateManager::Tables {
     UniqueTable<GuildTemplate> m_mapGuildTemplates;  // By type.
     UniqueTable<EmblemTemplate> m_mapEmblemTemplates;
     GroupedTable<CollectionGroupTemplate> m_mapCollectionGroupTemplates;  // By type.
-    GroupedTable<CollectionTemplate> m_mapCollectionTemplates;  // By class.
+    GroupedTable<CollectionTemplate> m_mapCollectionTemplates;            // By class.
     UniqueTable<ManufactureTemplate> m_mapManufactureTemplates;
     UniqueTable<WorldMapTemplate> m_mapWorldMapTemplates;
-    UniqueTable<ChatTemplate> m_mapChatTemplates;  // By type.
+    UniqueTable<ChatTemplate> m_mapChatTemplates;         // By type.
     GroupedTable<MissionTemplate> m_mapMissionTemplates;  // By group_id.
     UniqueTable<PromotionTemplate> m_mapPromotionTemplates;
     UniqueTable<DayBossTemplate> m_mapDayBossTemplates;
@@ -133,9 +133,9 @@ struct TemplateManager::Tables {
     UniqueTable<SkillDisplayTemplate> m_mapSkillDisplayTemplates;
     UniqueTable<VipTemplate> m_mapVipTemplates;
     UniqueTable<VipEffectTemplate> m_mapVipEffectTemplates;
-    GroupedTable<AttendanceTemplate> m_mapAttendanceTemplates;  // By type.
-    GroupedTable<ButtonOpenTemplate> m_mapButtonOpenTemplates;  // By type.
-    GroupedTable<SceneEnterTemplate> m_mapSceneEnterTemplates;  // By type.
+    GroupedTable<AttendanceTemplate> m_mapAttendanceTemplates;              // By type.
+    GroupedTable<ButtonOpenTemplate> m_mapButtonOpenTemplates;              // By type.
+    GroupedTable<SceneEnterTemplate> m_mapSceneEnterTemplates;              // By type.
     GroupedTable<CharacterCombineTemplate> m_mapCharacterCombineTemplates;  // By type.
     UniqueTable<InfoGraphicTemplate> m_mapInfoGraphicTemplates;
     GroupedTable<MaterialInfoTemplate> m_mapMaterialInfoTemplates;  // By type.

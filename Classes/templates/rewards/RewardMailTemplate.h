@@ -21,7 +21,8 @@ struct RewardMailTemplate : TemplateRecord {
         return count;
     }
 
-    std::array<Entry, 5> items =
-        numbered<5>([this](int n) { return Entry{key("item%d_category", n), key("item%d_id", n), key("item%d_count", n)}; });
+    std::array<Entry, 5> items = numbered<5>([this](int n) {
+        return Entry{key("item%d_category", n), key("item%d_id", n), key("item%d_count", n)};
+    });
     std::string icon = key("icon");
 };

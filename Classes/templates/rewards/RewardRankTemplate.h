@@ -1,4 +1,5 @@
-// A bracket of a ranking and its reward. "type" is the ranking (1 arena, 2 world boss) and "class" what the bracket counts (1 rank, 2 taking part, 3 victories).
+// A bracket of a ranking and its reward. "type" is the ranking (1 arena, 2 world boss) and "class" what the bracket
+// counts (1 rank, 2 taking part, 3 victories).
 #pragma once
 
 #include "templates/TemplateRecord.h"

@@ -17,8 +17,12 @@ struct DialogueTemplate : TemplateRecord {
     std::string dialogue_sound = key("dialogue_sound");
     TextId dialogue_text1_id = key("dialogue_text1_id");
     TextId dialogue_text2_id = key("dialogue_text2_id");
-    engine::Color3 dialogue_text1_color{key("dialogue_text1_color_red").byte(), key("dialogue_text1_color_green").byte(), key("dialogue_text1_color_blue").byte()};
-    engine::Color3 dialogue_text2_color{key("dialogue_text2_color_red").byte(), key("dialogue_text2_color_green").byte(), key("dialogue_text2_color_blue").byte()};
+    engine::Color3 dialogue_text1_color{key("dialogue_text1_color_red").byte(),
+                                        key("dialogue_text1_color_green").byte(),
+                                        key("dialogue_text1_color_blue").byte()};
+    engine::Color3 dialogue_text2_color{key("dialogue_text2_color_red").byte(),
+                                        key("dialogue_text2_color_green").byte(),
+                                        key("dialogue_text2_color_blue").byte()};
     float auto_skip_time = key("auto_skip_time");
     int next_id = key("next_id");
     TextId button_1_text_id = key("button_1_text_id");

@@ -1,4 +1,5 @@
-// One picture of the story between chapters. "type" is the chapter and "class" the scene that tells it: 1 the world map, 2 the village, 3 the command center.
+// One picture of the story between chapters. "type" is the chapter and "class" the scene that tells it: 1 the world
+// map, 2 the village, 3 the command center.
 #pragma once
 
 #include "templates/TemplateRecord.h"
