@@ -48,7 +48,7 @@ const EnchantRateTemplate& enchantRates(const UniqueTable<EnchantRateTemplate>& 
 // Units and war machines
 
 const CharacterTemplate* TemplateManager::findCharacterTemplatebyinfo(int series, int heroClass, int tier) const {
-    return valueAt(m_tables->m_mapCharacterTemplatesByInfo, Tables::characterInfoKey(series, heroClass, tier));
+    return valueOrNone(m_tables->m_mapCharacterTemplatesByInfo, Tables::characterInfoKey(series, heroClass, tier));
 }
 
 int TemplateManager::getCharacterBossIDByBuild() const {

@@ -10,7 +10,7 @@
 
 /// The value under `key`, or else null or 0.
 template <class Value>
-Value valueAt(const std::map<int, Value>& map, int key) {
+Value valueOrNone(const std::map<int, Value>& map, int key) {
     const auto found = map.find(key);
     return found == map.end() ? Value{} : found->second;
 }
@@ -62,7 +62,7 @@ public:
         m_records.clear();
     }
 
-    const Record* find(int key) const { return valueAt(m_byKey, key); }
+    const Record* find(int key) const { return valueOrNone(m_byKey, key); }
     TemplateList<Record> group(int key) const { return recordsAt(m_byKey, key); }
     const Index& byKey() const { return m_byKey; }
     auto inKeyOrder() const { return std::views::values(m_byKey); }
