@@ -145,6 +145,7 @@ public:
     void showVipLevelUp();
     bool hasEventBanner() const { return m_eventLayer != nullptr; }
     void showEventMessage(const EventAlarmSet& alarm, bool animate);
+    void createAdventureAlarmLayer();
     void hideEventMessage();
 
     // Text input. A screen hears the edit boxes that it has passed to `becomeDelegateOf`.
