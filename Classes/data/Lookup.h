@@ -9,6 +9,11 @@ auto* elementAt(List& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;
 }
 
+template <class List, class Value>
+bool contains(const List& list, const Value& value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
 /// The first element whose `member` equals `value`.
 template <class List, class Member, class Value>
 auto* elementWith(List& list, Member member, const Value& value) {

@@ -70,3 +70,19 @@ void NetworkManager::requestChatList() {
 void NetworkManager::requestGuildMyInfo() {
     NOT_BUILT_YET();
 }
+
+void NetworkManager::requestBadgeInfo(bool) {
+    NOT_BUILT_YET();
+}
+
+void NetworkManager::requestMagicShopInfo(int, bool) {
+    NOT_BUILT_YET();
+}
+
+void NetworkManager::requestPackageShopInfo(int) {
+    NOT_BUILT_YET();
+}
+
+void NetworkManager::requestCollectionRewardUnitSet(int) {
+    NOT_BUILT_YET();
+}

@@ -45,6 +45,10 @@ public:
     void requestEventInfo();
     void requestChatList();
     void requestGuildMyInfo();
+    void requestBadgeInfo(bool force);
+    void requestMagicShopInfo(int shopType, bool loading);
+    void requestPackageShopInfo(int packageId);
+    void requestCollectionRewardUnitSet(int collectionId);
 
 private:
     std::string m_uuid;

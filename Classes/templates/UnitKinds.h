@@ -6,6 +6,10 @@ enum class UnitType { Human = 1, Undead = 2, Boss = 3, Npc = 11, Dropship = 12, 
 enum class HeroClass { None, Warrior, Rogue, Archer, Defender, Wizard, Golem, Warlord };
 inline constexpr int kHeroClassCount = 7;
 
+constexpr bool isHeroClass(int unitClass) {
+    return unitClass >= 1 && unitClass <= kHeroClassCount;
+}
+
 /// The series whose heroes fight in a way of their own.
 enum class HeroSeries {
     Snow = 3,

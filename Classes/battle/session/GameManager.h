@@ -23,8 +23,27 @@ public:
     bool isKestrinStatus_Review() const { return m_review; }
 
     GameState getGameState() const { return m_gameState; }
+    void setWin(bool win) { m_win = win; }
+    bool isWin() const { return m_win; }
+
+    // Each of these screens plays its intro on the first visit after a login.
+    void setFirstMainLobbyCave(bool first) { m_firstVisits.cave = first; }
+    bool isFirstMainLobbyCave() const { return m_firstVisits.cave; }
+    void setFirstMainLobbyVillage(bool first) { m_firstVisits.village = first; }
+    bool isFirstMainLobbyVillage() const { return m_firstVisits.village; }
+    void setFirstMultiCommandCenter(bool first) { m_firstVisits.commandCenter = first; }
+    bool isFirstMultiCommandCenter() const { return m_firstVisits.commandCenter; }
+    void resetFirstVisits() { m_firstVisits = {}; }
 
 private:
+    struct FirstVisits {
+        bool cave = true;
+        bool village = true;
+        bool commandCenter = true;
+    };
+
+    FirstVisits m_firstVisits;
+    bool m_win = false;
     bool m_hd = false;
     engine::Size m_designSize;
     bool m_drawCollisionBox = false;

@@ -175,7 +175,8 @@ private:
     bool addTower(const ItemDataTowerPtr& tower);
     bool addItem(const ItemDataItemPtr& item);
     void addClassOptionItem(const ItemDataItemPtr& item);
-    void removeCategory(const ItemData& record);
+    /// Takes the record out of every list; false when it was in none.
+    bool removeCategory(const ItemData& record);
     void removeTower(int towerType, const std::string& uniqueId);
     template <class List>
     void removeItemList(List records);

@@ -18,7 +18,9 @@ enum class BadgeSlot {
     SiegePlays = 20,
     ArenaPoint = 22,
     BossMode = 23,  // Follows ChapterBoss.
-    SiegeGatePlays = 26,
+    Temple = 24,
+    SiegeStart = 25,
+    SiegeMapPlays = 26,
     Goals = 27,  // Missions and achievements together.
     FreeSummon = 28,
     Guild = 29,

@@ -15,8 +15,8 @@
 enum class ContentsButtonState {
     Locked = 0,
     JustOpened = 1,
-    Announced = 2,
-    OpenedEarlier = 3,  // Needs no announcement.
+    Announced = 2,  // Shown, but not visited yet.
+    Open = 3,
 };
 
 class NewObjectManager {
@@ -79,6 +79,9 @@ private:
 
     /// All that the file holds. The lists are newest first.
     struct Marks {
+        static Marks fromJson(const Json::Value& file);
+        Json::Value toJson() const;
+
         std::vector<int> tanks;
         std::vector<std::string> items;
         std::vector<std::string> units;
@@ -92,7 +95,7 @@ private:
     void loadNewObjects();
     void addNewItem(int templateId, const std::string& uniqueId);
     void addNewUnit(int templateId, const std::string& uniqueId);
-    void recountCombinations(int tier);
+    void recountCombinations(int changedTier);
     void renewSiegePlays();
     void setState(States& states, int id, int state);
     int& badge(BadgeSlot slot) { return m_badges[static_cast<std::size_t>(slot)]; }

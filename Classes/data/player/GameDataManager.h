@@ -20,6 +20,7 @@
 #include "foundation/vocabulary/GameMode.h"
 
 struct TowerTemplate;
+struct UserLevelTemplate;
 
 class GameDataManager {
 public:
@@ -50,6 +51,7 @@ public:
     int getLevel() const { return m_level; }
     void setExp(int exp) { m_exp = exp; }
     int getExp() const { return m_exp; }
+    const UserLevelTemplate* getLevelTemplate(int level = 0) const;
     int getMaxExp(int level = 0) const;
     /// From 0 to 1.
     float getExpPercentage(int level = 0) const { return getExpPercentage(level, m_exp); }

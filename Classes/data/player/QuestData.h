@@ -10,7 +10,7 @@ struct QuestTemplate;
 struct RewardItemTemplate;
 
 /// The server may send further values, which rank like Rewarded.
-enum class QUEST_STATUS { Accepted = 0, InProgress = 1, Completed = 2, Rewarded = 3 };
+enum class QUEST_STATUS { New = 0, InProgress = 1, Completed = 2, Rewarded = 3 };
 
 struct QuestData {
     struct Reward {
@@ -28,7 +28,7 @@ struct QuestData {
     TextId titleText{};
     TextId objectiveText{};
     int difficulty = 0;
-    QUEST_STATUS status = QUEST_STATUS::Accepted;
+    QUEST_STATUS status = QUEST_STATUS::New;
     bool discardable = false;
     std::string iconImage;
     std::string explanationImage;

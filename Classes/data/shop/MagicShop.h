@@ -25,6 +25,8 @@ public:
     void removeAll();
     const std::vector<const ShopPersonalTemplate*>& getRows() const { return m_rows; }
 
+    /// Asks the server for the goods, in the background.
+    void requestInfo() const;
     /// Applies a reply about this shop.
     void setInfo(const Json::Value& info);
 

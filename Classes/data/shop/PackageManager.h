@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "foundation/vocabulary/SceneType.h"
+
 struct PackageTemplate;
 
 enum class PackageKind { Recommended = 0, Premium = 1, LimitedSale = 2 };
@@ -61,9 +63,9 @@ public:
     void resetOpenPopupType() { m_pendingPopup = PackagePopup::None; }
     PackagePopup getOpenPopupType() const { return m_pendingPopup; }
     void openPopupPackage();
-    /// `kind` is the number of the scene that asks; the world map has an opening stage of its own.
-    bool isUnlockPackagePopup_special(int kind) const;
-    bool isUnlockPackagePopup_limited(int kind) const;
+    /// Whether the popup may open over that scene yet.
+    bool isUnlockPackagePopup_special(SceneType scene) const;
+    bool isUnlockPackagePopup_limited(SceneType scene) const;
 
     // What the lobbies and shops remember
     void setSelectedPackageItemID(int id) { m_selectedItemId = id; }

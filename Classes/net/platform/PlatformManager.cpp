@@ -1,0 +1,12 @@
+#include "net/platform/PlatformManager.h"
+
+#include "foundation/NotBuiltYet.h"
+
+PlatformManager* PlatformManager::getInstance() {
+    static PlatformManager instance;
+    return &instance;
+}
+
+void PlatformManager::requestScore(Leaderboard, int) {
+    NOT_BUILT_YET();
+}
