@@ -211,9 +211,7 @@ bool ItemDataManager::addTower(const ItemDataTowerPtr& tower) {
 bool ItemDataManager::addItem(const ItemDataItemPtr& item) {
     if (!item) return false;
     switch (item->m_category) {
-        case ItemCategory::Consumable:
-            m_consumables.push_back(item);
-            return true;  // Takes no inventory slot.
+        case ItemCategory::Consumable: m_consumables.push_back(item); return true;  // Takes no inventory slot.
         case ItemCategory::Equipment:
             m_equipment.push_back(item);
             addClassOptionItem(item);

@@ -56,7 +56,7 @@ NewObjectManager::Marks NewObjectManager::Marks::fromJson(const Json::Value& fil
     for (const Json::Value& id : asArray(file, "unit")) marks.units.push_back(asString(id));
     readCounts(member(file, "class"), marks.classCounts);
     readCounts(member(file, "combine"), marks.combineCounts);
-    for (int group = 0; States& states : marks.buttons) {
+    for (int group = 0; States & states : marks.buttons) {
         states = readStates(member(file, buttonGroupKey(group++)), "button");
     }
     marks.scenes = readStates(member(file, "ContentsSceneEnter"), "scene");

@@ -25,10 +25,6 @@ constexpr int kRankedWaves = 1;
 constexpr int kFriendlyWaves = 4;
 constexpr int kFallbackWave = 18;
 
-bool isHeroClass(int unitClass) {
-    return unitClass >= 1 && unitClass <= kHeroClassCount;
-}
-
 template <class Row>
 std::optional<std::vector<Row>> readRows(const std::string& file) {
     TemplateDocument document;

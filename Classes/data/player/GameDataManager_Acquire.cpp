@@ -47,7 +47,7 @@ ItemCategory categoryOf(const Json::Value& entry) {
 
 ItemDataUnit::Equipment readEquipment(const Json::Value& entry) {
     ItemDataUnit::Equipment items;
-    for (int slot = 0; ItemDataItem& item : items) {
+    for (int slot = 0; ItemDataItem & item : items) {
         const Json::Value& worn = element(member(entry, "item"), slot++);
         item.m_uniqueId = asString(worn, "unique_id");
         item.m_templateId = asInt(worn, "template_id");
@@ -88,9 +88,8 @@ void selectIfFirst(const std::string& uniqueId, const CharacterTemplate& unit) {
 
 /// Leaves the thing where the acquisition popups look for it.
 void recordResult(const Json::Value& entry, const TemplateRecord& thing, int level) {
-    CookieManager::sharedCookieManager()->addGachaResultInfo(asInt(entry, "type"), thing.class_, thing.id,
-                                                             asInt(entry, "count"), level,
-                                                             asInt(entry, "enchant_level"));
+    CookieManager::sharedCookieManager()->addGachaResultInfo(
+        asInt(entry, "type"), thing.class_, thing.id, asInt(entry, "count"), level, asInt(entry, "enchant_level"));
 }
 
 void acquireUnit(const Json::Value& entry, const CharacterTemplate& unit, bool create, bool show) {

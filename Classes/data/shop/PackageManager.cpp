@@ -35,7 +35,8 @@ const CharacterTemplate* unitOf(const Json::Value& entry) {
 
 bool hasReachedSales(SceneType scene) {
     const GlobalTemplate& globals = tables().globals();
-    const int stage = scene == SceneType::WorldMap ? globals.m_limitedPackageOpenStage : globals.m_specialPackageOpenStage;
+    const int stage =
+        scene == SceneType::WorldMap ? globals.m_limitedPackageOpenStage : globals.m_specialPackageOpenStage;
     return GameDataManager::sharedGameDataManager()->getMaxStage() >= stage;
 }
 

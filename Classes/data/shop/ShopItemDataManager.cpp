@@ -129,7 +129,9 @@ bool ShopItemDataManager::getFirstBuyDiamondState(int shopId) const {
 }
 
 void ShopItemDataManager::findRefreshDiamondBuyState(int diamonds) {
-    const auto withBonus = [](const ShopItemData& item) { return item.shopTemplate->count + item.shopTemplate->count_2; };
+    const auto withBonus = [](const ShopItemData& item) {
+        return item.shopTemplate->count + item.shopTemplate->count_2;
+    };
     if (const ShopItemData* bought = elementWith(m_lists[kFirstBuyResources], withBonus, diamonds)) {
         setFirstBuyDiamondState(shopIdOf(*bought));
     }

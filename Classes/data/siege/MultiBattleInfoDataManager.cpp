@@ -100,7 +100,7 @@ void MultiBattleInfoDataManager::setMyMultiBattleInfoData(const Json::Value& dat
         const int playsLeft =
             TemplateManager::sharedTemplateManager()->globals().m_warfarePlayCount - asInt(info, "play_count");
         NewObjectManager::sharedInstance()->UpdateBadgeInfo(BadgeSlot::SiegePlays, playsLeft);
-        NewObjectManager::sharedInstance()->UpdateBadgeInfo(BadgeSlot::SiegeGatePlays, playsLeft);
+        NewObjectManager::sharedInstance()->UpdateBadgeInfo(BadgeSlot::SiegeMapPlays, playsLeft);
     }
     if (has(info, "reset_time"))
         ResourceManager::getInstance()->setMultiPlayCountResetTime(asDouble(info, "reset_time"));

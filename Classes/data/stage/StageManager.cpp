@@ -13,9 +13,9 @@ constexpr int kNumenClass = 8;
 
 /// By the number of the stage type.
 constexpr std::array kGameModes{
-    GameMode::None,     GameMode::Single, GameMode::ChapterBoss, GameMode::Temple, GameMode::WorldBoss,
-    GameMode::None,     GameMode::Quest,  GameMode::Arena,       GameMode::Multi,  GameMode::DayBoss,
-    GameMode::None,     GameMode::Multi,  GameMode::Arena,       GameMode::Multi,  GameMode::GuildRaid,
+    GameMode::None, GameMode::Single, GameMode::ChapterBoss, GameMode::Temple, GameMode::WorldBoss,
+    GameMode::None, GameMode::Quest,  GameMode::Arena,       GameMode::Multi,  GameMode::DayBoss,
+    GameMode::None, GameMode::Multi,  GameMode::Arena,       GameMode::Multi,  GameMode::GuildRaid,
 };
 
 }  // namespace
