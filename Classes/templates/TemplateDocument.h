@@ -10,6 +10,7 @@
 class TemplateDocument {
 public:
     TemplateDocument() = default;
+    explicit TemplateDocument(std::vector<TemplateRow> rows) : m_rows(std::move(rows)) {}
     TemplateDocument(const TemplateDocument&) = delete;
     TemplateDocument& operator=(const TemplateDocument&) = delete;
 

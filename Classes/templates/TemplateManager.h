@@ -91,6 +91,8 @@ public:
     int getTankID(int tankClass) const;
     int getTankTemplateCount() const;
     const TemplateMap<TankTemplate>& getTankTemplates() const;
+    TemplateMap<TankTemplate>::const_iterator getTankBeginIterator() const { return getTankTemplates().begin(); }
+    TemplateMap<TankTemplate>::const_iterator getTankEndIterator() const { return getTankTemplates().end(); }
     /// The ids in file order.
     const std::vector<int>& getTankTamplateIndex() const;
     /// -1 outside the list.
