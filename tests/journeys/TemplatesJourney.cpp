@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "data/items/ItemDataItem.h"
+#include "data/items/ItemOptionManager.h"
+#include "data/modes/TempleManager.h"
+#include "data/player/ResourceManager.h"
+#include "data/rewards/AchievementManager.h"
+#include "engine/core/Files.h"
+#include "socketlib/VHSocket.h"
+#include "support/EngineTest.h"
+#include "support/Tables.h"
+#include "templates/TemplateReader.h"
+#include "templates/registry/TemplateTables.h"
+#include "templates/worldmap/WorldMapDataManager.h"
+
+namespace {
+
+using engine::LogLevel;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using enum TemplateType;
+
+const std::map<TemplateType, std::string> kSmallGame{
+    {Text, R"([{"id": 607, "string": "Cancel"}])"},
+    {ErrorText, R"([{"id": 14, "string": "Not enough gold."}])"},
+    {ChatFilter, R"([{"string": "Troll"}])"},
+    {Global, R"([{"id": 990000001, "type": 1, "value": 30}])"},
+    {Constant, R"([{"id": 320000001, "lv1": 1, "lv2": 1.5}])"},
+    {Stage, R"([{"id": 270010001, "type": 1, "kind": 1, "map": 260001001, "boss_id": 110301101, "boss_lv": 2},
+                {"id": 270031001, "type": 3, "class": 1, "kind": 1, "sanctuary_id": 480010001},
+                {"id": 270031002, "type": 3, "class": 1, "kind": 1, "sanctuary_id": 480010002},
+                {"id": 270032002, "type": 3, "class": 2, "kind": 2, "sanctuary_id": 480020002}])"},
+    {Map, R"([{"id": 260001001, "type": 1}])"},
+    {Character, R"([{"id": 110301101, "type": 3, "class": 1, "kind": 1, "hp": 1000, "hp_cid": 320000001,
+                     "cha_ani_id": 220301101, "skill1": 240301101, "skill_rate1": 100},
+                    {"id": 110301101, "hp": 1},
+                    {"id": 110203101, "type": 2, "class": 3, "skin_name": "001_01"},
+                    {"id": 110203102, "type": 2, "class": 3, "skin_name": "002_01"},
+                    {"id": 110101082, "type": 1, "class": 1, "hero_book_type": 8, "tier": 2, "skin_name": "001_01"},
+                    {"id": 111101101, "type": 11}, {"id": 111201101, "type": 12}, {"id": 111301101, "type": 13}])"},
+    {CharacterAni, R"([{"id": 220301101, "stand": 210301001}])"},
+    {Ani, R"([{"id": 210301001, "ani_name": "stand", "loop": 1}])"},
+    {Skill, R"([{"id": 240301101, "missile_id": 250101301}])"},
+    {Missile, R"([{"id": 250101301, "att_min": 20, "att_min_cid": 320000001, "buff1": 230205301}])"},
+    {Buff, R"([{"id": 230205301, "type": 2, "class": 5, "duration": 2, "duration_cid": 320000001},
+               {"id": 230303001, "type": 3, "class": 3}, {"id": 230401001, "type": 4}])"},
+    {Tower, R"([{"id": 130104001, "type": 1, "class": 4}, {"id": 130104101, "type": 1, "class": 4, "kind": 1}])"},
+    {Item, R"([{"id": 160601001, "type": 6, "class": 1},
+               {"id": 160401111, "type": 4, "option_type_01": 8, "option_value_type_01": 1, "option_value_01": 100,
+                "option_type_02": 8, "option_value_type_02": 2, "option_value_02": 50}])"},
+    {Achievement, R"([{"id": 1, "group_id": 4, "grade": 3}, {"id": 2, "group_id": 4, "grade": 2}])"},
+    {Mission, R"([{"id": 1, "group_id": 4}])"},
+    {Collection, R"([{"id": 520000001, "count": 1, "template1_id": 110101082, "reward_item": 120101001}])"},
+    {WorldMap, R"([{"id": 3, "class": 2, "kind": 1, "stage": 11, "layer_pos_x": 500, "layer_pos_y": 40},
+                   {"id": 4, "class": 2, "kind": 2, "stage": 12, "layer_pos_x": 900},
+                   {"id": 1, "class": 1, "kind": 1, "stage": 1, "layer_pos_x": 100}])"},
+};
+
+/// The game with a few rows in each table, enciphered as they are packaged.
+class TemplatesJourney : public EngineTest {
+protected:
+    TemplatesJourney() {
+        const std::string writable = engine::files::writablePath();
+        engine::files::setSearchPaths({writable + "patch", writable + "package"});
+        for (TemplateType type : TemplateReader::kLaunchTables) package(type);
+        for (TemplateType type : TemplateReader::kWorkerTables) package(type);
+        templates().init();
+    }
+
+    static void patch(TemplateType type, const std::string& rows) { write("patch", type, rows); }
+
+    static void loadAsTheTitleScreenDoes() {
+        templates().releaseTemplates();
+        std::jthread worker([] {
+            for (TemplateType type : TemplateReader::kWorkerTables) {
+                TemplateReader::sharedTemplateReader()->loadTemplateThreadSafe(type);
+            }
+        });
+    }
+
+private:
+    static void package(TemplateType type) {
+        write("package", type, kSmallGame.contains(type) ? kSmallGame.at(type) : "[]");
+    }
+
+    static void write(std::string_view folder, TemplateType type, const std::string& rows) {
+        const std::string name = fmt::format("{}/{}.vhb", folder, TemplateReader::__getFilePath(type));
+        ASSERT_GT(VHSocket::writeSecureFile(name, rows + "\n"), 0);
+        engine::files::clearLookupCache();
+    }
+};
+
+TEST_F(TemplatesJourney, TheLaunchTablesAnswerBeforeAnyOther) {
+    EXPECT_EQ(templates().getTextString(TextId{607}), "Cancel");
+    EXPECT_EQ(templates().getErrorCodeTextString(14), "Not enough gold.");
+    EXPECT_EQ(templates().ExchangeFilterChat("You TROLL!"), "You *****!");
+    EXPECT_EQ(templates().getMaxUnitLevel(), 30);
+    EXPECT_EQ(templates().findStageTemplateByStage(1), nullptr);
+    EXPECT_THAT(logged(LogLevel::Error), IsEmpty());
+}
+
+TEST_F(TemplatesJourney, AStageLeadsToEverythingThatItsBossFightsWith) {
+    loadAsTheTitleScreenDoes();
+
+    const StageTemplate* stage = templates().findStageTemplateByStage(1);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_TRUE(templates().findMapTemplate(stage->map)->isMidgard());
+
+    const CharacterTemplate* boss = templates().findCharacterTemplate(stage->boss_id);
+    EXPECT_EQ(boss->getHP(stage->boss_lv, 0), 1500);
+    const int stand = templates().findCharacterAniTemplate(boss->cha_ani_id)->getAniId(CharacterAniState::Stand);
+    EXPECT_EQ(templates().findAniTemplate(stand)->ani_name, "stand");
+
+    const SkillTemplate* skill = templates().findSkillTemplate(boss->skills[0].id);
+    const MissileTemplate* missile = templates().findMissileTemplate(skill->missile_id);
+    EXPECT_EQ(missile->getAttackPowerMin(stage->boss_lv, 0), 30);
+    const BuffTemplate* buff = templates().findBuffTemplate(missile->buff1);
+    EXPECT_TRUE(buff->isStun());
+    EXPECT_EQ(buff->getDuration(stage->boss_lv), 3);
+    EXPECT_THAT(logged(LogLevel::Error), IsEmpty());
+}
+
+TEST_F(TemplatesJourney, FilingNotesSpecialRowsAndTellsThePlayersManagers) {
+    loadAsTheTitleScreenDoes();
+
+    EXPECT_EQ(templates().getCharacterBossIDByBossType(1), 110301101);
+    EXPECT_EQ(templates().getCharacterUndeadID(3, 2), 110203102);
+    EXPECT_EQ(templates().getCharacterHumanID(1), 110101082);
+    EXPECT_EQ(templates().getCharacterBuilderID(), 111101101);
+    EXPECT_EQ(templates().getCharacterDropshipID(), 111201101);
+    EXPECT_EQ(templates().getCharacterProtectGodID(), 111301101);
+    EXPECT_EQ(templates().getCharmedBuffID(), 230303001);
+    EXPECT_EQ(templates().getTowerPoisonID(), 130104001);
+    EXPECT_EQ(templates().findCharacterTemplatebyinfo(8, 1, 2)->id, 110101082);
+    EXPECT_EQ(templates().findTankCollectionTemplateByTankID(120101001)->id, 520000001);
+    EXPECT_EQ(templates().findCollectionTemplateByMember(110101082)->id, 520000001);
+    EXPECT_TRUE(templates().findMissionTemplate(1)->isMission);
+    EXPECT_FALSE(templates().findMissionTemplate(2)->isMission);
+
+    EXPECT_EQ(ResourceManager::getInstance()->GetResourceTemplate(ResourceType::Gold)->id, 160601001);
+    EXPECT_EQ(AchievementManager::sharedAchievementManager()->GetMaxLevel(EMissionType::Achievement, 4), 3);
+    EXPECT_EQ(TempleManager::sharedInstance()->getFirstTempleTemplateID(1), 480010001);
+    EXPECT_EQ(TempleManager::sharedInstance()->getFirstTempleTemplateID(2), 0);
+}
+
+TEST_F(TemplatesJourney, EquipmentAddsItsFlatBonusBeforeItsPercentage) {
+    loadAsTheTitleScreenDoes();
+    ItemDataItem armour;
+    armour.m_templateId = 160401111;
+    ItemOptionManager::getInstance()->AppendEquipedOption(armour);
+
+    const CharacterTemplate* unit = templates().findCharacterTemplate(110301101);
+    EXPECT_DOUBLE_EQ(unit->getFullOption(static_cast<int>(ItemOptionType::MaxHP), 2, 0), 2400);
+    EXPECT_EQ(unit->getFullOption(20, 2, 0), 0);
+}
+
+TEST_F(TemplatesJourney, TheWorldMapScrollsToAStageWithinItsChapter) {
+    useScreen({.frame = {960, 640}, .design = {480, 320}});
+    loadRows(WorldMap, kSmallGame.at(WorldMap));
+    auto* world = WorldMapDataManager::sharedWorldMapDataManager();
+    world->init();
+
+    EXPECT_EQ(world->getChapter(12), 2);
+    EXPECT_EQ(world->getChapter(5), 0);
+    EXPECT_EQ(world->getMaxStage(), 12);
+    EXPECT_EQ(world->getChapterMapDataByChapter(2)->getTotalStarCount(), 6);
+    EXPECT_EQ(world->getScrollPos(1), engine::Vec2(0, 0));
+    EXPECT_EQ(world->getScrollPos(11), engine::Vec2(-260, 40));
+    EXPECT_EQ(world->getScrollPos(12), engine::Vec2(-608, 0));
+}
+
+TEST_F(TemplatesJourney, APatchedTableLeavesNothingOfTheOldOne) {
+    loadAsTheTitleScreenDoes();
+    WorldMapDataManager::sharedWorldMapDataManager()->init();
+    patch(Buff, R"([{"id": 230501001, "type": 5}])");
+    for (TemplateType type : {Character, Collection, Item}) patch(type, "[]");
+    loadAsTheTitleScreenDoes();
+
+    EXPECT_EQ(templates().findBuffTemplate(230205301), nullptr);
+    EXPECT_THAT(templates().getGuildBuffTemplates(), ElementsAre(testing::Key(230501001)));
+    EXPECT_EQ(templates().findCharacterTemplatebyinfo(8, 1, 2), nullptr);
+    EXPECT_EQ(templates().findTankCollectionTemplateByTankID(120101001), nullptr);
+    EXPECT_EQ(ResourceManager::getInstance()->GetResourceTemplate(ResourceType::Gold), nullptr);
+    EXPECT_THAT(WorldMapDataManager::sharedWorldMapDataManager()->getChapterMapDatas(), IsEmpty());
+    EXPECT_EQ(templates().getCharacterBuilderID(), 111101101);
+}
+
+TEST_F(TemplatesJourney, ACorruptFileEmptiesOnlyItsOwnTable) {
+    patch(Skill, R"([{"id": 240301101,])");
+    loadAsTheTitleScreenDoes();
+
+    EXPECT_THAT(logged(LogLevel::Error), ElementsAre(HasSubstr("parse error (template/skill)")));
+    EXPECT_THAT(logged(LogLevel::Assertion), testing::Contains(HasSubstr("Skill.json")));
+    EXPECT_EQ(templates().findSkillTemplate(240301101), nullptr);
+    EXPECT_NE(templates().findMissileTemplate(250101301), nullptr);
+}
+
+using PackagedTemplatesJourney = EngineTest;
+
+TEST_F(PackagedTemplatesJourney, TheGamesOwnTablesLoadAndHoldWhatTheCodeCountsOn) {
+    loadPackagedTables();
+    EXPECT_THAT(logged(LogLevel::Error), IsEmpty());
+
+    const GlobalTemplate& globals = templates().globals();
+    EXPECT_LE(std::reduce(globals.m_requireEnergy.begin(), globals.m_requireEnergy.end()), 16);
+    EXPECT_THAT(globals.m_defaultSummonOrder, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7));
+    EXPECT_EQ(globals.m_rematchCount, globals.m_arenaMatchingValue);
+    EXPECT_GT(templates().getUnitEnchantRate(6, 1), 0);
+    EXPECT_GT(templates().getItemEnchantRate(6, 1), 0);
+    EXPECT_EQ(templates().findUnitTrainTemplate(7)->class_, 7);
+    EXPECT_NE(templates().getItemTemplateSuhmmonNumen(), nullptr);
+    EXPECT_NE(ResourceManager::getInstance()->GetResourceTemplate(ResourceType::Heart), nullptr);
+}
+
+}  // namespace
