@@ -11,3 +11,22 @@ bool OtherUserCommunityManager::getTouchForGuildInfo() const {
     NOT_BUILT_YET();
     return false;
 }
+
+void OtherUserCommunityManager::initCommunityPopupByPopup(PopupType type, int) {
+    if (isOpenStatePopup(type)) NOT_BUILT_YET();
+}
+
+bool OtherUserCommunityManager::isOpenStatePopup(PopupType type) {
+    using enum PopupType;
+    return type == ChapterBossBattleLog || type == Guild || type == GuildInfo || type == Chat || type == Friend ||
+           type == SiegeInfo;
+}
+
+void OtherUserCommunityManager::initValue() {
+    m_guildInfoUUID.clear();
+}
+
+SceneType OtherUserCommunityManager::getVisitSceneType() const {
+    NOT_BUILT_YET();
+    return SceneType::None;
+}

@@ -1,10 +1,33 @@
 // The menu that opens on another player, and the visit to their base.
 #pragma once
 
+#include <string>
+#include <utility>
+
+#include "foundation/vocabulary/PopupType.h"
+#include "foundation/vocabulary/SceneType.h"
+
 class OtherUserCommunityManager {
 public:
     static OtherUserCommunityManager* sharedOtherUserCommunityManager();
 
     /// Whether the guild information popup was opened from this menu.
     bool getTouchForGuildInfo() const;
+    void setGuildInfoUUID(std::string uuid) { m_guildInfoUUID = std::move(uuid); }
+    const std::string& getGuildInfoUUID() const { return m_guildInfoUUID; }
+
+    /// Builds the menu for a popup, if that is one of those that list other players.
+    void initCommunityPopupByPopup(PopupType type, int);
+    static bool isOpenStatePopup(PopupType type);
+    /// Closes the menu and forgets whom it was opened on. A pending visit stays.
+    void initValue();
+
+    void setGoVisitState(bool pending) { m_goVisit = pending; }
+    bool getGoVisitState() const { return m_goVisit; }
+    /// The cave, the village or the command center.
+    SceneType getVisitSceneType() const;
+
+private:
+    std::string m_guildInfoUUID;
+    bool m_goVisit = false;
 };

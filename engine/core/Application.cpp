@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 #include "engine/audio/Audio.h"
@@ -15,18 +14,14 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 3> kLinkSchemes{"https://", "http://", "market://"};
-
 struct UrlOpener {
     std::function<bool(std::string_view)> open;
 };
 
-bool isWebOrStoreLink(std::string_view url) {
-    const auto begins = [url](std::string_view scheme) {
-        return url.size() > scheme.size() && SDL_strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
-    };
+bool isLinkOf(std::string_view scheme, std::string_view url) {
     const auto isControl = [](unsigned char byte) { return std::iscntrl(byte) != 0; };
-    return std::ranges::any_of(kLinkSchemes, begins) && std::ranges::none_of(url, isControl);
+    return url.size() > scheme.size() && SDL_strncasecmp(url.data(), scheme.data(), scheme.size()) == 0 &&
+           std::ranges::none_of(url, isControl);
 }
 
 }  // namespace
@@ -42,6 +37,14 @@ void Application::enterForeground() {
     onEnterForeground();
     audio::setSuspended(false);
     notifications::post(kEventComeToForeground);
+}
+
+bool isWebLink(std::string_view url) {
+    return isLinkOf("https://", url) || isLinkOf("http://", url);
+}
+
+bool isWebOrStoreLink(std::string_view url) {
+    return isWebLink(url) || isLinkOf("market://", url);
 }
 
 bool openUrl(std::string_view url) {

@@ -30,6 +30,10 @@ protected:
     virtual void onEnterForeground() {}
 };
 
+/// An http or https address.
+bool isWebLink(std::string_view url);
+bool isWebOrStoreLink(std::string_view url);
+
 /// Opens a web or store link in the player's browser. Any other address is refused and logged.
 bool openUrl(std::string_view url);
 

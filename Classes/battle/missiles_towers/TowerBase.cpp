@@ -6,3 +6,8 @@ float TowerBase::getWidthHalfFront() const {
     NOT_BUILT_YET();
     return 0;
 }
+
+std::string TowerBase::getUniqueId() const {
+    NOT_BUILT_YET();
+    return {};
+}

@@ -6,4 +6,5 @@
 class TowerBase : public engine::Node {
 public:
     float getWidthHalfFront() const;
+    std::string getUniqueId() const;
 };

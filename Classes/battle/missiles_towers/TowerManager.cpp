@@ -26,3 +26,8 @@ TowerBase* TowerManager::getMultiCannon() const {
     NOT_BUILT_YET();
     return nullptr;
 }
+
+TowerBase* TowerManager::getControl() const {
+    NOT_BUILT_YET();
+    return nullptr;
+}

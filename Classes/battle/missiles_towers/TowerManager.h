@@ -15,4 +15,6 @@ public:
     TowerBase* getFirstUndeadTower(bool includeAir) const;
     /// The cannon tower of a siege; null when there is none.
     TowerBase* getMultiCannon() const;
+    /// The control building of the village; null when there is none.
+    TowerBase* getControl() const;
 };

@@ -1,6 +1,8 @@
 // The state of the running battle, and what the launch decided about the screen.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Geometry.h"
 
 enum class GameState { Reset = 0, Ready = 1, Play = 2, Pause = 3, GameOver = 4 };
@@ -35,6 +37,11 @@ public:
     bool isFirstMultiCommandCenter() const { return m_firstVisits.commandCenter; }
     void resetFirstVisits() { m_firstVisits = {}; }
 
+    /// Whether this version has the developer console.
+    bool isCheatVersion() const { return m_cheatVersion; }
+    /// Queues the console commands of a text, which are separated by semicolons.
+    void setCheatText(const std::string& text);
+
 private:
     struct FirstVisits {
         bool cave = true;
@@ -49,4 +56,5 @@ private:
     bool m_drawCollisionBox = false;
     bool m_review = false;
     GameState m_gameState = GameState::Reset;
+    bool m_cheatVersion = false;
 };

@@ -16,3 +16,7 @@ bool MultiGameManager::isReplayMode() const {
     NOT_BUILT_YET();
     return false;
 }
+
+void MultiGameManager::setStandby(bool) {
+    NOT_BUILT_YET();
+}

@@ -7,4 +7,7 @@ public:
 
     bool isMultiMode() const;
     bool isReplayMode() const;
+
+    /// A battle is prepared, but not entered.
+    void setStandby(bool standby);
 };

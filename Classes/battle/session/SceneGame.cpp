@@ -11,3 +11,11 @@ engine::Node* SceneGame::getGroundLayer() const {
     NOT_BUILT_YET();
     return nullptr;
 }
+
+void SceneGame::enableTutorialSkipBtn() {
+    NOT_BUILT_YET();
+}
+
+void SceneGame::stopTutorialDialogueSoundEffect() {
+    NOT_BUILT_YET();
+}

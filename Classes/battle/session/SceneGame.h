@@ -10,4 +10,7 @@ public:
     /// Null before the HUD exists.
     GameUILayer* getGameUILayer() const;
     engine::Node* getGroundLayer() const;
+
+    void enableTutorialSkipBtn();
+    void stopTutorialDialogueSoundEffect();
 };

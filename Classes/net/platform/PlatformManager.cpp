@@ -10,3 +10,7 @@ PlatformManager* PlatformManager::getInstance() {
 void PlatformManager::requestScore(Leaderboard, int) {
     NOT_BUILT_YET();
 }
+
+void PlatformManager::requestAchievement(const std::string&) {
+    NOT_BUILT_YET();
+}

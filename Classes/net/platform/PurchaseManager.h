@@ -10,6 +10,9 @@ public:
     int getPurchaseProcType() const { return m_step; }
     bool isPurchasing() const { return m_step != 0; }
 
+    /// Starts the purchase of a shop row.
+    void requestInappPurchaseReady(int templateId);
+
 private:
     int m_step = 0;
 };

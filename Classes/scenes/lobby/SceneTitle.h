@@ -8,4 +8,9 @@
 class SceneTitle : public SceneBase {
 public:
     void setloadingString(const std::string& text);
+
+    void checkResourcePatch();
+    void requestServerList();
+    /// Leaves for the tutorial if that is pending, else for the lobby.
+    void changeScene();
 };
