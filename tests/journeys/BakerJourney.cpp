@@ -213,6 +213,7 @@ TEST_F(BakerJourney, BakingAfreshGivesTheSameBytes) {
 TEST_F(BakerJourney, OnlyWhatDependsOnAChangeIsRewritten) {
     m_settings.code = files::writablePath() + "code";
     bake();
+    EXPECT_THAT(bake(), IsEmpty());
     write("texts/a.json", "// Reworded.\n" + kContent.at("texts/a.json"));
     EXPECT_THAT(bake(), IsEmpty());
 
@@ -226,8 +227,10 @@ TEST_F(BakerJourney, OnlyWhatDependsOnAChangeIsRewritten) {
     EXPECT_THAT(bake(), UnorderedElementsAre("common/sound/clang.wav", "common/sound/tune.mp3"));
 
     fs::remove(m_settings.package / "server/ani.json");
-    fs::remove(m_settings.content / "shaders/plain.fsh");
     EXPECT_THAT(bake(), ElementsAre("server/ani.json"));
+
+    fs::remove(m_settings.content / "shaders/plain.fsh");
+    bake();
     EXPECT_FALSE(fs::exists(m_settings.package / "common/shader/plain.fsh"));
 }
 
@@ -274,7 +277,8 @@ TEST_F(BakerJourney, EachKindOfMistakeStopsTheBakeAndNamesItsFileAndLine) {
 
 TEST_F(BakerJourney, ARowsAnimationMustBeInItsSkeletonAndLastUntilTheImpact) {
     write("tables/ani/a.json", R"([{"id": 1, "ani_name": "bow"}])");
-    EXPECT_THAT(baker::check(m_settings).problems, Contains(HasSubstr(R"(row 1: rig/guard.skel has no animation "bow")")));
+    EXPECT_THAT(baker::check(m_settings).problems,
+                Contains(HasSubstr(R"(row 1: rig/guard.skel has no animation "bow")")));
 
     write("tables/ani/a.json", R"([{"id": 1, "ani_name": "swing", "duration": 2, "impact": 1.5}])");
     EXPECT_THAT(baker::check(m_settings).problems, Contains(HasSubstr(R"(lies beyond the 1 s of "swing")")));

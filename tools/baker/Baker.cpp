@@ -6,6 +6,7 @@
 #include "baker/art/ContactSheet.h"
 #include "baker/output/Package.h"
 #include "baker/skeletons/Pose.h"
+#include "baker/source/Digest.h"
 #include "baker/source/Files.h"
 
 namespace baker {
@@ -52,15 +53,24 @@ void exhibitSkeleton(const Skeleton& skeleton, const std::function<bool(const st
     }
 }
 
+std::string digestOfEverything(const Settings& settings) {
+    std::string all = digestOfFolder(settings.content) + digestOfFolder(settings.code);
+    for (const fs::path& file : {settings.icons, settings.font, settings.program}) all += digest(readFile(file));
+    return digest(all);
+}
+
 }  // namespace
 
 Report bake(const Settings& settings) {
+    Package package(settings.package, settings.code);
+    const std::string everything = digestOfEverything(settings);
+    if (package.isSealed(everything)) return {};
+
     Sources sources(settings);
     Report report;
-    if (sources.problems.lines().empty()) {
-        report.written = Package(settings.package, settings.code).update(sources.plan, sources.problems);
-    }
+    if (sources.problems.lines().empty()) report.written = package.update(sources.plan, sources.problems);
     report.problems = sources.problems.lines();
+    if (report.problems.empty()) package.seal(everything);
     return report;
 }
 

@@ -12,7 +12,8 @@ struct Settings {
     std::filesystem::path package;
     std::filesystem::path icons;  // the icon collection's JSON file
     std::filesystem::path font;
-    std::filesystem::path code;  // the baker's own sources; optional
+    std::filesystem::path code;     // the baker's own sources
+    std::filesystem::path program;  // and its executable
 };
 
 struct Report {

@@ -10,6 +10,7 @@ Settings installedSettings() {
         .icons = VORNHALE_ICONS,
         .font = VORNHALE_FONT,
         .code = checkout / "tools/baker",
+        .program = VORNHALE_BAKER,
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include "baker/source/Digest.h"
 #include "baker/source/Problems.h"
 #include "baker/source/Text.h"
 
@@ -62,6 +63,12 @@ void Drawing::inked(const Path& path, const Paint& paint, double outline) {
     fill(path, paint);
 }
 
+std::string Drawing::define(std::string_view svg) {
+    const std::string id = newId();
+    m_body += fmt::format(R"(<defs><g id="{}">{}</g></defs>)", id, svg);
+    return fmt::format(R"(<use href="#{}"/>)", id);
+}
+
 void Drawing::clipped(const Path& path, const std::function<void()>& content) {
     const std::string id = newId();
     m_body += fmt::format(R"(<clipPath id="{}"><path d='{}' clip-rule='evenodd'/></clipPath>)", id, path.data());
@@ -95,6 +102,10 @@ void Drawing::place(const Drawing& other, Box box) {
     for (const std::string lead : {" id=\"", "url(#", "href=\"#"}) body = replaceAll(body, lead, lead + prefix);
     const Point scale = box.size() / other.size();
     transformed(fmt::format("matrix({} 0 0 {} {} {})", scale.x, scale.y, box.x, box.y), [&] { m_body += body; });
+}
+
+std::string Drawing::digest() const {
+    return fmt::format("{}x{} {}", m_size.x, m_size.y, baker::digest(m_body));
 }
 
 std::string Drawing::toSvg() const {

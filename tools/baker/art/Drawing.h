@@ -47,6 +47,9 @@ public:
     void inked(const Path& path, const Paint& paint, double outline);
     void markup(std::string_view svg) { m_body += svg; }
 
+    // Keeps markup that is wanted several times, and answers the markup that draws it.
+    std::string define(std::string_view svg);
+
     // Whatever `content` draws is clipped, transformed, or put in a group with these attributes.
     void clipped(const Path& path, const std::function<void()>& content);
     void transformed(std::string_view transform, const std::function<void()>& content);
@@ -58,6 +61,7 @@ public:
     void place(const Drawing& other, Box box);
 
     std::string toSvg() const;
+    std::string digest() const;
 
 private:
     std::string newId() { return "n" + std::to_string(++m_lastId); }

@@ -16,30 +16,18 @@ struct Resolution {
 
 constexpr std::array kResolutions{Resolution{"hd", kHdPixelsPerPoint}, Resolution{"sd", 1}};
 
-// A job outlives the gallery, so it takes what it needs along.
-struct Document {
-    std::string name;
-    Point size;
-    std::string svg;
-
-    Bitmap render(const Resolution& resolution) const {
-        return Bitmap::render(svg, pixelSize(size, resolution.pixelsPerPoint));
-    }
-};
-
-Document documentOf(const Picture& picture) {
-    return {picture.name, picture.drawing.size(), picture.drawing.toSvg()};
+Bitmap render(const Picture& picture, const Resolution& resolution) {
+    return Bitmap::render(picture.drawing.toSvg(), pixelSize(picture.drawing.size(), resolution.pixelsPerPoint));
 }
 
 Job imageJob(const Picture& picture) {
-    Document document = documentOf(picture);
-    Job job{.origin = picture.origin, .inputs = document.svg, .codeFolder = kRasterCode};
+    Job job{.origin = picture.origin, .inputs = picture.drawing.digest(), .codeFolder = kRasterCode};
     for (const Resolution& resolution : kResolutions) job.outputs.push_back(fs::path(resolution.folder) / picture.name);
-    job.make = [document = std::move(document)] {
+    job.make = [&picture] {
         std::vector<std::string> files;
         for (const Resolution& resolution : kResolutions) {
-            const Bitmap bitmap = document.render(resolution);
-            files.push_back(document.name.ends_with(".jpg") ? bitmap.toJpeg() : bitmap.toPng());
+            const Bitmap bitmap = render(picture, resolution);
+            files.push_back(picture.name.ends_with(".jpg") ? bitmap.toJpeg() : bitmap.toPng());
         }
         return files;
     };
@@ -53,16 +41,12 @@ Job sheetJob(const std::string& sheet, const std::vector<const Picture*>& pictur
         job.outputs.push_back(fs::path(resolution.folder) / sheet);
         job.outputs.push_back(resolution.folder / texture);
     }
-    std::vector<Document> documents;
-    for (const Picture* picture : pictures) {
-        documents.push_back(documentOf(*picture));
-        job.inputs.append(picture->name).append(documents.back().svg);
-    }
-    job.make = [documents = std::move(documents), texture] {
+    for (const Picture* picture : pictures) job.inputs += picture->name + picture->drawing.digest();
+    job.make = [pictures, texture] {
         std::vector<std::string> files;
         for (const Resolution& resolution : kResolutions) {
             std::vector<SheetFrame> frames;
-            for (const Document& document : documents) frames.push_back({document.name, document.render(resolution)});
+            for (const Picture* picture : pictures) frames.push_back({picture->name, render(*picture, resolution)});
             PackedSheet packed = packSheet(frames, texture.filename());
             files.push_back(std::move(packed.plist));
             files.push_back(std::move(packed.png));

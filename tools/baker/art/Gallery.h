@@ -24,7 +24,7 @@ public:
 
     const std::vector<Picture>& pictures() const { return m_pictures; }
 
-    // Plans each image and sheet at both resolutions.
+    // Plans each image and sheet at both resolutions. The jobs point into the gallery, so add nothing afterwards.
     void planInto(Plan& plan, Problems& problems) const;
 
 private:

@@ -1,8 +1,7 @@
 #include "baker/output/Package.h"
 
-#include <openssl/sha.h>
-
 #include "baker/output/Parallel.h"
+#include "baker/source/Digest.h"
 #include "baker/source/Files.h"
 #include "baker/source/Text.h"
 
@@ -12,13 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kManifestName = ".manifest";
+constexpr std::string_view kSealName = ".seal";
 constexpr std::string_view kUnfinished = "unfinished";
-
-std::string digest(std::string_view bytes) {
-    std::array<unsigned char, SHA_DIGEST_LENGTH> sum;
-    SHA1(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), sum.data());
-    return fmt::format("{:02x}", fmt::join(sum, ""));
-}
 
 struct StaleJob {
     const Job* job;
@@ -31,6 +25,7 @@ struct StaleJob {
 Package::Package(fs::path root, fs::path code) : m_root(std::move(root)), m_code(std::move(code)) {}
 
 std::vector<std::string> Package::update(const Plan& plan, Problems& problems) {
+    fs::remove(m_root / kSealName);
     const Manifest before = readManifest();
     Manifest manifest;
     std::vector<StaleJob> stale;
@@ -73,6 +68,15 @@ std::vector<std::string> Package::update(const Plan& plan, Problems& problems) {
     return written;
 }
 
+void Package::seal(const std::string& sources) const {
+    writeFile(m_root / kSealName, sources);
+}
+
+bool Package::isSealed(const std::string& sources) const {
+    if (!fs::exists(m_root / kSealName) || readFile(m_root / kSealName) != sources) return false;
+    return std::ranges::all_of(readManifest(), [&](const auto& file) { return fs::exists(m_root / file.first); });
+}
+
 Package::Manifest Package::readManifest() const {
     Manifest manifest;
     if (!fs::exists(m_root / kManifestName)) return manifest;
@@ -90,11 +94,7 @@ void Package::writeManifest(const Manifest& manifest) const {
 
 std::string Package::digestOf(const Job& job) {
     const auto [code, isNew] = m_codeDigests.try_emplace(job.codeFolder);
-    if (isNew && !job.codeFolder.empty() && !m_code.empty()) {
-        for (const fs::path& file : listFiles(m_code / job.codeFolder)) {
-            code->second = digest(code->second + readFile(file));
-        }
-    }
+    if (isNew && !job.codeFolder.empty()) code->second = digestOfFolder(m_code / job.codeFolder);
     return digest(fmt::format("{} {} {}", code->second, digest(job.inputs), fmt::join(job.outputs, " ")));
 }
 

@@ -18,6 +18,10 @@ public:
     // Runs the jobs that are out of date and removes what is no longer planned. Answers the paths written.
     std::vector<std::string> update(const Plan& plan, Problems& problems);
 
+    // A seal says that the package is whole and was baked from sources of this digest, which need not be read again.
+    void seal(const std::string& sources) const;
+    bool isSealed(const std::string& sources) const;
+
 private:
     using Manifest = std::map<std::string, std::string>;  // path to digest
 

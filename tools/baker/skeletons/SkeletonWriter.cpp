@@ -156,7 +156,7 @@ private:
 
     // Frames of all sheets share one cache in the game, hence the skeleton's name. Equal pictures share a frame.
     std::string frameFor(const std::string& partName, const Drawing& drawing) {
-        const auto [known, isNew] = m_frameNames.try_emplace(drawing.toSvg());
+        const auto [known, isNew] = m_frameNames.try_emplace(drawing.digest());
         if (isNew) {
             known->second = fmt::format("{}.{}.{}", m_skeleton.name, partName, m_frames.size());
             m_frames[known->second + ".png"] = &drawing;
@@ -235,7 +235,7 @@ private:
 
     const Skeleton& m_skeleton;
     Output m_out;
-    std::map<std::string, std::string> m_frameNames;  // by SVG
+    std::map<std::string, std::string> m_frameNames;  // by digest
     std::map<std::string, const Drawing*> m_frames;
 };
 

@@ -112,8 +112,10 @@ void RowExpander::addDrafts(const Origin& origin, Json::Value written, const Jso
 }
 
 void RowExpander::finish() {
+    for (Draft& draft : m_drafts) m_problems.guard(draft.origin, [&] { resolve(draft); });
     for (Draft& draft : m_drafts) {
-        m_problems.guard(draft.origin, [&] { m_table.add({draft.origin, resolve(draft)}); });
+        if (draft.values)
+            m_problems.guard(draft.origin, [&] { m_table.add({draft.origin, std::move(*draft.values)}); });
     }
 }
 
@@ -152,14 +154,14 @@ void RowExpander::assign(Json::Value& values, const Json::Value& written, const 
             }
         }
     }
-    if (formulas.empty()) return;
 
     // Formulas do not see each other's results, so their order cannot matter.
-    const Json::Value known = values;
+    std::map<std::string, Json::Value> results;
     for (const auto& [key, formula] : formulas) {
         const ValueType type = m_table.schema().column(key.name).type;
-        values[key.name] = checked(compute(*formula, key, turn, known, type), key.name, type);
+        results[key.name] = checked(compute(*formula, key, turn, values, type), key.name, type);
     }
+    for (const auto& [key, result] : results) values[key] = result;
 }
 
 }  // namespace baker

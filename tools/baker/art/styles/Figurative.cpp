@@ -16,7 +16,7 @@ std::string unquoted(std::string_view word) {
 
 void icon(const Layer& layer) {
     Drawing& drawing = layer.drawing;
-    const std::string shapes = layer.studio.icons().shapes(layer.words.takeFirst("the icon's name"));
+    const std::string shapes = drawing.define(layer.studio.icons().shapes(layer.words.takeFirst("the icon's name")));
     const Color color = layer.color(kParchment);
     const bool flat = layer.words.takeFlag("flat");
 
