@@ -7,6 +7,8 @@ namespace {
 
 using namespace colors;
 
+constexpr Color kAmber = Color::rgb(0xffa53a);
+
 // A button and its pressed overlay must agree on this.
 Shape buttonShape(const Layer& layer) {
     const double side = layer.box.shortSide();
@@ -42,11 +44,11 @@ void button(const Layer& layer) {
 }
 
 void pressed(const Layer& layer) {
-    const Color color = layer.color(kGold).lit(0.5);
+    const Color color = layer.color(kAmber);
     const Path face = buttonShape(layer)(0.5);
-    layer.drawing.fill(face, color.withAlpha(0.2));
-    drawInnerShadow(layer.drawing, face, color.withAlpha(0.8), std::min(4.0, layer.box.shortSide() / 6));
-    layer.drawing.stroke(face, color.lit(0.5), 1);
+    layer.drawing.fill(face, color.withAlpha(0.14));
+    drawInnerShadow(layer.drawing, face, color.withAlpha(0.7), std::min(4.0, layer.box.shortSide() / 6));
+    layer.drawing.stroke(face, color.lit(0.65), 1);
 }
 
 void tab(const Layer& layer) {

@@ -35,7 +35,7 @@ Path deckledEdge(Box box) {
 void parchmentSheet(Drawing& drawing, Box box, bool ornate) {
     const Path edge = deckledEdge(box.inset(1));
     drawing.stroke(edge, kParchment.shaded(0.8), 2);
-    drawing.fill(edge, drawing.vertical(box, {{0, kParchment.lit(0.05)}, {1, kParchment.shaded(0.05)}}));
+    drawing.fill(edge, drawing.vertical(box, {{0, kParchment.lit(0.05)}, {1, kParchment.mixed(kBronze, 0.1)}}));
     drawing.clipped(edge, [&] { drawStains(drawing, box, kParchment); });
     drawInnerShadow(drawing, edge, kBronze.withAlpha(0.42), std::min(9.0, box.shortSide() / 7));
     if (!ornate) return;
@@ -103,7 +103,9 @@ void card(const Layer& layer) {
     const Shape shape = roundedShape(box, std::min(4.5, box.shortSide() / 4));
     const Path face = shape(1);
     drawing.fill(shape(0), color.shaded(0.82));
-    emboss(drawing, face, drawing.vertical(box, {{0, color.lit(0.05)}, {1, color.shaded(0.08)}}), color, 1);
+    // Paper browns in the shade, where plain darkening would turn it olive.
+    const Color low = color == kParchment ? color.mixed(kBronze, 0.2) : color.shaded(0.08);
+    emboss(drawing, face, drawing.vertical(box, {{0, color.lit(0.05)}, {1, low}}), low, 1);
     drawing.clipped(face,
                     [&] { (color == kWood || color == kDarkWood ? drawGrain : drawStains)(drawing, box, color); });
     if (const auto trim = layer.words.takeOption("trim")) {
