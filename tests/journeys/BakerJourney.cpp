@@ -69,7 +69,8 @@ const std::map<std::string, std::string> kContent{
         "animations": {
             "stand": {"length": 2},
             "swing": {"arm.rotate": "0:0 1:270", "arm.move": "0:0,0 1:10,-6:ease", "arm.scale": "0:1 1:1.5:out",
-                      "hand.show": "0.9:open", "order": "0.9:cloak,body", "sound": "0.2:clang.wav"},
+                      "hand.show": "0.9:open", "order": "0.9:cloak,body"},
+            "clash": {"sound": "0.25:clang.wav:3:0.5"},
         },
     }})"},
     {"particles/a.json", R"({"particle/snow.plist": {"image": "4x4 glow white", "count": 30, "life": [2, 0.5]}})"},
@@ -181,6 +182,7 @@ TEST_P(BakerJourneyOnScreen, ASkeletonPlaysInTheGameAsTheBakerPosesIt) {
     auto* data = SkeletonDataResourceManager::sharedInstance()->createSkeletonData("rig/guard.skel", "cha/guard.plist");
     ASSERT_TRUE(data);
     EXPECT_EQ(data->findAnimation("stand")->getDuration(), 2);
+    EXPECT_EQ(data->findAnimation("clash")->getDuration(), 0.25f);
 
     const Vec2 origin{200, 150};
     RigAniNode* guard = show(RigAniNode::create(data, "swing", false), origin);
