@@ -1,0 +1,20 @@
+#include "host/desktop/LocalServices.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+
+namespace desktop {
+
+std::unique_ptr<server::LocalServer> startLocalServer(const server::Endpoints& endpoints) {
+    auto local = std::make_unique<server::LocalServer>(server::Options{
+        .dataFolder = engine::files::writablePath() + "server",
+        .tablesFolder = engine::files::packageRoot() + "server",
+        .endpoints = endpoints,
+        .logError = [](const std::string& line) { engine::assertFailed(line); },
+    });
+    engine::HttpClient::get().setTrustedCertificateFile(local->certificateFile());
+    return local;
+}
+
+}  // namespace desktop
