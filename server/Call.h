@@ -30,6 +30,16 @@ struct Call {
     void pay(Resource resource, int price, Error whenShort = Error::CannotAfford) {
         reply["resources"].append(wallet().pay(resource, price, whenShort));
     }
+
+    /// Has the game show the banner of that row of the alarm table. It shows each only once.
+    void raiseAlarm(int alarmId) { reply["alarms"].append(alarmId); }
+
+    /// A section of the account that starts every day empty.
+    Json::Value& today(const char* name) {
+        Json::Value& section = account().sections[name];
+        if (section["day"].asInt64() != startOfDay(now())) section = object({{"day", startOfDay(now())}});
+        return section;
+    }
 };
 
 }  // namespace server

@@ -81,7 +81,7 @@ public:
     void runTextBalloon();
     void resetTimeTextBallon() { m_balloonTime = 0; }
     void initBtnAdviceOnce(const PopupDefinitionTemplate& row);
-    void appearBtnAdviceOnce(const PopupDefinitionTemplate& row);
+    void appearBtnAdviceOnce();
     void hideBtnAdviceOnce(bool animated);
     virtual void onAdviceOnce();
     void onAdviceClose();
@@ -100,7 +100,7 @@ private:
     const PopupDefinitionTemplate* getPopupDefinitionTemplate() const;
     void showFirstOpeningDialogue();
     void addDialogueAnswers();
-    void updateTextBalloon(float dt);
+    bool isCovered() const;
 
     OpenAction m_actionType = OpenAction::Scale;
     bool m_deleted = false;

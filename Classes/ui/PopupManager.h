@@ -149,7 +149,6 @@ private:
     void updateOpenAction(float dt);
 
     bool initWindow(PopupBaseWindow* popup, bool animate);
-    void runOpenAction(PopupBaseWindow& popup);
     void onEndAction();
     void _onOpenActionFinish();
     void addWindow(PopupBaseWindow* popup);

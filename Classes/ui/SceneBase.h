@@ -60,8 +60,8 @@ public:
     /// Only the flag; `enableScene` and `disableScene` switch the shared buttons too.
     void setEnable(bool enable) { m_enable = enable; }
     bool isEnable() const { return m_enable; }
-    /// Enabled, with no entry event running and the side layer closed.
-    bool acceptsTaps() const override { return m_enable && m_sceneEnterStep == 0 && !isVisibleSideLayer(); }
+    /// Enabled and not on its way out, with no entry event running and the side layer closed.
+    bool acceptsTaps() const override;
     /// Null for a screen without advice.
     const SceneDefinitionTemplate* getSceneDefinitionTemplate() const;
 
@@ -237,6 +237,7 @@ protected:
 private:
     void initOverlays();
     void initEventUI();
+    void fillEventBanner(const EventAlarmSet& alarm);
     void initTooltipUI();
     void initDynamicTooltipUI();
     void initSystemMessage();
@@ -249,7 +250,6 @@ private:
     void setSharedButtonsEnabled(bool enabled);
     void removeReleasedSideLayer();
     void stepAdventureEffects(float dt);
-    void updateTextBalloon(float dt);
     void showTouchedBuffInfo(const engine::Touches& touches);
     void onBackKey();
     void onLetterKey(engine::KeyCode key);

@@ -14,6 +14,7 @@
 
 class SceneBase;
 class SceneMainLoop;
+struct AlarmTemplate;
 struct BuffData;
 struct ChatSet;
 struct EventAlarmSet;
@@ -49,6 +50,8 @@ public:
     }
     SceneType getCurrentSceneType() const { return m_currentSceneType; }
     SceneType getPreSceneType() const;
+    /// The title fills the tables from another thread, so nothing that is looked up in passing may be read under it.
+    bool mayBeLoadingTables() const { return m_currentSceneType == SceneType::Title; }
 
     // Relayed to the current screen, if there is one.
     void RefreshScene(RefreshCode code, RefreshData* data = nullptr);
@@ -101,7 +104,8 @@ private:
     void EndPreviewChatSchedule();
     void EndEventSchedule();
     void carryEventOver();
-    bool isAlarmUsed(int alarmId) const;
+    bool canShowEvent() const;
+    const AlarmTemplate* findUnusedAlarm(int alarmId) const;
     void queueEvent(std::unique_ptr<EventAlarmSet> alarm);
 
     engine::WeakPtr<SceneMainLoop> m_mainLoopScene;
@@ -111,7 +115,7 @@ private:
     SceneType m_nextSceneType = SceneType::None;
 
     EChatType m_chatType;
-    std::unique_ptr<ChatSet> m_chatSet;  // Null while there is no preview.
+    std::unique_ptr<ChatSet> m_chatSet;
     engine::RefPtr<engine::Node> m_chatScheduler;
 
     engine::RefPtr<engine::Node> m_eventScheduler;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/net/HttpClient.h"
 
 namespace desktop {
@@ -14,6 +15,7 @@ std::unique_ptr<server::LocalServer> startLocalServer(const server::Endpoints& e
         .logError = [](const std::string& line) { engine::assertFailed(line); },
     });
     engine::HttpClient::get().setTrustedCertificateFile(local->certificateFile());
+    engine::settings::set("notice_host", endpoints.webUrl(""));
     return local;
 }
 

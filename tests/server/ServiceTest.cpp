@@ -1,12 +1,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <unistd.h>
-
-#include <fstream>
 
 #include "server/Call.h"
 #include "server/LocalServer.h"
+#include "support/ServerTest.h"
 
 namespace server {
 namespace {
@@ -35,58 +33,11 @@ const std::map<std::string, std::string> kTables{
     {"character", R"([{"id":110000001,"type":1,"class":1,"tier":1}])"},
 };
 
-class ServerFrame : public testing::Test {
+class ServerFrame : public ServerTest {
 protected:
-    void SetUp() override {
-        // The game's own tables, so that every family finds its rows, with the few above in place of theirs.
-        std::filesystem::create_directories(m_folder);
-        std::error_code notBaked;
-        const auto package = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "package";
-        std::filesystem::copy(package / "server", m_folder, std::filesystem::copy_options::recursive, notBaked);
-        for (const auto& [name, rows] : kTables) std::ofstream(m_folder / (name + ".json")) << rows;
-        restart();
-    }
+    ServerFrame() : ServerTest(kTables) {}
 
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
-    void restart() {
-        m_service.emplace(Options{.dataFolder = m_folder, .tablesFolder = m_folder});
-        m_service->setClock([this] { return m_now; });
-    }
-
-    Json::Value send(Command command, const Json::Value& data, const Json::Value& more = object()) {
-        Json::Value request = m_session;
-        request["cmd"] = static_cast<int>(command);
-        request["data"] = data;
-        for (const auto& key : more.getMemberNames()) request[key] = more[key];
-        return parseJson(m_service->answer(toText(request)).text.value_or("null"));
-    }
-
-    Json::Value logIn(const std::string& id, const std::string& name) {
-        const Json::Value login = object({{"platform", "GU"}, {"platform_id", id}, {"name", name}});
-        send(Command::CreateUser, login);
-        const Json::Value reply = send(Command::Login, login);
-        m_session = object({{"uuid", reply["uuid"]}, {"session_key", reply["session_key"]}});
-        return reply;
-    }
-
-    void withAccount(const std::function<void(World&, Account&)>& change) {
-        m_service->edit([&](World& world) { change(world, *world.findAccountByName("Astrid")); });
-    }
-
-    int gold() {
-        int amount = 0;
-        withAccount([&](World&, Account& account) { amount = account.resources[Resource::Gold]; });
-        return amount;
-    }
-
-    static Error errorOf(const Json::Value& reply) { return Error{reply["error"].asInt()}; }
-
-    std::filesystem::path m_folder =
-        std::filesystem::temp_directory_path() / fmt::format("vornhale-server-{}", getpid());
-    Millis m_now = 1'800'000'000'000;
-    Json::Value m_session;
-    std::optional<Service> m_service;
+    int gold() { return amountOf(Resource::Gold); }
 };
 
 TEST_F(ServerFrame, AnAccountNeedsAUniqueNameAndOutlivesTheServer) {

@@ -23,6 +23,8 @@ public:
     engine::Sprite* getBar() const { return m_bar; }
 
 private:
+    void cutBar(float ratio);
+
     engine::Sprite* m_bar;
     engine::Rect m_fullRect;
     float m_ratio = 1;

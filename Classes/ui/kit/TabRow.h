@@ -1,6 +1,6 @@
 // A row or column of tabs, of which one is selected and takes no taps.
 //
-//     m_tabs = kit::tabRow(frame, kit::kWindowTab, {kMembers, kRanking}, {60, 262}, {92, 0}, [this](int tab) { ... });
+//     m_tabs = kit::tabRow(frame, kit::kWindowTab, {kMembers, kRanking}, {197, 290}, {80, 0}, [this](int tab) { ... });
 #pragma once
 
 #include <functional>
@@ -13,15 +13,15 @@ namespace kit {
 
 struct TabLook {
     std::string_view image{};
-    std::string_view pressed{};
+    std::string_view overlay{};  // On the picture while the tab is held.
     std::string_view selected{};
-    float captionSize = 12;
+    float captionSize = 14;
     engine::Color3 captionColor = palette::kTaupe;
     engine::Color3 selectedColor = palette::kGold;
 };
 
 inline constexpr TabLook kWindowTab{.image = "ui_nonpack/common_popupmenu_tab_normal.png",
-                                    .pressed = "ui_nonpack/common_popupmenu_tab_tap.png",
+                                    .overlay = "ui_nonpack/common_popupmenu_tab_tap.png",
                                     .selected = "ui_nonpack/common_popupmenu_tab_selected.png"};
 
 class TabRow : public engine::Node {

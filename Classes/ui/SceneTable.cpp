@@ -1,0 +1,53 @@
+#include "ui/SceneTable.h"
+
+#include <map>
+
+#include "foundation/NotBuiltYet.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneBase.h"
+
+using namespace engine;
+
+namespace SceneTable {
+namespace {
+
+std::map<SceneType, Maker>& rows() {
+    static std::map<SceneType, Maker> table;
+    return table;
+}
+
+bool hasClass(SceneType type) {
+    if (type == SceneType::MainLobby || type == SceneType::Visit) return false;
+    return (type >= SceneType::Logo && type <= SceneType::ChapterScenario) || type == SceneType::Transcendence;
+}
+
+/// Stands in for a screen that has no row yet.
+class UnbuiltScene : public SceneBase {
+public:
+    explicit UnbuiltScene(SceneType type) {
+        log("[SceneTable::create] no row for scene type {}", static_cast<int>(type));
+        NOT_BUILT_YET();
+    }
+
+    void update(float dt) override {
+        PopupManager::sharedPopupManager()->update(dt);
+        SceneBase::update(dt);
+    }
+};
+
+}  // namespace
+
+void addRow(SceneType type, Maker maker) {
+    rows()[type] = maker;
+}
+
+RefPtr<SceneBase> create(SceneType type) {
+    if (!hasClass(type)) return nullptr;
+    const auto row = rows().find(type);
+    const RefPtr<SceneBase> scene =
+        row != rows().end() ? row->second() : RefPtr<SceneBase>(makeRef<UnbuiltScene>(type));
+    scene->setType(type);
+    return scene;
+}
+
+}  // namespace SceneTable

@@ -1,0 +1,14 @@
+#include "ui/kit/TapGate.h"
+
+#include "engine/scene/Node.h"
+
+namespace kit {
+
+bool ownerAcceptsTaps(const engine::Node& node) {
+    for (const engine::Node* above = node.getParent(); above; above = above->getParent()) {
+        if (const auto* gate = dynamic_cast<const TapGate*>(above)) return gate->acceptsTaps();
+    }
+    return true;
+}
+
+}  // namespace kit
