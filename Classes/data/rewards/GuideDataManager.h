@@ -19,6 +19,7 @@ public:
     void init();
     /// Appends the table's rows, each with its saved state.
     void initData();
+    int getGuideDataCount() const { return static_cast<int>(m_guides.size()); }
     /// The first guide that fits, now marked as shown; or null.
     const GuideData* getGuide(bool won, int value, int stage, int kind);
     /// Marks every guide of the same class as shown, and saves that.
