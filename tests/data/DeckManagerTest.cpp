@@ -72,7 +72,8 @@ TEST_F(DeckManagerTest, ADamagedFileGivesTheDefaults) {
 }
 
 TEST_F(DeckManagerTest, TheFileYieldsOnlyOwnedUnitsAndRealClasses) {
-    loadFile(R"({"AttackDeck": [[{"uuid": "sold", "templateId": 110101011}, {"uuid": "archer", "templateId": 110103011}]],
+    loadFile(
+        R"({"AttackDeck": [[{"uuid": "sold", "templateId": 110101011}, {"uuid": "archer", "templateId": 110103011}]],
                  "AutoDeck": [[{"class": 7}, null, {"class": 99}, {"class": -1}]]})");
     EXPECT_THAT(classesOf(SiegeAttack), ElementsAre(3));
     EXPECT_THAT(classesOf(AutoSingle), ElementsAre(7, 2, 3, 4, 5, 6, 7));

@@ -184,7 +184,8 @@ TEST_F(GameDataManagerTest, CompletedQuestsComeFirstAndRewardsEndAtTheFirstGap) 
         player().AddQuestData({.id = group, .status = QUEST_STATUS{status}, .groupId = group});
     }
     std::vector<int> order;
-    for (int index = 0; const QuestData* quest = player().getQuestItemByIndex(index); ++index) order.push_back(quest->id);
+    for (int index = 0; const QuestData* quest = player().getQuestItemByIndex(index); ++index)
+        order.push_back(quest->id);
     EXPECT_THAT(order, ElementsAre(5, 2, 3, 1));
 
     const auto reward = recordOf<RewardItemTemplate>(R"({"item1_id": 160601001, "item3_id": 160603001})");

@@ -33,7 +33,8 @@ TEST_F(NewObjectManagerTest, DerivedBadgesFollowTheirSources) {
     for (const BadgeSlot slot : {Mission, Achievement, UnitCollection, ChapterBoss, DayBoss, Guild, GuildBoss}) {
         marks().UpdateBadgeInfo(slot, 2);
     }
-    const std::pair<BadgeSlot, int> expected[] = {{Goals, 4}, {Collection, 2}, {BossMode, 2}, {Guild, 0}, {GuildTotal, 0}};
+    const std::pair<BadgeSlot, int> expected[] = {
+        {Goals, 4}, {Collection, 2}, {BossMode, 2}, {Guild, 0}, {GuildTotal, 0}};
     for (const auto& [slot, value] : expected) EXPECT_EQ(badge(slot), value) << static_cast<int>(slot);
 
     player().setMaxStage(26);

@@ -37,7 +37,8 @@ TEST_F(ResourceManagerTest, GameDataWithOnlyTheNextTimeYieldsOneHeartThen) {
 TEST_F(ResourceManagerTest, AmountsStayBetweenZeroAndJustAboveTheDisplayCap) {
     logIn();
     RewardDataOut gained;
-    player().ProcessAcquire(entry(kGoldItem, "", R"({"count": 3, "variation": [380, 120, 500]})"), false, true, &gained);
+    player().ProcessAcquire(entry(kGoldItem, "", R"({"count": 3, "variation": [380, 120, 500]})"), false, true,
+                            &gained);
     EXPECT_EQ(resources().GetResource(Gold), 500);
     EXPECT_EQ(gained.value, 120);
 
@@ -52,9 +53,12 @@ TEST_F(ResourceManagerTest, EachShortageOpensItsOwnPopup) {
     showScreen();
     resources().SetNextGenTime(FreeHeroSummon, kLoginTime + kMinuteMs);
     const std::pair<ResourceType, PopupType> shortages[] = {
-        {Gold, PopupType::NotEnoughGold},        {Heart, PopupType::BuyHearts},
-        {BattlePoint, PopupType::BuyBattlePoints}, {ArenaPoint, PopupType::BuyArenaPoints},
-        {GuildPoint, PopupType::Message},        {FreeHeroSummon, PopupType::Message},
+        {Gold, PopupType::NotEnoughGold},
+        {Heart, PopupType::BuyHearts},
+        {BattlePoint, PopupType::BuyBattlePoints},
+        {ArenaPoint, PopupType::BuyArenaPoints},
+        {GuildPoint, PopupType::Message},
+        {FreeHeroSummon, PopupType::Message},
         {SweepTicket, PopupType::None},
     };
     for (const auto& [type, popup] : shortages) {
@@ -73,7 +77,8 @@ TEST_F(PlayerContentTest, EveryPriceHasItsItemCapAndIconsAfterALogin) {
     loadPackagedTables();
     ResourceManager& resources = *ResourceManager::getInstance();
     resources.Init();
-    for (const auto type : {Gold, Diamond, Heart, BattlePoint, FriendPoint, HonorPoint, ArenaPoint, GuildPoint, SweepTicket}) {
+    for (const auto type :
+         {Gold, Diamond, Heart, BattlePoint, FriendPoint, HonorPoint, ArenaPoint, GuildPoint, SweepTicket}) {
         ASSERT_TRUE(resources.GetResourceTemplate(type));
         EXPECT_TRUE(resources.GetResourceTemplate(type)->isResource(type));
         EXPECT_GT(resources.GetUIMax(type), 0);

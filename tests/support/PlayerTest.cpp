@@ -103,7 +103,7 @@ void PlayerTest::logIn(std::string_view changes) {
 }
 
 Json::Value PlayerTest::entry(int templateId, const std::string& uniqueId, std::string_view more) {
-    const int itemType = templateId / 10'000 % 100;
+    const int itemType = templateId / 100'000 % 100;
     const TemplateType table = templateTypeOf(templateId);
     Json::Value thing;
     thing["template_id"] = templateId;
