@@ -1,0 +1,17 @@
+// What has to be in place before the game launches. Each step throws `StartupError` when it cannot be done.
+#pragma once
+
+#include "host/desktop/Options.h"
+
+namespace engine {
+class Application;
+}
+
+namespace desktop {
+
+/// Makes the data folder the engine's writable folder, checks the packaged files, and loads the settings.
+void prepareFiles(const Options& options);
+
+void openWindow(const Options& options, const engine::Application& application);
+
+}  // namespace desktop

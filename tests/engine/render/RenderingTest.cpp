@@ -1,0 +1,195 @@
+#include "engine/core/Director.h"
+#include "engine/core/Files.h"
+#include "engine/render/Program.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/CharMapLabel.h"
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
+#include "support/EngineTest.h"
+#include "support/Pictures.h"
+
+using namespace engine;
+using namespace pictures;
+
+namespace {
+
+class RenderingTest : public EngineTest {
+protected:
+    RenderingTest() { provideImage("tile.png", quarters(80)); }
+
+    /// With its lower-left corner at (100, 100).
+    template <class T>
+    static T* show(T* node) {
+        node->setAnchorPoint(anchor::kBottomLeft);
+        node->setPosition(100, 100);
+        return scene()->addChild(node);
+    }
+};
+
+TEST_F(RenderingTest, ARotatedAndTrimmedFrameStandsUprightAndOutlivesItsSheet) {
+    provideFile("tile.plist", sheet("cut.png", "{{0,0},{40,80}}",
+                                    "<key>rotated</key><true/><key>offset</key><string>{20,0}</string>"
+                                    "<key>sourceSize</key><string>{80,80}</string>"));
+    SpriteFrameCache& frames = SpriteFrameCache::get();
+    frames.addSheet("tile.plist");
+    frames.addSheet("tile.plist");
+    Sprite* sprite = show(Sprite::createWithFrameName("cut.png"));
+    frames.removeSheet("tile.plist");
+    TextureCache::get().removeAll();
+
+    EXPECT_FALSE(frames.hasFrame("cut.png"));
+    EXPECT_EQ(sprite->getContentSize(), Size(40, 40));
+    EXPECT_EQ(pixelAt({130, 130}), kGreen);
+    EXPECT_EQ(pixelAt({130, 110}), kRed);
+    EXPECT_EQ(pixelAt({110, 130}), kBlack);
+    sprite->setFlippedX(true);
+    sprite->setFlippedY(true);
+    EXPECT_EQ(pixelAt({110, 130}), kRed);
+}
+
+TEST_F(RenderingTest, ANineSliceKeepsItsCorners) {
+    show(NineSlice::create("tile.png", {25, 25, 10, 10}))->setContentSize({200, 100});
+    EXPECT_EQ(pixelAt({117, 183}), kRed);
+    EXPECT_EQ(pixelAt({123, 183}), kGreen);
+    EXPECT_EQ(pixelAt({117, 177}), kBlue);
+    EXPECT_EQ(pixelAt({298, 102}), kWhite);
+}
+
+TEST_F(RenderingTest, ACharacterMapIsCutInRows) {
+    EXPECT_EQ(show(CharMapLabel::create("291", "tile.png", {20, 20}, '0'))->getContentSize(), Size(60, 20));
+    EXPECT_EQ(pixelAt({110, 110}), kBlue);
+    EXPECT_EQ(pixelAt({130, 110}), kBlack);
+    EXPECT_EQ(pixelAt({150, 110}), kGreen);
+}
+
+TEST_F(RenderingTest, ARenderTextureMasksAPictureAndIsUpsideDown) {
+    Sprite* picture = Sprite::create("tile.png");
+    picture->setPosition(20, 20);
+    picture->setBlendFunc(blend::kMasked);
+    RenderTexture canvas({40, 40});
+    canvas.render({make<LayerColor>(kWhite, Size{20, 40}), picture});
+    EXPECT_EQ(canvas.toImage().at(10, 10), Color4(kRed));
+    EXPECT_EQ(canvas.toImage().at(70, 10).a, 0);
+
+    Sprite* result = show(make<Sprite>(canvas.getTexture()));
+    EXPECT_EQ(pixelAt({110, 130}), kBlue);
+    result->setFlippedY(true);
+    EXPECT_EQ(pixelAt({110, 130}), kRed);
+}
+
+TEST_F(RenderingTest, ASpriteDrawsWithItsOwnProgram) {
+    constexpr std::string_view kSwap =
+        "varying vec2 v_texCoord; uniform sampler2D u_texture;"
+        "void main() { gl_FragColor = texture2D(u_texture, v_texCoord).bgra; }";
+    Sprite* sprite = show(Sprite::create("tile.png"));
+    for (const std::string_view vertexShader : {Program::kVertexShader, Program::kVertexShaderNoMvp}) {
+        sprite->setProgram(Program::create(vertexShader, kSwap));
+        ASSERT_TRUE(sprite->getProgram()->rebuild());
+        EXPECT_EQ(pixelAt({110, 130}), kBlue);
+    }
+    EXPECT_EQ(Program::create(Program::kVertexShader, "no shader"), nullptr);
+}
+
+TEST_F(RenderingTest, ACustomCommandTakesItsTurnUnlessItsGlobalZIsHigher) {
+    struct Marker : Node {
+        void draw(Renderer& renderer) override {
+            renderer.addCustomCommand(10, [](Renderer& late) { late.drawLine({0, 5}, {50, 5}, 4, kRed); });
+            renderer.addCustomCommand(0, [](Renderer& now) { now.drawSolidRect({0, 0, 50, 50}, kGreen); });
+        }
+    };
+    show(make<Marker>());
+    show(make<LayerColor>(kBlue, Size{20, 20}));
+    EXPECT_EQ(pixelAt({110, 105}), kRed);
+    EXPECT_EQ(pixelAt({110, 115}), kBlue);
+    EXPECT_EQ(pixelAt({130, 115}), kGreen);
+}
+
+TEST_F(RenderingTest, ParticlesFollowTheParentOnlyWhenRelativeAndTheEmitterLeavesWhenDone) {
+    std::string members = "<key>textureFileName</key><string>tile.png</string>";
+    const std::pair<const char*, float> numbers[] = {
+        {"maxParticles", 20},       {"duration", 0.5},    {"particleLifespan", 1}, {"startParticleSize", 20},
+        {"finishParticleSize", -1}, {"startColorRed", 1}, {"finishColorRed", 1},   {"startColorAlpha", 1},
+        {"finishColorAlpha", 1}};
+    for (const auto& [key, value] : numbers) members += fmt::format("<key>{}</key><real>{}</real>", key, value);
+    provideFile("sparks.plist", plist(members));
+    Node* parent = show(make<Node>());
+
+    for (const auto type : {ParticleSystem::PositionType::Free, ParticleSystem::PositionType::Relative}) {
+        parent->setPosition(100, 100);
+        const WeakPtr<ParticleSystem> sparks = parent->addChild(ParticleSystem::create("sparks.plist"));
+        sparks->setPositionType(type);
+        sparks->setAutoRemoveOnFinish(true);
+        runFor(0.6f);
+        EXPECT_EQ(sparks->getParticleCount(), 10);
+        parent->setPosition(200, 100);
+        EXPECT_EQ(pixelAt({type == ParticleSystem::PositionType::Free ? 105 : 205, 95}), kRed);
+        runFor(1);
+        EXPECT_FALSE(sparks);
+    }
+}
+
+TEST_F(RenderingTest, DamagedFilesAreLoggedAndCountAsMissing) {
+    const std::string png = files::read("tile.png");
+    provideFile("cut.png", png.substr(0, png.size() / 2));
+    provideFile("cut.plist", plist("<key>frames</key>").substr(0, 70));
+    provideFile("tile.plist", sheet("frame.png", "nowhere"));
+
+    EXPECT_EQ(Sprite::create("cut.png"), nullptr);
+    EXPECT_EQ(Sprite::create("absent.png"), nullptr);
+    EXPECT_FALSE(SpriteFrameCache::get().addSheet("cut.plist"));
+    EXPECT_FALSE(SpriteFrameCache::get().addSheet("tile.plist"));
+    EXPECT_EQ(Sprite::createWithFrameName("frame.png"), nullptr);
+    EXPECT_EQ(ParticleSystem::create("cut.plist"), nullptr);
+    EXPECT_EQ(ParticleSystem::create("absent.plist"), nullptr);
+    EXPECT_EQ(Label::create("text", "tile.png", 10), nullptr);
+    EXPECT_EQ(logged(LogLevel::Missing).size(), 8u);
+}
+
+TEST_F(RenderingTest, AsynchronousLoadsCallBackInOrderUnlessCancelled) {
+    TextureCache& cache = TextureCache::get();
+    std::vector<Texture*> loaded;
+    const auto note = [&](Texture* texture) { loaded.push_back(texture); };
+    cache.loadAsync("tile.png", note);
+    cache.cancelAsyncLoads();
+    for (const char* file : {"absent.png", "tile.png", "tile.png"}) cache.loadAsync(file, note);
+    ASSERT_TRUE(runUntil([&] { return !cache.isLoading(); }));
+    Texture* tile = cache.find("tile.png");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_THAT(loaded, testing::ElementsAre(nullptr, tile, tile));
+
+    Sprite* user = show(make<Sprite>(tile));
+    step();
+    cache.removeUnused();
+    EXPECT_EQ(cache.find("tile.png"), tile);
+    user->removeFromParent();
+    cache.removeUnused();
+    EXPECT_EQ(cache.find("tile.png"), nullptr);
+}
+
+TEST_F(RenderingTest, AnImageSurvivesAsJpeg) {
+    provideImage("photo.jpg", quarters(64));
+    const std::optional<Image> photo = Image::decode(files::read("photo.jpg"));
+    ASSERT_TRUE(photo);
+    EXPECT_THAT(photo->at(50, 10), IsAbout(0, 255, 0));
+}
+
+TEST_F(RenderingTest, TextStillDrawsAfterTheAtlasHasStartedAfresh) {
+    Label* label = show(Label::create("ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz", kFont, 10));
+    const Image before = Director::get().capture();
+    for (int size = 100; size <= 256; size += 4) {
+        for (char32_t letter = U'A'; letter <= U'Z'; ++letter) label->getFont().getGlyph(letter, size, 0);
+    }
+    const Image after = Director::get().capture();
+    EXPECT_TRUE(std::ranges::equal(before.pixels(), after.pixels(),
+                                   [](Color4 a, Color4 b) { return std::abs(a.r - b.r) <= 3; }));
+}
+
+}  // namespace
