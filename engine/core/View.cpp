@@ -51,7 +51,7 @@ View::View(ViewOptions options) : m_options(std::move(options)) {}
 View::~View() {
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (m_startedVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::string View::createSurface() {
@@ -59,7 +59,8 @@ std::string View::createSurface() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fmt::format("no display was found ({})", SDL_GetError());
+    m_startedVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!m_startedVideo) return fmt::format("no display was found ({})", SDL_GetError());
     if (fellBackToNoDisplay()) return "no display was found";
 
     requestContext(m_options.attributes);

@@ -52,6 +52,7 @@ private:
     ViewOptions m_options;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
+    bool m_startedVideo = false;
     bool m_failed = false;
 };
 

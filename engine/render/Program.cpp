@@ -46,25 +46,30 @@ bool link(GLuint program) {
     return linked;
 }
 
+std::string vertexShaderWith(std::string_view matrix) {
+    return fmt::format(R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform mat4 {0};
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() {{
+    gl_Position = {0} * a_position;
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+}}
+)",
+                       matrix);
+}
+
+const std::string kWithMvp = vertexShaderWith("u_modelViewProjection");
+const std::string kWithoutMvp = vertexShaderWith("u_projection");
+
 }  // namespace
 
-#define POSITION_TEXTURE_COLOR(matrix) \
-    "attribute vec4 a_position;\n"     \
-    "attribute vec4 a_color;\n"        \
-    "attribute vec2 a_texCoord;\n"     \
-    "uniform mat4 " matrix             \
-    ";\n"                              \
-    "varying vec4 v_color;\n"          \
-    "varying vec2 v_texCoord;\n"       \
-    "void main() {\n"                  \
-    "    gl_Position = " matrix        \
-    " * a_position;\n"                 \
-    "    v_color = a_color;\n"         \
-    "    v_texCoord = a_texCoord;\n"   \
-    "}\n"
-
-const std::string_view Program::kVertexShader = POSITION_TEXTURE_COLOR("u_modelViewProjection");
-const std::string_view Program::kVertexShaderNoMvp = POSITION_TEXTURE_COLOR("u_projection");
+const std::string_view Program::kVertexShader = kWithMvp;
+const std::string_view Program::kVertexShaderNoMvp = kWithoutMvp;
 
 // Medium precision may be 16 bits, too few to address the pixels of a large sheet.
 const std::string_view Program::kFragmentShader = R"(

@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "host/desktop/LocalServices.h"
 
 using namespace engine;
 
@@ -21,6 +22,12 @@ std::string usualDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fmt::format("{}/vornhale", data);
     if (const char* home = std::getenv("HOME"); home && *home) return fmt::format("{}/.local/share/vornhale", home);
     throw StartupError("there is no home folder to keep the data in; name a folder with --data");
+}
+
+void loadSettings(const Options& options) {
+    if (!options.settingsFile.empty() && !settings::load(options.settingsFile)) {
+        throw StartupError(fmt::format("cannot read {} as a JSON object of settings", options.settingsFile));
+    }
 }
 
 }  // namespace
@@ -35,8 +42,17 @@ void prepareFiles(const Options& options) {
     if (std::error_code ignored; !std::filesystem::is_directory(files::packageRoot(), ignored)) {
         throw StartupError(fmt::format("the game's files are not in {}", files::packageRoot()));
     }
-    if (!options.settingsFile.empty() && !settings::load(options.settingsFile)) {
-        throw StartupError(fmt::format("cannot read {} as a JSON object of settings", options.settingsFile));
+    loadSettings(options);
+}
+
+std::unique_ptr<server::LocalServer> startServices(const Options& options) {
+    if (settings::has("update_check_url")) return nullptr;
+    try {
+        auto local = startLocalServer();
+        loadSettings(options);  // Again, so that what the player named wins over the local server's addresses.
+        return local;
+    } catch (const std::runtime_error& error) {
+        throw StartupError(fmt::format("the local server cannot start: {}", error.what()));
     }
 }
 

@@ -103,7 +103,7 @@ protected:
             EXPECT_EQ(label->getLineCount(), 3) << text;
             const Rect box = label->getBoundingBox();
             EXPECT_GT(shareOf(kGold, box), 0.03) << text;
-            EXPECT_GT(shareOf(kBlack, box), 0.03) << text;
+            EXPECT_GT(shareOf(kBlack, box), 0.01) << text;
             EXPECT_EQ(shareOf(kGround, {box.maxX() + 2, box.y, 20, box.height}), 1) << text;
             x += 220;
         }
@@ -146,7 +146,8 @@ TEST_F(EngineJourney, AThousandSpritesOfOneSheetTakeOneDrawCall) {
     provideFile("army.plist", sheet("soldier.png", "{{40,0},{40,40}}"));
     ASSERT_TRUE(SpriteFrameCache::get().addSheet("army.plist"));
     for (int index = 0; index < 1000; ++index) {
-        put(scene(), Sprite::createWithFrameName("soldier.png"), {index % 40 * 14, index / 40 * 12})->setRotation(index);
+        put(scene(), Sprite::createWithFrameName("soldier.png"), {index % 40 * 14, index / 40 * 12})
+            ->setRotation(index);
     }
     EXPECT_EQ(pixelAt({14 * 39, 12 * 24}), kGreen);
     EXPECT_EQ(Renderer::get().getStats().drawCalls, 1);

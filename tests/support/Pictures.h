@@ -26,13 +26,15 @@ inline engine::Image quarters(int side) {
 
 /// A plist file whose dictionary holds `members`.
 inline std::string plist(std::string_view members) {
-    return fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>{}</dict></plist>)", members);
+    return fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>{}</dict></plist>)",
+                       members);
 }
 
 /// A sheet of one frame, with more `members` of that frame.
 inline std::string sheet(std::string_view frame, std::string_view rect, std::string_view members = {}) {
-    return plist(fmt::format("<key>frames</key><dict><key>{}</key><dict><key>frame</key><string>{}</string>{}</dict></dict>",
-                             frame, rect, members));
+    return plist(
+        fmt::format("<key>frames</key><dict><key>{}</key><dict><key>frame</key><string>{}</string>{}</dict></dict>",
+                    frame, rect, members));
 }
 
 MATCHER_P3(IsAbout, r, g, b, fmt::format("is about ({}, {}, {})", r, g, b)) {

@@ -115,9 +115,9 @@ TEST_F(RenderingTest, ACustomCommandTakesItsTurnUnlessItsGlobalZIsHigher) {
 TEST_F(RenderingTest, ParticlesFollowTheParentOnlyWhenRelativeAndTheEmitterLeavesWhenDone) {
     std::string members = "<key>textureFileName</key><string>tile.png</string>";
     const std::pair<const char*, float> numbers[] = {
-        {"maxParticles", 20},       {"duration", 0.5},    {"particleLifespan", 1}, {"startParticleSize", 20},
-        {"finishParticleSize", -1}, {"startColorRed", 1}, {"finishColorRed", 1},   {"startColorAlpha", 1},
-        {"finishColorAlpha", 1}};
+        {"maxParticles", 20},      {"duration", 0.5},          {"particleLifespan", 1},
+        {"startParticleSize", 20}, {"finishParticleSize", -1}, {"startColorRed", 1},
+        {"finishColorRed", 1},     {"startColorAlpha", 1},     {"finishColorAlpha", 1}};
     for (const auto& [key, value] : numbers) members += fmt::format("<key>{}</key><real>{}</real>", key, value);
     provideFile("sparks.plist", plist(members));
     Node* parent = show(make<Node>());

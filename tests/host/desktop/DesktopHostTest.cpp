@@ -25,7 +25,8 @@ protected:
     void onEnterForeground() override { heard.emplace_back("foreground"); }
 
     void click(int x, int y) {
-        loop.handle({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = x, .y = y}});
+        loop.handle(
+            {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = x, .y = y}});
     }
 
     MainLoop loop{*this};
