@@ -113,7 +113,7 @@ void MagicShop::onRefreshDue() {
 }
 
 void MagicShop::requestInfo() const {
-    NetworkManager::sharedNetworkManager()->requestMagicShopInfo(static_cast<int>(m_type), false);
+    NetworkManager::sharedNetworkManager()->requestMagicShopInfo(m_type, false);
 }
 
 bool MagicShop::isOpen() const {

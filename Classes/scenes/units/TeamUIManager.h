@@ -14,6 +14,11 @@ class TeamUIManager {
 public:
     static TeamUIManager* sharedTeamUIManager();
 
+    // While a request of these screens is under way, they ignore taps.
+    void setNetworkUse(bool inUse) { m_networkUse = inUse; }
+    bool isNetworkUse() const { return m_networkUse; }
+    void initNetworkUse() { m_networkUse = false; }
+
     void setGuideUnitId(const std::string& uniqueId);
     void setSelectedTeamSettingUnitCategory(int unitClass);
 
@@ -23,4 +28,7 @@ public:
     // A null badge is passed over.
     void updateBadgeSpritebyType(engine::NineSlice* badge, BadgeSlot slot);
     void updateBadgeSpritebyCount(engine::NineSlice* badge, int count);
+
+private:
+    bool m_networkUse = false;
 };
