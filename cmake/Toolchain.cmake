@@ -8,6 +8,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 # initialisers that leave most members at their defaults, hence the one warning that is off.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pipe)
 
+# The same objects go into the executables and into the library for a Java host.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+add_compile_options(-fno-semantic-interposition)
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

@@ -42,7 +42,7 @@ struct WebReply {
     std::map<std::string, std::string> headers;
 };
 
-/// An address of the plain HTTP port. A path that ends in '*' stands for all that begin like it.
+/// An address of the web port, and for a GET also of the HTTPS ports. A path that ends in '*' stands for all that begin like it.
 struct WebRule {
     std::string path;
     WebReply (*answer)(World&, const WebRequest&);
@@ -61,6 +61,9 @@ struct Family {
     /// Around every command of a logged-in account: to turn it down, or to count it and add to its reply.
     void (*beforeCommand)(Call&) = nullptr;
     void (*afterCommand)(Call&) = nullptr;
+
+    /// A shop or package row has been paid for with real money. Resources have been delivered already.
+    void (*onPurchase)(Call&, int productId) = nullptr;
 
     void (*onNewAccount)(World&, Account&) = nullptr;
     void (*onDeleteAccount)(World&, Account&) = nullptr;

@@ -44,6 +44,22 @@ void send(const Answer& answer, httplib::Response& response) {
     }
 }
 
+httplib::Server::Handler webHandler(Service& service) {
+    return [&service](const httplib::Request& request, httplib::Response& response) {
+        const WebRequest asked{
+            .path = request.path,
+            .query = {request.params.begin(), request.params.end()},
+            .cookie = request.get_header_value("Cookie"),
+            .authorization = request.get_header_value("Authorization"),
+            .body = request.body,
+        };
+        const WebReply reply = service.answer(request.method, asked);
+        response.status = reply.status;
+        for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+        response.set_content(reply.body, reply.contentType);
+    };
+}
+
 }  // namespace
 
 /// One port and the thread that accepts its connections.
@@ -96,6 +112,7 @@ LocalServer::~LocalServer() = default;
 
 void LocalServer::listenForCommands(int port) {
     auto server = std::make_unique<httplib::SSLServer>(m_certificate.file.c_str(), m_certificate.keyFile.c_str());
+    server->Get(".*", webHandler(m_service));
     server->Post("/", [this](const httplib::Request& request, httplib::Response& response) {
         send(m_service.answer(request.body), response);
     });
@@ -103,19 +120,7 @@ void LocalServer::listenForCommands(int port) {
 }
 
 void LocalServer::listenForWebRequests(int port) {
-    const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-        const WebRequest asked{
-            .path = request.path,
-            .query = {request.params.begin(), request.params.end()},
-            .cookie = request.get_header_value("Cookie"),
-            .authorization = request.get_header_value("Authorization"),
-            .body = request.body,
-        };
-        const WebReply reply = m_service.answer(request.method, asked);
-        response.status = reply.status;
-        for (const auto& [name, value] : reply.headers) response.set_header(name, value);
-        response.set_content(reply.body, reply.contentType);
-    };
+    const auto serve = webHandler(m_service);
     auto server = std::make_unique<httplib::Server>();
     server->Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
     m_listeners.push_back(std::make_unique<Listener>(std::move(server), m_endpoints.address, port));

@@ -1,5 +1,6 @@
 #include "engine/net/PackageDownloader.h"
 
+#include <openssl/evp.h>
 #include <fmt/format.h>
 #include <tinyxml2.h>
 
@@ -28,6 +29,18 @@ std::string_view prefixOf(std::string_view version) {
     return version.substr(0, version.rfind('.') + 1);
 }
 
+bool matches(const std::filesystem::path& package, const PackageDownloader::Seal& seal) {
+    const std::string bytes = files::read(package.string());
+    if (seal.size != 0 && bytes.size() != seal.size) return false;
+    for (const EVP_MD* method : {EVP_md5(), EVP_sha1(), EVP_sha256()}) {
+        std::vector<unsigned char> digest(EVP_MD_size(method));
+        if (seal.digest.size() != 2 * digest.size()) continue;
+        EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, method, nullptr);
+        return strcasecmp(seal.digest.c_str(), fmt::format("{:02x}", fmt::join(digest, "")).c_str()) == 0;
+    }
+    return true;
+}
+
 // Fetches one package and unpacks it. Made on the main thread and run on the downloader's.
 struct Installation {
     std::optional<DownloadError> run(const std::stop_token& stop) const {
@@ -35,7 +48,7 @@ struct Installation {
             if (const auto error = download(stop)) return error;
             onDownloaded();
         }
-        const bool unpacked = unpackArchive(package, package.parent_path(), stop);
+        const bool unpacked = matches(package, seal) && unpackArchive(package, package.parent_path(), stop);
         if (!stop.stop_requested()) discardPackage();
         if (!unpacked) return DownloadError::Uncompress;
         return std::nullopt;
@@ -70,6 +83,7 @@ struct Installation {
     HttpRequest request;
     std::string trustedCertificateFile;
     std::filesystem::path package;
+    PackageDownloader::Seal seal;
     bool alreadyDownloaded = false;
     std::function<void(int)> onProgress;
     std::function<void()> onDownloaded;
@@ -85,7 +99,8 @@ PackageDownloader::PackageDownloader(std::string newestVersion, Addresses addres
     HttpClient::get();
 }
 
-void PackageDownloader::setPackages(std::string newestVersion, Addresses addresses) {
+void PackageDownloader::setPackages(std::string newestVersion, Addresses addresses, Seals seals) {
+    m_seals = std::move(seals);
     m_newestVersion = std::move(newestVersion);
     m_addresses = std::move(addresses);
 }
@@ -133,6 +148,7 @@ void PackageDownloader::install(const std::string& version) {
         .request = {.url = addressOf(version), .connectTimeout = m_connectionTimeout, .totalTimeout = {}},
         .trustedCertificateFile = HttpClient::get().getTrustedCertificateFile(),
         .package = package,
+        .seal = m_seals[version],
         .alreadyDownloaded =
             preferences::getString(kDownloadedKey) == version && std::filesystem::exists(package, ignored),
         .onProgress = [self](int percent) { postToMainThread([self, percent] { reportProgress(self, percent); }); },

@@ -20,6 +20,14 @@ class PackageDownloader {
 public:
     using Addresses = std::map<std::string, std::string>;  // By version.
 
+    /// What a package must measure before it is unpacked. A size of 0 is not checked, nor is a digest that by its
+    /// length is none of MD5, SHA-1 and SHA-256 in hexadecimal.
+    struct Seal {
+        std::uintmax_t size = 0;
+        std::string digest;
+    };
+    using Seals = std::map<std::string, Seal>;  // By version.
+
     struct Callbacks {
         std::function<void(int percent)> onProgress;
         std::function<void()> onSuccess;  // One more package is installed.
@@ -30,7 +38,7 @@ public:
     PackageDownloader(const PackageDownloader&) = delete;
     PackageDownloader& operator=(const PackageDownloader&) = delete;
 
-    void setPackages(std::string newestVersion, Addresses addresses);
+    void setPackages(std::string newestVersion, Addresses addresses, Seals seals = {});
     void setCallbacks(Callbacks callbacks) { m_callbacks = std::move(callbacks); }
     void setConnectionTimeout(std::chrono::seconds timeout) { m_connectionTimeout = timeout; }
 
@@ -70,6 +78,7 @@ private:
 
     std::string m_newestVersion;
     Addresses m_addresses;
+    Seals m_seals;
     std::string m_fallbackAddress;
     std::filesystem::path m_storageFolder;
     std::chrono::seconds m_connectionTimeout{30};

@@ -17,7 +17,7 @@ constexpr int kBusyTimeoutMs = 5000;
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& file) : m_database(nullptr, sqlite3_close) {
+Store::Store(const std::filesystem::path& file) : m_folder(file.parent_path()), m_database(nullptr, sqlite3_close) {
     sqlite3* database = nullptr;
     const int status = sqlite3_open(file.c_str(), &database);
     m_database.reset(database);

@@ -19,6 +19,8 @@ class Store {
 public:
     explicit Store(const std::filesystem::path& file);
 
+    const std::filesystem::path& folder() const { return m_folder; }
+
     /// Null when there is no such document.
     Json::Value get(std::string_view kind, std::string_view key);
     void put(std::string_view kind, std::string_view key, const Json::Value& document);
@@ -35,6 +37,7 @@ private:
     /// Runs one statement with bound parameters and answers the first column of its rows.
     std::vector<std::string> run(const char* sql, std::initializer_list<std::string_view> parameters = {});
 
+    std::filesystem::path m_folder;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
 };
 

@@ -40,6 +40,10 @@ std::string Endpoints::webUrl(std::string_view path) const {
     return fmt::format("http://{}:{}{}", address, webPort, path);
 }
 
+std::string Endpoints::secureUrl(std::string_view path) const {
+    return fmt::format("https://{}:{}{}", address, gatewayPort, path);
+}
+
 World::World(Store& store, Tables& tables, std::mt19937& random, const Endpoints& endpoints, Millis now)
     : m_store(store), m_tables(tables), m_random(random), m_endpoints(endpoints), m_now(now) {
     m_store.begin();
@@ -112,6 +116,10 @@ void World::link(Account& account, const Login& login) {
     require(!owner, Error::NotAllowed);
     account.logins.push_back(keyOf(login));
     m_store.put(kAccountByLogin, account.logins.back(), account.uuid);
+}
+
+void World::unlink(Account& account, const Login& login) {
+    if (std::erase(account.logins, keyOf(login)) > 0) m_store.erase(kAccountByLogin, keyOf(login));
 }
 
 void World::rename(Account& account, const std::string& name) {

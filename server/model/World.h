@@ -22,6 +22,7 @@ struct Endpoints {
     int webPort = 10030;  // Plain HTTP.
 
     std::string webUrl(std::string_view path) const;
+    std::string secureUrl(std::string_view path) const;
 };
 
 /// An identity with a platform. Its id is the credential, so only a digest of it is stored.
@@ -39,7 +40,7 @@ public:
 
     void commit();
 
-    Store& store() { return m_store; }
+    Store& store() const { return m_store; }
     Tables& tables() { return m_tables; }
     const Endpoints& endpoints() const { return m_endpoints; }
     Millis now() const { return m_now; }
@@ -58,6 +59,7 @@ public:
     void deleteAccount(Account& account);
     /// Refuses a login that another account has.
     void link(Account& account, const Login& login);
+    void unlink(Account& account, const Login& login);
     /// Refuses a name that is unfit or, whatever its case, taken.
     void rename(Account& account, const std::string& name);
 

@@ -93,3 +93,7 @@ Sprite* ProfileImageDataManager::getProfileBackground(const Node* portrait) {
 Sprite* ProfileImageDataManager::getMaskedProfileSprite(const Node* portrait) {
     return portrait ? portrait->getChildByTag<Sprite>(kPictureTag) : nullptr;
 }
+
+ProfileImageData* ProfileImageDataManager::getProfileImageData(const std::string& url) {
+    return valueAt(m_photos, url);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 struct UserLevelTemplate;
 
@@ -11,6 +12,13 @@ class Sprite;
 }  // namespace engine
 
 enum class EProfileType { Small = 0, SmallOwn = 1, Large = 2, Bare = 3 };
+
+/// A photo that is fetched from an address.
+struct ProfileImageData {
+    std::string url;
+    std::string filePath;
+    bool downloaded = false;
+};
 
 class ProfileImageDataManager {
 public:
@@ -27,6 +35,10 @@ public:
     static engine::Sprite* getProfileBackground(const engine::Node* portrait);
     static engine::Sprite* getMaskedProfileSprite(const engine::Node* portrait);
 
+    void addProfileImageData(const std::string& url) { m_photos.try_emplace(url, ProfileImageData{url}); }
+    ProfileImageData* getProfileImageData(const std::string& url);
+
 private:
+    std::map<std::string, ProfileImageData> m_photos;
     std::map<int, const UserLevelTemplate*> m_levels;
 };

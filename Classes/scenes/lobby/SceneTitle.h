@@ -13,4 +13,10 @@ public:
     void requestServerList();
     /// Leaves for the tutorial if that is pending, else for the lobby.
     void changeScene();
+    void initAssetBundleManager();
+    void createResourceUpdateLayer();
+    void setProgress(int percent, int current, int total);
+    void setProgressString(const std::string& text);
+    void assetBundleDownLoadEnd();
+    void refreshPlatformIcon(float delay);
 };

@@ -1,0 +1,28 @@
+// The slide show that fills the title screen while packages are installed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Layer.h"
+
+class ResourceUpdateLayer : public engine::Layer {
+public:
+    ResourceUpdateLayer() { initialize(); }
+
+    /// No further picture starts.
+    void endResourceUpdate() { m_running = false; }
+
+private:
+    void initialize();
+    void createResourceUpdate() { updateResourceUpdate(m_index, 0); }
+    void updateResourceUpdate(int index, int tag);
+    void onCallFuncFadeIn(engine::Node* picture);
+    void onCallFuncDelayTime(engine::Node* picture);
+    void onCallFuncFadeOut(engine::Node* picture) { picture->removeFromParent(); }
+
+    std::vector<std::string> m_pictures;
+    int m_index = 0;
+    bool m_running = false;
+    engine::Node* m_black = nullptr;
+};

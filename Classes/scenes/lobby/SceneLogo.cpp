@@ -1,0 +1,5 @@
+#include "scenes/lobby/SceneLogo.h"
+
+#include "foundation/NotBuiltYet.h"
+
+void SceneLogo::logoqrn() { NOT_BUILT_YET(); }
