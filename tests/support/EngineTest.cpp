@@ -127,3 +127,8 @@ std::vector<std::string> EngineTest::logged(LogLevel level) const {
     }
     return lines;
 }
+
+std::vector<std::pair<LogLevel, std::string>> EngineTest::takeLog() {
+    const std::lock_guard lock(m_logMutex);
+    return std::exchange(m_log, {});
+}

@@ -57,6 +57,8 @@ protected:
 
     /// The lines logged so far at that level. All but `Info` also go to standard error.
     std::vector<std::string> logged(engine::LogLevel level) const;
+    /// Empties the log, and answers what it held.
+    std::vector<std::pair<engine::LogLevel, std::string>> takeLog();
 
 private:
     mutable std::mutex m_logMutex;

@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "data/rewards/AchievementManager.h"
+#include "data/rewards/AdventureDataManager.h"
+#include "data/modes/BigBossManager.h"
+#include "data/social/ChatManager.h"
+#include "data/modes/DayBossDataManager.h"
+#include "data/rewards/EventManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/social/GuildDataManager.h"
+#include "data/rewards/IntegratedRewardDataManager.h"
+#include "data/siege/MultiBattleInfoDataManager.h"
+#include "net/NetworkManager.h"
+#include "data/social/ServerInfoDataManager.h"
+#include "data/modes/TempleManager.h"
+#include "templates/modes/WarfareTemplate.h"
+#include "foundation/UtilJson.h"
+#include "support/EngineTest.h"
+#include "support/Tables.h"
+
+using testing::ElementsAre;
+using UtilJson::str2json;
+
+namespace {
+
+class ModeState : public EngineTest {
+protected:
+    static constexpr double kHour = 3'600'000;
+    static constexpr double kNow = 1'800'025'200'000;  // Midnight in UTC+9.
+
+    ModeState() { player().setServerCurTime(kNow); }
+    static GameDataManager& player() { return *GameDataManager::sharedGameDataManager(); }
+};
+
+TEST_F(ModeState, ServersAreOfferedNewFirstAndDeadLastInTheGroupOfTheLatestLogin) {
+    auto* servers = ServerInfoDataManager::sharedServerInfoDataManager();
+    EXPECT_EQ(servers->getSelectedHost(), "");
+    servers->responseServerInfoData(str2json(R"({"a": {"serverList": {"1": {"ALIVE": true}}}, "b": {"serverList": {
+        "1": {"NAME": "dead", "LAST_LOGIN_TIME": 1},
+        "2": {"NAME": "ABD", "ALIVE": true, "USER_LEVEL": 40},
+        "3": {"NAME": "abc", "ALIVE": true},
+        "4": {"NAME": "low", "ALIVE": true, "USER_LEVEL": 2, "LAST_LOGIN_TIME": 4},
+        "5": {"NAME": "high", "ALIVE": true, "USER_LEVEL": 30, "LAST_LOGIN_TIME": 3},
+        "6": {"NAME": "last", "ALIVE": true, "HOST": "home", "LAST_LOGIN_TIME": 5},
+        "7": {"NAME": "new", "ALIVE": true, "NEW_MARK": true}}}})"));
+
+    std::vector<std::string> names;
+    for (const auto& server : servers->getCurGroupInfoData()->m_servers) names.push_back(server.m_name);
+    EXPECT_THAT(names, ElementsAre("new", "last", "high", "low", "abc", "ABD", "dead"));
+    EXPECT_EQ(servers->getSelectedHost(), "home");
+}
+
+TEST_F(ModeState, ASiegeLogIsSeenFromThePlayersSide) {
+    NetworkManager::sharedNetworkManager()->saveUUID("me");
+    auto* siege = MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
+    siege->responseMultiBattleInfo(str2json(R"({"log_list": [
+        {"reg_date": 1, "attacker_uuid": "me", "defender_name": "Bjorn", "changed_warfarepoint": -12},
+        {"reg_date": 2, "attacker_uuid": "x", "attacker_name": "Sigrid", "changed_warfarepoint": -12, "replay_key": "k"}
+    ]})"));
+    const auto summary = [&](int index) {
+        const auto& entry = *siege->getMultiBattleInfoData(index);
+        return std::tuple(entry.m_name, entry.m_pointChange, entry.m_revengePossible, entry.m_replayPossible);
+    };
+    EXPECT_EQ(summary(0), std::tuple("Sigrid", 12, true, true));
+    EXPECT_EQ(summary(1), std::tuple("Bjorn", -12, false, false));
+}
+
+TEST_F(ModeState, ASiegeTierIsEarnedByRankPercentileOrPoints) {
+    loadRows(TemplateType::Global, R"([{"id": 1, "type": 7023, "value": 2000}, {"id": 2, "type": 7022, "value": 1000}])");
+    loadRows(TemplateType::Warfare, R"([
+        {"id": 1, "type": 1, "class": 1, "kind": 1, "range_point_min": 1, "range_point_max": 200},
+        {"id": 2, "type": 2, "class": 1, "kind": 2, "range_point_min": 0, "range_point_max": 50},
+        {"id": 3, "type": 2, "class": 2, "kind": 3, "range_point_min": 0, "range_point_max": 1000}])");
+    auto* siege = MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
+    for (const auto [score, rank, tier] : {std::array{2500, 100, 1}, {2500, 101, 2}, {999, 5, 3}, {1500, 600, 0}}) {
+        const WarfareTemplate* row = siege->getWarfareTemplateIdByScore(score, rank, 1000);
+        EXPECT_EQ(row ? row->id : 0, tier) << score << " points, rank " << rank;
+    }
+
+    siege->setMyWarfareTemplate(3);
+    using enum TierGradeState;
+    for (const auto& [tier, change] : {std::pair{2, GradeUp}, {1, TierUp}, {2, TierDown}, {3, GradeDown}}) {
+        siege->tierGradeEffectState(tier);
+        EXPECT_EQ(siege->getTierGradeState(), change);
+    }
+}
+
+TEST_F(ModeState, ChapterBossesListOpenOnesFirstAndEqualDamageSharesARank) {
+    auto* bosses = BigBossManager::getInstance();
+    const auto add = [&](const char* uuid, int hp, double hoursLeft, std::vector<JoinUserData> users = {}) {
+        bosses->add(std::make_unique<BigbossLogData>(
+            BigbossLogData{.m_bossUuid = uuid, .m_curHp = hp, .m_endTime = kNow + hoursLeft * kHour, .m_joinUsers = users}));
+    };
+    add("expired", 5, -1);
+    add("defeated", 0, 9);
+    add("soon", 5, 1);
+    add("late", 5, 2, {{"d", "", 100}, {"b", "", 300}, {"a", "", 500}, {"c", "", 300}});
+    bosses->SortBossList();
+
+    std::vector<std::string> order;
+    for (int i = 0; i < bosses->getBossLogCount(); ++i) order.push_back(bosses->getBossLogData(i)->m_bossUuid);
+    EXPECT_THAT(order, ElementsAre("late", "soon", "defeated", "expired"));
+    for (const auto& [user, rank] : {std::pair{"a", 1}, {"b", 2}, {"c", 2}, {"d", 4}, {"stranger", -1}}) {
+        EXPECT_EQ(bosses->getBossLogData(0)->getRanking(user), rank);
+    }
+}
+
+TEST_F(ModeState, ADayBossIsDeadUntilItsRespawnTime) {
+    loadRows(TemplateType::Character, R"([{"id": 110000001, "hp": 1000}])");
+    loadRows(TemplateType::DayBoss, R"([{"id": 1, "type": 3, "boss_id": 110000001},
+        {"id": 2, "type": 3, "boss_id": 110000001}, {"id": 3, "type": 3, "boss_unlock_stage": 1}, {"id": 4, "type": 4}])");
+    player().setMaxStage(1);
+    auto* bosses = DayBossDataManager::getInstance();
+    bosses->responseDayBossList(str2json(R"({"data": {"current_week": 3, "day_boss_list": [
+        {"boss_id": 1, "damage": 300}, {"boss_id": 2, "damage": 1, "respawn_time": 2e12}, {"boss_id": 4}]}})"));
+    ASSERT_EQ(bosses->getDayBossDataCount(), 3);
+    EXPECT_EQ(bosses->getDayBossData(1)->getState(), DayBossState::Dead);
+    EXPECT_EQ(bosses->getDayBossData(2)->getState(), DayBossState::Locked);
+
+    DayBossData& hurt = *bosses->getDayBossData(0);
+    EXPECT_EQ(hurt.getCurHp(), 700);
+    hurt.setData(700, 1200, kNow + kHour, kNow);
+    EXPECT_EQ(std::pair(hurt.getStartHp(), hurt.getCurHp()), std::pair(700, 0));
+}
+
+TEST_F(ModeState, TempleMarksKeepTheirFloorsAndTheLastClassHasFloors) {
+    loadRows(TemplateType::Stage, R"([{"id": 10, "type": 3, "class": 1, "kind": 1},
+        {"id": 20, "type": 3, "class": 3, "kind": 1}, {"id": 21, "type": 3, "class": 3}, {"id": 22, "type": 3, "class": 3}])");
+    auto* temple = TempleManager::sharedInstance();
+    temple->setVecTempleStageInfo(
+        str2json(R"({"sanctuary_info": {"3": {"1": {"star": 1}, "3": {"star": 1, "play_count": 2}}}})"));
+    temple->setCurrentStageIDByClass(3);
+    EXPECT_EQ(temple->getMaxFloorOnStage(), 3);
+    EXPECT_EQ(temple->getCurFloor(), 2);
+    EXPECT_EQ(temple->getPlayCount(3, 3), 2);
+    EXPECT_EQ(temple->getMyFloorByClass(1), 1);
+
+    temple->setTempleClearInfoOnStage(1);
+    temple->setCurFloor(temple->getMyFloorOnStage());
+    EXPECT_EQ(temple->getCurFloor(), 3);
+}
+
+TEST_F(ModeState, AGuildBuffOfManyWeeksIsStillRunning) {
+    loadRows(TemplateType::Buff, R"([{"id": 7, "type": 4}, {"id": 8, "type": 4}, {"id": 9, "type": 1}])");
+    Json::Value info;
+    info["guild_buff"]["7"] = kNow + 30 * 24 * kHour;
+    info["guild_buff"]["8"] = kNow - 1;
+    info["guild_buff"]["9"] = kNow + kHour;
+    const GuildData guild = GuildData::fromJson(info);
+    EXPECT_TRUE(guild.hasActiveBuff(7));
+    EXPECT_EQ(guild.getActiveBuffCount(), 1);
+}
+
+TEST_F(ModeState, ChatDropsRepeatedTalkAndKeepsFiftyLines) {
+    auto* chat = ChatManager::sharedChatManager();
+    for (const EChatStyle style : {EChatStyle::Acquisition1, EChatStyle::Talk, EChatStyle::Talk}) {
+        chat->AddNewChat(EChatType::All, ChatSet{.m_senderUuid = "a", .m_style = style, .m_time = 1});
+    }
+    EXPECT_EQ(chat->getChatList(EChatType::All).size(), 2u);
+    for (int time = 2; time <= 51; ++time) chat->AddNewChat(EChatType::All, ChatSet{.m_time = 1.0 * time});
+    EXPECT_EQ(chat->getChatList(EChatType::All).front().m_time, 2);
+
+    EXPECT_FALSE(ScheduleNoticeSet::fromJson(str2json(R"({"start_time": 100})"), 1000));
+    EXPECT_EQ(ScheduleNoticeSet::fromJson(str2json(R"({"start_time": 100, "notice_inverval": 400})"), 1000)->m_nextTime,
+              1300);
+}
+
+TEST_F(ModeState, AnEventThatHasEndedOrHasNoRowGivesNothing) {
+    loadRows(TemplateType::EventType, R"([{"id": 1, "type": 1, "hot_visible": true}, {"id": 2, "type": 2}])");
+    auto* events = EventManager::sharedEventManager();
+    events->setEventInfo(str2json(R"({"1": {"edate": 2e12, "items": {"5": 15}},
+        "2": {"edate": 1, "items": {"5": 30}}, "5": {"edate": 2e12, "bonus_rate": 50}})"));
+    EXPECT_EQ(events->getShopDiscountRate(5), 15);
+    EXPECT_EQ(events->getCountBonusRechargeDiamond(5), 0);
+    EXPECT_EQ(events->getRateBonusGold(), 0);
+    EXPECT_EQ(events->getHottimeEventCount(), 1);
+}
+
+TEST_F(ModeState, MissionsShowReadyFirstAndAdventureGoalsFollowOneAnother) {
+    auto* missions = AchievementManager::sharedAchievementManager();
+    using enum MissionState;
+    int id = 0;
+    for (const auto& [state, progress] :
+         {std::pair{Rewarded, 1.0f}, {InProgress, 0.5f}, {Locked, 0}, {InProgress, 0.9f}, {Ready, 1}}) {
+        ++id;
+        missions->AddMissionSet(EMissionType::Daily, {.m_id = id, .m_group = id, .m_progress = progress, .m_state = state});
+    }
+    std::vector<int> order;
+    for (const MissionSet& entry : missions->getMissionVector(EMissionType::Daily)) order.push_back(entry.m_id);
+    EXPECT_THAT(order, ElementsAre(5, 4, 2, 1));
+
+    loadRows(TemplateType::Adventure, R"([{"id": 1, "grade": 1, "clear_type": 3}, {"id": 2, "grade": 0}])");
+    auto* adventure = AdventureDataManager::sharedAdventureDataManager();
+    adventure->updateAdventureDataInfo(0, 1, true, true);
+    adventure->updateAdventureDataInfo(1, 0, false, false);
+    EXPECT_EQ(adventure->getCurAdventureIndex(), 1);
+    adventure->updateAdventureDataInfo(1, 1, true, false);
+    EXPECT_TRUE(adventure->getCurAdventureState(3));
+    EXPECT_FALSE(adventure->isFinishReward());
+    adventure->updateAdventureDataInfo(1, 1, true, true);
+    EXPECT_TRUE(adventure->isFinishReward());
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include <gtest/gtest-spi.h>
+
+#include "data/player/GameDataManager.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Sprite.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/Text.h"
+#include "support/Journey.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+constexpr TextId kCancel{607};
+constexpr TextId kOk{610};
+
+using DriverJourney = Journey;
+
+TEST_F(DriverJourney, WhatIsMissingOrAssertedFailsTheJourney) {
+    logIn();
+    checkLog();
+    const std::vector<std::pair<std::function<void()>, std::string>> mistakes{
+        {[] { engine::Sprite::create("ui_nonpack/undrawn.png"); }, "undrawn.png"},
+        {[] { formatText(TextId{987654}); }, "987654"},
+        {[] { engine::assertFailed("the sky fell"); }, "the sky fell"},
+        {[] { NOT_BUILT_YET(); }, "not built yet"},
+        {[this] { expectInLog("a dog that does not bark"); }, "never logged"},
+    };
+    for (const auto& [make, complaint] : mistakes) {
+        make();
+        EXPECT_NONFATAL_FAILURE(checkLog(), complaint);
+    }
+}
+
+TEST_F(DriverJourney, ACoveredButtonCannotBeTapped) {
+    const Player player = logIn();
+    auto* popups = PopupManager::sharedPopupManager();
+    popups->showOkCancelPopup(PopupType::AskFriendDelete, "Below");
+    player.waitFor(PopupType::AskFriendDelete);
+    popups->showOkPopup(PopupType::Message, "Above");
+    player.waitFor(PopupType::Message);
+
+    EXPECT_THROW(player.tap(kCancel), JourneyStopped);
+    player.tap(kOk);
+    EXPECT_FALSE(player.sees("Above"));
+    player.tap(kCancel);
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+}
+
+TEST_F(DriverJourney, ARestartKeepsTheFilesAndTheServersDataAndNothingElse) {
+    auto* model = GameDataManager::sharedGameDataManager();
+    earlierRun([&] {
+        logIn({.level = 12, .gold = 10});
+        model->setLevel(13);
+        engine::files::write(engine::files::writablePath() + "left-behind", "yes");
+    });
+    EXPECT_NE(model->getLevel(), 13);
+    logIn();
+    EXPECT_EQ(model->getLevel(), 12);
+    EXPECT_EQ(server().amount(server::Resource::Gold), 10);
+    EXPECT_EQ(engine::files::read(engine::files::writablePath() + "left-behind"), "yes");
+}
+
+}  // namespace

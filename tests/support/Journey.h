@@ -1,0 +1,91 @@
+// The fixture of the journeys: the real game, offscreen on a virtual clock, with a local server of its own.
+// A journey fails by itself on anything missing, on code that is not built and on an assertion it did not expect.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <optional>
+
+#include "server/Call.h"
+#include "server/LocalServer.h"
+#include "support/EngineTest.h"
+#include "support/Player.h"
+
+class GameApplication;
+
+/// A screen with nothing on it, for journeys about popups and replies.
+inline constexpr SceneType kBlankScene{29};
+
+/// The account that a journey starts with: a new player's, changed by what is given here.
+struct Seed {
+    std::string name = "Astrid";
+    int level = 1;
+    int stage = 1;  // The furthest stage; those before it have a star.
+    std::optional<int> gold;
+    std::optional<int> diamonds;
+    std::vector<int> things;  // Template ids.
+    std::function<void(server::World&, server::Account&)> more;
+    SceneType scene = kBlankScene;  // Where the player stands after the login.
+};
+
+/// The local server as a journey may look into it and set it up.
+class Backstage {
+public:
+    Backstage();
+
+    server::Service& service() { return m_server->service(); }
+    const server::Endpoints& endpoints() const { return m_server->endpoints(); }
+
+    /// Makes the account, unless its name exists already. The first one is the player's.
+    void addAccount(const Seed& seed);
+    /// A copy of the player's account, and a way to change it.
+    server::Account account();
+    void edit(const std::function<void(server::World&, server::Account&)>& change);
+    int amount(server::Resource resource) { return account().resources[resource]; }
+
+    void arrange(Command command, server::Mishap mishap) { service().arrange(command, std::move(mishap)); }
+    /// Answers the next request of the command with this "data", in place of its rule.
+    void answerWith(Command command, const std::string& dataJson);
+    /// The envelopes of that command received so far.
+    std::vector<Json::Value> requests(Command command) const;
+
+private:
+    std::string m_playerUuid;
+    mutable std::mutex m_mutex;
+    std::vector<Json::Value> m_requests;
+    std::unique_ptr<server::LocalServer> m_server;
+};
+
+class Journey : public EngineTest {
+protected:
+    Journey();
+    ~Journey() override;
+    void TearDown() override;
+
+    /// Starts the game as a player does, at the logo.
+    Player launch();
+    /// Starts the game and logs in to the seeded account, without the logo and the title.
+    Player logIn(const Seed& seed = {});
+    /// Plays `run` in a process of its own, so that the next launch or login is a real restart on the same files and
+    /// server data. Call it before anything else.
+    void earlierRun(const std::function<void()>& run);
+
+    Backstage& server();
+    GameApplication& application() { return *m_application; }
+
+    /// Lets a line of the log that contains `words` pass; the journey fails if none comes.
+    void expectInLog(std::string words) { m_expected.push_back(std::move(words)); }
+    /// Lets the journey reach a function that is not built yet.
+    void allowUnbuilt(std::string function) { m_unbuilt.push_back(std::move(function)); }
+    /// Fails the journey for what the log holds. Runs by itself at the end.
+    void checkLog();
+
+private:
+    void startGame();
+
+    std::optional<Backstage> m_server;
+    std::unique_ptr<GameApplication> m_application;
+    std::vector<std::string> m_expected;
+    std::vector<std::string> m_unbuilt;
+};

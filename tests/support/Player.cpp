@@ -1,0 +1,191 @@
+#include "support/Player.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/input/Input.h"
+#include "engine/net/NetworkActivity.h"
+#include "engine/render/TextureCache.h"
+#include "support/Tour.h"
+#include "ui/PopupBaseWindow.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+constexpr float kSettleSeconds = 0.5f;
+constexpr int kDragFrames = 20;
+constexpr auto kRealPatience = std::chrono::seconds(120);
+
+SceneManager& scenes() { return *SceneManager::sharedSceneManager(); }
+PopupManager& popupStack() { return *PopupManager::sharedPopupManager(); }
+
+int framesIn(float seconds) { return static_cast<int>(std::lround(seconds / kFrame)); }
+
+bool hasDialogue() {
+    const PopupBaseWindow* popup = popupStack().GetLastestPopup();
+    const SceneBase* scene = scenes().getCurrentScene();
+    return (popup && popup->hasDialogue()) || (scene && scene->hasDialogue());
+}
+
+std::string subjectInFront() {
+    if (SceneBase::isFading()) return {};
+    if (const PopupBaseWindow* popup = popupStack().GetLastestPopup()) {
+        return fmt::format("popup-{}", static_cast<int>(popup->getType()));
+    }
+    return fmt::format("scene-{}", static_cast<int>(scenes().getCurrentSceneType()));
+}
+
+}  // namespace
+
+// The clock stands still for as long as other threads work, so that a busy machine changes nothing.
+void Player::passFrame() const {
+    if (!waitForNetwork(kRealPatience)) throw JourneyStopped("the network does not answer");
+    while (TextureCache::get().isLoading()) {
+        std::this_thread::yield();
+        Director::get().advance(0);
+    }
+    clock::advanceByHand(kFrame * 1000.0);
+    Director::get().advance(kFrame);
+    tour::observe(subjectInFront(), kFrame);
+}
+
+void Player::wait(float seconds) const {
+    for (int frame = framesIn(seconds); frame > 0; --frame) passFrame();
+}
+
+void Player::settle() const {
+    wait(kSettleSeconds);
+    waitUntil([] { return !isNetworkBusy() && !SceneBase::isFading(); }, "the screen to settle");
+}
+
+void Player::waitUntil(const std::function<bool()>& done, std::string_view what, float patience) const {
+    // The title's table worker cannot be waited for, so there the real clock has to run out as well.
+    const auto realEnd = std::chrono::steady_clock::now() + kRealPatience;
+    const auto mayBeLoadingTables = [&] {
+        return scene() == SceneType::Title && popupStack().isEmpty() && std::chrono::steady_clock::now() < realEnd;
+    };
+    for (int frame = 0; !done(); ++frame) {
+        if (frame >= framesIn(patience) && !mayBeLoadingTables()) {
+            throw JourneyStopped(fmt::format("waited {} s in vain for {}", patience, what));
+        }
+        passFrame();
+    }
+}
+
+void Player::waitFor(SceneType type, float patience) const {
+    waitUntil([&] { return scene() == type && !SceneBase::isFading(); },
+              fmt::format("scene {}", static_cast<int>(type)), patience);
+}
+
+void Player::waitFor(PopupType type, float patience) const {
+    waitUntil([&] { return sees(type); }, fmt::format("popup {}", static_cast<int>(type)), patience);
+    settle();
+}
+
+void Player::waitFor(const Target& target, float patience) const {
+    waitUntil([&] { return sees(target); }, target.describe(), patience);
+}
+
+Vec2 Player::reach(const Target& target) const {
+    const Node* node = nullptr;
+    waitUntil([&] { return !SceneBase::isFading() && (node = target.findReachable()); },
+              target.describe() + " to be in sight and uncovered");
+    return sight::middleOf(*node);
+}
+
+void Player::tapQuickly(Vec2 point) const {
+    Input::get().touchBegan(point);
+    passFrame();
+    Input::get().touchEnded(point);
+    passFrame();
+}
+
+void Player::tap(Vec2 point) const {
+    tapQuickly(point);
+    settle();
+}
+
+void Player::hold(const Target& target, float seconds, const std::function<void()>& meanwhile) const {
+    hold(reach(target), seconds, meanwhile);
+}
+
+void Player::hold(Vec2 point, float seconds, const std::function<void()>& meanwhile) const {
+    Input::get().touchBegan(point);
+    wait(seconds);
+    if (meanwhile) meanwhile();
+    Input::get().touchEnded(point);
+    settle();
+}
+
+void Player::drag(Vec2 from, Vec2 to, float holdFirst) const {
+    Input::get().touchBegan(from);
+    wait(holdFirst + kFrame);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        Input::get().touchMoved(from.lerp(to, static_cast<float>(frame) / kDragFrames));
+        passFrame();
+    }
+    Input::get().touchEnded(to);
+    settle();
+}
+
+void Player::type(std::string_view text) const {
+    if (!Input::get().getTextFocus()) throw JourneyStopped("no text box is being edited");
+    Input::get().textTyped(text);
+    press(KeyCode::Enter);
+}
+
+void Player::press(KeyCode key) const {
+    Input::get().keyPressed(key);
+    passFrame();
+    Input::get().keyReleased(key);
+    settle();
+}
+
+void Player::skipDialogues() const {
+    constexpr int kMostTaps = 100;
+    for (int taps = 0; hasDialogue(); ++taps) {
+        if (taps == kMostTaps) throw JourneyStopped("the dialogue does not end");
+        tap(Vec2{winSize().width / 2, 30});
+    }
+}
+
+bool Player::reads(std::string_view words) const {
+    return std::ranges::any_of(sight::texts(), [&](const std::string& text) { return text.find(words) != text.npos; });
+}
+
+bool Player::sees(PopupType type) const { return popupStack().isOpenPopup(type); }
+
+SceneType Player::scene() const { return scenes().getCurrentSceneType(); }
+
+std::vector<PopupType> Player::popups() const {
+    std::vector<PopupType> types;
+    if (SceneBase* screen = scenes().getCurrentScene()) {
+        screen->forEachInDrawingOrder([&](Node& node) {
+            if (const auto* popup = dynamic_cast<PopupBaseWindow*>(&node)) types.push_back(popup->getType());
+        });
+    }
+    return types;
+}
+
+std::string Player::describeScreen() const {
+    std::string description = fmt::format("scene {}", static_cast<int>(scene()));
+    for (const PopupType type : popups()) description += fmt::format(", popup {}", static_cast<int>(type));
+    return fmt::format("{}\ntexts: {}", description, fmt::join(sight::texts(), " | "));
+}
+
+void Player::goTo(SceneType type) const {
+    scenes().changeScene(type);
+    settle();
+}
+
+void Player::open(PopupType type) const {
+    popupStack().showPopup(type);
+    waitFor(type);
+}

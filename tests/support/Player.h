@@ -1,0 +1,66 @@
+// The person in front of the game: sees what is on the screen, touches it through the real dispatcher, and waits.
+// Time is virtual and passes only here. What cannot be done in time ends the journey by throwing JourneyStopped.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+
+#include "engine/input/Events.h"
+#include "foundation/vocabulary/PopupType.h"
+#include "foundation/vocabulary/SceneType.h"
+#include "support/Sight.h"
+
+struct JourneyStopped : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Player {
+public:
+    static constexpr float kPatience = 20;  // Seconds.
+
+    // Each of these first waits for its target to be within reach, and afterwards lets the screen settle.
+    void tap(const Target& target) const { tap(reach(target)); }
+    void tap(engine::Vec2 point) const;
+    /// Looks at the screen through `meanwhile` before letting go.
+    void hold(const Target& target, float seconds, const std::function<void()>& meanwhile = {}) const;
+    void hold(engine::Vec2 point, float seconds, const std::function<void()>& meanwhile = {}) const;
+    /// `holdFirst` seconds pass before the finger moves.
+    void drag(engine::Vec2 from, engine::Vec2 to, float holdFirst = 0) const;
+    /// Into the text box that is being edited, followed by the return key.
+    void type(std::string_view text) const;
+    void press(engine::KeyCode key) const;
+    void pressBack() const { press(engine::KeyCode::Back); }
+    /// Taps until no dialogue is left.
+    void skipDialogues() const;
+
+    /// Two frames and no settling, for the heat of a battle.
+    void tapQuickly(engine::Vec2 point) const;
+    /// Where the target is, once it is within reach.
+    engine::Vec2 reach(const Target& target) const;
+
+    void wait(float seconds) const;
+    /// Until the replies are in and the fades and popup animations that they start are over.
+    void settle() const;
+    void waitUntil(const std::function<bool()>& done, std::string_view what = "a condition",
+                   float patience = kPatience) const;
+    void waitFor(SceneType type, float patience = kPatience) const;
+    void waitFor(PopupType type, float patience = kPatience) const;
+    void waitFor(const Target& target, float patience = kPatience) const;
+
+    bool sees(const Target& target) const { return count(target) > 0; }
+    int count(const Target& target) const { return static_cast<int>(target.findAll().size()); }
+    /// Whether any text in sight contains these words.
+    bool reads(std::string_view words) const;
+    bool sees(PopupType type) const;
+    SceneType scene() const;
+    /// From the bottom up.
+    std::vector<PopupType> popups() const;
+    std::string describeScreen() const;
+
+    // Short cuts past the taps that lead there, for a journey that is about what comes after.
+    void goTo(SceneType type) const;
+    void open(PopupType type) const;
+
+private:
+    void passFrame() const;
+};

@@ -1,0 +1,46 @@
+// What a player can see of the running scene, and how a test names one thing on it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "foundation/vocabulary/TextId.h"
+
+/// A picture, by the end of its file or frame name.
+struct Picture {
+    std::string name;
+};
+
+/// A text id (whatever fills its placeholders), an exact text, or a picture.
+class Target {
+public:
+    Target(TextId text) : m_what(text) {}
+    Target(std::string text) : m_what(std::move(text)) {}
+    Target(const char* text) : m_what(std::string(text)) {}
+    Target(Picture picture) : m_what(std::move(picture)) {}
+
+    /// Of several that are not covered, the one at this place in reading order, from 0. Otherwise the frontmost.
+    Target nth(int index) const;
+
+    std::vector<engine::Node*> findAll() const;
+    /// Null unless it is in sight and no popup or other button lies over it.
+    engine::Node* findReachable() const;
+    std::string describe() const;
+
+private:
+    std::variant<TextId, std::string, Picture> m_what;
+    std::optional<int> m_index;
+};
+
+namespace sight {
+
+engine::Vec2 middleOf(const engine::Node& node);
+/// The texts in sight, from back to front.
+std::vector<std::string> texts();
+/// The texts that the edge of the screen cuts off.
+std::vector<std::string> textsCutOff();
+
+}  // namespace sight

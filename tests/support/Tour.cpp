@@ -1,0 +1,41 @@
+#include "support/Tour.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Director.h"
+#include "engine/core/Files.h"
+#include "engine/render/Image.h"
+#include "support/Sight.h"
+
+namespace {
+
+// A first picture in case the journey hurries on, and a better one if it stays.
+constexpr float kOpenedAfter = 0.4f;
+constexpr float kSettledAfter = 2;
+
+void save(const std::string& path) {
+    engine::Director::get().capture().save(path + ".png");
+    engine::files::write(path + ".txt", fmt::format("{}", fmt::join(sight::textsCutOff(), "\n")));
+}
+
+}  // namespace
+
+void tour::observe(const std::string& subject, float seconds) {
+    static const char* const folder = std::getenv("VORNHALE_TOUR");
+    static std::string watched;
+    static float standing = 0;
+    if (!folder) return;
+    if (std::exchange(watched, subject) != subject || subject.empty()) standing = 0;
+
+    const float before = std::exchange(standing, standing + seconds);
+    const auto passes = [&](float moment) { return before < moment && standing >= moment; };
+    const std::string path = fmt::format("{}/{}", folder, subject);
+    if (passes(kOpenedAfter) && !std::filesystem::exists(path + ".png")) save(path);
+    if (passes(kSettledAfter) && !std::filesystem::exists(path + ".settled")) {
+        engine::files::write(path + ".settled", "");
+        save(path);
+    }
+}
