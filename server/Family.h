@@ -42,7 +42,8 @@ struct WebReply {
     std::map<std::string, std::string> headers;
 };
 
-/// An address of the web port, and for a GET also of the HTTPS ports. A path that ends in '*' stands for all that begin like it.
+/// An address of the web port, and for a GET also of the HTTPS ports. A path that ends in '*' stands for all that begin
+/// like it.
 struct WebRule {
     std::string path;
     WebReply (*answer)(World&, const WebRequest&);

@@ -1,7 +1,7 @@
 #include "engine/net/PackageDownloader.h"
 
-#include <openssl/evp.h>
 #include <fmt/format.h>
+#include <openssl/evp.h>
 #include <tinyxml2.h>
 
 #include <charconv>

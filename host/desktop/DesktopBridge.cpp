@@ -31,13 +31,29 @@ namespace {
 
 // Their arguments stay out of the log, because one of them is the account id.
 const std::set<std::string_view> kOnlyLogged{
-    "adbrixBuy", "adbrixEndSessionCall", "adbrixFirstTimeExperience", "adbrixRetention", "adbrixSetUserId",
-    "adbrixShowAD", "cancelPush", "cashslideSdkCall", "facebookLogPurchase", "hideKeyboard",
-    "requestFacebookInviteDialog", "setIsNotification", "setLocalPush", "showAchievements", "showLeaderboards",
-    "submitScore", "unlockAchievement", "vibrate",
+    "adbrixBuy",
+    "adbrixEndSessionCall",
+    "adbrixFirstTimeExperience",
+    "adbrixRetention",
+    "adbrixSetUserId",
+    "adbrixShowAD",
+    "cancelPush",
+    "cashslideSdkCall",
+    "facebookLogPurchase",
+    "hideKeyboard",
+    "requestFacebookInviteDialog",
+    "setIsNotification",
+    "setLocalPush",
+    "showAchievements",
+    "showLeaderboards",
+    "submitScore",
+    "unlockAchievement",
+    "vibrate",
 };
 
-std::string statePath() { return files::writablePath() + "desktop-services.json"; }
+std::string statePath() {
+    return files::writablePath() + "desktop-services.json";
+}
 
 std::map<std::string_view, JavaValue> describeDevice() {
     utsname system{};
@@ -97,7 +113,8 @@ std::optional<JavaValue> DesktopBridge::callStatic(const JavaMethod& method, std
 
 std::optional<JavaValue> DesktopBridge::callSignIn(std::string_view name, std::span<const JavaValue> arguments) {
     static constexpr std::array kSignIns{
-        SignIn{"google", "googlePlaySignIn", "googlePlaySignOut", "isGooglePlaySigned", NativeMethods::responseLoginGoogle},
+        SignIn{"google", "googlePlaySignIn", "googlePlaySignOut", "isGooglePlaySigned",
+               NativeMethods::responseLoginGoogle},
         SignIn{"facebook", "facebookLogin", "facebookLogout", "isFacebookLogin", NativeMethods::responseLoginFacebook},
         SignIn{"naver", "naverLogin", "naverLogout", "isNaverLogin", NativeMethods::responseLoginNaver},
     };
@@ -121,7 +138,8 @@ void DesktopBridge::signIn(const SignIn& service, bool interactive) {
     Json::Value& signedIn = m_state["signed_in"][service.service];
     if (interactive) signedIn = true;
     if (!id.isString()) id = server::makeSecret();
-    postToMainThread([answer = service.answer, told = UtilJson::asBool(signedIn) ? id.asString() : ""] { answer(told); });
+    postToMainThread(
+        [answer = service.answer, told = UtilJson::asBool(signedIn) ? id.asString() : ""] { answer(told); });
 }
 
 void DesktopBridge::buy(const std::string& productId, const std::string& tid) {
@@ -133,6 +151,8 @@ void DesktopBridge::buy(const std::string& productId, const std::string& tid) {
     });
 }
 
-void DesktopBridge::save() const { files::write(statePath(), server::toText(m_state)); }
+void DesktopBridge::save() const {
+    files::write(statePath(), server::toText(m_state));
+}
 
 }  // namespace desktop

@@ -5,6 +5,7 @@
 
 #include "engine/core/Director.h"
 #include "foundation/GameApplication.h"
+#include "host/desktop/DesktopBridge.h"
 #include "host/desktop/MainLoop.h"
 #include "host/desktop/Startup.h"
 #include "server/LocalServer.h"
@@ -16,6 +17,7 @@ void play(const desktop::Options& options) {
     GameApplication application;
     desktop::openWindow(options, application);
     const auto localServer = desktop::startServices(options);
+    engine::setJavaBridge(std::make_unique<desktop::DesktopBridge>());
 
     if (!application.onLaunch()) throw desktop::StartupError("the game could not launch");
     desktop::MainLoop(application).run();

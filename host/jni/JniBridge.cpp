@@ -23,7 +23,8 @@ jvalue toArgument(JNIEnv* env, const JavaValue& value) {
 std::optional<JavaValue> invoke(JNIEnv* env, const JavaMethod& method, std::span<const JavaValue> values) {
     jclass owner = env->FindClass(std::string(method.classPath).c_str());
     if (!owner) return std::nullopt;
-    jmethodID id = env->GetStaticMethodID(owner, std::string(method.name).c_str(), std::string(method.signature).c_str());
+    jmethodID id =
+        env->GetStaticMethodID(owner, std::string(method.name).c_str(), std::string(method.signature).c_str());
     if (!id) return std::nullopt;
 
     std::vector<jvalue> arguments;
@@ -34,7 +35,8 @@ std::optional<JavaValue> invoke(JNIEnv* env, const JavaMethod& method, std::span
         case 'I': return std::int32_t{env->CallStaticIntMethodA(owner, id, arguments.data())};
         case 'J': return std::int64_t{env->CallStaticLongMethodA(owner, id, arguments.data())};
         case 'F': return env->CallStaticFloatMethodA(owner, id, arguments.data());
-        default: return jni::fromJava(env, static_cast<jstring>(env->CallStaticObjectMethodA(owner, id, arguments.data())));
+        default:
+            return jni::fromJava(env, static_cast<jstring>(env->CallStaticObjectMethodA(owner, id, arguments.data())));
     }
 }
 

@@ -26,7 +26,9 @@ std::set<fs::path> listPackages(const World& world) {
     return packages;
 }
 
-std::string resolutionOf(const fs::path& package) { return package.parent_path().filename(); }
+std::string resolutionOf(const fs::path& package) {
+    return package.parent_path().filename();
+}
 
 std::string webPathOf(const fs::path& package) {
     return std::string(kPackagesPath) + resolutionOf(package) + "/Resources" + package.filename().string();
@@ -57,7 +59,8 @@ WebReply list(World& world, const WebRequest&) {
         }));
     }
     const std::string count = std::to_string(updates.size());
-    return {toText(object({{"QRX", object({{"@UpdateFileCount", count}, {"@FileSetNo", count}, {"Update", updates}})}}))};
+    return {
+        toText(object({{"QRX", object({{"@UpdateFileCount", count}, {"@FileSetNo", count}, {"Update", updates}})}}))};
 }
 
 // The request only picks among the listed files; it never becomes a path.

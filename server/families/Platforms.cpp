@@ -9,7 +9,9 @@ namespace {
 constexpr int kLinkRewardTank = 7309;
 constexpr int kHttpUnauthorized = 401;
 
-Login loginOf(const Call& call) { return {call.request["platform"].asString(), call.request["platform_id"].asString()}; }
+Login loginOf(const Call& call) {
+    return {call.request["platform"].asString(), call.request["platform_id"].asString()};
+}
 
 // The game replaces its own list of ids with this one, so the server has to keep them as they are.
 Json::Value describeLinks(const Account* account) {
@@ -22,7 +24,9 @@ Json::Value describeLinks(const Account* account) {
     return links;
 }
 
-void checkPlatformUser(Call& call) { call.reply = describeLinks(call.world.findAccount(loginOf(call))); }
+void checkPlatformUser(Call& call) {
+    call.reply = describeLinks(call.world.findAccount(loginOf(call)));
+}
 
 const char* link(Call& call) {
     Account& account = call.account();

@@ -57,7 +57,8 @@ void verify(Call& call) {
     const int productId = transaction["product_id"].asInt();
     const Json::Value& offer = offerOf(call.tables(), productId);
     const Receipt expected = makeReceipt(offer["google_inapp_id"].asString(), tid);
-    require(proof["receipt"]["data"] == expected.data && proof["receipt"]["signature"] == expected.signature, kBadReceipt);
+    require(proof["receipt"]["data"] == expected.data && proof["receipt"]["signature"] == expected.signature,
+            kBadReceipt);
 
     transaction["settled_at"] = call.now();
     call.reply["isValidated"] = true;

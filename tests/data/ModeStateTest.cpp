@@ -1,22 +1,22 @@
 #include <gmock/gmock.h>
 
+#include "data/modes/BigBossManager.h"
+#include "data/modes/DayBossDataManager.h"
+#include "data/modes/TempleManager.h"
+#include "data/player/GameDataManager.h"
 #include "data/rewards/AchievementManager.h"
 #include "data/rewards/AdventureDataManager.h"
-#include "data/modes/BigBossManager.h"
-#include "data/social/ChatManager.h"
-#include "data/modes/DayBossDataManager.h"
 #include "data/rewards/EventManager.h"
-#include "data/player/GameDataManager.h"
-#include "data/social/GuildDataManager.h"
 #include "data/rewards/IntegratedRewardDataManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
-#include "net/NetworkManager.h"
+#include "data/social/ChatManager.h"
+#include "data/social/GuildDataManager.h"
 #include "data/social/ServerInfoDataManager.h"
-#include "data/modes/TempleManager.h"
-#include "templates/modes/WarfareTemplate.h"
 #include "foundation/UtilJson.h"
+#include "net/NetworkManager.h"
 #include "support/EngineTest.h"
 #include "support/Tables.h"
+#include "templates/modes/WarfareTemplate.h"
 
 using testing::ElementsAre;
 using UtilJson::str2json;
@@ -66,7 +66,8 @@ TEST_F(ModeState, ASiegeLogIsSeenFromThePlayersSide) {
 }
 
 TEST_F(ModeState, ASiegeTierIsEarnedByRankPercentileOrPoints) {
-    loadRows(TemplateType::Global, R"([{"id": 1, "type": 7023, "value": 2000}, {"id": 2, "type": 7022, "value": 1000}])");
+    loadRows(TemplateType::Global,
+             R"([{"id": 1, "type": 7023, "value": 2000}, {"id": 2, "type": 7022, "value": 1000}])");
     loadRows(TemplateType::Warfare, R"([
         {"id": 1, "type": 1, "class": 1, "kind": 1, "range_point_min": 1, "range_point_max": 200},
         {"id": 2, "type": 2, "class": 1, "kind": 2, "range_point_min": 0, "range_point_max": 50},
@@ -88,8 +89,8 @@ TEST_F(ModeState, ASiegeTierIsEarnedByRankPercentileOrPoints) {
 TEST_F(ModeState, ChapterBossesListOpenOnesFirstAndEqualDamageSharesARank) {
     auto* bosses = BigBossManager::getInstance();
     const auto add = [&](const char* uuid, int hp, double hoursLeft, std::vector<JoinUserData> users = {}) {
-        bosses->add(std::make_unique<BigbossLogData>(
-            BigbossLogData{.m_bossUuid = uuid, .m_curHp = hp, .m_endTime = kNow + hoursLeft * kHour, .m_joinUsers = users}));
+        bosses->add(std::make_unique<BigbossLogData>(BigbossLogData{
+            .m_bossUuid = uuid, .m_curHp = hp, .m_endTime = kNow + hoursLeft * kHour, .m_joinUsers = users}));
     };
     add("expired", 5, -1);
     add("defeated", 0, 9);
@@ -183,7 +184,8 @@ TEST_F(ModeState, MissionsShowReadyFirstAndAdventureGoalsFollowOneAnother) {
     for (const auto& [state, progress] :
          {std::pair{Rewarded, 1.0f}, {InProgress, 0.5f}, {Locked, 0}, {InProgress, 0.9f}, {Ready, 1}}) {
         ++id;
-        missions->AddMissionSet(EMissionType::Daily, {.m_id = id, .m_group = id, .m_progress = progress, .m_state = state});
+        missions->AddMissionSet(EMissionType::Daily,
+                                {.m_id = id, .m_group = id, .m_progress = progress, .m_state = state});
     }
     std::vector<int> order;
     for (const MissionSet& entry : missions->getMissionVector(EMissionType::Daily)) order.push_back(entry.m_id);

@@ -6,15 +6,16 @@
 #include <cstdio>
 #include <set>
 
-#include "engine/core/Clock.h"
-#include "foundation/GameApplication.h"
 #include "data/player/GameDataManager.h"
-#include "net/NetworkManager.h"
 #include "data/social/ServerInfoDataManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/net/NetworkActivity.h"
+#include "foundation/GameApplication.h"
+#include "host/desktop/DesktopBridge.h"
 #include "host/desktop/LocalServices.h"
+#include "net/NetworkManager.h"
 #include "support/Tables.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
@@ -39,7 +40,9 @@ public:
 
 const SceneRow<SceneBlank> kBlankRow{kBlankScene};
 
-std::string platformIdOf(const Seed& seed) { return "device-of-" + seed.name; }
+std::string platformIdOf(const Seed& seed) {
+    return "device-of-" + seed.name;
+}
 
 /// Tests run side by side on the same ports, so each takes the loopback address that its process id spells.
 std::string ownAddress() {
@@ -47,7 +50,9 @@ std::string ownAddress() {
     return fmt::format("127.{}.{}.{}", 1 + (id >> 16), (id >> 8) & 255, id & 255);
 }
 
-bool contains(const std::string& line, const std::string& words) { return line.find(words) != line.npos; }
+bool contains(const std::string& line, const std::string& words) {
+    return line.find(words) != line.npos;
+}
 
 void applySeed(const Seed& seed, server::World& world, server::Account& account) {
     account.level = seed.level;
@@ -127,10 +132,13 @@ Journey::~Journey() {
     releaseFrameHolds();
 }
 
-Backstage& Journey::server() { return m_server ? *m_server : m_server.emplace(); }
+Backstage& Journey::server() {
+    return m_server ? *m_server : m_server.emplace();
+}
 
 void Journey::startGame() {
     server();
+    setJavaBridge(std::make_unique<desktop::DesktopBridge>());
     m_application = std::make_unique<GameApplication>();
     if (!m_application->onLaunch()) throw JourneyStopped("the game does not launch");
 }

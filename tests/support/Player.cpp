@@ -23,10 +23,16 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr int kDragFrames = 20;
 constexpr auto kRealPatience = std::chrono::seconds(120);
 
-SceneManager& scenes() { return *SceneManager::sharedSceneManager(); }
-PopupManager& popupStack() { return *PopupManager::sharedPopupManager(); }
+SceneManager& scenes() {
+    return *SceneManager::sharedSceneManager();
+}
+PopupManager& popupStack() {
+    return *PopupManager::sharedPopupManager();
+}
 
-int framesIn(float seconds) { return static_cast<int>(std::lround(seconds / kFrame)); }
+int framesIn(float seconds) {
+    return static_cast<int>(std::lround(seconds / kFrame));
+}
 
 bool hasDialogue() {
     const PopupBaseWindow* popup = popupStack().GetLastestPopup();
@@ -160,9 +166,13 @@ bool Player::reads(std::string_view words) const {
     return std::ranges::any_of(sight::texts(), [&](const std::string& text) { return text.find(words) != text.npos; });
 }
 
-bool Player::sees(PopupType type) const { return popupStack().isOpenPopup(type); }
+bool Player::sees(PopupType type) const {
+    return popupStack().isOpenPopup(type);
+}
 
-SceneType Player::scene() const { return scenes().getCurrentSceneType(); }
+SceneType Player::scene() const {
+    return scenes().getCurrentSceneType();
+}
 
 std::vector<PopupType> Player::popups() const {
     std::vector<PopupType> types;

@@ -128,7 +128,9 @@ std::string Target::describe() const {
     return '"' + std::get<std::string>(m_what) + '"';
 }
 
-Vec2 sight::middleOf(const Node& node) { return node.convertToWorldSpace(node.getContentCenter()); }
+Vec2 sight::middleOf(const Node& node) {
+    return node.convertToWorldSpace(node.getContentCenter());
+}
 
 std::vector<std::string> sight::texts() {
     std::vector<std::string> found;

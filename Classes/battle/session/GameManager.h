@@ -24,6 +24,8 @@ public:
     void setKestrinStatus_Review(bool review) { m_review = review; }
     bool isKestrinStatus_Review() const { return m_review; }
 
+    void setDevicePushToken(const std::string& token);
+    void setGameState(GameState state);
     GameState getGameState() const { return m_gameState; }
     void setWin(bool win) { m_win = win; }
     bool isWin() const { return m_win; }

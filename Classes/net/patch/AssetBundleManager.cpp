@@ -1,11 +1,11 @@
 #include "net/patch/AssetBundleManager.h"
 
-#include "scenes/lobby/SceneTitle.h"
-#include "foundation/SoundManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "foundation/SoundManager.h"
 #include "foundation/Text.h"
 #include "net/patch/VHHttpClient.h"
+#include "scenes/lobby/SceneTitle.h"
 #include "ui/SceneManager.h"
 
 using namespace engine;
@@ -18,7 +18,9 @@ constexpr TextId kUnpacking{100012};
 
 constexpr auto kConnectionTimeout = std::chrono::seconds(30);
 
-SceneTitle* currentTitle() { return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTitle>(); }
+SceneTitle* currentTitle() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTitle>();
+}
 
 }  // namespace
 
@@ -46,11 +48,17 @@ bool AssetBundleManager::init(bool isHD) {
     return true;
 }
 
-void AssetBundleManager::update() { getAssetsManager()->update(); }
+void AssetBundleManager::update() {
+    getAssetsManager()->update();
+}
 
-std::string AssetBundleManager::getPatchFileVersion() { return getAssetsManager()->getVersion(); }
+std::string AssetBundleManager::getPatchFileVersion() {
+    return getAssetsManager()->getVersion();
+}
 
-void AssetBundleManager::reset() { getAssetsManager()->deleteVersion(); }
+void AssetBundleManager::reset() {
+    getAssetsManager()->deleteVersion();
+}
 
 PackageDownloader* AssetBundleManager::getAssetsManager() {
     if (!m_downloader) {

@@ -66,4 +66,6 @@ void PopupNewUpdateWindow::onClose() {
     initAssetBundleManater();
 }
 
-void PopupNewUpdateWindow::initAssetBundleManater() { VHHttpClient::getInstance()->initAssetBundleManager(); }
+void PopupNewUpdateWindow::initAssetBundleManater() {
+    VHHttpClient::getInstance()->initAssetBundleManager();
+}

@@ -1,12 +1,12 @@
 #include "net/patch/ResourceUpdateLayer.h"
 
-#include "templates/screens/InfoGraphicTemplate.h"
-#include "templates/TemplateManager.h"
 #include "data/Lookup.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "net/patch/AssetBundleManager.h"
+#include "templates/TemplateManager.h"
+#include "templates/screens/InfoGraphicTemplate.h"
 #include "ui/kit/Image.h"
 
 using namespace engine;
@@ -41,7 +41,8 @@ void ResourceUpdateLayer::updateResourceUpdate(int index, int tag) {
     auto* picture = kit::image(this, *file, winSize().center());
     picture->setTag(tag);
     picture->setOpacity(0);
-    picture->runAction(act::sequence(act::fadeIn(kFadeSeconds), act::call([this, picture] { onCallFuncFadeIn(picture); })));
+    picture->runAction(
+        act::sequence(act::fadeIn(kFadeSeconds), act::call([this, picture] { onCallFuncFadeIn(picture); })));
     m_index = (index + 1) % static_cast<int>(m_pictures.size());
 }
 
@@ -50,7 +51,8 @@ void ResourceUpdateLayer::onCallFuncFadeIn(Node* picture) {
 }
 
 void ResourceUpdateLayer::onCallFuncDelayTime(Node* picture) {
-    picture->runAction(act::sequence(act::fadeOut(kFadeSeconds), act::call([this, picture] { onCallFuncFadeOut(picture); })));
+    picture->runAction(
+        act::sequence(act::fadeOut(kFadeSeconds), act::call([this, picture] { onCallFuncFadeOut(picture); })));
     updateResourceUpdate(m_index, picture->getTag() == 0 ? 1 : 0);
     m_black->setVisible(m_running);
 }

@@ -5,7 +5,6 @@
 #include <boost/algorithm/string/predicate.hpp>
 
 #include "battle/session/GameManager.h"
-#include "scenes/lobby/SceneTitle.h"
 #include "data/social/ProfileImageDataManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -16,6 +15,7 @@
 #include "foundation/Util.h"
 #include "foundation/UtilJson.h"
 #include "net/patch/AssetBundleManager.h"
+#include "scenes/lobby/SceneTitle.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 
@@ -38,11 +38,17 @@ constexpr const char* kListTag = "get_update";
 
 enum class UpdateCode { Error = -2, Normal = 0, Check = 1, UpdateStore = 2, UpdateFile = 3 };
 
-SceneTitle* currentTitle() { return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTitle>(); }
+SceneTitle* currentTitle() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTitle>();
+}
 
-std::string fileGroupPath() { return files::writablePath() + "file_group_id.json"; }
+std::string fileGroupPath() {
+    return files::writablePath() + "file_group_id.json";
+}
 
-std::string buildQuery() { return fmt::format("bundleid={}&version={}&market={}", kApplicationId, kBuildVersion, kMarket); }
+std::string buildQuery() {
+    return fmt::format("bundleid={}&version={}&market={}", kApplicationId, kBuildVersion, kMarket);
+}
 
 FilePatchData readPatchFile(const Json::Value& entry) {
     return {
@@ -135,7 +141,8 @@ void VHHttpClient::updatePatchState(const Json::Value& reply) {
 void VHHttpClient::takeGateway(const Json::Value& reply) {
     if (std::string url = asString(reply, "Url"); !url.empty()) m_hostUrl = std::move(url);
     if (const std::string message = asString(reply, "Msg"); !message.empty()) log("[VHHttpClient] Msg : {}", message);
-    GameManager::sharedGameManager()->setKestrinStatus_Review(asString(member(reply, "data"), "versionStatus") == kInReview);
+    GameManager::sharedGameManager()->setKestrinStatus_Review(asString(member(reply, "data"), "versionStatus") ==
+                                                              kInReview);
 }
 
 void VHHttpClient::updateCodeNormal(const Json::Value& reply) {
@@ -160,7 +167,9 @@ void VHHttpClient::updateCodeUpdateFile(const Json::Value& reply) {
 }
 
 // Closing this box starts the title, and so the check, again.
-void VHHttpClient::updateCodeError() { PopupManager::sharedPopupManager()->showOkPopup(PopupType::UpdateCheckFailed, formatText(kCheckFailed)); }
+void VHHttpClient::updateCodeError() {
+    PopupManager::sharedPopupManager()->showOkPopup(PopupType::UpdateCheckFailed, formatText(kCheckFailed));
+}
 
 void VHHttpClient::updatePatchFileInfo(const Json::Value& reply) {
     m_totalSize = 0;
@@ -194,7 +203,8 @@ void VHHttpClient::addPatchFile(FilePatchData record) {
 
 void VHHttpClient::downloadImageUrl(const std::string& url) {
     if (url.empty()) return;
-    HttpClient::get().send({.url = url, .tag = url}, [this](const HttpResponse& response) { onImageDownloaded(response); });
+    HttpClient::get().send({.url = url, .tag = url},
+                           [this](const HttpResponse& response) { onImageDownloaded(response); });
 }
 
 void VHHttpClient::onImageDownloaded(const HttpResponse& response) {

@@ -1,12 +1,12 @@
 #include "net/platform/NativeMethods.h"
 
-#include "scenes/lobby/SceneLogo.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "net/platform/GooglePlayIAB.h"
 #include "net/platform/PlatformManager.h"
 #include "net/platform/PurchaseManager.h"
 #include "net/platform/PushManager.h"
+#include "scenes/lobby/SceneLogo.h"
 #include "ui/SceneManager.h"
 
 namespace NativeMethods {
@@ -41,15 +41,23 @@ void showLogo() {
     if (auto* logo = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneLogo>()) logo->logoqrn();
 }
 
-void exitApp() { engine::Director::get().end(); }
+void exitApp() {
+    engine::Director::get().end();
+}
 
-bool nativeGetIsRegisterNotification() { return PushManager::getInstance()->isRegisterNotification(); }
+bool nativeGetIsRegisterNotification() {
+    return PushManager::getInstance()->isRegisterNotification();
+}
 
-void nativeReceiveMessageOnActivate(const std::string& message) { engine::log("message on activate : {}", message); }
+void nativeReceiveMessageOnActivate(const std::string& message) {
+    engine::log("message on activate : {}", message);
+}
 
 // The system's own notification has shown it.
 void nativeReceiveMessageOnDeActivate(const std::string&) {}
 
-void nativeRegisterPushId(const std::string& token) { PushManager::getInstance()->registerPushID(token); }
+void nativeRegisterPushId(const std::string& token) {
+    PushManager::getInstance()->registerPushID(token);
+}
 
 }  // namespace NativeMethods

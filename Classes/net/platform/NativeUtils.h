@@ -33,23 +33,47 @@ inline float jniCommonFloatCall(std::string_view method, std::string_view classP
 
 namespace NativeUtils {
 
-inline bool isGooglePlaySigned() { return jniCommonBoolCall("isGooglePlaySigned", kAppActivityClass); }
+inline bool isGooglePlaySigned() {
+    return jniCommonBoolCall("isGooglePlaySigned", kAppActivityClass);
+}
 /// Unless `interactive`, only a sign-in that needs nothing of the player succeeds.
-inline void googlePlaySignIn(bool interactive) { jniCommonVoidCall("googlePlaySignIn", kAppActivityClass, interactive); }
-inline void googlePlaySignOut() { jniCommonVoidCall("googlePlaySignOut", kAppActivityClass); }
+inline void googlePlaySignIn(bool interactive) {
+    jniCommonVoidCall("googlePlaySignIn", kAppActivityClass, interactive);
+}
+inline void googlePlaySignOut() {
+    jniCommonVoidCall("googlePlaySignOut", kAppActivityClass);
+}
 inline void submitScore(const std::string& leaderboardId, std::int64_t score) {
     jniCommonVoidCall("submitScore", kAppActivityClass, leaderboardId, score);
 }
-inline void unlockAchievement(const std::string& id) { jniCommonVoidCall("unlockAchievement", kAppActivityClass, id); }
-inline void showAchievements() { jniCommonVoidCall("showAchievements", kAppActivityClass); }
-inline void showLeaderboards() { jniCommonVoidCall("showLeaderboards", kAppActivityClass); }
+inline void unlockAchievement(const std::string& id) {
+    jniCommonVoidCall("unlockAchievement", kAppActivityClass, id);
+}
+inline void showAchievements() {
+    jniCommonVoidCall("showAchievements", kAppActivityClass);
+}
+inline void showLeaderboards() {
+    jniCommonVoidCall("showLeaderboards", kAppActivityClass);
+}
 
-inline bool isFacebookLogin() { return jniCommonBoolCall("isFacebookLogin", kAppActivityClass); }
-inline void facebookLogin() { jniCommonVoidCall("facebookLogin", kAppActivityClass); }
-inline void facebookLogout() { jniCommonVoidCall("facebookLogout", kAppActivityClass); }
+inline bool isFacebookLogin() {
+    return jniCommonBoolCall("isFacebookLogin", kAppActivityClass);
+}
+inline void facebookLogin() {
+    jniCommonVoidCall("facebookLogin", kAppActivityClass);
+}
+inline void facebookLogout() {
+    jniCommonVoidCall("facebookLogout", kAppActivityClass);
+}
 
-inline bool isNaverLogin() { return jniCommonBoolCall("isNaverLogin", kAppActivityClass); }
-inline void naverLogin() { jniCommonVoidCall("naverLogin", kAppActivityClass); }
-inline void naverLogout() { jniCommonVoidCall("naverLogout", kAppActivityClass); }
+inline bool isNaverLogin() {
+    return jniCommonBoolCall("isNaverLogin", kAppActivityClass);
+}
+inline void naverLogin() {
+    jniCommonVoidCall("naverLogin", kAppActivityClass);
+}
+inline void naverLogout() {
+    jniCommonVoidCall("naverLogout", kAppActivityClass);
+}
 
 }  // namespace NativeUtils

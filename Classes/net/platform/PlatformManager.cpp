@@ -3,13 +3,9 @@
 #include <json/writer.h>
 #include <tinyxml2.h>
 
-#include "data/player/GameDataManager.h"
-#include "templates/GlobalTemplate.h"
-#include "data/items/ItemDataManager.h"
-#include "scenes/lobby/PopupOptionWindow.h"
-#include "scenes/lobby/SceneTitle.h"
-#include "templates/TemplateManager.h"
 #include "data/Lookup.h"
+#include "data/items/ItemDataManager.h"
+#include "data/player/GameDataManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -18,6 +14,10 @@
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
 #include "net/platform/NativeUtils.h"
+#include "scenes/lobby/PopupOptionWindow.h"
+#include "scenes/lobby/SceneTitle.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 #include "ui/kit/Prompts.h"
@@ -41,11 +41,17 @@ constexpr std::array kKindRows{
 constexpr std::array kSignIns{GooglePlay, Facebook, Naver};
 constexpr float kRefreshDelay = 1;
 
-constexpr int indexOf(PlatformType type) { return static_cast<int>(type); }
+constexpr int indexOf(PlatformType type) {
+    return static_cast<int>(type);
+}
 
-std::string filePath() { return engine::files::writablePath() + "platformInfo.json"; }
+std::string filePath() {
+    return engine::files::writablePath() + "platformInfo.json";
+}
 
-SceneTitle* currentTitle() { return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTitle>(); }
+SceneTitle* currentTitle() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTitle>();
+}
 
 void park(PlatformType type, const std::string& id, bool initialSet) {
     CookieManager::sharedCookieManager()->setplatformLoginInfo(indexOf(type), id, initialSet);
@@ -172,7 +178,9 @@ void PlatformManager::logout_platform(PlatformType type) {
     savePlatformInfo();
 }
 
-void PlatformManager::logout_gamecenter() { showLoggedOut(GameCenter); }
+void PlatformManager::logout_gamecenter() {
+    showLoggedOut(GameCenter);
+}
 
 void PlatformManager::logout_googleplus() {
     if (NativeUtils::isGooglePlaySigned()) NativeUtils::googlePlaySignOut();
@@ -240,8 +248,11 @@ void PlatformManager::requestNaverUserProfile(const std::string& accessToken) {
 void PlatformManager::onResponseNaverUserProfile(const engine::HttpResponse& response) {
     tinyxml2::XMLDocument profile;
     profile.Parse(response.body.data(), response.body.size());
-    const tinyxml2::XMLElement* id =
-        tinyxml2::XMLConstHandle(profile).FirstChildElement().FirstChildElement("response").FirstChildElement("id").ToElement();
+    const tinyxml2::XMLElement* id = tinyxml2::XMLConstHandle(profile)
+                                         .FirstChildElement()
+                                         .FirstChildElement("response")
+                                         .FirstChildElement("id")
+                                         .ToElement();
     if (id) onSocialId(Naver, id->GetText() ? id->GetText() : "");
 }
 
@@ -313,7 +324,9 @@ void PlatformManager::onLinked(PlatformType type, const std::string& id) {
     storeLoginState(type, true);
     if (type != GameCenter && type != GooglePlay) return;
     m_otherGameCenterId.clear();
-    if (!ItemDataManager::sharedItemDataManager()->getItemDataTank(TemplateManager::sharedTemplateManager()->globals().m_platformTankId)) NetworkManager::sharedNetworkManager()->requestSocialLoginTankReward();
+    if (!ItemDataManager::sharedItemDataManager()->getItemDataTank(
+            TemplateManager::sharedTemplateManager()->globals().m_platformTankId))
+        NetworkManager::sharedNetworkManager()->requestSocialLoginTankReward();
 }
 
 void PlatformManager::changePlatform() {
@@ -375,6 +388,10 @@ void PlatformManager::requestAchievement(const std::string& achievementId) {
     NativeUtils::unlockAchievement(achievementId);
 }
 
-void PlatformManager::showLeaderboard() { NativeUtils::showLeaderboards(); }
+void PlatformManager::showLeaderboard() {
+    NativeUtils::showLeaderboards();
+}
 
-void PlatformManager::showAchievements() { NativeUtils::showAchievements(); }
+void PlatformManager::showAchievements() {
+    NativeUtils::showAchievements();
+}

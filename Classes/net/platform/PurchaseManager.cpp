@@ -2,12 +2,8 @@
 
 #include <json/writer.h>
 
-#include "data/shop/PackageManager.h"
-#include "templates/shop/PackageTemplate.h"
-#include "scenes/lobby/SceneTitle.h"
-#include "templates/ShopTemplate.h"
-#include "templates/TemplateManager.h"
 #include "data/Lookup.h"
+#include "data/shop/PackageManager.h"
 #include "engine/core/Log.h"
 #include "foundation/Text.h"
 #include "foundation/UtilJson.h"
@@ -15,7 +11,11 @@
 #include "net/NetworkManager.h"
 #include "net/platform/GooglePlayIAB.h"
 #include "net/platform/PushManager.h"
+#include "scenes/lobby/SceneTitle.h"
 #include "socketlib/VHSocket.h"
+#include "templates/ShopTemplate.h"
+#include "templates/TemplateManager.h"
+#include "templates/shop/PackageTemplate.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
@@ -38,8 +38,9 @@ constexpr int kAlreadySettled = 136;
 const ShopTemplate* shopRowOf(int templateId) {
     const int category = TemplateManager::getCategoryByTemplateID(templateId);
     if (category == kShopCategory) return TemplateManager::sharedTemplateManager()->findShopTemplate(templateId);
-    const auto* package =
-        category == kPackageCategory ? PackageManager::sharedPackageManager()->findPackageTemplate(templateId) : nullptr;
+    const auto* package = category == kPackageCategory
+                              ? PackageManager::sharedPackageManager()->findPackageTemplate(templateId)
+                              : nullptr;
     return package ? TemplateManager::sharedTemplateManager()->findShopTemplate(package->shop_id) : nullptr;
 }
 
@@ -65,7 +66,8 @@ void PurchaseManager::responseInappPurchaseReady(const Json::Value& reply) {
     m_templateId = asInt(data, "product_id");
     const ShopTemplate* row = shopRowOf(m_templateId);
     if (m_tid.empty() || !row || row->google_inapp_id.empty()) {
-        PopupManager::sharedPopupManager()->showOkPopup(PopupType::Message, formatText(kPurchase) + " " + formatText(kFailed));
+        PopupManager::sharedPopupManager()->showOkPopup(PopupType::Message,
+                                                        formatText(kPurchase) + " " + formatText(kFailed));
         return abandonPurchase();
     }
     // On file first: a payment that is not on file could not be restored after a crash.
@@ -125,7 +127,9 @@ void PurchaseManager::callbackPurchaseReadyCancel() {
     requestInappPurchaseReadyCancel();
 }
 
-void PurchaseManager::requestInappPurchaseReadyCancel() { NetworkManager::sharedNetworkManager()->requestInappPurchaseReadyCancel(m_tid, m_templateId); }
+void PurchaseManager::requestInappPurchaseReadyCancel() {
+    NetworkManager::sharedNetworkManager()->requestInappPurchaseReadyCancel(m_tid, m_templateId);
+}
 
 void PurchaseManager::responseInappPurchaseReadyCancel(const Json::Value& reply) {
     const Json::Value& data = member(reply, "data");
@@ -137,7 +141,8 @@ void PurchaseManager::responseInappPurchaseReadyCancel(const Json::Value& reply)
 
 void PurchaseManager::clearPurchaseDataCancel() {
     m_step = Idle;
-    if (PopupBaseWindow* store = PopupManager::sharedPopupManager()->getPopupResourceWindow(); store && store == PopupManager::sharedPopupManager()->GetLastestPopup()) {
+    if (PopupBaseWindow* store = PopupManager::sharedPopupManager()->getPopupResourceWindow();
+        store && store == PopupManager::sharedPopupManager()->GetLastestPopup()) {
         store->enableWindow();
     }
     PushManager::getInstance()->endActivityIndicator();
@@ -274,6 +279,7 @@ void PurchaseManager::postCleaningAndroid() {
 }
 
 void PurchaseManager::delPurchaseReadyDataAfterRestore() {
-    std::erase_if(m_vecPurchaseReadyData, [this](const PurchaseReadyData& ready) { return !hasRestoreErrorTid(ready.tid); });
+    std::erase_if(m_vecPurchaseReadyData,
+                  [this](const PurchaseReadyData& ready) { return !hasRestoreErrorTid(ready.tid); });
     writeReadyData();
 }

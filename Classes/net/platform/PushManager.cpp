@@ -1,7 +1,7 @@
 #include "net/platform/PushManager.h"
 
-#include "data/player/GameDataManager.h"
 #include "battle/session/GameManager.h"
+#include "data/player/GameDataManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "foundation/VHLoadingBar.h"
@@ -18,11 +18,14 @@ namespace {
 
 constexpr TextId kStoreFailed{7678};
 
-std::string askActivity(std::string_view method) { return askJava<std::string>(kAppActivityClass, method).value_or(""); }
+std::string askActivity(std::string_view method) {
+    return askJava<std::string>(kAppActivityClass, method).value_or("");
+}
 
 void switchBattleState(GameState from, GameState to) {
     auto* game = GameManager::sharedGameManager();
-    if (SceneManager::sharedSceneManager()->getCurrentSceneType() == SceneType::Game && game->getGameState() == from) game->setGameState(to);
+    if (SceneManager::sharedSceneManager()->getCurrentSceneType() == SceneType::Game && game->getGameState() == from)
+        game->setGameState(to);
 }
 
 }  // namespace
@@ -32,28 +35,46 @@ PushManager* PushManager::getInstance() {
     return &instance;
 }
 
-void PushManager::registerNotification() { callJava(kEngineActivityClass, "setIsNotification", {true}); }
+void PushManager::registerNotification() {
+    callJava(kEngineActivityClass, "setIsNotification", {true});
+}
 
-void PushManager::unregisterNotification() { callJava(kEngineActivityClass, "setIsNotification", {false}); }
+void PushManager::unregisterNotification() {
+    callJava(kEngineActivityClass, "setIsNotification", {false});
+}
 
-bool PushManager::isRegisterNotification() const { return GameDataManager::sharedGameDataManager()->isPushAndSMS(); }
+bool PushManager::isRegisterNotification() const {
+    return GameDataManager::sharedGameDataManager()->isPushAndSMS();
+}
 
-void PushManager::registerPushID(const std::string& token) { GameManager::sharedGameManager()->setDevicePushToken(token); }
+void PushManager::registerPushID(const std::string& token) {
+    GameManager::sharedGameManager()->setDevicePushToken(token);
+}
 
 void PushManager::addLocalNotification(int id, std::int64_t time, const std::string& title, const std::string& message,
                                        int interval, bool repeats) {
     callJava(kLocalPushReceiverClass, "setLocalPush", {id, time, title, message, interval, repeats});
 }
 
-void PushManager::resetLocalNotification(int id) { callJava(kLocalPushReceiverClass, "cancelPush", {id}); }
+void PushManager::resetLocalNotification(int id) {
+    callJava(kLocalPushReceiverClass, "cancelPush", {id});
+}
 
-void PushManager::vibrate(int milliseconds) { callJava(kEngineActivityClass, "vibrate", {milliseconds}); }
+void PushManager::vibrate(int milliseconds) {
+    callJava(kEngineActivityClass, "vibrate", {milliseconds});
+}
 
-bool PushManager::canVibrate() const { return jniCommonBoolCall("canVibrate", kEngineActivityClass); }
+bool PushManager::canVibrate() const {
+    return jniCommonBoolCall("canVibrate", kEngineActivityClass);
+}
 
-void PushManager::hideKeyboard() { callJava(kAppActivityClass, "hideKeyboard"); }
+void PushManager::hideKeyboard() {
+    callJava(kAppActivityClass, "hideKeyboard");
+}
 
-std::string PushManager::getAdID() const { return askActivity("getAdID"); }
+std::string PushManager::getAdID() const {
+    return askActivity("getAdID");
+}
 
 void PushManager::pauseGame() {
     Director::get().pause();
@@ -66,7 +87,9 @@ void PushManager::resumeGame() {
     switchBattleState(GameState::Pause, GameState::Play);
 }
 
-void PushManager::adbrixRetention(const std::string& event) { callJava(kAppActivityClass, "adbrixRetention", {event}); }
+void PushManager::adbrixRetention(const std::string& event) {
+    callJava(kAppActivityClass, "adbrixRetention", {event});
+}
 
 void PushManager::adbrixFirstTimeExperience(const std::string& event) {
     callJava(kAppActivityClass, "adbrixFirstTimeExperience", {event});
@@ -76,15 +99,25 @@ void PushManager::adbrixSetUserId(const std::string& accountId) {
     callJava(kAppActivityClass, "adbrixSetUserId", {accountId});
 }
 
-void PushManager::adbrixBuy(const std::string& productId) { callJava(kAppActivityClass, "adbrixBuy", {productId}); }
+void PushManager::adbrixBuy(const std::string& productId) {
+    callJava(kAppActivityClass, "adbrixBuy", {productId});
+}
 
-void PushManager::adbrixShowAD(const std::string& key) { callJava(kAppActivityClass, "adbrixShowAD", {key}); }
+void PushManager::adbrixShowAD(const std::string& key) {
+    callJava(kAppActivityClass, "adbrixShowAD", {key});
+}
 
-void PushManager::adbrixEndSessionCall() { callJava(kAppActivityClass, "adbrixEndSessionCall"); }
+void PushManager::adbrixEndSessionCall() {
+    callJava(kAppActivityClass, "adbrixEndSessionCall");
+}
 
-void PushManager::facebookLogPurchase(float price) { callJava(kAppActivityClass, "facebookLogPurchase", {price}); }
+void PushManager::facebookLogPurchase(float price) {
+    callJava(kAppActivityClass, "facebookLogPurchase", {price});
+}
 
-void PushManager::cashslideSdkCall() { callJava(kAppActivityClass, "cashslideSdkCall"); }
+void PushManager::cashslideSdkCall() {
+    callJava(kAppActivityClass, "cashslideSdkCall");
+}
 
 void PushManager::requestIAB(const std::string& productId, const std::string& tid) {
     GooglePlayIAB::sharedInstance()->requestIAB(productId, tid);
@@ -99,7 +132,9 @@ void PushManager::responseIAB(const std::string& receipt, const std::string& sig
     }
 }
 
-void PushManager::responseReadyCancel() { PurchaseManager::sharedPurchaseManager()->callbackPurchaseReadyCancel(); }
+void PushManager::responseReadyCancel() {
+    PurchaseManager::sharedPurchaseManager()->callbackPurchaseReadyCancel();
+}
 
 void PushManager::purchaseFinishConsumeAsync(const std::string& tid, const std::string& productId) {
     log("[PushManager::purchaseFinishConsumeAsync] productId : {}", productId);
@@ -111,9 +146,13 @@ void PushManager::startActivityIndicator() {
     VHLoadingBar::sharedLoadingBar()->showLoadingBar();
 }
 
-void PushManager::endActivityIndicator() { VHLoadingBar::sharedLoadingBar()->releaseLoadingBar(); }
+void PushManager::endActivityIndicator() {
+    VHLoadingBar::sharedLoadingBar()->releaseLoadingBar();
+}
 
-void PushManager::requestFacebookInviteDialog() { callJava(kAppActivityClass, "requestFacebookInviteDialog"); }
+void PushManager::requestFacebookInviteDialog() {
+    callJava(kAppActivityClass, "requestFacebookInviteDialog");
+}
 
 void PushManager::addFacebookFriends(std::string id, std::string name, std::string photoUrl) {
     m_facebookFriends.push_back({std::move(id), std::move(name), std::move(photoUrl)});
@@ -123,8 +162,14 @@ void PushManager::endFacebookFriends() const {
     log("[PushManager::endFacebookFriends] count : {}", m_facebookFriends.size());
 }
 
-std::string PushManager::getUrlSchemeHostOnlyAndroid() const { return askActivity("getIntentHost"); }
+std::string PushManager::getUrlSchemeHostOnlyAndroid() const {
+    return askActivity("getIntentHost");
+}
 
-std::string PushManager::getUrlSchemeSerialCodeOnlyAndroid() const { return askActivity("getIntenSerialCode"); }
+std::string PushManager::getUrlSchemeSerialCodeOnlyAndroid() const {
+    return askActivity("getIntenSerialCode");
+}
 
-void PushManager::setUrlSchemes(const std::string& host) { log("[PushManager::setUrlSchemes] host : {}", host); }
+void PushManager::setUrlSchemes(const std::string& host) {
+    log("[PushManager::setUrlSchemes] host : {}", host);
+}

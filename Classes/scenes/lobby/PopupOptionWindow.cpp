@@ -2,4 +2,6 @@
 
 #include "foundation/NotBuiltYet.h"
 
-void PopupOptionWindow::refreshPlatformButtons(float) { NOT_BUILT_YET(); }
+void PopupOptionWindow::refreshPlatformButtons(float) {
+    NOT_BUILT_YET();
+}

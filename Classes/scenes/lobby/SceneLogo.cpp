@@ -2,4 +2,6 @@
 
 #include "foundation/NotBuiltYet.h"
 
-void SceneLogo::logoqrn() { NOT_BUILT_YET(); }
+void SceneLogo::logoqrn() {
+    NOT_BUILT_YET();
+}

@@ -18,14 +18,26 @@ void SceneTitle::changeScene() {
     NOT_BUILT_YET();
 }
 
-void SceneTitle::initAssetBundleManager() { NOT_BUILT_YET(); }
+void SceneTitle::initAssetBundleManager() {
+    NOT_BUILT_YET();
+}
 
-void SceneTitle::createResourceUpdateLayer() { NOT_BUILT_YET(); }
+void SceneTitle::createResourceUpdateLayer() {
+    NOT_BUILT_YET();
+}
 
-void SceneTitle::setProgress(int, int, int) { NOT_BUILT_YET(); }
+void SceneTitle::setProgress(int, int, int) {
+    NOT_BUILT_YET();
+}
 
-void SceneTitle::setProgressString(const std::string&) { NOT_BUILT_YET(); }
+void SceneTitle::setProgressString(const std::string&) {
+    NOT_BUILT_YET();
+}
 
-void SceneTitle::assetBundleDownLoadEnd() { NOT_BUILT_YET(); }
+void SceneTitle::assetBundleDownLoadEnd() {
+    NOT_BUILT_YET();
+}
 
-void SceneTitle::refreshPlatformIcon(float) { NOT_BUILT_YET(); }
+void SceneTitle::refreshPlatformIcon(float) {
+    NOT_BUILT_YET();
+}

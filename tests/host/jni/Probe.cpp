@@ -7,5 +7,6 @@
 
 extern "C" JNIEXPORT void Java_com_qrx_vornhale_gl_kr_AppActivity_probe(JNIEnv*, jobject) {
     NativeUtils::submitScore("전사 🐉", 7);
-    engine::log("advertising id: {}, signed in: {}", PushManager::getInstance()->getAdID(), NativeUtils::isGooglePlaySigned());
+    engine::log("advertising id: {}, signed in: {}", PushManager::getInstance()->getAdID(),
+                NativeUtils::isGooglePlaySigned());
 }
