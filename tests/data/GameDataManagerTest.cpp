@@ -204,7 +204,7 @@ TEST_F(GameDataManagerTest, TheControlBuildingLimitsTheStorage) {
     EXPECT_EQ(player().getStorage().goldCapacity, 6000);
 }
 
-TEST_F(GameDataManagerTest, DISABLED_RepeatBattleStopsOnlyForTheChosenReasons) {
+TEST_F(GameDataManagerTest, RepeatBattleStopsOnlyForTheChosenReasons) {
     logIn();
     showScreen();
     ContinueBattleManager& repeat = *ContinueBattleManager::sharedContinueBattleManager();

@@ -75,7 +75,7 @@ TEST_F(ItemDataManagerTest, ThePartyGoesToTheServerAsItCame) {
     EXPECT_EQ(owned().getBucketData()[8], "n");
 }
 
-TEST_F(ItemDataManagerTest, DISABLED_ShowingDoesNotCreate) {
+TEST_F(ItemDataManagerTest, ShowingDoesNotCreate) {
     showScreen();
     const std::pair<int, PopupType> things[] = {
         {kWarrior, PopupType::Acquire}, {kTank, PopupType::TankAcquire}, {kHeroPiece, PopupType::Acquire},

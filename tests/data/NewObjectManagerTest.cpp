@@ -65,7 +65,7 @@ TEST_F(NewObjectManagerTest, AButtonIsAnnouncedOnlyAtItsOwnStage) {
     }
 }
 
-TEST_F(NewObjectManagerTest, DISABLED_NothingIsSavedAtTheTitle) {
+TEST_F(NewObjectManagerTest, NothingIsSavedAtTheTitle) {
     for (const auto& [scene, stateRead] : {std::pair{SceneType::Title, 0}, {SceneType::Game, 3}}) {
         marks().SetContentsPopupEnterStatus(42, 3);
         showScreen(scene);

@@ -48,7 +48,7 @@ TEST_F(ResourceManagerTest, AmountsStayBetweenZeroAndJustAboveTheDisplayCap) {
     EXPECT_EQ(resources().GetResource(Gold), 0);
 }
 
-TEST_F(ResourceManagerTest, DISABLED_EachShortageOpensItsOwnPopup) {
+TEST_F(ResourceManagerTest, EachShortageOpensItsOwnPopup) {
     logIn();
     showScreen();
     resources().SetNextGenTime(FreeHeroSummon, kLoginTime + kMinuteMs);

@@ -79,7 +79,7 @@ TEST_F(ShopStateTest, TheVipShopDiffersInWhatAReplyLeavesOut) {
     EXPECT_EQ(magic().getMagicShopFreeItemCount(), 0);
 }
 
-TEST_F(ShopStateTest, DISABLED_APackageIsOfferedUntilItIsBought) {
+TEST_F(ShopStateTest, APackageIsOfferedUntilItIsBought) {
     showScreen();
     const auto offerAfterRareUnit = [] {
         packages().checkGetRareUnit(entry(kVeteranWarrior, "v"));
@@ -99,7 +99,7 @@ TEST_F(ShopStateTest, DISABLED_APackageIsOfferedUntilItIsBought) {
     }
 }
 
-TEST_F(ShopStateTest, DISABLED_OnlyTheFirstVipLevelIsWelcomedByTheMerchant) {
+TEST_F(ShopStateTest, OnlyTheFirstVipLevelIsWelcomedByTheMerchant) {
     showScreen(SceneType::MainLobbyVillage);
     vip().refreshVipInfo(json(R"({"vip_level": 1, "vip_counter": 125})"));
     EXPECT_EQ(vip().getVipGagePercent(), 0.25f);

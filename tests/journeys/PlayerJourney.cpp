@@ -58,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(PlayerJourney, DISABLED_ADeviceRemembersItsAccountAndForgetsItForAnother) {
+TEST_F(PlayerJourney, ADeviceRemembersItsAccountAndForgetsItForAnother) {
     inEarlierRun(playFirstEvening);
 
     launchAndLogIn(R"({"stage_info": [{"stage": 1, "star": 3}]})");
