@@ -167,7 +167,7 @@ TEST_F(ModeState, ChatDropsRepeatedTalkAndKeepsFiftyLines) {
 }
 
 TEST_F(ModeState, AnEventThatHasEndedOrHasNoRowGivesNothing) {
-    loadRows(TemplateType::EventType, R"([{"id": 1, "type": 1, "hot_visible": true}, {"id": 2, "type": 2}])");
+    loadRows(TemplateType::EventType, R"([{"id": 1, "type": 1, "hot_visible": 1}, {"id": 2, "type": 2}])");
     auto* events = EventManager::sharedEventManager();
     events->setEventInfo(str2json(R"({"1": {"edate": 2e12, "items": {"5": 15}},
         "2": {"edate": 1, "items": {"5": 30}}, "5": {"edate": 2e12, "bonus_rate": 50}})"));

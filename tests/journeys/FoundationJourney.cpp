@@ -29,8 +29,6 @@ namespace {
 
 constexpr double kTenMinutes = 600'000;
 // Two steps of a purchase.
-constexpr int kAtTheStore = 3;
-constexpr int kVerifying = 4;
 
 class Witness : public SceneBase {
 public:
@@ -173,7 +171,7 @@ TEST_F(FoundationJourney, ALongAbsenceReturnsToTheLogo) {
 
 TEST_F(FoundationJourney, TheStoresDialogIsNoAbsence) {
     startPlaying();
-    PurchaseManager::sharedPurchaseManager()->setPurchaseProcType(kAtTheStore);
+    PurchaseManager::sharedPurchaseManager()->setPurchaseProcType(PurchaseProcType::SentToStore);
     GooglePlayIAB::sharedInstance()->setPaying(true);
     stayAway(kTenMinutes);
     runFor(1);
@@ -183,7 +181,7 @@ TEST_F(FoundationJourney, TheStoresDialogIsNoAbsence) {
 
 TEST_F(FoundationJourney, LeavingInTheMiddleOfAPurchaseNeitherFreezesNorRestarts) {
     startPlaying();
-    PurchaseManager::sharedPurchaseManager()->setPurchaseProcType(kVerifying);
+    PurchaseManager::sharedPurchaseManager()->setPurchaseProcType(PurchaseProcType::StoreAnswered);
     stayAway(kTenMinutes);
     EXPECT_FALSE(director.isPaused());
     EXPECT_TRUE(director.isAnimating());

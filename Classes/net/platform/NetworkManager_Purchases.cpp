@@ -1,0 +1,79 @@
+// The three commands of a purchase with real money.
+#include "foundation/UtilJson.h"
+#include "net/NetworkManager.h"
+#include "net/platform/PurchaseManager.h"
+#include "net/protocol/ReplySteps.h"
+#include "net/protocol/ReplyTable.h"
+#include "net/protocol/Request.h"
+#include "templates/ShopTemplate.h"
+#include "templates/TemplateManager.h"
+#include "ui/SceneManager.h"
+
+using namespace ReplySteps;
+using namespace UtilJson;
+
+namespace {
+
+constexpr int kResourceGroup = 5;
+/// Stands for the error of a reply that has none but does not confirm the purchase.
+constexpr int kNotValidated = -1;
+
+PurchaseManager& purchases() {
+    return *PurchaseManager::sharedPurchaseManager();
+}
+
+bool isRestoring() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneType() == SceneType::Title;
+}
+
+void responseInappPurchaseReady(const Json::Value& reply) {
+    accept(reply) ? purchases().responseInappPurchaseReady(reply) : purchases().abandonPurchase();
+}
+
+void failVerification(const Json::Value& reply, int error) {
+    refreshPopups(RefreshCode::PurchaseFailed);
+    if (isRestoring()) return purchases().responseInappPurchaseVerifierRestoreError(error);
+    purchases().responseInappPurchaseVerifierError(error);
+    accept(reply);
+}
+
+void responseInappPurchaseVerifier(const Json::Value& reply) {
+    const Json::Value& data = dataOf(reply);
+    if (errorOf(reply) != 0) return failVerification(reply, errorOf(reply));
+    if (data.isNull() || (has(data, "isValidated") && !asBool(data, "isValidated"))) {
+        return failVerification(reply, kNotValidated);
+    }
+
+    const ShopTemplate* offer = TemplateManager::sharedTemplateManager()->findShopTemplate(asInt(data, "product_id"));
+    if (offer && offer->group_id == kResourceGroup) NetworkManager::sharedNetworkManager()->responseBuyResource(reply);
+    isRestoring() ? purchases().responseInappPurchaseVerifierRestore(reply)
+                  : purchases().responseInappPurchaseVerifier(reply);
+    refreshPopups(RefreshCode::PurchaseVerified);
+}
+
+void responseInappPurchaseReadyCancel(const Json::Value& reply) {
+    accept(reply) ? purchases().responseInappPurchaseReadyCancel(reply) : purchases().clearPurchaseDataCancel();
+    refreshPopups(RefreshCode::PurchaseFailed);
+}
+
+const ReplyRows kRows{
+    {Command::InappPurchaseReady, responseInappPurchaseReady},
+    {Command::InappPurchaseVerifier, responseInappPurchaseVerifier},
+    {Command::InappPurchaseReadyCancel, responseInappPurchaseReadyCancel},
+};
+
+}  // namespace
+
+void NetworkManager::requestInappPurchaseReady(int templateId) {
+    sendRequest(Command::InappPurchaseReady, {{"product_id", templateId}});
+}
+
+void NetworkManager::requestInappPurchaseVerifier(const std::string& tid, const std::string& receipt,
+                                                  const std::string& signature) {
+    const Json::Value proof = jsonObject({{"data", receipt}, {"signature", signature}});
+    sendRequest(Command::InappPurchaseVerifier, {{"receiptData", jsonObject({{"TID", tid}, {"receipt", proof}})}});
+}
+
+void NetworkManager::requestInappPurchaseReadyCancel(const std::string& tid, int templateId) {
+    sendRequest(Command::InappPurchaseReadyCancel, {{"tid", tid}, {"product_id", templateId}});
+}
