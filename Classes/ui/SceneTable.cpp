@@ -42,11 +42,13 @@ void addRow(SceneType type, Maker maker) {
 }
 
 RefPtr<SceneBase> create(SceneType type) {
-    if (!hasClass(type)) return nullptr;
-    const auto row = rows().find(type);
-    const RefPtr<SceneBase> scene =
-        row != rows().end() ? row->second() : RefPtr<SceneBase>(makeRef<UnbuiltScene>(type));
-    scene->setType(type);
+    RefPtr<SceneBase> scene;
+    if (const auto row = rows().find(type); row != rows().end()) {
+        scene = row->second();
+    } else if (hasClass(type)) {
+        scene = makeRef<UnbuiltScene>(type);
+    }
+    if (scene) scene->setType(type);
     return scene;
 }
 
