@@ -89,6 +89,10 @@ Report look(const Settings& settings, const std::string& pattern, const fs::path
         exhibitSkeleton(
             skeleton, [&](const std::string& name) { return whole || matches(name); }, exhibits);
     }
+    for (const auto& [name, piece] : sources.kit.wardrobe().pieces()) {
+        if (!pattern.starts_with("wardrobe") || !matches("wardrobe/" + name)) continue;
+        exhibits.push_back({name, sources.kit.wardrobe().paint(name, {}).drawing});
+    }
     for (const Picture& picture : sources.gallery.pictures()) {
         if (picture.origin.file.starts_with("skeletons/")) continue;
         if (matches(picture.name) || matches(picture.sheet) || matches(picture.origin.file)) {

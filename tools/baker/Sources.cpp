@@ -55,7 +55,8 @@ Assets listAssets(const Gallery& gallery, const std::vector<Skeleton>& skeletons
 
 }  // namespace
 
-Sources::Sources(const Settings& settings) : studio(settings.content / "art", settings.icons, settings.font) {
+Sources::Sources(const Settings& settings)
+    : kit(settings.content, problems), studio(settings.content / "art", settings.icons, settings.font) {
     const fs::path& content = settings.content;
     plan.addFile({}, kPackagedFont, readFile(settings.font));
     planCopies(content, "shaders", "common/shader", plan, problems);
@@ -63,9 +64,13 @@ Sources::Sources(const Settings& settings) : studio(settings.content / "art", se
     planSounds(content, plan, problems);
     planEmoji(content, plan, problems);
 
-    readCatalogues(content, studio, gallery, problems);
-    planParticles(content, studio, gallery, plan, problems);
+    // Skeletons may borrow an image's recipe, and images may portray a skeleton.
+    studio.setKit(kit);
+    const std::vector<CatalogueLine> catalogues = readCatalogues(content, studio, problems);
     skeletons = readSkeletons(content, studio, problems);
+    kit.setSitters(skeletons);
+    drawCatalogues(catalogues, studio, gallery, problems);
+    planParticles(content, studio, gallery, plan, problems);
     for (const Skeleton& skeleton : skeletons) {
         problems.guard(skeleton.origin, [&] { planSkeleton(skeleton, gallery, plan); });
     }

@@ -6,6 +6,7 @@
 #include "baker/Baker.h"
 #include "baker/art/Gallery.h"
 #include "baker/art/Studio.h"
+#include "baker/figures/FigureKit.h"
 #include "baker/skeletons/Skeleton.h"
 
 namespace baker {
@@ -14,6 +15,7 @@ struct Sources {
     explicit Sources(const Settings& settings);
 
     Problems problems;
+    FigureKit kit;
     Studio studio;
     Gallery gallery;
     std::vector<Skeleton> skeletons;

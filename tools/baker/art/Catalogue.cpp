@@ -6,15 +6,8 @@
 namespace baker {
 namespace {
 
-struct Line {
-    Origin origin;
-    std::string sheet;
-    std::string name;
-    std::string recipe;
-};
-
 // The frames of a family of sheets vary with the sheet, and can then form no families of their own.
-void readLine(const Entry& entry, const FamilyMember& sheet, std::vector<Line>& lines) {
+void readLine(const Entry& entry, const FamilyMember& sheet, std::vector<CatalogueLine>& lines) {
     for (const FamilyMember& image : expandFamily(sheet.fill(entry.key()))) {
         lines.push_back({entry.origin(), sheet.name, image.name, image.fill(sheet.fill(entry.text()))});
     }
@@ -22,8 +15,8 @@ void readLine(const Entry& entry, const FamilyMember& sheet, std::vector<Line>& 
 
 }  // namespace
 
-void readCatalogues(const std::filesystem::path& content, Studio& studio, Gallery& gallery, Problems& problems) {
-    std::vector<Line> lines;
+std::vector<CatalogueLine> readCatalogues(const std::filesystem::path& content, Studio& studio, Problems& problems) {
+    std::vector<CatalogueLine> lines;
     Entry::forEachIn(content, "art", problems, [&](const Entry& entry) {
         if (!entry.json().isObject()) return readLine(entry, {}, lines);
         for (const FamilyMember& sheet : expandFamily(entry.key())) {
@@ -32,8 +25,13 @@ void readCatalogues(const std::filesystem::path& content, Studio& studio, Galler
             }
         }
     });
-    for (const Line& line : lines) studio.remember(line.name, line.recipe);
-    for (const Line& line : lines) {
+    for (const CatalogueLine& line : lines) studio.remember(line.name, line.recipe);
+    return lines;
+}
+
+void drawCatalogues(const std::vector<CatalogueLine>& lines, const Studio& studio, Gallery& gallery,
+                    Problems& problems) {
+    for (const CatalogueLine& line : lines) {
         problems.guard(line.origin, [&] {
             gallery.add({line.origin, line.sheet, line.name, studio.draw(line.recipe)});
         });

@@ -8,7 +8,17 @@
 
 namespace baker {
 
-// Draws every line into the gallery, and tells the studio of each so that later recipes can be "like" it.
-void readCatalogues(const std::filesystem::path& content, Studio& studio, Gallery& gallery, Problems& problems);
+struct CatalogueLine {
+    Origin origin;
+    std::string sheet;
+    std::string name;
+    std::string recipe;
+};
+
+// Tells the studio of each line, so that other recipes can be "like" it.
+std::vector<CatalogueLine> readCatalogues(const std::filesystem::path& content, Studio& studio, Problems& problems);
+
+void drawCatalogues(const std::vector<CatalogueLine>& lines, const Studio& studio, Gallery& gallery,
+                    Problems& problems);
 
 }  // namespace baker

@@ -39,6 +39,11 @@ void Studio::remember(const std::string& name, const std::string& recipe) {
     m_recipes.emplace(name, recipe);
 }
 
+const FigureKit& Studio::kit() const {
+    if (!m_kit) throw Mistake("there is no figure kit");
+    return *m_kit;
+}
+
 Drawing Studio::draw(std::string_view recipe) const {
     const Recipe parsed = parse(recipe, 0);
     Drawing drawing(parsed.size);

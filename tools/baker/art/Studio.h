@@ -13,6 +13,8 @@
 
 namespace baker {
 
+class FigureKit;
+
 class Studio {
 public:
     Studio(std::filesystem::path artFolder, const std::filesystem::path& icons, const std::filesystem::path& font);
@@ -26,6 +28,10 @@ public:
 
     // The file art/<name>.svg, each $key in it replaced by its value.
     Drawing loadSvg(const std::string& name, const std::map<std::string, std::string>& values = {}) const;
+
+    // The kit must outlive the studio's use.
+    void setKit(const FigureKit& kit) { m_kit = &kit; }
+    const FigureKit& kit() const;
 
     const IconSet& icons() const { return m_icons; }
     const Typeface& typeface() const { return m_typeface; }
@@ -44,6 +50,7 @@ private:
     std::filesystem::path m_artFolder;
     IconSet m_icons;
     Typeface m_typeface;
+    const FigureKit* m_kit = nullptr;
     std::map<std::string, std::string> m_recipes;
 };
 

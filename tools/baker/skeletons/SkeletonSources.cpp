@@ -1,5 +1,8 @@
 #include "baker/skeletons/SkeletonSources.h"
 
+#include "baker/figures/Effect.h"
+#include "baker/figures/Figure.h"
+#include "baker/figures/FigureKit.h"
 #include "baker/source/Text.h"
 
 namespace baker {
@@ -12,20 +15,14 @@ const std::map<std::string, Easing> kEasings{
     {"out", Easing::Out},       {"ease", Easing::InOut},
 };
 
-// Calls visit(name, text) for each member of source[key]. A member may be a family of its own unless the skeleton is.
-template <typename Visit>
-void forEachLine(const std::optional<Entry>& section, const FamilyMember& member, const Visit& visit) {
-    if (!section) return;
-    for (const Entry& entry : section->members()) {
-        for (const FamilyMember& line : expandFamily(member.fill(entry.key()))) {
-            const std::string text = entry.json().isNumeric() ? entry.json().asString() : entry.text();
-            try {
-                visit(line.name, line.fill(member.fill(text)));
-            } catch (const Mistake& mistake) {
-                throw Mistake("\"{}\" (line {}): {}", line.name, entry.origin().line, mistake.what());
-            }
-        }
+// A long line can be written as a list of shorter ones.
+std::string textOf(const Entry& entry) {
+    if (entry.json().isArray()) {
+        std::string joined;
+        for (const Entry& line : entry.elements()) joined += line.text() + ' ';
+        return joined;
     }
+    return entry.json().isNumeric() ? entry.json().asString() : entry.text();
 }
 
 template <typename Named>
@@ -145,31 +142,67 @@ Animation readAnimation(const Entry& source, const Skeleton& skeleton, const Fam
     return animation;
 }
 
-struct Source {
-    Entry entry;
-    FamilyMember member;
-};
-
-Skeleton build(const Source& source, const std::map<std::string, Source>& sources, const Studio& studio, int depth) {
-    source.entry.allowOnly({"from", "sheet", "bones", "slots", "parts", "skins", "animations"});
-    Skeleton skeleton;
-    if (const auto from = source.entry.find("from")) {
-        const auto parent = sources.find(source.member.fill(from->text()));
-        if (parent == sources.end()) throw Mistake("there is no skeleton \"{}\" to start from", from->text());
-        if (depth > kLongestAncestry) throw Mistake("\"from\" leads in a circle");
-        skeleton = build(parent->second, sources, studio, depth + 1);
+// The source, after all those that it comes from.
+std::vector<SkeletonSource> lineageOf(const SkeletonSource& source,
+                                      const std::map<std::string, SkeletonSource>& sources) {
+    std::vector<SkeletonSource> lineage{source};
+    while (const auto from = lineage.front().find("from")) {
+        const auto parent = sources.find(*from);
+        if (parent == sources.end()) throw Mistake("there is no skeleton \"{}\" to start from", *from);
+        if (std::ssize(lineage) > kLongestAncestry) throw Mistake("\"from\" leads in a circle");
+        lineage.insert(lineage.begin(), parent->second);
     }
-    skeleton.origin = source.entry.origin();
-    skeleton.name = source.member.name;
-    skeleton.sheet = fmt::format("cha/{}.plist", skeleton.name);
-    amendSkeleton(skeleton, source.entry, source.member, studio);
+    return lineage;
+}
+
+Skeleton build(const std::vector<SkeletonSource>& lineage, const Studio& studio) {
+    const auto has = [&](const std::string& key) {
+        return std::ranges::any_of(lineage,
+                                   [&](const SkeletonSource& each) { return each.entry.find(key).has_value(); });
+    };
+    const SkeletonSource& own = lineage.back();
+    Skeleton skeleton{.origin = own.entry.origin(), .name = own.member.name};
+    if (has("plan")) {
+        own.entry.allowOnly({"from", "sheet", "bones", "slots", "parts", "skins", "animations", "plan", "size", "faces",
+                             "wear", "palette", "looks", "moves"});
+        buildFigure(skeleton, lineage, studio);
+    } else {
+        own.entry.allowOnly({"from", "sheet", "bones", "slots", "parts", "skins", "animations", "effect"});
+        for (const auto& [entry, member] : lineage) {
+            forEachLine(entry.find("effect"), member, [&](const std::string& animation, const std::string& recipe) {
+                addEffect(skeleton, animation, recipe, studio.kit().wardrobe());
+            });
+            amendSkeleton(skeleton, entry, member, studio);
+        }
+    }
+    skeleton.sheet =
+        own.find("sheet").value_or(fmt::format("{}/{}.plist", has("effect") ? "effect" : "cha", skeleton.name));
     return skeleton;
 }
 
 }  // namespace
 
+std::optional<std::string> SkeletonSource::find(const std::string& key) const {
+    const auto value = entry.find(key);
+    return value ? std::optional(member.fill(textOf(*value))) : std::nullopt;
+}
+
+void forEachLine(const std::optional<Entry>& section, const FamilyMember& member,
+                 const std::function<void(const std::string&, const std::string&)>& visit) {
+    if (!section) return;
+    for (const Entry& entry : section->members()) {
+        for (const FamilyMember& line : expandFamily(member.fill(entry.key()))) {
+            const std::string text = textOf(entry);
+            try {
+                visit(line.name, line.fill(member.fill(text)));
+            } catch (const Mistake& mistake) {
+                throw Mistake("\"{}\" (line {}): {}", line.name, entry.origin().line, mistake.what());
+            }
+        }
+    }
+}
+
 void amendSkeleton(Skeleton& skeleton, const Entry& source, const FamilyMember& member, const Studio& studio) {
-    if (const auto sheet = source.find("sheet")) skeleton.sheet = member.fill(sheet->text());
     forEachLine(source.find("bones"), member, [&](const std::string& name, const std::string& text) {
         addOrReplace(skeleton.bones, readBone(name, text));
     });
@@ -192,17 +225,17 @@ void amendSkeleton(Skeleton& skeleton, const Entry& source, const FamilyMember& 
 }
 
 std::vector<Skeleton> readSkeletons(const std::filesystem::path& content, const Studio& studio, Problems& problems) {
-    std::map<std::string, Source> sources;
+    std::map<std::string, SkeletonSource> sources;
     Entry::forEachIn(content, "skeletons", problems, [&](const Entry& entry) {
         for (const FamilyMember& member : expandFamily(entry.key())) {
-            const auto [first, added] = sources.emplace(member.name, Source{entry, member});
+            const auto [first, added] = sources.emplace(member.name, SkeletonSource{entry, member});
             if (!added) throw Mistake("{} is already made by {}", member.name, first->second.entry.origin().place());
         }
     });
     std::vector<Skeleton> skeletons;
-    for (const Source& source : sources | std::views::values) {
+    for (const SkeletonSource& source : sources | std::views::values) {
         problems.guard(source.entry.origin(), [&] {
-            Skeleton skeleton = build(source, sources, studio, 0);
+            Skeleton skeleton = build(lineageOf(source, sources), studio);
             skeleton.validate();
             skeletons.push_back(std::move(skeleton));
         });

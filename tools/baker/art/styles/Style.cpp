@@ -8,7 +8,7 @@ namespace {
 Styles allStyles() {
     Styles styles;
     for (const auto group :
-         {surfaceStyles, controlStyles, heraldryStyles, lightStyles, symbolStyles, figurativeStyles}) {
+         {surfaceStyles, controlStyles, heraldryStyles, lightStyles, symbolStyles, figurativeStyles, likenessStyles}) {
         styles.merge(group());
     }
     return styles;

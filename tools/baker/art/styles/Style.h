@@ -33,6 +33,7 @@ Styles heraldryStyles();
 Styles lightStyles();
 Styles symbolStyles();
 Styles figurativeStyles();
+Styles likenessStyles();
 
 Style findStyle(const std::string& name);
 
