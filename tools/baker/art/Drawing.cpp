@@ -69,6 +69,12 @@ std::string Drawing::define(std::string_view svg) {
     return fmt::format(R"(<use href="#{}"/>)", id);
 }
 
+std::string Drawing::define(const Drawing& other, Box box) {
+    std::string before = std::exchange(m_body, {});
+    place(other, box);
+    return define(std::exchange(m_body, std::move(before)));
+}
+
 void Drawing::clipped(const Path& path, const std::function<void()>& content) {
     const std::string id = newId();
     m_body += fmt::format(R"(<clipPath id="{}"><path d='{}' clip-rule='evenodd'/></clipPath>)", id, path.data());

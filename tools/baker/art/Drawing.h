@@ -49,6 +49,7 @@ public:
 
     // Keeps markup that is wanted several times, and answers the markup that draws it.
     std::string define(std::string_view svg);
+    std::string define(const Drawing& other, Box box);
 
     // Whatever `content` draws is clipped, transformed, or put in a group with these attributes.
     void clipped(const Path& path, const std::function<void()>& content);

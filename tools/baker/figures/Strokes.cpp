@@ -54,32 +54,40 @@ void paintCrescent(Drawing& drawing, const Outline& outline, Point offset, Color
     shifted(drawing, offset, [&] { drawing.fill(beyond, color); });
 }
 
-void paintSolid(Drawing& drawing, const Stroke& stroke, Color color) {
+void paintSolid(Drawing& drawing, const Stroke& stroke, const Palette& palette) {
     const Outline& outline = stroke.outline;
+    const Color color = palette[stroke.color];
     const double depth = std::clamp(outline.bounds.shortSide() * 0.15, 0.5, 5.0);
-    const Paint lit = drawing.vertical(outline.bounds, {{0, color.shaded(0.1)}, {0.55, color}, {1, color.lit(0.14)}});
-    drawing.inked(outline.path, lit, inkWidth(stroke));
+    const Paint lit = drawing.vertical(outline.bounds, {{0, palette.veiled(color.shaded(0.1))}, {0.55, palette.veiled(color)}, {1, palette.veiled(color.lit(0.14))}});
+    drawing.stroke(outline.path, palette.veiled(kInk), 2 * inkWidth(stroke));
+    drawing.fill(outline.path, lit);
     drawing.clipped(outline.path, [&] {
-        paintCrescent(drawing, outline, Point(-0.15, -0.4) * depth, color.lit(0.5).withAlpha(0.85));
-        paintCrescent(drawing, outline, Point(0.6, 0.9) * depth, color.shaded(0.36).withAlpha(0.85));
+        paintCrescent(drawing, outline, Point(-0.15, -0.4) * depth, palette.veiled(color.lit(0.5)).withAlpha(0.85));
+        paintCrescent(drawing, outline, Point(0.6, 0.9) * depth, palette.veiled(color.shaded(0.36)).withAlpha(0.85));
     });
 }
 
-void paintRod(Drawing& drawing, const Path& path, Color color, double width) {
-    drawing.stroke(path, kInk, width + 2 * kRodInk);
-    drawing.stroke(path, color.shaded(0.3), width);
-    shifted(drawing, Point(0.1, 0.1) * width, [&] { drawing.stroke(path, color, width * 0.68); });
-    shifted(drawing, Point(0.17, 0.2) * width, [&] { drawing.stroke(path, color.lit(0.3), width * 0.2); });
+void paintRod(Drawing& drawing, const Stroke& stroke, const Palette& palette) {
+    const Path& path = stroke.outline.path;
+    const Color color = palette[stroke.color];
+    const double width = stroke.width;
+    drawing.stroke(path, palette.veiled(kInk), width + 2 * kRodInk);
+    drawing.stroke(path, palette.veiled(color.shaded(0.3)), width);
+    shifted(drawing, Point(0.1, 0.1) * width, [&] { drawing.stroke(path, palette.veiled(color), width * 0.68); });
+    shifted(drawing, Point(0.17, 0.2) * width, [&] { drawing.stroke(path, palette.veiled(color.lit(0.3)), width * 0.2); });
 }
 
-void paintOnce(Drawing& drawing, const Stroke& stroke, Color color) {
+void paintOnce(Drawing& drawing, const Stroke& stroke, const Palette& palette) {
     const Path& path = stroke.outline.path;
+    const Color color = palette.veiled(palette[stroke.color]);
     switch (stroke.manner) {
-        case Manner::Solid: return paintSolid(drawing, stroke, color);
+        case Manner::Solid: return paintSolid(drawing, stroke, palette);
         case Manner::Flat: return drawing.fill(path, color);
-        case Manner::Inked: return drawing.inked(path, color, kThinInk);
+        case Manner::Inked: 
+            drawing.stroke(path, palette.veiled(kInk), 2 * kThinInk);
+            return drawing.fill(path, color);
         case Manner::Line: return drawing.stroke(path, color, stroke.width);
-        case Manner::Rod: return paintRod(drawing, path, color, stroke.width);
+        case Manner::Rod: return paintRod(drawing, stroke, palette);
         case Manner::Glow:
             return drawing.fill(path, drawing.radial(stroke.outline.bounds, {{0, color.withAlpha(0.9)},
                                                                              {0.45, color.withAlpha(0.4)},
@@ -87,9 +95,9 @@ void paintOnce(Drawing& drawing, const Stroke& stroke, Color color) {
     }
 }
 
-void paintStroke(Drawing& drawing, const Stroke& stroke, Color color) {
+void paintStroke(Drawing& drawing, const Stroke& stroke, const Palette& palette) {
     const auto paintCopies = [&] {
-        for (const Point copy : stroke.copies) shifted(drawing, copy, [&] { paintOnce(drawing, stroke, color); });
+        for (const Point copy : stroke.copies) shifted(drawing, copy, [&] { paintOnce(drawing, stroke, palette); });
     };
     if (stroke.alpha >= 1) return paintCopies();
     drawing.grouped(fmt::format("opacity='{}'", stroke.alpha), paintCopies);
@@ -156,7 +164,7 @@ Part paintStrokes(const Strokes& strokes, const Palette& palette) {
     drawing.transformed(fmt::format("matrix(1 0 0 -1 {:g} {:g})", -bounds.x, bounds.bottom()), [&] {
         const Stroke* lastSolid = nullptr;
         for (const Stroke& stroke : strokes) {
-            const auto paint = [&] { paintStroke(drawing, stroke, palette[stroke.color]); };
+            const auto paint = [&] { paintStroke(drawing, stroke, palette); };
             stroke.onLastSolid&& lastSolid ? drawing.clipped(lastSolid->outline.path, paint) : paint();
             if (stroke.manner == Manner::Solid) lastSolid = &stroke;
         }

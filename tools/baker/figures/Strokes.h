@@ -23,11 +23,16 @@ public:
     // Takes a recipe's role=colour words, and a bare colour for "magic".
     void take(Words& words);
 
+    // Mixes every colour, the ink too, with that of the air between.
+    void veil(Color air, double amount) { m_veil = air.withAlpha(amount); }
+    Color veiled(Color color) const { return color.mixed(m_veil.withAlpha(color.a), m_veil.a); }
+
     // A role or a plain colour, lighter for each trailing + and darker for each -.
     Color operator[](std::string word) const;
 
 private:
     std::map<std::string, Color> m_colors;
+    Color m_veil{.a = 0};
 };
 
 struct Stroke {

@@ -2,7 +2,7 @@
 
 #include "baker/figures/Effect.h"
 #include "baker/figures/Figure.h"
-#include "baker/figures/FigureKit.h"
+#include "baker/figures/Landscape.h"
 #include "baker/source/Text.h"
 
 namespace baker {
@@ -167,11 +167,12 @@ Skeleton build(const std::vector<SkeletonSource>& lineage, const Studio& studio)
                              "wear", "palette", "looks", "moves"});
         buildFigure(skeleton, lineage, studio);
     } else {
-        own.entry.allowOnly({"from", "sheet", "bones", "slots", "parts", "skins", "animations", "effect"});
+        own.entry.allowOnly({"from", "sheet", "bones", "slots", "parts", "skins", "animations", "effect", "scenery"});
         for (const auto& [entry, member] : lineage) {
             forEachLine(entry.find("effect"), member, [&](const std::string& animation, const std::string& recipe) {
                 addEffect(skeleton, animation, recipe, studio.kit().wardrobe());
             });
+            if (const auto scenery = entry.find("scenery")) addScenery(skeleton, member.fill(scenery->text()), studio.kit());
             amendSkeleton(skeleton, entry, member, studio);
         }
     }

@@ -1,7 +1,7 @@
-// Pictures of what the figure kit has made: portraits, whole skeletons and single pieces.
+// Pictures of what the figure kit has made: portraits, whole skeletons, single pieces and landscapes.
 #include "baker/art/Studio.h"
 #include "baker/art/styles/Style.h"
-#include "baker/figures/FigureKit.h"
+#include "baker/figures/Landscape.h"
 #include "baker/skeletons/Pose.h"
 
 namespace baker {
@@ -55,10 +55,17 @@ void piece(const Layer& layer) {
                         layer.words.takeFlag("stretch") ? layer.box : layer.box.fitted(part.drawing.size()));
 }
 
+void landscape(const Layer& layer) {
+    const std::string name = layer.words.takeFirst("the landscape");
+    const std::string depth = layer.words.takeFirst("the landscape's layer");
+    const Drawing picture = drawLandscape(layer.studio.kit(), name, depth, layer.box.size());
+    layer.drawing.clipped(Path::rectangle(layer.box), [&] { layer.drawing.place(picture, layer.box); });
+}
+
 }  // namespace
 
 Styles likenessStyles() {
-    return {{"portrait", portrait}, {"figure", figure}, {"piece", piece}};
+    return {{"portrait", portrait}, {"figure", figure}, {"piece", piece}, {"landscape", landscape}};
 }
 
 }  // namespace baker
