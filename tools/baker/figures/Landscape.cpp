@@ -16,7 +16,8 @@ constexpr auto kSky = "sky";
 constexpr auto kDrift = "drift";  // clouds, which cross the sky
 
 const std::map<std::string, double> kLayerHeights{
-    {kSky, kScreenHeight}, {kDrift, kScreenHeight}, {"far", kScreenHeight}, {"middle", kScreenHeight}, {"ground", 160}, {"front", 60},
+    {kSky, kScreenHeight},     {kDrift, kScreenHeight}, {"far", kScreenHeight},
+    {"middle", kScreenHeight}, {"ground", 160},         {"front", 60},
 };
 
 // One line of a layer being painted, with y up.
@@ -30,10 +31,14 @@ struct Feature {
 
     double width() const { return drawing.size().x; }
     Color takeColor() { return palette[words.takeFirst("a colour")]; }
-    int takeCount(double usual) { return std::max(1L, std::lround(words.takeNumber("count", usual) * width() / kTileWidth)); }
+    int takeCount(double usual) {
+        return std::max(1L, std::lround(words.takeNumber("count", usual) * width() / kTileWidth));
+    }
     double within(Point range) { return scatter.between(range.x, range.y); }
     Path band(double low, double high) const { return Path::rectangle({-1, low, width() + 2, high - low}); }
-    Paint upwards(double low, double high, const std::vector<Stop>& stops) { return drawing.linear({0, low}, {0, high}, stops); }
+    Paint upwards(double low, double high, const std::vector<Stop>& stops) {
+        return drawing.linear({0, low}, {0, high}, stops);
+    }
 
     // Spreads things along the layer; one that reaches over an edge shows at the other edge too.
     void spread(int count, double reach, const std::function<std::function<void()>()>& prepare) {
@@ -59,7 +64,9 @@ void sun(Feature& f) {
     const Point at = f.words.takePair("at").value_or(Point(0.5, 240)) * Point(f.width(), 1);
     const double radius = f.words.takeNumber("size", 40) / 2;
     const Box glow = Box::around(at, Point(radius * 14));
-    f.drawing.fill(Path::ellipse(glow), f.drawing.radial(glow, {{0, color.withAlpha(0.75)}, {0.35, color.withAlpha(0.25)}, {1, color.withAlpha(0)}}));
+    f.drawing.fill(
+        Path::ellipse(glow),
+        f.drawing.radial(glow, {{0, color.withAlpha(0.75)}, {0.35, color.withAlpha(0.25)}, {1, color.withAlpha(0)}}));
     f.drawing.fill(Path::circle(at, radius * 1.4), color.withAlpha(0.25));
     f.drawing.fill(Path::circle(at, radius), color.lit(0.5));
 }
@@ -110,7 +117,8 @@ void peaks(Feature& f) {
             f.drawing.fill(whole, f.upwards(kHorizon * 0.8, summit.y, {{0, color.mixed(f.haze, 0.6)}, {1, color}}));
             if (cap) f.drawing.clipped(whole, [&] { f.drawing.fill(snow, f.palette[*cap]); });
             const Color shade = color.shaded(0.45);
-            f.drawing.fill(shaded, f.upwards(kHorizon * 0.8, summit.y, {{0, shade.withAlpha(0.05)}, {1, shade.withAlpha(0.42)}}));
+            f.drawing.fill(
+                shaded, f.upwards(kHorizon * 0.8, summit.y, {{0, shade.withAlpha(0.05)}, {1, shade.withAlpha(0.42)}}));
         };
     });
 }
@@ -122,7 +130,8 @@ Path rolling(Feature& f, Point heights, int waves, double closingAt = -4) {
     std::vector<Point> corners{{f.width() + 8, closingAt}, {-8, closingAt}};
     for (double i = -1; i <= steps + 1; ++i) {
         const double angle = i / steps * 2 * std::numbers::pi;
-        const double swing = 0.65 * std::sin(angle * waves + phase) + 0.35 * std::sin(angle * (2 * waves + 1) + 3 * phase);
+        const double swing =
+            0.65 * std::sin(angle * waves + phase) + 0.35 * std::sin(angle * (2 * waves + 1) + 3 * phase);
         corners.emplace_back(f.width() * i / steps, std::lerp(heights.x, heights.y, 0.5 + swing / 2));
     }
     return Path::polygon(corners);
@@ -167,22 +176,26 @@ void scatter(Feature& f) {
 
     const Part part = f.wardrobe.paint(name, f.palette);
     const Point size = part.drawing.size();
-    const std::string stamp = f.drawing.define(part.drawing, {part.center.x - size.x / 2, part.center.y + size.y / 2, size.x, -size.y});
+    const std::string stamp =
+        f.drawing.define(part.drawing, {part.center.x - size.x / 2, part.center.y + size.y / 2, size.x, -size.y});
     f.spread(f.takeCount(6), (size.x / 2 + std::abs(part.center.x)) * sizes.y, [&]() -> std::function<void()> {
         const double y = f.within(heights);
         const double scale = f.within(sizes);
         const double side = f.scatter.between(0, 1) < 0.7 ? 1 : -1;
         return [=, &f] {
-            f.drawing.transformed(fmt::format("matrix({:g} 0 0 {:g} 0 {:g})", scale * side, scale, y), [&] { f.drawing.markup(stamp); });
+            f.drawing.transformed(fmt::format("matrix({:g} 0 0 {:g} 0 {:g})", scale * side, scale, y),
+                                  [&] { f.drawing.markup(stamp); });
         };
     });
 }
 
 const std::map<std::string, void (*)(Feature&)> kFeatures{
-    {"air", air}, {"sun", sun}, {"mist", mist}, {"peaks", peaks}, {"hills", hills}, {"roof", roof}, {"scatter", scatter},
+    {"air", air},     {"sun", sun},   {"mist", mist},       {"peaks", peaks},
+    {"hills", hills}, {"roof", roof}, {"scatter", scatter},
 };
 
-Drawing drawLayers(const FigureKit& kit, const std::string& landscape, const std::vector<std::string>& layers, Point size) {
+Drawing drawLayers(const FigureKit& kit, const std::string& landscape, const std::vector<std::string>& layers,
+                   Point size) {
     const Entry& source = kit.landscape(landscape);
     Outfit colors;
     colors.change(source.at("palette").text());

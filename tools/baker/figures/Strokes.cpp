@@ -58,7 +58,9 @@ void paintSolid(Drawing& drawing, const Stroke& stroke, const Palette& palette) 
     const Outline& outline = stroke.outline;
     const Color color = palette[stroke.color];
     const double depth = std::clamp(outline.bounds.shortSide() * 0.15, 0.5, 5.0);
-    const Paint lit = drawing.vertical(outline.bounds, {{0, palette.veiled(color.shaded(0.1))}, {0.55, palette.veiled(color)}, {1, palette.veiled(color.lit(0.14))}});
+    const Paint lit = drawing.vertical(
+        outline.bounds,
+        {{0, palette.veiled(color.shaded(0.1))}, {0.55, palette.veiled(color)}, {1, palette.veiled(color.lit(0.14))}});
     drawing.stroke(outline.path, palette.veiled(kInk), 2 * inkWidth(stroke));
     drawing.fill(outline.path, lit);
     drawing.clipped(outline.path, [&] {
@@ -74,7 +76,8 @@ void paintRod(Drawing& drawing, const Stroke& stroke, const Palette& palette) {
     drawing.stroke(path, palette.veiled(kInk), width + 2 * kRodInk);
     drawing.stroke(path, palette.veiled(color.shaded(0.3)), width);
     shifted(drawing, Point(0.1, 0.1) * width, [&] { drawing.stroke(path, palette.veiled(color), width * 0.68); });
-    shifted(drawing, Point(0.17, 0.2) * width, [&] { drawing.stroke(path, palette.veiled(color.lit(0.3)), width * 0.2); });
+    shifted(drawing, Point(0.17, 0.2) * width,
+            [&] { drawing.stroke(path, palette.veiled(color.lit(0.3)), width * 0.2); });
 }
 
 void paintOnce(Drawing& drawing, const Stroke& stroke, const Palette& palette) {
@@ -83,9 +86,7 @@ void paintOnce(Drawing& drawing, const Stroke& stroke, const Palette& palette) {
     switch (stroke.manner) {
         case Manner::Solid: return paintSolid(drawing, stroke, palette);
         case Manner::Flat: return drawing.fill(path, color);
-        case Manner::Inked: 
-            drawing.stroke(path, palette.veiled(kInk), 2 * kThinInk);
-            return drawing.fill(path, color);
+        case Manner::Inked: drawing.stroke(path, palette.veiled(kInk), 2 * kThinInk); return drawing.fill(path, color);
         case Manner::Line: return drawing.stroke(path, color, stroke.width);
         case Manner::Rod: return paintRod(drawing, stroke, palette);
         case Manner::Glow:

@@ -172,7 +172,8 @@ Skeleton build(const std::vector<SkeletonSource>& lineage, const Studio& studio)
             forEachLine(entry.find("effect"), member, [&](const std::string& animation, const std::string& recipe) {
                 addEffect(skeleton, animation, recipe, studio.kit().wardrobe());
             });
-            if (const auto scenery = entry.find("scenery")) addScenery(skeleton, member.fill(scenery->text()), studio.kit());
+            if (const auto scenery = entry.find("scenery"))
+                addScenery(skeleton, member.fill(scenery->text()), studio.kit());
             amendSkeleton(skeleton, entry, member, studio);
         }
     }
