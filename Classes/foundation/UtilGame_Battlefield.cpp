@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "battle/hud/GameUILayer.h"
-#include "battle/missiles_towers/TowerBase.h"
-#include "battle/missiles_towers/TowerManager.h"
-#include "battle/session/HumanTank.h"
+#include "battle/machine/HumanTank.h"
+#include "battle/machine/UndeadPortal.h"
 #include "battle/session/MultiGameManager.h"
 #include "battle/session/SceneGame.h"
-#include "battle/session/UndeadPortal.h"
+#include "battle/towers/TowerBase.h"
+#include "battle/towers/TowerManager.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
 #include "data/stage/StageManager.h"

@@ -3,7 +3,7 @@
 
 #include "templates/TemplateRecord.h"
 
-enum class CharacterAniState {
+enum class AniType {
     None,
     Stand,
     Stand2,
@@ -20,13 +20,17 @@ enum class CharacterAniState {
     GroggyEnd,
     Victory,
     Fever,
+    // No set has these three: the skill in use names them.
+    Skill = 17,
+    SkillBack,
+    SkillLoop,
 };
 
 struct CharacterAniTemplate : TemplateRecord {
     using TemplateRecord::TemplateRecord;
 
     /// 0 when the set has no animation for that state.
-    int getAniId(CharacterAniState state) const {
+    int getAniId(AniType state) const {
         const auto index = static_cast<std::size_t>(state);
         return index < ani_ids.size() ? ani_ids[index] : 0;
     }

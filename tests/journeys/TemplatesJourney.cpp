@@ -111,7 +111,7 @@ TEST_F(TemplatesJourney, AStageLeadsToEverythingThatItsBossFightsWith) {
 
     const CharacterTemplate* boss = templates().findCharacterTemplate(stage->boss_id);
     EXPECT_EQ(boss->getHP(stage->boss_lv, 0), 1500);
-    const int stand = templates().findCharacterAniTemplate(boss->cha_ani_id)->getAniId(CharacterAniState::Stand);
+    const int stand = templates().findCharacterAniTemplate(boss->cha_ani_id)->getAniId(AniType::Stand);
     EXPECT_EQ(templates().findAniTemplate(stand)->ani_name, "stand");
 
     const SkillTemplate* skill = templates().findSkillTemplate(boss->skills[0].id);

@@ -83,7 +83,7 @@ TEST(TemplateRecordTest, NumberedKeysLandInTheirSlots) {
 
     const auto ani = recordOf<AniTemplate>(R"({"impact_time1": 0.4, "impact_time3": 0.0005, "impact_time4": 1.2})");
     EXPECT_THAT(ani.m_impactTimes, ElementsAre(0.4f, 1.2f));
-    EXPECT_EQ(recordOf<CharacterAniTemplate>(R"({"victory": 9})").getAniId(CharacterAniState::Victory), 9);
+    EXPECT_EQ(recordOf<CharacterAniTemplate>(R"({"victory": 9})").getAniId(AniType::Victory), 9);
     EXPECT_THAT(recordOf<TankTemplate>(R"({"skill1_max_lv": 9, "skill2_max_lv": 5})").skill_max_lvs,
                 ElementsAre(0, 5, 0, 0));
     EXPECT_EQ(recordOf<TempleTemplate>(R"({"enemy_07_lv": 4})").slots[7].enemy_lv, 4);

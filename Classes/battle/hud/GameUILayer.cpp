@@ -5,8 +5,3 @@
 void GameUILayer::onPause() {
     NOT_BUILT_YET();
 }
-
-bool GameUILayer::isUsedNumen() const {
-    NOT_BUILT_YET();
-    return false;
-}

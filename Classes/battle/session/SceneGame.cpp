@@ -1,16 +1,13 @@
 #include "battle/session/SceneGame.h"
 
 #include "foundation/NotBuiltYet.h"
+#include "ui/SceneManager.h"
 
-GameUILayer* SceneGame::getGameUILayer() const {
-    NOT_BUILT_YET();
-    return nullptr;
+SceneGame* SceneGame::current() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneGame>();
 }
 
-engine::Node* SceneGame::getGroundLayer() const {
-    NOT_BUILT_YET();
-    return nullptr;
-}
+SceneGame::~SceneGame() = default;
 
 void SceneGame::enableTutorialSkipBtn() {
     NOT_BUILT_YET();

@@ -1,16 +1,152 @@
-// The battle screen.
+// The battle screen. It turns frame time into fixed steps and, in each, calls the managers in a fixed order, on which
+// replays rest. It owns the layers, the camera, the war machine, the castle, the cage, the effects and the HUD.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "battle/BattleFwd.h"
+#include "data/siege/InputEventData.h"
+#include "templates/TemplateFwd.h"
 #include "ui/SceneBase.h"
 
-class GameUILayer;
+class BattleEffects;
+class Cage;
+
+namespace engine {
+class ScrollView;
+}
 
 class SceneGame : public SceneBase {
 public:
-    /// Null before the HUD exists.
-    GameUILayer* getGameUILayer() const;
-    engine::Node* getGroundLayer() const;
+    /// Null unless the battle is the current screen.
+    static SceneGame* current();
 
+    ~SceneGame() override;
+
+    void initScene() override;
+    void releaseScene() override;
+    void enableScene() override;
+    void disableScene() override;
+    void update(float dt) override;
+    void refreshScene(RefreshCode code, RefreshData* data) override;
+    void refreshResource() override;
+    void changeScene(SceneType type);
+
+    // Its parts. All but the effects may be null.
+    BattleEffects& effects();
+    engine::Layer* getGroundLayer() const { return m_groundLayer; }
+    GameUILayer* getGameUILayer() const { return m_hud; }
+    HumanTank* getHumanTank() const { return m_tank; }
+    UndeadPortal* getUndeadPortal() const { return m_castle; }
+    Cage* getCage() const { return m_cage; }
+
+    // Passed on to the HUD
+    void refreshHumanTankHP();
+    void refreshUndeadPortalHP();
+    void resetUnitGuide();
+
+    void enableMenuBuffIcon();
+    void disableMenuBuffIcon();
+    void playBGM();
+    /// The warning that time is running out.
+    void createCaution();
+    void releaseCaution();
+
+    // The camera. Its offset runs from 0 at the left end down to minus the width that is out of sight.
+    void enableScrollView();
+    void disableScrollView();
+    bool isEnableScrollView() const;
+    float getScrollViewOffsetX() const;
+    /// Travels there, with dragging off meanwhile.
+    void setScrollViewOffsetX(float x);
+    /// The battlefield x in the middle of the screen.
+    float getScrollViewScreenCenterX() const;
+    void setScrollViewScale(float scale);
+    /// Where following the front starts from, as a distance from the left end.
+    void setAutoBattleSpring(float position);
+    /// Stops following the front for a while.
+    void setAutoScrollDelayTime();
+    void doBossScrollMove();
+
+    // Inputs. Whatever the player does that changes a siege goes through here, to be run and recorded by the next step.
+    void addInputEventData(InputEventType type, float x = 0, const std::string& unitId = {});
+    bool hasInputEventData(InputEventType type) const;
+
+    // The end
+    /// For GameManager, which decides it.
+    void gameOver();
+    void requestResult();
+    void restart();
+    void restartQuest();
+
+    // Replies
+    void responseBigBossStart(int stageId);
+    void responseBigBossEnd(bool win, double curHp);
+    void responseDayBossStart();
+    void responseDayBossEnd(bool win, double damage, double respawnTime, double serverTime);
+    void responseWorldBossStart(int playCount);
+    void responseWorldBossEnd();
+    void responseQuestRestart(const StageTemplate* row);
+
+    // Dialogue
+    void hideDialogue() override;
+    void onDialogueBtn1() override;
+    void onDialogueBtn2() override;
+    void setNPCDIalogue(bool showing) { m_npcDialogue = showing; }
+
+    // The tutorial
+    /// Runs its steps until one has to wait. Whatever a step waits for calls this again.
+    void processTutorialSequence();
+    /// Hands the camera back to following the front.
+    void processTutorialAutoScroll();
+    /// 0 when no step is waiting.
+    int getTutorialCurSequenceID() const;
+    int getTutorialUnitID(int slot) const;
+    bool isTutorialUnitLock(int slot) const;
     void enableTutorialSkipBtn();
+    void onTutorialSkip();
     void stopTutorialDialogueSoundEffect();
+
+private:
+    // Setting up. A tutorial takes these steps in its own order.
+    void initLayer();
+    void initBackground();
+    void initScrollViewPos();
+    void initHumanTank();
+    void initUndeadPortal();
+    void initCage();
+    void initTower();
+    void initGameUI();
+    void doPreloadingCommon();
+    void initTutorial();
+    void releaseTutorial();
+
+    // One step: the live or the recorded inputs, then the game or the tutorial.
+    void updateInputDatas(float dt);
+    void updateReplay(float dt);
+    void updateGame(float dt);
+    void updateTutorial(float dt);
+    void updatePlay(float dt);
+    /// Moves the camera to the node that it follows, and the background against it.
+    void updateCameraFollow(float dt);
+    void updateAutoScroll(float dt);
+    void updateShake(float dt);
+    void updateRigEffectNodes(float dt);
+
+    engine::Layer* m_gameLayer = nullptr;
+    engine::Layer* m_groundLayer = nullptr;
+    engine::Layer* m_uiLayer = nullptr;
+    engine::ScrollView* m_scrollView = nullptr;
+    engine::Node* m_cameraFollowNode = nullptr;  // While there is one, its x is the camera's offset.
+
+    GameUILayer* m_hud = nullptr;
+    HumanTank* m_tank = nullptr;
+    UndeadPortal* m_castle = nullptr;
+    Cage* m_cage = nullptr;
+
+    std::vector<InputEventData> m_inputs;
+    bool m_stageClearDialogue = false;  // The result request waits for the dialogue to close.
+    bool m_npcDialogue = false;
+    bool m_tutorialScrollLock = true;
 };

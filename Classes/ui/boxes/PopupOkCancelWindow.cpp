@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/missiles_towers/TowerBase.h"
-#include "battle/missiles_towers/TowerManager.h"
 #include "battle/session/SceneGame.h"
+#include "battle/towers/TowerBase.h"
+#include "battle/towers/TowerManager.h"
 #include "data/modes/ArenaManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"

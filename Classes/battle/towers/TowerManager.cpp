@@ -1,4 +1,4 @@
-#include "battle/missiles_towers/TowerManager.h"
+#include "battle/towers/TowerManager.h"
 
 #include "foundation/NotBuiltYet.h"
 

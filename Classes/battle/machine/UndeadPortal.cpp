@@ -1,4 +1,4 @@
-#include "battle/session/UndeadPortal.h"
+#include "battle/machine/UndeadPortal.h"
 
 #include "foundation/NotBuiltYet.h"
 

@@ -1,0 +1,26 @@
+// The fixed measures of every battle. The player's ("human") side stands at the left, the enemy ("undead") at the
+// right.
+#pragma once
+
+namespace battlefield {
+
+/// The length of a simulation step in seconds. Not 1/60: recorded battles and every timer's period rest on this value.
+inline constexpr float kStep = 0.01666f;
+
+/// Units walk on lanes, or lines, of which 0 is the farthest.
+inline constexpr int kLaneCount = 4;
+inline constexpr int kNearestLane = kLaneCount - 1;
+/// The height of the nearest lane, on which whatever falls comes down.
+inline constexpr float kGroundY = 65;
+
+// Draw orders on the ground layer that several kinds of thing share.
+inline constexpr int kSmallEffectZ = 66;
+inline constexpr int kMissileZ = 69;
+inline constexpr int kLargeEffectZ = 79;
+
+/// The sign of "ahead" along x.
+constexpr float forward(bool humanTeam) {
+    return humanTeam ? 1.0f : -1.0f;
+}
+
+}  // namespace battlefield

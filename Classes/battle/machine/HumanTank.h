@@ -1,0 +1,143 @@
+// The player's war machine, at the left end of the battlefield. It carries the player's HP and energy, aims and fires
+// its cannon by itself, and has three skills; its fall loses the battle. Lobbies show it without a battle scene.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "battle/BattleFwd.h"
+#include "battle/DamageData.h"
+#include "battle/machine/TankInitData.h"
+#include "engine/scene/Node.h"
+#include "templates/TemplateFwd.h"
+
+enum class TankAniType {
+    None = 0,
+    Stand = 1,
+    Shoot = 2,
+    Shoot2Loop = 3,
+    Shoot2Begin = 4,
+    Shoot2End = 5,
+    MoveFront = 6
+};
+enum class TankBuffKind { None = 0, EnergyUp = 1, UnitCooltimeFast = 2 };
+
+class HumanTank : public engine::Node {
+public:
+    /// An empty node; `initHumanTank` must follow.
+    static HumanTank* create();
+
+    /// In a battle, before `initHumanTank`.
+    void setGameScene(SceneGame* scene) { m_gameScene = scene; }
+    /// With `withAim` it draws its aiming dots, and a landing mark on `layer`.
+    void initHumanTank(engine::Node* layer, const TankInitData& data, bool withAim);
+    void update(float dt) override;
+    /// Back to the start of the stage.
+    void reset();
+    void releaseHumanTank();
+
+    // What it is
+    TankKind getType() const { return m_kind; }
+    bool isEinherjar() const { return m_kind == TankKind::Einherjar; }
+    bool isRusalka() const { return m_kind == TankKind::Rusalka; }
+    const TankTemplate* getTankTemplate() const { return m_template; }
+    int getTankID() const;
+    int getLevel() const { return m_tankLevel; }
+    int getTier() const;
+    std::string getName() const;
+
+    // Body. It is wider while its shield lasts.
+    float getWidth() const;
+    float getWidthHalfFront() const;
+    float getWidthHalfBack() const;
+    float getHeight() const;
+    float getFrontX() const;
+    engine::Rect getRect() const;
+    engine::Rect getRectLocal() const;
+
+    // Hit points
+    double getHP() const { return m_hp; }
+    double getHPMax() const { return m_hpMax; }
+    /// From 0 to 1.
+    float getHPPercentage() const;
+    bool isDie() const;
+    bool isShield() const;
+    void doDamage(float damage, HitKind kind, engine::Vec2 hitPoint);
+    void minusHP(double amount);
+    void addHP(double amount);
+    void setSuper(bool invincible) { m_super = invincible; }
+    bool isSuper() const { return m_super; }
+
+    // Energy
+    double getEnergyCur() const { return m_energyCur; }
+    void setEnergyCur(double energy) { m_energyCur = energy; }
+    double getEnergyMax() const { return m_energyMax; }
+    void setEnergyMax(double energy) { m_energyMax = energy; }
+    void addEnergyCur(double amount);
+    void minusEnergyCur(int amount);
+    bool isFullEnergy() const;
+    void setUpdateEnergy(bool regenerates) { m_updateEnergy = regenerates; }
+    bool isUpdateEnergy() const { return m_updateEnergy; }
+    // The row's values at its level
+    double getEnergy() const;
+    double getEnergyRegeneration() const;
+
+    // The cannon. A negative angle points up.
+    void rotateCannon(float degrees);
+    void setAutoCannonControlDelayTime(float seconds);
+    const MissileTemplate* getMissileTemplate() const;
+    float getMissileLandX() const;
+    float getAttackPowerMin() const;
+    float getAttackPowerMax() const;
+    float getCriticalRate() const;
+    float getCriticalRatio() const;
+
+    // Skills, by their TankSkill slot
+    /// Null outside the slots.
+    const SkillTemplate* getSkillTemplate(int slot) const {
+        return slot >= 0 && slot < TankSkill::kCount ? m_skills[slot] : nullptr;
+    }
+    int getSkillLevel(int slot) const;
+    std::string getSkillIconName(int slot) const;
+    bool isEnableSkill(int slot) const;
+    bool isCooltimeSkill(int slot) const;
+    /// The share of the cooldown that is left, from 0 to 1.
+    float getTopSkillCooltimePercentage(int slot) const;
+    // Only a battle input calls these three, so that a replay repeats them.
+    void onActiveSkill();
+    void onTopSkill1(float x);
+    void onTopSkill2(float x);
+
+    // The timed buff that a skill gives it
+    bool isBuffEnergyUp() const;
+    bool isBuffUnitCooltimeFast() const;
+    float getBuffValue() const;
+
+    // Movement and look
+    void setMoveDestX(float x) { m_moveDestX = x; }
+    bool isMoving() const;
+    void playTankAni(TankAniType type, bool force = false);
+    void playCannonAni(TankAniType type, bool force = false);
+    TankAniType getTankAniType() const;
+    void showTank(bool visible);
+    void setFlippedX(bool flipped);
+    void setColor(engine::Color3 color) override;
+    void startShake(float strength);
+
+private:
+    SceneGame* m_gameScene = nullptr;
+    TankKind m_kind = TankKind::None;
+    int m_tankLevel = 0;
+    const TankTemplate* m_template = nullptr;
+    std::array<const SkillTemplate*, TankSkill::kCount> m_skills{};
+
+    double m_hp = 0;
+    double m_hpMax = 0;
+    bool m_super = false;
+
+    double m_energyCur = 0;
+    double m_energyMax = 0;
+    bool m_updateEnergy = true;
+
+    float m_moveDestX = -1000;  // Far behind it, so it stands still.
+};

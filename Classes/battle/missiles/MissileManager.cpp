@@ -1,0 +1,6 @@
+#include "battle/missiles/MissileManager.h"
+
+MissileManager* MissileManager::sharedMissileManager() {
+    static MissileManager instance;
+    return &instance;
+}

@@ -1,0 +1,31 @@
+// Makes, owns and steps the missiles of a battle, in the order of their making.
+#pragma once
+
+#include "battle/BattleFwd.h"
+#include "battle/missiles/MissileOwnerData.h"
+#include "engine/core/Geometry.h"
+#include "templates/TemplateFwd.h"
+
+class MissileManager {
+public:
+    static MissileManager* sharedMissileManager();
+
+    void setMissileLayer(engine::Node* layer) { m_layer = layer; }
+    engine::Node* getMissileLayer() const { return m_layer; }
+
+    /// Null without a row or for a type that has no class. A deferred missile, and any that is made while the missiles
+    /// are being stepped, joins the list at the end of that update.
+    MissileBase* createMissile(const MissileTemplate* row, MissileOwnerData owner, engine::Vec2 position,
+                               bool faceRight, int drawOrder, bool deferred = false);
+    void update(float dt);
+    void delMissile(MissileBase* missile);
+    void delAll();
+
+    const MissileList& getMissiles() const { return m_missiles; }
+
+private:
+    MissileManager() = default;
+
+    engine::Node* m_layer = nullptr;
+    MissileList m_missiles;
+};

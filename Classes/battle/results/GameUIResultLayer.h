@@ -1,0 +1,35 @@
+// The screen that ends a battle: the outcome, the rewards, and the ways on. The HUD holds and steps it.
+#pragma once
+
+#include "battle/BattleFwd.h"
+#include "battle/results/ResultType.h"
+#include "engine/scene/Node.h"
+
+class GameUIResultLayer : public engine::Node {
+public:
+    void initLayer(SceneGame* scene, GameUILayer* hud, ResultType type);
+    void updateLayer(float dt);
+    ResultType getResultType() const { return m_resultType; }
+    /// Asks the HUD to remove it.
+    void setDelete(bool remove) { m_delete = remove; }
+    bool isDelete() const { return m_delete; }
+
+    void enableLayer();
+    void disableLayer();
+    void refreshResource();
+    void onTouchBegan(engine::Vec2 point);
+    /// The end of a touch.
+    void onTouch(engine::Vec2 point);
+
+    bool isEnabledBottomRestartButton() const;
+    bool isEnabledBottomLeaveButton() const;
+    void onRetry();
+    void onLeave();
+
+    void endContinueBattle();
+    void retrySingleForContinueBattle();
+
+private:
+    ResultType m_resultType = ResultType::None;
+    bool m_delete = false;
+};

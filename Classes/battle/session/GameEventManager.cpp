@@ -1,0 +1,6 @@
+#include "battle/session/GameEventManager.h"
+
+GameEventManager* GameEventManager::getInstance() {
+    static GameEventManager instance;
+    return &instance;
+}

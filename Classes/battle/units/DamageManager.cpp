@@ -1,0 +1,6 @@
+#include "battle/units/DamageManager.h"
+
+DamageManager* DamageManager::sharedInstance() {
+    static DamageManager instance;
+    return &instance;
+}
