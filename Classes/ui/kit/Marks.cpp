@@ -1,0 +1,81 @@
+#include "ui/kit/Marks.h"
+
+#include "data/player/GameDataManager.h"
+#include "engine/actions/Actions.h"
+#include "foundation/Text.h"
+#include "foundation/UtilGame.h"
+#include "foundation/UtilString.h"
+#include "scenes/units/TeamUIManager.h"
+#include "templates/ItemTemplate.h"
+
+using namespace engine;
+
+namespace kit {
+namespace {
+
+constexpr TextId kLevelCaption{8632};
+
+constexpr int kCollectionMastered = 3;
+constexpr int kCollectionMasterRewarded = 4;
+
+}  // namespace
+
+void tierStars(Node* parent, int tier, const Placement& placement, float step) {
+    Placement star = placement;
+    star.at.x -= static_cast<float>(tier - 1) * step * placement.anchor.x;
+    for (int i = 0; i < tier; ++i, star.at.x += step) image(parent, UtilGame::getTierStarSpriteName(tier), star);
+}
+
+void unitStars(Node* parent, int tier, int transcendenceLevel, const Placement& placement) {
+    if (transcendenceLevel > 0) {
+        image(parent, UtilGame::getTranscendenceStarIconSpriteName(transcendenceLevel), placement);
+    } else {
+        tierStars(parent, tier, placement);
+    }
+}
+
+void itemStars(Node* parent, const ItemTemplate& item, const Placement& placement, float step) {
+    if (item.tier <= 0) return;
+    const std::string& star = item.tier_transcendence_icon;
+    if (star.empty() || star == "empty") {
+        tierStars(parent, item.tier, placement, step);
+    } else {
+        image(parent, UtilGame::getTranscendenceStarIconSpriteName(star), placement);
+    }
+}
+
+Sprite* levelPlate(Node* parent, int tier, int level, const Placement& placement) {
+    const Color3 color = TeamUIManager::getTierColor(tier);
+    Sprite* plate = image(parent, "ui_nonpack/b_unit_lvl_bg.png", placement);
+    plate->setColor(color);
+
+    const Vec2 middle = plate->getContentCenter();
+    const Vec2 margin{8, 0};
+    label(plate, formatText(kLevelCaption) + ".",
+          {.at = middle - margin, .size = 5, .color = color, .anchor = anchor::kLeft})
+        ->setTag(kLevelCaptionTag);
+    label(plate, UtilString::getNumberString(level),
+          {.at = middle + margin, .size = 7, .color = color, .anchor = anchor::kRight})
+        ->setTag(kLevelNumberTag);
+    return plate;
+}
+
+Label* enchantMark(Node* parent, int enchantLevel, LabelStyle style) {
+    style.outline = true;
+    return label(parent, enchantLevel > 0 ? fmt::format("+{}", enchantLevel) : "", style);
+}
+
+void masterMark(Node* icon, int characterId) {
+    const int state = GameDataManager::sharedGameDataManager()->getCollectionState(characterId);
+    if (state == kCollectionMastered || state == kCollectionMasterRewarded) {
+        image(icon, "ui_nonpack/collection_unit_master.png", {.at = {27, 13}, .z = 3});
+    }
+}
+
+Sprite* rewardGlow(Node* parent, const Placement& placement) {
+    Sprite* glow = image(parent, "ui_nonpack/common_itemreward_effect.png", placement);
+    glow->runAction(act::repeatForever(act::rotateBy(60, 5400)));
+    return glow;
+}
+
+}  // namespace kit
