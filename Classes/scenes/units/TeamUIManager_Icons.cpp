@@ -244,7 +244,7 @@ Node* TeamUIManager::getRewardItemSprite(int templateId, int count, EItemBackgro
     Node* root = makeRewardBackground(background);
     const ItemTemplate* item = nullptr;
     bool drawn = true;
-    switch (TemplateType{TemplateManager::getCategoryByTemplateID(templateId)}) {
+    switch (templateTypeOf(templateId)) {
         case TemplateType::Tank: drawn = addTankReward(root, templates().findTankTemplate(templateId)); break;
         case TemplateType::Character: drawn = addUnitReward(root, templates().findCharacterTemplate(templateId)); break;
         case TemplateType::Item:

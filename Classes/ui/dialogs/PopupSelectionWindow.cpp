@@ -1,0 +1,250 @@
+#include "ui/dialogs/PopupSelectionWindow.h"
+
+#include <span>
+
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "engine/core/Log.h"
+#include "foundation/CookieManager.h"
+#include "scenes/units/TeamUIManager.h"
+#include "templates/ItemTemplate.h"
+#include "templates/TemplateManager.h"
+#include "templates/TemplateType.h"
+#include "templates/rewards/SeriesItemTemplate.h"
+#include "templates/rewards/SeriesTemplate.h"
+#include "ui/PopupTable.h"
+#include "ui/kit/Marks.h"
+#include "ui/kit/Prompts.h"
+#include "ui/kit/ScrollList.h"
+
+using namespace engine;
+
+namespace {
+
+const PopupRow<PopupSelectionWindow> kRow{PopupType::Selection};
+
+constexpr TextId kInformation{6851};
+constexpr TextId kPickMemberFirst{720000346};
+constexpr TextId kPickSeriesFirst{720000347};
+constexpr TextId kChoose{720000366};
+constexpr TextId kDebate{720000374};
+constexpr TextId kOwned{720000396};
+
+constexpr Rect kView{18, 58, 438, 214};
+constexpr int kMembersPerLine = 7;
+constexpr float kLineHeight = 60;
+constexpr float kFootMargin = 40;
+constexpr int kHighlightTag = 1000;
+constexpr int kCheckMarkTag = 1001;
+constexpr int kOverIconZ = 5;
+/// A button that has nothing to act on yet.
+constexpr Color3 kIdle{75, 75, 75};
+
+TemplateManager& templates() {
+    return *TemplateManager::sharedTemplateManager();
+}
+
+ItemDataManager& owned() {
+    return *ItemDataManager::sharedItemDataManager();
+}
+
+bool isUnit(int templateId) {
+    return templateTypeOf(templateId) == TemplateType::Character;
+}
+
+std::span<const int> firstOf(std::span<const int> ids, int count) {
+    return ids.first(std::clamp<int>(count, 0, static_cast<int>(ids.size())));
+}
+
+float heightOf(const SeriesTemplate& series) {
+    return series.count > kMembersPerLine ? 2 * kLineHeight : kLineHeight;
+}
+
+/// Null for anything but a known unit or item.
+Sprite* makeMemberIcon(int templateId) {
+    if (templates().findItemTemplate(templateId)) return TeamUIManager::getEquipItemSpriteInven(templateId);
+    if (!templates().findCharacterTemplate(templateId)) return nullptr;
+    Sprite* icon = TeamUIManager::getUnitIconSprite(templateId);
+    kit::masterMark(icon, templateId);
+    return icon;
+}
+
+/// A chosen button shows its disabled picture and takes no more taps.
+void setChosen(kit::Button* button, bool chosen) {
+    button->setEnabled(!chosen);
+    button->setBright(!chosen);
+}
+
+void markIcon(kit::Button* icon, bool picked) {
+    if (!icon) return;
+    setChosen(icon, picked);
+    if (Node* check = icon->getChildByTag(kCheckMarkTag)) check->setVisible(picked);
+}
+
+void markBox(kit::Button* box, bool ticked) {
+    if (!box) return;
+    setChosen(box, ticked);
+    box->getParent()->getChildByTag(kHighlightTag)->setVisible(ticked);
+}
+
+}  // namespace
+
+void PopupSelectionWindow::initWindow() {
+    PopupBaseWindow::initWindow();
+    m_choice.ticketId = TeamUIManager::sharedTeamUIManager()->GetMainUniqueId();
+    const ItemDataPtr ticket = owned().getItemData(m_choice.ticketId);
+    const ItemTemplate* row = ticket ? templates().findItemTemplate(ticket->m_templateId) : nullptr;
+    m_offer = row ? templates().findSeriesItemTemplate(row->series_item_id) : nullptr;
+    if (!check(m_offer, "the item is no selection ticket")) return setDeleted(true);
+    if (m_offer->countsWornEquipment()) collectWornItems();
+
+    Node* frame = kit::image(this, "ui_nonpack/choice_bg.png");
+    kit::label(frame, row->text1_id,
+               {.at = {29, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 400});
+    addLists(frame);
+    kit::image(frame, "ui_nonpack/choice_mask_bg.png", {237, 44});
+    addButtons(frame);
+}
+
+void PopupSelectionWindow::collectWornItems() {
+    for (const ItemDataUnitPtr& hero : owned().getHeroItemDataList()) {
+        for (const ItemDataItem& item : hero->m_items) m_wornItems.insert(item.m_templateId);
+    }
+}
+
+void PopupSelectionWindow::addButtons(Node* frame) {
+    kit::button(frame, kit::kCloseButton, {452, 298}, [this] { setDeleted(true); });
+    m_debateButton = kit::button(frame, kit::kPlainButton.captioned(14), kDebate, {152, 36}, [this] { _onDebate(); });
+    m_debateButton->setVisible(false);
+    m_infoButton = kit::button(frame, kit::kPlainButton, kInformation, {62, 36}, [this] { _onShowInfo(); });
+    m_infoButton->setColor(kIdle);
+    m_infoButton->setEnabled(false);
+    m_confirmButton =
+        kit::button(frame, kit::kWideConfirmButton.captioned(17), kChoose, {387, 36}, [this] { _onSelectConfirm(); });
+    m_confirmButton->setColor(kIdle);
+}
+
+void PopupSelectionWindow::addLists(Node* frame) {
+    TemplateList<SeriesTemplate> offered;
+    float height = kFootMargin;
+    for (const int seriesId : firstOf(m_offer->series_ids, m_offer->count)) {
+        if (const SeriesTemplate* series = templates().findSeriesTemplate(seriesId)) {
+            offered.push_back(series);
+            height += heightOf(*series);
+        }
+    }
+
+    // The series differ in height, so they share one tall cell.
+    kit::list(frame, kView, {.cell = {kView.width, height}})->fill(1, [&](Node* cell, int) {
+        float y = height;
+        for (const SeriesTemplate* series : offered) {
+            y -= heightOf(*series);
+            addList(cell, *series)->setPosition(241, y);
+        }
+    });
+}
+
+Node* PopupSelectionWindow::addList(Node* parent, const SeriesTemplate& series) {
+    Node* list =
+        kit::nineSlice(parent, "ui_nonpack/normal_bg.png", {386, heightOf(series) - 2}, {.anchor = anchor::kBottom});
+    if (m_offer->picksWholeSeries()) addCheckBox(list, series.id);
+    kit::label(list, series.text01_id,
+               {.at = {-9, list->getContentHeight() / 2},
+                .size = 10,
+                .color = palette::kBrown,
+                .anchor = anchor::kRight,
+                .fit = 39});
+
+    const float step = m_offer->picksWholeSeries() ? 50 : 55;
+    Vec2 at{28, 28 + heightOf(series) - kLineHeight};
+    int placed = 0;
+    for (const int templateId : firstOf(series.template_ids, series.count)) {
+        addMember(list, series.id, templateId, at);
+        at = ++placed == kMembersPerLine ? Vec2{28, 28} : at + Vec2{step, 0};
+    }
+    return list;
+}
+
+void PopupSelectionWindow::addCheckBox(Node* list, int seriesId) {
+    const Size size = list->getContentSize();
+    Node* highlight =
+        kit::nineSlice(list, "ui_nonpack/tab_bg.png", {size.width + 10, size.height + 10}, {.at = size.center()});
+    highlight->setTag(kHighlightTag);
+    highlight->setVisible(false);
+
+    kit::button(list, {.image = "ui_nonpack/common_checkbox_unchecked.png"}, {369, size.height / 2},
+                [this, seriesId](kit::Button* box) { _onChecked(box, seriesId); })
+        ->setDisabledImage(kit::sprite("ui_nonpack/common_checkbox_checked.png"));
+}
+
+void PopupSelectionWindow::addMember(Node* list, int seriesId, int templateId, Vec2 at) {
+    Sprite* picked = makeMemberIcon(templateId);
+    if (!picked) return;
+    kit::overlay(picked, isUnit(templateId) ? "ui_nonpack/b_unit_tap.png" : "ui_nonpack/item_slot_tap.png", kOverIconZ);
+
+    kit::Button* icon = kit::faceButton(list, makeMemberIcon(templateId), nullptr, at,
+                                        [=, this](kit::Button* tapped) { _onPickItem(tapped, seriesId, templateId); });
+    icon->setDisabledImage(picked);
+    icon->setTag(templateId);
+
+    if (isOwned(templateId)) {
+        Node* tag = kit::image(icon, "ui_nonpack/common_texttag_bg.png", {icon->getContentWidth() / 2, 8});
+        kit::label(tag, kOwned, {.at = tag->getContentCenter(), .size = 8});
+    }
+    if (!m_offer->picksWholeSeries()) {
+        Node* checkMark = kit::overlay(icon, "ui_nonpack/common_check_yellow.png");
+        checkMark->setTag(kCheckMarkTag);
+        checkMark->setVisible(false);
+    }
+}
+
+bool PopupSelectionWindow::isOwned(int templateId) const {
+    return owned().getItemDataByTemplateID(templateId) || m_wornItems.contains(templateId);
+}
+
+void PopupSelectionWindow::_onPickItem(kit::Button* icon, int seriesId, int templateId) {
+    markIcon(std::exchange(m_pickedIcon, icon), false);
+    markIcon(icon, true);
+    m_infoButton->setUsable(true);
+    m_debateButton->setVisible(isUnit(templateId));
+    if (m_offer->picksWholeSeries()) return;
+
+    m_choice.seriesId = seriesId;
+    m_choice.memberTemplateId = templateId;
+    m_confirmButton->setColor(palette::kWhite);
+}
+
+void PopupSelectionWindow::_onChecked(kit::Button* box, int seriesId) {
+    markBox(std::exchange(m_tickedBox, box), false);
+    markBox(box, true);
+    m_choice.seriesId = seriesId;
+    m_confirmButton->setColor(palette::kWhite);
+}
+
+void PopupSelectionWindow::_onShowInfo() {
+    const int templateId = m_pickedIcon->getTag();
+    CookieManager::sharedCookieManager()->setItemInfo("", 0, 0, templateId);
+    kit::open(isUnit(templateId) ? PopupType::UnitInfo : PopupType::ItemInfo);
+}
+
+void PopupSelectionWindow::_onDebate() {
+    CookieManager::sharedCookieManager()->setDebateUnitId(m_pickedIcon->getTag());
+    kit::open(PopupType::Debate);
+}
+
+void PopupSelectionWindow::_onSelectConfirm() {
+    const bool wholeSeries = m_offer->picksWholeSeries();
+    if (m_choice.seriesId == 0) return kit::showMessage(wholeSeries ? kPickSeriesFirst : kPickMemberFirst);
+    CookieManager::sharedCookieManager()->setSeriesInfo(m_choice);
+    kit::open(wholeSeries ? PopupType::UseSelectionSet : PopupType::UseSelectionSingle);
+}
+
+void PopupSelectionWindow::refreshPopup(RefreshCode code, RefreshData*) {
+    if (code == RefreshCode::SelectionItemUsed) setDeleted(true);
+}
+
+void PopupSelectionWindow::onKeyReleased(KeyCode key) {
+    if (key != KeyCode::Back || !acceptsTaps()) return;
+    kit::playClick();
+    setDeleted(true);
+}

@@ -1,0 +1,24 @@
+// A living unit outside a battle. It steps itself, and stands again when it has finished cheering.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class CharacterBase;
+
+class UnitFigure : public engine::Node {
+public:
+    /// Empty when no figure can be made of the template.
+    explicit UnitFigure(int characterId);
+
+    /// On a dialog's frame, in front of the glow, at the size that suits its class.
+    static UnitFigure* present(engine::Node* frame, int characterId, int unitClass, engine::Vec2 feet);
+
+    void cheer();
+    /// Null when the figure is empty.
+    CharacterBase* getUnit() const { return m_unit; }
+
+    void update(float dt) override;
+
+private:
+    CharacterBase* m_unit;
+};

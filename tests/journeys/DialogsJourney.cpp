@@ -1,0 +1,275 @@
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "data/player/GameDataManager.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/Sprite.h"
+#include "foundation/CookieManager.h"
+#include "scenes/units/TeamUIManager.h"
+#include "support/Journey.h"
+#include "support/Tables.h"
+#include "ui/PopupBaseWindow.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupTable.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneTable.h"
+#include "ui/kit/Toggle.h"
+
+using namespace engine;
+using enum RefreshCode;
+
+namespace {
+
+constexpr TextId kOk{610};
+constexpr TextId kEnlarge{6870};
+constexpr TextId kEnchant{6915};
+constexpr TextId kChoose{720000366};
+const Picture kClose{"b_menu_header_close_normal.png"};
+
+constexpr int kHero = 110101013;
+constexpr int kTower = 130201001;
+constexpr int kSword = 160401131;
+constexpr int kGold = 160601001;
+constexpr int kGearTicket = 161006013;
+constexpr int kOutfitTicket = 161006023;
+
+std::vector<RefreshCode> g_heard;
+
+class SceneListening : public SceneBase {
+public:
+    void update(float dt) override {
+        PopupManager::sharedPopupManager()->update(dt);
+        SceneBase::update(dt);
+    }
+    void refreshScene(RefreshCode code, RefreshData*) override { g_heard.push_back(code); }
+};
+
+class DialogsJourney : public Journey {
+protected:
+    /// With a hero of round numbers as the main unit.
+    Player start(const Seed& seed = {}) {
+        const SceneRow<SceneListening> listening{kBlankScene};
+        allowUnbuilt("createUnitNode");
+        const Player player = logIn(seed);
+        loadRows(TemplateType::Character, R"([
+            {"id": 110101013, "type": 1, "class": 1, "tier": 3, "text1_id": 305131, "resource_name": "b_skill_god_09",
+             "hp": 1000, "hp_cid": 320000001, "hp_cid2": 320000002, "strength": 50, "att_power": 80, "enchant_gold": 150,
+             "next_id": 110101014, "transcendence_gold": 400},
+            {"id": 110101014, "type": 1, "class": 1, "tier": 4, "text1_id": 305131, "resource_name": "b_skill_god_09"}])");
+        for (const char* id : {"hero", "a", "b", "c"}) {
+            owned().createItemDataUnit(ItemCategory::Unit, 1, id, kHero, 11, 0, 1, 0, 0, {});
+        }
+        team().SetMainUniqueId("hero");
+        team().SetUnitEnchantSet(std::make_unique<UnitEnchantSet>(UnitEnchantSet{"hero", {"a", "b", "c"}, 12.54}));
+        g_heard.clear();
+        return player;
+    }
+
+    /// The codes that the screen has heard since the last time of asking.
+    static std::vector<RefreshCode> heard() { return std::exchange(g_heard, {}); }
+    static bool hears(RefreshCode code) { return std::ranges::count(heard(), code) > 0; }
+
+    static ItemDataManager& owned() { return *ItemDataManager::sharedItemDataManager(); }
+    static TeamUIManager& team() { return *TeamUIManager::sharedTeamUIManager(); }
+    static CookieManager& cookies() { return *CookieManager::sharedCookieManager(); }
+
+    static void useTicket(const Player& player, int templateId) {
+        team().SetMainUniqueId(owned().getItemDataByTemplateID(templateId)->m_uniqueId);
+        player.open(PopupType::Selection);
+    }
+};
+
+TEST_F(DialogsJourney, AcquisitionsFollowOneAnotherAndOnlyTheLastReportsBack) {
+    const Player player = start();
+    cookies().setGachaResultType(GachaResultType::InOrder);
+    cookies().addGachaResultInfo(1, 1, kHero, 1, 30);
+    cookies().addGachaResultInfo(4, 1, kSword, 1);
+    cookies().addGachaResultInfo(6, 0, kGold, 2500);
+
+    player.open(PopupType::Acquire);
+    EXPECT_TRUE(player.sees("1,000"));  // The health of level 1.
+    saveScreenshot("dialogs-acquire-unit");
+    player.tap(kOk);
+    EXPECT_TRUE(player.sees("Runed Sword"));
+    saveScreenshot("dialogs-acquire-item");
+    player.pressBack();
+    EXPECT_TRUE(player.sees("2,500"));
+    EXPECT_FALSE(hears(AcquireClosed));
+
+    player.tap(kOk);
+    EXPECT_TRUE(hears(AcquireClosed));
+    EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(DialogsJourney, MoreRoomIsSoldOnlyToThoseWhoCanPay) {
+    const Player player = start({.diamonds = 25});
+    const auto colorOf = [](const char* price) { return Target(price).findAll().at(0)->getColor(); };
+    player.open(PopupType::ConfirmExtendItemInventory);
+    EXPECT_EQ(colorOf("20"), palette::kDarkBrown);
+    EXPECT_EQ(colorOf("900"), palette::kRed);
+    saveScreenshot("dialogs-extend");
+    player.tap(kEnlarge);
+    EXPECT_EQ(server().requests(Command::ShopInvenUnlock).size(), 1u);
+    EXPECT_EQ(GameDataManager::sharedGameDataManager()->getInvenSize(), 80);
+    player.tap(kOk);
+
+    player.open(PopupType::ConfirmExtendItemInventory);
+    EXPECT_EQ(colorOf("30"), palette::kRed);
+    player.tap(kEnlarge);
+    EXPECT_TRUE(player.sees(TextId{332}));
+    EXPECT_EQ(server().requests(Command::ShopInvenUnlock).size(), 1u);
+}
+
+TEST_F(DialogsJourney, AGrowthStepIsConfirmedOrRefused) {
+    const Player player = start({.gold = 10'000});
+    struct Case {
+        PopupType popup;
+        const char* price;
+    };
+    for (const auto& [popup, price] : {Case{PopupType::ConfirmUnitEnchant, "450"},
+                                       Case{PopupType::ConfirmPromotion, "20,000"},
+                                       Case{PopupType::ConfirmTranscendence, "400"}}) {
+        player.open(popup);
+        EXPECT_TRUE(player.sees(price)) << price;
+        saveScreenshot(fmt::format("dialogs-confirm-{}", static_cast<int>(popup)));
+        player.tap(kClose);
+        EXPECT_EQ(heard(), std::vector{ConfirmRefused});
+    }
+
+    player.open(PopupType::ConfirmUnitEnchant);
+    player.tap(kEnchant);
+    EXPECT_EQ(heard(), std::vector{CostConfirmed});
+
+    player.open(PopupType::ConfirmPromotion);
+    player.tap(TextId{6903});
+    EXPECT_TRUE(player.sees(TextId{331}));
+    EXPECT_FALSE(hears(CostConfirmed));
+}
+
+TEST_F(DialogsJourney, EachResultShowsWhatChangedAndClosesWithItsCode) {
+    const Player player = start({.things = {kSword}});
+    const auto sword = std::dynamic_pointer_cast<ItemDataItem>(owned().getItemDataByTemplateID(kSword));
+    const ItemDataUnitPtr hero = team().getMainUnit();
+    const auto expect = [&](PopupType popup, std::string_view words, RefreshCode code) {
+        player.open(popup);
+        EXPECT_TRUE(player.reads(words)) << words;
+        saveScreenshot(fmt::format("dialogs-result-{}", static_cast<int>(popup)));
+        player.tap(kOk);
+        EXPECT_EQ(heard(), std::vector{code}) << words;
+    };
+
+    cookies().setFromLevel(6);
+    expect(PopupType::ResultLevelUp, "1,590", EnchantResultClosed);
+    expect(PopupType::ResultUnitEnchant, "2,120", EnchantResultClosed);
+    expect(PopupType::ResultUnitEnchantFailed, "+12.5%", EnchantResultClosed);
+    hero->m_strengthenLevel = 5;
+    expect(PopupType::ResultUnitEnchant, "+4", UnitEnchantMaxed);
+    team().setUnitData(1, hero.get());
+    expect(PopupType::ResultUnitStats, "2,600", EnchantResultClosed);
+    hero->m_transcendenceLevel = 5;
+    expect(PopupType::ResultTranscendence, "Max enchant", EnchantResultClosed);
+    EXPECT_EQ(team().getPromotionUnitUniqueID(), "hero");
+    EXPECT_FALSE(team().isPromotionUnitUniqueID());
+
+    team().setItemDataItem(sword);
+    sword->m_strengthenLevel = 10;
+    expect(PopupType::ResultItemEnchant, "+30", ItemEnchantMaxed);
+    expect(PopupType::ResultRescue, "Rescued!", RescueFinished);
+}
+
+TEST_F(DialogsJourney, ATicketIsSpentOnThePickedMember) {
+    const Player player = start({.things = {kGearTicket, kSword}});
+    useTicket(player, kGearTicket);
+    EXPECT_EQ(player.count(TextId{720000396}), 1);
+    player.tap(kChoose);
+    EXPECT_TRUE(player.sees(TextId{720000346}));
+    player.tap(kOk);
+
+    player.tap(Picture{"item_dagger_3.png"});
+    saveScreenshot("dialogs-selection");
+    player.tap(kChoose);
+    player.waitFor(PopupType::UseSelectionSingle);
+    player.tap(TextId{51036});
+    EXPECT_EQ(server().requests(Command::UseSingleSelectionItem).size(), 1u);
+    EXPECT_FALSE(player.sees(PopupType::Selection));
+    EXPECT_EQ(owned().getSameItemCount(160401231), 1);
+    EXPECT_FALSE(owned().getItemDataByTemplateID(kGearTicket));
+}
+
+TEST_F(DialogsJourney, AnOutfitTicketNeedsATickedSeries) {
+    const Player player = start({.things = {kOutfitTicket}});
+    useTicket(player, kOutfitTicket);
+    player.tap(Picture{"item_sword_3.png"});
+    player.tap(kChoose);
+    EXPECT_TRUE(player.sees(TextId{720000347}));
+    player.tap(kOk);
+
+    player.tap(Target(Picture{"common_checkbox_unchecked.png"}).nth(1));
+    saveScreenshot("dialogs-selection-set");
+    player.tap(kChoose);
+    player.tap(TextId{51036});
+    EXPECT_EQ(owned().getClassOptionItemDataList(2).size(), 6u);
+}
+
+TEST_F(DialogsJourney, ATowerShowsItsAttributesAndItsNextLevel) {
+    const Player player = start();
+    loadRows(TemplateType::Tower, R"([{"id": 130201001, "type": 2, "class": 1, "tier": 3, "tower_class": 2, "grid_type": 1,
+        "icon_name1": "popup_audhumla.png", "text1_id": 305133, "text2_id": 305111, "hp": 500, "hp_cid": 320000001,
+        "upgrade_type": 1, "upgrade_cost": 1200}])");
+    const auto open = [&](PopupType popup, int level) {
+        cookies().setItemInfo("tower", 3, 0, kTower, level);
+        player.open(popup);
+    };
+
+    open(PopupType::Info, 1);
+    EXPECT_TRUE(player.sees("500"));
+    EXPECT_EQ(player.count(Picture{"b_toggle_sort_icon_tier.png"}), 3);
+    EXPECT_EQ(cookies().getItemInfo().templateId, 0);
+    saveScreenshot("dialogs-info");
+    player.tap(kOk);
+
+    open(PopupType::InfoLevelUp, 20);
+    player.tap(sight::middleOf(*Target(TextId{8609}).findAll().at(0)));
+    EXPECT_TRUE(server().requests(Command::LevelUp).empty());
+    player.tap(kClose);
+
+    open(PopupType::InfoLevelUp, 1);
+    EXPECT_TRUE(player.sees("550"));
+    saveScreenshot("dialogs-info-level-up");
+    player.tap(TextId{8609});
+    EXPECT_EQ(server().requests(Command::LevelUp).size(), 1u);
+}
+
+TEST_F(DialogsJourney, AUnitCardShowsWhatEquipmentAddsAndTellsWhichSlotWasTapped) {
+    const Player player = start();
+    const ItemDataUnitPtr hero = team().getMainUnit();
+    hero->m_items[2].m_templateId = 160403111;
+    hero->m_items[2].m_strengthenLevel = 5;
+    hero->InitUnitStat();
+    hero->InitFullStat();
+
+    int tappedSlot = 0;
+    const PopupRow<PopupBaseWindow> blank{PopupType::Debate};
+    player.open(PopupType::Debate);
+    Node* board = PopupManager::sharedPopupManager()->GetLastestPopup();
+    board->addChild(TeamUIManager::makeUnitInfoTooltipBig("hero", [&](Node* item) { tappedSlot = item->getTag(); }))
+        ->setPosition(0, 110);
+    player.tap(Picture{"item_mail_1.png"});
+    EXPECT_EQ(tappedSlot, 3);
+    EXPECT_TRUE(player.sees("(+60)"));
+
+    board->addChild(TeamUIManager::makeUnitInfoTooltipSmall(hero.get(), {}));
+    Vec2 at{-180, -100};
+    for (Node* widget : std::initializer_list<Node*>{
+             TeamUIManager::getUnitButtonEx({}, hero.get(), true, false, false, false),
+             TeamUIManager::getRewardItemSprite(kSword, 2, EItemBackgroundType::GlowingButton, false),
+             TeamUIManager::getRewardItemSprite(kHero, 1, EItemBackgroundType::Slot, false),
+             TeamUIManager::getRewardItemSprite(kGold, 1500, EItemBackgroundType::None, false),
+             TeamUIManager::getEquipItemSpriteInven(kGearTicket), TeamUIManager::getLevelUpEffectSprite(7)}) {
+        board->addChild(widget)->setPosition(at);
+        at.x += 72;
+    }
+    player.wait(0.5f);
+    saveScreenshot("dialogs-widgets");
+}
+
+}  // namespace
