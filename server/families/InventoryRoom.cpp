@@ -17,10 +17,22 @@ struct Extension {
     int stepPrice;
 };
 
-constexpr Extension kItems{
-    &Account::itemInventoryUnlocks, &Inventory::itemCapacity, "inven_size", "inven_unlock_count", 3003, 2011, 2017, 2013};
-constexpr Extension kUnits{
-    &Account::unitInventoryUnlocks, &Inventory::unitCapacity, "inven_unit_size", "inven_unit_unlock_count", 3004, 2012, 3005, 2015};
+constexpr Extension kItems{&Account::itemInventoryUnlocks,
+                           &Inventory::itemCapacity,
+                           "inven_size",
+                           "inven_unlock_count",
+                           3003,
+                           2011,
+                           2017,
+                           2013};
+constexpr Extension kUnits{&Account::unitInventoryUnlocks,
+                           &Inventory::unitCapacity,
+                           "inven_unit_size",
+                           "inven_unit_unlock_count",
+                           3004,
+                           2012,
+                           3005,
+                           2015};
 
 /// In single precision, to come to the very price that the game shows.
 int priceOfSteps(Tables& tables, const Extension& extension, int first, int last) {

@@ -1,6 +1,6 @@
 // Selection tickets: one member of a series, or a whole series, of the player's choosing.
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "server/Call.h"
 #include "server/Family.h"

@@ -125,9 +125,9 @@ TEST_F(DialogsJourney, AGrowthStepIsConfirmedOrRefused) {
         PopupType popup;
         const char* price;
     };
-    for (const auto& [popup, price] : {Case{PopupType::ConfirmUnitEnchant, "450"},
-                                       Case{PopupType::ConfirmPromotion, "20,000"},
-                                       Case{PopupType::ConfirmTranscendence, "400"}}) {
+    for (const auto& [popup, price] :
+         {Case{PopupType::ConfirmUnitEnchant, "450"}, Case{PopupType::ConfirmPromotion, "20,000"},
+          Case{PopupType::ConfirmTranscendence, "400"}}) {
         player.open(popup);
         EXPECT_TRUE(player.sees(price)) << price;
         saveScreenshot(fmt::format("dialogs-confirm-{}", static_cast<int>(popup)));
@@ -212,7 +212,8 @@ TEST_F(DialogsJourney, AnOutfitTicketNeedsATickedSeries) {
 
 TEST_F(DialogsJourney, ATowerShowsItsAttributesAndItsNextLevel) {
     const Player player = start();
-    loadRows(TemplateType::Tower, R"([{"id": 130201001, "type": 2, "class": 1, "tier": 3, "tower_class": 2, "grid_type": 1,
+    loadRows(TemplateType::Tower,
+             R"([{"id": 130201001, "type": 2, "class": 1, "tier": 3, "tower_class": 2, "grid_type": 1,
         "icon_name1": "popup_audhumla.png", "text1_id": 305133, "text2_id": 305111, "hp": 500, "hp_cid": 320000001,
         "upgrade_type": 1, "upgrade_cost": 1200}])");
     const auto open = [&](PopupType popup, int level) {

@@ -11,7 +11,8 @@ constexpr int kRunedDagger = 160401231;
 
 class ServerInventory : public ServerTest {
 protected:
-    ServerInventory() : ServerTest({{"tank", R"([{"id": 120101001, "class": 1, "upgrade_gold": 100,
+    ServerInventory()
+        : ServerTest({{"tank", R"([{"id": 120101001, "class": 1, "upgrade_gold": 100,
                                                   "upgrade_gold_cid": 320000005}])"}}) {
         logIn();
     }

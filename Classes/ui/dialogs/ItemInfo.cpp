@@ -70,7 +70,8 @@ void makeAttributeTower(ItemInfo& info, const TowerTemplate& tower) {
     for (const Row kind : rowsOf(tower)) {
         if (kind == Row::Tier && info.isLevelUp()) continue;
         const TowerRow& row = *std::ranges::find(kTowerRows, kind, &TowerRow::kind);
-        info.attributes.push_back({kind, formatText(row.name), row.value(tower, info.level), row.value(tower, nextLevel)});
+        info.attributes.push_back(
+            {kind, formatText(row.name), row.value(tower, info.level), row.value(tower, nextLevel)});
     }
 }
 

@@ -137,16 +137,17 @@ void PopupCommonConfirmWindow::showExtension() {
 
 void PopupCommonConfirmWindow::showEnchant() {
     const UnitEnchantSet* chosen = team().GetUnitEnchantSet();
-    showGrowth({.title = TextId{617},
-                .leftCaption = TextId{7957},
-                .rightCaption = TextId{7959},
-                .remark = TextId{7999},
-                .question = TextId{7996},
-                .button = TextId{6915},
-                .sign = "ui_nonpack/common_sys_plus.png",
-                .rightCaptionAt = {249, 193},
-                .unitScale = kStarScale,
-                .unit = chosen ? ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(chosen->unitId) : nullptr});
+    showGrowth(
+        {.title = TextId{617},
+         .leftCaption = TextId{7957},
+         .rightCaption = TextId{7959},
+         .remark = TextId{7999},
+         .question = TextId{7996},
+         .button = TextId{6915},
+         .sign = "ui_nonpack/common_sys_plus.png",
+         .rightCaptionAt = {249, 193},
+         .unitScale = kStarScale,
+         .unit = chosen ? ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(chosen->unitId) : nullptr});
     if (!chosen || chosen->materialIds.empty()) return;
 
     const std::size_t count = std::min(chosen->materialIds.size(), kMaterialLayouts.size());
@@ -195,7 +196,7 @@ void PopupCommonConfirmWindow::showGrowth(const Growth& growth) {
     if (const CharacterTemplate* character = dialog::characterOf(growth.unit.get())) {
         dialog::sentence(m_frame, formatText(growth.question, formatText(character->text1_id)));
     }
-    addPriceButton(growth.button, ResourceType::Gold, getCost(), dialog::kMiddle, [this] { _onOk(); });
+    addPriceButton(growth.button, ResourceType::Gold, __GetCost(), dialog::kMiddle, [this] { _onOk(); });
 }
 
 void PopupCommonConfirmWindow::addIcon(Node* icon, Vec2 at, float scale) {
@@ -212,7 +213,8 @@ void PopupCommonConfirmWindow::addPriceButton(TextId caption, ResourceType resou
     Label* amount =
         kit::label(button, UtilString::getNumberString(price), {.at = {30, 20}, .size = 14, .anchor = anchor::kLeft});
     const float roomLeft = 86 - amount->getContentWidth();
-    Label* words = kit::label(button, caption, {.at = {120, 20}, .size = 14, .anchor = anchor::kRight, .fit = roomLeft});
+    Label* words =
+        kit::label(button, caption, {.at = {120, 20}, .size = 14, .anchor = anchor::kRight, .fit = roomLeft});
     for (Label* label : {amount, words}) m_priceLabels.push_back({resource, price, label, palette::kDarkBrown});
 }
 
@@ -221,7 +223,7 @@ InventoryExtension PopupCommonConfirmWindow::getExtension() const {
                                                            : InventoryExtension::ofUnits();
 }
 
-int PopupCommonConfirmWindow::getCost() const {
+int PopupCommonConfirmWindow::__GetCost() const {
     const ItemDataUnitPtr unit = team().getMainUnit();
     const CharacterTemplate* character = dialog::characterOf(unit.get());
     if (!character) return 0;
@@ -258,7 +260,7 @@ void PopupCommonConfirmWindow::extend(bool allSteps) {
 }
 
 void PopupCommonConfirmWindow::_onOk() {
-    if (!ResourceManager::getInstance()->IsEnough(ResourceType::Gold, getCost(), true)) return;
+    if (!ResourceManager::getInstance()->IsEnough(ResourceType::Gold, __GetCost(), true)) return;
     if (m_type == PopupType::ConfirmTranscendence) {
         PopupManager::sharedPopupManager()->refreshPopup(RefreshCode::CostConfirmed);
         setDeleted(true);

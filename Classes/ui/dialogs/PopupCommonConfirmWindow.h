@@ -31,7 +31,7 @@ private:
 
     InventoryExtension getExtension() const;
     /// The gold for a growth step.
-    int getCost() const;
+    int __GetCost() const;
 
     void extend(bool allSteps);
     void _onOk();

@@ -64,8 +64,9 @@ bool PopupInfoWindow::build() {
         addLevelUpButton();
     } else {
         kit::button(this, kActionButton, kOk, kActionPlace, [this] { onClose(); });
-        kit::label(this, m_info.description,
-                   {.at = {kPictureX, -60}, .size = 10, .color = palette::kBrown, .anchor = anchor::kTop, .box = {170, 80}});
+        kit::label(
+            this, m_info.description,
+            {.at = {kPictureX, -60}, .size = 10, .color = palette::kBrown, .anchor = anchor::kTop, .box = {170, 80}});
     }
 
     kit::list(this, {23, -84, 178, 169}, {.cell = {178, 17}})
@@ -75,7 +76,8 @@ bool PopupInfoWindow::build() {
 
 void PopupInfoWindow::addTitle() {
     const bool showsClass = m_info.kind == ItemInfo::Kind::Tower && !m_info.isLevelUp();
-    const auto* tower = showsClass ? TemplateManager::sharedTemplateManager()->findTowerTemplate(m_info.templateId) : nullptr;
+    const auto* tower =
+        showsClass ? TemplateManager::sharedTemplateManager()->findTowerTemplate(m_info.templateId) : nullptr;
     Node* classIcon = nullptr;
     if (tower && tower->tower_class > 0) {
         classIcon = kit::image(this, fmt::format("cc_cat_icon_0{}_0{}.png", tower->grid_type, tower->tower_class));
@@ -93,7 +95,8 @@ bool PopupInfoWindow::addPicture() {
             break;
         case ItemInfo::Kind::Tower:
             for (const std::string& icon : m_info.icons) {
-                if (!icon.empty()) kit::image(this, kit::uiFile(icon), m_info.isLevelUp() ? Vec2{kPictureX, -13} : usual);
+                if (!icon.empty())
+                    kit::image(this, kit::uiFile(icon), m_info.isLevelUp() ? Vec2{kPictureX, -13} : usual);
             }
             return !std::ranges::all_of(m_info.icons, &std::string::empty);
         case ItemInfo::Kind::Item:
@@ -110,7 +113,8 @@ void PopupInfoWindow::addLevelUpButton() {
 
     const Color3 color = Util::getBuyTypeColor(m_info.costType);
     const std::string digits = UtilString::getNumberString(m_info.cost, /*forCharMap=*/true);
-    if (Node* cost = button->addChild(CharMapLabel::create(digits, "ui_nonpack/common_number_32pt.png", {10, 16}, '.'))) {
+    if (Node* cost =
+            button->addChild(CharMapLabel::create(digits, "ui_nonpack/common_number_32pt.png", {10, 16}, '.'))) {
         cost->setAnchorPoint(anchor::kLeft);
         cost->setPosition(40, 27);
         cost->setColor(color);
@@ -128,7 +132,8 @@ void PopupInfoWindow::addRow(Node* cell, const ItemAttribute& row) const {
     if (m_info.isLevelUp()) {
         kit::label(cell, std::to_string(row.value), {.at = {79, 6}, .anchor = anchor::kLeft});
         kit::image(cell, "ui_nonpack/common_upgrade_arrow.png", {128, 6});
-        kit::label(cell, std::to_string(row.nextValue), {.at = right, .color = kNextValueColor, .anchor = anchor::kRight});
+        kit::label(cell, std::to_string(row.nextValue),
+                   {.at = right, .color = kNextValueColor, .anchor = anchor::kRight});
     } else if (row.kind == ItemAttribute::Kind::Tier) {
         Vec2 at = right;
         for (int star = 0; star < std::min(row.value, kMostStars); ++star, at.x -= 10) {

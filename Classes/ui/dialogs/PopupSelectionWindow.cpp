@@ -6,6 +6,7 @@
 #include "data/items/ItemDataUnit.h"
 #include "engine/core/Log.h"
 #include "foundation/CookieManager.h"
+#include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/ItemTemplate.h"
 #include "templates/TemplateManager.h"
@@ -96,17 +97,17 @@ void PopupSelectionWindow::initWindow() {
     const ItemTemplate* row = ticket ? templates().findItemTemplate(ticket->m_templateId) : nullptr;
     m_offer = row ? templates().findSeriesItemTemplate(row->series_item_id) : nullptr;
     if (!check(m_offer, "the item is no selection ticket")) return setDeleted(true);
-    if (m_offer->countsWornEquipment()) collectWornItems();
+    if (m_offer->countsWornEquipment()) __MakeUnitEquipItemList();
 
     Node* frame = kit::image(this, "ui_nonpack/choice_bg.png");
     kit::label(frame, row->text1_id,
                {.at = {29, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 400});
-    addLists(frame);
+    __InitContentsLayer(frame);
     kit::image(frame, "ui_nonpack/choice_mask_bg.png", {237, 44});
     addButtons(frame);
 }
 
-void PopupSelectionWindow::collectWornItems() {
+void PopupSelectionWindow::__MakeUnitEquipItemList() {
     for (const ItemDataUnitPtr& hero : owned().getHeroItemDataList()) {
         for (const ItemDataItem& item : hero->m_items) m_wornItems.insert(item.m_templateId);
     }
@@ -124,7 +125,7 @@ void PopupSelectionWindow::addButtons(Node* frame) {
     m_confirmButton->setColor(kIdle);
 }
 
-void PopupSelectionWindow::addLists(Node* frame) {
+void PopupSelectionWindow::__InitContentsLayer(Node* frame) {
     TemplateList<SeriesTemplate> offered;
     float height = kFootMargin;
     for (const int seriesId : firstOf(m_offer->series_ids, m_offer->count)) {
@@ -139,12 +140,12 @@ void PopupSelectionWindow::addLists(Node* frame) {
         float y = height;
         for (const SeriesTemplate* series : offered) {
             y -= heightOf(*series);
-            addList(cell, *series)->setPosition(241, y);
+            __MakeList(cell, *series)->setPosition(241, y);
         }
     });
 }
 
-Node* PopupSelectionWindow::addList(Node* parent, const SeriesTemplate& series) {
+Node* PopupSelectionWindow::__MakeList(Node* parent, const SeriesTemplate& series) {
     Node* list =
         kit::nineSlice(parent, "ui_nonpack/normal_bg.png", {386, heightOf(series) - 2}, {.anchor = anchor::kBottom});
     if (m_offer->picksWholeSeries()) addCheckBox(list, series.id);
@@ -237,6 +238,16 @@ void PopupSelectionWindow::_onSelectConfirm() {
     if (m_choice.seriesId == 0) return kit::showMessage(wholeSeries ? kPickSeriesFirst : kPickMemberFirst);
     CookieManager::sharedCookieManager()->setSeriesInfo(m_choice);
     kit::open(wholeSeries ? PopupType::UseSelectionSet : PopupType::UseSelectionSingle);
+}
+
+void PopupSelectionWindow::__OnSelectComplate() const {
+    const C_SeriesSelectInfo choice = CookieManager::sharedCookieManager()->getSeriesInfo();
+    NetworkManager* network = NetworkManager::sharedNetworkManager();
+    if (m_offer->picksWholeSeries()) {
+        network->requestUseSetSelectionItem(choice.ticketId, choice.seriesId);
+    } else {
+        network->requestUseSingleSelectionItem(choice.ticketId, choice.seriesId, choice.memberTemplateId);
+    }
 }
 
 void PopupSelectionWindow::refreshPopup(RefreshCode code, RefreshData*) {

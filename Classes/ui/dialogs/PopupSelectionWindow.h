@@ -16,11 +16,14 @@ public:
     void refreshPopup(RefreshCode code, RefreshData* data) override;
     void onKeyReleased(engine::KeyCode key) override;
 
+    /// Spends the ticket on the parked choice, without asking again.
+    void __OnSelectComplate() const;
+
 private:
-    void collectWornItems();
+    void __MakeUnitEquipItemList();
     void addButtons(engine::Node* frame);
-    void addLists(engine::Node* frame);
-    engine::Node* addList(engine::Node* parent, const SeriesTemplate& series);
+    void __InitContentsLayer(engine::Node* frame);
+    engine::Node* __MakeList(engine::Node* parent, const SeriesTemplate& series);
     void addCheckBox(engine::Node* list, int seriesId);
     void addMember(engine::Node* list, int seriesId, int templateId, engine::Vec2 at);
     bool isOwned(int templateId) const;

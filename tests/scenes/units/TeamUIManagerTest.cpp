@@ -53,7 +53,8 @@ TEST_F(TeamUI, TheHandOverListResolvesWarMachinesUnitsAndUnitCards) {
 
 TEST_F(TeamUI, AnItemsEnchantCostIsThatOfItsNextLevelWithoutTheFraction) {
     loadRows(TemplateType::Constant, R"([{"id": 1, "lv5": 1.99}])");
-    loadRows(TemplateType::Item, R"([{"id": 1, "enchant_gold": 10, "enchant_gold_cid": 1}, {"id": 2, "enchant_gold": 10}])");
+    loadRows(TemplateType::Item,
+             R"([{"id": 1, "enchant_gold": 10, "enchant_gold_cid": 1}, {"id": 2, "enchant_gold": 10}])");
     ItemDataItem item;
     item.m_templateId = 1;
     item.m_strengthenLevel = 4;
