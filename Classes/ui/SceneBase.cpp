@@ -7,7 +7,6 @@
 #include "data/marks/NewObjectManager.h"
 #include "data/modes/ArenaManager.h"
 #include "data/rewards/AdventureDataManager.h"
-#include "data/rewards/IntegratedRewardDataManager.h"
 #include "data/shop/VipDataManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/actions/Actions.h"
@@ -22,13 +21,15 @@
 #include "net/NetworkManager.h"
 #include "net/platform/PlatformManager.h"
 #include "rig/RigAniNode.h"
-#include "scenes/units/TeamUIManager.h"
 #include "social/OtherUserCommunityManager.h"
 #include "templates/TemplateManager.h"
 #include "templates/progress/AdventureTemplate.h"
 #include "templates/screens/ScreenDefinitionTemplate.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
+#include "ui/frame/ResourceCounter.h"
+#include "ui/frame/Tickers.h"
+#include "ui/frame/TooltipCard.h"
 #include "ui/guidance/AdviceButtons.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Prompts.h"
@@ -43,9 +44,6 @@ constexpr int kChatPreviewZ = 102;
 constexpr int kEventBannerZ = 115;
 constexpr int kFadeZ = 119;
 constexpr float kFadeSeconds = 0.2f;
-
-constexpr int kAdventureButton = 5;  // Of the left side.
-constexpr int kRewardButton = 4;     // Of the right side.
 
 using enum SceneType;
 
@@ -97,9 +95,8 @@ void SceneBase::initWindowSize() {
 }
 
 void SceneBase::initOverlays() {
-    m_chatPreview = kit::image(this, "ui_nonpack/chat_preview_bg.png",
-                               {.at = {310, 282}, .anchor = anchor::kLeft, .z = kChatPreviewZ});
-    m_chatPreview->setVisible(false);
+    m_chatPreview = addChild(make<ChatPreview>(), kChatPreviewZ);
+    m_chatPreview->setPosition(310, 282);
     initTooltipUI();
     initDynamicTooltipUI();
     initEventUI();
@@ -228,7 +225,7 @@ void SceneBase::stepAdventureEffects(float dt) {
     m_adventureFinishEffect->update(dt);
     if (!m_adventureFinishEffect->isEndAni()) return;
     removeAndClear(m_adventureFinishEffect);
-    if (Widget* button = m_sideLeftButtons[kAdventureButton]) button->setVisible(false);
+    if (Widget* button = getMenuButton(LeftButton::Adventure)) button->setVisible(false);
     AdventureDataManager::sharedAdventureDataManager()->setFinishEffect(false);
 }
 
@@ -343,31 +340,6 @@ void SceneBase::onLetterKey(KeyCode key) {
 bool SceneBase::IsEndButtonEvents() const {
     const auto noneOf = [](const auto& flags) { return std::ranges::none_of(flags, std::identity{}); };
     return noneOf(m_bottomUnlockEvent) && noneOf(m_leftUnlockEvent) && noneOf(m_rightUnlockEvent);
-}
-
-void SceneBase::updateBadge() {
-    constexpr int kFirstLeftSlot = 0;
-    constexpr int kFirstRightSlot = 6;
-    constexpr int kFirstBottomSlot = 16;
-    constexpr std::array<std::pair<int, int>, 4> kSecondBottomSlots{{{1, 28}, {2, 40}, {6, 37}, {7, 38}}};
-
-    auto* widgets = TeamUIManager::sharedTeamUIManager();
-    const auto updateGroup = [widgets](const auto& badges, int slot) {
-        for (NineSlice* badge : badges) widgets->updateBadgeSpritebyType(badge, BadgeSlot{slot++});
-    };
-    updateGroup(m_sideLeftBadges, kFirstLeftSlot);
-    updateGroup(m_sideRightBadges, kFirstRightSlot);
-    updateGroup(m_bottomBadges, kFirstBottomSlot);
-    for (const auto& [button, slot] : kSecondBottomSlots) {
-        widgets->updateBadgeSpritebyType(m_bottomSubBadges[button], BadgeSlot{slot});
-    }
-
-    // Two badges do not follow their slots.
-    if (AdventureDataManager::sharedAdventureDataManager()->isFinishReward()) {
-        widgets->updateBadgeSpritebyCount(m_sideLeftBadges[kAdventureButton], 0);
-    }
-    const bool rewardWaiting = IntegratedRewardDataManager::sharedIntegratedRewardDataManager()->IsIntergatedReward();
-    widgets->updateBadgeSpritebyCount(m_sideRightBadges[kRewardButton], rewardWaiting ? 1 : 0);
 }
 
 void SceneBase::showVipLevelUp() {

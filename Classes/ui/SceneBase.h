@@ -5,24 +5,35 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Layer.h"
 #include "foundation/vocabulary/SceneType.h"
 #include "ui/RefreshData.h"
 #include "ui/RefreshLabelSet.h"
+#include "ui/frame/MenuButtons.h"
 #include "ui/guidance/GuideFinger.h"
 #include "ui/kit/TapGate.h"
 
 class AdviceAlwaysButton;
 class AdviceOnceButton;
+class BuffRow;
+class ChatPreview;
 class DialogueBox;
+class DynamicTooltipCard;
+class NoticeBar;
+class ResourceCounter;
 class RigAniNode;
+class SystemMessage;
+class TooltipCard;
 struct BuffData;
 struct ChatSet;
 struct DialogueTemplate;
 struct EventAlarmSet;
 struct SceneDefinitionTemplate;
+enum class BadgeKind;
+enum class ContentsButtonState;
 enum class EChatType;
 
 namespace engine {
@@ -31,7 +42,13 @@ class Menu;
 class NineSlice;
 class Sprite;
 class Widget;
+enum class TouchEventType;
 }  // namespace engine
+namespace kit {
+class Button;
+}
+
+enum class SceneParticle { HeroEvent = 1, HeroIcon = 2, ResultShow = 3 };
 
 class SceneBase : public engine::Layer, public kit::TapGate {
 public:
@@ -73,12 +90,22 @@ public:
     /// From the start of a fade-out until the next screen has faded in.
     static bool isFading() { return s_sceneFading; }
 
-    // Resource bar
+    // Resource bar. A screen steps the times and the tooltip from its own update.
+    void initTopMenu(TopSlot slot, float x);
     virtual void refreshResource();
     virtual void refreshResourceTime();
+    void updateResourceTooltip(float dt);
+    void hideTopLayer();
+    void appearTopLayer();
     void releaseTopMenu();
 
-    // Bottom menu
+    // Bottom menu. A locked button is not built. Each handler decides for itself whether a tap counts: see `acceptTap`.
+    void InitBaseBottomMenu();
+    void InitSingleBottomMenu(BottomButton button);
+    void HideBottomLayer();
+    void AppearBottomLayer();
+    void onBottomInven();
+    void onBottomAltar();
     void onBottomShop();
     void onBottomTank();
     virtual void onBottomMulti();
@@ -88,21 +115,40 @@ public:
     virtual void onBottomTemple();
     virtual void onBottomMultiStart();
     virtual void onBottomMultiWorldMap();
+
+    // Buttons of any menu
+    /// Null when it is not built.
+    engine::Widget* getMenuButton(MenuButton which) { return entryOf(which).button; }
+    /// Takes the glow off a button whose content has been visited.
     void UpdateSideButtonState(int group, int index);
     /// No button is waiting for its unlock animation or dialogue.
     bool IsEndButtonEvents() const;
     virtual void updateBadge();
 
     // Side menus and the side layer
+    void InitSideMenu();
+    void __initSideLeft();
+    void __initSideRight();
+    void HideSideLayer();
+    void AppearSideLayer();
+    void createSideButton();
+    void releaseSideButton();
     virtual void onSide();
     void onSideDailyMission();
     void onSideAchievement();
     void onSideQuest();
     void onSideCollection();
+    void onSideHotTime();
+    void onSideAdventure();
     void onSideMailbox();
     void onSideFriend();
     void onSideGuild();
     void onSideOption();
+    void onSideReward();
+    void onSideEvent();
+    void onSideSpecialSell();
+    void onSideLimitedSale();
+    void createSideLayer();
     void releaseSideLayer();
     bool isVisibleSideLayer() const { return m_sideLayer != nullptr; }
 
@@ -120,6 +166,13 @@ public:
 
     // Advice and guides
     void checkAdvice();
+    void initBtnAdviceAlways(const SceneDefinitionTemplate* row);
+    void appearBtnAdviceAlways(bool animated);
+    void hideBtnAdviceAlways();
+    void initBtnAdviceOnce(const SceneDefinitionTemplate* row);
+    void appearBtnAdviceOnce();
+    void hideBtnAdviceOnce(bool animated);
+    bool isBtnAdviceOnceSelected() const;
     void runTextBalloon();
     void resetTimeTextBallon() { m_balloonTime = 0; }
     void createFingerRig(engine::Node* layer, engine::Vec2 position, int z) { m_fingerRig.show(layer, position, z); }
@@ -128,6 +181,13 @@ public:
     bool hasFingerRig() const { return m_fingerRig.exists(); }
     void setFingerVisible(bool visible) { m_fingerRig.setVisible(visible); }
     engine::Vec2 getFingerRigPos() const { return m_fingerRig.getPosition(); }
+    /// Pulses the image there, if the guide that is running is of that type. Removing it ends the guide.
+    void playGuideBt(int guideType, std::string_view image, engine::Vec2 position);
+    void removeGuideBt(int guideType);
+    void clearGuideBt();
+    /// Without a parent it plays in front of the screen.
+    void playParticle(SceneParticle kind, engine::Vec2 position, float scale, engine::Node* parent = nullptr,
+                      int z = 0);
 
     // Tooltips and buff icons
     void showTooltip(int templateId, engine::Vec2 position);
@@ -135,18 +195,30 @@ public:
     void showBuffInfo(const BuffData& buff, engine::Vec2 position);
     void hideTooltip();
     void hideDynamicTooltip();
+    /// Builds the row afresh, in a lobby or the battle.
+    void createBuffIcon(int z);
     void removeMenuBuff();
 
+    void InitPlatformMenu();
+
     // Tickers and banners
+    void createChatButton();
+    void releaseChatButton();
+    /// Writes the running entry event into the chat, for developers.
+    void addChatEventState();
     void showChat(EChatType type, const ChatSet& line);
     void hideChat();
     void showSystemMessage(const std::string& text, int effect);
+    void resetSystemMessage();
     void showNoticeMessage(int style, const std::string& text);
     void showVipLevelUp();
     bool hasEventBanner() const { return m_eventLayer != nullptr; }
     void showEventMessage(const EventAlarmSet& alarm, bool animate);
-    void createAdventureAlarmLayer();
     void hideEventMessage();
+    void createAdventureAlarmLayer();
+    void removeAdventureAlramLayer();
+    /// Blows up the adventure's button, once its last reward is taken.
+    void updateAdventureFinishEffect();
 
     // Text input. A screen hears the edit boxes that it has passed to `becomeDelegateOf`.
     virtual void editBoxEditingDidBegin(engine::EditBox*) {}
@@ -156,10 +228,12 @@ public:
     virtual void editBoxReturn(engine::EditBox* box);
 
 protected:
-    static constexpr int kTopSlotCount = 9;
+    static constexpr int kTopSlotCount = 8;
     static constexpr int kBottomButtonCount = 11;
     static constexpr int kLeftButtonCount = 6;
     static constexpr int kRightButtonCount = 8;
+    /// The entry event in which buttons unlock. Only during it does a closing dialogue end its button's wait.
+    static constexpr int kUnlockStep = 3;
 
     /// The tags of the event banner's children.
     enum EventBannerPart { kEventTitle, kEventFrame, kEventIcon, kEventMark, kEventText, kEventSmallText };
@@ -169,7 +243,11 @@ protected:
     /// The developer console's input, in a version that has one.
     void initCheatBox(engine::Vec2 position);
     /// What the shared buttons ask before they act: enabled, with no entry event running and no dialogue showing.
-    bool passesTapGuard() const { return m_enable && m_sceneEnterStep == 0 && !hasDialogue(); }
+    bool passesTapGuard() const { return isIdle() && !hasDialogue(); }
+    bool isIdle() const { return m_enable && m_sceneEnterStep == 0; }
+    /// How a shared button's handler begins: when the guard lets the tap pass, logs it and plays the click.
+    bool acceptTap(std::string_view handler) { return acceptTapIf(passesTapGuard(), handler); }
+    static bool acceptTapIf(bool allowed, std::string_view handler);
     void onRemoveChild(engine::Node* node) { removeChild(node); }
     void onHideCallBack();
 
@@ -183,17 +261,22 @@ protected:
 
     // Resource bar
     engine::Layer* m_topLayer = nullptr;
-    std::array<engine::Widget*, kTopSlotCount> m_topButtons{};
+    std::array<ResourceCounter*, kTopSlotCount> m_topButtons{};
+    engine::Node* m_resourceTooltip = nullptr;
+    float m_resourceTooltipTime = 0;  // Until it starts to fade.
     engine::Widget* m_sideButton = nullptr;
     engine::Widget* m_chatButton = nullptr;
 
     // Bottom menu
+    engine::Layer* m_bottomLayer = nullptr;
     std::array<engine::Widget*, kBottomButtonCount> m_bottomButtons{};
     std::array<engine::NineSlice*, kBottomButtonCount> m_bottomBadges{};
     std::array<engine::NineSlice*, kBottomButtonCount> m_bottomSubBadges{};
     std::array<bool, kBottomButtonCount> m_bottomUnlockEvent{};
 
     // Side menus
+    engine::Layer* m_sideLeftLayer = nullptr;
+    engine::Layer* m_sideRightLayer = nullptr;
     std::array<engine::Widget*, kLeftButtonCount> m_sideLeftButtons{};
     std::array<engine::NineSlice*, kLeftButtonCount> m_sideLeftBadges{};
     std::array<bool, kLeftButtonCount> m_leftUnlockEvent{};
@@ -214,15 +297,16 @@ protected:
     engine::Sprite* m_guideButton = nullptr;
 
     // Tooltips and buff icons
-    engine::NineSlice* m_tooltip = nullptr;
-    engine::NineSlice* m_dynamicTooltip = nullptr;
-    engine::Menu* m_buffMenu = nullptr;
+    TooltipCard* m_tooltip = nullptr;
+    DynamicTooltipCard* m_dynamicTooltip = nullptr;
+    BuffRow* m_buffMenu = nullptr;
     bool m_buffIconShown = false;
     bool m_buffIconEnable = true;
 
     // Tickers and banners
-    engine::Sprite* m_chatPreview = nullptr;
-    engine::Sprite* m_noticePreview = nullptr;
+    ChatPreview* m_chatPreview = nullptr;
+    SystemMessage* m_systemMessage = nullptr;
+    NoticeBar* m_noticePreview = nullptr;
     engine::Sprite* m_eventLayer = nullptr;
     engine::Vec2 m_eventPos;
     bool m_eventShown = false;  // The banner is sliding out.
@@ -235,6 +319,16 @@ protected:
     engine::Layer* m_platformLog = nullptr;
 
 private:
+    static constexpr int kHeaderZ = 103;
+    static constexpr float kOutOfView = 85;  // How far a bar or menu waits beyond its place.
+
+    /// Where the screen keeps one menu button.
+    struct MenuEntry {
+        engine::Widget*& button;
+        engine::NineSlice*& badge;
+        bool& unlockPending;
+    };
+
     void initOverlays();
     void initEventUI();
     void fillEventBanner(const EventAlarmSet& alarm);
@@ -246,6 +340,49 @@ private:
     void showAdventurePointer();
     void initPlatformLog();
     void updatePlatformLog();
+
+    engine::Layer* needLayer(engine::Layer*& layer, int z);
+    static void slideIntoView(engine::Node* layer);
+    /// Leaves the guard and the click to the button's handler.
+    static kit::Button* addSharedButton(engine::Node* parent, kit::Button* button, engine::Vec2 at, int z = 0);
+    static engine::NineSlice* addBadge(engine::Node* button, BadgeKind kind, engine::Vec2 at);
+    static void addUnvisitedGlow(engine::Node* button);
+
+    void onTopHeart();
+    void onTopBattlePoint();
+    void onTopGold();
+    void onTopDia();
+    void onTopArenaTicket();
+    void onTopHonorPoint(engine::TouchEventType event);
+    void onTopWarfarePlayCount(engine::TouchEventType event);
+    void createResourceTooltip(TopSlot slot);
+    void hideResoucrTooltip();
+    void releaseResourceTooltip();
+
+    static int countButtons(MenuGroup group);
+    static ContentsButtonState getButtonState(MenuButton which);
+    static void setButtonState(MenuButton which, ContentsButtonState state);
+    MenuEntry entryOf(MenuButton which);
+    void updateBadgesOf(MenuButton which);
+    /// Starts a new button's unlock, or has it glow, as its state asks.
+    void presentButton(MenuButton which);
+    void onUnlockButton(MenuButton which);
+    void onEndUnlockButton(MenuButton which);
+    void endUnlockEventOf(int dialogueId);
+    void pointNewcomerToStart();
+
+    /// False for an entry that is locked or not on offer.
+    bool addSideEntry(engine::Node* parent, MenuButton which, engine::Vec2 at);
+    void addSideColumns(engine::Node* layer, MenuGroup group, float outerX, float innerX);
+    void addShortcutColumn(engine::Node* panel, MenuGroup group, engine::Vec2 at);
+    void setSideButtonUsable(bool usable);
+
+    void addDialogueAnswers();
+    void onAdviceAlways();
+    void onAdviceOnce();
+    void onAdviceClose();
+    void onChat();
+    void goNextEffect(int effect);
 
     void setSharedButtonsEnabled(bool enabled);
     void removeReleasedSideLayer();

@@ -1,15 +1,51 @@
 // The row of buff icons.
-#include "foundation/NotBuiltYet.h"
+#include "data/player/GameDataManager.h"
+#include "data/social/GuildDataManager.h"
+#include "templates/BuffTemplate.h"
+#include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
+#include "ui/SceneManager.h"
+#include "ui/frame/BuffRow.h"
 
-void SceneBase::showBuffInfo(const BuffData& /*buff*/, engine::Vec2 /*position*/) {
-    NOT_BUILT_YET();
+using namespace engine;
+
+namespace {
+
+void showCardOf(const BuffTemplate& buff, Vec2 touch) {
+    auto* scenes = SceneManager::sharedSceneManager();
+    if (buff.is(BuffType::Buff)) {
+        scenes->ShowBuffInfo(GameDataManager::sharedGameDataManager()->GetBuffData(buff.class_), touch);
+    } else if (!buff.isGuildBuff()) {
+        scenes->ShowToolTip(buff.id, touch);
+    } else if (const GuildData* guild = GuildDataManager::sharedGuildDataManager()->getMyGuildData()) {
+        scenes->ShowBuffInfo({.templateId = buff.id, .endTime = guild->getBuffData(buff.id).endTime}, touch);
+    }
 }
 
-void SceneBase::showTouchedBuffInfo(const engine::Touches& /*touches*/) {
-    NOT_BUILT_YET();
+bool isPopupOpen() {
+    return !PopupManager::sharedPopupManager()->isEmpty();
+}
+
+}  // namespace
+
+void SceneBase::createBuffIcon(int z) {
+    removeMenuBuff();
+    m_buffIconShown = true;
+
+    const bool inLobby = m_sceneType == SceneType::MainLobbyCave || m_sceneType == SceneType::MainLobbyVillage;
+    if (!inLobby && m_sceneType != SceneType::Game) return;
+    const Vec2 start = inLobby ? Vec2{m_winSize.width / 2 - 114, 282} : Vec2{20, 266};
+    m_buffMenu = addChild(make<BuffRow>(start, [this] { return m_sceneEnterStep == 0 && !isPopupOpen(); }), z);
+}
+
+void SceneBase::showTouchedBuffInfo(const Touches& touches) {
+    if (!m_buffMenu || isPopupOpen() || !GameDataManager::sharedGameDataManager()->getBuffVisible()) return;
+    SceneManager::sharedSceneManager()->hideToolTip();
+    for (const Touch& touch : touches) {
+        if (const BuffTemplate* buff = m_buffMenu->findBuffAt(touch.location)) return showCardOf(*buff, touch.location);
+    }
 }
 
 void SceneBase::removeMenuBuff() {
-    NOT_BUILT_YET();
+    removeAndClear(m_buffMenu);
 }

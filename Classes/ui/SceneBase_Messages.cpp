@@ -1,15 +1,34 @@
 // What a screen reports in passing: chat lines, system messages, notices and alarms.
 #include "data/player/EventAlarmSet.h"
+#include "data/player/GameDataManager.h"
+#include "data/rewards/AdventureDataManager.h"
+#include "data/social/ChatManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/text/Label.h"
-#include "foundation/NotBuiltYet.h"
+#include "engine/widgets/Menu.h"
 #include "foundation/Text.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/TemplateManager.h"
+#include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
+#include "ui/frame/Tickers.h"
+#include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
+#include "ui/kit/Prompts.h"
+#include "ui/kit/Skeleton.h"
 
 using namespace engine;
 
 namespace {
+
+constexpr kit::ButtonLook kChatLook{.image = "ui_nonpack/b_header_chat_normal.png",
+                                    .pressed = "ui_nonpack/b_header_chat_tap.png"};
+
+/// These hear when the adventure's alarm has closed.
+constexpr std::array kWithEntryEvents{SceneType::MainLobbyCave, SceneType::MainLobbyVillage,
+                                      SceneType::MultiCommandCenter, SceneType::WorldMap};
+
+constexpr int kMessageZ = 115;
+constexpr int kVipLevelUpEffect = 1;
 
 constexpr float kBannerSeconds = 0.5f;
 constexpr int kBannerFirstOpacity = 100;
@@ -17,28 +36,90 @@ constexpr Vec2 kBannerLift{0, 10};
 
 }  // namespace
 
-void SceneBase::showChat(EChatType /*type*/, const ChatSet& /*line*/) {
-    NOT_BUILT_YET();
+void SceneBase::createChatButton() {
+    releaseChatButton();
+    m_chatButton = addSharedButton(needLayer(m_topLayer, kHeaderZ), make<kit::Button>(kChatLook, [this] { onChat(); }),
+                                   {m_winSize.width / 2 + 220, m_winSize.height - 15});
+}
+
+void SceneBase::releaseChatButton() {
+    removeAndClear(m_chatButton);
+}
+
+void SceneBase::onChat() {
+    if (acceptTapIf(m_enable, "onChat")) kit::open(PopupType::Chat);
+}
+
+void SceneBase::showChat(EChatType type, const ChatSet& line) {
+    if (!m_chatPreview || GameDataManager::sharedGameDataManager()->isTutorial()) return;
+    if (!ChatManager::sharedChatManager()->IsChatPaused()) m_chatPreview->show(type, line);
 }
 
 void SceneBase::hideChat() {
-    NOT_BUILT_YET();
+    if (m_chatPreview) m_chatPreview->setVisible(false);
+}
+
+void SceneBase::addChatEventState() {
+    ChatManager::sharedChatManager()->AddNewChat(
+        EChatType::All, EChatStyle::System, fmt::format("Event State] {} / {}", m_sceneEnterStep, m_sceneEnterValue));
 }
 
 void SceneBase::initSystemMessage() {
-    NOT_BUILT_YET();
+    m_systemMessage = addChild(make<SystemMessage>(), kMessageZ);
+    m_systemMessage->setPosition(m_winSize.center());
 }
 
-void SceneBase::showSystemMessage(const std::string& /*text*/, int /*effect*/) {
-    NOT_BUILT_YET();
+void SceneBase::showSystemMessage(const std::string& text, int effect) {
+    if (!m_systemMessage) return;
+    m_systemMessage->show(text);
+    goNextEffect(effect);
+}
+
+void SceneBase::resetSystemMessage() {
+    if (m_systemMessage) m_systemMessage->reset();
+}
+
+void SceneBase::goNextEffect(int effect) {
+    if (effect != kVipLevelUpEffect || TemplateManager::sharedTemplateManager()->globals().m_vipOpen == 0) return;
+    runAction(act::after(0.8f, [this] { showVipLevelUp(); }));
 }
 
 void SceneBase::initNoticeMessage() {
-    NOT_BUILT_YET();
+    if (m_sceneType == SceneType::Logo || m_sceneType == SceneType::Title) return;
+    m_noticePreview = addChild(make<NoticeBar>(), kMessageZ);
+    m_noticePreview->setPosition(m_winSize.width / 2, 282);
 }
 
-void SceneBase::showNoticeMessage(int /*style*/, const std::string& /*text*/) {
-    NOT_BUILT_YET();
+void SceneBase::showNoticeMessage(int style, const std::string& text) {
+    if (m_noticePreview) m_noticePreview->show(style, text);
+}
+
+void SceneBase::createAdventureAlarmLayer() {
+    if (std::ranges::count(kWithEntryEvents, m_sceneType) > 0) {
+        PopupManager::sharedPopupManager()->addPrePopupType(PopupType::AdventureAlarm);
+    }
+    kit::open(PopupType::AdventureAlarm);
+}
+
+void SceneBase::removeAdventureAlramLayer() {
+    removeAndClear(m_adventureAlarmMenu);
+    removeAndClear(m_adventureAlarmContent);
+}
+
+void SceneBase::updateAdventureFinishEffect() {
+    AdventureDataManager::sharedAdventureDataManager()->setFinishEffect(false);
+    Widget* button = getMenuButton(LeftButton::Adventure);
+    if (!button || m_adventureFinishEffect) return;
+
+    m_adventureFinishEffect =
+        kit::skeleton(button, "window_bomb", {.animation = "bomb", .at = button->getContentCenter()});
+    if (!m_adventureFinishEffect) return;
+    // The burst must not fade with the button.
+    button->setCascadeOpacityEnabled(false);
+    for (Node* part : button->getChildren()) {
+        if (part != m_adventureFinishEffect) part->runAction(act::fadeOut(0.5f));
+    }
+    button->runAction(act::fadeOut(0.5f));
 }
 
 void SceneBase::showEventMessage(const EventAlarmSet& alarm, bool animate) {

@@ -1,27 +1,37 @@
 // The two tooltip cards of a screen.
-#include "foundation/NotBuiltYet.h"
 #include "ui/SceneBase.h"
+#include "ui/frame/TooltipCard.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kTooltipZ = 115;
+}  // namespace
 
 void SceneBase::initTooltipUI() {
-    NOT_BUILT_YET();
+    m_tooltip = addChild(make<TooltipCard>(), kTooltipZ);
 }
 
 void SceneBase::initDynamicTooltipUI() {
-    NOT_BUILT_YET();
+    m_dynamicTooltip = addChild(make<DynamicTooltipCard>(), kTooltipZ);
 }
 
-void SceneBase::showTooltip(int /*templateId*/, engine::Vec2 /*position*/) {
-    NOT_BUILT_YET();
+void SceneBase::showTooltip(int templateId, Vec2 position) {
+    if (m_tooltip) m_tooltip->show(templateId, position);
 }
 
-void SceneBase::showDynamicTooltip(engine::Vec2 /*position*/, const std::vector<int>& /*templateIds*/) {
-    NOT_BUILT_YET();
+void SceneBase::showBuffInfo(const BuffData& buff, Vec2 position) {
+    if (m_tooltip) m_tooltip->show(buff, position);
+}
+
+void SceneBase::showDynamicTooltip(Vec2 position, const std::vector<int>& templateIds) {
+    if (m_dynamicTooltip) m_dynamicTooltip->show(templateIds, position);
 }
 
 void SceneBase::hideTooltip() {
-    NOT_BUILT_YET();
+    if (m_tooltip) m_tooltip->setVisible(false);
 }
 
 void SceneBase::hideDynamicTooltip() {
-    NOT_BUILT_YET();
+    if (m_dynamicTooltip) m_dynamicTooltip->setVisible(false);
 }

@@ -22,6 +22,7 @@ constexpr kit::ButtonLook kDismissLook{.image = "ui_nonpack/b_samll_close_normal
                                        .pressed = "ui_nonpack/b_samll_close_tap.png"};
 
 constexpr Vec2 kAlwaysOutOfSight{30, 0};
+constexpr Vec2 kAlwaysOvershoot{-2, 0};
 constexpr Vec2 kOnceOutOfSight{130, 0};
 constexpr Vec2 kOvershoot{-1, 0};
 constexpr float kBalloonStep = 0.7f;
@@ -59,12 +60,15 @@ bool AdviceAlwaysButton::isBalloonDue(const ScreenDefinitionTemplate* row, float
     return true;
 }
 
-void AdviceAlwaysButton::appear() {
-    setPosition(m_place);
+void AdviceAlwaysButton::appear(bool animated) {
+    stopAllActions();
     setVisible(true);
+    if (!animated) return setPosition(m_place);
+    runAction(act::sequence(act::moveTo(0.8f, m_place + kAlwaysOvershoot), act::moveTo(0.2f, m_place)));
 }
 
 void AdviceAlwaysButton::hide() {
+    stopAllActions();
     setPosition(m_place + kAlwaysOutOfSight);
     setVisible(false);
 }

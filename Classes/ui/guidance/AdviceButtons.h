@@ -14,7 +14,7 @@ public:
     /// Adds `dt` to the time since the last touch, and answers whether the balloon is due; that starts it afresh.
     static bool isBalloonDue(const ScreenDefinitionTemplate* row, float& idleTime, float dt);
 
-    void appear();
+    void appear(bool animated = false);
     void hide();
     void runTextBalloon();
 

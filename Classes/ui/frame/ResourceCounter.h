@@ -1,0 +1,24 @@
+// One counter of the resource bar: an icon, an amount and, for what regenerates, the time until the next one.
+#pragma once
+
+#include "foundation/vocabulary/ResourceType.h"
+#include "ui/frame/MenuButtons.h"
+#include "ui/kit/Button.h"
+
+class ResourceCounter : public kit::Button {
+public:
+    struct Look;
+
+    /// The shop's honour counter is a plain one, without its help button.
+    static ResourceCounter* create(TopSlot slot, bool inShop);
+    explicit ResourceCounter(const Look& look);
+
+    void refreshAmount();
+    void refreshTime();
+
+private:
+    ResourceType m_resource;  // None for the siege plays.
+    engine::Node* m_extra = nullptr;
+    engine::Label* m_valueLabel;
+    engine::Label* m_timeLabel = nullptr;
+};
