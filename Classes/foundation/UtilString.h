@@ -72,6 +72,9 @@ std::string getBuyTypeSpriteName_Button(ResourceType buyType);
 /// The path up to and including its last full stop.
 std::string getFilenameAtFullname(std::string_view path);
 
+/// The log's name for the number of a request or reply; the number itself when it has none.
+std::string getCMDString(int number);
+
 /// Logs as much of a long text as one line holds.
 void log(std::string_view text);
 void log(std::string_view label, std::string_view text);

@@ -1,12 +1,32 @@
 #include "net/NetworkManager.h"
 
+#include <cstdlib>
 #include <functional>
+#include <random>
 
+#include "battle/session/GameManager.h"
+#include "data/social/ServerInfoDataManager.h"
 #include "engine/core/Log.h"
-#include "foundation/NotBuiltYet.h"
+#include "foundation/UtilJson.h"
+#include "foundation/VHLoadingBar.h"
+#include "foundation/vocabulary/Command.h"
+#include "net/patch/VHHttpClient.h"
 #include "socketlib/VHSocket.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr int kGatewayPort = 2012;
+constexpr int kRequestIds = 1'000'000;
+
+void post(std::string_view logTag, const std::string& host, int port, const std::string& packet, bool showLoading) {
+    const bool sent = VHSocket::getInstance()->request(host, port, packet.c_str(), true);
+    log("{} {}", logTag, sent ? "succeeded" : "failed");
+    if (sent && showLoading) VHLoadingBar::sharedLoadingBar()->createLoadingBar();
+}
+
+}  // namespace
 
 NetworkManager* NetworkManager::sharedNetworkManager() {
     static NetworkManager instance;
@@ -15,6 +35,8 @@ NetworkManager* NetworkManager::sharedNetworkManager() {
 
 void NetworkManager::initNetwork() {
     log("[NetworkManager::initNetwork]");
+    // The server knows a re-sent request by its id, so no two runs may count alike.
+    srand48(std::random_device{}());
     getUUID();
     VHSocket* socket = VHSocket::getInstance();
     socket->setResponseCallback(std::bind_front(&NetworkManager::doRecvData, this));
@@ -26,19 +48,39 @@ void NetworkManager::release() {
     VHSocket::destroy();
 }
 
-void NetworkManager::doRecvData(const std::string&) {
-    NOT_BUILT_YET();
+std::string NetworkManager::makePacket(Command command, const Json::Value& data) {
+    const std::string version = GameManager::sharedGameManager()->getDeviceClientVersion();
+    log("[NetworkManager::makePacket] cmd : {}, game_version : {}", static_cast<int>(command), version);
+
+    Json::Value packet;
+    packet["cmd"] = static_cast<int>(command);
+    packet["game_version"] = version;
+    if (const std::string uuid = getUUID(); !uuid.empty()) packet["uuid"] = uuid;
+    if (!m_sessionKey.empty()) packet["session_key"] = m_sessionKey;
+    if (!data.isNull()) packet["data"] = data;
+    packet["id"] = static_cast<int>(lrand48() % kRequestIds);
+    return UtilJson::trimJsonString(packet.toStyledString());
 }
 
-void NetworkManager::onNetTimeout(int, const std::string&) {
-    NOT_BUILT_YET();
+void NetworkManager::requestServer(const std::string& packet, bool showLoading) {
+    const auto* servers = ServerInfoDataManager::sharedServerInfoDataManager();
+    const std::string host = servers->getSelectedHost();
+    log("[NetworkManager::requestServer] host: {}, port : {}", host, servers->getSelectedPort());
+    if (!host.empty()) post("[NetworkManager::requestServer]", host, servers->getSelectedPort(), packet, showLoading);
 }
 
-void NetworkManager::onNetError(int, const std::string&) {
-    NOT_BUILT_YET();
+void NetworkManager::requestServer_post(const std::string& packet) {
+    const std::string host = VHHttpClient::getInstance()->getHostUrl();
+    log("[NetworkManager::requestServer_post] host : {}, port : {}", host, kGatewayPort);
+    post("[NetworkManager::requestServer_post]", host, kGatewayPort, packet, true);
 }
 
-bool NetworkManager::isResponseResult(const Json::Value&) {
-    NOT_BUILT_YET();
-    return false;
+void NetworkManager::savePlayKey(const Json::Value& data) {
+    log("[NetworkManager::savePlayKey]");
+    m_playKey = UtilJson::asString(data, "play_key");
+}
+
+std::string NetworkManager::sendPlayKey(bool clear) {
+    log("[NetworkManager::sendPlayKey] clear : {}", clear);
+    return clear ? std::exchange(m_playKey, {}) : m_playKey;
 }

@@ -2,21 +2,30 @@
 // and the packaged tables. The cipher only deters casual editing; its key is a setting of the build.
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "socketlib/VHSocketImpl.h"
+
 class VHSocket {
 public:
-    using ResponseCallback = std::function<void(const std::string& body)>;
-    using FailureCallback = std::function<void(int code, const std::string& text)>;
+    using Transport = vorn::net::VHSocketImpl;
 
     static VHSocket* getInstance();
     static void destroy();
 
-    void setResponseCallback(ResponseCallback callback) { m_onResponse = std::move(callback); }
-    void setTimeoutCallback(FailureCallback callback) { m_onTimeout = std::move(callback); }
-    void setErrorCallback(FailureCallback callback) { m_onError = std::move(callback); }
+    VHSocket();
+
+    bool request(const std::string& host, unsigned port, const char* body, bool flag) {
+        return m_impl->request(host, port, body, flag);
+    }
+    int requestSync(const std::string& host, unsigned port, const char* body) {
+        return m_impl->requestSync(host, port, body);
+    }
+    void setResponseCallback(Transport::ResponseCallback callback) { m_impl->setResponseCallback(std::move(callback)); }
+    void setTimeoutCallback(Transport::FailureCallback callback) { m_impl->setTimeoutCallback(std::move(callback)); }
+    void setErrorCallback(Transport::FailureCallback callback) { m_impl->setErrorCallback(std::move(callback)); }
 
     /// Replaces the file whole or not at all. Answers the bytes written, or -1.
     static int writeSecureFile(std::string_view name, std::string_view contents);
@@ -31,7 +40,5 @@ public:
     static std::string getHMAC(std::string_view text);
 
 private:
-    ResponseCallback m_onResponse;
-    FailureCallback m_onTimeout;
-    FailureCallback m_onError;
+    std::shared_ptr<Transport> m_impl;
 };

@@ -1,0 +1,315 @@
+// From the title into the game: the server list, a new account, the login with its game data, and what follows it.
+#include "battle/session/GameManager.h"
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/marks/NewObjectManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
+#include "data/rewards/AdventureDataManager.h"
+#include "data/rewards/EventManager.h"
+#include "data/rewards/IntegratedRewardDataManager.h"
+#include "data/shop/VipDataManager.h"
+#include "data/siege/MultiBattleInfoDataManager.h"
+#include "data/social/ChatManager.h"
+#include "data/social/ServerInfoDataManager.h"
+#include "engine/core/Log.h"
+#include "foundation/CookieManager.h"
+#include "foundation/UtilJson.h"
+#include "net/NetworkManager.h"
+#include "net/platform/PlatformManager.h"
+#include "net/platform/PurchaseManager.h"
+#include "net/platform/PushManager.h"
+#include "net/protocol/BlockNotice.h"
+#include "net/protocol/ReplySteps.h"
+#include "net/protocol/ReplyTable.h"
+#include "net/protocol/Request.h"
+#include "scenes/lobby/SceneTitle.h"
+#include "scenes/units/TeamUIManager.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/TemplateManager.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneManager.h"
+
+using namespace engine;
+using namespace ReplySteps;
+using namespace UtilJson;
+
+namespace {
+
+constexpr int kNoNickname = 14;
+constexpr int kNicknameTaken = 93;
+constexpr int kNicknameInvalid = 94;
+constexpr int kDormantAccount = 161;
+
+constexpr int kRichKingPlaysOnly = 1;
+
+NetworkManager& network() {
+    return *NetworkManager::sharedNetworkManager();
+}
+
+PlatformManager& platforms() {
+    return *PlatformManager::getInstance();
+}
+
+SceneTitle* titleScene() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTitle>();
+}
+
+Json::Value deviceInfo() {
+    const GameManager* device = GameManager::sharedGameManager();
+    return jsonObject({
+        {"os", device->getDeviceOSName()},
+        {"os_version", device->getDeviceOSVersion()},
+        {"model", device->getDeviceName()},
+        {"country", device->getDeviceCountry()},
+        {"language", device->getDeviceLanguage()},
+        {"provider", device->getDeviceCarrierName()},
+        {"token", device->getDevicePushToken()},
+    });
+}
+
+Json::Value accountMeta() {
+    const GameManager* device = GameManager::sharedGameManager();
+    return jsonObject({
+        {"meta_type", 1},
+        {"meta_key", device->getDeviceOSName() + device->getDeviceOSVersion()},
+        {"meta_value", PushManager::getInstance()->getAdID()},
+        {"meta_value2", Json::nullValue},
+        {"meta_value3", Json::nullValue},
+    });
+}
+
+/// What a login and a request for the game data both begin with.
+Json::Value introduction(const std::string& platform, const std::string& name) {
+    Json::Value data = jsonObject({
+        {"platform", platform},
+        {"game_version", GameManager::sharedGameManager()->getDeviceClientVersion()},
+        {"device_info", deviceInfo()},
+    });
+    if (!name.empty()) data["name"] = name;
+    return data;
+}
+
+void applyDecks(const Json::Value& data) {
+    ItemDataManager::sharedItemDataManager()->setBucketData(member(data, "bucket"));
+    DeckManager::sharedDeckManager()->ResetDeck(DeckManager::kAllDecks);
+    DeckManager::sharedDeckManager()->LoadDeckData();
+    refillDeck(DeckType::Arena, member(data, "deck_arena"));
+    GameDataManager::sharedGameDataManager()->setSelectedPartyIndex(std::max(asInt(data, "main_deck_no"), 1));
+    refillDeck(DeckType::Party1, member(data, "bucket1"));
+    refillDeck(DeckType::Party2, member(data, "bucket2"));
+    refillDeck(DeckType::Party3, member(data, "bucket3"));
+}
+
+void applyShopState(const Json::Value& data) {
+    if (has(data, "free_hero_ttl")) {
+        ResourceManager::getInstance()->SetNextGenTime(ResourceType::FreeHeroSummon, asDouble(data, "free_hero_ttl"));
+        NewObjectManager::sharedInstance()->UpdateShopBadgeInfo();
+    }
+    VipDataManager* vip = VipDataManager::sharedVipDataManager();
+    if (has(data, "vip_level")) vip->setVipLevel(asInt(data, "vip_level"));
+    if (has(data, "vip_counter")) vip->setDiamondBuyCount(asInt(data, "vip_counter"));
+}
+
+// The order matters: setGameData resets the managers that the later steps fill, and decks name owned things.
+void applyGameData(const Json::Value& data) {
+    platforms().setAccountID(asString(data, "account_id"));
+    applyAlarms(data);
+    GameDataManager::sharedGameDataManager()->setGameData(data);
+    reloadInventory(data);
+    applyDecks(data);
+    if (!network().getUUID().empty()) ChatManager::sharedChatManager()->ChatStart();
+    applyShopState(data);
+    MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->setMyMultiBattleInfoData(data);
+}
+
+void showLobby() {
+    const int villageStage = TemplateManager::sharedTemplateManager()->globals().m_multiOpenStage;
+    const bool hasVillage = villageStage < GameDataManager::sharedGameDataManager()->getMaxStage();
+    SceneManager::sharedSceneManager()->changeScene(hasVillage ? SceneType::MainLobbyVillage : SceneType::MainLobbyCave);
+}
+
+void onGameDataRefused(int code) {
+    SceneTitle* title = titleScene();
+    if (code != kNicknameTaken && code != kNicknameInvalid) {
+        if (title) title->removeNickname();
+        return;
+    }
+    if (title) {
+        log("[NetworkManager::responseGameData] errorCode : {}, pTitleScene->setOpenNickName(true)", code);
+        title->setOpenNickName(true);
+    }
+    ChatManager::sharedChatManager()->ChatStop();
+}
+
+void responseServerInfo(const Json::Value& reply) {
+    if (!accept(reply)) return;
+    auto* servers = ServerInfoDataManager::sharedServerInfoDataManager();
+    if (has(reply, "data")) servers->responseServerInfoData(dataOf(reply));
+
+    if (!servers->isRefreshServerInfo()) return refreshScene(RefreshCode::ServerList);
+    servers->setRefreshServerInfo(false);
+    if (SceneManager::sharedSceneManager()->getCurrentSceneType() == SceneType::Title) {
+        refreshScene(RefreshCode::ServerListRefreshed);
+    } else {
+        refreshPopups(RefreshCode::ServerListRefreshed);
+    }
+}
+
+void responseCreateUser(const Json::Value& reply) {
+    if (accept(reply) && titleScene()) titleScene()->responseCreateUser();
+}
+
+void responseLogin(const Json::Value& reply) {
+    logNetworkCall();
+    const int code = errorOf(reply);
+    if (code == kNoNickname && titleScene()) return titleScene()->openNickname();
+    if (code == kDormantAccount) {
+        BlockNotice::parkRefusedAccount(member(reply, "errorData"));
+        return PopupManager::sharedPopupManager()->showPopup(PopupType::DormantAccount);
+    }
+    if (!network().isResponseResult(reply)) return;
+
+    network().responseGameData(reply);
+    PushManager* analytics = PushManager::getInstance();
+    analytics->adbrixFirstTimeExperience("login");
+    analytics->adbrixSetUserId(network().getUUID());
+    analytics->adbrixRetention("login");
+    network().requestEnterGameInfo(platforms().getSelectedDevicePlatform(), platforms().getSelectedDevicePlatformId());
+}
+
+void applyRecurringRewards(const Json::Value& data) {
+    auto* rewards = IntegratedRewardDataManager::sharedIntegratedRewardDataManager();
+    if (has(data, "attendance")) network().setAttendanceReward(data["attendance"]);
+    if (has(data, "levelup_reward_list")) rewards->setLevelUpRewardState(data["levelup_reward_list"]);
+    if (has(data, "idun_info")) rewards->setIdunTreeRewardState(data["idun_info"]);
+    if (has(data, "jeweller_info")) network().setDiamondRewardInfo(data["jeweller_info"]);
+    if (has(data, "richking_info")) {
+        rewards->setRichKingRequestType(kRichKingPlaysOnly);
+        network().setRichKingRewardInfo(data["richking_info"]);
+    }
+}
+
+void applyPlatformInfo(const Json::Value& data, int code) {
+    if (has(data, "platform_info")) platforms().responseCheckUserFlatform(data["platform_info"], code);
+}
+
+// Restoring leaves the title by itself when it is done.
+void restorePurchasesOrLeaveTitle() {
+    PurchaseManager* purchases = PurchaseManager::sharedPurchaseManager();
+    purchases->setRestorePurchase(true);
+    if (purchases->hasRestore()) {
+        purchases->resetRestoreErrorTid();
+        purchases->resetRestoreSuccess();
+        purchases->processRestore();
+    } else if (SceneTitle* title = titleScene()) {
+        title->changeScene();
+    }
+}
+
+void responseEnterGameInfo(const Json::Value& reply) {
+    const Json::Value& data = dataOf(reply);
+    if (!accept(reply)) return applyPlatformInfo(data, errorOf(reply));
+    if (data.isNull()) return;
+
+    if (has(data, "event_info")) EventManager::sharedEventManager()->setEventInfo(data["event_info"]);
+    applyRecurringRewards(data);
+    applyPlatformInfo(data, 0);
+    AdventureDataManager::sharedAdventureDataManager()->responseAdventureDataInfo(data, true);
+    if (has(data, "reward_reset_time_info")) network().setRewardResetTime(data["reward_reset_time_info"]);
+    if (has(data, "enable_cheat")) GameManager::sharedGameManager()->setEnableCheat(asBool(data, "enable_cheat"));
+    applyAlarms(data);
+    restorePurchasesOrLeaveTitle();
+}
+
+// The platform manager has to hear of a refusal too, to log the platform out again.
+
+void responseCheckPlatformUser(const Json::Value& reply) {
+    accept(reply);
+    if (has(reply, "data")) platforms().responseCheckUserFlatform(dataOf(reply), errorOf(reply));
+}
+
+void responseAddPlatform(const Json::Value& reply) {
+    accept(reply);
+    platforms().responseAddPlatform(reply);
+}
+
+const ReplyRows kRows{
+    {Command::ServerInfo, responseServerInfo},
+    {Command::CreateUser, responseCreateUser},
+    {Command::Login, responseLogin},
+    {Command::GetData, [](const Json::Value& reply) { network().responseGameData(reply); }},
+    {Command::EnterGameInfo, responseEnterGameInfo},
+    {Command::CheckPlatformUser, responseCheckPlatformUser},
+    {Command::AddPlatform, responseAddPlatform},
+};
+
+}  // namespace
+
+void NetworkManager::responseGameData(const Json::Value& reply) {
+    if (!accept(reply)) return onGameDataRefused(errorOf(reply));
+
+    if (member(reply, "uuid").isString()) setUUID(asString(reply, "uuid"), true);
+    if (member(reply, "session_key").isString()) m_sessionKey = asString(reply, "session_key");
+    if (has(reply, "data")) applyGameData(dataOf(reply));
+
+    if (SceneTitle* title = titleScene()) {
+        title->checkName(GameDataManager::sharedGameDataManager()->getName());
+    } else {
+        showLobby();
+    }
+    TeamUIManager::sharedTeamUIManager()->initNetworkUse();
+    log("[NetworkManager::responseGameData] end");
+}
+
+void NetworkManager::requestServerInfo() {
+    logNetworkCall();
+    const Json::Value data = jsonObject({
+        {"platform_type", platforms().getSelectedDevicePlatform()},
+        {"platform_id", platforms().getSelectedDevicePlatformId()},
+    });
+    requestServer_post(makePacket(Command::ServerInfo, data));
+}
+
+void NetworkManager::requestCreateUser(const std::string& email, const std::string& password,
+                                       const std::string& platformId, const std::string& platform,
+                                       const std::string& photoUrl) {
+    sendRequest(Command::CreateUser, {{"email", email},
+                                      {"password", password},
+                                      {"platform", platform},
+                                      {"platform_id", platformId},
+                                      {"photo_url", photoUrl}});
+}
+
+void NetworkManager::requestLogin(const std::string& email, const std::string& password, const std::string& name,
+                                  const std::string& platform, const std::string& platformId,
+                                  const std::string& photoUrl, int optionPush) {
+    Json::Value data = introduction(platform, name);
+    data["email"] = email;
+    data["password"] = password;
+    data["platform_id"] = platformId;
+    data["photo_url"] = photoUrl;
+    data["account_meta"] = accountMeta();
+    if (optionPush > 0) data["option_push"] = optionPush;
+    sendRequest(Command::Login, data);
+}
+
+void NetworkManager::requestGameData(const std::string& name) {
+    sendRequest(Command::GetData, introduction(platforms().getSelectedDevicePlatform(), name));
+}
+
+void NetworkManager::requestEnterGameInfo(const std::string& platform, const std::string& platformId) {
+    const auto type = static_cast<int>(PlatformManager::getDevicePlatform(platform));
+    CookieManager::sharedCookieManager()->setplatformLoginInfo(type, platformId, true);
+    sendRequest(Command::EnterGameInfo, {{"platform", platform}, {"platform_id", platformId}});
+}
+
+void NetworkManager::requestCheckPlatformUser(const std::string& platform, const std::string& platformId) {
+    sendRequest(Command::CheckPlatformUser, {{"platform", platform}, {"platform_id", platformId}});
+}
+
+void NetworkManager::requestAddPlatform(const std::string& platform, const std::string& platformId,
+                                        const std::string& accountId) {
+    if (platformId.empty()) return;
+    sendRequest(Command::AddPlatform, {{"platform", platform}, {"platform_id", platformId}, {"accountUUID", accountId}});
+}
