@@ -58,6 +58,7 @@ struct Family {
     void (*gameData)(Call&) = nullptr;
     void (*enterGame)(Call&) = nullptr;
     void (*badges)(Call&) = nullptr;
+    void (*bossHub)(Call&) = nullptr;
 
     /// Around every command of a logged-in account: to turn it down, or to count it and add to its reply.
     void (*beforeCommand)(Call&) = nullptr;

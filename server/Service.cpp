@@ -60,6 +60,7 @@ Json::Value replyOf(const Call& call) {
 Json::Value replyOf(const Refusal& refusal) {
     Json::Value reply = object({{"error", static_cast<int>(refusal.error)}});
     if (!refusal.errorData.isNull()) reply["errorData"] = refusal.errorData;
+    if (!refusal.data.isNull()) reply["data"] = refusal.data;
     return reply;
 }
 

@@ -1,6 +1,8 @@
 #include "net/NetworkPopupManager.h"
 
 #include "engine/core/Director.h"
+#include "foundation/VHLoadingBar.h"
+#include "net/platform/PurchaseManager.h"
 #include "ui/PopupEntrance.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
@@ -42,6 +44,9 @@ void NetworkPopupManager::showPopup(PopupType type, std::string text) {
     removeWindow();
     m_popup = makeBox(type);
     if (!m_popup) return;
+    // The indicator's cover would lie over the box and swallow its taps.
+    VHLoadingBar::sharedLoadingBar()->releaseLoadingBar();
+    if (type == PopupType::NetworkFailure) PurchaseManager::sharedPurchaseManager()->abandonPurchase();
     m_popup->setType(type);
     m_popup->setText(std::move(text));
 

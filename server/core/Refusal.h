@@ -8,6 +8,7 @@ namespace server {
 /// The codes that many commands share. A family names its own beside their use: `constexpr Error kBossGone{22};`
 /// Every code needs a row in the error texts.
 enum class Error {
+    None = 0,
     NoNickname = 14,
     NicknameTaken = 93,
     NicknameInvalid = 94,
@@ -28,6 +29,7 @@ enum class Error {
 struct Refusal {
     Error error;
     Json::Value errorData;
+    Json::Value data;  // For the refusal that is no error: a block.
 };
 
 inline void require(bool condition, Error otherwise) {

@@ -26,6 +26,12 @@ constexpr std::array<std::pair<const char*, Resource>, 11> kResourceKeys{{
     {"sweep_ticket", Resource::SweepTicket},
 }};
 
+constexpr std::array<std::pair<const char*, Resource>, 3> kRegenerationKeys{{
+    {"heart_stime", Resource::Heart},
+    {"battlepoint_stime", Resource::BattlePoint},
+    {"arenapoint_stime", Resource::ArenaPoint},
+}};
+
 Login loginOf(const Json::Value& request, const char* platformKey = "platform") {
     return {request[platformKey].asString(), request["platform_id"].asString()};
 }
@@ -64,8 +70,8 @@ void createUser(Call& call) {
 void addResources(Call& call) {
     Wallet wallet = call.wallet();
     for (const auto& [key, resource] : kResourceKeys) call.reply[key] = wallet.amount(resource);
-    // These entries carry the regeneration times.
-    for (const Resource resource : {Resource::Heart, Resource::BattlePoint, Resource::ArenaPoint}) {
+    for (const auto& [key, resource] : kRegenerationKeys) {
+        call.reply[key] = wallet.nextRegeneration(resource);
         call.reply["resources"].append(wallet.entry(resource));
     }
 }
@@ -99,12 +105,34 @@ void addBelongings(Call& call) {
     }
 }
 
+// A player without a base, a guild, buffs or a history. The families that know better overwrite their members, and add
+// those whose absence says that there is none: "guild_info", "shieldTTL" and the seasons' "..._reward".
+Json::Value blankGameData() {
+    const Json::Value emptyStore = object({{"current", 0}, {"full", 0}});
+    return object({
+        {"photo_url", ""},
+        {"manufacture_dexterity", 0},
+        {"space_upgrade_count", 0},
+        {"build_info", array()},
+        {"storage",
+         object({{"gold", emptyStore}, {"key", emptyStore}, {"start_time", 0}, {"step_time", 0}, {"remain_time", 0}})},
+        {"defenceLog", array()},
+        {"warfare_history", array()},
+        {"buff", object()},
+        {"fixed_monthly_info", array()},
+        {"guild_uuid", ""},
+        {"guild_join", ""},
+        {"guild_weekly_point", 0},
+        {"guild_rejoin_penalty", 0},
+    });
+}
+
 void sendGameData(Call& call) {
+    call.reply = blankGameData();
     const Account& account = call.account();
     call.envelope["uuid"] = account.uuid;
     call.reply["account_id"] = account.uuid;
     call.reply["name"] = account.name;
-    call.reply["photo_url"] = "";
     addResources(call);
     addProgress(call);
     addBelongings(call);
@@ -132,10 +160,6 @@ void enterGame(Call& call) {
     runHooks(&Family::enterGame, call);
 }
 
-void sendBadges(Call& call) {
-    runHooks(&Family::badges, call);
-}
-
 // The first war machine, and a recruit of the first class to march beside it.
 void giveStartingKit(World& world, Account& account) {
     Wallet wallet(world, account);
@@ -161,7 +185,6 @@ const Enrolment kLogin({
             {Command::Login, logIn, Access::Anyone},
             {Command::GetData, sendGameData},
             {Command::EnterGameInfo, enterGame},
-            {Command::BadgeInfo, sendBadges},
         },
     .onNewAccount = giveStartingKit,
 });

@@ -35,9 +35,13 @@ int leftToday(Call& call, const DailyGoods& goods) {
     return std::max(allowance - boughtToday(call, goods), 0);
 }
 
+void addPurchasesLeft(Call& call) {
+    for (const DailyGoods& goods : kDailyGoods) call.reply[goods.countKey] = leftToday(call, goods);
+}
+
 void sendRechargeInfo(Call& call) {
     call.reply["reset_time"] = startOfNextDay(call.now());
-    for (const DailyGoods& goods : kDailyGoods) call.reply[goods.countKey] = leftToday(call, goods);
+    addPurchasesLeft(call);
 }
 
 /// Counts the purchase against the day's allowance, and answers what it costs more than the day's first.
@@ -66,6 +70,7 @@ void buyResource(Call& call) {
 
 const Enrolment kRecharge({
     .rules = {{Command::ShopRechargeShopInfo, sendRechargeInfo}, {Command::ShopBuy1, buyResource}},
+    .gameData = addPurchasesLeft,
 });
 
 }  // namespace

@@ -93,21 +93,22 @@ Thing& Inventory::make(int templateId) {
         .templateId = templateId,
     };
     if (categoryOf(templateId) == Category::Tank) thing.skillLevels.fill(1);
-    selectIfFirst(thing);
+    if (std::string* place = placeInBucket(thing); place && place->empty()) *place = thing.uniqueId;
     runHooks(&Family::onThingGained, m_world, m_account, thing);
     return m_account.things.emplace_back(std::move(thing));
 }
 
-void Inventory::selectIfFirst(const Thing& thing) {
-    const auto offer = [&](std::string& slot) {
-        if (slot.empty()) slot = thing.uniqueId;
-    };
+std::string* Inventory::placeInBucket(const Thing& thing) {
     const Json::Value& row = rowOf(thing.templateId);
     const Category category = categoryOf(thing.templateId);
-    if (category == Category::Tank) offer(m_account.tank);
-    if (category != Category::Unit) return;
-    if (row["type"].asInt() == kNumenType) offer(m_account.numen);
-    if (isPartyUnit(row)) offer(m_account.party()[row["class"].asInt() - 1]);
+    if (category == Category::Tank) return &m_account.tank;
+    if (category != Category::Unit) return nullptr;
+    if (row["type"].asInt() == kNumenType) return &m_account.numen;
+    return isPartyUnit(row) ? &m_account.party()[row["class"].asInt() - 1] : nullptr;
+}
+
+void Inventory::select(const std::string& uniqueId) {
+    found(placeInBucket(found(find(uniqueId))), Error::NotAllowed) = uniqueId;
 }
 
 void Inventory::remove(std::string uniqueId) {

@@ -39,6 +39,8 @@ public:
     /// Gives units, war machines, items or resources, whatever room there is, and answers their entries. The first
     /// war machine, numen or unit of a class is selected.
     Json::Value grant(int templateId, int count = 1);
+    /// Makes an owned war machine, numen or unit the one that goes into battle.
+    void select(const std::string& uniqueId);
     /// Takes a thing away, from the parties too. What a unit wore returns to the inventory.
     void remove(std::string uniqueId);
     /// Uses up so many of a template; refuses when there are fewer.
@@ -58,7 +60,8 @@ public:
 
 private:
     Thing& make(int templateId);
-    void selectIfFirst(const Thing& thing);
+    /// Null for what cannot go into battle.
+    std::string* placeInBucket(const Thing& thing);
 
     World& m_world;
     Account& m_account;

@@ -28,6 +28,10 @@ const Regeneration* regenerationOf(Resource resource) {
     return rule == kRegenerations.end() ? nullptr : &*rule;
 }
 
+Millis periodOf(Tables& tables, const Regeneration& rule) {
+    return tables.globalInt(rule.minutesGlobal) * kMinute;
+}
+
 int regenerationCap(Tables& tables, const Regeneration& rule, int level) {
     return found(tables.findBy("user_level", "type", level), Error::Internal)[rule.capKey].asInt();
 }
@@ -52,7 +56,7 @@ int Wallet::amount(Resource resource) {
     if (!rule) return amount;
 
     const int cap = regenerationCap(m_world.tables(), *rule, m_account.level);
-    const Millis period = m_world.tables().globalInt(rule->minutesGlobal) * kMinute;
+    const Millis period = periodOf(m_world.tables(), *rule);
     Millis& last = m_account.regeneratedAt.try_emplace(resource, m_world.now()).first->second;
     if (amount < cap && period > 0) {
         const Millis gained = std::clamp<Millis>((m_world.now() - last) / period, 0, cap - amount);
@@ -62,6 +66,12 @@ int Wallet::amount(Resource resource) {
     // Time spent at the cap does not count towards the next unit.
     if (amount >= cap) last = m_world.now();
     return amount;
+}
+
+Millis Wallet::nextRegeneration(Resource resource) {
+    const Regeneration& rule = found(regenerationOf(resource), Error::Internal);
+    amount(resource);
+    return m_account.regeneratedAt[resource] + periodOf(m_world.tables(), rule);
 }
 
 Json::Value Wallet::add(Resource resource, int count) {

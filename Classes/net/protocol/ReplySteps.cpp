@@ -120,4 +120,9 @@ std::string errorText(int code) {
     return TemplateManager::sharedTemplateManager()->getErrorCodeTextString(code);
 }
 
+std::string errorMessage(const Json::Value& reply) {
+    const std::string message = asString(reply, "errorMessage");
+    return message.empty() ? errorText(errorOf(reply)) : message;
+}
+
 }  // namespace ReplySteps

@@ -69,5 +69,7 @@ void refreshPopupsThenScene(RefreshCode code);
 /// An OK box.
 void showBox(std::string text, PopupType type = PopupType::Message);
 std::string errorText(int code);
+/// The server's own words for a reply's error, or else the text of its code.
+std::string errorMessage(const Json::Value& reply);
 
 }  // namespace ReplySteps

@@ -41,3 +41,23 @@ void SceneTitle::assetBundleDownLoadEnd() {
 void SceneTitle::refreshPlatformIcon(float) {
     NOT_BUILT_YET();
 }
+
+void SceneTitle::responseCreateUser() {
+    NOT_BUILT_YET();
+}
+
+void SceneTitle::checkName(const std::string&) {
+    NOT_BUILT_YET();
+}
+
+void SceneTitle::openNickname() {
+    NOT_BUILT_YET();
+}
+
+void SceneTitle::removeNickname() {
+    NOT_BUILT_YET();
+}
+
+void SceneTitle::setOpenNickName(bool) {
+    NOT_BUILT_YET();
+}

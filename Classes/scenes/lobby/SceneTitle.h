@@ -11,6 +11,16 @@ public:
 
     void checkResourcePatch();
     void requestServerList();
+
+    // For the login's replies
+    void responseCreateUser();
+    /// Closes the nickname panel, or opens it when the account has no name.
+    void checkName(const std::string& name);
+    void openNickname();
+    void removeNickname();
+    /// Has the start button open the nickname panel instead of logging in.
+    void setOpenNickName(bool open);
+
     /// Leaves for the tutorial if that is pending, else for the lobby.
     void changeScene();
     void initAssetBundleManager();

@@ -1,6 +1,7 @@
 #include "ui/boxes/PopupNetworkErrorRerequestWindow.h"
 
 #include "net/NetworkManager.h"
+#include "net/platform/PurchaseManager.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTable.h"
 #include "ui/kit/Prompts.h"
@@ -23,5 +24,6 @@ void PopupNetworkErrorRerequestWindow::onOk() {
 
 void PopupNetworkErrorRerequestWindow::onCancel() {
     setDeleted(true);
+    PurchaseManager::sharedPurchaseManager()->abandonPurchase();
     kit::goTo(SceneType::Title);
 }

@@ -1,0 +1,16 @@
+// The state of the three boss modes, as the server sums it up for their hub.
+#pragma once
+
+#include <string>
+
+struct BossModeLinkData {
+    double serverTime = 0;  // When the reply came.
+    int weekDay = 0;        // 1 is Sunday.
+    double nextDayTime = 0;
+    int dayBossesAlive = 0;  // Of those that the player has opened.
+    int worldBossRank = 0;
+    int worldBossUsers = 0;
+    int worldBossScore = 0;
+    std::string chapterBossFinder;
+    int chapterBossTemplateId = 0;
+};

@@ -1,0 +1,248 @@
+// The account's own commands: deletion, the push option, running events, badges, the boss hub, and a few small ones.
+#include "data/items/ItemDataManager.h"
+#include "data/marks/NewObjectManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/rewards/EventManager.h"
+#include "engine/core/Log.h"
+#include "foundation/Calendar.h"
+#include "foundation/CookieManager.h"
+#include "foundation/Text.h"
+#include "foundation/UtilJson.h"
+#include "modes/bosses/BossModeLinkData.h"
+#include "modes/bosses/PopupBossModeLinkWindow.h"
+#include "net/NetworkManager.h"
+#include "net/platform/PlatformManager.h"
+#include "net/protocol/ReplySteps.h"
+#include "net/protocol/ReplyTable.h"
+#include "net/protocol/Request.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/TemplateManager.h"
+#include "templates/modes/DayBossTemplate.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneManager.h"
+
+using namespace engine;
+using namespace ReplySteps;
+using namespace UtilJson;
+
+namespace {
+
+struct BadgeCount {
+    const char* key;  // None for a badge that the game counts itself.
+    BadgeSlot slot;
+};
+
+constexpr BadgeCount kBadgeCounts[]{
+    {"cnt_mission", BadgeSlot::Mission},
+    {"cnt_achievement", BadgeSlot::Achievement},
+    {"cnt_quest", BadgeSlot::Quest},
+    {"cnt_mail", BadgeSlot::Mail},
+    {"cnt_friend", BadgeSlot::Friend},
+    {"cnt_guild", BadgeSlot::Guild},
+    {"cnt_guild_boss", BadgeSlot::GuildBoss},
+    {"cnt_collection_unit", BadgeSlot::UnitCollection},
+    {"cnt_collection_equipment", BadgeSlot::EquipmentCollection},
+    {"cnt_free_1000", BadgeSlot::MagicShop},
+    {"cnt_free_2000", BadgeSlot::VipMagicShop},
+    {nullptr, BadgeSlot::Combine},
+    {"cnt_bigboss", BadgeSlot::ChapterBoss},
+};
+
+GameDataManager& player() {
+    return *GameDataManager::sharedGameDataManager();
+}
+
+NewObjectManager& marks() {
+    return *NewObjectManager::sharedInstance();
+}
+
+CookieManager& cookies() {
+    return *CookieManager::sharedCookieManager();
+}
+
+void responseUnregisterAttention(const Json::Value& reply) {
+    if (const Json::Value* data = acceptData(reply)) {
+        NetworkManager::sharedNetworkManager()->requestUnregisterLast(asString(*data, "action_key"));
+    }
+}
+
+void responseUnregisterLast(const Json::Value& reply) {
+    if (!acceptData(reply)) return;
+    PlatformManager::getInstance()->resetPlatform();
+    SceneManager::sharedSceneManager()->changeScene(SceneType::Title);
+}
+
+/// Each takes the year, month and day of the change.
+TextId confirmationOf(OptionPushType change) {
+    switch (change) {
+        case OptionPushType::PushOn: return TextId{5104};
+        case OptionPushType::PushOff: return TextId{5105};
+        case OptionPushType::NightPushOn: return TextId{5106};
+        case OptionPushType::NightPushOff: return TextId{5107};
+        default: return {};
+    }
+}
+
+void responseSetPushNotification(const Json::Value& reply) {
+    const Json::Value* data = acceptData(reply);
+    if (!data) return;
+    player().setOptionPush(PushOption{asInt(*data, "option")});
+    player().saveClientData();
+
+    const TextId confirmation = confirmationOf(cookies().getOptionPushType());
+    cookies().resetOptionPushType();
+    const Calendar date(Calendar::Kind::Date, asDouble(*data, "time"));
+    showBox(formatText(confirmation, date.year, date.month, date.day));
+}
+
+void responseEventInfo(const Json::Value& reply) {
+    const Json::Value* data = acceptData(reply);
+    if (!data) return;
+    if (has(*data, "event")) EventManager::sharedEventManager()->setEventInfo(member(*data, "event"));
+    refreshPopupsThenScene(RefreshCode::EventInfo);
+}
+
+void responseSocialLoginTankReward(const Json::Value& reply) {
+    if (!accept(reply)) return;
+    applyAlarms(dataOf(reply));
+    applyResources(dataOf(reply));
+    addRewards(dataOf(reply), Acquire::StoreAndShow);
+}
+
+void responseBadgeInfo(const Json::Value& reply) {
+    if (!accept(reply)) return;
+    marks().setLastResponseTime(asDouble(reply, "curtime"));
+    const Json::Value& data = dataOf(reply);
+    if (data.isNull()) return;
+
+    for (const auto& [key, slot] : kBadgeCounts) marks().UpdateBadgeInfo(slot, key ? getIntValue(data, key) : 0);
+    for (const Json::Value& id : asArray(data, "tanks")) cookies().AddCompleteTankCollection(asInt(id));
+    marks().UpdateShopBadgeInfo();
+    marks().UpdateChapterBossCount();
+    SceneManager::sharedSceneManager()->UpdateBadge();
+}
+
+bool isOpenAndStanding(const Json::Value& boss) {
+    const TemplateManager* tables = TemplateManager::sharedTemplateManager();
+    const DayBossTemplate* row = tables->findDayBossTemplateByType(asInt(boss, "boss_id"));
+    const CharacterTemplate* unit = row ? tables->findCharacterTemplate(row->boss_id) : nullptr;
+    return unit && row->boss_unlock_stage < player().getMaxStage() &&
+           asDouble(boss, "respawn_time") <= player().getServerTime() && asDouble(boss, "damage") < unit->getHP(1, 0);
+}
+
+void readChapterBoss(const Json::Value& boss, BossModeLinkData& hub) {
+    marks().UpdateBadgeInfo(BadgeSlot::ChapterBoss, asInt(boss, "count"));
+    hub.chapterBossTemplateId = asInt(boss, "template_id");
+    hub.chapterBossFinder = asString(boss, "user_name");
+}
+
+void readDayBosses(const Json::Value& day, BossModeLinkData& hub) {
+    const Json::Value& bosses = asArray(day, "day_boss_list");
+    marks().UpdateBadgeInfo(BadgeSlot::DayBoss, static_cast<int>(bosses.size()));
+    hub.dayBossesAlive = static_cast<int>(std::count_if(bosses.begin(), bosses.end(), isOpenAndStanding));
+    hub.serverTime = player().getServerTime();
+    hub.weekDay = asInt(day, "current_week");
+    hub.nextDayTime = asDouble(day, "next_day_time");
+}
+
+void readWorldBoss(const Json::Value& standing, BossModeLinkData& hub) {
+    const int playsPerDay = TemplateManager::sharedTemplateManager()->globals().m_worldBossPlayCount;
+    marks().UpdateBadgeInfo(BadgeSlot::WorldBoss, playsPerDay - asInt(standing, "play_count"));
+    hub.worldBossRank = asInt(standing, "rank");
+    hub.worldBossUsers = asInt(standing, "total_user_count");
+    hub.worldBossScore = asInt(standing, "score");
+}
+
+void responseBossModeLinkInfo(const Json::Value& reply) {
+    if (!accept(reply)) return refreshPopups(RefreshCode::BossLinkFailed);
+
+    const Json::Value& data = dataOf(reply);
+    BossModeLinkData hub;
+    if (has(data, "bigboss")) readChapterBoss(data["bigboss"], hub);
+    if (has(data, "dayboss")) readDayBosses(data["dayboss"], hub);
+    if (has(data, "worldboss")) readWorldBoss(data["worldboss"], hub);
+
+    auto* popup = PopupManager::sharedPopupManager()->findPopupAs<PopupBossModeLinkWindow>(PopupType::BossModeLink);
+    if (popup) popup->refreshMain(hub);
+}
+
+void responseTutorialComplete(const Json::Value& reply) {
+    accept(reply);
+}
+
+void responseBucketData(const Json::Value& reply) {
+    if (accept(reply)) ItemDataManager::sharedItemDataManager()->updateBucket();
+}
+
+void responseTestPacket(const Json::Value& reply) {
+    logNetworkCall();
+    if (!has(reply, "data")) return;
+    applyAlarms(dataOf(reply));
+    acquireAll(dataOf(reply), "rewards");
+    saveNewParty();
+}
+
+const ReplyRows kRows{
+    {Command::UnregAttention, responseUnregisterAttention},
+    {Command::UnregLast, responseUnregisterLast},
+    {Command::SetPushNotification, responseSetPushNotification},
+    {Command::EventInfo, responseEventInfo},
+    {Command::SocialLoginTankReward, responseSocialLoginTankReward},
+    {Command::BadgeInfo, responseBadgeInfo},
+    {Command::BossLinkInfo, responseBossModeLinkInfo},
+    {Command::TutorialComplete, responseTutorialComplete},
+    {Command::SaveBucket, responseBucketData},
+    {Command::PacketTest, responseTestPacket},
+};
+
+}  // namespace
+
+void NetworkManager::requestUnregisterAttention() {
+    sendRequest(Command::UnregAttention);
+}
+
+void NetworkManager::requestUnregisterLast(const std::string& actionKey) {
+    sendRequest(Command::UnregLast, {{"action_key", actionKey}});
+}
+
+void NetworkManager::requestSetPushNotification(PushOption option) {
+    sendRequest(Command::SetPushNotification, {{"option", static_cast<int>(option)}});
+}
+
+void NetworkManager::requestEventInfo() {
+    sendRequest(Command::EventInfo);
+}
+
+void NetworkManager::requestSocialLoginTankReward() {
+    sendRequest(Command::SocialLoginTankReward);
+}
+
+void NetworkManager::requestBadgeInfo(bool force) {
+    if (force || marks().isEnoughToRequest()) return sendRequest(Command::BadgeInfo);
+    log("[NetworkManager::requestBadgeInfo] too soon");
+}
+
+void NetworkManager::requestBossModeLinkInfo() {
+    sendRequest(Command::BossLinkInfo);
+}
+
+void NetworkManager::requestTutorialComplete(int tutorialId, bool complete, int skipStep) {
+    sendRequest(Command::TutorialComplete,
+                {{"tutorial_id", tutorialId}, {"result", complete ? "E" : "S"}, {"skip_step", skipStep}});
+}
+
+void NetworkManager::requestBucketData(bool force) {
+    cookies().SetNewBucketData(false);
+    const ItemDataManager* owned = ItemDataManager::sharedItemDataManager();
+    if (force || owned->isChangeBucket()) return sendRequest(Command::SaveBucket, owned->getBucketData());
+    log("[NetworkManager::requestBucketData] cancel");
+}
+
+void NetworkManager::requestTestPacket() {
+    sendRequest(Command::PacketTest);
+}
+
+void NetworkManager::sendLogData(const std::string& text) {
+    sendRequest(Command::SaveDebugData, {{"saveData", text}}, /*showLoading*/ false);
+}
