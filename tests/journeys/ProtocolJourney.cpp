@@ -1,0 +1,271 @@
+#include "data/items/ItemDataManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
+#include "data/rewards/EventManager.h"
+#include "data/social/ServerInfoDataManager.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Settings.h"
+#include "engine/net/HttpClient.h"
+#include "foundation/CookieManager.h"
+#include "net/NetworkManager.h"
+#include "net/NetworkPopupManager.h"
+#include "net/patch/VHHttpClient.h"
+#include "net/protocol/ReplySteps.h"
+#include "scenes/units/TeamUIManager.h"
+#include "server/model/Events.h"
+#include "server/model/Sanctions.h"
+#include "socketlib/VHSocket.h"
+#include "support/Journey.h"
+#include "support/Tables.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupTable.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneManager.h"
+#include "ui/SceneTable.h"
+#include "ui/boxes/MessageBox.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr TextId kOk{610};
+constexpr TextId kCancel{607};
+
+std::vector<RefreshCode> s_heard;
+
+class SceneListening : public SceneBase {
+public:
+    void refreshScene(RefreshCode code, RefreshData*) override { s_heard.push_back(code); }
+    void update(float dt) override {
+        SceneBase::update(dt);
+        PopupManager::sharedPopupManager()->update(dt);
+    }
+};
+
+NetworkManager& network() {
+    return *NetworkManager::sharedNetworkManager();
+}
+
+GameDataManager& model() {
+    return *GameDataManager::sharedGameDataManager();
+}
+
+PopupType networkBox() {
+    const MessageBox* box = NetworkPopupManager::getInstance()->getPopup();
+    return box ? box->getType() : PopupType::None;
+}
+
+/// The screens that replies lead to only listen here.
+class ProtocolJourney : public Journey {
+protected:
+    ProtocolJourney() {
+        for (const SceneType type : {kBlankScene, SceneType::Logo, SceneType::Title, SceneType::MainLobbyCave}) {
+            SceneRow<SceneListening>{type};
+        }
+        PopupRow<PopupBaseWindow>{PopupType::Block, PopupType::DormantAccount};
+    }
+
+    /// Starts a device that has never played, and has it learn where the gateway is.
+    Player launchToGateway() {
+        const Player player = launch();
+        loadPackagedTables();
+        VHHttpClient::getInstance()->init();
+        player.settle();
+        return player;
+    }
+
+    static void requestLogin(const std::string& name) { network().requestLogin("", "", name, "GS", "device", "", 0); }
+    Json::Value lastRequest(Command command) { return server().requests(command).back(); }
+};
+
+TEST_F(ProtocolJourney, ANewDeviceListsTheServersMakesAnAccountAndLogsIn) {
+    const Player player = launchToGateway();
+    requestLogin("");
+    player.settle();
+    EXPECT_THAT(server().requests(Command::Login), IsEmpty()) << "no server is chosen yet";
+
+    server().arrange(Command::ServerInfo, {.loseRequest = true});
+    network().requestServerInfo();
+    player.tap(kOk);
+    EXPECT_EQ(lastRequest(Command::ServerInfo).getMemberNames(),
+              (std::vector<std::string>{"cmd", "data", "game_version", "id"}));
+    EXPECT_THAT(s_heard, Contains(RefreshCode::ServerList));
+
+    requestLogin("");
+    player.waitFor(ReplySteps::errorText(14));
+    player.tap(kOk);
+    EXPECT_THAT(server().requests(Command::EnterGameInfo), IsEmpty());
+    EXPECT_FALSE(lastRequest(Command::Login)["data"].isMember("name"));
+    EXPECT_FALSE(lastRequest(Command::Login)["data"].isMember("option_push"));
+
+    network().requestCreateUser("", "", "device", "GS", "");
+    player.settle();
+    server().arrange(Command::Login, {.gzip = true});
+    requestLogin("Sigrun");
+    player.waitFor(SceneType::MainLobbyCave);
+    player.settle();
+
+    const server::Account account = server().account();
+    EXPECT_EQ(model().getName(), "Sigrun");
+    EXPECT_EQ(ResourceManager::getInstance()->GetResource(ResourceType::Gold), server().amount(server::Resource::Gold));
+    EXPECT_THAT(VHSocket::readSecureFile("secure_session.json"), HasSubstr(account.uuid));
+    const std::string sessionKey = lastRequest(Command::EnterGameInfo)["session_key"].asString();
+    ASSERT_THAT(sessionKey, Not(IsEmpty()));
+    EXPECT_EQ(networkBox(), PopupType::None);
+    EXPECT_THAT(logged(engine::LogLevel::Info), Each(Not(AnyOf(HasSubstr(sessionKey), HasSubstr(account.uuid)))));
+}
+
+TEST_F(ProtocolJourney, ALostReplyIsAskedForAgainUnderTheSameId) {
+    const Player player = logIn();
+    server().edit([](server::World& world, server::Account&) {
+        server::scheduleEvent(world, server::EventType::FreeEnergy, world.now(), world.now() + server::kHour, {});
+    });
+    server().arrange(Command::EventInfo, {.loseRequest = true});
+    server().arrange(Command::EventInfo, {.loseReply = true});
+    network().requestEventInfo();
+    player.settle();
+    player.wait(0.5f);
+    EXPECT_EQ(networkBox(), PopupType::NetworkRetry);
+    EXPECT_TRUE(player.reads("[Net:-1]"));
+    saveScreenshot("network-retry");
+    player.tap(kOk);
+    player.tap(kOk);
+
+    const auto sent = server().requests(Command::EventInfo);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_FALSE(sent[0].isMember("resend"));
+    EXPECT_EQ(sent[0]["data"], Json::Value(Json::objectValue));
+    EXPECT_EQ(sent[2]["id"], sent[0]["id"]);
+    EXPECT_EQ(sent[2]["resend"], true);
+    EXPECT_EQ(s_heard.back(), RefreshCode::EventInfo);
+    EXPECT_TRUE(EventManager::sharedEventManager()->isPlayingEvent(EventType::FreeEnergy));
+    EXPECT_EQ(networkBox(), PopupType::None);
+    EXPECT_TRUE(SceneManager::sharedSceneManager()->getCurrentScene()->isEnable());
+}
+
+TEST_F(ProtocolJourney, ARelayReturnsTheRequestThatItCouldNotDeliver) {
+    const Player player = logIn();
+    const std::string request = network().makePacket(Command::EventInfo, Json::objectValue).c_str();
+    network().doRecvData(
+        server::toText(server::object({{"cmd", 1020581}, {"disconnect", 1}, {"error", 7}, {"orgData", request}})));
+    EXPECT_TRUE(player.reads("[7]"));
+    player.tap(kOk);
+
+    const Json::Value sent = lastRequest(Command::EventInfo);
+    EXPECT_EQ(sent["id"], server::parseJson(request)["id"]);
+    EXPECT_EQ(s_heard.back(), RefreshCode::EventInfo);
+    EXPECT_THAT(logged(engine::LogLevel::Info), Each(Not(HasSubstr(sent["session_key"].asString()))));
+}
+
+TEST_F(ProtocolJourney, BadgesFailInSilenceAndAreNotAskedForTooOften) {
+    const Player player = logIn();
+    TeamUIManager::sharedTeamUIManager()->setNetworkUse(true);
+    server().arrange(Command::BadgeInfo, {.loseRequest = true});
+    network().requestBadgeInfo(false);
+    player.settle();
+    EXPECT_EQ(networkBox(), PopupType::None);
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+
+    const auto askAfter = [&](float seconds, bool force) {
+        player.wait(seconds);
+        network().requestBadgeInfo(force);
+        player.settle();
+        return server().requests(Command::BadgeInfo).size();
+    };
+    EXPECT_EQ(askAfter(0, false), 2u);
+    EXPECT_EQ(askAfter(20, false), 2u);
+    EXPECT_EQ(askAfter(0, true), 3u);
+    EXPECT_EQ(askAfter(31, false), 4u);
+}
+
+TEST_F(ProtocolJourney, AnUnreadableReplyShowsABoxThatCanBeTapped) {
+    const Player player = logIn();
+    expectInLog("json parse");
+    for (const std::string text : {"", "<html>secret-words</html>", "[1020581]"}) {
+        server().arrange(Command::EventInfo, {.text = text});
+        network().requestEventInfo();
+        player.settle();
+        player.wait(0.5f);
+        EXPECT_EQ(networkBox(), PopupType::NetworkFailure) << text;
+        saveScreenshot("network-failure");
+        player.tap(kOk);
+        EXPECT_EQ(player.scene(), SceneType::Title);
+        player.goTo(kBlankScene);
+    }
+    EXPECT_THAT(logged(engine::LogLevel::Info), Each(Not(HasSubstr("secret-words"))));
+}
+
+TEST_F(ProtocolJourney, TheNetworkBoxCoversAPopupAndGoesWithItsScreen) {
+    const Player player = logIn();
+    ReplySteps::showBox("Below");
+    player.waitFor(PopupType::Message);
+    network().onNetError(3, R"({"cmd":1020580})");
+    network().onNetTimeout(500, R"({"cmd":1020580})");
+    EXPECT_FALSE(player.reads("[3]"));
+    EXPECT_TRUE(player.reads("[Net:500]"));
+    EXPECT_FALSE(PopupManager::sharedPopupManager()->GetLastestPopup()->isEnable());
+
+    player.goTo(SceneType::Logo);
+    EXPECT_EQ(networkBox(), PopupType::None);
+    network().onNetTimeout(500, R"({"cmd":1020580})");
+    player.tap(kCancel);
+    EXPECT_EQ(player.scene(), SceneType::Title);
+}
+
+TEST_F(ProtocolJourney, ABlockedAccountIsToldSoAndNothingIsHandled) {
+    const Player player = logIn();
+    server().edit([](server::World& world, server::Account& account) {
+        impose(account, server::Block::Game, world.now(), world.now() + server::kDay, "Raiding the mead hall");
+    });
+    network().requestEventInfo();
+    player.waitFor(PopupType::Block);
+    EXPECT_EQ(CookieManager::sharedCookieManager()->GetBlockInfo().message, "Raiding the mead hall");
+    EXPECT_THAT(s_heard, Not(Contains(RefreshCode::EventInfo)));
+
+    player.goTo(SceneType::Title);
+    server().edit([](server::World&, server::Account& account) { setStanding(account, server::Standing::Dormant); });
+    network().requestLogin("", "", "", "GS", "device-of-Astrid", "", 0);
+    player.waitFor(PopupType::DormantAccount);
+    EXPECT_EQ(CookieManager::sharedCookieManager()->getErrorNickname(), "Astrid");
+}
+
+TEST_F(ProtocolJourney, ThePushOptionIsConfirmedWithItsDate) {
+    const Player player = logIn();
+    CookieManager::sharedCookieManager()->setOptionPushType(OptionPushType::NightPushOff);
+    network().requestSetPushNotification(PushOption::DayOnly);
+    player.waitFor(TextId{5107});
+    player.wait(0.5f);
+    saveScreenshot("push-confirmed");
+    EXPECT_TRUE(player.reads("2027-01-13"));
+    EXPECT_EQ(model().getOptionPush(), PushOption::DayOnly);
+}
+
+TEST_F(ProtocolJourney, AnAccountIsDeletedInTwoSteps) {
+    const Player player = logIn();
+    network().requestUnregisterAttention();
+    player.waitFor(SceneType::Title);
+    server().service().edit([](server::World& world) { EXPECT_EQ(world.findAccountByName("Astrid"), nullptr); });
+    const std::string actionKey = lastRequest(Command::UnregLast)["data"]["action_key"].asString();
+    EXPECT_THAT(logged(engine::LogLevel::Info), Each(Not(HasSubstr(actionKey))));
+}
+
+TEST_F(ProtocolJourney, TheLibcurlTransportCarriesTheSameLogin) {
+    engine::settings::set("transport", "libcurl");
+    engine::settings::set("transport_verbose", "true");
+    launchToGateway();
+    network().requestServerInfo();
+    ASSERT_TRUE(runUntil([] { return ServerInfoDataManager::sharedServerInfoDataManager()->getServerCount() > 0; }));
+
+    server().arrange(Command::Login, {.gzip = true});
+    network().requestCreateUser("", "", "device", "GS", "");
+    requestLogin("Sigrun");
+    ASSERT_TRUE(runUntil([&] { return !server().requests(Command::EnterGameInfo).empty(); }));
+    network().release();
+
+    EXPECT_EQ(model().getName(), "Sigrun");
+    const std::string sessionKey = lastRequest(Command::EnterGameInfo)["session_key"].asString();
+    EXPECT_THAT(logged(engine::LogLevel::Info), Contains(AllOf(StartsWith("[net] "), HasSubstr("1020021"))));
+    EXPECT_THAT(logged(engine::LogLevel::Info), Each(Not(HasSubstr(sessionKey))));
+}
+
+}  // namespace

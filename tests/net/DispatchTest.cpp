@@ -1,0 +1,175 @@
+#include <fmt/format.h>
+
+#include "data/social/GuildDataManager.h"
+#include "foundation/CookieManager.h"
+#include "foundation/Text.h"
+#include "foundation/UtilString.h"
+#include "foundation/vocabulary/Command.h"
+#include "net/NetworkManager.h"
+#include "net/NetworkPopupManager.h"
+#include "net/protocol/ReplyTable.h"
+#include "support/PlayerTest.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupTable.h"
+#include "ui/boxes/MessageBox.h"
+
+using namespace testing;
+
+namespace {
+
+class DispatchTest : public PlayerTest {
+protected:
+    DispatchTest() {
+        loadRows(TemplateType::Text, R"([
+            {"id": 720000200, "string": "blocked"}, {"id": 720000201, "string": "why %s"},
+            {"id": 720000202, "string": "chat %s"}, {"id": 720000203, "string": "chat body"},
+            {"id": 720000204, "string": "%d-%d-%d %d:%d"}, {"id": 720000205, "string": "chat forever"},
+            {"id": 720000206, "string": "chat forever body"}, {"id": 720000207, "string": "game %s"},
+            {"id": 720000208, "string": "game body"}, {"id": 720000209, "string": "game forever"},
+            {"id": 720000210, "string": "game forever body"}, {"id": 720000212, "string": "restricted"},
+            {"id": 720000828, "string": "ask"}])");
+        logIn();
+        showScreen(SceneType::Shop);
+    }
+
+    static NetworkManager& network() { return *NetworkManager::sharedNetworkManager(); }
+    static void receive(Command command, std::string_view members) {
+        network().doRecvData(fmt::format(R"({{"cmd": {}, {}}})", replyNumber(command), members));
+    }
+    static PopupType takeNetworkBox() {
+        auto* holder = NetworkPopupManager::getInstance();
+        const PopupType type = holder->isEmpty() ? PopupType::None : holder->getPopup()->getType();
+        holder->showPopup(PopupType::None, "");
+        return type;
+    }
+    static bool heard(RefreshCode code) { return std::ranges::count(refreshesHeard(), code) > 0; }
+};
+
+TEST_F(DispatchTest, MarkersCountUnlessEmptyAndBackgroundCommandsFailQuietly) {
+    using enum Command;
+    using enum PopupType;
+    const struct {
+        Command command;
+        const char* members;
+        PopupType box;
+    } cases[]{
+        {EventInfo, R"("fail": false)", NetworkFailure},
+        {EventInfo, R"("fail": {}, "timeout": null, "disconnect": [])", None},
+        {BadgeInfo, R"("fail": true)", None},
+        {BadgeInfo, R"("timeout": 1)", NetworkFailure},
+        {BadgeInfo, R"("timeout": 1, "orgData": "{}")", None},
+        {EventInfo, R"("timeout": "", "orgData": "{}")", NetworkRetry},
+        {EventInfo, R"("timeout": 1, "orgData": {"cmd": 1})", NetworkFailure},
+        {EventInfo, R"("timeout": 1, "orgData": "{}", "error": 95)", NetworkFailure},
+    };
+    for (const auto& [command, members, box] : cases) {
+        receive(command, members);
+        EXPECT_EQ(takeNetworkBox(), box) << members;
+    }
+}
+
+TEST_F(DispatchTest, EachErrorCodeHasItsBoxAndStopsTheHandler) {
+    using enum PopupType;
+    const std::tuple<int, const char*, PopupType> cases[]{
+        {1, "null", Message},           {73, "1800003600000", Message}, {97, "null", ErrorQuit},
+        {103, "null", GuildRaidError},  {110, "null", Message},         {110, R"({"name": "Loki"})", Block},
+        {131, "null", ErrorToLobby},    {139, "null", Block},           {153, "null", ErrorLoginAgain},
+        {159, "null", SessionEnded},    {160, "null", SessionEnded},
+    };
+    for (const auto& [code, details, box] : cases) {
+        receive(Command::EventInfo, fmt::format(R"("error": {}, "errorData": {}, "data": {{}})", code, details));
+        EXPECT_EQ(takeRequestedPopup(), box) << code;
+    }
+    EXPECT_FALSE(heard(RefreshCode::EventInfo));
+    EXPECT_EQ(GuildDataManager::sharedGuildDataManager()->getGuildRejoinPenalty(), 1800003600000);
+    EXPECT_EQ(CookieManager::sharedCookieManager()->getErrorNickname(), "Loki");
+    EXPECT_EQ(CookieManager::sharedCookieManager()->GetBlockInfo().kind, 3);
+}
+
+TEST_F(DispatchTest, ABlockIsWordedByScreenKindAndLength) {
+    constexpr double kHour = 3'600'000;  // The login is at 17:00 on 15 January 2027 in UTC+9.
+    constexpr double kCentury = 876'000 * kHour;
+    const auto notice = [](std::string_view code, double length) {
+        receive(Command::EventInfo,
+                fmt::format(R"("data": {{"block_code": "{0}", "{0}": {{"start_time": {1}, "end_time": {2}, "reason": "r"}}}})",
+                            code, kLoginTime, kLoginTime + length));
+        EXPECT_EQ(takeRequestedPopup(), PopupType::Block);
+        const C_BlockInfo info = CookieManager::sharedCookieManager()->GetBlockInfo();
+        return fmt::format("{}|{}|{}|{}|{}", info.kind, info.heading, info.buttonCaption, info.message, info.period);
+    };
+    const std::string eightHours = UtilString::getRestTime(8 * kHour, true);
+    EXPECT_EQ(notice("GAME", kHour), "1|blocked||r|");
+    EXPECT_EQ(notice("CHAT", 8 * kHour), "2|chat " + eightHours + "|chat body|why r|2027-1-16 1:0");
+    EXPECT_EQ(notice("CHAT", kCentury), "2|chat forever|chat forever body|why r|");
+    EXPECT_EQ(notice("MAIL", kHour), "0||||");
+    showScreen(SceneType::Title);
+    EXPECT_EQ(notice("CHAT", 8 * kHour), "1|game " + eightHours + "|game body|why r|2027-1-16 1:0");
+    EXPECT_EQ(notice("GAME", kCentury), "1|game forever|game forever body|why r|");
+    EXPECT_FALSE(heard(RefreshCode::EventInfo));
+
+    receive(Command::EventInfo, R"("data": {"block_code": "GAME"})");
+    EXPECT_TRUE(heard(RefreshCode::EventInfo));
+}
+
+TEST_F(DispatchTest, MembersOfTheWrongTypeReadAsAbsent) {
+    network().saveUUID("mine");
+    receive(Command::GetData, R"("error": {}, "curtime": "soon", "uuid": [1], "data": [1, 2])");
+    EXPECT_EQ(player().getLevel(), 3);
+    EXPECT_EQ(player().getServerCurTime(), kLoginTime);
+    EXPECT_EQ(network().getUUID(), "mine");
+
+    const ReplyRows careless{{Command::Mix, [](const Json::Value& reply) { reply["data"]["count"].asInt(); }}};
+    receive(Command::Mix, R"("data": {"count": "many"})");
+    EXPECT_EQ(takeNetworkBox(), PopupType::NetworkFailure);
+}
+
+TEST_F(DispatchTest, GameDataFillsTheInventoryBeforeThePartiesThatNameIt) {
+    Json::Value reply = json(R"({"cmd": 1020031, "data": {"level": 3, "stage": 5, "name": "Astrid", "main_deck_no": 2,
+        "bucket": ["tank", "veteran"], "bucket1": ["warrior", "archer"], "bucket2": ["veteran"],
+        "deck_arena": ["archer"]}})");
+    for (const auto& [templateId, id] :
+         {std::pair{kTank, "tank"}, {kWarrior, "warrior"}, {kVeteranWarrior, "veteran"}, {kArcher, "archer"}}) {
+        reply["data"]["inven"].append(entry(templateId, id));
+    }
+    network().doRecvData(reply.toStyledString());
+    EXPECT_EQ(owned().getSelectedUnitItemData(1)->m_uniqueId, "veteran");
+    EXPECT_EQ(owned().getSelectedTankItemData()->m_uniqueId, "tank");
+    EXPECT_EQ(player().getSelectedPartyIndex(), 2);
+    EXPECT_EQ(decks().GetDeckList(DeckType::Party1).size(), 2u);
+    EXPECT_TRUE(decks().IsUseUnit(DeckType::Arena, "archer"));
+    EXPECT_FALSE(decks().isUsingDeck(DeckType::Party3));
+
+    receive(Command::GetData, R"("data": {"level": 3, "name": "Astrid", "inven": []})");
+    EXPECT_THAT(owned().getHeroItemDataList(), IsEmpty());
+    EXPECT_EQ(player().getSelectedPartyIndex(), 1);
+}
+
+TEST_F(DispatchTest, BadgesAndTheBossHubFillTheirSlots) {
+    receive(Command::BadgeInfo, R"("curtime": 1800000000000, "data": {"cnt_mail": 4, "cnt_quest": 2, "tanks": [9]})");
+    EXPECT_EQ(marks().GetBadgeInfo(BadgeSlot::Mail), 4);
+    EXPECT_EQ(marks().GetBadgeInfo(BadgeSlot::Quest), 2);
+    EXPECT_TRUE(CookieManager::sharedCookieManager()->HasCompleteTankCollection());
+
+    receive(Command::BossLinkInfo, R"("data": {"bigboss": {"count": 5}, "worldboss": {"play_count": 100},
+        "dayboss": {"day_boss_list": [{"boss_id": 1}, {"boss_id": 2}]}})");
+    EXPECT_EQ(marks().GetBadgeInfo(BadgeSlot::ChapterBoss), 5);
+    EXPECT_EQ(marks().GetBadgeInfo(BadgeSlot::DayBoss), 2);
+    EXPECT_LT(marks().GetBadgeInfo(BadgeSlot::WorldBoss), 0);
+}
+
+TEST_F(DispatchTest, APlayKeyIsGivenBackOnce) {
+    network().savePlayKey(json(R"({"play_key": "k"})"));
+    EXPECT_EQ(network().sendPlayKey(false), "k");
+    EXPECT_EQ(network().sendPlayKey(true), "k");
+    EXPECT_EQ(network().sendPlayKey(false), "");
+}
+
+TEST(CommandNameTest, RepliesAreNamedAfterTheirRequests) {
+    EXPECT_EQ(UtilString::getCMDString(700), "REQ_POST_SERVERINFO");
+    EXPECT_EQ(UtilString::getCMDString(701), "RES_POST_SERVERINFO");
+    EXPECT_EQ(UtilString::getCMDString(1020470), "REQ_PROC_LEVELUP_REWARDT");
+    EXPECT_EQ(UtilString::getCMDString(1020471), "RES_PROC_LEVELUP_REWARD");
+    EXPECT_EQ(UtilString::getCMDString(1020660), "1020660");
+}
+
+}  // namespace
