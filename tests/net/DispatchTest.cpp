@@ -46,21 +46,20 @@ protected:
 };
 
 TEST_F(DispatchTest, MarkersCountUnlessEmptyAndBackgroundCommandsFailQuietly) {
-    using enum Command;
     using enum PopupType;
     const struct {
         Command command;
         const char* members;
         PopupType box;
     } cases[]{
-        {EventInfo, R"("fail": false)", NetworkFailure},
-        {EventInfo, R"("fail": {}, "timeout": null, "disconnect": [])", None},
-        {BadgeInfo, R"("fail": true)", None},
-        {BadgeInfo, R"("timeout": 1)", NetworkFailure},
-        {BadgeInfo, R"("timeout": 1, "orgData": "{}")", None},
-        {EventInfo, R"("timeout": "", "orgData": "{}")", NetworkRetry},
-        {EventInfo, R"("timeout": 1, "orgData": {"cmd": 1})", NetworkFailure},
-        {EventInfo, R"("timeout": 1, "orgData": "{}", "error": 95)", NetworkFailure},
+        {Command::EventInfo, R"("fail": false)", NetworkFailure},
+        {Command::EventInfo, R"("fail": {}, "timeout": null, "disconnect": [])", None},
+        {Command::BadgeInfo, R"("fail": true)", None},
+        {Command::BadgeInfo, R"("timeout": 1)", NetworkFailure},
+        {Command::BadgeInfo, R"("timeout": 1, "orgData": "{}")", None},
+        {Command::EventInfo, R"("timeout": "", "orgData": "{}")", NetworkRetry},
+        {Command::EventInfo, R"("timeout": 1, "orgData": {"cmd": 1})", NetworkFailure},
+        {Command::EventInfo, R"("timeout": 1, "orgData": "{}", "error": 95)", NetworkFailure},
     };
     for (const auto& [command, members, box] : cases) {
         receive(command, members);
