@@ -11,6 +11,7 @@
 #include "net/NetworkPopupManager.h"
 #include "net/patch/VHHttpClient.h"
 #include "net/protocol/ReplySteps.h"
+#include "scenes/lobby/SceneTitle.h"
 #include "scenes/units/TeamUIManager.h"
 #include "server/model/Events.h"
 #include "server/model/Sanctions.h"
@@ -69,13 +70,22 @@ protected:
     Player launchToGateway() {
         const Player player = launch();
         loadPackagedTables();
+        // The update check speaks only to a real title.
+        SceneRow<SceneTitle>{SceneType::Title};
+        allowUnbuilt("SceneTitle::");
+        player.goTo(SceneType::Title);
         VHHttpClient::getInstance()->init();
         player.settle();
+        player.goTo(kBlankScene);
         return player;
     }
 
     static void requestLogin(const std::string& name) { network().requestLogin("", "", name, "GS", "device", "", 0); }
-    Json::Value lastRequest(Command command) { return server().requests(command).back(); }
+    Json::Value lastRequest(Command command) {
+        const std::vector<Json::Value> sent = server().requests(command);
+        if (sent.empty()) throw JourneyStopped(fmt::format("{} was never sent", static_cast<int>(command)));
+        return sent.back();
+    }
 };
 
 TEST_F(ProtocolJourney, ANewDeviceListsTheServersMakesAnAccountAndLogsIn) {
@@ -86,17 +96,26 @@ TEST_F(ProtocolJourney, ANewDeviceListsTheServersMakesAnAccountAndLogsIn) {
 
     server().arrange(Command::ServerInfo, {.loseRequest = true});
     network().requestServerInfo();
+    player.settle();
     player.tap(kOk);
     EXPECT_EQ(lastRequest(Command::ServerInfo).getMemberNames(),
               (std::vector<std::string>{"cmd", "data", "game_version", "id"}));
     EXPECT_THAT(s_heard, Contains(RefreshCode::ServerList));
 
     requestLogin("");
-    player.waitFor(ReplySteps::errorText(14));
+    player.waitFor(PopupType::Message);
+    EXPECT_TRUE(player.sees(ReplySteps::errorText(14)));
     player.tap(kOk);
     EXPECT_THAT(server().requests(Command::EnterGameInfo), IsEmpty());
     EXPECT_FALSE(lastRequest(Command::Login)["data"].isMember("name"));
     EXPECT_FALSE(lastRequest(Command::Login)["data"].isMember("option_push"));
+
+    player.goTo(SceneType::Title);
+    expectInLog("SceneTitle::openNickname");
+    requestLogin("");
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::Message));
+    player.goTo(kBlankScene);
 
     network().requestCreateUser("", "", "device", "GS", "");
     player.settle();
@@ -148,6 +167,7 @@ TEST_F(ProtocolJourney, ARelayReturnsTheRequestThatItCouldNotDeliver) {
     const std::string request = network().makePacket(Command::EventInfo, Json::objectValue).c_str();
     network().doRecvData(
         server::toText(server::object({{"cmd", 1020581}, {"disconnect", 1}, {"error", 7}, {"orgData", request}})));
+    player.settle();
     EXPECT_TRUE(player.reads("[7]"));
     player.tap(kOk);
 
@@ -161,21 +181,21 @@ TEST_F(ProtocolJourney, BadgesFailInSilenceAndAreNotAskedForTooOften) {
     const Player player = logIn();
     TeamUIManager::sharedTeamUIManager()->setNetworkUse(true);
     server().arrange(Command::BadgeInfo, {.loseRequest = true});
-    network().requestBadgeInfo(false);
+    network().requestBadgeInfo(true);
     player.settle();
     EXPECT_EQ(networkBox(), PopupType::None);
     EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
 
-    const auto askAfter = [&](float seconds, bool force) {
+    const auto isSentAfter = [&](float seconds) {
         player.wait(seconds);
-        network().requestBadgeInfo(force);
+        const std::size_t before = server().requests(Command::BadgeInfo).size();
+        network().requestBadgeInfo(false);
         player.settle();
-        return server().requests(Command::BadgeInfo).size();
+        return server().requests(Command::BadgeInfo).size() > before;
     };
-    EXPECT_EQ(askAfter(0, false), 2u);
-    EXPECT_EQ(askAfter(20, false), 2u);
-    EXPECT_EQ(askAfter(0, true), 3u);
-    EXPECT_EQ(askAfter(31, false), 4u);
+    EXPECT_TRUE(isSentAfter(31));
+    EXPECT_FALSE(isSentAfter(25));
+    EXPECT_TRUE(isSentAfter(6));
 }
 
 TEST_F(ProtocolJourney, AnUnreadableReplyShowsABoxThatCanBeTapped) {
@@ -205,9 +225,10 @@ TEST_F(ProtocolJourney, TheNetworkBoxCoversAPopupAndGoesWithItsScreen) {
     EXPECT_TRUE(player.reads("[Net:500]"));
     EXPECT_FALSE(PopupManager::sharedPopupManager()->GetLastestPopup()->isEnable());
 
-    player.goTo(SceneType::Logo);
+    player.goTo(SceneType::MainLobbyCave);
     EXPECT_EQ(networkBox(), PopupType::None);
     network().onNetTimeout(500, R"({"cmd":1020580})");
+    player.settle();
     player.tap(kCancel);
     EXPECT_EQ(player.scene(), SceneType::Title);
 }
