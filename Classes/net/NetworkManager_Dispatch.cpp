@@ -190,7 +190,8 @@ void NetworkManager::onUndelivered(const Json::Value& reply) {
     const std::string request = asString(reply, "orgData");
     log("[NetworkManager::doRecvData] orgData: {}", asInt(str2json(request), "cmd"));
     const int number = asInt(reply, "cmd");
-    if (!dropQuietly(number)) offerResend(request, belongsTo(number, Command::ServerInfo), std::to_string(errorOf(reply)));
+    if (!dropQuietly(number))
+        offerResend(request, belongsTo(number, Command::ServerInfo), std::to_string(errorOf(reply)));
 }
 
 void NetworkManager::onNetTimeout(int code, const std::string& request) {

@@ -126,7 +126,8 @@ void applyGameData(const Json::Value& data) {
 void showLobby() {
     const int villageStage = TemplateManager::sharedTemplateManager()->globals().m_multiOpenStage;
     const bool hasVillage = villageStage < GameDataManager::sharedGameDataManager()->getMaxStage();
-    SceneManager::sharedSceneManager()->changeScene(hasVillage ? SceneType::MainLobbyVillage : SceneType::MainLobbyCave);
+    SceneManager::sharedSceneManager()->changeScene(hasVillage ? SceneType::MainLobbyVillage
+                                                               : SceneType::MainLobbyCave);
 }
 
 void onGameDataRefused(int code) {
@@ -311,5 +312,6 @@ void NetworkManager::requestCheckPlatformUser(const std::string& platform, const
 void NetworkManager::requestAddPlatform(const std::string& platform, const std::string& platformId,
                                         const std::string& accountId) {
     if (platformId.empty()) return;
-    sendRequest(Command::AddPlatform, {{"platform", platform}, {"platform_id", platformId}, {"accountUUID", accountId}});
+    sendRequest(Command::AddPlatform,
+                {{"platform", platform}, {"platform_id", platformId}, {"accountUUID", accountId}});
 }

@@ -15,11 +15,23 @@ constexpr int BYTE_TO_INT16(std::array<std::uint8_t, 2> bytes) {
     return bytes[0] << 8 | bytes[1];
 }
 
-inline std::uint16_t writeUInt16BE(std::uint16_t value) { return htobe16(value); }
-inline std::uint32_t writeUInt32BE(std::uint32_t value) { return htobe32(value); }
-inline std::uint64_t writeUInt64BE(std::uint64_t value) { return htobe64(value); }
-inline std::uint16_t readUInt16BE(std::uint16_t value) { return be16toh(value); }
-inline std::uint32_t readUInt32BE(std::uint32_t value) { return be32toh(value); }
-inline std::uint64_t readUInt64BE(std::uint64_t value) { return be64toh(value); }
+inline std::uint16_t writeUInt16BE(std::uint16_t value) {
+    return htobe16(value);
+}
+inline std::uint32_t writeUInt32BE(std::uint32_t value) {
+    return htobe32(value);
+}
+inline std::uint64_t writeUInt64BE(std::uint64_t value) {
+    return htobe64(value);
+}
+inline std::uint16_t readUInt16BE(std::uint16_t value) {
+    return be16toh(value);
+}
+inline std::uint32_t readUInt32BE(std::uint32_t value) {
+    return be32toh(value);
+}
+inline std::uint64_t readUInt64BE(std::uint64_t value) {
+    return be64toh(value);
+}
 
 }  // namespace vorn::net

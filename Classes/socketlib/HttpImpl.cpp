@@ -54,8 +54,9 @@ bool HttpImpl::request(const std::string& host, unsigned port, const char* body,
         .connectTimeout = kTimeout,
         .totalTimeout = kTimeout,
     };
-    HttpClient::get().send(std::move(post),
-                           [self = shared_from_this()](const HttpResponse& response) { self->handleResponse(&response); });
+    HttpClient::get().send(std::move(post), [self = shared_from_this()](const HttpResponse& response) {
+        self->handleResponse(&response);
+    });
     return true;
 }
 

@@ -8,8 +8,10 @@ namespace server {
 namespace {
 
 constexpr std::array kBadges{
-    "cnt_mission",         "cnt_achievement",          "cnt_quest",   "cnt_mail",      "cnt_friend",    "cnt_guild",
-    "cnt_guild_boss",      "cnt_collection_unit", "cnt_collection_equipment", "cnt_bigboss", "cnt_free_1000", "cnt_free_2000",
+    "cnt_mission",    "cnt_achievement",     "cnt_quest",
+    "cnt_mail",       "cnt_friend",          "cnt_guild",
+    "cnt_guild_boss", "cnt_collection_unit", "cnt_collection_equipment",
+    "cnt_bigboss",    "cnt_free_1000",       "cnt_free_2000",
 };
 
 void sendEvents(Call& call) {

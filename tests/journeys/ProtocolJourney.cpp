@@ -186,16 +186,17 @@ TEST_F(ProtocolJourney, BadgesFailInSilenceAndAreNotAskedForTooOften) {
     EXPECT_EQ(networkBox(), PopupType::None);
     EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
 
-    const auto isSentAfter = [&](float seconds) {
+    network().requestBadgeInfo(true);
+    player.settle();
+    const std::size_t sent = server().requests(Command::BadgeInfo).size();
+    const auto sentSinceAfter = [&](float seconds) {
         player.wait(seconds);
-        const std::size_t before = server().requests(Command::BadgeInfo).size();
         network().requestBadgeInfo(false);
         player.settle();
-        return server().requests(Command::BadgeInfo).size() > before;
+        return server().requests(Command::BadgeInfo).size() - sent;
     };
-    EXPECT_TRUE(isSentAfter(31));
-    EXPECT_FALSE(isSentAfter(25));
-    EXPECT_TRUE(isSentAfter(6));
+    EXPECT_EQ(sentSinceAfter(25), 0u);
+    EXPECT_EQ(sentSinceAfter(6), 1u);
 }
 
 TEST_F(ProtocolJourney, AnUnreadableReplyShowsABoxThatCanBeTapped) {

@@ -70,10 +70,10 @@ TEST_F(DispatchTest, MarkersCountUnlessEmptyAndBackgroundCommandsFailQuietly) {
 TEST_F(DispatchTest, EachErrorCodeHasItsBoxAndStopsTheHandler) {
     using enum PopupType;
     const std::tuple<int, const char*, PopupType> cases[]{
-        {1, "null", Message},           {73, "1800003600000", Message}, {97, "null", ErrorQuit},
-        {103, "null", GuildRaidError},  {110, "null", Message},         {110, R"({"name": "Loki"})", Block},
-        {131, "null", ErrorToLobby},    {139, "null", Block},           {153, "null", ErrorLoginAgain},
-        {159, "null", SessionEnded},    {160, "null", SessionEnded},
+        {1, "null", Message},          {73, "1800003600000", Message}, {97, "null", ErrorQuit},
+        {103, "null", GuildRaidError}, {110, "null", Message},         {110, R"({"name": "Loki"})", Block},
+        {131, "null", ErrorToLobby},   {139, "null", Block},           {153, "null", ErrorLoginAgain},
+        {159, "null", SessionEnded},   {160, "null", SessionEnded},
     };
     for (const auto& [code, details, box] : cases) {
         receive(Command::EventInfo, fmt::format(R"("error": {}, "errorData": {}, "data": {{}})", code, details));
@@ -90,8 +90,9 @@ TEST_F(DispatchTest, ABlockIsWordedByScreenKindAndLength) {
     constexpr double kCentury = 876'000 * kHour;
     const auto notice = [](std::string_view code, double length) {
         receive(Command::EventInfo,
-                fmt::format(R"("data": {{"block_code": "{0}", "{0}": {{"start_time": {1}, "end_time": {2}, "reason": "r"}}}})",
-                            code, kLoginTime, kLoginTime + length));
+                fmt::format(
+                    R"("data": {{"block_code": "{0}", "{0}": {{"start_time": {1}, "end_time": {2}, "reason": "r"}}}})",
+                    code, kLoginTime, kLoginTime + length));
         EXPECT_EQ(takeRequestedPopup(), PopupType::Block);
         const C_BlockInfo info = CookieManager::sharedCookieManager()->GetBlockInfo();
         return fmt::format("{}|{}|{}|{}|{}", info.kind, info.heading, info.buttonCaption, info.message, info.period);

@@ -39,9 +39,8 @@ TEST_F(AccountCareTest, ThePushOptionComesBackWithTheGameData) {
 
 TEST_F(AccountCareTest, OnlyOwnedThingsCanBeSavedAsTheParty) {
     Json::Value recruit;
-    withAccount([&](World& world, Account& account) {
-        recruit = Inventory(world, account).grant(110101011)[0]["unique_id"];
-    });
+    withAccount(
+        [&](World& world, Account& account) { recruit = Inventory(world, account).grant(110101011)[0]["unique_id"]; });
     const Json::Value tank = logIn()["data"]["bucket"][0];
     EXPECT_EQ(errorOf(send(Command::SaveBucket, array({tank, "a stranger"}))), Error::NotFound);
     send(Command::SaveBucket, array({tank, recruit, ""}));

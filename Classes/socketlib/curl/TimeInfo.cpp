@@ -30,7 +30,8 @@ void TimeInfo::addLastTransfer(const CUrlEasy& handle) {
 }
 
 std::ostream& operator<<(std::ostream& stream, const TimeInfo& times) {
-    stream << "Time Info\n" << "  count: " << times.count << '\n';
+    stream << "Time Info\n"
+           << "  count: " << times.count << '\n';
     for (const Phase& phase : kPhases) stream << phase.label << times.*phase.sum << '\n';
     return stream;
 }
