@@ -191,6 +191,9 @@ TEST_F(ProtocolJourney, BadgesFailInSilenceAndAreNotAskedForTooOften) {
     const std::size_t sent = server().requests(Command::BadgeInfo).size();
     const auto sentSinceAfter = [&](float seconds) {
         player.wait(seconds);
+        // The pause is measured by the time that the latest reply told.
+        network().requestTestPacket();
+        player.settle();
         network().requestBadgeInfo(false);
         player.settle();
         return server().requests(Command::BadgeInfo).size() - sent;
