@@ -121,11 +121,6 @@ std::vector<Json::Value> Backstage::requests(Command command) const {
 
 Journey::Journey() {
     clock::setByHand(kStartTime);
-    // Every screen passes through these shared parts.
-    for (const char* part : {"refreshResource", "releaseTopMenu", "removeMenuBuff", "checkAdvice", "initTooltipUI",
-                             "initDynamicTooltipUI", "initNoticeMessage", "initSystemMessage"}) {
-        allowUnbuilt(fmt::format("SceneBase::{}(", part));
-    }
     Size frame;
     const char* size = std::getenv("VORNHALE_FRAME");
     if (size && std::sscanf(size, "%fx%f", &frame.width, &frame.height) == 2) useScreen({.frame = frame});
