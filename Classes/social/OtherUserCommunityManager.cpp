@@ -30,3 +30,15 @@ SceneType OtherUserCommunityManager::getVisitSceneType() const {
     NOT_BUILT_YET();
     return SceneType::None;
 }
+
+void OtherUserCommunityManager::onMatchStart(const Json::Value&) {
+    NOT_BUILT_YET();
+}
+
+void OtherUserCommunityManager::onVisitGo(const Json::Value&) {
+    NOT_BUILT_YET();
+}
+
+void OtherUserCommunityManager::responseMultiLoadDeck() {
+    NOT_BUILT_YET();
+}

@@ -1,6 +1,8 @@
 // The menu that opens on another player, and the visit to their base.
 #pragma once
 
+#include <json/forwards.h>
+
 #include <string>
 #include <utility>
 
@@ -27,7 +29,17 @@ public:
     /// The cave, the village or the command center.
     SceneType getVisitSceneType() const;
 
+    /// A friendly match has been asked for, and its opponent has not arrived yet.
+    void setPushMatching(bool asked) { m_pushMatching = asked; }
+    bool getPushMatching() const { return m_pushMatching; }
+
+    // For the reply handlers
+    void onMatchStart(const Json::Value& data);
+    void onVisitGo(const Json::Value& data);
+    void responseMultiLoadDeck();
+
 private:
     std::string m_guildInfoUUID;
     bool m_goVisit = false;
+    bool m_pushMatching = false;
 };

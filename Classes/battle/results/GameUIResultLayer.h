@@ -26,10 +26,18 @@ public:
     void onRetry();
     void onLeave();
 
+    // The roulette's share of the reply to a draw
+    void setResponsePlusReward(bool arrived) { m_responsePlusReward = arrived; }
+    /// All the remaining prizes have been asked for at once.
+    bool isGetAllState() const;
+    void responseGetAllReward();
+    void enableBottomMenuExceptRewardMenu();
+
     void endContinueBattle();
     void retrySingleForContinueBattle();
 
 private:
     ResultType m_resultType = ResultType::None;
     bool m_delete = false;
+    bool m_responsePlusReward = false;
 };

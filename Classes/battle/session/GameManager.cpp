@@ -1,5 +1,7 @@
 #include "battle/session/GameManager.h"
 
+#include <json/value.h>
+
 #include "foundation/NotBuiltYet.h"
 
 GameManager* GameManager::sharedGameManager() {
@@ -9,4 +11,9 @@ GameManager* GameManager::sharedGameManager() {
 
 void GameManager::setCheatText(const std::string&) {
     NOT_BUILT_YET();
+}
+
+Json::Value GameManager::getLogInGame() const {
+    NOT_BUILT_YET();
+    return Json::objectValue;
 }

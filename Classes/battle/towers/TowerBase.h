@@ -57,6 +57,9 @@ public:
     virtual engine::Rect getRectLocal() const;
     virtual engine::Rect getTouchRect() const;
 
+    /// For the siege towers that hold a defence deck, when the deck has been saved.
+    virtual void refreshUnitDeckData() {}
+
     // Being hit
     int getHP() const { return m_hp; }
     void setHP(int hp) { m_hp = hp; }

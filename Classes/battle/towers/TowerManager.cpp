@@ -22,6 +22,11 @@ TowerBase* TowerManager::getFirstUndeadTower(bool) const {
     return nullptr;
 }
 
+TowerBase* TowerManager::getMultiArrow() const {
+    NOT_BUILT_YET();
+    return nullptr;
+}
+
 TowerBase* TowerManager::getMultiCannon() const {
     NOT_BUILT_YET();
     return nullptr;

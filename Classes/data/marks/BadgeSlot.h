@@ -31,7 +31,9 @@ enum class BadgeSlot {
     DayBoss = 34,
     WorldBoss = 35,
     Siege = 36,
-    Reward = 37,
+    Reward = 37,  // The arena's season reward.
+    WorldBossReward = 38,
+    SiegeReward = 39,
     TankUpgrade = 40,
     MagicShop = 41,
     VipMagicShop = 42,

@@ -21,6 +21,7 @@ public:
     void setData(double fightDamage, double totalDamage, double respawnTime, double serverTime);
 
     DayBossState getState() const;
+    double getRespawnTime() const { return m_respawnTime; }
     /// Negative once the respawn time has passed.
     std::int64_t getRemainTime() const;
 

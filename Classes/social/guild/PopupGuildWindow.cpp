@@ -5,3 +5,19 @@
 void PopupGuildWindow::refreshLayer() {
     NOT_BUILT_YET();
 }
+
+void PopupGuildWindow::refreshInfoGuild() {
+    NOT_BUILT_YET();
+}
+
+void PopupGuildWindow::refreshSubTap(int) {
+    NOT_BUILT_YET();
+}
+
+void PopupGuildWindow::refreshSearchGuild() {
+    NOT_BUILT_YET();
+}
+
+void PopupGuildWindow::enableGuildSearchMenu() {
+    NOT_BUILT_YET();
+}

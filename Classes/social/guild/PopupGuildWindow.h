@@ -6,4 +6,8 @@
 class PopupGuildWindow : public PopupBaseWindow {
 public:
     void refreshLayer();
+    void refreshInfoGuild();
+    void refreshSubTap(int subTab);
+    void refreshSearchGuild();
+    void enableGuildSearchMenu();
 };

@@ -1,0 +1,155 @@
+#include "net/commands/BattleSteps.h"
+
+#include <algorithm>
+
+#include "battle/hud/GameUILayer.h"
+#include "battle/session/GameManager.h"
+#include "battle/session/SceneGame.h"
+#include "data/items/ItemDataManager.h"
+#include "data/marks/NewObjectManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/stage/ResultData.h"
+#include "engine/core/Log.h"
+#include "foundation/CookieManager.h"
+#include "foundation/Text.h"
+#include "foundation/UtilGame.h"
+#include "foundation/UtilJson.h"
+#include "net/NetworkManager.h"
+#include "net/NetworkPopupManager.h"
+#include "templates/TemplateType.h"
+#include "templates/UnitKinds.h"
+#include "ui/SceneManager.h"
+
+using namespace engine;
+using namespace UtilJson;
+
+namespace ReplySteps {
+namespace {
+
+constexpr TextId kNetworkFailure{100009};
+
+RewardKind rewardKindOf(int templateId) {
+    switch (templateTypeOf(templateId)) {
+        case TemplateType::Character: return RewardKind::Unit;
+        case TemplateType::Item: return RewardKind::Item;
+        default: return RewardKind::None;
+    }
+}
+
+void recordBefore(const ItemDataUnit& unit, ResultData& result) {
+    if (!isHeroClass(unit.m_class)) return;
+    result.unitLevels[unit.m_class] = unit.m_level;
+    result.unitExps[unit.m_class] = unit.m_exp;
+}
+
+ItemDataUnitPtr findNamedUnit(const Json::Value& entry) {
+    return owned().getItemDataUnit(asInt(entry, "class"), asString(entry, "unique_id"));
+}
+
+void grow(ItemDataUnit& unit, const Json::Value& entry) {
+    unit.m_level = asInt(entry, "level");
+    unit.m_exp = asInt(entry, "exp");
+    unit.InitUnitStat();
+    unit.InitFullStat();
+}
+
+}  // namespace
+
+SceneGame* battleScene() {
+    return scenes().getCurrentSceneAs<SceneGame>();
+}
+
+Json::Value battleReport(RequestData fields) {
+    Json::Value report = std::move(fields.value);
+    report["play_key"] = network().sendPlayKey(true);
+    report["play_info"] = game().getLogInGame();
+    return report;
+}
+
+int calledNumen(std::string_view builder) {
+    const int numen = UtilGame::isUsedNumen() ? UtilGame::getNumenTemplateIDAtGame() : 0;
+    log("[NetworkManager::{}] : call_numen_template_id({})", builder, numen);
+    return numen;
+}
+
+void failResult(const Json::Value& reply) {
+    const int code = errorOf(reply);
+    NetworkPopupManager::getInstance()->showPopup(PopupType::NetworkFailure,
+                                                  code != 0 ? errorText(code) : formatText(kNetworkFailure));
+}
+
+bool isWon(const Json::Value& data) {
+    return asString(data, "status") == "win";
+}
+
+int takeStageReward(const Json::Value& data) {
+    const Json::Value& reward = member(data, "stage_reward");
+    acquire(reward);
+    return amountGained(reward);
+}
+
+void takeFirstReward(const Json::Value& reward, ResultData& result) {
+    if (reward.isNull()) return;
+    acquire(reward);
+    const int id = getIntValue(reward, "template_id");
+    result.firstReward = {rewardKindOf(id), id, std::max(amountGained(reward), getIntValue(reward, "count"))};
+    marks().AddNewObject(reward);
+}
+
+void takeFeaturedReward(const Json::Value& reward) {
+    GameUILayer* hud = UtilGame::getGameUILayer();
+    ResultData unseen;
+    takeFirstReward(reward, hud ? hud->getResultData() : unseen);
+}
+
+void recordPlusRewards(const Json::Value& data, ResultData& result) {
+    if (!has(data, "plus_rewards")) return;
+    const Json::Value& prizes = asArray(data, "plus_rewards");
+    check(prizes.size() == result.plusRewards.size(), "무조건 5개여야 한다.!!");
+
+    const int count = std::min<int>(prizes.size(), result.plusRewards.size());
+    for (int box = 0; box < count; ++box) {
+        const int id = asInt(prizes[box], "item");
+        const RewardKind kind = rewardKindOf(id) == RewardKind::Unit ? RewardKind::Unit : RewardKind::Item;
+        result.plusRewards[box] = {kind, id, asInt(prizes[box], "count")};
+    }
+}
+
+bool takePlayerExperience(const Json::Value& data, ResultData& result) {
+    result.playerLevel = player().getLevel();
+    result.playerExp = player().getExp();
+    player().setLevel(asInt(data, "level"));
+    player().setExp(asInt(data, "exp"));
+
+    const bool levelledUp = player().getLevel() > result.playerLevel;
+    if (levelledUp) cookies().setLevelUp(true);
+    return levelledUp;
+}
+
+void takeUnitExperience(const Json::Value& data, ResultData& result) {
+    for (const Json::Value& entry : asArray(data, "units")) {
+        if (const ItemDataUnitPtr unit = findNamedUnit(entry)) {
+            recordBefore(*unit, result);
+            grow(*unit, entry);
+        }
+    }
+}
+
+void takePartyExperience(const Json::Value& data, ResultData& result) {
+    bool mismatch = false;
+    for (const Json::Value& entry : asArray(data, "units")) {
+        const ItemDataUnitPtr partyUnit = owned().getSelectedUnitItemData(asInt(entry, "class"));
+        if (!partyUnit) continue;
+        recordBefore(*partyUnit, result);
+
+        const ItemDataUnitPtr credited = findNamedUnit(entry);
+        if (credited) grow(*credited, entry);
+        mismatch |= credited != partyUnit;
+    }
+    if (mismatch) {
+        log("[bucket resync]");
+        network().requestSaveDeck(NetworkManager::kPartySet, true);
+    }
+}
+
+}  // namespace ReplySteps

@@ -1,0 +1,39 @@
+// What the result requests of the battle modes have in common, and the steps that their replies share.
+#pragma once
+
+#include "net/commands/SharedSteps.h"
+
+class SceneGame;
+struct ResultData;
+
+namespace ReplySteps {
+
+/// Null outside a battle.
+SceneGame* battleScene();
+
+/// The fields with the play key, which this uses up, and the play log.
+Json::Value battleReport(RequestData fields);
+/// The numen that was called in this battle, or 0; logged under the name of the builder that asks.
+int calledNumen(std::string_view builder);
+
+/// For a result that cannot be shown: the failure popup is then the only way out of the ended battle.
+void failResult(const Json::Value& reply);
+
+bool isWon(const Json::Value& data);
+/// Applies "stage_reward" and answers its amount.
+int takeStageReward(const Json::Value& data);
+/// Applies the one reward that the result screen features, records it and marks it as new.
+void takeFirstReward(const Json::Value& reward, ResultData& result);
+/// The same for the record of the running battle; without a battle the reward is only applied.
+void takeFeaturedReward(const Json::Value& reward);
+void recordPlusRewards(const Json::Value& data, ResultData& result);
+
+// Each keeps the old level and experience in the record, for the gauges to count up from.
+/// True when the level rose.
+bool takePlayerExperience(const Json::Value& data, ResultData& result);
+/// For the units that the reply names, in the party or not.
+void takeUnitExperience(const Json::Value& data, ResultData& result);
+/// When the server credits another unit than the party's, that one gains and the party is saved again.
+void takePartyExperience(const Json::Value& data, ResultData& result);
+
+}  // namespace ReplySteps

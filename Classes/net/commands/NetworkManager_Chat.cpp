@@ -1,0 +1,136 @@
+// The chat's commands. All four get the same reply: the latest lines, the server's notices and the guild's buffs.
+#include "battle/session/GameManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/social/ChatManager.h"
+#include "data/social/GuildDataManager.h"
+#include "foundation/UtilJson.h"
+#include "foundation/UtilString.h"
+#include "net/NetworkManager.h"
+#include "net/commands/SharedSteps.h"
+#include "net/protocol/ReplyTable.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/TemplateManager.h"
+#include "templates/screens/ChatTemplate.h"
+#include "ui/SceneManager.h"
+
+using namespace ReplySteps;
+using namespace UtilJson;
+
+namespace {
+
+constexpr int kNoAccount = 14;
+constexpr int kNotAMember = 76;
+constexpr int kNotInGuild = 103;
+
+/// The rank of a style whose lines never appear in the preview. Lower ranks win.
+constexpr int kNeverPreviewed = 99;
+constexpr int kLongestPreview = 15;
+
+/// The line of a reply that the screens' ticker will show.
+struct Preview {
+    /// Of two lines of one rank, the later wins.
+    void offer(EChatType type, const ChatSet& candidate) {
+        const ChatTemplate* style = tables().findChatTemplate(static_cast<int>(candidate.m_style));
+        if (!style || style->kind == kNeverPreviewed || style->kind > rank) return;
+        if (UtilString::numberOfCodePoints(candidate.m_text) > kLongestPreview) return;
+        *this = {style->kind, type, candidate};
+    }
+
+    int rank = kNeverPreviewed;
+    EChatType list = EChatType::All;
+    std::optional<ChatSet> line;
+};
+
+ChatManager& chat() {
+    return *ChatManager::sharedChatManager();
+}
+
+ChatSet readLine(const Json::Value& entry) {
+    ChatSet line{
+        .m_senderUuid = asString(entry, "user_uuid"),
+        .m_senderName = asString(entry, "user_name"),
+        .m_style = EChatStyle{asInt(entry, "type")},
+        .m_text = asString(entry, "text"),
+        .m_time = asDouble(entry, "time"),
+        .m_level = asInt(entry, "level"),
+        .m_stage = asInt(entry, "stage"),
+    };
+    if (const Json::Value& item = member(entry, "item"); !item.isNull()) {
+        line.m_itemId = asInt(item, "id");
+        line.m_itemSource = asInt(item, "from");
+    }
+    return line;
+}
+
+void takeLines(const Json::Value& entries, EChatType list, Preview& preview) {
+    for (const Json::Value& entry : entries) {
+        const ChatSet line = readLine(entry);
+        preview.offer(list, line);
+        chat().AddNewChat(list, line);
+    }
+}
+
+void takeNotices(const Json::Value& notices) {
+    std::vector<int> running;
+    for (const Json::Value& notice : notices) {
+        const std::string system = asString(notice, "os");
+        if (system != "all" && system != game().getDeviceOSName()) continue;
+
+        const EChatStyle style{asInt(notice, "type")};
+        if (style == EChatStyle::GameMaster) chat().AddNewChat(EChatType::All, readLine(notice));
+        if (style != EChatStyle::RepeatingNotice) continue;
+        if (const auto schedule = ScheduleNoticeSet::fromJson(notice, player().getServerTime())) {
+            chat().AddNoticeSchedule(*schedule);
+            running.push_back(schedule->m_id);
+        }
+    }
+    chat().ProcessNoticeEnd(running);
+}
+
+void responseChatList(const Json::Value& reply) {
+    logNetworkCall();
+    const int error = errorOf(reply);
+    if (error == kNoAccount) chat().ChatStop();
+    if (error == kNotAMember) {
+        chat().ClearList(EChatType::Guild);
+        chat().AddNewChat(EChatType::Guild, EChatStyle::GuildSystem, errorText(kNotInGuild));
+    }
+    if (error != 0 || !hasData(reply)) return;
+
+    const Json::Value& data = dataOf(reply);
+    if (has(data, "global_chat_channel")) chat().setChannel(asInt(data, "global_chat_channel"));
+    Preview preview;
+    takeLines(asArray(data, "globalDatas"), EChatType::All, preview);
+    takeLines(asArray(data, "guildDatas"), EChatType::Guild, preview);
+    takeNotices(asArray(data, "noticeDatas"));
+    if (isInLobby() && guilds().updateGuildBuffData(member(data, "guild_buff"))) redrawLobbyBuffs();
+
+    if (preview.line) scenes().ShowChatPreview(preview.list, *preview.line);
+    refreshPopups(RefreshCode::ChatList);
+}
+
+const ReplyRows kRows{
+    {Command::ChatWriteGlobal, responseChatList},
+    {Command::ChatWriteGuild, responseChatList},
+    {Command::ChatChangeChannel, responseChatList},
+    {Command::ChatRead, responseChatList},
+};
+
+}  // namespace
+
+void NetworkManager::requestSendGlobalMsg(const std::string& text) {
+    sendRequest(Command::ChatWriteGlobal, {{"text", text}});
+}
+
+void NetworkManager::requestSendGuildMsg(const std::string& text) {
+    sendRequest(Command::ChatWriteGuild, {{"text", text}});
+}
+
+void NetworkManager::requestChangeChatChannel(int channel) {
+    if (channel < 1 || channel > globals().m_maxChatChannel) return;
+    sendRequest(Command::ChatChangeChannel, {{"channel", channel}});
+}
+
+void NetworkManager::requestChatList() {
+    sendRequest(Command::ChatRead);
+}

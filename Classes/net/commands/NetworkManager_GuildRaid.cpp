@@ -1,0 +1,168 @@
+// The guild raid's commands.
+#include "battle/session/GameManager.h"
+#include "data/Lookup.h"
+#include "data/modes/BigBossManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/social/GuildDataManager.h"
+#include "foundation/UtilJson.h"
+#include "net/NetworkManager.h"
+#include "net/commands/BattleSteps.h"
+#include "net/protocol/ReplyTable.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/TemplateManager.h"
+#include "templates/modes/GuildBossTemplate.h"
+
+using namespace ReplySteps;
+using namespace UtilJson;
+
+namespace {
+
+/// The player is no longer in the guild. Its error box leads out of the raid by itself.
+constexpr int kNotInGuild = 103;
+
+void takeRaidCounts(const Json::Value& data) {
+    player().SetGuildRaidRemainCount(asInt(data, "remain_count"));
+    player().SetGuildRaidRechargeCount(globals().m_guildRaidRechargeCount - asInt(data, "recharge_count"));
+}
+
+/// True when it is another boss than its slot held.
+bool takeRaidBoss(const Json::Value& entry, GuildData& guild) {
+    const GuildBossTemplate* row = tables().findGuildBossTemplate(asInt(entry, "template_id"));
+    auto* slot = row ? elementAt(guild.m_raidBosses, row->type - 1) : nullptr;
+    if (!slot) return false;
+
+    const int hp = asInt(entry, "cur_hp");
+    const RaidBossInfo boss{
+        .m_templateId = row->id,
+        .m_bossId = row->boss_id,
+        .m_bossUuid = asString(entry, "boss_uuid"),
+        .m_startHp = hp,
+        .m_curHp = hp,
+        .m_maxHp = asInt(entry, "max_hp"),
+        .m_rank = has(entry, "rank") ? asInt(entry, "rank") : -1,
+        .m_state = hp == 0 ? RaidBossState::Defeated : RaidBossState::Alive,
+    };
+    const bool changed = !*slot || (*slot)->m_bossUuid != boss.m_bossUuid;
+    *slot = boss;
+    return changed;
+}
+
+void takeRaidBosses(const Json::Value& data) {
+    GuildData* guild = guilds().getMyGuildData();
+    if (!guild) return;
+    bool changed = false;
+    for (const Json::Value& entry : asArray(data, "guild_boss_list")) changed |= takeRaidBoss(entry, *guild);
+    if (changed) guilds().SetGuildraidResetTime(asDouble(data, "reset_time"));
+}
+
+RaidBossInfo* attackedBoss() {
+    GuildData* guild = guilds().getMyGuildData();
+    return guild ? guild->getRaidBoss(guilds().GetAttackRaidBossIndex()) : nullptr;
+}
+
+void responseGuildraidBossList(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    if (hasData(reply)) {
+        takeRaidCounts(dataOf(reply));
+        takeRaidBosses(dataOf(reply));
+    }
+    refreshPopupsThenScene(RefreshCode::GuildRaidBossList);
+}
+
+void responseGuildraidBattleLog(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    if (hasData(reply)) guilds().InitBattleLog();
+    for (const Json::Value& entry : asArray(dataOf(reply), "battle_log")) {
+        guilds().AddRaidBattleLog({
+            .m_name = asString(entry, "name"),
+            .m_level = asInt(entry, "level"),
+            .m_uuid = asString(entry, "user_uuid"),
+            .m_accrueDamage = asInt(entry, "accrue_damage"),
+            .m_playCount = asInt(entry, "play_count"),
+            .m_photoUrl = asString(entry, "photo_url"),
+            .m_stage = asInt(entry, "stage"),
+        });
+    }
+    refreshScene(RefreshCode::GuildRaidBattleLog);
+}
+
+void responseGuildRaidStart(const Json::Value& reply) {
+    if (!accept(reply) || !expectData(reply)) {
+        if (errorOf(reply) != kNotInGuild) broadcastRefresh(RefreshCode::GuildRaidStartFailed);
+        return;
+    }
+    const Json::Value& data = dataOf(reply);
+    applyAlarms(data);
+    applyResources(data);
+
+    RaidBossInfo* boss = attackedBoss();
+    if (!boss) return;
+    boss->m_startHp = boss->m_curHp = asInt(data, "cur_hp");
+    boss->m_maxHp = asInt(data, "max_hp");
+    network().savePlayKey(data);
+    refreshScene(RefreshCode::GuildRaidStart);
+}
+
+void responseGuildRaidEnd(const Json::Value& reply) {
+    if (acceptData(reply)) {
+        const Json::Value& data = dataOf(reply);
+        applyAlarms(data);
+        BigBossManager::getInstance()->setAddGold(takeStageReward(data));
+        game().setWin(isWon(data));
+        if (!guilds().isMyGuild()) return;
+        if (RaidBossInfo* boss = attackedBoss()) boss->m_curHp = asInt(data, "cur_hp");
+        takeGuildPoints(data);
+    }
+    if (errorOf(reply) != kNotInGuild) refreshScene(RefreshCode::GuildRaidResult);
+}
+
+void responseGuildRaidResetCount(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    applyAlarms(dataOf(reply));
+    applyResources(dataOf(reply));
+    takeRaidCounts(dataOf(reply));
+    broadcastRefresh(RefreshCode::GuildRaidCountReset);
+}
+
+void responseGuildraidBossRespawn(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    applyAlarms(dataOf(reply));
+    applyResources(dataOf(reply));
+    network().requestGuildraidBossList();
+}
+
+const ReplyRows kRows{
+    {Command::GuildRaidList, responseGuildraidBossList},
+    {Command::GuildRaidLog, responseGuildraidBattleLog},
+    {Command::GuildRaidStart, responseGuildRaidStart},
+    {Command::GuildRaidResult, responseGuildRaidEnd},
+    {Command::GuildRaidRechargeCount, responseGuildRaidResetCount},
+    {Command::GuildRaidRespawn, responseGuildraidBossRespawn},
+};
+
+}  // namespace
+
+void NetworkManager::requestGuildraidBossList() {
+    sendRequest(Command::GuildRaidList);
+}
+
+void NetworkManager::requestGuildraidBattleLog(const std::string& bossUuid) {
+    sendRequest(Command::GuildRaidLog, {{"boss_uuid", bossUuid}});
+}
+
+void NetworkManager::requestGuildRaidStart(const std::string& bossUuid, int deckNumber) {
+    sendRequest(Command::GuildRaidStart, {{"boss_uuid", bossUuid}, {"deck_number", deckNumber}});
+}
+
+void NetworkManager::requestGuildRaidEnd(const std::string& bossUuid, int damage, int gold) {
+    sendRequest(Command::GuildRaidResult,
+                {{"play_key", sendPlayKey(true)}, {"boss_uuid", bossUuid}, {"damage", damage}, {"gain_gold", gold}});
+}
+
+void NetworkManager::requestGuildRaidResetCount() {
+    sendRequest(Command::GuildRaidRechargeCount);
+}
+
+void NetworkManager::requestGuildraidBossRespawn(const std::string& bossUuid) {
+    sendRequest(Command::GuildRaidRespawn, {{"boss_uuid", bossUuid}});
+}

@@ -1,0 +1,204 @@
+// The commands that equip, enchant, forge, use and sell items.
+#include "data/marks/NewObjectManager.h"
+#include "engine/core/Log.h"
+#include "foundation/CookieManager.h"
+#include "foundation/Text.h"
+#include "foundation/UtilJson.h"
+#include "foundation/vocabulary/SoundId.h"
+#include "net/NetworkManager.h"
+#include "net/commands/SharedSteps.h"
+#include "net/protocol/ReplyTable.h"
+#include "scenes/units/TeamUIManager.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/TemplateManager.h"
+#include "templates/TemplateType.h"
+#include "ui/SceneManager.h"
+
+using namespace engine;
+using namespace ReplySteps;
+using namespace UtilJson;
+
+namespace {
+
+constexpr TextId kBuffItemUsed{720000377};
+constexpr TextId kSetReceived{720000382};
+
+void forgetSold(const Json::Value& sold) {
+    const int id = asInt(sold, "template_id");
+    const std::string uniqueId = asString(sold, "unique_id");
+    if (templateTypeOf(id) == TemplateType::Character) {
+        if (const auto* unit = tables().findCharacterTemplate(id)) marks().EraseBadgedUnit(unit->class_, uniqueId);
+        removeFromParties(uniqueId);
+    } else if (templateTypeOf(id) == TemplateType::Item) {
+        marks().EraseBadgedItem(uniqueId);
+    }
+}
+
+void takeEquipment(const Json::Value& reply) {
+    if (!network().isResponseResult(reply)) return;
+    applyAlarms(dataOf(reply));
+    reloadInventory(dataOf(reply));
+}
+
+void responseItemDataWearEquip(const Json::Value& reply) {
+    logNetworkCall();
+    takeEquipment(reply);
+    refreshScene(RefreshCode::EquipmentChanged);
+}
+
+void responseItemDataOffEquip(const Json::Value& reply) {
+    logNetworkCall();
+    takeEquipment(reply);
+    broadcastRefresh(RefreshCode::EquipmentChanged);
+}
+
+void responseItemDataUpgrade(const Json::Value& reply) {
+    logNetworkCall();
+    if (!showPlainError(reply)) applyAlarms(dataOf(reply));
+}
+
+void responseItemEnchant(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    applyAlarms(dataOf(reply));
+    applyResources(dataOf(reply));
+    refreshScene(RefreshCode::ItemEnchanted, RefreshData(dataText(reply)));
+}
+
+void responseManufactureItem(const Json::Value& reply) {
+    if (!accept(reply)) return refreshScene(RefreshCode::AcquireClosed);
+    if (hasData(reply)) showGoods(dataOf(reply));
+    reloadInventory(dataOf(reply));
+    refreshScene(RefreshCode::MaterialsGained);
+}
+
+void responseUseSingleSelectionItem(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    if (const Json::Value& data = dataOf(reply); !data.isNull()) {
+        applyAlarms(data);
+        addRewards(data, Acquire::Show);
+        saveNewParty();
+        reloadInventory(data);
+    }
+    refreshPopupsThenScene(RefreshCode::SelectionItemUsed);
+}
+
+void responseUseSetSelectionItem(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    if (const Json::Value& data = dataOf(reply); !data.isNull()) {
+        applyAlarms(data);
+        for (const Json::Value& reward : asArray(data, "rewards")) marks().AddNewObject(reward);
+        saveNewParty();
+        reloadInventory(data);
+    }
+    playSound(SoundId::LevelUp);
+    scenes().showSystemMessage(formatText(kSetReceived));
+    refreshPopupsThenScene(RefreshCode::SelectionItemUsed);
+}
+
+void responseUseBuffItem(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    applyAlarms(dataOf(reply));
+    applyResources(dataOf(reply));
+    reloadInventory(dataOf(reply));
+    scenes().showSystemMessage(formatText(kBuffItemUsed));
+    refreshScene(RefreshCode::BuffItemUsed);
+}
+
+void responseGachaBox(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    if (const Json::Value& data = dataOf(reply); !data.isNull()) {
+        applyAlarms(data);
+        reloadInventory(data);
+        saveNewParty();
+        cookies().resetGachaResultInfo();
+        presentResources(data);
+        addRewards(data, Acquire::Show);
+    }
+    refreshScene(RefreshCode::ItemUsed);
+}
+
+void responseSellItem(const Json::Value& reply) {
+    logNetworkCall();
+    if (showPlainError(reply)) return refreshScene(RefreshCode::Sold);
+    const Json::Value& data = dataOf(reply);
+    applyAlarms(data);
+    for (const Json::Value& sold : asArray(data, "sell_items")) forgetSold(sold);
+    const Json::Value& gold = member(data, "gainGold");
+    acquire(gold);
+    reloadInventory(data);
+    refreshScene(RefreshCode::Sold, RefreshData(amountGained(gold)));
+    scenes().UpdateBadge();
+}
+
+const ReplyRows kRows{
+    {Command::Equip, responseItemDataWearEquip},
+    {Command::Unequip, responseItemDataOffEquip},
+    {Command::ItemUpgrade, responseItemDataUpgrade},
+    {Command::ItemEnchant, responseItemEnchant},
+    {Command::Manufacture, responseManufactureItem},
+    {Command::UseSingleSelectionItem, responseUseSingleSelectionItem},
+    {Command::UseSetSelectionItem, responseUseSetSelectionItem},
+    {Command::UseBuffItem, responseUseBuffItem},
+    {Command::OpenBox, responseGachaBox},
+    {Command::ShopSell, responseSellItem},
+};
+
+}  // namespace
+
+void NetworkManager::requestItemDataWearEquip(const std::string& unitId, const std::string& itemId, int slot) {
+    requestItemDataWearEquip(jsonObject({{"unique_id", jsonArray({unitId, itemId})}, {"slot_no", slot}}));
+}
+
+void NetworkManager::requestItemDataWearEquip(const Json::Value& data) {
+    sendRequest(Command::Equip, data);
+}
+
+void NetworkManager::requestItemDataOffEquip(const std::string& unitId, const std::string& itemId, int slot) {
+    log("[NetworkManager::requestItemDataOffEquip] slot : {}", slot);
+    sendRequest(Command::Unequip, {{"item_uuid", jsonArray({itemId})}, {"unit_uuid", unitId}});
+}
+
+void NetworkManager::requestItemDataOffAllEquip(const Json::Value& data) {
+    sendRequest(Command::Unequip, data);
+}
+
+void NetworkManager::requestItemDataUpgrade(const std::string& uniqueId) {
+    sendRequest(Command::ItemUpgrade, {{"unique_id", uniqueId}});
+}
+
+void NetworkManager::requestItemEnchant() {
+    if (const ItemEnchantSet* choice = TeamUIManager::sharedTeamUIManager()->GetItemEnchantSet()) {
+        sendRequest(Command::ItemEnchant,
+                    {{"unique_id", choice->itemId}, {"materials", jsonArray(choice->materialIds)}});
+    }
+}
+
+void NetworkManager::requestManufactureItem(int templateId) {
+    sendRequest(Command::Manufacture, {{"template_id", templateId}});
+}
+
+void NetworkManager::requestUseSingleSelectionItem(const std::string& ticketId, int seriesId, int unitId) {
+    sendRequest(Command::UseSingleSelectionItem,
+                {{"ticket_uuid", ticketId}, {"series_id", seriesId}, {"unit_id", unitId}});
+}
+
+void NetworkManager::requestUseSetSelectionItem(const std::string& ticketId, int seriesId) {
+    sendRequest(Command::UseSetSelectionItem, {{"ticket_uuid", ticketId}, {"series_id", seriesId}});
+}
+
+void NetworkManager::requestUseBuffItem() {
+    const std::string itemId = TeamUIManager::sharedTeamUIManager()->GetMainUniqueId();
+    if (!itemId.empty()) sendRequest(Command::UseBuffItem, {{"item_uuid", itemId}});
+}
+
+void NetworkManager::requestGachaBox(const std::string& uniqueId) {
+    sendRequest(Command::OpenBox, {{"unique_id", uniqueId}});
+}
+
+void NetworkManager::requestGachaBox(int templateId) {
+    sendRequest(Command::OpenBox, {{"template_id", templateId}});
+}
+
+void NetworkManager::requestSellItem(const Json::Value& data) {
+    sendRequest(Command::ShopSell, data);
+}

@@ -1,0 +1,134 @@
+// The quest commands. Unlike all others, the replies to a quest's start and result carry "resources" in the envelope.
+#include "battle/hud/GameUILayer.h"
+#include "battle/session/GameManager.h"
+#include "battle/session/SceneGame.h"
+#include "data/marks/BadgeSlot.h"
+#include "data/player/GameDataManager.h"
+#include "data/stage/StageManager.h"
+#include "engine/core/Log.h"
+#include "foundation/UtilGame.h"
+#include "foundation/UtilJson.h"
+#include "net/NetworkManager.h"
+#include "net/commands/BattleSteps.h"
+#include "net/protocol/ReplyTable.h"
+#include "templates/StageTemplate.h"
+#include "templates/TemplateManager.h"
+#include "templates/progress/QuestTemplate.h"
+
+using namespace engine;
+using namespace ReplySteps;
+using namespace UtilJson;
+
+namespace {
+
+void takeQuests(const Json::Value& data) {
+    int count = 0;
+    for (const Json::Value& entry : asArray(data, "quests")) {
+        const QuestTemplate* row = tables().findQuestTemplate(getIntValue(entry, "quest_id"));
+        if (!row) continue;
+        QuestData quest;
+        quest.SetQuestTemplate(row, QUEST_STATUS{getIntValue(entry, "status")});
+        quest.SetRewardTemplate(tables().findRewardItemTemplate(row->reward_ID));
+        player().AddQuestData(quest);
+        ++count;
+    }
+    showBadge(BadgeSlot::Quest, count);
+}
+
+void responseQuestInfo(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    player().ReleaseQuestData();
+    applyAlarms(dataOf(reply));
+    if (hasData(reply)) takeQuests(dataOf(reply));
+    refreshPopups(RefreshCode::QuestList);
+}
+
+void responseQuestGiveUp(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    applyAlarms(dataOf(reply));
+    network().requestQuestInfo();
+}
+
+void responseQuestReceiveReward(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    takeClaim(dataOf(reply));
+}
+
+void responseQuestPlay(const Json::Value& reply) {
+    freeNetwork();
+    if (!accept(reply) || !expectData(reply)) return giveUp(reply);
+    applyAlarms(dataOf(reply));
+    applyResources(reply);
+    network().savePlayKey(dataOf(reply));
+
+    const StageTemplate* stage = StageManager::getInstance()->getStageTemplate();
+    if (!stage) return;
+    if (SceneGame* battle = battleScene()) {
+        battle->responseQuestRestart(stage);
+    } else {
+        game().startQuestGame(stage);
+    }
+}
+
+void responseQuestResult(const Json::Value& reply) {
+    logNetworkCall();
+    GameUILayer* hud = UtilGame::getGameUILayer();
+    if (!hud) {
+        network().isResponseResult(reply);
+        return;
+    }
+    if (errorOf(reply) != 0) return failResult(reply);
+
+    const Json::Value& data = dataOf(reply);
+    applyAlarms(data);
+    if (!data.isNull()) applyResources(reply);
+    if (isWon(data)) {
+        takePlayerExperience(data, hud->getResultData());
+        log("level : {}, exp : {},", player().getLevel(), player().getExp());
+        takeUnitExperience(data, hud->getResultData());
+    }
+    hud->createQuestResult();
+}
+
+void responseUseQuestItem(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    applyAlarms(dataOf(reply));
+    reloadInventory(dataOf(reply));
+    refreshScene(RefreshCode::ItemUsed);
+}
+
+const ReplyRows kRows{
+    {Command::QuestList, responseQuestInfo},
+    {Command::QuestDiscard, responseQuestGiveUp},
+    {Command::QuestReward, responseQuestReceiveReward},
+    {Command::QuestStart, responseQuestPlay},
+    {Command::QuestResult, responseQuestResult},
+    {Command::QuestGetFromItem, responseUseQuestItem},
+};
+
+}  // namespace
+
+void NetworkManager::requestQuestInfo() {
+    sendRequest(Command::QuestList);
+}
+
+void NetworkManager::requestQuestGiveUp(int questId) {
+    sendRequest(Command::QuestDiscard, {{"quest_id", questId}});
+}
+
+void NetworkManager::requestQuestReceiveReward(int questId) {
+    sendRequest(Command::QuestReward, {{"quest_id", questId}});
+}
+
+void NetworkManager::requestQuestPlay(int questId, int heart, const std::string& friendUuid) {
+    game().SetQuestId(questId);
+    sendRequest(Command::QuestStart, {{"quest_id", questId}, {"heart", heart}, {"friend_uuid", friendUuid}});
+}
+
+void NetworkManager::requestQuestResult(int questId, bool win, int gold) {
+    sendRequest(Command::QuestResult, battleReport({{"quest_id", questId}, {"gain_gold", gold}, {"is_win", win}}));
+}
+
+void NetworkManager::requestUseQuestItem(const std::string& itemUniqueId) {
+    sendRequest(Command::QuestGetFromItem, {{"iid", itemUniqueId}});
+}

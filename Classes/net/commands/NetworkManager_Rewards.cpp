@@ -1,0 +1,286 @@
+// The commands of the recurring rewards: season ends, attendance, coupons, levels, the village's tree, jeweller and
+// rich king, and the beginner's adventure.
+#include "data/marks/NewObjectManager.h"
+#include "data/modes/ArenaManager.h"
+#include "data/modes/WorldBossManager.h"
+#include "data/rewards/AdventureDataManager.h"
+#include "data/rewards/IntegratedRewardDataManager.h"
+#include "data/siege/MultiBattleInfoDataManager.h"
+#include "foundation/UtilJson.h"
+#include "foundation/vocabulary/SoundId.h"
+#include "net/NetworkManager.h"
+#include "net/commands/SharedSteps.h"
+#include "net/protocol/ReplyTable.h"
+#include "scenes/lobby/SceneMainLobbyVillage.h"
+#include "ui/SceneManager.h"
+#include "ui/kit/Prompts.h"
+
+using namespace ReplySteps;
+using namespace UtilJson;
+
+namespace {
+
+constexpr TextId kNoBonusLeft{346};
+constexpr TextId kBonusNotReady{347};
+constexpr TextId kDone{8654};
+constexpr TextId kTreeNotRipe{720000356};
+
+constexpr int kBonusUsedUp = 16;
+constexpr int kBonusTooEarly = 17;
+
+/// The rich king's request type when his screen wants the prizes on the wheel.
+constexpr int kRichKingWheelRequest = 2;
+
+constexpr std::pair<std::string_view, BadgeSlot> kSeasonRewardBadges[] = {
+    {"ARENA", BadgeSlot::Reward},
+    {"WORLDBOSS", BadgeSlot::WorldBossReward},
+    {"WARFARE", BadgeSlot::SiegeReward},
+};
+
+AdventureDataManager& adventure() {
+    return *AdventureDataManager::sharedAdventureDataManager();
+}
+
+void takeResetWindow(const Json::Value& window, RewardResetWindow* mode) {
+    if (!window.isNull()) mode->insertRewardResetTime(asDouble(window, "start_time"), asDouble(window, "end_time"));
+}
+
+void showBonusRefusal(int code) {
+    switch (code) {
+        case kBonusUsedUp: return kit::showMessage(kNoBonusLeft);
+        case kBonusTooEarly: return kit::showMessage(kBonusNotReady);
+        default: return kit::showError(code);
+    }
+}
+
+void responseRewardResetTime(const Json::Value& reply) {
+    if (accept(reply)) network().setRewardResetTime(dataOf(reply));
+}
+
+void responseRewardWhetherOrNot(const Json::Value& reply) {
+    if (!acceptData(reply)) return;
+    for (const Json::Value& reward : asArray(dataOf(reply), "reward")) {
+        for (const auto& [mode, badge] : kSeasonRewardBadges) {
+            if (asString(reward, "name") == mode) marks().UpdateBadgeInfo(badge, !has(reward, "reward_date"));
+        }
+    }
+    scenes().UpdateBadge();
+}
+
+void responseAttendanceReward(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    network().setAttendanceReward(dataOf(reply));
+    refreshPopups(RefreshCode::AttendanceInfo);
+}
+
+void responseUseCoupon(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    kit::showMessage(kDone);
+    scenes().UpdateBadge();
+}
+
+void responseLevelUpReward(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    applyAlarms(dataOf(reply));
+    applyResources(dataOf(reply));
+    addRewards(dataOf(reply));
+    network().requestLevelUpRewardList();
+}
+
+void responseLevelUpRewardList(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    dailyRewards().setLevelUpRewardState(member(dataOf(reply), "rewards"));
+    refreshPopups(RefreshCode::LevelUpRewardList);
+}
+
+void responseIdunTreeRewardInfo(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    dailyRewards().setIdunTreeRewardState(member(dataOf(reply), "info"));
+    refreshPopups(RefreshCode::IdunTreeInfo);
+}
+
+void responseIdunTreeReward(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    const Json::Value& data = dataOf(reply);
+    if (!asBool(data, "idun_reward")) {
+        kit::showMessage(kTreeNotRipe);
+        return giveUp(reply);
+    }
+    applyAlarms(data);
+    presentResources(data);
+    addRewards(data, Acquire::StoreAndShow);
+    network().requestIdunTreeRewardInfo();
+}
+
+void responseDiamondRewardInfo(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    network().setDiamondRewardInfo(dataOf(reply));
+    refreshPopups(RefreshCode::JewellerInfo);
+}
+
+void responseDiamondReward(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    applyAlarms(dataOf(reply));
+    applyResources(dataOf(reply));
+    dailyRewards().setDiamondRewardState(member(dataOf(reply), "rewards"));
+    refreshPopups(RefreshCode::JewellerReward);
+}
+
+void responseRichKingRewardInfo(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    network().setRichKingRewardInfo(dataOf(reply));
+}
+
+void responseRichKingReward(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    const Json::Value& data = dataOf(reply);
+    applyAlarms(data);
+    applyResources(data);
+    dailyRewards().setRichKingRemainCount(asInt(data, "no"));
+    for (const Json::Value& slot : asArray(data, "slots")) {
+        if (asBool(slot, "reward")) dailyRewards().setRichKingSelectedSlot(asInt(slot, "slot_no"));
+    }
+    refreshPopups(RefreshCode::RichKingReward);
+}
+
+void responseAdventureReward(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    addRewards(dataOf(reply), Acquire::StoreAndShow);
+    presentResources(dataOf(reply));
+    adventure().responseAdventureDataInfo(dataOf(reply), false);
+    if (adventure().isFinishReward()) adventure().setFinishEffect(true);
+    scenes().UpdateBadge();
+}
+
+void responseBonusResource(const Json::Value& reply) {
+    logNetworkCall();
+    auto* village = scenes().getCurrentSceneAs<SceneMainLobbyVillage>();
+    if (errorOf(reply) != 0) {
+        showBonusRefusal(errorOf(reply));
+        if (village) village->enableBonusResourceBtn();
+        return;
+    }
+    if (village) village->setEnableTree(true);
+
+    const Json::Value& data = dataOf(reply);
+    applyAlarms(data);
+    addRewards(data, Acquire::StoreAndShow);
+    applyResources(data);
+    reloadInventory(data);
+    scenes().UpdateBadge();
+    playSound(SoundId::LevelUp);
+}
+
+const ReplyRows kRows{
+    {Command::RewardResetTime, responseRewardResetTime},
+    {Command::RewardWhetherOrNot, responseRewardWhetherOrNot},
+    {Command::Attendance, responseAttendanceReward},
+    {Command::UseCoupon, responseUseCoupon},
+    {Command::LevelUpReward, responseLevelUpReward},
+    {Command::LevelUpRewardList, responseLevelUpRewardList},
+    {Command::IdunInfo, responseIdunTreeRewardInfo},
+    {Command::IdunReward, responseIdunTreeReward},
+    {Command::JewellerInfo, responseDiamondRewardInfo},
+    {Command::JewellerReward, responseDiamondReward},
+    {Command::RichKingRewardInfo, responseRichKingRewardInfo},
+    {Command::RichKingReward, responseRichKingReward},
+    {Command::AdventureInfo, [](const Json::Value& reply) { network().responseAdventureInfo(reply); }},
+    {Command::AdventureReward, responseAdventureReward},
+    {Command::BonusResource, responseBonusResource},
+};
+
+}  // namespace
+
+void NetworkManager::requestRewardResetTime() {
+    sendRequest(Command::RewardResetTime);
+}
+
+void NetworkManager::setRewardResetTime(const Json::Value& data) {
+    takeResetWindow(member(data, "ARENA"), ArenaManager::sharedInstance());
+    takeResetWindow(member(data, "WORLDBOSS"), WorldBossManager::getInstance());
+    takeResetWindow(member(data, "WARFARE"), MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager());
+}
+
+void NetworkManager::requestRewardWhetherOrNot() {
+    sendRequest(Command::RewardWhetherOrNot);
+}
+
+void NetworkManager::requestAttendanceReward() {
+    sendRequest(Command::Attendance);
+}
+
+void NetworkManager::setAttendanceReward(const Json::Value& data) {
+    if (has(data, "next_time")) dailyRewards().setResetTime(asDouble(data, "next_time"));
+    if (has(data, "attendance")) dailyRewards().setAttendance(asInt(data, "attendance"));
+    if (has(data, "month")) dailyRewards().setMonth(asInt(data, "month"));
+    if (has(data, "days")) dailyRewards().setDays(asInt(data, "days"));
+    dailyRewards().setAttendanceTemplate();
+}
+
+void NetworkManager::requestUseCoupon(const std::string& code, int world) {
+    sendRequest(Command::UseCoupon, {{"coupon_string", code}, {"world", world}});
+}
+
+void NetworkManager::requestLevelUpReward(const std::string& rewardId) {
+    sendRequest(Command::LevelUpReward, {{"reward_id", rewardId}});
+}
+
+void NetworkManager::requestLevelUpRewardList() {
+    sendRequest(Command::LevelUpRewardList);
+}
+
+void NetworkManager::requestIdunTreeRewardInfo() {
+    sendRequest(Command::IdunInfo);
+}
+
+void NetworkManager::requestIdunTreeReward() {
+    sendRequest(Command::IdunReward);
+}
+
+void NetworkManager::requestDiamondRewardInfo() {
+    sendRequest(Command::JewellerInfo);
+}
+
+void NetworkManager::setDiamondRewardInfo(const Json::Value& data) {
+    dailyRewards().setDiamondAttendance(asInt(data, "continued"));
+    dailyRewards().setDiamondRewardState(member(data, "rewards"));
+}
+
+void NetworkManager::requestDiamondReward() {
+    sendRequest(Command::JewellerReward);
+}
+
+void NetworkManager::requestRichKingRewardInfo() {
+    sendRequest(Command::RichKingRewardInfo);
+}
+
+void NetworkManager::setRichKingRewardInfo(const Json::Value& data) {
+    applyResources(data);
+    const int asked = dailyRewards().getRichKingRequestType();
+    if (asked == IntegratedRewardDataManager::kRichKingQuietRequest) {
+        dailyRewards().setRichKingRemainCount(asInt(data, "no"));
+    } else if (asked == kRichKingWheelRequest) {
+        dailyRewards().setRichKingRewardData(member(data, "slots"));
+        refreshPopups(RefreshCode::RichKingInfo);
+    }
+}
+
+void NetworkManager::requestRichKingReward() {
+    sendRequest(Command::RichKingReward);
+}
+
+void NetworkManager::requestAdventureInfo() {
+    sendRequest(Command::AdventureInfo);
+}
+
+void NetworkManager::responseAdventureInfo(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    adventure().responseAdventureDataInfo(dataOf(reply), true);
+}
+
+void NetworkManager::requestAdventureReward(int grade) {
+    sendRequest(Command::AdventureReward, {{"grade", grade}});
+}
+
+/// The servers no longer take this command; its reply comes only when one sends it unasked.
+void NetworkManager::requestBonusResource(int) {}

@@ -1,0 +1,283 @@
+// The shops' commands: summons, resources, items, packages and the two magic shops. Real money is not handled here.
+#include <algorithm>
+
+#include "data/marks/NewObjectManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
+#include "data/shop/MagicShopDataManager.h"
+#include "data/shop/PackageManager.h"
+#include "data/shop/ShopItemDataManager.h"
+#include "data/shop/VipDataManager.h"
+#include "data/social/ChatManager.h"
+#include "data/social/GuildDataManager.h"
+#include "engine/core/Log.h"
+#include "foundation/CookieManager.h"
+#include "foundation/Text.h"
+#include "foundation/Util.h"
+#include "foundation/UtilJson.h"
+#include "foundation/vocabulary/SceneType.h"
+#include "foundation/vocabulary/SoundId.h"
+#include "net/NetworkManager.h"
+#include "net/commands/SharedSteps.h"
+#include "net/protocol/ReplyTable.h"
+#include "popups/stages/PopupStageInfoWindow.h"
+#include "templates/GlobalTemplate.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneManager.h"
+#include "ui/kit/Prompts.h"
+
+using namespace engine;
+using namespace ReplySteps;
+using namespace UtilJson;
+
+namespace {
+
+constexpr TextId kTimeLeft{8006};
+constexpr TextId kNicknameChanged{720000022};
+constexpr TextId kGuildNameChanged{720000023};
+
+constexpr int kBoostStillRunning = 89;
+
+/// The class of the function item that renames the player; the other one with a name renames the guild.
+constexpr int kNicknameItemClass = 2;
+
+constexpr std::pair<const char*, ActingPowerKind> kRemainingPurchases[] = {
+    {"heart_count", ActingPowerKind::Heart},
+    {"battlepoint_count", ActingPowerKind::BattlePoint},
+    {"arenapoint_count", ActingPowerKind::ArenaPoint},
+};
+
+ShopItemDataManager& shop() {
+    return *ShopItemDataManager::sharedShopItemDataManager();
+}
+
+PackageManager& packages() {
+    return *PackageManager::sharedPackageManager();
+}
+
+bool isRenamingPlayer() {
+    return shop().getSelectedFunctionItemClass() == kNicknameItemClass;
+}
+
+/// Answers how many of the counts the reply gave.
+int takeRemainingPurchases(const Json::Value& data) {
+    int given = 0;
+    for (const auto& [key, kind] : kRemainingPurchases) {
+        if (!has(data, key)) continue;
+        shop().setTodayRemainBuyCountOfAP(kind, asInt(data, key));
+        ++given;
+    }
+    return given;
+}
+
+/// A rare hero among the goods may bring the offer of a package.
+void takeBoughtRewards(const Json::Value& data, Acquire how) {
+    for (const Json::Value& reward : asArray(data, "rewards")) {
+        addReward(reward, how);
+        packages().checkGetRareUnit(reward);
+    }
+}
+
+void takeChangedThings(const Json::Value& data) {
+    std::ranges::for_each(asArray(data, "inven"), replaceOwned);
+}
+
+void takeNewName(const std::string& name) {
+    if (isRenamingPlayer()) {
+        player().changeName(name);
+        refreshScene(RefreshCode::NicknameChanged);
+        kit::showMessage(kNicknameChanged);
+    } else {
+        guilds().setMyGuildName(name);
+        refreshPopups(RefreshCode::GuildNameChanged);
+        kit::showMessage(kGuildNameChanged);
+    }
+    playSound(SoundId::BuyResource);
+}
+
+void showItemRefusal(int code) {
+    std::string message = errorText(code);
+    const double timeLeft = player().buffDataRemainTime(BuffData::kExpBoost);
+    if (code == kBoostStillRunning && timeLeft > 0)
+        message += "\n" + formatText(kTimeLeft) + Util::getTimeString(timeLeft);
+    kit::showMessage(message);
+}
+
+/// False for a "shop_type" that names neither shop.
+bool takeMagicShop(const Json::Value& data) {
+    const MagicShopType type{asInt(data, "shop_type")};
+    if (type != MagicShopType::Normal && type != MagicShopType::Vip) return false;
+    MagicShopDataManager::sharedMagicShopDataManager()->shop(type).setInfo(data);
+    return true;
+}
+
+void responseGacha(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    cookies().resetGachaResultInfo();
+    cookies().setGachaResultType(GachaResultType::InOrder);
+
+    if (const Json::Value& data = dataOf(reply); !data.isNull()) {
+        scenes().PauseEvent();
+        ChatManager::sharedChatManager()->PauseChat();
+        applyAlarms(data);
+        applyResources(data, Acquire::StoreAndShow);
+        takeBoughtRewards(data, Acquire::StoreAndShow);
+        saveNewParty();
+        if (has(data, "free_hero_ttl")) {
+            ResourceManager::getInstance()->SetNextGenTime(ResourceType::FreeHeroSummon,
+                                                           asDouble(data, "free_hero_ttl"));
+            marks().UpdateShopBadgeInfo();
+        }
+    }
+    freeNetwork();
+}
+
+void responseItem(const Json::Value& reply) {
+    logNetworkCall();
+    if (errorOf(reply) != 0) {
+        showItemRefusal(errorOf(reply));
+        return giveUp(reply);
+    }
+    if (const Json::Value& data = dataOf(reply); !data.isNull()) {
+        showGoods(data);
+        takeChangedThings(data);
+        if (has(data, "name")) takeNewName(asString(data, "name"));
+    }
+    if (isShowing(SceneType::TeamSettingTank)) return;
+    closePopup(PopupType::BuyNumenSummonItem);
+    if (auto* stage = popups().findPopupAs<PopupStageInfoWindow>(PopupType::StageInfo)) stage->refreshNumenCount();
+}
+
+void responseRechargeShopInfo(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    const Json::Value& data = dataOf(reply);
+    applyAlarms(data);
+    for (const Json::Value& purchase : asArray(data, "first_purchase_history")) {
+        shop().setFirstBuyDiamondState(asInt(purchase, "shop_id"));
+    }
+    if (has(data, "reset_time")) shop().setPriceResetTimeOfAP(asDouble(data, "reset_time"));
+    takeRemainingPurchases(data);
+    refreshPopupsThenScene(RefreshCode::RechargeShopInfo);
+}
+
+void responsePackageShopInfo(const Json::Value& reply) {
+    if (acceptData(reply)) packages().checkEventEffect(dataOf(reply));
+}
+
+void responsePackagePurchaseInfo(const Json::Value& reply) {
+    if (!acceptData(reply)) {
+        packages().resetOpenPopupPackage();
+        return giveUp(reply);
+    }
+    for (const Json::Value& ticket : asArray(dataOf(reply), "fixed_monthly_info")) {
+        const double endTime = asDouble(ticket, "end_date");
+        shop().setMonthlyDiamondEndTime(endTime);
+        player().UpdateBuff(BuffData::kMonthlyTicket,
+                            {.templateId = globals().m_packagePurchaseValue, .endTime = endTime});
+    }
+    packages().setPackagePurchaseInfo(dataOf(reply));
+
+    if (packages().isOpenPopupPackage()) {
+        packages().resetOpenPopupPackage();
+        refreshScene(RefreshCode::PackageInfo);
+    } else {
+        refreshPopups(RefreshCode::PackageInfo);
+    }
+}
+
+void responseMagicShopInfo(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    const double start = Util::getMilliCount();
+    if (takeMagicShop(dataOf(reply))) refreshPopups(RefreshCode::MagicShopInfo);
+    freeNetwork();
+    log("[NetworkManager::responseMagicShopInfo] elapsedTime : {:f}", Util::getMilliSpan(start));
+}
+
+void responseMagicShopBuy(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    const Json::Value& data = dataOf(reply);
+    applyAlarms(data);
+    applyResources(data, Acquire::Show);
+    takeBoughtRewards(data, Acquire::Neither);
+    takeChangedThings(data);
+    refreshPopups(RefreshCode::MagicShopBought);
+}
+
+void responseRefreshMagicShop(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    applyResources(dataOf(reply), Acquire::Show);
+    if (takeMagicShop(dataOf(reply))) refreshPopups(RefreshCode::MagicShopInfo);
+}
+
+const ReplyRows kRows{
+    {Command::ShopGacha, responseGacha},
+    {Command::ShopBuy1, [](const Json::Value& reply) { network().responseBuyResource(reply); }},
+    {Command::ShopBuy3, responseItem},
+    {Command::ShopRechargeShopInfo, responseRechargeShopInfo},
+    {Command::ShopPackageInfo, responsePackageShopInfo},
+    {Command::PackagePurchaseInfo, responsePackagePurchaseInfo},
+    {Command::ShopMagicInfo, responseMagicShopInfo},
+    {Command::ShopMagicBuy, responseMagicShopBuy},
+    {Command::ShopMagicRefresh, responseRefreshMagicShop},
+};
+
+}  // namespace
+
+void NetworkManager::requestGacha(int shopId) {
+    sendRequest(Command::ShopGacha, {{"shoptemplateid", shopId}});
+}
+
+void NetworkManager::requestBuyResouce(int shopId) {
+    sendRequest(Command::ShopBuy1, {{"shoptemplateid", shopId}});
+}
+
+void NetworkManager::responseBuyResource(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    const Json::Value& data = dataOf(reply);
+    applyAlarms(data);
+    acquireAll(data, "rewards");
+    applyResources(data);
+    if (takeRemainingPurchases(data) > 0) refreshPopups(RefreshCode::RechargeShopInfo);
+    refreshPopups(RefreshCode::MagicShopRefreshed);
+
+    const ResourceType gained{asInt(data, "gaintype")};
+    if (gained == ResourceType::Diamond) {
+        VipDataManager::sharedVipDataManager()->refreshVipInfo(data);
+        requestRechargeShopInfo();
+        refreshPopups(RefreshCode::DiamondsBought);
+    } else {
+        if (gained == ResourceType::Gold && isShowing(SceneType::Forge)) refreshScene(RefreshCode::MaterialsGained);
+        refreshPopups(RefreshCode::ResourceBought);
+    }
+}
+
+void NetworkManager::requestItem(int shopId, int count, const std::string& name) {
+    Json::Value order = jsonObject({{"shoptemplateid", shopId}});
+    if (count > 0) order["buyCount"] = count;
+    if (!name.empty()) order[isRenamingPlayer() ? "nick_name" : "guild_name"] = name;
+    sendRequest(Command::ShopBuy3, order);
+}
+
+void NetworkManager::requestRechargeShopInfo() {
+    sendRequest(Command::ShopRechargeShopInfo);
+}
+
+void NetworkManager::requestPackageShopInfo(int packageId) {
+    sendRequest(Command::ShopPackageInfo, {{"packageid", packageId}});
+}
+
+void NetworkManager::requestPackagePurchaseInfo() {
+    sendRequest(Command::PackagePurchaseInfo);
+}
+
+void NetworkManager::requestMagicShopInfo(MagicShopType type, bool showLoading) {
+    sendRequest(Command::ShopMagicInfo, {{"shop_type", static_cast<int>(type)}}, showLoading);
+}
+
+void NetworkManager::requestMagicShopBuy(int shopId) {
+    sendRequest(Command::ShopMagicBuy, {{"shoptemplateid", shopId}});
+}
+
+void NetworkManager::requestRefreshMagicShop(MagicShopType type) {
+    sendRequest(Command::ShopMagicRefresh, {{"shop_type", static_cast<int>(type)}});
+}

@@ -1,0 +1,274 @@
+// The commands of sieges, which the protocol calls warfare: the defence decks, the attack, the standings and replays.
+#include "battle/hud/GameUILayer.h"
+#include "battle/session/GameManager.h"
+#include "battle/session/MultiGameManager.h"
+#include "battle/session/ReplayManager.h"
+#include "battle/towers/TowerBase.h"
+#include "battle/towers/TowerManager.h"
+#include "data/decks/DeckManager.h"
+#include "data/marks/NewObjectManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
+#include "data/siege/MultiBattleInfoDataManager.h"
+#include "data/siege/PlayData.h"
+#include "engine/core/Log.h"
+#include "foundation/UtilGame.h"
+#include "foundation/UtilJson.h"
+#include "foundation/vocabulary/SceneType.h"
+#include "modes/siege/PopupMultiBattleInfoWindow.h"
+#include "modes/siege/SceneMultiCommandCenter.h"
+#include "modes/siege/SceneMultiFindUser.h"
+#include "net/NetworkManager.h"
+#include "net/commands/BattleSteps.h"
+#include "net/commands/ReplayRecord.h"
+#include "net/protocol/ReplyTable.h"
+#include "social/OtherUserCommunityManager.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/StageTemplate.h"
+#include "templates/TemplateManager.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneManager.h"
+#include "ui/kit/Prompts.h"
+
+using namespace engine;
+using namespace ReplySteps;
+using namespace UtilJson;
+
+namespace {
+
+constexpr TextId kReplayUnavailable{720009001};
+
+/// The one explanation for any refusal of the player's standing.
+constexpr int kStandingUnavailable = 134;
+
+MultiGameManager& siege() {
+    return *MultiGameManager::sharedInstance();
+}
+
+MultiBattleInfoDataManager& standings() {
+    return *MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
+}
+
+void takePlaysAndStanding(const Json::Value& data) {
+    ResourceManager* resources = ResourceManager::getInstance();
+    if (has(data, "play_count")) {
+        const int plays = asInt(data, "play_count");
+        resources->setMultiPlayCount(plays);
+        marks().UpdateBadgeInfo(BadgeSlot::SiegePlays, globals().m_warfarePlayCount - plays);
+        marks().UpdateBadgeInfo(BadgeSlot::SiegeMapPlays, globals().m_warfarePlayCount - plays);
+    }
+    if (has(data, "reset_time")) resources->setMultiPlayCountResetTime(asDouble(data, "reset_time"));
+    if (has(data, "warfare_id")) {
+        siege().setFlagMyWarfareID(asInt(data, "warfare_id"));
+        standings().setMyWarfareTemplate(asInt(data, "warfare_id"));
+    }
+    if (has(data, "rank")) siege().setFlagMyRanking(asInt(data, "rank"));
+    if (has(data, "badge_count")) marks().UpdateBadgeInfo(BadgeSlot::Siege, asInt(data, "badge_count"));
+}
+
+void takeDefender(const Json::Value& data) {
+    applyAlarms(data);
+    applyResources(data);
+    siege().setStandby(true);
+    siege().setEnemyInfo(data);
+}
+
+void takeSiegeResult(const Json::Value& data) {
+    for (const Json::Value& resource : asArray(data, "resources")) {
+        RewardDataOut gain;
+        player().ProcessAcquire(resource, true, false, &gain);
+        if (ResourceType{gain.resourceClass} == ResourceType::HonorPoint) siege().setAddHonorPoint(gain.value);
+    }
+    if (has(data, "play_count")) ResourceManager::getInstance()->setMultiPlayCount(asInt(data, "play_count"));
+    if (has(data, "score")) standings().setMyScore(asInt(data, "score"));
+    if (has(data, "rank")) standings().setMyRanking(asInt(data, "rank"));
+    if (has(data, "enemy_warfare_id")) siege().setEnemyWarfareID(asInt(data, "enemy_warfare_id"));
+    if (has(data, "warfare_id")) {
+        standings().tierGradeEffectState(asInt(data, "warfare_id"));
+        standings().setWarfareTemplateIDForMultiResult(asInt(data, "warfare_id"));
+    }
+    applyAlarms(data);
+}
+
+void responseWarfareSetDefenseUnits(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    TowerManager* towers = TowerManager::sharedTowerManager();
+    if (auto* cannon = towers->getMultiCannon()) cannon->refreshUnitDeckData();
+    if (auto* arrow = towers->getMultiArrow()) arrow->refreshUnitDeckData();
+    refreshPopups(RefreshCode::SiegeDeckChanged);
+}
+
+void responseWarfareGetDecksInfo(const Json::Value& reply) {
+    if (!accept(reply)) return community().setGoVisitState(false);
+    if (!hasData(reply)) community().setGoVisitState(false);
+
+    takeDefenceDecks(dataOf(reply));
+    takePlaysAndStanding(dataOf(reply));
+    if (community().getGoVisitState()) {
+        community().responseMultiLoadDeck();
+    } else {
+        refreshScene(RefreshCode::SiegeDecksInfo);
+    }
+}
+
+void responseWarfareMatch(const Json::Value& reply) {
+    logNetworkCall();
+    game().resetReserveSiegeUser();
+    if (const int code = errorOf(reply); code != 0) {
+        return showBox(errorText(code), PopupType::SiegeMatchFailed);
+    }
+    auto* search = scenes().getCurrentSceneAs<SceneMultiFindUser>();
+    if (!search) return;
+
+    if (hasData(reply)) {
+        takeDefender(dataOf(reply));
+        search->endMatch();
+    } else {
+        // The search screen has no control of its own to leave by.
+        siege().setStandby(false);
+        kit::goTo(SceneType::MultiCommandCenter);
+    }
+}
+
+void responseWarfareRevenge(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    siege().setRevenge(true);
+    takeDefender(dataOf(reply));
+    kit::goTo(SceneType::MultiCommandCenter);
+}
+
+void responseWarfareStart(const Json::Value& reply) {
+    if (!accept(reply)) return giveUp(reply);
+    if (const Json::Value& data = dataOf(reply); !data.isNull()) {
+        if (has(data, "score")) siege().setCurScore(asInt(data, "score"));
+        if (has(data, "rank")) siege().setCurRanking(asInt(data, "rank"));
+        applyAlarms(data);
+        applyResources(data);
+        network().savePlayKey(data);
+    }
+    if (auto* base = scenes().getCurrentSceneAs<SceneMultiCommandCenter>()) base->startMulti();
+}
+
+void responseWarfareResult(const Json::Value& reply) {
+    logNetworkCall();
+    if (errorOf(reply) != 0) return failResult(reply);
+    takeSiegeResult(dataOf(reply));
+    if (GameUILayer* hud = UtilGame::getGameUILayer()) hud->createMultiResult();
+}
+
+void responseWarfareGetMyInfo(const Json::Value& reply) {
+    logNetworkCall();
+    if (errorOf(reply) != 0) {
+        refreshScene(RefreshCode::SiegeInfoFailed);
+        showBox(errorText(kStandingUnavailable), PopupType::SiegeInfoError);
+    } else if (hasData(reply)) {
+        standings().responseMultiBattleInfo(dataOf(reply));
+        refreshScene(RefreshCode::SiegeInfo);
+    } else {
+        giveUp(reply);
+    }
+}
+
+void responseWarfareGetRankInfo(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    standings().responseMultiBattleRanking(dataOf(reply));
+    refreshPopups(RefreshCode::SiegeInfo);
+}
+
+void responseWarfareResetHistoryBadge(const Json::Value& reply) {
+    accept(reply);
+}
+
+void responseReplayData(const Json::Value& reply) {
+    const Json::Value& data = dataOf(reply);
+    const bool accepted = accept(reply);
+    if (accepted) applyAlarms(data);
+    if (!accepted || !member(data, "replay").isObject()) {
+        if (accepted) kit::showMessage(kReplayUnavailable);
+        if (auto* info = popups().findPopupAs<PopupMultiBattleInfoWindow>(PopupType::SiegeInfo)) {
+            info->replayMenuEnable(true);
+        }
+        return giveUp(reply);
+    }
+    PlayData battle = ReplayRecord::read(member(data, "replay"));
+    battle.m_clientVersion = asString(data, "client_version");
+    battle.m_result.m_win = asBool(data, "is_win");
+    ReplayManager::sharedInstance()->setPlayData(battle);
+
+    const int siegeStageId = globals().m_multiRewardValue;
+    if (const StageTemplate* stage = tables().findStageTemplate(siegeStageId)) game().startMultiReplayGame(stage);
+}
+
+const ReplyRows kRows{
+    {Command::WarfareSetDefenseUnits, responseWarfareSetDefenseUnits},
+    {Command::WarfareGetDecksInfo, responseWarfareGetDecksInfo},
+    {Command::WarfareMatch, responseWarfareMatch},
+    {Command::CheatSiegeUser, responseWarfareMatch},
+    {Command::WarfareRevenge, responseWarfareRevenge},
+    {Command::WarfareStart, responseWarfareStart},
+    {Command::WarfareResult, responseWarfareResult},
+    {Command::WarfareGetMyInfo, responseWarfareGetMyInfo},
+    {Command::WarfareGetRankInfo, responseWarfareGetRankInfo},
+    {Command::WarfareResetHistoryBadge, responseWarfareResetHistoryBadge},
+    {Command::WarfareReplayData, responseReplayData},
+};
+
+}  // namespace
+
+void NetworkManager::requestWarfareSetDefenseUnits() {
+    Json::Value towers(Json::arrayValue);
+    for (int number = int(DeckType::DefenceArrowTower); number <= int(DeckType::Party3); ++number) {
+        const DeckType deck{number};
+        if (decks().GetTowerId(deck) == 0) continue;
+        towers.append(jsonObject({{"tower_id", decks().GetTowerId(deck)},
+                                  {"level", decks().GetTowerLevel(deck)},
+                                  {"units", unitsOf(deck)}}));
+    }
+    sendRequest(Command::WarfareSetDefenseUnits, {{"defense_data", towers}});
+}
+
+void NetworkManager::requestWarfareGetDecksInfo() {
+    sendRequest(Command::WarfareGetDecksInfo);
+}
+
+void NetworkManager::requestWarfareMatch(bool rematch) {
+    log("[NetworkManager::requestWarfareMatch] rematch : {}", rematch);
+    sendRequest(Command::WarfareMatch);
+}
+
+void NetworkManager::requestWarfareRevenge(int idx) {
+    log("[NetworkManager::requestWarfareRevenge] idx : {}", idx);
+    sendRequest(Command::WarfareRevenge, {{"idx", idx}});
+}
+
+void NetworkManager::requestWarfareStart() {
+    sendRequest(Command::WarfareStart, {{"client_version", game().getDeviceClientVersion()},
+                                        {"deck_number", static_cast<int>(decks().GetUsingDeckIndex())},
+                                        {"is_revenge", siege().isRevenge()},
+                                        {"enemy_uuid", siege().getEnemyUUID()}});
+}
+
+void NetworkManager::requestWarfareResult(bool win, const std::string& enemyUuid) {
+    const Json::Value replay =
+        ReplayRecord::write(ReplayManager::sharedInstance()->getPlayData(), siege().getEnemyInfo());
+    sendRequest(Command::WarfareResult, battleReport({{"client_version", game().getDeviceClientVersion()},
+                                                      {"is_win", win},
+                                                      {"enemy_uuid", enemyUuid},
+                                                      {"replay", replay}}));
+}
+
+void NetworkManager::requestWarfareGetMyInfo() {
+    sendRequest(Command::WarfareGetMyInfo);
+}
+
+void NetworkManager::requestWarfareGetRankInfo(RankingList list) {
+    sendRequest(Command::WarfareGetRankInfo, rankingQuery(list));
+}
+
+void NetworkManager::requestWarfareResetHistoryBadge() {
+    sendRequest(Command::WarfareResetHistoryBadge);
+}
+
+void NetworkManager::requestReplayData(const std::string& replayKey) {
+    sendRequest(Command::WarfareReplayData, {{"replay_key", replayKey}});
+}

@@ -1,0 +1,169 @@
+// The temple's commands: playing a floor, buying more plays of it, and sweeping it.
+#include "battle/hud/GameUILayer.h"
+#include "battle/session/GameManager.h"
+#include "data/modes/TempleManager.h"
+#include "data/stage/ResultData.h"
+#include "engine/core/Log.h"
+#include "foundation/UtilGame.h"
+#include "foundation/UtilJson.h"
+#include "modes/temple/SceneTempleLobbyNew.h"
+#include "net/NetworkManager.h"
+#include "net/commands/BattleSteps.h"
+#include "net/protocol/ReplyTable.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/TemplateManager.h"
+#include "templates/TemplateType.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneManager.h"
+#include "ui/kit/Prompts.h"
+
+using namespace engine;
+using namespace ReplySteps;
+using namespace UtilJson;
+
+namespace {
+
+constexpr TextId kBuyHearts{334};
+
+/// Both mean that the player cannot pay for the floor.
+constexpr int kNotEnoughResource = 4;
+constexpr int kNotEnoughHearts = 8;
+
+TempleManager& temple() {
+    return *TempleManager::sharedInstance();
+}
+
+/// The sweep popup stands in for the lobby while it is open.
+void refreshSweepOrLobby(RefreshCode code) {
+    if (popups().isOpenPopup(PopupType::SweepResultReward)) {
+        refreshPopups(code);
+    } else {
+        refreshScene(code);
+    }
+}
+
+void noteNumen(const Json::Value& reward, ResultData& result) {
+    const int id = asInt(reward, "template_id");
+    if (templateTypeOf(id) != TemplateType::Character) return;
+    result.firstReward.kind = RewardKind::Unit;
+    const CharacterTemplate* unit = tables().findCharacterTemplate(id);
+    if (unit && unit->isBossType()) result.rewardNumenId = id;
+}
+
+void takeFloorResult(const Json::Value& data, ResultData& result) {
+    applyAlarms(data);
+    result.win = game().isWin();
+    const bool firstClear = result.win && temple().getMyFloorOnStage() == temple().getCurFloor();
+    result.stars = firstClear ? 1 : 0;
+    if (firstClear) temple().setTempleClearInfoOnStage(1);
+
+    takePartyExperience(data, result);
+    recordPlusRewards(data, result);
+    result.stageRewardAmount = takeStageReward(data);
+    addReward(member(data, "first_reward"));
+    noteNumen(member(data, "first_reward"), result);
+    applyResources(data);
+    for (const Json::Value& reward : asArray(data, "rewards")) {
+        takeFirstReward(reward, result);
+        noteNumen(reward, result);
+    }
+    saveNewParty();
+}
+
+void responseTempleStart(const Json::Value& reply) {
+    if (errorOf(reply) == kNotEnoughHearts || errorOf(reply) == kNotEnoughResource) {
+        kit::ask(PopupType::NotEnoughHearts, kBuyHearts);
+        return giveUp(reply);
+    }
+    if (!acceptData(reply)) return giveUp(reply);
+
+    const Json::Value& data = dataOf(reply);
+    applyAlarms(data);
+    applyResources(data);
+    temple().setFloorPlayInfo(data);
+    refreshScene(RefreshCode::TempleStart);
+    network().savePlayKey(data);
+    if (auto* lobby = scenes().getCurrentSceneAs<SceneTempleLobbyNew>()) lobby->startGame();
+    if (GameUILayer* hud = UtilGame::getGameUILayer()) hud->restartGame();
+}
+
+void responseTempleResult(const Json::Value& reply) {
+    logNetworkCall();
+    GameUILayer* hud = UtilGame::getGameUILayer();
+    if (!hud) {
+        network().isResponseResult(reply);
+    } else if (errorOf(reply) != 0 || !hasData(reply)) {
+        failResult(reply);
+    } else {
+        takeFloorResult(dataOf(reply), hud->getResultData());
+        hud->createTempleResult();
+    }
+}
+
+void responseTempleRecharge(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    applyResources(dataOf(reply));
+    temple().setFloorPlayInfo(dataOf(reply));
+    refreshSweepOrLobby(RefreshCode::TempleRecharged);
+}
+
+void responseTempleSweep(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    applyAlarms(dataOf(reply));
+    temple().setSweepResult(dataOf(reply));
+    temple().setFloorPlayInfo(dataOf(reply));
+    refreshSweepOrLobby(RefreshCode::TempleSwept);
+}
+
+void responseTempleSweepPlusReward(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    applyResources(dataOf(reply));
+    addRewards(dataOf(reply));
+    refreshPopups(RefreshCode::TempleSweepPlusReward);
+}
+
+void responseTempleInfo(const Json::Value& reply) {
+    if (!acceptData(reply)) return giveUp(reply);
+    temple().setVecTempleStageInfo(dataOf(reply));
+    refreshScene(RefreshCode::TempleInfo);
+}
+
+const ReplyRows kRows{
+    {Command::TempleStart, responseTempleStart},
+    {Command::TempleResult, responseTempleResult},
+    {Command::TempleRecharge, responseTempleRecharge},
+    {Command::TempleSweep, responseTempleSweep},
+    {Command::TempleSweepPlusReward, responseTempleSweepPlusReward},
+    {Command::TempleInfo, responseTempleInfo},
+};
+
+}  // namespace
+
+void NetworkManager::requestTempleStart(int templeClass, int floor) {
+    log("[NetworkManager::requestTempleStartNew] : floor : {}, {}", templeClass, floor);
+    sendRequest(Command::TempleStart, {{"class", templeClass}, {"kind", floor}});
+}
+
+void NetworkManager::requestTempleResult(int templeClass, int floor, bool win, int gold) {
+    log("[NetworkManager::requestTempleResult] floor : {} {}", templeClass, floor);
+    sendRequest(Command::TempleResult,
+                battleReport({{"class", templeClass}, {"kind", floor}, {"is_win", win}, {"gain_gold", gold}}));
+}
+
+void NetworkManager::requestTempleRecharge(int templeClass, int floor) {
+    sendRequest(Command::TempleRecharge, {{"class", templeClass}, {"kind", floor}});
+}
+
+void NetworkManager::requestTempleSweep(int templeClass, int floor, int rounds) {
+    sendRequest(Command::TempleSweep, {{"class", templeClass}, {"kind", floor}, {"round", rounds}});
+}
+
+void NetworkManager::requestTempleSweepPlusReward(bool isFirst, int target, bool getAll) {
+    Json::Value draw = isFirst ? jsonObject({{"is_first", true}}) : jsonObject({{"target", target}});
+    if (!isFirst && getAll) draw["is_getAll"] = true;
+    sendRequest(Command::TempleSweepPlusReward, draw);
+}
+
+void NetworkManager::requestTempleInfo() {
+    sendRequest(Command::TempleInfo);
+}

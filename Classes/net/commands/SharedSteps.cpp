@@ -1,0 +1,245 @@
+#include "net/commands/SharedSteps.h"
+
+#include "battle/session/GameManager.h"
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/marks/NewObjectManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
+#include "data/rewards/IntegratedRewardDataManager.h"
+#include "data/social/GuildDataManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
+#include "foundation/CookieManager.h"
+#include "foundation/SoundManager.h"
+#include "foundation/UtilJson.h"
+#include "foundation/vocabulary/SceneType.h"
+#include "foundation/vocabulary/SoundId.h"
+#include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
+#include "scenes/units/TeamUIManager.h"
+#include "social/OtherUserCommunityManager.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/TemplateManager.h"
+#include "templates/TowerTemplate.h"
+#include "templates/UnitKinds.h"
+#include "ui/PopupBaseWindow.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneManager.h"
+#include "ui/kit/Prompts.h"
+
+using namespace engine;
+using namespace UtilJson;
+
+namespace ReplySteps {
+namespace {
+
+constexpr int kBuffIconsZ = 31;
+
+DeckType defenceDeckOf(const TowerTemplate& tower) {
+    if (tower.isMultiCannon()) return DeckType::DefenceCannonTower;
+    if (tower.isMultiArrow()) return DeckType::DefenceArrowTower;
+    return tower.isMultiCastle() ? DeckType::DefenceCastle : DeckType::None;
+}
+
+}  // namespace
+
+NetworkManager& network() {
+    return *NetworkManager::sharedNetworkManager();
+}
+
+const TemplateManager& tables() {
+    return *TemplateManager::sharedTemplateManager();
+}
+
+const GlobalTemplate& globals() {
+    return tables().globals();
+}
+
+GameDataManager& player() {
+    return *GameDataManager::sharedGameDataManager();
+}
+
+ItemDataManager& owned() {
+    return *ItemDataManager::sharedItemDataManager();
+}
+
+DeckManager& decks() {
+    return *DeckManager::sharedDeckManager();
+}
+
+NewObjectManager& marks() {
+    return *NewObjectManager::sharedInstance();
+}
+
+GuildDataManager& guilds() {
+    return *GuildDataManager::sharedGuildDataManager();
+}
+
+IntegratedRewardDataManager& dailyRewards() {
+    return *IntegratedRewardDataManager::sharedIntegratedRewardDataManager();
+}
+
+CookieManager& cookies() {
+    return *CookieManager::sharedCookieManager();
+}
+
+GameManager& game() {
+    return *GameManager::sharedGameManager();
+}
+
+SceneManager& scenes() {
+    return *SceneManager::sharedSceneManager();
+}
+
+PopupManager& popups() {
+    return *PopupManager::sharedPopupManager();
+}
+
+OtherUserCommunityManager& community() {
+    return *OtherUserCommunityManager::sharedOtherUserCommunityManager();
+}
+
+Json::Value rankingQuery(RankingList list) {
+    switch (list) {
+        case RankingList::All: return jsonObject({{"list_type", "ALL"}});
+        case RankingList::Friends: return jsonObject({{"list_type", "FRIEND"}});
+    }
+    return Json::objectValue;
+}
+
+Json::Value unitsOf(DeckType deck) {
+    Json::Value uniqueIds(Json::arrayValue);
+    for (const UnitDeckData& entry : decks().GetDeckList(deck)) uniqueIds.append(entry.uniqueId);
+    return uniqueIds;
+}
+
+std::optional<std::vector<std::string>> fullParty() {
+    std::vector<std::string> uniqueIds;
+    for (int heroClass = 1; heroClass <= kHeroClassCount; ++heroClass) {
+        const ItemDataUnitPtr hero = owned().getSelectedUnitItemData(heroClass);
+        if (!hero) return std::nullopt;
+        uniqueIds.push_back(hero->m_uniqueId);
+    }
+    return uniqueIds;
+}
+
+Command commandOf(const Json::Value& reply) {
+    return Command{asInt(reply, "cmd") - 1};
+}
+
+bool hasData(const Json::Value& reply) {
+    return has(reply, "data");
+}
+
+bool expectData(const Json::Value& reply) {
+    return check(hasData(reply), "json::data를 찾을 수 없습니다.");
+}
+
+std::string dataText(const Json::Value& reply) {
+    return hasData(reply) ? dataOf(reply).toStyledString() : "";
+}
+
+bool showPlainError(const Json::Value& reply) {
+    const int code = errorOf(reply);
+    if (code != 0) kit::showError(code);
+    return code != 0;
+}
+
+void freeNetwork() {
+    TeamUIManager::sharedTeamUIManager()->setNetworkUse(false);
+}
+
+void giveUp(const Json::Value& reply) {
+    freeNetwork();
+    notifications::post(kRequestRefused, commandOf(reply));
+}
+
+void addReward(const Json::Value& entry, Acquire how) {
+    if (entry.isNull()) return;
+    acquire(entry, how);
+    marks().AddNewObject(entry);
+}
+
+void replaceOwned(const Json::Value& entry) {
+    if (entry.isNull()) return;
+    owned().remove(asString(entry, "unique_id"));
+    acquire(entry);
+}
+
+void showGoods(const Json::Value& data) {
+    applyAlarms(data);
+    cookies().resetGachaResultInfo();
+    applyResources(data, Acquire::Show);
+    addRewards(data, Acquire::Show);
+}
+
+void takeClaim(const Json::Value& data) {
+    applyAlarms(data);
+    cookies().resetGachaResultInfo();
+    presentResources(data);
+    addRewards(data, Acquire::StoreAndShow);
+}
+
+void takeGuildPoints(const Json::Value& data) {
+    ResourceManager::getInstance()->RefreshResourceMax();
+    ResourceManager::getInstance()->SetResource(ResourceType::GuildPoint, asInt(data, "guild_point"));
+}
+
+void takeArenaDeck(const Json::Value& data) {
+    refillDeck(DeckType::Arena, member(data, "deck_arena"));
+}
+
+void takeDefenceDecks(const Json::Value& data) {
+    for (const Json::Value& entry : asArray(data, "defense_unit_data")) {
+        const TowerTemplate* tower = tables().findTowerTemplate(getIntValue(entry, "tower_id"));
+        const DeckType deck = tower ? defenceDeckOf(*tower) : DeckType::None;
+        if (deck == DeckType::None) continue;
+
+        decks().ResetDeck(deck);
+        decks().SetTowerInfo(deck, tower->id, getIntValue(entry, "level"));
+        decks().SetMaxCost(deck, tower->getUnitCapacity(tower->upgrade_lv));
+        for (const Json::Value& uniqueId : asArray(entry, "units")) {
+            const ItemDataPtr unit = owned().getItemData(asString(uniqueId));
+            const CharacterTemplate* row = unit ? tables().findCharacterTemplate(unit->m_templateId) : nullptr;
+            if (row) decks().AddUnitToDeck(deck, UnitDeckData::of(unit->m_uniqueId, *row));
+        }
+    }
+}
+
+void removeFromParties(const std::string& uniqueId) {
+    for (int party = 1; party <= GameDataManager::kPartyCount; ++party) {
+        const DeckType deck = DeckManager::partyDeck(party);
+        if (decks().IsUseUnit(deck, uniqueId)) decks().RemoveUnitToDeck(deck, uniqueId);
+    }
+}
+
+bool isShowing(SceneType scene) {
+    return scenes().getCurrentSceneType() == scene;
+}
+
+bool isInLobby() {
+    return isShowing(SceneType::MainLobbyCave) || isShowing(SceneType::MainLobbyVillage);
+}
+
+void closePopup(PopupType type) {
+    if (PopupBaseWindow* popup = popups().findPopup(type)) popup->setDeleted(true);
+}
+
+void showBadge(BadgeSlot slot, int value) {
+    marks().UpdateBadgeInfo(slot, value);
+    scenes().UpdateBadge();
+}
+
+void redrawLobbyBuffs() {
+    SceneBase* lobby = scenes().getCurrentScene();
+    if (lobby && isInLobby()) lobby->createBuffIcon(kBuffIconsZ);
+}
+
+void playSound(SoundId sound) {
+    SoundManager::getInstance()->playEffect(sound);
+}
+
+}  // namespace ReplySteps

@@ -1,0 +1,96 @@
+// What several families of game commands share, beyond the basic reply steps: the managers that they work on, under
+// short names, and the steps that more than one reply takes.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "net/protocol/ReplySteps.h"
+#include "net/protocol/Request.h"
+
+class CookieManager;
+class DeckManager;
+class GameDataManager;
+class GameManager;
+class GlobalTemplate;
+class GuildDataManager;
+class IntegratedRewardDataManager;
+class ItemDataManager;
+class NetworkManager;
+class NewObjectManager;
+class OtherUserCommunityManager;
+class PopupManager;
+class SceneManager;
+class TemplateManager;
+enum class BadgeSlot;
+enum class RankingList;
+enum class SceneType;
+enum class SoundId;
+
+namespace ReplySteps {
+
+NetworkManager& network();
+const TemplateManager& tables();
+const GlobalTemplate& globals();
+GameDataManager& player();
+ItemDataManager& owned();
+DeckManager& decks();
+NewObjectManager& marks();
+GuildDataManager& guilds();
+IntegratedRewardDataManager& dailyRewards();
+CookieManager& cookies();
+GameManager& game();
+SceneManager& scenes();
+PopupManager& popups();
+OtherUserCommunityManager& community();
+
+// Parts of requests
+Json::Value rankingQuery(RankingList list);
+/// The unique ids of a deck, in its order.
+Json::Value unitsOf(DeckType deck);
+/// The unique ids of the selected heroes in class order; nothing while a class has none.
+std::optional<std::vector<std::string>> fullParty();
+
+// The envelope
+/// The command that it answers.
+Command commandOf(const Json::Value& reply);
+bool hasData(const Json::Value& reply);
+/// The same, with an assertion where the data must not be missing.
+bool expectData(const Json::Value& reply);
+/// The data as indented text, for a popup that reads it itself; empty without data.
+std::string dataText(const Json::Value& reply);
+
+// Refusals
+/// Shows any error in the plain box, whatever its code; true when there was one.
+bool showPlainError(const Json::Value& reply);
+/// Lets the screens take taps again.
+void freeNetwork();
+/// For a reply that will bring no refresh code: frees the network and posts `kRequestRefused`.
+void giveUp(const Json::Value& reply);
+
+// Goods
+/// Acquires one entry and marks it as new.
+void addReward(const Json::Value& entry, Acquire how = Acquire::Store);
+/// The entry takes the place of the owned thing with its unique id.
+void replaceOwned(const Json::Value& entry);
+/// The alarms, then "resources" and "rewards" for a fresh acquisition list. Things are stored by "inven".
+void showGoods(const Json::Value& data);
+/// The alarms, then "resources" and "rewards" stored and shown one by one.
+void takeClaim(const Json::Value& data);
+void takeGuildPoints(const Json::Value& data);
+
+// Decks
+void takeArenaDeck(const Json::Value& data);
+/// Refills the deck of every siege tower in "defense_unit_data".
+void takeDefenceDecks(const Json::Value& data);
+void removeFromParties(const std::string& uniqueId);
+
+// Screens
+bool isShowing(SceneType scene);
+bool isInLobby();
+void closePopup(PopupType type);
+void showBadge(BadgeSlot slot, int value);
+void redrawLobbyBuffs();
+void playSound(SoundId sound);
+
+}  // namespace ReplySteps

@@ -1,0 +1,303 @@
+// What full replies do, family by family.
+#include "support/CommandsJourney.h"
+
+#include "data/modes/ArenaManager.h"
+#include "data/modes/BigBossManager.h"
+#include "data/modes/TempleManager.h"
+#include "data/modes/WorldBossManager.h"
+#include "data/rewards/AchievementManager.h"
+#include "data/rewards/IntegratedRewardDataManager.h"
+#include "data/siege/PlayData.h"
+#include "data/social/ChatManager.h"
+#include "data/social/GuildDataManager.h"
+#include "data/stage/ResultData.h"
+#include "engine/core/Notifications.h"
+#include "foundation/CookieManager.h"
+#include "foundation/Text.h"
+#include "net/NetworkPopupManager.h"
+#include "net/commands/BattleSteps.h"
+#include "net/commands/ReplayRecord.h"
+#include "net/commands/ReplyNotifications.h"
+#include "scenes/units/TeamUIManager.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kRefusal = 205;
+
+TeamUIManager& unitScreens() {
+    return *TeamUIManager::sharedTeamUIManager();
+}
+
+TEST_F(CommandsJourney, AStartPaysAndItsPlayKeyIsSentOnce) {
+    exchange(Command::SingleStart, R"({"play_key": "k1", "resources": [)" + goldEntry(-10, 90) + "]}",
+             [] { network().requestSinglePlayStart(3, false); });
+    EXPECT_EQ(gold(), 90);
+
+    exchange(Command::ArenaResult, R"({"result": "double"})", [] { network().sendArenaDoubleKO(); });
+    EXPECT_EQ(sent(Command::ArenaResult)["play_key"], "k1");
+    for (const char* key : {"k1", ""}) {
+        refuse(Command::SingleResult, kRefusal, [] { network().requestSingleResult({}); });
+        EXPECT_EQ(sent(Command::SingleResult)["play_key"], key);
+        EXPECT_TRUE(sent(Command::SingleResult).isMember("play_info"));
+        EXPECT_FALSE(NetworkPopupManager::getInstance()->isEmpty());
+    }
+}
+
+TEST_F(CommandsJourney, ExperienceGoesToTheUnitThatTheServerNames) {
+    ResultData result;
+    exchange(Command::SaveDeck, "null", [&] {
+        ReplySteps::takePartyExperience(json(R"({"units": [{"unique_id": "spare", "class": 1, "level": 9, "exp": 90},
+            null, {"unique_id": "hero2", "class": 2, "level": 2, "exp": 20}, {"class": 99}]})"),
+                                        result);
+    });
+    EXPECT_EQ(owned().getItemDataUnit(1, "spare")->m_level, 9);
+    EXPECT_EQ(owned().getItemDataUnit(1, "hero1")->m_level, result.unitLevels[1]);
+    EXPECT_EQ(owned().getItemDataUnit(2, "hero2")->m_exp, 20);
+    EXPECT_EQ(result.unitExps[2], 0);
+    EXPECT_EQ(server().requests(Command::SaveDeck).size(), 1);
+}
+
+TEST_F(CommandsJourney, OnlyFiveBonusRewardsAreKept) {
+    expectInLog("5개");
+    ResultData result;
+    ReplySteps::recordPlusRewards(json(R"({"plus_rewards": [{"item": 110000001, "count": 1}, {}, {}, {},
+        {"item": 160601001, "count": 50}, {"item": 7, "count": 7}]})"),
+                                  result);
+    EXPECT_EQ(result.plusRewards[0].kind, RewardKind::Unit);
+    EXPECT_EQ(result.plusRewards[4].count, 50);
+    EXPECT_EQ(result.rewardNumenId, 0);
+}
+
+TEST_F(CommandsJourney, AReplaySurvivesBeingWrittenAndReadBack) {
+    PlayData battle;
+    battle.m_replay = {
+        77, {{120, InputEventType::TopSkill1, 0, 310.5f, ""}, {300, InputEventType::UseDeckUnit, 0, 0, "hero1"}}};
+    battle.m_tank = {3, 12, {1, 2, 3, 4}};
+    battle.m_attacker = {.m_uuid = "a",
+                         .m_deck = {"hero1"},
+                         .m_units = {{"hero1", *owned().getItemDataUnit(1, "hero1")}},
+                         .m_buffs = {5}};
+    const MultiEnemyInfo defender{
+        .m_uuid = "d", .m_rank = 8, .m_towers = {{.m_towerId = 6, .m_level = 2, .m_unitIds = {"x"}}}};
+
+    Json::Value record = ReplayRecord::write(battle, defender);
+    EXPECT_EQ(record["event_data"][0]["float_value"], 310.5);
+    EXPECT_EQ(record["enemy_info"]["towers"][0]["units"][0], "x");
+    const Json::Value written = record;
+
+    // Another player's data may hold more than there is room for.
+    record["tank_info"]["tank_skill"].append(99);
+    record["attacker_info"]["units"][0]["item"].append(json(R"({"template_id": 99})"));
+    const PlayData read = ReplayRecord::read(record);
+    EXPECT_EQ(read.m_attacker.m_units.at("hero1").m_templateId, 110000001);
+    EXPECT_EQ(ReplayRecord::write(read, read.m_enemy), written);
+
+    exchange(Command::WarfareReplayData, R"({"is_win": true})", [] { network().requestReplayData("r"); });
+    EXPECT_TRUE(m_player.sees(PopupType::Message));
+    EXPECT_EQ(m_player.scene(), kBlankScene);
+}
+
+TEST_F(CommandsJourney, AnArenaMatchLeadsToItsResult) {
+    ArenaManager* arena = ArenaManager::sharedInstance();
+    unitScreens().setNetworkUse(true);
+    refuse(Command::ArenaMatch, 141, [] { network().requestArenaMatching(); });
+    EXPECT_TRUE(m_player.sees(PopupType::NotEnoughArenaPoints));
+    EXPECT_FALSE(unitScreens().isNetworkUse());
+    dismissBoxes();
+
+    exchange(Command::ArenaMatch, R"({"play_key": "k", "name": "Bjorn"})", [] { network().requestArenaMatching(); });
+    EXPECT_EQ(m_player.scene(), SceneType::ArenaMatching);
+
+    arena->setMyRanking(40);
+    exchange(Command::ArenaResult,
+             R"({"result": "win", "rank": 31, "win_count": 9, "relay_win_count": 2,
+             "max_relay_win_count": 4, "resources": [)" +
+                 goldEntry(25, 125) + "]}",
+             [] { network().requestArenaResult(true, false); });
+    EXPECT_THAT((std::array{arena->getMyOldRanking(), arena->getMyRanking(), arena->getMyWinCount(),
+                            arena->getMyCurRelayWinCount(), arena->getMyBestRelayWinCount(), arena->getAddGold()}),
+                ElementsAre(40, 31, 9, 2, 4, 25));
+}
+
+TEST_F(CommandsJourney, AnUpgradedTowerKeepsAllItsDefenders) {
+    loadRows(TemplateType::Constant, R"([{"id": 320000001, "lv1": 0, "lv2": 20}])");
+    loadRows(TemplateType::Tower, R"([{"id": 131203002, "type": 12, "class": 3, "upgrade_lv": 2, "unit_capacity": 1,
+                                       "unit_capacity_cid": 320000001}])");
+    const std::string castle = R"({"play_count": 2, "defense_unit_data": [
+        {"tower_id": 131203002, "level": 2, "units": ["hero3", "sold"]}]})";
+
+    exchange(Command::WarfareGetDecksInfo, castle, [] { network().requestWarfareGetDecksInfo(); });
+    EXPECT_THAT(idsIn(DeckType::DefenceCastle), ElementsAre("hero3"));
+    EXPECT_THAT(screen().codes, ElementsAre(RefreshCode::SiegeDecksInfo));
+    const int room = decks().GetDeckRemainCost(DeckType::DefenceCastle);
+
+    exchange(Command::WarfareTowerUpgrade, castle, [] { network().requestTowerUpgrade(131203001); });
+    EXPECT_THAT(idsIn(DeckType::DefenceCastle), ElementsAre("hero3"));
+    EXPECT_EQ(decks().GetDeckRemainCost(DeckType::DefenceCastle), room);
+
+    exchange(Command::WarfareSetDefenseUnits, "null", [] { network().requestWarfareSetDefenseUnits(); });
+    EXPECT_EQ(sent(Command::WarfareSetDefenseUnits)["defense_data"],
+              json(R"([{"tower_id": 131203002, "level": 2, "units": ["hero3"]}])"));
+}
+
+TEST_F(CommandsJourney, BossRepliesKeepWhatTheyReport) {
+    exchange(Command::BigBossList, R"({"list": [{"bigboss_uuid": "gone", "cur_hp": 5, "end_time": 1},
+        {"bigboss_uuid": "here", "cur_hp": 5, "end_time": 9e12,
+         "users": [{"user_uuid": "a", "accrue_damage": 1}, {"user_uuid": "b", "accrue_damage": 8}]}]})",
+             [] { network().requestBigBossLogData(); });
+    EXPECT_EQ(badge(BadgeSlot::ChapterBoss), 1);
+    EXPECT_EQ(BigBossManager::getInstance()->getBossLogData(0)->getJoinUserData(0)->m_uuid, "b");
+
+    exchange(Command::WorldBossResult, R"({"score": 5000000000, "stage_reward": )" + goldEntry(30, 130) + "}",
+             [] { network().requestWorldBossResult(7, 30); });
+    EXPECT_EQ(WorldBossManager::getInstance()->getTotalScore(), 5'000'000'000);
+    EXPECT_EQ(WorldBossManager::getInstance()->getAddGold(), 30);
+}
+
+TEST_F(CommandsJourney, AQuestStartPaysFromTheEnvelope) {
+    server().arrange(Command::QuestStart, {.text = R"({"cmd": 1150051, "resources": [)" + goldEntry(-1, 99) +
+                                                   R"(], "data": {"resources": [)" + goldEntry(-95, 5) + "]}}"});
+    network().requestQuestPlay(4, 6, "");
+    m_player.settle();
+    EXPECT_EQ(gold(), 99);
+}
+
+TEST_F(CommandsJourney, OnlyAFullChangedPartyIsSaved) {
+    const auto save = [] { network().requestSaveDeck(NetworkManager::kPartySet, false); };
+    CookieManager::sharedCookieManager()->SetNewBucketData(true);
+    save();
+    EXPECT_FALSE(CookieManager::sharedCookieManager()->IsNewBucketData());
+
+    owned().setSelectedUnitItemData(1, "spare");
+    exchange(Command::SaveDeck, R"({"deck_type": 110, "main_deck_no": 2, "bucket": [["spare"],
+        ["hero1", "hero2", "hero3", "hero4", "hero5", "hero6", "hero7"], []]})",
+             save);
+    EXPECT_EQ(sent(Command::SaveDeck)["decks"][0],
+              json(R"(["spare", "hero2", "hero3", "hero4", "hero5", "hero6", "hero7"])"));
+    EXPECT_EQ(model().getSelectedPartyIndex(), 2);
+    EXPECT_EQ(owned().getSelectedUnitItemData(1)->m_uniqueId, "hero1");
+    EXPECT_THAT(idsIn(DeckType::Party1), ElementsAre("spare"));
+    EXPECT_THAT(screen().codes, ElementsAre(RefreshCode::PartiesSaved));
+
+    owned().remove("hero4");
+    network().requestSaveDeck(NetworkManager::kPartySet, true);
+    m_player.settle();
+    EXPECT_EQ(server().requests(Command::SaveDeck).size(), 1);
+}
+
+TEST_F(CommandsJourney, ASoldHeroLeavesThePartiesAndTheInventory) {
+    ReplySteps::refillDeck(DeckType::Party2, json(R"(["spare"])"));
+    exchange(Command::ShopSell,
+             R"({"sell_items": [{"unique_id": "spare", "template_id": 110000001}], "gainGold": )" + goldEntry(40, 140) +
+                 R"(, "inven": [{"template_id": 110000002, "type": 1, "unique_id": "hero2"}]})",
+             [] { network().requestSellItem(json(R"({"unique_id": ["spare"]})")); });
+    EXPECT_THAT(idsIn(DeckType::Party2), IsEmpty());
+    EXPECT_EQ(owned().getUsingUnitSlotCount(), 1);
+    EXPECT_THAT(screen().codes, ElementsAre(RefreshCode::OwnedThingsReset, RefreshCode::Sold));
+    EXPECT_EQ(screen().lastData.m_intValue, 40);
+}
+
+TEST_F(CommandsJourney, AnExtensionTellsTheSlotsGained) {
+    model().setUnitInvenSize(50);
+    exchange(Command::ShopUnitInvenUnlock, R"({"inven_unit_size": 55, "inven_unit_unlock_count": 1})",
+             [] { network().requestUnitInvenExtension(false); });
+    EXPECT_TRUE(m_player.reads(formatText(TextId{6863}, 5)));
+    EXPECT_THAT(screen().codes, ElementsAre(RefreshCode::UnitInventoryExtended));
+}
+
+TEST_F(CommandsJourney, ShopRepliesReachThePopups) {
+    openListeningPopup();
+    expectFollowUp(Command::ShopRechargeShopInfo);
+    exchange(Command::ShopBuy1, R"({"gaintype": 2, "heart_count": 3})", [] { network().requestBuyResouce(5); });
+    EXPECT_THAT(popup().codes, testing::IsSupersetOf({RefreshCode::RechargeShopInfo, RefreshCode::DiamondsBought}));
+    EXPECT_EQ(server().requests(Command::ShopRechargeShopInfo).size(), 1);
+
+    refuse(Command::ShopBuy3, 89, [] { network().requestItem(5, 1, ""); });
+    EXPECT_TRUE(m_player.sees(templates().getErrorCodeTextString(89)));
+}
+
+TEST_F(CommandsJourney, ARefusedClaimFreesTheScreenThatWaits) {
+    std::vector<Command> refused;
+    engine::notifications::observe(
+        this, kRequestRefused, [&](const std::any& command) { refused.push_back(std::any_cast<Command>(command)); });
+    unitScreens().setNetworkUse(true);
+    refuse(Command::JewellerReward, kRefusal, [] { network().requestDiamondReward(); });
+    EXPECT_FALSE(unitScreens().isNetworkUse());
+    dismissBoxes();
+
+    exchange(Command::IdunReward, R"({"idun_reward": false})", [] { network().requestIdunTreeReward(); });
+    EXPECT_THAT(refused, ElementsAre(Command::JewellerReward, Command::IdunReward));
+    EXPECT_THAT(server().requests(Command::IdunInfo), IsEmpty());
+    engine::notifications::removeAll(this);
+}
+
+TEST_F(CommandsJourney, ReadyMissionsAreCountedAndClaimedOneAtATime) {
+    loadRows(TemplateType::Mission,
+             R"([{"id": 560000001, "group_id": 1, "count": 5}, {"id": 560000002, "group_id": 2, "count": 5},
+                                        {"id": 560000003, "group_id": 3, "count": 5}])");
+    exchange(Command::MissionList,
+             R"({"missions": [{"mission_id": 560000001, "count": 7}, {"mission_id": 560000002, "count": 4},
+        {"mission_id": 560000003, "count": 5, "reward_date": 1}]})",
+             [] { network().requestMissionList(EMissionType::Daily); });
+    EXPECT_EQ(badge(BadgeSlot::Mission), 1);
+
+    exchange(Command::MissionReward, R"({"resources": [)" + goldEntry(5, 105) + "]}", [] {
+        network().requestMissionReward(560000001);
+        network().requestMissionReward(560000001);
+    });
+    EXPECT_EQ(server().requests(Command::MissionReward).size(), 1);
+    EXPECT_TRUE(m_player.sees(PopupType::Acquire));
+    EXPECT_EQ(CookieManager::sharedCookieManager()->getLastGachaResultInfo().count, 5);
+}
+
+TEST_F(CommandsJourney, MailAndFriendsGetTheirRepliesAsText) {
+    openListeningPopup();
+    exchange(Command::FriendSearch, R"({"friends": [{"name": "Bjorn"}]})",
+             [] { network().requestFriendListSearch("Bjorn"); });
+    EXPECT_EQ(json(popup().lastData.m_stringValue)["friends"][0]["name"], "Bjorn");
+
+    std::vector<bool> delivered;
+    engine::notifications::observe(this, kResponseMailReward,
+                                   [&](const std::any& text) { delivered.push_back(text.has_value()); });
+    for (const int code : {52, kRefusal}) {
+        server().arrange(Command::MailReward,
+                         {.text = fmt::format(R"({{"cmd": 1050021, "error": {}, "data": {{}}}})", code)});
+        network().requestMailReward(json(R"({"list": [1]})"));
+        m_player.settle();
+    }
+    EXPECT_THAT(delivered, ElementsAre(true, false));
+    engine::notifications::removeAll(this);
+}
+
+TEST_F(CommandsJourney, APlayerWithoutAGuildIsOfferedSome) {
+    GuildDataManager* guilds = GuildDataManager::sharedGuildDataManager();
+    server().answerWith(Command::GuildRecommend, R"({"list": [{"guild_uuid": "g1"}, null, {"guild_uuid": "g2"}]})");
+    exchange(Command::GuildMyInfo, R"({"guild_uuid": ""})", [] { network().requestGuildMyInfo(); });
+    m_player.waitFor(PopupType::Guild);
+    EXPECT_EQ(guilds->getGuildDataCount(), 2);
+
+    exchange(Command::GuildList, R"({"list": [{"guild_uuid": "g1", "rank": 7}]})",
+             [] { network().requestGuildList(1, false); });
+    EXPECT_EQ(guilds->getGuildData("g1")->m_totalRank, 7);
+    exchange(Command::GuildDestroy, R"({"destroy": false, "members": 3})", [] { network().requestGuildDestroy("g1"); });
+    EXPECT_TRUE(m_player.reads("3 members"));
+}
+
+TEST_F(CommandsJourney, ChatLinesAndNoticesAreFiled) {
+    openListeningPopup();
+    exchange(Command::ChatRead, R"({"global_chat_channel": 1,
+        "guildDatas": [{"type": 2, "text": "a line too long to preview", "time": 5, "item": {"id": 7, "from": 1}}],
+        "noticeDatas": [{"os": "all", "type": 3, "text": "for all"}, {"os": "other", "type": 3, "text": "not for us"},
+                        {"os": "all", "type": 14, "text": "without an interval", "idx": 1}]})",
+             [] { network().requestChatList(); });
+    const ChatManager* chat = ChatManager::sharedChatManager();
+    EXPECT_THAT(chat->getChatList(EChatType::Guild), ElementsAre(testing::Field(&ChatSet::m_itemId, 7)));
+    EXPECT_THAT(chat->getChatList(EChatType::All), ElementsAre(testing::Field(&ChatSet::m_text, "for all")));
+    EXPECT_THAT(popup().codes, Contains(RefreshCode::ChatList));
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include "support/CommandsJourney.h"
+
+#include "foundation/UtilJson.h"
+#include "net/NetworkPopupManager.h"
+#include "ui/PopupBaseWindow.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupTable.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneTable.h"
+
+namespace {
+
+constexpr PopupType kListeningPopup = PopupType::Debate;
+
+template <class Listener>
+void note(Listener& listener, RefreshCode code, const RefreshData* data) {
+    if (code == RefreshCode::PopupOpened || code == RefreshCode::QueuedPopupClosed) return;
+    listener.codes.push_back(code);
+    if (data) listener.lastData = *data;
+}
+
+class BlankPopup : public PopupBaseWindow {
+public:
+    void initWindow() override {}
+};
+
+void acquireHero(const std::string& uniqueId, int heroClass) {
+    ItemDataManager::sharedItemDataManager()->createItemDataUnit(ItemCategory::Unit, heroClass, uniqueId,
+                                                                 110000000 + heroClass, 1, 0, 0, 0, 0, {});
+}
+
+}  // namespace
+
+void CommandsJourney::SetUp() {
+    class ListeningScreen : public SceneBase {
+        void initScene() override {}
+        void update(float dt) override { PopupManager::sharedPopupManager()->update(dt); }
+        void refreshScene(RefreshCode code, RefreshData* data) override { note(screen(), code, data); }
+    };
+    class ListeningPopup : public BlankPopup {
+        void refreshPopup(RefreshCode code, RefreshData* data) override { note(popup(), code, data); }
+    };
+
+    Journey::SetUp();
+    for (const char* function : {"getLogInGame", "TowerManager::getMulti", "initCommunityPopup"}) {
+        allowUnbuilt(function);
+    }
+    m_player = logIn({.level = 5, .stage = 5, .gold = 100});
+    const SceneRow<ListeningScreen> listeningScreen{kBlankScene};
+    const PopupRow<ListeningPopup> listeningPopup{kListeningPopup};
+    const PopupRow<BlankPopup> others{PopupType::Acquire, PopupType::Guild, PopupType::Friend};
+    const SceneRow<ListeningScreen> loading{SceneType::Loading};
+    const SceneRow<ListeningScreen> matching{SceneType::ArenaMatching};
+    m_player.goTo(SceneType::Loading);
+    m_player.goTo(kBlankScene);
+
+    owned().resetAll();
+    loadRows(TemplateType::Character, R"([
+        {"id": 110000001, "type": 1, "class": 1}, {"id": 110000002, "type": 1, "class": 2},
+        {"id": 110000003, "type": 1, "class": 3}, {"id": 110000004, "type": 1, "class": 4},
+        {"id": 110000005, "type": 1, "class": 5}, {"id": 110000006, "type": 1, "class": 6},
+        {"id": 110000007, "type": 1, "class": 7}])");
+    for (int heroClass = 1; heroClass <= 7; ++heroClass) {
+        const std::string uniqueId = fmt::format("hero{}", heroClass);
+        acquireHero(uniqueId, heroClass);
+        owned().setSelectedUnitItemData(heroClass, uniqueId);
+    }
+    acquireHero("spare", 1);
+    owned().updateBucket();
+}
+
+Json::Value CommandsJourney::json(std::string_view text) {
+    const auto value = UtilJson::parse(text);
+    EXPECT_TRUE(value) << text;
+    return value.value_or(Json::nullValue);
+}
+
+std::vector<std::string> CommandsJourney::idsIn(DeckType deck) {
+    std::vector<std::string> ids;
+    for (const UnitDeckData& entry : decks().GetDeckList(deck)) ids.push_back(entry.uniqueId);
+    return ids;
+}
+
+std::string CommandsJourney::goldEntry(int gain, int total) {
+    return fmt::format(R"({{"template_id": 160601001, "variation": [{}, {}, {}]}})", total - gain, gain, total);
+}
+
+void CommandsJourney::exchange(Command command, const std::string& data, const std::function<void()>& send) {
+    screen() = popup() = {};
+    server().answerWith(command, data);
+    send();
+    m_player.settle();
+}
+
+void CommandsJourney::refuse(Command command, int code, const std::function<void()>& send) {
+    screen() = popup() = {};
+    server().arrange(command, {.error = server::Error{code}});
+    send();
+    m_player.settle();
+}
+
+Json::Value CommandsJourney::sent(Command command) {
+    const std::vector<Json::Value> requests = server().requests(command);
+    return requests.empty() ? Json::Value() : requests.back()["data"];
+}
+
+void CommandsJourney::openListeningPopup() {
+    m_player.open(kListeningPopup);
+}
+
+void CommandsJourney::dismissBoxes() {
+    PopupManager::sharedPopupManager()->releaseAllPopup();
+    NetworkPopupManager::getInstance()->showPopup(PopupType::None, "");
+}
+
+CommandsJourney::Listener& CommandsJourney::screen() {
+    static Listener listener;
+    return listener;
+}
+
+CommandsJourney::Listener& CommandsJourney::popup() {
+    static Listener listener;
+    return listener;
+}
