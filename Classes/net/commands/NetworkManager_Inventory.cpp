@@ -125,7 +125,6 @@ const ReplyRows kRows{
     {Command::ShopInvenUnlock, responseInvenExtension},
     {Command::ShopUnitInvenUnlock, responseUnitInvenExtension},
     {Command::SaveDeck, responseSaveDeck},
-    {Command::SaveDeck, responseSaveDeck},
 };
 
 }  // namespace
