@@ -24,6 +24,7 @@ TEST_F(ServerRecharge, ThePriceRisesUntilTheDaysLimitAndTheNextDayStartsAfresh) 
     EXPECT_EQ(amountOf(Resource::Heart), hearts + 5 * 50);
     EXPECT_EQ(amountOf(Resource::Diamond), kDiamonds - (30 + 40 + 50 + 60 + 70));
     EXPECT_EQ(info()["battlepoint_count"], 5);
+    EXPECT_EQ(logIn()["data"]["heart_count"], 0);
 
     m_now = info()["reset_time"].asInt64() - 1;
     EXPECT_EQ(info()["heart_count"], 0);

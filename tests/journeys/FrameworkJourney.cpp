@@ -1,0 +1,176 @@
+#include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Settings.h"
+#include "foundation/CookieManager.h"
+#include "net/NetworkManager.h"
+#include "support/FrameworkTest.h"
+#include "support/Journey.h"
+#include "support/Tables.h"
+#include "ui/kit/Prompts.h"
+
+using namespace engine;
+using enum PopupType;
+using server::Resource;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr PopupType kLowerPopup = FrameworkTest::kFirstPopup;
+constexpr PopupType kUpperPopup = FrameworkTest::kSecondPopup;
+
+class FrameworkJourney : public Journey {
+protected:
+    /// The screens are blank stand-ins that write down the refresh codes they hear.
+    Player start(Seed seed = {}) {
+        allowUnbuilt("SceneBase::");
+        FrameworkTest::installStandIns();
+        seed.scene = SceneType::MainLobby;
+        const Player player = logIn(seed);
+        takeHeard();
+        return player;
+    }
+
+    static std::vector<std::string> takeHeard() { return std::exchange(FrameworkTest::heard, {}); }
+    static PopupManager& popups() { return *PopupManager::sharedPopupManager(); }
+
+    static void parkSeriesOfItems(int count) {
+        loadRows(TemplateType::Series, fmt::format(R"([{{"id": 1, "text02_id": 508, "title_icon": "alarm_icon_level.png",
+            "count": {}, "template1_id": 160401111, "template2_id": 160401112}}])", count));
+        CookieManager::sharedCookieManager()->setSeriesInfo({.ticketId = "ticket", .seriesId = 1});
+    }
+};
+
+TEST_F(FrameworkJourney, ThroughTheLobbyAndBack) {
+    const Player player = start({.stage = 6});
+    EXPECT_EQ(player.scene(), SceneType::MainLobbyVillage);
+    EXPECT_THAT(server().requests(Command::BadgeInfo), SizeIs(1));
+
+    kit::goTo(SceneType::WorldMap);
+    player.pressBack();
+    EXPECT_THAT(player.popups(), IsEmpty());
+    player.goTo(SceneType::Inventory);
+    SceneManager::sharedSceneManager()->changePreScene();
+    player.waitFor(SceneType::WorldMap);
+
+    popups().addPrePopupType(PopupType{2});
+    player.wait(0.1f);
+    EXPECT_THAT(takeHeard(), Contains("screen 96"));
+}
+
+TEST_F(FrameworkJourney, AShortageOfGoldLeadsToTheStore) {
+    const Player player = start({.gold = 10});
+    EXPECT_FALSE(ResourceManager::getInstance()->IsEnough(ResourceType::Gold, 11, true));
+    kit::open(kLowerPopup);
+    player.waitFor(NotEnoughGold);
+    saveScreenshot("framework-question");
+    EXPECT_THAT(player.popups(), ElementsAre(NotEnoughGold));
+    player.tap("Cancel");
+    EXPECT_THAT(takeHeard(), ElementsAre("screen 82"));
+
+    ResourceManager::getInstance()->IsEnough(ResourceType::Gold, 11, true);
+    player.tap("OK");
+    EXPECT_THAT(player.popups(), ElementsAre(StoreGold));
+}
+
+TEST_F(FrameworkJourney, HeartsCostMoreEachTimeUntilTheDiamondsRunOut) {
+    const Player player = start({.diamonds = 69});
+    const int hearts = server().amount(Resource::Heart);
+    player.open(BuyHearts);
+    saveScreenshot("framework-hearts");
+    EXPECT_TRUE(player.sees("30"));
+    player.tap("Yes");
+    EXPECT_THAT(player.popups(), IsEmpty());
+    EXPECT_EQ(ResourceManager::getInstance()->GetResource(ResourceType::Heart), hearts + 50);
+
+    player.open(BuyHearts);
+    EXPECT_TRUE(player.sees("Today: 4/5"));
+    EXPECT_EQ(Target("40").findReachable()->getColor(), palette::kRed);
+    player.tap("Yes");
+    EXPECT_THAT(player.popups(), ElementsAre(BuyHearts, NotEnoughDiamonds));
+    EXPECT_EQ(server().amount(Resource::Diamond), 39);
+}
+
+TEST_F(FrameworkJourney, SoldOutArenaTicketsLeaveOneButtonThatCancels) {
+    const Player player = start({.diamonds = 500});
+    player.open(BuyArenaPoints);
+    for (int purchase = 0; purchase < 3; ++purchase) {
+        player.tap("Yes");
+        player.open(BuyArenaPoints);
+    }
+    saveScreenshot("framework-sold-out");
+    EXPECT_FALSE(player.sees("Cancel"));
+    takeHeard();
+    player.tap("OK");
+    EXPECT_THAT(takeHeard(), ElementsAre("screen 82"));
+}
+
+TEST_F(FrameworkJourney, TheRaidResetAsksOnceMoreWhenTheDayTurnsAndClosesOnItsReply) {
+    const Player player = start({.diamonds = 50});
+    player.open(ResetGuildRaidCount);
+    const auto asked = server().requests(Command::ShopRechargeShopInfo).size();
+    clock::setByHand(clock::nowMilliseconds() + 12.5 * server::kHour);
+    player.wait(1);
+    player.settle();
+    EXPECT_THAT(server().requests(Command::ShopRechargeShopInfo), SizeIs(asked + 1));
+    EXPECT_TRUE(player.reads("23h 29m"));
+
+    player.tap("Reset");
+    EXPECT_THAT(player.popups(), IsEmpty());
+    EXPECT_EQ(server().amount(Resource::Diamond), 0);
+}
+
+TEST_F(FrameworkJourney, ASeriesNeedsRoomForAllItsItemsButOne) {
+    const Player player = start();
+    GameDataManager::sharedGameDataManager()->setInvenSize(0);
+    parkSeriesOfItems(2);
+    player.open(UseSelectionSet);
+    saveScreenshot("framework-series");
+    player.tap("Use");
+    EXPECT_THAT(player.popups(), ElementsAre(UseSelectionSet, AskExtendItemInventory));
+    player.tap("Cancel");
+
+    parkSeriesOfItems(1);
+    server().answerWith(Command::UseSetSelectionItem, "{}");
+    player.tap("Use");
+    EXPECT_THAT(server().requests(Command::UseSetSelectionItem), SizeIs(1));
+}
+
+TEST_F(FrameworkJourney, ALostRequestIsSentAgainAndOnlyTheTopPopupWakes) {
+    const Player player = start();
+    player.open(kLowerPopup);
+    player.open(kUpperPopup);
+    server().arrange(Command::ShopRechargeShopInfo, {.loseRequest = true});
+    NetworkManager::sharedNetworkManager()->requestRechargeShopInfo();
+    player.waitFor("Cancel");
+    saveScreenshot("framework-retry");
+    player.tap("OK");
+    EXPECT_TRUE(server().requests(Command::ShopRechargeShopInfo).back()["resend"].asBool());
+    EXPECT_TRUE(popups().findPopup(kUpperPopup)->isEnable());
+    EXPECT_FALSE(popups().findPopup(kLowerPopup)->isEnable());
+
+    server().arrange(Command::ShopRechargeShopInfo, {.loseRequest = true});
+    NetworkManager::sharedNetworkManager()->requestRechargeShopInfo();
+    player.tap("Cancel");
+    player.waitFor(SceneType::Title);
+}
+
+TEST_F(FrameworkJourney, TheNoticeServiceNamesItsPagesOrTheScreenGoesOnWithout) {
+    const Player player = start();
+    popups().checkNoticeInfo();
+    player.waitFor(WebEvent);
+    EXPECT_TRUE(popups().hasNotices());
+    popups().requestTerms();
+    player.waitFor(WebTerms);
+    EXPECT_THAT(popups().getPrivacyURL(), testing::EndsWith("/Privacy"));
+
+    settings::set("notice_host", server().endpoints().webUrl("/gone"));
+    popups().checkNoticeInfo();
+    player.settle();
+    EXPECT_THAT(takeHeard(), ElementsAre("screen 100"));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "data/player/ResourceManager.h"
+#include "support/FrameworkTest.h"
+#include "ui/kit/Gauge.h"
+#include "ui/kit/Image.h"
+#include "ui/kit/InventoryRoom.h"
+#include "ui/kit/PriceTag.h"
+#include "ui/kit/ScrollList.h"
+#include "ui/kit/TabRow.h"
+#include "ui/kit/Window.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Kit : public FrameworkTest {
+protected:
+    Kit() {
+        enter(SceneType::Inventory);
+        m_frame = kit::window(open(kFirstPopup), "Longhouse", "ui_nonpack/advice_icon_book.png");
+    }
+
+    /// Four and a half rows show, each with a button that notes its index.
+    kit::ScrollList* addList(int rows) {
+        auto* list = kit::list(m_frame, {15, 60, 445, 200}, {.cell = {445, 44}});
+        fill(*list, rows);
+        return list;
+    }
+
+    void fill(kit::ScrollList& list, int rows) {
+        list.fill(rows, [this](Node* cell, int row) {
+            kit::label(cell, fmt::format("Row {}", row), {.at = {10, 22}, .anchor = anchor::kLeft});
+            kit::button(cell, kit::kSmallConfirmButton, fmt::format("Take {}", row), {400, 22},
+                        [this, row] { m_chosen.push_back(row); });
+        });
+    }
+
+    Node* m_frame = nullptr;
+    std::vector<int> m_chosen;
+};
+
+TEST_F(Kit, ButtonsAndListsRestWhileTheirPopupIsCovered) {
+    kit::ScrollList* list = addList(20);
+    const Vec2 top = list->getContentOffset();
+    open(kSecondPopup);
+    tapOn("Take 0");
+    drag({200, 100}, {200, 200});
+    EXPECT_THAT(m_chosen, IsEmpty());
+    EXPECT_EQ(list->getContentOffset(), top);
+
+    pressKey(KeyCode::Back);
+    tapOn("Take 0");
+    EXPECT_THAT(m_chosen, ElementsAre(0));
+    tap(m_frame->convertToWorldSpace({452, 298}));
+    EXPECT_TRUE(popups().isEmpty());
+}
+
+TEST_F(Kit, AButtonInAListScrollsItAndCannotBePressedOutOfSight) {
+    kit::ScrollList* list = addList(20);
+    const Vec2 top = list->getContentOffset();
+    tapOn("Take 5");
+
+    const Vec2 start = findLabel("Take 3")->getWorldBoundingBox().center();
+    drag(start, start + Vec2{0, 40});
+    EXPECT_GT(list->getContentOffset().y, top.y);
+    EXPECT_THAT(m_chosen, IsEmpty());
+
+    runFor(3);
+    fill(*list, 2);
+    tapOn("Take 1");
+    EXPECT_THAT(m_chosen, ElementsAre(1));
+}
+
+TEST_F(Kit, ARefilledListStaysWhereItWas) {
+    kit::ScrollList* list = addList(20);
+    const Vec2 topRow = m_frame->convertToWorldSpace({100, 250});
+    EXPECT_EQ(list->findCellAt(topRow), 0);
+    list->scrollToCell(7);
+    fill(*list, 30);
+    EXPECT_EQ(list->findCellAt(topRow), 7);
+    EXPECT_EQ(list->findCellAt(topRow + Vec2{0, 30}), std::nullopt);
+}
+
+TEST_F(Kit, AHorizontalGridFillsColumnByColumn) {
+    auto* grid = kit::list(m_frame, {0, 0, 200, 100}, {.cell = {80, 50}, .across = 2, .horizontal = true});
+    grid->fill(std::vector{10, 11, 12, 13, 14}, [](Node* cell, int tag) { cell->setTag(tag); });
+    EXPECT_EQ(grid->getContainerSize(), Size(240, 100));
+    EXPECT_EQ(grid->getCell(1)->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(grid->getCell(4)->getPosition(), Vec2(160, 50));
+    EXPECT_EQ(grid->getCell(4)->getTag(), 14);
+}
+
+TEST_F(Kit, OnlyAnotherTabCanBeChosen) {
+    auto* tabs = kit::tabRow(m_frame, kit::kWindowTab, {"Heroes", "Equipment and more"}, {277, 290}, {80, 0},
+                             [this](int tab) { m_chosen.push_back(tab); });
+    for (const char* caption : {"Heroes", "Equipment", "Equipment", "Heroes"}) tapOn(caption);
+    tabs->select(1);
+    EXPECT_THAT(m_chosen, ElementsAre(1, 0));
+    EXPECT_LT(findLabel("Equipment")->getContentWidth(), tabs->getTab(1)->getContentWidth());
+
+    addList(20);
+    kit::priceTag(m_frame, ResourceType::Gold, 12500, {.at = {237, 35}, .size = 14});
+    saveScreenshot("framework_kit");
+}
+
+TEST_F(Kit, AGaugeIsCutToItsShareAndNeverPastItsEnds) {
+    auto* gauge = kit::gauge(m_frame, "", kit::kWideButton.image, {100, 100});
+    for (const auto& [amount, total, width] : {std::tuple{1, 4, 32}, {9, 4, 128}, {-1, 4, 0}, {1, 0, 0}}) {
+        gauge->set(amount, total);
+        EXPECT_EQ(gauge->getBar()->getContentWidth(), width);
+    }
+    gauge->runTo(1, 1);
+    runFor(0.5f);
+    EXPECT_NEAR(gauge->getRatio(), 0.5, 0.05);
+}
+
+TEST_F(Kit, APriceIsRedWhileThePlayerIsShort) {
+    const auto* price = kit::priceTag(m_frame, ResourceType::Gold, 100, {.color = palette::kGold});
+    const auto* reward = kit::amountTag(m_frame, ResourceType::Gold, 100, {.color = palette::kGold});
+    step();
+    EXPECT_EQ(price->getLabel()->getColor(), palette::kRed);
+    EXPECT_EQ(reward->getLabel()->getColor(), palette::kGold);
+    ResourceManager::getInstance()->SetResource(ResourceType::Gold, 100);
+    step();
+    EXPECT_EQ(price->getLabel()->getColor(), palette::kGold);
+}
+
+TEST_F(Kit, AFullInventoryOffersMoreRoom) {
+    constexpr int kGoldItem = 160601001;
+    EXPECT_TRUE(kit::checkRoomFor(kGoldItem, 100000));
+    EXPECT_FALSE(kit::checkRoomForUnits(100000));
+    settle();
+    tapOn("OK");
+    EXPECT_TRUE(popups().isOpenPopup(PopupType::ConfirmExtendUnitInventory));
+}
+
+}  // namespace
