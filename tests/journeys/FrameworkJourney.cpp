@@ -82,14 +82,14 @@ TEST_F(FrameworkJourney, HeartsCostMoreEachTimeUntilTheDiamondsRunOut) {
     player.open(BuyHearts);
     saveScreenshot("framework-hearts");
     EXPECT_TRUE(player.sees("30"));
-    player.tap("Yes");
+    player.tap("Purchase");
     EXPECT_THAT(player.popups(), IsEmpty());
     EXPECT_EQ(ResourceManager::getInstance()->GetResource(ResourceType::Heart), hearts + 50);
 
     player.open(BuyHearts);
     EXPECT_TRUE(player.sees("Today: 4/5"));
     EXPECT_EQ(Target("40").findReachable()->getColor(), palette::kRed);
-    player.tap("Yes");
+    player.tap("Purchase");
     EXPECT_THAT(player.popups(), ElementsAre(BuyHearts, NotEnoughDiamonds));
     EXPECT_EQ(server().amount(Resource::Diamond), 39);
 }
@@ -98,7 +98,7 @@ TEST_F(FrameworkJourney, SoldOutArenaTicketsLeaveOneButtonThatCancels) {
     const Player player = start({.diamonds = 500});
     player.open(BuyArenaPoints);
     for (int purchase = 0; purchase < 3; ++purchase) {
-        player.tap("Yes");
+        player.tap("Purchase");
         player.open(BuyArenaPoints);
     }
     saveScreenshot("framework-sold-out");
@@ -146,6 +146,7 @@ TEST_F(FrameworkJourney, ALostRequestIsSentAgainAndOnlyTheTopPopupWakes) {
     server().arrange(Command::ShopRechargeShopInfo, {.loseRequest = true});
     NetworkManager::sharedNetworkManager()->requestRechargeShopInfo();
     player.waitFor("Cancel");
+    player.settle();
     saveScreenshot("framework-retry");
     player.tap("OK");
     EXPECT_TRUE(server().requests(Command::ShopRechargeShopInfo).back()["resend"].asBool());

@@ -48,6 +48,11 @@ std::string subjectInFront() {
     return fmt::format("scene-{}", static_cast<int>(scenes().getCurrentSceneType()));
 }
 
+bool isOnOpeningPopup(const Node& node) {
+    if (dynamic_cast<const PopupBaseWindow*>(&node)) return node.getRunningActionCount() > 0;
+    return node.getParent() && isOnOpeningPopup(*node.getParent());
+}
+
 }  // namespace
 
 // The clock stands still for as long as other threads work, so that a busy machine changes nothing.
@@ -100,10 +105,15 @@ void Player::waitFor(const Target& target, float patience) const {
 }
 
 Vec2 Player::reach(const Target& target) const {
-    const Node* node = nullptr;
-    waitUntil([&] { return !SceneBase::isFading() && (node = target.findReachable()); },
-              target.describe() + " to be in sight and uncovered");
-    return sight::middleOf(*node);
+    const auto find = [&] {
+        const Node* node = nullptr;
+        waitUntil([&] { return !SceneBase::isFading() && (node = target.findReachable()); },
+                  target.describe() + " to be in sight and uncovered");
+        return node;
+    };
+    // What is on a popup that is still opening would slip away from under the finger.
+    if (isOnOpeningPopup(*find())) wait(kSettleSeconds);
+    return sight::middleOf(*find());
 }
 
 void Player::tapQuickly(Vec2 point) const {

@@ -18,7 +18,7 @@ protected:
     MessageBoxes() { enter(SceneType::Inventory); }
 
     static void confirm() {
-        tapOn(findLabel("OK") ? "OK" : "Yes");
+        tapOn(findLabel("OK") ? "OK" : "Purchase");
         settle();
     }
 };

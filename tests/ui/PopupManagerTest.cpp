@@ -141,7 +141,7 @@ TEST_F(Popups, ALineMovesOnByItselfAndAQuestionWaitsForItsAnswer) {
     runFor(0.2f);
     tap({300, 200});
     EXPECT_TRUE(popup->hasDialogueBtn());
-    tapOn("Yes");
+    tapOn("Purchase");
     EXPECT_THAT(logged(LogLevel::Info), testing::Contains("PopupBaseWindow::onDialogueBtn1"));
 }
 

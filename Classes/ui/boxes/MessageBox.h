@@ -11,7 +11,7 @@ class MessageBox : public PopupBaseWindow {
 public:
     static constexpr std::string_view kBackground = "ui_nonpack/common_systempopups_bg.png";
     static constexpr TextId kCancel{607};
-    static constexpr TextId kYes{608};
+    static constexpr TextId kPurchase{608};
     static constexpr TextId kOk{610};
 
     /// Before the box is placed.

@@ -214,7 +214,7 @@ constexpr std::array kAnsweredWithOk{
 void PopupOkCancelWindow::initWindow() {
     PopupBaseWindow::initWindow();
     addMessage(getMessageSize(), 76);
-    addTwoButtons([this] { onCancel(); }, isNeedConfirmText() ? kOk : kYes, [this] { onOk(); });
+    addTwoButtons([this] { onCancel(); }, isNeedConfirmText() ? kOk : kPurchase, [this] { onOk(); });
     if (m_type == AskWithPrice) {
         kit::image(m_background, ResourceManager::getSmallResourceIconName(ResourceType::Diamond), {114, 112});
     }
