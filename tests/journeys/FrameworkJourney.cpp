@@ -26,7 +26,6 @@ class FrameworkJourney : public Journey {
 protected:
     /// The screens are blank stand-ins that write down the refresh codes they hear.
     Player start(Seed seed = {}) {
-        allowUnbuilt("SceneBase::");
         FrameworkTest::installStandIns();
         seed.scene = SceneType::MainLobby;
         const Player player = logIn(seed);
@@ -38,8 +37,10 @@ protected:
     static PopupManager& popups() { return *PopupManager::sharedPopupManager(); }
 
     static void parkSeriesOfItems(int count) {
-        loadRows(TemplateType::Series, fmt::format(R"([{{"id": 1, "text02_id": 508, "title_icon": "alarm_icon_level.png",
-            "count": {}, "template1_id": 160401111, "template2_id": 160401112}}])", count));
+        loadRows(TemplateType::Series,
+                 fmt::format(R"([{{"id": 1, "text02_id": 508, "title_icon": "alarm_icon_level.png",
+            "count": {}, "template1_id": 160401111, "template2_id": 160401112}}])",
+                             count));
         CookieManager::sharedCookieManager()->setSeriesInfo({.ticketId = "ticket", .seriesId = 1});
     }
 };

@@ -29,7 +29,8 @@ StandInPopup::StandInPopup() {
 }
 
 void StandInPopup::refreshPopup(RefreshCode code, RefreshData*) {
-    if (code != RefreshCode::PopupOpened) FrameworkTest::heard.push_back(fmt::format("popup {}", static_cast<int>(code)));
+    if (code != RefreshCode::PopupOpened)
+        FrameworkTest::heard.push_back(fmt::format("popup {}", static_cast<int>(code)));
 }
 
 void FrameworkTest::installStandIns() {
@@ -37,7 +38,9 @@ void FrameworkTest::installStandIns() {
         SceneRow<StandInScene>{SceneType{type}};
     }
     using enum PopupType;
-    PopupRow<StandInPopup>{kFirstPopup, kSecondPopup, kThirdPopup, StoreGold, StageInfo, Option, SweepResult, Collection, UnitEnchant, Advice, WebEvent, WebNotice, WebTerms, ConfirmExtendUnitInventory};
+    PopupRow<StandInPopup>{
+        kFirstPopup, kSecondPopup, kThirdPopup, StoreGold, StageInfo, Option,   SweepResult,
+        Collection,  UnitEnchant,  Advice,      WebEvent,  WebNotice, WebTerms, ConfirmExtendUnitInventory};
 }
 
 FrameworkTest::FrameworkTest() {

@@ -77,8 +77,10 @@ TEST_F(MessageBoxes, TheBackKeyRunsOnlyTheActionsThatThePlayerCannotDoWithout) {
         SceneType leadsTo;
         int staysOpen;
     };
-    for (const Case& expected : {Case{ChapterBossGone, SceneType::Inventory, 0}, {UpdateCheckFailed, SceneType::Title, 0},
-                                 {SessionEnded, SceneType::Title, 0}, {ErrorLoginAgain, SceneType::Inventory, 1}}) {
+    for (const Case& expected : {Case{ChapterBossGone, SceneType::Inventory, 0},
+                                 {UpdateCheckFailed, SceneType::Title, 0},
+                                 {SessionEnded, SceneType::Title, 0},
+                                 {ErrorLoginAgain, SceneType::Inventory, 1}}) {
         enter(SceneType::Inventory);
         openNotice(expected.type);
         pressKey(KeyCode::Back);

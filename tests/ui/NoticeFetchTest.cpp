@@ -78,7 +78,8 @@ TEST_F(NoticeFetch, TheReplyIsIgnoredWhileEventsAreSwitchedOff) {
 TEST_F(NoticeFetch, TheTermsAreAskedForUntilTheyArrive) {
     m_server.routes().Get("/Service/Terms.aspx", [asked = std::make_shared<std::atomic<int>>()](auto&, auto& reply) {
         if (++*asked == 1) reply.status = 503;
-        reply.set_content(*asked < 3 ? "{" : R"({"Terms": "https://vale.test/terms", "Privacy": "file:///x"})", "text/plain");
+        reply.set_content(*asked < 3 ? "{" : R"({"Terms": "https://vale.test/terms", "Privacy": "file:///x"})",
+                          "text/plain");
     });
     popups().requestTerms();
     ASSERT_TRUE(runUntil([] { return popups().isOpenPopup(PopupType::WebTerms); }));

@@ -150,10 +150,11 @@ void PopupImageOkCancelWindow::initRecharge(const Recharge& recharge) {
         return;
     }
     // Greyed out it still asks, and the server says why not.
-    kit::Button* buy = addBuyButton(entry->buy_type, shop().getActingPowerPrice(&row), MessageBox::kPurchase, [&row, entry] {
-        const int price = shop().getActingPowerPrice(&row);
-        if (resources().IsEnough(entry->buy_type, price, true)) network().requestBuyResouce(entry->id);
-    });
+    kit::Button* buy =
+        addBuyButton(entry->buy_type, shop().getActingPowerPrice(&row), MessageBox::kPurchase, [&row, entry] {
+            const int price = shop().getActingPowerPrice(&row);
+            if (resources().IsEnough(entry->buy_type, price, true)) network().requestBuyResouce(entry->id);
+        });
     if (soldOut) buy->setColor(palette::kDimmed);
     addCancelButton();
 }
