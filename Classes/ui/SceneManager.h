@@ -50,7 +50,7 @@ public:
     }
     SceneType getCurrentSceneType() const { return m_currentSceneType; }
     SceneType getPreSceneType() const;
-    /// The title fills the tables from another thread, so nothing that is looked up in passing may be read under it.
+    /// The title loads the tables one by one, so nothing that is looked up in passing may be relied on under it.
     bool mayBeLoadingTables() const { return m_currentSceneType == SceneType::Title; }
 
     // Relayed to the current screen, if there is one.

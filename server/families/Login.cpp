@@ -9,6 +9,26 @@ namespace {
 constexpr int kServerId = 1;
 constexpr int kServerCapacity = 1000;
 
+struct Realm {
+    int id;
+    const char* name;
+    int busyPercent = 0;
+    bool alive = true;
+    bool isNew = false;
+};
+
+// The open realms are doors to the one world that is kept here. They share its id, as the game would otherwise clear
+// its files on going from one to the other.
+constexpr std::array kRealms{
+    Realm{.id = kServerId, .name = "Midgard", .busyPercent = 10, .isNew = true},
+    Realm{.id = kServerId, .name = "Vanaheim", .busyPercent = 45},
+    Realm{.id = 2, .name = "Asgard", .busyPercent = 100},
+    Realm{.id = 3, .name = "Niflheim", .alive = false},
+};
+
+// For an account with a "dormant" section. Absence alone never gives it one: there is no help desk to undo that.
+constexpr Error kDormant{161};
+
 constexpr int kStartingGold = 2000;
 constexpr int kStartingDiamonds = 100;
 
@@ -36,29 +56,38 @@ Login loginOf(const Json::Value& request, const char* platformKey = "platform") 
     return {request[platformKey].asString(), request["platform_id"].asString()};
 }
 
-void listServers(Call& call) {
+/// Whoever may enter a realm finds the same character there.
+Json::Value describe(const Realm& realm, Call& call) {
     const Endpoints& here = call.world.endpoints();
     Json::Value server = object({
-        {"ID", kServerId},
-        {"NAME", "Midgard"},
-        {"ALIVE", true},
-        {"NEW_MARK", false},
+        {"ID", realm.id},
+        {"NAME", realm.name},
+        {"ALIVE", realm.alive},
+        {"NEW_MARK", realm.isNew},
         {"HOST", here.address},
         {"PORT", here.gamePort},
-        {"BUSY_RATE", 0},
+        {"BUSY_RATE", realm.busyPercent},
         {"LIMIT_USERS", kServerCapacity},
-        {"ENTRY_USERS", static_cast<int>(call.world.accounts().size())},
+        {"ENTRY_USERS", kServerCapacity * realm.busyPercent / 100},
     });
-    if (const Account* account = call.world.findAccount(loginOf(call.request, "platform_type"))) {
+    const Account* account = call.world.findAccount(loginOf(call.request, "platform_type"));
+    if (account && realm.id == kServerId) {
         server["USER_NAME"] = account->name;
         server["USER_LEVEL"] = account->name.empty() ? 0 : account->level;
         server["LAST_LOGIN_TIME"] = account->lastLogin;
     }
+    return server;
+}
+
+void listServers(Call& call) {
+    const Endpoints& here = call.world.endpoints();
+    Json::Value servers;
+    for (const Realm& realm : kRealms) servers[std::to_string(servers.size() + 1)] = describe(realm, call);
     call.reply["local"] = object({
         {"name", "The Nine Realms"},
         {"regionId", 1},
         {"forum", object({{"host", here.address}, {"port", here.webPort}})},
-        {"serverList", object({{"1", server}})},
+        {"serverList", servers},
     });
 }
 
@@ -141,6 +170,9 @@ void sendGameData(Call& call) {
 
 void logIn(Call& call) {
     Account& account = found(call.world.findAccount(loginOf(call.request)), Error::NoNickname);
+    if (account.sections.isMember("dormant")) {
+        throw Refusal{kDormant, object({{"user_uuid", account.uuid}, {"name", account.name}})};
+    }
     if (account.name.empty()) {
         const std::string name = call.request["name"].asString();
         require(!name.empty(), Error::NoNickname);

@@ -77,13 +77,8 @@ void Player::settle() const {
 }
 
 void Player::waitUntil(const std::function<bool()>& done, std::string_view what, float patience) const {
-    // The title's table worker cannot be waited for, so there the real clock has to run out as well.
-    const auto realEnd = std::chrono::steady_clock::now() + kRealPatience;
-    const auto mayBeLoadingTables = [&] {
-        return scene() == SceneType::Title && popupStack().isEmpty() && std::chrono::steady_clock::now() < realEnd;
-    };
     for (int frame = 0; !done(); ++frame) {
-        if (frame >= framesIn(patience) && !mayBeLoadingTables()) {
+        if (frame >= framesIn(patience)) {
             throw JourneyStopped(fmt::format("waited {} s in vain for {}", patience, what));
         }
         passFrame();

@@ -165,9 +165,13 @@ bool PlatformManager::isLogined_platform(PlatformType type) const {
 
 void PlatformManager::login_platform(PlatformType type) {
     engine::log("[PlatformManager::login_platform] type : {}", indexOf(type));
-    if (type == GooglePlay && !NativeUtils::isGooglePlaySigned()) NativeUtils::googlePlaySignIn(true);
+    if (type == GooglePlay) login_googleplus(true);
     if (type == Facebook) NativeUtils::facebookLogin();
     if (type == Naver) NativeUtils::naverLogin();
+}
+
+void PlatformManager::login_googleplus(bool interactive) {
+    if (!NativeUtils::isGooglePlaySigned()) NativeUtils::googlePlaySignIn(interactive);
 }
 
 void PlatformManager::logout_platform(PlatformType type) {

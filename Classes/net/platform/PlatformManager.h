@@ -50,6 +50,8 @@ public:
     bool isLogined_platform(PlatformType type) const;
     bool isLogined_facebook() const { return isLogined_platform(PlatformType::Facebook); }
     void login_platform(PlatformType type);
+    /// Does nothing when signed in already.
+    void login_googleplus(bool interactive);
     void logout_platform(PlatformType type);
     void logout_gamecenter();
     void logout_googleplus();

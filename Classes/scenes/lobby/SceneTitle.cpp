@@ -11,7 +11,6 @@
 #include "engine/scene/ParticleSystem.h"
 #include "foundation/SoundManager.h"
 #include "foundation/Text.h"
-#include "foundation/Version.h"
 #include "net/NetworkManager.h"
 #include "net/patch/AssetBundleManager.h"
 #include "net/patch/ResourceUpdateLayer.h"
@@ -90,7 +89,8 @@ void SceneTitle::initBackground() {
     kit::image(m_pBackground, "title/intro_ci_qrn.png", {left + 33, m_winSize.height - 18});
     kit::image(m_pBackground, "title/intro_ci_marrowdell.png", {right - 26, m_winSize.height - 18});
     kit::label(m_pBackground, kFooter, {.at = {middle, 18}, .size = 9});
-    kit::label(m_pBackground, fmt::format("{}  {}", formatText(kVersionCaption), kClientVersion),
+    const std::string version = GameManager::sharedGameManager()->getDeviceClientVersion();
+    kit::label(m_pBackground, fmt::format("{}  {}", formatText(kVersionCaption), version),
                {.at = {right - 13, 18}, .size = 7, .anchor = anchor::kRight})
         ->setOpacity(127);
 }

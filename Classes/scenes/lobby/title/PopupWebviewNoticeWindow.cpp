@@ -1,6 +1,7 @@
 #include "scenes/lobby/title/PopupWebviewNoticeWindow.h"
 
 #include "data/player/GameDataManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/widgets/WebView.h"
 #include "scenes/lobby/SceneTitle.h"
@@ -8,7 +9,7 @@
 #include "ui/SceneManager.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
-#include LINKS
+
 
 using namespace engine;
 
@@ -61,7 +62,7 @@ void PopupWebviewNoticeWindow::onKeyReleased(KeyCode key) {
 
 void PopupWebviewNoticeWindow::onDetail() const {
     log("[PopupWebviewNoticeWindow::onDetail]");
-    openURL(m_page.link);
+    openUrl(m_page.link);
 }
 
 void PopupWebviewNoticeWindow::onCheck() {
