@@ -1,0 +1,223 @@
+#include "data/modes/ChapterScenarioManager.h"
+#include "data/player/GameDataManager.h"
+#include "engine/core/Settings.h"
+#include "engine/net/NetworkActivity.h"
+#include "net/NetworkManager.h"
+#include "net/platform/PlatformManager.h"
+#include "scenes/lobby/title/TableLoader.h"
+#include "support/Journey.h"
+#include "templates/TemplateManager.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneManager.h"
+#include "ui/SceneTable.h"
+
+namespace {
+
+constexpr TextId kOk{610};
+constexpr TextId kCancel{607};
+constexpr TextId kAgree{5109};
+constexpr TextId kCloseNotice{8909};
+constexpr TextId kStart{1003};
+constexpr TextId kChangeServer{9405};
+constexpr TextId kConnect{9404};
+constexpr TextId kNameHeading{51067};
+constexpr TextId kNameOk{81005};
+constexpr TextId kNameNotAllowed{51053};
+constexpr TextId kSkip{1036};
+
+class TitleJourney : public Journey {
+protected:
+    Player consent() {
+        const Player player = launch();
+        player.waitFor(PopupType::WebTerms);
+        player.tap(kAgree);
+        player.tap(kOk);
+        return player;
+    }
+
+    Player reachStart() {
+        const Player player = consent();
+        player.tap(kCloseNotice);
+        player.waitFor(kStart);
+        return player;
+    }
+
+    static void enterName(const Player& player, std::string_view name) {
+        player.tap(engine::winSize().center() + engine::Vec2{0, 81});
+        for (int letter = 0; letter < 20; ++letter) player.press(engine::KeyCode::Backspace);
+        player.type(name);
+        player.tap(kNameOk);
+    }
+
+    std::vector<std::string> linesWith(std::string_view words) {
+        std::vector<std::string> lines = logged(engine::LogLevel::Info);
+        std::erase_if(lines, [&](const std::string& line) { return line.find(words) == line.npos; });
+        return lines;
+    }
+};
+
+TEST_F(TitleJourney, ANewcomerConsentsAndWatchesTheTablesLoad) {
+    const Player player = launch();
+    player.wait(2.8f);
+    EXPECT_EQ(player.scene(), SceneType::Logo);
+    saveScreenshot("title-logo");
+
+    player.waitFor(PopupType::WebTerms);
+    player.pressBack();
+    saveScreenshot("title-terms");
+    player.tap(kAgree);
+    EXPECT_TRUE(player.reads("2027-01-13"));
+    player.tap(kOk);
+    player.waitUntil([&] { return player.reads("%)"); });
+    saveScreenshot("title-tables");
+
+    player.waitFor(PopupType::WebEvent);
+    EXPECT_THAT(linesWith("loadTemplateCallBack"), testing::SizeIs(71));
+    saveScreenshot("title-event");
+    player.pressBack();
+    player.waitFor(kStart);
+    player.settle();
+    saveScreenshot("title-start");
+}
+
+TEST_F(TitleJourney, OnlyAnOpenServerCanBeChosen) {
+    const Player player = reachStart();
+    player.tap(kChangeServer);
+    player.waitFor(PopupType::ServerInfo);
+    saveScreenshot("title-servers");
+    player.tap("Vanaheim");
+    player.tap(sight::middleOf(*Target("Asgard").findAll().at(0)));
+    player.drag({240, 120}, {240, 220});
+    player.tap(sight::middleOf(*Target("Niflheim").findAll().at(0)));
+    player.tap(kConnect);
+    EXPECT_TRUE(player.sees("Realm Vanaheim"));
+    EXPECT_EQ(player.count(kStart), 1);
+}
+
+TEST_F(TitleJourney, AFailedNoticeFetchStillBringsTheStartSign) {
+    const Player player = launch();
+    player.waitFor(PopupType::WebTerms);
+    engine::settings::set("notice_host", server().endpoints().webUrl("/nowhere"));
+    player.tap(kAgree);
+    player.tap(kOk);
+    player.waitFor(kStart);
+}
+
+TEST_F(TitleJourney, ANamedNewcomerSeesThePrologueOnlyOnce) {
+    earlierRun([this] {
+        server().addAccount({.name = "Taken"});
+        const Player player = reachStart();
+        player.tap(kStart);
+        player.waitFor(kNameHeading);
+        saveScreenshot("title-nickname");
+
+        enterName(player, "Bo");
+        enterName(player, "TheAdmin");
+        EXPECT_TRUE(player.sees(kNameNotAllowed));
+        player.tap(kOk);
+        EXPECT_THAT(server().requests(Command::CreateUser), testing::IsEmpty());
+        enterName(player, "Taken");
+        player.tap(kOk);
+        enterName(player, "Sigrid");
+
+        player.waitFor(SceneType::Prologue);
+        EXPECT_EQ(server().requests(Command::Login).back()["data"]["name"], "Sigrid");
+        EXPECT_THAT(server().requests(Command::EnterGameInfo), testing::SizeIs(1));
+        EXPECT_THAT(linesWith(PlatformManager::getInstance()->getSelectedDevicePlatformId()), testing::IsEmpty());
+
+        player.waitFor(TextId{9002});
+        player.wait(1);
+        player.tap(kSkip);
+        player.tap(kCancel);
+        EXPECT_TRUE(player.sees(TextId{9002}));
+        player.tap(kSkip);
+        player.tap(kOk);
+        player.waitFor(SceneType::MainLobbyCave);
+    });
+
+    const Player player = launch();
+    player.tap(kCloseNotice);
+    player.tap(kStart);
+    player.waitFor(SceneType::MainLobbyCave);
+    EXPECT_THAT(linesWith("[ScenePrologue::initScene]"), testing::IsEmpty());
+
+    // Entered again, the title keeps its tables.
+    player.goTo(SceneType::Title);
+    player.waitFor(kStart);
+    EXPECT_THAT(linesWith("loadTemplateCallBack"), testing::SizeIs(71));
+}
+
+TEST_F(TitleJourney, CancellingTheNicknameGivesTheTitleBack) {
+    const Player player = reachStart();
+    player.tap(kStart);
+    player.tap(kCancel);
+    EXPECT_FALSE(player.sees(kNameHeading));
+    EXPECT_EQ(NetworkManager::sharedNetworkManager()->getUUID(), "");
+    player.tap(kStart);
+    EXPECT_TRUE(player.sees(kNameHeading));
+}
+
+TEST_F(TitleJourney, ThePrologueTellsItselfAndATapSkipsAPicture) {
+    const Player player = logIn();
+    GameDataManager::sharedGameDataManager()->setOptionViewPrologue(true);
+    player.goTo(SceneType::Prologue);
+    for (int text = 9002; text <= 9007; ++text) {
+        player.waitFor(TextId{text});
+        player.wait(2.5f);
+        saveScreenshot(fmt::format("prologue-{}", text));
+    }
+    player.waitUntil([&] { return player.scene() != SceneType::Prologue; });
+    EXPECT_THAT(linesWith("playSubSound"), testing::SizeIs(3));
+    EXPECT_FALSE(GameDataManager::sharedGameDataManager()->isOptionViewPrologue());
+
+    player.goTo(SceneType::Prologue);
+    player.waitFor(TextId{9003});
+    player.tap(engine::winSize().center());
+    player.waitFor(TextId{9005}, 3);
+}
+
+TEST_F(TitleJourney, AChapterCardLeavesAtTheSecondTouchOrByItself) {
+    const Player player = logIn();
+    const auto showCard = [&](int stageId) {
+        ChapterScenarioManager::sharedInstance()->addChapterScenario(stageId);
+        ASSERT_TRUE(ChapterScenarioManager::sharedInstance()->hasChapterScenarioByScenetype(SceneType::WorldMap));
+        player.goTo(SceneType::ChapterScenario);
+    };
+    const SceneRow<SceneBase> plainMap{SceneType::WorldMap};
+
+    showCard(270010010);
+    player.tap(engine::winSize().center());
+    EXPECT_TRUE(player.sees("Alfheim"));
+    saveScreenshot("chapter-card");
+    player.tap(engine::winSize().center());
+    EXPECT_EQ(player.scene(), SceneType::WorldMap);
+
+    showCard(270010080);
+    player.wait(4);
+    EXPECT_TRUE(player.sees("Asgard"));
+    player.waitFor(SceneType::WorldMap, 3);
+}
+
+TEST_F(TitleJourney, TablesArriveWholeOneAtATimeAndSurviveAnEarlyEnd) {
+    logIn();
+    auto* templates = TemplateManager::sharedTemplateManager();
+    templates->releaseTextTemplate();
+    templates->releaseTemplates();
+    std::vector<TemplateType> arrived;
+    TableLoader loader;
+    for (const TemplateType type : {TemplateType::TextFilter, TemplateType::Buff, TemplateType::Text}) {
+        loader.addLoadTemplateAsync(type, [&](TemplateType table) { arrived.push_back(table); });
+    }
+    ASSERT_TRUE(engine::waitForNetwork());
+    EXPECT_FALSE(templates->IsContainFilterText("admin"));
+
+    loader.updateLoadTemplateAsync();
+    EXPECT_TRUE(templates->IsContainFilterText("admin"));
+    EXPECT_EQ(templates->getTextString(kStart), "");
+
+    loader.waitForQuitLoadTemplateAsync();
+    EXPECT_EQ(templates->getTextString(kStart), "Start");
+    EXPECT_THAT(arrived, testing::ElementsAre(TemplateType::TextFilter));
+}
+
+}  // namespace
