@@ -1,5 +1,6 @@
 #include "data/modes/ChapterScenarioManager.h"
 #include "data/player/GameDataManager.h"
+#include "engine/core/Director.h"
 #include "engine/core/Settings.h"
 #include "engine/net/NetworkActivity.h"
 #include "net/NetworkManager.h"

@@ -2,6 +2,7 @@
 
 #include "data/modes/ChapterScenarioManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Util.h"
 #include "templates/GlobalTemplate.h"
