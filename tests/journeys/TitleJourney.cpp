@@ -38,9 +38,15 @@ protected:
 
     Player reachStart() {
         const Player player = consent();
+        closeEvent(player);
+        return player;
+    }
+
+    static void closeEvent(const Player& player) {
+        player.waitFor(PopupType::WebEvent);
         player.tap(kCloseNotice);
         player.waitFor(kStart);
-        return player;
+        player.settle();
     }
 
     static void enterName(const Player& player, std::string_view name) {
@@ -137,7 +143,7 @@ TEST_F(TitleJourney, ANamedNewcomerSeesThePrologueOnlyOnce) {
     });
 
     const Player player = launch();
-    player.tap(kCloseNotice);
+    closeEvent(player);
     player.tap(kStart);
     player.waitFor(SceneType::MainLobbyCave);
     EXPECT_THAT(linesWith("[ScenePrologue::initScene]"), testing::IsEmpty());
