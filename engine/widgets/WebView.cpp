@@ -13,6 +13,7 @@ namespace {
 constexpr Color3 kPaper{246, 238, 220};
 // The width of the view in which a page that scales to fit has its usual size.
 constexpr float kUsualWidth = 480;
+constexpr float kSmallestLegibleScale = 0.75f;
 constexpr std::string_view kLoadingNotice = "Loading...";
 constexpr std::string_view kFailureNotice = "This page could not be loaded.";
 
@@ -80,7 +81,7 @@ void WebView::show(WebPage page) {
     Font* font = Font::getDefault();
     if (!font) return;
     const WebPageFormat format{.width = getContentWidth(),
-                               .textScale = m_scalesPageToFit ? getContentWidth() / kUsualWidth : 1,
+                               .textScale = m_scalesPageToFit ? std::max(getContentWidth() / kUsualWidth, kSmallestLegibleScale) : 1,
                                .onLinkTapped = [this](const std::string& link) { follow(link); },
                                .isInSight = [this](Vec2 point) { return containsWorldPoint(point); }};
     m_scroll->setContainer(layOutWebPage(m_page, *font, format));

@@ -5,8 +5,10 @@
 #include "engine/net/NetworkActivity.h"
 #include "net/NetworkManager.h"
 #include "net/platform/PlatformManager.h"
+#include "rig/SkeletonDataResourceManager.h"
 #include "scenes/lobby/title/TableLoader.h"
 #include "support/Journey.h"
+#include "support/Zip.h"
 #include "templates/TemplateManager.h"
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
@@ -24,10 +26,19 @@ constexpr TextId kConnect{9404};
 constexpr TextId kNameHeading{51067};
 constexpr TextId kNameOk{81005};
 constexpr TextId kNameNotAllowed{51053};
+constexpr TextId kDownload{100017};
 constexpr TextId kSkip{1036};
 
 class TitleJourney : public Journey {
 protected:
+    TitleJourney() {
+        allowUnbuilt("SceneBase::");
+        // The road ends where these begin.
+        for (const SceneType type : {SceneType::MainLobbyCave, SceneType::WorldMap, SceneType::Game}) {
+            SceneRow<SceneBase>{type};
+        }
+    }
+
     Player consent() {
         const Player player = launch();
         player.waitFor(PopupType::WebTerms);
@@ -85,6 +96,24 @@ TEST_F(TitleJourney, ANewcomerConsentsAndWatchesTheTablesLoad) {
     player.waitFor(kStart);
     player.settle();
     saveScreenshot("title-start");
+}
+
+TEST_F(TitleJourney, AnUpdateHoldsTheTitleAndThenReloadsTheTextsToo) {
+    const std::string package = zipOf({{"saga.txt", "A new verse"}});
+    for (const char* resolution : {"hd", "sd"}) {
+        engine::files::write(fmt::format("{}server/patches/{}/1.1.1.zip", engine::files::writablePath(), resolution), package);
+    }
+    const Player player = consent();
+    player.waitFor(PopupType::NewUpdate);
+    player.tapQuickly(player.reach(kDownload));
+    EXPECT_FALSE(SceneManager::sharedSceneManager()->getCurrentScene()->isEnable());
+    saveScreenshot("title-update");
+
+    closeEvent(player);
+    EXPECT_THAT(linesWith("loadTemplateCallBack"), testing::SizeIs(73));
+    saveScreenshot("title-updated");
+    player.tap(kStart);
+    EXPECT_TRUE(player.sees(kNameHeading));
 }
 
 TEST_F(TitleJourney, OnlyAnOpenServerCanBeChosen) {
@@ -183,6 +212,17 @@ TEST_F(TitleJourney, ThePrologueTellsItselfAndATapSkipsAPicture) {
     player.waitFor(TextId{9005}, 3);
 }
 
+TEST_F(TitleJourney, TheLoadingScreenHasABattlesEffectsReady) {
+    const Player player = logIn();
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    GameDataManager::sharedGameDataManager()->setTutorialEnd(true);
+    SceneManager::sharedSceneManager()->changeScene(SceneType::Loading);
+    player.waitFor(SceneType::Game, 5);
+    for (const char* skeleton : {"rig/bomb_001_01.skel", "rig/effect_star.skel"}) {
+        EXPECT_TRUE(SkeletonDataResourceManager::sharedInstance()->findSkeletonData(skeleton)) << skeleton;
+    }
+}
+
 TEST_F(TitleJourney, AChapterCardLeavesAtTheSecondTouchOrByItself) {
     const Player player = logIn();
     const auto showCard = [&](int stageId) {
@@ -190,7 +230,6 @@ TEST_F(TitleJourney, AChapterCardLeavesAtTheSecondTouchOrByItself) {
         ASSERT_TRUE(ChapterScenarioManager::sharedInstance()->hasChapterScenarioByScenetype(SceneType::WorldMap));
         player.goTo(SceneType::ChapterScenario);
     };
-    const SceneRow<SceneBase> plainMap{SceneType::WorldMap};
 
     showCard(270010010);
     player.tap(engine::winSize().center());

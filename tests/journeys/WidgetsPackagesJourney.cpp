@@ -1,11 +1,11 @@
 // The package downloader against a loopback server.
-#include <zip.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/net/PackageDownloader.h"
 #include "support/LoopbackServer.h"
 #include "support/WidgetsJourney.h"
+#include "support/Zip.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -14,17 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 // Uncompressed, so that a test can find an entry's bytes and damage them.
-std::string zipOf(std::initializer_list<std::pair<const char*, std::string_view>> entries) {
-    const std::string path = files::writablePath() + "made.zip";
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    for (const auto& [name, bytes] : entries) {
-        const auto index = zip_file_add(archive, name, zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-        zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
-    }
-    zip_close(archive);
-    return files::read(path);
-}
-
 std::map<std::string, std::string> contentsOf(const fs::path& folder) {
     std::map<std::string, std::string> contents;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
