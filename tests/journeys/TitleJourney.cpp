@@ -111,6 +111,7 @@ TEST_F(TitleJourney, AnUpdateHoldsTheTitleAndThenReloadsTheTextsToo) {
 
     closeEvent(player);
     EXPECT_THAT(linesWith("loadTemplateCallBack"), testing::SizeIs(73));
+    player.waitUntil([&] { return !player.sees(Picture{"info_graphic_01.png"}); });
     saveScreenshot("title-updated");
     player.tap(kStart);
     EXPECT_TRUE(player.sees(kNameHeading));
