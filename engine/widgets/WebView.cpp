@@ -80,10 +80,11 @@ void WebView::show(WebPage page) {
     m_page = std::move(page);
     Font* font = Font::getDefault();
     if (!font) return;
-    const WebPageFormat format{.width = getContentWidth(),
-                               .textScale = m_scalesPageToFit ? std::max(getContentWidth() / kUsualWidth, kSmallestLegibleScale) : 1,
-                               .onLinkTapped = [this](const std::string& link) { follow(link); },
-                               .isInSight = [this](Vec2 point) { return containsWorldPoint(point); }};
+    const WebPageFormat format{
+        .width = getContentWidth(),
+        .textScale = m_scalesPageToFit ? std::max(getContentWidth() / kUsualWidth, kSmallestLegibleScale) : 1,
+        .onLinkTapped = [this](const std::string& link) { follow(link); },
+        .isInSight = [this](Vec2 point) { return containsWorldPoint(point); }};
     m_scroll->setContainer(layOutWebPage(m_page, *font, format));
     m_scroll->scrollToTop();
 }

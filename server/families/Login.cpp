@@ -26,9 +26,6 @@ constexpr std::array kRealms{
     Realm{.id = 3, .name = "Niflheim", .alive = false},
 };
 
-// For an account with a "dormant" section. Absence alone never gives it one: there is no help desk to undo that.
-constexpr Error kDormant{161};
-
 constexpr int kStartingGold = 2000;
 constexpr int kStartingDiamonds = 100;
 
@@ -170,9 +167,6 @@ void sendGameData(Call& call) {
 
 void logIn(Call& call) {
     Account& account = found(call.world.findAccount(loginOf(call.request)), Error::NoNickname);
-    if (account.sections.isMember("dormant")) {
-        throw Refusal{kDormant, object({{"user_uuid", account.uuid}, {"name", account.name}})};
-    }
     if (account.name.empty()) {
         const std::string name = call.request["name"].asString();
         require(!name.empty(), Error::NoNickname);

@@ -32,7 +32,6 @@ constexpr TextId kSkip{1036};
 class TitleJourney : public Journey {
 protected:
     TitleJourney() {
-        allowUnbuilt("SceneBase::");
         // The road ends where these begin.
         for (const SceneType type : {SceneType::MainLobbyCave, SceneType::WorldMap, SceneType::Game}) {
             SceneRow<SceneBase>{type};
@@ -101,7 +100,8 @@ TEST_F(TitleJourney, ANewcomerConsentsAndWatchesTheTablesLoad) {
 TEST_F(TitleJourney, AnUpdateHoldsTheTitleAndThenReloadsTheTextsToo) {
     const std::string package = zipOf({{"saga.txt", "A new verse"}});
     for (const char* resolution : {"hd", "sd"}) {
-        engine::files::write(fmt::format("{}server/patches/{}/1.1.1.zip", engine::files::writablePath(), resolution), package);
+        engine::files::write(fmt::format("{}server/patches/{}/1.1.1.zip", engine::files::writablePath(), resolution),
+                             package);
     }
     const Player player = consent();
     player.waitFor(PopupType::NewUpdate);

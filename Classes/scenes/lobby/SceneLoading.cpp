@@ -44,11 +44,31 @@ constexpr float kSpinDegreesPerSecond = 180;
 constexpr int kSkeletonMissile = 2;  // A missile's `resource_type`.
 
 constexpr std::array kCommonEffects{
-    "alliance_critical_001_01", "dot_damage_fire_001_01", "b_d_protective", "rock_dust_001_01", "destroy_001",
-    "destroy_002", "sleipnir_drop2_001_01", "sleipnir_bomb_001_01", "undead_critical_001_01", "undead_portal_bomb",
-    "die_gold_001_01", "g_spider_web_001_01", "g_spider_web_002_01", "g_spider_web_003_01", "skeleton_spark_001_01",
-    "button_light_001_01", "bomb_001_01", "bomb_002_01", "bomb_001_02", "cannon_distroy", "cannon_distroy2",
-    "firebomb_001_01", "missile_bomb_stalactite", "icebolt_bomb", "destroy_m_001",
+    "alliance_critical_001_01",
+    "dot_damage_fire_001_01",
+    "b_d_protective",
+    "rock_dust_001_01",
+    "destroy_001",
+    "destroy_002",
+    "sleipnir_drop2_001_01",
+    "sleipnir_bomb_001_01",
+    "undead_critical_001_01",
+    "undead_portal_bomb",
+    "die_gold_001_01",
+    "g_spider_web_001_01",
+    "g_spider_web_002_01",
+    "g_spider_web_003_01",
+    "skeleton_spark_001_01",
+    "button_light_001_01",
+    "bomb_001_01",
+    "bomb_002_01",
+    "bomb_001_02",
+    "cannon_distroy",
+    "cannon_distroy2",
+    "firebomb_001_01",
+    "missile_bomb_stalactite",
+    "icebolt_bomb",
+    "destroy_m_001",
 };
 
 const TemplateManager& templates() {

@@ -39,9 +39,10 @@ NicknamePanel::NicknamePanel(std::function<void()> onAccepted, std::function<voi
     kit::label(panel, kHint, {.at = {137, 100}, .size = 10, .color = palette::kBrown, .box = kTextBox});
 
     m_pNicknameEditBox = panel->addChild(VHEditBox::create());
-    m_pNicknameEditBox->initEditBox(
-        "ui_nonpack/common_textfield_380px.png",
-        {.size = {184, 24}, .placeholder = formatText(kPlaceholder), .maxLength = kLongestInput, .position = {137, 131}});
+    m_pNicknameEditBox->initEditBox("ui_nonpack/common_textfield_380px.png", {.size = {184, 24},
+                                                                              .placeholder = formatText(kPlaceholder),
+                                                                              .maxLength = kLongestInput,
+                                                                              .position = {137, 131}});
     m_pNicknameEditBox->setReturnCallback([this] { onEditBoxReturn(); });
 
     m_okButton = kit::button(panel, kOkButton, kOk, {206, 51}, [this] { onCheckNameOk(); });

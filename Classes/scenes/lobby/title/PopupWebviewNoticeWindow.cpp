@@ -10,7 +10,6 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 
-
 using namespace engine;
 
 namespace {
@@ -51,7 +50,8 @@ void PopupWebviewNoticeWindow::initWindow() {
 void PopupWebviewNoticeWindow::initViewCheckBox(Node* frame) {
     log("[PopupWebviewNoticeWindow::initViewCheckBox]");
     kit::button(frame, kCheckBox, {50, kButtonRow}, [this] { onCheck(); });
-    kit::label(frame, kNotAgain, {.at = {70, kButtonRow}, .size = 12, .color = palette::kGold, .anchor = anchor::kLeft});
+    kit::label(frame, kNotAgain,
+               {.at = {70, kButtonRow}, .size = 12, .color = palette::kGold, .anchor = anchor::kLeft});
 }
 
 void PopupWebviewNoticeWindow::onKeyReleased(KeyCode key) {
@@ -80,6 +80,7 @@ void PopupWebviewNoticeWindow::onClose() {
     if (!isEvent()) {
         popups->showNextNotice();
     } else if (!popups->showNextEvent()) {
-        if (auto* title = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTitle>()) title->requestServerList();
+        if (auto* title = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTitle>())
+            title->requestServerList();
     }
 }
