@@ -77,6 +77,13 @@ protected:
     float calculateAddDamage(int rate, int buffId, const CharacterBase* victim, bool onBuilding, double hpMax,
                              double hp);
 
+    /// All of a hit but its add damage.
+    DamageData rollDamage(float minimum, float maximum);
+    /// Draws once. The tutorial can forbid a critical hit.
+    void rollCritical();
+    /// The equipment's chances to cast a buff on an attack. An appearance has only the first of the two.
+    void rollItemBuffs(bool appearance);
+
     /// Whether the owner's animation passed this moment in the latest step. Never for 0.
     bool passedImpactTime(float seconds) const;
 
@@ -90,5 +97,14 @@ protected:
     engine::Vec2 m_startPos;
 
 private:
+    void attack(const Target& target, int argument = 0);
+    bool chooseFlyer(engine::Vec2 position, float reach);
+    DamageData rollHit(const CharacterBase& victim, int strengthenLevel);
+    void hitGroundUnit(CharacterBase& victim, int hitIndex, HitKind kind);
+    void hitFlyer(CharacterBase& victim);
+    float rollBuildingDamage(double hpMax, double hp);
+    void aimMissile(MissileBase& missile, engine::Vec2 position, int volleyIndex) const;
+    void aimParabola(MissileBase& missile) const;
+
     ActionType m_type;
 };
