@@ -42,3 +42,13 @@ void OtherUserCommunityManager::onVisitGo(const Json::Value&) {
 void OtherUserCommunityManager::responseMultiLoadDeck() {
     NOT_BUILT_YET();
 }
+
+int OtherUserCommunityManager::getVisiterLevel() const {
+    NOT_BUILT_YET();
+    return {};
+}
+
+std::string OtherUserCommunityManager::getVisiterName() const {
+    NOT_BUILT_YET();
+    return {};
+}

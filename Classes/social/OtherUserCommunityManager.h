@@ -28,6 +28,8 @@ public:
     bool getGoVisitState() const { return m_goVisit; }
     /// The cave, the village or the command center.
     SceneType getVisitSceneType() const;
+    int getVisiterLevel() const;
+    std::string getVisiterName() const;
 
     /// A friendly match has been asked for, and its opponent has not arrived yet.
     void setPushMatching(bool asked) { m_pushMatching = asked; }

@@ -1,8 +1,10 @@
-// What screens ask for in passing: the running events, the badges and the boss hub. The last two are sums of other
-// families' state, so each starts as that of a player with nothing, and those families fill in their part.
+// What screens ask for in passing: the running events, the seasons' ends, the badges and the boss hub. The last two are
+// sums of other families' state, so each starts as that of a player with nothing, and those families fill in their
+// part.
 #include "server/Call.h"
 #include "server/Family.h"
 #include "server/model/Events.h"
+#include "server/model/Seasons.h"
 
 namespace server {
 namespace {
@@ -20,6 +22,13 @@ void sendEvents(Call& call) {
 
 void addEvents(Call& call) {
     call.reply["event_info"] = runningEvents(call.world);
+}
+
+void sendTallies(Call& call) {
+    const Millis start = startOfTally(call.now());
+    for (const char* mode : {"ARENA", "WORLDBOSS", "WARFARE"}) {
+        call.reply[mode] = object({{"start_time", start}, {"end_time", start + kTallyLength}});
+    }
 }
 
 void sendBadges(Call& call) {
@@ -40,7 +49,10 @@ void sendBossHub(Call& call) {
 }
 
 const Enrolment kStatus({
-    .rules = {{Command::EventInfo, sendEvents}, {Command::BadgeInfo, sendBadges}, {Command::BossLinkInfo, sendBossHub}},
+    .rules = {{Command::EventInfo, sendEvents},
+              {Command::RewardResetTime, sendTallies},
+              {Command::BadgeInfo, sendBadges},
+              {Command::BossLinkInfo, sendBossHub}},
     .enterGame = addEvents,
 });
 

@@ -241,13 +241,16 @@ void MultiBattleInfoDataManager::tierGradeEffectState(int newTierId) {
     m_mine.m_tier = after;
 }
 
+std::string MultiBattleInfoDataManager::getStandingText() const {
+    const bool ranked = m_mine.m_warfarePoint > 0 && m_mine.m_rank >= 1;
+    return fmt::format("{}{} / {}{} ({:.1f}%)", m_mine.m_warfarePoint, formatText(kPointUnit),
+                       ranked ? UtilString::getNumberString(m_mine.m_rank) : "-", formatText(kRankUnit),
+                       ranked ? getMyRankingRatio() : 0.0f);
+}
+
 engine::Label* MultiBattleInfoDataManager::createTierInfoLabel() const {
     if (m_mine.m_warfarePoint == 0 && m_mine.m_rank == 0 && m_mine.m_total == 0) return nullptr;
-    const bool ranked = m_mine.m_warfarePoint > 0 && m_mine.m_rank >= 1;
-    const std::string text = fmt::format("{}{} / {}{} ({:.1f}%)", m_mine.m_warfarePoint, formatText(kPointUnit),
-                                         ranked ? UtilString::getNumberString(m_mine.m_rank) : "-",
-                                         formatText(kRankUnit), ranked ? getMyRankingRatio() : 0.0f);
-    auto* label = engine::Label::create(text, kGameFont, 8);
+    auto* label = engine::Label::create(getStandingText(), kGameFont, 8);
     if (!label) return nullptr;
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(13, 6);

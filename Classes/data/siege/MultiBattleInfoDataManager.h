@@ -88,6 +88,8 @@ public:
 
     /// Points, rank and ratio in one line; null for a player without a standing.
     engine::Label* createTierInfoLabel() const;
+    /// Points, rank and top percentage in one line.
+    std::string getStandingText() const;
     /// The tier's emblem over five grade marks that stand `step.x` apart at height `step.y`; null without a tier.
     engine::Node* createTierIconSprite(float iconScale, float markScale, engine::Vec2 step) const;
 

@@ -11,7 +11,7 @@
 #include "net/NetworkManager.h"
 #include "net/commands/SharedSteps.h"
 #include "net/protocol/ReplyTable.h"
-#include "scenes/lobby/SceneMainLobbyVillage.h"
+#include "scenes/lobby/village/SceneMainLobbyVillage.h"
 #include "ui/SceneManager.h"
 #include "ui/kit/Prompts.h"
 

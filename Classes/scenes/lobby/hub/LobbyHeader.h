@@ -1,0 +1,42 @@
+// The player's corner of the lobbies and the world map: level, experience, name and VIP badge. Holding the level
+// button shows them larger. Its origin is at the foot of the screen, under the level button.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Label;
+}
+namespace kit {
+class Gauge;
+}
+
+class LobbyHeader : public engine::Node {
+public:
+    /// `withSiege` adds the siege tier and standing.
+    explicit LobbyHeader(bool withSiege);
+
+    void refreshLevel();
+    void refreshExp();
+    void refreshName();
+    void initVipInfo();
+
+private:
+    void initWarfareTierInfo();
+    void initLevelInfo(bool withSiege);
+    void initLevelTooltipInfo(engine::Node* held, bool withSiege);
+    void initNameInfo();
+    void removeVipInfo();
+
+    engine::Label* m_level = nullptr;
+    kit::Gauge* m_exp = nullptr;
+    engine::Label* m_name = nullptr;
+    engine::Node* m_vipBadge = nullptr;
+
+    engine::Node* m_tooltip = nullptr;
+    engine::Label* m_tooltipLevel = nullptr;
+    kit::Gauge* m_tooltipExp = nullptr;
+    engine::Label* m_tooltipPercent = nullptr;
+    engine::Label* m_tooltipName = nullptr;
+    engine::Node* m_tooltipVipBadge = nullptr;
+};

@@ -1,0 +1,86 @@
+#include "scenes/lobby/worldmap/ChapterBar.h"
+
+#include "data/player/GameDataManager.h"
+#include "foundation/Text.h"
+#include "templates/StageTemplate.h"
+#include "templates/TemplateManager.h"
+#include "templates/worldmap/WorldMapDataManager.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/Image.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr TextId kChapterPrefix{584};
+constexpr float kRowY = 258;
+constexpr float kButtonStep = 36;
+
+const WorldMapDataManager& map() {
+    return *WorldMapDataManager::sharedWorldMapDataManager();
+}
+
+}  // namespace
+
+ChapterBar::ChapterBar(std::function<void(int)> onChosen) : m_onChosen(std::move(onChosen)) {
+    const int count = map().getMaxChapter();
+    m_title = kit::label(this, "", {.at = {-72, 234}, .size = 12, .anchor = anchor::kLeft, .outline = true});
+    kit::image(this, "worldmap_star.png", {38, 234});
+    m_stars = kit::label(this, "", {.at = {72, 234}, .size = 9, .anchor = anchor::kRight, .outline = true});
+    kit::image(this, fmt::format("chapter_button_bar_{}.png", count), {0, kRowY});
+    kit::image(this, "chapter_title_line.png", {0, 244});
+
+    for (int chapter = 1; chapter <= count; ++chapter) {
+        addChapter(chapter, kButtonStep * (static_cast<float>(chapter) - static_cast<float>(count + 1) / 2));
+    }
+    const float arrowX = 128 + static_cast<float>(count - 6) * 14;
+    m_previous = addArrow(-1, -arrowX);
+    m_next = addArrow(1, arrowX);
+    refreshChapterLayer();
+}
+
+void ChapterBar::addChapter(int chapter, float x) {
+    const std::string held = fmt::format("chapter_button_tap_0{}.png", chapter);
+    auto* button = kit::faceButton(this, kit::sprite(fmt::format("chapter_button_normal_0{}.png", chapter)),
+                                   kit::sprite(held), {x, kRowY}, [this, chapter] { m_onChosen(chapter); });
+    button->setDisabledImage(kit::sprite(fmt::format("chapter_button_lock_0{}.png", chapter)));
+    m_chapters.push_back({button, kit::image(this, held, {x, kRowY})});
+
+    const ChapterMapData* data = map().getChapterMapDataByChapter(chapter);
+    if (data && data->getGiveStarCount() == data->getTotalStarCount())
+        kit::image(this, "chapter_master.png", {x, kRowY - 8});
+}
+
+kit::Button* ChapterBar::addArrow(int step, float x) {
+    auto* arrow = kit::button(
+        this, {.image = "chapter_button_prev_normal.png", .pressed = "chapter_button_prev_tap.png"}, {x, kRowY},
+        [this, step] { m_onChosen(GameDataManager::sharedGameDataManager()->getCurChapter() + step); });
+    arrow->setScaleX(static_cast<float>(-step));
+    return arrow;
+}
+
+void ChapterBar::refreshChapterLayer() {
+    const auto* player = GameDataManager::sharedGameDataManager();
+    const int current = player->getCurChapter();
+    const int reached = player->getChapter(player->getMaxStage());
+    const int count = static_cast<int>(m_chapters.size());
+    const ChapterMapData* data = map().getChapterMapDataByChapter(current);
+    if (current < 1 || current > count || !data) return;
+
+    m_previous->setVisible(current > 1);
+    m_next->setVisible(current < count && current < reached);
+    for (int chapter = 1; chapter <= count; ++chapter) {
+        const auto [button, marker] = m_chapters[chapter - 1];
+        button->setEnabled(chapter <= reached);
+        button->setBright(chapter <= reached);
+        button->setVisible(chapter != current);
+        marker->setVisible(chapter == current);
+    }
+    if (const StageTemplate* last =
+            TemplateManager::sharedTemplateManager()->findStageTemplateByStage(data->getLastStageIndex())) {
+        kit::setFittedText(*m_title,
+                           fmt::format("{}{}. {}", formatText(kChapterPrefix), current, formatText(last->text_ids[0])),
+                           12, 102);
+    }
+    m_stars->setText(fmt::format("{}/{}", data->getGiveStarCount(), data->getTotalStarCount()));
+}

@@ -1,0 +1,38 @@
+// The row of chapter buttons over the world map, with the current chapter's title and stars.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Label;
+}
+namespace kit {
+class Button;
+}
+
+class ChapterBar : public engine::Node {
+public:
+    explicit ChapterBar(std::function<void(int chapter)> onChosen);
+
+    /// Shows the player's current chapter.
+    void refreshChapterLayer();
+
+private:
+    struct Entry {
+        kit::Button* button;
+        engine::Node* marker;  // Stands in for the button of the current chapter.
+    };
+
+    void addChapter(int chapter, float x);
+    kit::Button* addArrow(int step, float x);
+
+    std::function<void(int)> m_onChosen;
+    std::vector<Entry> m_chapters;
+    kit::Button* m_previous = nullptr;
+    kit::Button* m_next = nullptr;
+    engine::Label* m_title = nullptr;
+    engine::Label* m_stars = nullptr;
+};
