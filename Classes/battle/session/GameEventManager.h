@@ -1,7 +1,13 @@
 // Runs what a battle's triggers start beside the stage's own waves: extra waves, and volleys from the sky.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Geometry.h"
+
+class GameEventMissile;
+class GameEventWave;
 
 enum class WavePlacement { AtBase = 1, ScatteredBehind = 2, Beside = 3 };
 
@@ -25,4 +31,12 @@ public:
     void update(float dt);
     /// Ends every event.
     void releaseManager();
+
+private:
+    void updateWaves(float dt);
+    void updateGlobalSkills(float dt);
+
+    // Shared, since an event may start others, or end the battle and with it all events, while it is stepped.
+    std::vector<std::shared_ptr<GameEventWave>> m_waves;
+    std::vector<std::shared_ptr<GameEventMissile>> m_skills;
 };

@@ -1,19 +1,322 @@
 #include "battle/session/GameManager.h"
 
-#include <json/value.h>
+#include <algorithm>
 
+#include "battle/hud/GameUILayer.h"
+#include "battle/machine/HumanTank.h"
+#include "battle/session/GameEventManager.h"
+#include "battle/session/MultiGameManager.h"
+#include "battle/session/SceneGame.h"
+#include "battle/session/WaveManager.h"
+#include "battle/units/CharacterManager.h"
+#include "data/Lookup.h"
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "data/modes/ArenaManager.h"
+#include "data/modes/TempleManager.h"
+#include "data/modes/WorldBossManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/social/GuildDataManager.h"
+#include "data/stage/StageManager.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "foundation/NotBuiltYet.h"
+#include "foundation/Util.h"
+#include "foundation/UtilGame.h"
+#include "net/platform/PushManager.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/TemplateManager.h"
+#include "ui/kit/Prompts.h"
+
+using engine::log;
+
+namespace {
+
+constexpr float kFastBattleSpeed = 1.5f;
+constexpr int kGameOverVibration = 250;  // Milliseconds.
+
+constexpr float kHighestCannonAngle = -30;
+constexpr float kLowestCannonAngle = 50;
+constexpr float kLowestDwarfCannonAngle = 52;
+
+// A stage's "unit_cooltime_type"
+constexpr int kOwnCooltime = 1;
+constexpr int kSharedCooltime = 2;
+
+StageManager& stages() {
+    return *StageManager::getInstance();
+}
+
+GameDataManager& player() {
+    return *GameDataManager::sharedGameDataManager();
+}
+
+CharacterManager& characters() {
+    return *CharacterManager::sharedCharacterManager();
+}
+
+MultiGameManager& siege() {
+    return *MultiGameManager::sharedInstance();
+}
+
+const GlobalTemplate& globals() {
+    return TemplateManager::sharedTemplateManager()->globals();
+}
+
+void refreshHud(void (GameUILayer::*refresh)()) {
+    if (GameUILayer* hud = UtilGame::getGameUILayer()) (hud->*refresh)();
+}
+
+}  // namespace
 
 GameManager* GameManager::sharedGameManager() {
     static GameManager instance;
     return &instance;
 }
 
-void GameManager::setCheatText(const std::string&) {
-    NOT_BUILT_YET();
+void GameManager::startSingleGame(int stage, const StageTemplate* row) {
+    if (!row) return;
+    startStageGame(*row);
+    WorldBossManager::getInstance()->setWorldBossMode(row->stageType() == StageType::WorldBoss);
+    player().setCurStage(stage);
+    kit::goTo(SceneType::Loading);
 }
 
-Json::Value GameManager::getLogInGame() const {
+void GameManager::startQuestGame(const StageTemplate* row) {
+    if (!row) return;
+    startStageGame(*row);
+    kit::goTo(SceneType::Loading);
+}
+
+void GameManager::startStageGame(const StageTemplate& row) {
+    resetGameMode();
+    resetInGame();
+    stages().initStage(&row);
+    if (stages().isStageModeTypeArena()) ArenaManager::sharedInstance()->loadArenaWaveAtStage(row.arena_wave_id);
+    WaveManager::sharedWaveManager()->reload(row.wave_id);
+}
+
+void GameManager::startMultiGame(const StageTemplate* row) {
+    log("[GameManager::startMultiGame]");
+    startSiege(row, false);
+}
+
+void GameManager::startMultiReplayGame(const StageTemplate* row) {
+    log("[GameManager::startMultiReplayGame]");
+    startSiege(row, true);
+}
+
+void GameManager::startSiege(const StageTemplate* row, bool replay) {
+    if (!row) return;
+    resetGameMode();
+    resetInGame();
+    siege().setMultiMode(true);
+    siege().setStandby(false);
+    siege().setReplayMode(replay);
+    stages().initStage(row);
+    if (!replay) siege().initMulti();
+    kit::goTo(SceneType::Loading);
+}
+
+void GameManager::startGuildRaidGame(const StageTemplate* row) {
+    log("[GameManager::startGuildRaidGame]");
+    if (!row) return;
+    resetGameMode();
+    resetInGame();
+    GuildDataManager::sharedGuildDataManager()->setGuildRaidMode(true);
+    stages().initStage(row);
+    siege().initMulti();
+    kit::goTo(SceneType::Loading);
+}
+
+void GameManager::resetGameMode() {
+    ArenaManager::sharedInstance()->setArenaMode(false);
+    TempleManager::sharedInstance()->setTempleMode(false);
+    GuildDataManager::sharedGuildDataManager()->setGuildRaidMode(false);
+    siege().setMultiMode(false);
+    WorldBossManager::getInstance()->setWorldBossMode(false);
+}
+
+void GameManager::resetInGame() {
+    log("[GameManager::resetInGame]");
+    m_battle = {};
+    setGameState(GameState::Reset);
+}
+
+void GameManager::initInGame() {
+    resetInGame();
+    m_battle.numenType = UtilGame::getNumenTypeAtGame();
+    m_battle.numenItemCount = UtilGame::getNumenNeedSummonItemCount();
+    log("[GameManager::initInGame] numen type : {} need item count : {}", m_battle.numenType, m_battle.numenItemCount);
+}
+
+void GameManager::setRandomSeed(int seed) {
+    m_randomSeed = seed;
+    Util::setRandomSeed(seed);
+}
+
+void GameManager::refreshRandomSeed() {
+    const auto seconds = static_cast<long long>(Util::getMillisecondNow() / 1000);
+    setRandomSeed(static_cast<int>(seconds));
+}
+
+void GameManager::setGameState(GameState state) {
+    log("[GameManager::setGameState] gameState({})", static_cast<int>(state));
+    m_battle.state = state;
+    const bool fast = state == GameState::Play && player().isFastBattle() && !player().isTutorial();
+    engine::Director::get().setGameSpeed(fast ? kFastBattleSpeed : 1);
+}
+
+void GameManager::gameOver(bool win) {
+    log("[GameManager::gameOver] isWin : {}", win);
+    if (isGameOver()) return;
+    if (isEnded()) return setGameState(GameState::GameOver);
+
+    m_battle.ended = true;
+    m_battle.win = win;
+    characters().hideHPBarAllCharacters();
+    setGameState(GameState::GameOver);
+    if (SceneGame* scene = SceneGame::current()) scene->gameOver();
+
+    const bool shakes =
+        !stages().isStageModeTypeBoss() && (stages().isStageTypeSingle() || stages().isStageTypeTemple());
+    if (shakes && player().isVibration()) PushManager::getInstance()->vibrate(kGameOverVibration);
+}
+
+void GameManager::update(float) {
+    if (!isPlaying() || !stages().isStageModeTypeTimeDefense()) return;
+    if (m_battle.playTime >= stages().getStageTimeCountdown()) gameOver(true);
+}
+
+void GameManager::updatePlayTime(float dt) {
+    if (player().isTutorial()) return;
+    m_battle.prePlayTime = m_battle.playTime;
+    m_battle.playTime += dt;
+
+    const StageTemplate* stage = stages().getStageTemplate();
+    if (!stage || m_battle.playTimeOver) return;
+    const int nextStar = std::clamp(stages().getStarCount(), 0, GameDataManager::kMaxStars - 1);
+    const StageTemplate::Countdown& event = stage->countdowns[nextStar];
+    const double time = event.time;
+    const bool crossed = Util::isAbove(time, m_battle.prePlayTime) && Util::isUnder(time, m_battle.playTime);
+    if (!Util::isOver(time, 0.0) || !crossed) return;
+
+    const auto x = static_cast<float>(event.pos_x);
+    log("[GameManager::updatePlayTime] time event : {:f}, skillID({}), posX({:f})", time, event.skill_id, x);
+    GameEventManager::getInstance()->addGlobalSkill(event.skill_id, x);
+    m_battle.playTimeOver = true;
+}
+
+void GameManager::resetPlayTime() {
+    m_battle.playTime = 0;
+    m_battle.prePlayTime = 0;
+    m_battle.playTimeOver = false;
+}
+
+double GameManager::getMultiPlayTime() const {
+    const double left = TemplateManager::sharedTemplateManager()->getMultiPlayTime() - m_battle.playTime;
+    return Util::isUnder(left, 0.0) ? 0 : left;
+}
+
+double GameManager::getUnitCooltime(int slot) const {
+    if (slot < 1 || slot > kDeckSlots) return 0;
+    if (siege().isMultiMode() || GuildDataManager::sharedGuildDataManager()->isGuildRaidMode()) {
+        return globals().m_multiUnitCooltime;
+    }
+    const StageTemplate* stage = stages().getStageTemplate();
+    if (!stage) return 0;
+    if (stage->unit_cooltime_type == kSharedCooltime) return globals().m_unitCooltime;
+    if (stage->unit_cooltime_type != kOwnCooltime) return 0;
+    const ItemDataUnitPtr unit = ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(slot);
+    return unit ? unit->m_fullStats[ItemOptionType::Cooltime] : 0;
+}
+
+void GameManager::addCurEnergy(int amount) {
+    m_battle.energy = std::min(m_battle.energy + amount, static_cast<int>(stages().getStageEnergyValue()));
+    refreshHud(&GameUILayer::refreshBottomEnergy);
+}
+
+void GameManager::minusCurEnergy(int amount) {
+    if (isEnergyFull()) return;
+    m_battle.energy = std::max(m_battle.energy - amount, 0);
+    refreshHud(&GameUILayer::refreshBottomEnergy);
+}
+
+void GameManager::refillFullEnergy() {
+    HumanTank* tank = characters().getHumanTank();
+    if (stages().isStageEnergyTypeFix()) m_battle.energy = static_cast<int>(stages().getStageEnergyValue());
+    if (stages().isStageEnergyTypeCharge() && tank) tank->setEnergyCur(tank->getEnergyMax());
+    refreshHud(&GameUILayer::refreshBottomEnergy);
+}
+
+bool GameManager::isFullEnergy() const {
+    if (stages().isStageEnergyTypeFix()) {
+        return Util::isAbove(static_cast<float>(m_battle.energy), stages().getStageEnergyValue());
+    }
+    const HumanTank* tank = characters().getHumanTank();
+    return stages().isStageEnergyTypeCharge() && tank && tank->isFullEnergy();
+}
+
+void GameManager::addGainGold(int gold) {
+    m_battle.gainGold += gold;
+    refreshHud(&GameUILayer::refreshGold);
+}
+
+void GameManager::rotateCannonUp(float dt) {
+    float& angle = m_battle.cannonAngle;
+    angle -= dt * m_cannonRotationSpeed;
+    if (Util::isBelow(angle, kHighestCannonAngle)) angle = kHighestCannonAngle;
+}
+
+void GameManager::rotateCannonDown(float dt) {
+    const HumanTank* tank = characters().getHumanTank();
+    const float limit = tank && tank->getType() == TankKind::Dwarf ? kLowestDwarfCannonAngle : kLowestCannonAngle;
+    float& angle = m_battle.cannonAngle;
+    angle += dt * m_cannonRotationSpeed;
+    if (Util::isAbove(angle, limit)) angle = limit;
+}
+
+void GameManager::initInGameTankSkillUseValue() {
+    if (!stages().isStageTankSkillTypeCount()) return;
+    for (int index = 0; index < kTopSkills; ++index) {
+        m_battle.tankSkillUses[index] = UtilGame::getTankSkillUseValue(index);
+    }
+}
+
+void GameManager::minuseTankSkillUseCount(int index) {
+    if (int* uses = elementAt(m_battle.tankSkillUses, index)) *uses = std::max(*uses - 1, 0);
+}
+
+int GameManager::getCurTankSkillUseValue(int index) const {
+    const int* uses = elementAt(m_battle.tankSkillUses, index);
+    return uses ? *uses : 0;
+}
+
+void GameManager::addTotalTowerHP(int hp) {
+    m_battle.totalTowerHP += hp;
+    log("[GameManager::addTotalTowerHP] totalTowerHP : {}", m_battle.totalTowerHP);
+}
+
+void GameManager::minusCurTowerHP(int hp) {
+    m_battle.curTowerHP = std::max(m_battle.curTowerHP - hp, 0);
+    refreshHud(&GameUILayer::refreshTopEnemyHP);
+}
+
+float GameManager::getTowerHPPercentage() const {
+    if (m_battle.totalTowerHP <= 0) return 0;
+    return static_cast<float>(m_battle.curTowerHP) / static_cast<float>(m_battle.totalTowerHP);
+}
+
+bool GameManager::isEinherjarBerserkerMode() const {
+    return m_battle.berserkerCount >= globals().m_einherjarBerserkerCount;
+}
+
+void GameManager::fullEinherjarBerserkerCount() {
+    if (isEinherjarBerserkerMode()) return;
+    m_battle.berserkerCount = globals().m_einherjarBerserkerCount;
+    refreshHud(&GameUILayer::UpdateEinherjarGage);
+}
+
+void GameManager::setCheatText(const std::string&) {
     NOT_BUILT_YET();
-    return Json::objectValue;
 }

@@ -4,6 +4,7 @@
 
 #include <json/forwards.h>
 
+#include <array>
 #include <string>
 
 #include "battle/session/GameState.h"
@@ -207,6 +208,25 @@ public:
     bool isEmptyDevicePushToken() const { return m_pushToken.empty(); }
 
 private:
+    static constexpr int kDeckSlots = 7;
+    static constexpr int kTopSkills = 2;
+
+    void startStageGame(const StageTemplate& row);
+    void startSiege(const StageTemplate* row, bool replay);
+
+    struct FighterLog {
+        int count = 0;
+        int maxDamage = 0;
+    };
+
+    struct PlayLog {
+        bool autoBattle = false;
+        bool fastBattle = false;
+        std::array<FighterLog, kDeckSlots> units{};
+        FighterLog numen;
+        int tankMaxDamage = 0;
+    };
+
     /// All that starts afresh with a battle.
     struct Battle {
         GameState state = GameState::Reset;
@@ -229,6 +249,8 @@ private:
         int numenType = 0;
         int numenItemCount = 0;
         int berserkerCount = 0;
+        std::array<int, kTopSkills> tankSkillUses{};
+        PlayLog log;
     };
 
     struct FirstVisits {
@@ -251,7 +273,7 @@ private:
     int m_questId = 0;
     float m_cannonRotationSpeed = 0;
 
-    bool m_hd = false;
+    bool m_hd = true;
     engine::Size m_designSize;
     bool m_review = false;
     std::string m_pushToken;

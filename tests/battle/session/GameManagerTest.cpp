@@ -1,0 +1,59 @@
+#include "battle/session/GameManager.h"
+
+#include <json/value.h>
+
+#include "support/BattlefieldTest.h"
+
+namespace {
+
+struct GameManagerTest : BattlefieldTest {
+    GameManagerTest() { simulateOnly({Part::Events}); }
+    GameManager& game = *GameManager::sharedGameManager();
+};
+
+TEST_F(GameManagerTest, TheTimeEventFiresWhenPlayTimeCrossesTheCountdown) {
+    startBattle(R"({"time1_countdown": 2, "time2_countdown": 1})");
+    fightFor(1.9f);
+    EXPECT_FALSE(game.isPlayTimeOver());
+    fightFor(0.2f);
+    EXPECT_TRUE(game.isPlayTimeOver());
+
+    startBattle();
+    fightFor(1);
+    EXPECT_FALSE(game.isPlayTimeOver());
+}
+
+TEST_F(GameManagerTest, FixedEnergyStaysWithinItsBounds) {
+    startBattle(R"({"energy_type": 2, "energy_value": 50})");
+    game.addCurEnergy(80);
+    EXPECT_EQ(game.getCurEnergy(), 50);
+    EXPECT_TRUE(game.isFullEnergy());
+
+    game.setEnergyFull(true);
+    game.minusCurEnergy(10);
+    EXPECT_EQ(game.getCurEnergy(), 50);
+    game.setEnergyFull(false);
+    game.minusCurEnergy(60);
+    EXPECT_EQ(game.getCurEnergy(), 0);
+}
+
+TEST_F(GameManagerTest, TheCannonStopsAtItsLimits) {
+    startBattle();
+    game.setCannonRotationSpeed(100);
+    game.rotateCannonDown(1);
+    EXPECT_EQ(game.getCannonAngle(), 50);
+    game.rotateCannonUp(1);
+    EXPECT_EQ(game.getCannonAngle(), -30);
+}
+
+TEST_F(GameManagerTest, ThePlayLogRemembersAnOptionUntilTheNextBattle) {
+    startBattle(R"({"mode_type": 2})");
+    game.setLogAutoBattle(true);
+    game.setLogAutoBattle(false);
+    EXPECT_TRUE(game.getLogInGame()["auto_play"].asBool());
+    EXPECT_EQ(game.getLogInGame()["stage_type"].asInt(), 2);
+    game.resetInGame();
+    EXPECT_FALSE(game.getLogInGame()["auto_play"].asBool());
+}
+
+}  // namespace
