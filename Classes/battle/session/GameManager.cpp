@@ -20,7 +20,6 @@
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/Util.h"
 #include "foundation/UtilGame.h"
 #include "net/platform/PushManager.h"
@@ -315,8 +314,4 @@ void GameManager::fullEinherjarBerserkerCount() {
     if (isEinherjarBerserkerMode()) return;
     m_battle.berserkerCount = globals().m_einherjarBerserkerCount;
     refreshHud(&GameUILayer::UpdateEinherjarGage);
-}
-
-void GameManager::setCheatText(const std::string&) {
-    NOT_BUILT_YET();
 }

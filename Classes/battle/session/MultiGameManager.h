@@ -82,6 +82,11 @@ public:
     static void setJsonToMultiResultData(const Json::Value& json, MultiResultData& result);
 
 private:
+    bool isUsedUnitDeck(int index) const;
+    /// The first of `count` cards that has not been dealt; 0 when all have.
+    int getNotUsedUnitDeckIndex(int count) const;
+    int generateUnitDeckIndex(int count) const;
+
     bool m_multiMode = false;
     bool m_replayMode = false;
     bool m_standby = false;
@@ -99,4 +104,5 @@ private:
 
     int m_deckTotal = 0;
     int m_deckRest = 0;
+    std::vector<int> m_usedDeckIndexes;
 };

@@ -1,6 +1,5 @@
 #include "battle/session/SceneGame.h"
 
-#include "foundation/NotBuiltYet.h"
 #include "ui/SceneManager.h"
 
 SceneGame* SceneGame::current() {
@@ -8,11 +7,3 @@ SceneGame* SceneGame::current() {
 }
 
 SceneGame::~SceneGame() = default;
-
-void SceneGame::enableTutorialSkipBtn() {
-    NOT_BUILT_YET();
-}
-
-void SceneGame::stopTutorialDialogueSoundEffect() {
-    NOT_BUILT_YET();
-}

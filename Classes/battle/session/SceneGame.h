@@ -12,6 +12,7 @@
 
 class BattleEffects;
 class Cage;
+class TutorialDirector;
 
 namespace engine {
 class ScrollView;
@@ -109,6 +110,11 @@ public:
     void stopTutorialDialogueSoundEffect();
 
 private:
+    friend class TutorialDirector;
+
+    /// Leaves for the screen that a dialogue's guide points to.
+    void selectedScene(int guideTypeId, int guideId);
+
     // Setting up. A tutorial takes these steps in its own order.
     void initLayer();
     void initBackground();
@@ -149,4 +155,5 @@ private:
     bool m_stageClearDialogue = false;  // The result request waits for the dialogue to close.
     bool m_npcDialogue = false;
     bool m_tutorialScrollLock = true;
+    engine::WeakPtr<TutorialDirector> m_tutorial;  // Null in a battle without a script.
 };
