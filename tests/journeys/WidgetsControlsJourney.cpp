@@ -97,6 +97,18 @@ TEST_F(WidgetsJourney, AReplacedFaceStaysBehindTheCaption) {
     EXPECT_EQ(item->getContentSize(), Size(60, 20));
 }
 
+TEST_F(WidgetsJourney, AMenuLinesItsItemsUpAboutItsOrigin) {
+    auto* small = make<MenuItemSprite>(plate({20, 10}), nullptr);
+    auto* large = make<MenuItemSprite>(plate({60, 30}), nullptr);
+    auto* menu = make<Menu>(std::vector<MenuItem*>{small, large});
+    menu->alignItemsHorizontally(10);
+    EXPECT_EQ(small->getPosition(), Vec2(-35, 0));
+    EXPECT_EQ(large->getPosition(), Vec2(15, 0));
+    menu->alignItemsVertically(10);
+    EXPECT_EQ(small->getPosition(), Vec2(0, 20));
+    EXPECT_EQ(large->getPosition(), Vec2(0, -10));
+}
+
 TEST_F(WidgetsJourney, AButtonReportsEveryPhase) {
     using enum TouchEventType;
     std::vector<TouchEventType> events;

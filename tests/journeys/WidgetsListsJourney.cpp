@@ -95,6 +95,15 @@ TEST_F(WidgetsJourney, ACameraViewKeepsToItsLimitsAndItsTouchRectangle) {
     EXPECT_EQ(camera->getContentOffset().x, -200);
 }
 
+TEST_F(WidgetsJourney, ZoomingKeepsTheMiddleOfTheViewAndStopsAtItsLimits) {
+    auto* view = place(make<ScrollView>(Size{100, 100}, plate({400, 400})), {});
+    view->setContentOffset({-100, -150});
+    view->setZoomLimits(0.5f, 2);
+    view->setZoomScale(3);
+    EXPECT_EQ(view->getZoomScale(), 2);
+    EXPECT_EQ(view->getContainer()->convertToNodeSpace({50, 50}), Vec2(150, 200));
+}
+
 TEST_F(WidgetsJourney, TheWheelScrollsTheListUnderThePointer) {
     ScrollView* list = place(make<ScrollView>(kView, plate({100, 400})), {});
     list->scrollToTop();
