@@ -66,3 +66,12 @@ TEST_F(FiguresJourney, ARetimedStrikeReachesOutToTheLeftAtEachImpact) {
     EXPECT_NEAR(tipAt("flurry", 1.5), reach, 0.01);
     EXPECT_THROW(baker::retimed(warrior.animations.at("thrust"), 1, {0.6, 0.4}), baker::Mistake);
 }
+
+TEST_F(FiguresJourney, AnAnimationKeepsItsLengthWhateverTheFigureWears) {
+    const baker::Skeleton& tower = m_sources.kit.sitter("example_tower");
+    const baker::Skeleton& castle = m_sources.kit.sitter("example_castle");  // It has neither flag nor cannon.
+    for (const auto& [name, animation] : tower.animations) {
+        EXPECT_GT(animation.duration(), 0) << name;
+        EXPECT_EQ(castle.animations.at(name).duration(), animation.duration()) << name;
+    }
+}

@@ -70,6 +70,7 @@ public:
         for (auto& [name, skin] : m_skeleton.skins) dress(skin, m_looks[name]);
         standInForMissingPictures();
         shareCommonParts();
+        pinLengths();
         dropBareSlots();
         stillIdleBones();
         resize(m_skeleton, {m_facesLeft ? -m_size : m_size, m_size});
@@ -152,6 +153,11 @@ private:
             m_skeleton.parts[key] = part;
             for (Parts& skin : skins) skin.erase(key);
         }
+    }
+
+    // An animation may owe its length to a track that is about to be dropped: a flag that this building lacks.
+    void pinLengths() {
+        for (Animation& animation : m_skeleton.animations | std::views::values) animation.length = animation.duration();
     }
 
     void dropBareSlots() {
