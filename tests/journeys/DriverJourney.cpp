@@ -1,8 +1,15 @@
 #include <gtest/gtest-spi.h>
 
 #include "data/player/GameDataManager.h"
+#include "engine/core/Director.h"
 #include "engine/core/Files.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
+#include "foundation/Fonts.h"
+#include "foundation/GameApplication.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/Text.h"
 #include "support/Journey.h"
@@ -44,6 +51,31 @@ TEST_F(DriverJourney, ACoveredButtonCannotBeTapped) {
     EXPECT_FALSE(player.sees("Above"));
     player.tap(kCancel);
     EXPECT_THAT(player.popups(), testing::IsEmpty());
+}
+
+TEST_F(DriverJourney, AButtonOffTheScreenCannotBeTapped) {
+    const Player player = logIn();
+    int taps = 0;
+    auto* button = engine::make<engine::MenuItemLabel>(engine::Label::create("Go", kGameFont, 12), [&] { ++taps; });
+    scene()->addChild(engine::make<engine::Menu>(button), 1);
+    player.tap("Go");
+    EXPECT_EQ(taps, 1);
+
+    button->setPositionX(engine::winSize().width);
+    EXPECT_THROW(player.tap("Go"), JourneyStopped);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(DriverJourney, TimePassesInTheBackgroundThoughATextureIsUnderWay) {
+    const Player player = logIn();
+    bool loaded = false;
+    engine::TextureCache::get().loadAsync("image/default_photo.png", [&](engine::Texture*) { loaded = true; });
+    application().enterBackground();
+    player.wait(1);
+    EXPECT_FALSE(loaded);
+    application().enterForeground();
+    player.wait(0.1f);
+    EXPECT_TRUE(loaded);
 }
 
 TEST_F(DriverJourney, ARestartKeepsTheFilesAndTheServersDataAndNothingElse) {

@@ -48,6 +48,16 @@ std::string subjectInFront() {
     return fmt::format("scene-{}", static_cast<int>(scenes().getCurrentSceneType()));
 }
 
+// A game in the background runs no frames, so nothing could be delivered to it.
+void awaitTextures() {
+    const auto deadline = std::chrono::steady_clock::now() + kRealPatience;
+    while (TextureCache::get().isLoading() && Director::get().isAnimating()) {
+        if (std::chrono::steady_clock::now() > deadline) throw JourneyStopped("a texture does not load");
+        std::this_thread::yield();
+        Director::get().advance(0);
+    }
+}
+
 bool isOnOpeningPopup(const Node& node) {
     if (dynamic_cast<const PopupBaseWindow*>(&node)) return node.getRunningActionCount() > 0;
     return node.getParent() && isOnOpeningPopup(*node.getParent());
@@ -58,10 +68,7 @@ bool isOnOpeningPopup(const Node& node) {
 // The clock stands still for as long as other threads work, so that a busy machine changes nothing.
 void Player::passFrame() const {
     if (!waitForNetwork(kRealPatience)) throw JourneyStopped("the network does not answer");
-    while (TextureCache::get().isLoading()) {
-        std::this_thread::yield();
-        Director::get().advance(0);
-    }
+    awaitTextures();
     clock::advanceByHand(kFrame * 1000.0);
     Director::get().advance(kFrame);
     tour::observe(subjectInFront(), kFrame);
