@@ -56,6 +56,13 @@ std::unique_ptr<server::LocalServer> startServices(const Options& options) {
     }
 }
 
+void requireDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* value = std::getenv(variable); value && *value) return;
+    }
+    throw StartupError("no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+}
+
 void openWindow(const Options& options, const Application& application) {
     std::string failure;
     auto view = View::open(

@@ -21,6 +21,9 @@ void prepareFiles(const Options& options);
 /// Starts the local server, unless the settings name another update service, which then leads to the other servers.
 std::unique_ptr<server::LocalServer> startServices(const Options& options);
 
+/// Asked before the game exists, so that on a machine without a desktop the complaint is all that is printed.
+void requireDisplay();
+
 void openWindow(const Options& options, const engine::Application& application);
 
 }  // namespace desktop

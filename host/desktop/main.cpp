@@ -14,6 +14,7 @@ namespace {
 
 void play(const desktop::Options& options) {
     desktop::prepareFiles(options);
+    desktop::requireDisplay();
     GameApplication application;
     desktop::openWindow(options, application);
     const auto localServer = desktop::startServices(options);

@@ -81,6 +81,13 @@ TEST_F(DesktopHostTest, EscapeIsTheBackKeyAndMinimisingTheBackground) {
     EXPECT_THAT(heard, ElementsAre("6", "background", "foreground"));
 }
 
+TEST_F(DesktopHostTest, RefusesToStartWithoutADisplay) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    EXPECT_THROW(requireDisplay(), StartupError);
+    setenv("WAYLAND_DISPLAY", "wayland-0", 1);
+    EXPECT_NO_THROW(requireDisplay());
+}
+
 TEST_F(DesktopHostTest, RunsFramesUntilTheWindowIsClosed) {
     openWindow({}, *this);
     scene()->scheduleOnce(0, [] {
