@@ -15,6 +15,7 @@
 #include "foundation/AnimationResourceManager.h"
 #include "foundation/shaders/ShaderSprite.h"
 #include "foundation/shaders/Shaders.h"
+#include "rig/AniRigSet.h"
 #include "rig/CharacterResourceManager.h"
 #include "rig/RigAniNode.h"
 #include "rig/RigSkeleton.h"
@@ -23,6 +24,7 @@
 #include "rig/readers/RigSkeletonBinary.h"
 #include "support/EngineTest.h"
 #include "support/SkeletonFile.h"
+#include "support/Tables.h"
 
 using namespace engine;
 
@@ -159,8 +161,7 @@ TEST_F(SkeletonsJourney, AnAnimationPlaysAlikeInHdAndSd) {
     }
 }
 
-// Needs the player model, which holds the sound option.
-TEST_F(SkeletonsJourney, DISABLED_AnEventKeySoundsOnceInEveryLoop) {
+TEST_F(SkeletonsJourney, AnEventKeySoundsOnceInEveryLoop) {
     provideFile(kSkeleton, dummyFile(true));
     provideSound();
     int clangs = 0;
@@ -254,6 +255,26 @@ TEST_F(SkeletonsJourney, ReleasingEmptiesTheCacheButSparesLivingNodes) {
     EXPECT_FALSE(SpriteFrameCache::get().hasFrame("red.png"));
     node->update(0);
     EXPECT_EQ(colorAt(paint({node}), 0), kGreen);
+}
+
+TEST_F(SkeletonsJourney, AUnitsSecondSkeletonPlaysItsRowPastTheCaches) {
+    loadRows(TemplateType::Ani, R"([{"id": 220000001, "ani_name": "act", "loop": 1}])");
+    m_cache.addPlist(kSheet);
+    AniRigSet set;
+    set.InitSkeleteonData(kSkeleton);
+    set.InitRig();
+    EXPECT_EQ(set.getNode(), nullptr) << "there is no row yet";
+
+    set.InitAniTemplate(220000001);
+    set.InitRig();
+    const RefPtr<RigAniNode> node = set.getNode();
+    ASSERT_TRUE(node);
+    EXPECT_EQ(m_cache.findSkeletonData(kSkeleton), nullptr);
+
+    set.reset();
+    node->update(2.5f);
+    EXPECT_FLOAT_EQ(node->getAniTime(), 0.5f);
+    EXPECT_FALSE(node->isEndAni());
 }
 
 TEST_F(SkeletonsJourney, ShadersSwitchByTypeAndSurviveTheBackground) {
