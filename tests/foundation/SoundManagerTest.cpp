@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "data/modes/ArenaManager.h"
 #include "data/player/GameDataManager.h"
 #include "engine/audio/Audio.h"
 #include "foundation/SoundManager.h"
+#include "foundation/UtilGame.h"
 #include "support/EngineTest.h"
+#include "templates/CharacterTemplate.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
 
@@ -105,4 +108,17 @@ TEST_F(SoundManagerTest, MusicRestartsOnlyByForceAndResumesOnlyWhenAllowed) {
     player.setSoundBgm(false);
     sound.resumeBgm();
     EXPECT_FALSE(sound.isBgmPlaying());
+}
+
+TEST_F(SoundManagerTest, AUnitSpawnsWithItsOwnSoundButSilentlyInTheArena) {
+    CharacterTemplate unit;
+    unit.sound_spawn = "empty";
+    UtilGame::playSpawnUnitSound(&unit);
+    EXPECT_THAT(heard(), IsEmpty());
+
+    unit.sound_spawn = "effect_ui_star.wav";
+    UtilGame::playSpawnUnitSound(&unit);
+    ArenaManager::sharedInstance()->setArenaMode(true);
+    UtilGame::playSpawnUnitSound(&unit);
+    EXPECT_THAT(heard(), ElementsAre("sound/effect_ui_star.wav", "sound/empty.wav"));
 }

@@ -3,9 +3,12 @@
 #include "data/items/ItemDataUnit.h"
 #include "data/siege/MultiTowerData.h"
 #include "engine/core/Files.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
 #include "support/EngineTest.h"
+#include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/SkillTemplate.h"
 
@@ -85,4 +88,19 @@ TEST(UtilJson, ATowerGainsTheUnitsThatItReads) {
     Json::Value written;
     UtilJson::setMultiTowerDataToJson(tower, written);
     EXPECT_EQ(written, UtilJson::str2json(R"({"tower_id": 7, "level": 2, "units": ["old", "a"]})"));
+}
+
+TEST_F(UtilGameTest, PreloadingAUnitFollowsItsSkillsToTheirMissiles) {
+    loadRows(TemplateType::Character,
+             R"([{"id": 110000001, "resource_name": "seer", "skill2": 240000001, "skill_appearance": 240000002}])");
+    loadRows(TemplateType::Skill, R"([{"id": 240000001, "preload": "omen", "missile_id": 250000001},
+                                      {"id": 240000002, "preload": "empty", "missile_id": 250000002}])");
+    loadRows(TemplateType::Missile, R"([{"id": 250000001, "resource_type": 1, "resource_name": "pebble"},
+                                        {"id": 250000002, "resource_type": 2, "resource_name": "raven"}])");
+    const std::array files{"cha/seer.png", "effect/omen.png", "effect/raven.png"};
+    for (const char* file : files) provideImage(file, engine::Image(2, 2));
+
+    doPreloadingCharacter(110000001);
+    for (const char* file : files) EXPECT_NE(engine::TextureCache::get().find(file), nullptr) << file;
+    EXPECT_THAT(logged(engine::LogLevel::Missing), testing::IsEmpty());
 }
