@@ -6,11 +6,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/BattleFwd.h"
 #include "battle/Battlefield.h"
 #include "battle/DamageData.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "templates/TemplateFwd.h"
 
 /// A skeleton animation that is stepped with the battle and removed when it ends.
@@ -44,6 +46,24 @@ public:
 
     /// Null unless the battle is the current screen.
     static BattleEffects* current();
+
+    // For the scene
+    struct Layers {
+        engine::Node* game = nullptr;
+        engine::Node* ground = nullptr;
+        engine::Node* screen = nullptr;  // Does not scroll.
+        engine::Node* flash = nullptr;
+    };
+    void setLayers(const Layers& layers) { m_layers = layers; }
+    void updateRigEffectNodes(float dt, bool siegeOver);
+    void delAllRigEffectNodes();
+    void updateShake(float dt);
+    void endShake();
+
+    // The fall of a besieged castle. The offset counts from the field's right end.
+    void playFinaleMeteor(Vec2 offset);
+    void playFinaleGroundBombs();
+    void playFinaleCastleBomb(Vec2 at);
 
     // Any skeleton
     void playRigEffect(const RigEffect& effect);
@@ -174,4 +194,37 @@ public:
     void playEffectAsgardBombExplosion(Vec2 at, float scale, int z);
 
     void playParticleFirework(Vec2 at);
+
+private:
+    /// A skeleton by its name. The sheet has the same name unless it is given; an empty skin is the skeleton's own.
+    struct Look {
+        std::string_view name;
+        std::string_view animation;
+        std::string_view skin = "001_01";
+        std::string_view sheet{};
+        bool additive = false;
+    };
+
+    struct Shake {
+        ShakeKind kind = ShakeKind::None;
+        float amplitude = 1;
+        float timeLeft = 0;
+        float angle = 0;
+    };
+
+    static RigEffect describe(const Look& look, Vec2 at, float scale, int z);
+    // Both answer null when the skeleton is missing.
+    RigAniNode* playOn(engine::Node* parent, const RigEffect& effect);
+    RigAniNode* play(const Look& look, Vec2 at, float scale = 1, int z = battlefield::kSmallEffectZ,
+                     bool flipped = false);
+    void playLastingFire(const Look& look, float lifetime, Vec2 at, float scale);
+    void shakeForShell() { startShake(ShakeKind::GroundJitter, 1, 0.2f); }
+    /// Meteors and ice bolts count together.
+    void countGroundHit(int hitsPerFlash, FlashKind kind);
+    void updateMultiEndMeteor(const RigAniNode& node);
+
+    Layers m_layers;
+    std::vector<engine::RefPtr<RigAniNode>> m_rigNodes;  // Held, since a node's parent may go before it ends.
+    Shake m_shake;
+    int m_groundHits = 0;
 };

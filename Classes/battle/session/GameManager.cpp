@@ -5,29 +5,24 @@
 #include "battle/hud/GameUILayer.h"
 #include "battle/machine/HumanTank.h"
 #include "battle/session/GameEventManager.h"
-#include "battle/session/MultiGameManager.h"
+#include "battle/session/Managers.h"
 #include "battle/session/SceneGame.h"
 #include "battle/session/WaveManager.h"
-#include "battle/units/CharacterManager.h"
 #include "data/Lookup.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
-#include "data/modes/ArenaManager.h"
 #include "data/modes/TempleManager.h"
 #include "data/modes/WorldBossManager.h"
-#include "data/player/GameDataManager.h"
-#include "data/social/GuildDataManager.h"
-#include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "foundation/Util.h"
 #include "foundation/UtilGame.h"
 #include "net/platform/PushManager.h"
 #include "templates/GlobalTemplate.h"
-#include "templates/TemplateManager.h"
 #include "ui/kit/Prompts.h"
 
 using engine::log;
+using namespace session;
 
 namespace {
 
@@ -42,24 +37,8 @@ constexpr float kLowestDwarfCannonAngle = 52;
 constexpr int kOwnCooltime = 1;
 constexpr int kSharedCooltime = 2;
 
-StageManager& stages() {
-    return *StageManager::getInstance();
-}
-
-GameDataManager& player() {
-    return *GameDataManager::sharedGameDataManager();
-}
-
-CharacterManager& characters() {
-    return *CharacterManager::sharedCharacterManager();
-}
-
-MultiGameManager& siege() {
-    return *MultiGameManager::sharedInstance();
-}
-
 const GlobalTemplate& globals() {
-    return TemplateManager::sharedTemplateManager()->globals();
+    return templates().globals();
 }
 
 void refreshHud(void (GameUILayer::*refresh)()) {
@@ -73,11 +52,11 @@ GameManager* GameManager::sharedGameManager() {
     return &instance;
 }
 
-void GameManager::startSingleGame(int stage, const StageTemplate* row) {
+void GameManager::startSingleGame(int number, const StageTemplate* row) {
     if (!row) return;
     startStageGame(*row);
     WorldBossManager::getInstance()->setWorldBossMode(row->stageType() == StageType::WorldBoss);
-    player().setCurStage(stage);
+    player().setCurStage(number);
     kit::goTo(SceneType::Loading);
 }
 
@@ -90,8 +69,8 @@ void GameManager::startQuestGame(const StageTemplate* row) {
 void GameManager::startStageGame(const StageTemplate& row) {
     resetGameMode();
     resetInGame();
-    stages().initStage(&row);
-    if (stages().isStageModeTypeArena()) ArenaManager::sharedInstance()->loadArenaWaveAtStage(row.arena_wave_id);
+    stage().initStage(&row);
+    if (stage().isStageModeTypeArena()) arena().loadArenaWaveAtStage(row.arena_wave_id);
     WaveManager::sharedWaveManager()->reload(row.wave_id);
 }
 
@@ -112,7 +91,7 @@ void GameManager::startSiege(const StageTemplate* row, bool replay) {
     siege().setMultiMode(true);
     siege().setStandby(false);
     siege().setReplayMode(replay);
-    stages().initStage(row);
+    stage().initStage(row);
     if (!replay) siege().initMulti();
     kit::goTo(SceneType::Loading);
 }
@@ -122,16 +101,16 @@ void GameManager::startGuildRaidGame(const StageTemplate* row) {
     if (!row) return;
     resetGameMode();
     resetInGame();
-    GuildDataManager::sharedGuildDataManager()->setGuildRaidMode(true);
-    stages().initStage(row);
+    guilds().setGuildRaidMode(true);
+    stage().initStage(row);
     siege().initMulti();
     kit::goTo(SceneType::Loading);
 }
 
 void GameManager::resetGameMode() {
-    ArenaManager::sharedInstance()->setArenaMode(false);
+    arena().setArenaMode(false);
     TempleManager::sharedInstance()->setTempleMode(false);
-    GuildDataManager::sharedGuildDataManager()->setGuildRaidMode(false);
+    guilds().setGuildRaidMode(false);
     siege().setMultiMode(false);
     WorldBossManager::getInstance()->setWorldBossMode(false);
 }
@@ -177,14 +156,13 @@ void GameManager::gameOver(bool win) {
     setGameState(GameState::GameOver);
     if (SceneGame* scene = SceneGame::current()) scene->gameOver();
 
-    const bool shakes =
-        !stages().isStageModeTypeBoss() && (stages().isStageTypeSingle() || stages().isStageTypeTemple());
+    const bool shakes = !stage().isStageModeTypeBoss() && (stage().isStageTypeSingle() || stage().isStageTypeTemple());
     if (shakes && player().isVibration()) PushManager::getInstance()->vibrate(kGameOverVibration);
 }
 
 void GameManager::update(float) {
-    if (!isPlaying() || !stages().isStageModeTypeTimeDefense()) return;
-    if (m_battle.playTime >= stages().getStageTimeCountdown()) gameOver(true);
+    if (!isPlaying() || !stage().isStageModeTypeTimeDefense()) return;
+    if (m_battle.playTime >= stage().getStageTimeCountdown()) gameOver(true);
 }
 
 void GameManager::updatePlayTime(float dt) {
@@ -192,10 +170,10 @@ void GameManager::updatePlayTime(float dt) {
     m_battle.prePlayTime = m_battle.playTime;
     m_battle.playTime += dt;
 
-    const StageTemplate* stage = stages().getStageTemplate();
-    if (!stage || m_battle.playTimeOver) return;
-    const int nextStar = std::clamp(stages().getStarCount(), 0, GameDataManager::kMaxStars - 1);
-    const StageTemplate::Countdown& event = stage->countdowns[nextStar];
+    const StageTemplate* row = stage().getStageTemplate();
+    if (!row || m_battle.playTimeOver) return;
+    const int nextStar = std::clamp(stage().getStarCount(), 0, GameDataManager::kMaxStars - 1);
+    const StageTemplate::Countdown& event = row->countdowns[nextStar];
     const double time = event.time;
     const bool crossed = Util::isAbove(time, m_battle.prePlayTime) && Util::isUnder(time, m_battle.playTime);
     if (!Util::isOver(time, 0.0) || !crossed) return;
@@ -213,25 +191,25 @@ void GameManager::resetPlayTime() {
 }
 
 double GameManager::getMultiPlayTime() const {
-    const double left = TemplateManager::sharedTemplateManager()->getMultiPlayTime() - m_battle.playTime;
+    const double left = templates().getMultiPlayTime() - m_battle.playTime;
     return Util::isUnder(left, 0.0) ? 0 : left;
 }
 
 double GameManager::getUnitCooltime(int slot) const {
     if (slot < 1 || slot > kDeckSlots) return 0;
-    if (siege().isMultiMode() || GuildDataManager::sharedGuildDataManager()->isGuildRaidMode()) {
+    if (siege().isMultiMode() || guilds().isGuildRaidMode()) {
         return globals().m_multiUnitCooltime;
     }
-    const StageTemplate* stage = stages().getStageTemplate();
-    if (!stage) return 0;
-    if (stage->unit_cooltime_type == kSharedCooltime) return globals().m_unitCooltime;
-    if (stage->unit_cooltime_type != kOwnCooltime) return 0;
+    const StageTemplate* row = stage().getStageTemplate();
+    if (!row) return 0;
+    if (row->unit_cooltime_type == kSharedCooltime) return globals().m_unitCooltime;
+    if (row->unit_cooltime_type != kOwnCooltime) return 0;
     const ItemDataUnitPtr unit = ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(slot);
     return unit ? unit->m_fullStats[ItemOptionType::Cooltime] : 0;
 }
 
 void GameManager::addCurEnergy(int amount) {
-    m_battle.energy = std::min(m_battle.energy + amount, static_cast<int>(stages().getStageEnergyValue()));
+    m_battle.energy = std::min(m_battle.energy + amount, static_cast<int>(stage().getStageEnergyValue()));
     refreshHud(&GameUILayer::refreshBottomEnergy);
 }
 
@@ -243,17 +221,17 @@ void GameManager::minusCurEnergy(int amount) {
 
 void GameManager::refillFullEnergy() {
     HumanTank* tank = characters().getHumanTank();
-    if (stages().isStageEnergyTypeFix()) m_battle.energy = static_cast<int>(stages().getStageEnergyValue());
-    if (stages().isStageEnergyTypeCharge() && tank) tank->setEnergyCur(tank->getEnergyMax());
+    if (stage().isStageEnergyTypeFix()) m_battle.energy = static_cast<int>(stage().getStageEnergyValue());
+    if (stage().isStageEnergyTypeCharge() && tank) tank->setEnergyCur(tank->getEnergyMax());
     refreshHud(&GameUILayer::refreshBottomEnergy);
 }
 
 bool GameManager::isFullEnergy() const {
-    if (stages().isStageEnergyTypeFix()) {
-        return Util::isAbove(static_cast<float>(m_battle.energy), stages().getStageEnergyValue());
+    if (stage().isStageEnergyTypeFix()) {
+        return Util::isAbove(static_cast<float>(m_battle.energy), stage().getStageEnergyValue());
     }
     const HumanTank* tank = characters().getHumanTank();
-    return stages().isStageEnergyTypeCharge() && tank && tank->isFullEnergy();
+    return stage().isStageEnergyTypeCharge() && tank && tank->isFullEnergy();
 }
 
 void GameManager::addGainGold(int gold) {
@@ -276,7 +254,7 @@ void GameManager::rotateCannonDown(float dt) {
 }
 
 void GameManager::initInGameTankSkillUseValue() {
-    if (!stages().isStageTankSkillTypeCount()) return;
+    if (!stage().isStageTankSkillTypeCount()) return;
     for (int index = 0; index < kTopSkills; ++index) {
         m_battle.tankSkillUses[index] = UtilGame::getTankSkillUseValue(index);
     }

@@ -2,27 +2,34 @@
 // replays rest. It owns the layers, the camera, the war machine, the castle, the cage, the effects and the HUD.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/BattleFwd.h"
 #include "data/siege/InputEventData.h"
+#include "foundation/FloatSpring.h"
 #include "templates/TemplateFwd.h"
 #include "ui/SceneBase.h"
 
+class Background;
 class BattleEffects;
 class Cage;
 class TutorialDirector;
 
 namespace engine {
+class Action;
 class ScrollView;
-}
+}  // namespace engine
 
 class SceneGame : public SceneBase {
 public:
     /// Null unless the battle is the current screen.
     static SceneGame* current();
 
+    SceneGame();
     ~SceneGame() override;
 
     void initScene() override;
@@ -34,6 +41,11 @@ public:
     void refreshResource() override;
     void changeScene(SceneType type);
 
+    void onTouchesBegan(const engine::Touches& touches) override;
+    void onTouchesEnded(const engine::Touches& touches) override;
+    void onTouchesCancelled(const engine::Touches& touches) override;
+    void onKeyReleased(engine::KeyCode key) override;
+
     // Its parts. All but the effects may be null.
     BattleEffects& effects();
     engine::Layer* getGroundLayer() const { return m_groundLayer; }
@@ -41,6 +53,7 @@ public:
     HumanTank* getHumanTank() const { return m_tank; }
     UndeadPortal* getUndeadPortal() const { return m_castle; }
     Cage* getCage() const { return m_cage; }
+    Background* getBackground() const { return m_background.get(); }
 
     // Passed on to the HUD
     void refreshHumanTankHP();
@@ -117,34 +130,86 @@ private:
 
     // Setting up. A tutorial takes these steps in its own order.
     void initLayer();
+    void initScrollView();
+    void initScrollWidth();
+    void insertBackGroundLayer(int key, engine::Layer* layer) { m_backgroundLayers[key] = layer; }
+    static void shareGroundLayer(engine::Layer* ground);
+    void initRandomSeed();
     void initBackground();
     void initScrollViewPos();
+    void initTank();
     void initHumanTank();
     void initUndeadPortal();
     void initCage();
+    void initBoss();
     void initTower();
+    void initTierFlag();
     void initGameUI();
     void doPreloadingCommon();
     void initTutorial();
     void releaseTutorial();
 
+    void releaseBattlefield();
+
+    // The ready phase
+    void initReadyState();
+    void runReadyAction();
+    void onGameStart();
+
     // One step: the live or the recorded inputs, then the game or the tutorial.
+    void runStep(float dt);
+    /// Pauses or resumes where the HUD has asked for it, and answers whether it paused.
+    bool carryOutPause();
     void updateInputDatas(float dt);
     void updateReplay(float dt);
     void updateGame(float dt);
     void updateTutorial(float dt);
+    void updateReady(float dt);
     void updatePlay(float dt);
+    void updateGameOver(float dt);
+    void checkEnd();
     /// Moves the camera to the node that it follows, and the background against it.
     void updateCameraFollow(float dt);
     void updateAutoScroll(float dt);
     void updateShake(float dt);
     void updateRigEffectNodes(float dt);
 
+    // The camera
+    /// The part of the field's width that is out of sight.
+    float getHiddenWidth() const;
+    void placeCamera(float offsetX);
+    /// Has the camera follow a new node, which starts where the camera is and runs `move`.
+    void leadCamera(const engine::Action& move);
+    void rushCamera(float offsetX, std::function<void()> afterwards);
+    void onEndScroll();
+
+    // The end, and the restart in place
+    void playStageEnding(bool win);
+    void playSiegeEnding(bool win);
+    void onMultiEndScroll();
+    void onMultiEndGroundBomb();
+    void onEndGameOver();
+    void onArenaResult();
+    int getBossDamage() const;
+    void clearBattlefield();
+    void rebuildBattlefield();
+
+    /// Does nothing without a HUD.
+    void tellHud(void (GameUILayer::*operation)());
+
     engine::Layer* m_gameLayer = nullptr;
     engine::Layer* m_groundLayer = nullptr;
     engine::Layer* m_uiLayer = nullptr;
     engine::ScrollView* m_scrollView = nullptr;
     engine::Node* m_cameraFollowNode = nullptr;  // While there is one, its x is the camera's offset.
+    FloatSpring m_autoScrollSpring;
+    float m_autoScrollDelay = 0;
+    float m_readyTime = 0;  // Of a siege, which counts it in steps.
+
+    std::map<int, engine::Layer*> m_backgroundLayers;
+    std::unique_ptr<Background> m_background;
+    std::unique_ptr<BattleEffects> m_effects;
+    engine::Node* m_caution = nullptr;
 
     GameUILayer* m_hud = nullptr;
     HumanTank* m_tank = nullptr;

@@ -1,22 +1,18 @@
 #include "battle/session/WaveManager.h"
 
 #include "battle/effects/BattleEffects.h"
-#include "battle/session/GameManager.h"
+#include "battle/session/Managers.h"
 #include "battle/towers/TowerBase.h"
-#include "battle/towers/TowerManager.h"
 #include "battle/units/CharacterBase.h"
-#include "battle/units/CharacterManager.h"
-#include "data/modes/ArenaManager.h"
 #include "data/modes/TempleManager.h"
-#include "data/stage/StageManager.h"
 #include "engine/core/Log.h"
 #include "foundation/SoundManager.h"
 #include "foundation/Util.h"
 #include "foundation/UtilGame.h"
 #include "templates/SkillTemplate.h"
-#include "templates/TemplateManager.h"
 
 using engine::log;
+using namespace session;
 
 namespace {
 
@@ -24,31 +20,22 @@ constexpr int kBigWave = 1;
 constexpr float kSnowDropY = 320;
 constexpr float kDropY = 330;
 
-const TemplateManager& templates() {
-    return *TemplateManager::sharedTemplateManager();
-}
-
-CharacterManager& characters() {
-    return *CharacterManager::sharedCharacterManager();
-}
-
 /// In these stages the enemy's bar shows what is left of the waves.
 bool isWonByKillingAll() {
-    const StageManager* stage = StageManager::getInstance();
-    return stage->isStageModeTypeArena() || stage->isStageModeTypeDieAllMonsters();
+    return stage().isStageModeTypeArena() || stage().isStageModeTypeDieAllMonsters();
 }
 
 bool wavesFillEnemyBar() {
-    return isWonByKillingAll() && !StageManager::getInstance()->hasStageBoss();
+    return isWonByKillingAll() && !stage().hasStageBoss();
 }
 
 void fillEnemyBar(int hp) {
-    ArenaManager::sharedInstance()->setCurHPEnemy(hp);
-    ArenaManager::sharedInstance()->setTotalHPEnemy(hp);
+    arena().setCurHPEnemy(hp);
+    arena().setTotalHPEnemy(hp);
 }
 
 void moveToPortal(CharacterBase& unit) {
-    if (const TowerBase* portal = TowerManager::sharedTowerManager()->getPortal()) {
+    if (const TowerBase* portal = towers().getPortal()) {
         unit.setPositionX(portal->getPositionX());
     }
 }
@@ -73,8 +60,8 @@ void spawnSummon(const CharacterBase& summoner, int level) {
     const CharacterBase* summon = characters().createUndead(summoner.getSummonWaveID(), level);
     if (!summon || !wavesFillEnemyBar()) return;
     const int hp = static_cast<int>(summon->getHPMax());
-    ArenaManager::sharedInstance()->addTotalHPEnemy(hp);
-    ArenaManager::sharedInstance()->addCurHPEnemy(hp);
+    arena().addTotalHPEnemy(hp);
+    arena().addCurHPEnemy(hp);
 }
 
 void reservePack(const CharacterBase& leader, const WaveTemplate& row) {
@@ -113,8 +100,8 @@ CharacterBase* spawnUnit(const WaveTemplate& row) {
 }
 
 bool areWavesRunning() {
-    const GameState state = GameManager::sharedGameManager()->getGameState();
-    if (!StageManager::getInstance()->isStageTypeTemple()) return state == GameState::Play;
+    const GameState state = game().getGameState();
+    if (!stage().isStageTypeTemple()) return state == GameState::Play;
     return state != GameState::Pause && state != GameState::GameOver;
 }
 
@@ -180,7 +167,7 @@ int WaveManager::getHP(int unitId, int level) {
 }
 
 void WaveManager::update(float dt) {
-    if (ArenaManager::sharedInstance()->isArenaMode() || m_ended || m_paused || !areWavesRunning()) return;
+    if (arena().isArenaMode() || m_ended || m_paused || !areWavesRunning()) return;
     m_schedule.advance(dt, [this](const WaveTemplate& row) {
         createUndeadUnit(row);
         nextWave();

@@ -1,0 +1,9 @@
+// The castle behind a besieged base. It cannot be attacked, and falls in the finale of a won siege.
+#pragma once
+
+#include "battle/towers/TowerBase.h"
+
+class TowerMultiCastle : public TowerBase {
+public:
+    void destroy();
+};
