@@ -4,12 +4,12 @@
 #include "data/marks/NewObjectManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/rewards/AdventureDataManager.h"
-#include "data/rewards/EventManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "foundation/CookieManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/progress/AdventureTemplate.h"
 #include "ui/SceneBase.h"
+#include "ui/frame/MenuMarks.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Prompts.h"
@@ -25,7 +25,6 @@ constexpr TextId kArenaCaption{12};
 constexpr TextId kTempleCaption{13};
 constexpr TextId kStartCaption{16};
 constexpr TextId kBossCaption{403};
-constexpr TextId kEventCaption{566};
 constexpr TextId kSiegeCaption{63207};
 constexpr TextId kAltarCaption{720000087};
 constexpr TextId kSiegeRewardsPending{720000018};
@@ -101,12 +100,6 @@ void addNamePlate(Node* button, const NamePlate& plate) {
                 .size = plate.size,
                 .color = plate.color,
                 .fit = board->getContentWidth() - 8});
-}
-
-void addSaleFlag(Node* button) {
-    if (EventManager::sharedEventManager()->isEndEvent(EventType::ShopDiscount)) return;
-    Sprite* flag = kit::image(button, "ui_nonpack/b_menu_eventflag.png", {28, 41});
-    kit::label(flag, kEventCaption, {.at = {16, 22}, .size = 7, .color = palette::kBrown})->setRotation(-36);
 }
 
 /// The goal that the guide finger is leading to, if it is.

@@ -17,8 +17,8 @@ float scaleOfClass(int unitClass) {
 
 }  // namespace
 
-UnitFigure::UnitFigure(int characterId)
-    : m_unit(addChild(CharacterManager::sharedCharacterManager()->createUnitNode(characterId))) {
+UnitFigure::UnitFigure(int characterId, bool humanTeam)
+    : m_unit(addChild(CharacterManager::sharedCharacterManager()->createUnitNode(characterId, 1, 0, humanTeam))) {
     if (m_unit) scheduleUpdate();
 }
 
@@ -32,6 +32,18 @@ UnitFigure* UnitFigure::present(Node* frame, int characterId, int unitClass, Vec
 
 void UnitFigure::cheer() {
     if (m_unit) m_unit->playAni(AniType::Fever);
+}
+
+void UnitFigure::preview() {
+    if (m_unit) m_unit->playAction(ActionType::Preview);
+}
+
+bool UnitFigure::standsAt(Vec2 point) const {
+    return m_unit && m_unit->getRect().contains(convertToNodeSpace(point));
+}
+
+float UnitFigure::getUnitHeight() const {
+    return m_unit ? m_unit->getHeight() : 0;
 }
 
 void UnitFigure::update(float dt) {

@@ -60,6 +60,14 @@ Sprite* levelPlate(Node* parent, int tier, int level, const Placement& placement
     return plate;
 }
 
+Sprite* smallLevelPlate(Node* parent, int tier, int level, const Placement& placement) {
+    const Color3 color = UtilGame::getTierColor(tier);
+    Sprite* plate = image(parent, "ui_nonpack/unit_lvl_s_bg.png", placement);
+    plate->setColor(color);
+    label(plate, std::to_string(level), {.at = plate->getContentCenter(), .size = 7, .color = color});
+    return plate;
+}
+
 Label* enchantMark(Node* parent, int enchantLevel, LabelStyle style) {
     style.outline = true;
     return label(parent, enchantLevel > 0 ? fmt::format("+{}", enchantLevel) : "", style);

@@ -25,6 +25,8 @@ void itemStars(engine::Node* parent, const ItemTemplate& item, const Placement& 
 
 /// "Lv. 12" on a small plate, all in the tier's colour.
 engine::Sprite* levelPlate(engine::Node* parent, int tier, int level, const Placement& placement);
+/// The same with the number alone, for above a figure's head.
+engine::Sprite* smallLevelPlate(engine::Node* parent, int tier, int level, const Placement& placement);
 /// "+3", outlined; an empty text at level 0.
 engine::Label* enchantMark(engine::Node* parent, int enchantLevel, LabelStyle style);
 /// The mark on the icon of a unit whose collection entry is mastered. Nothing for any other.

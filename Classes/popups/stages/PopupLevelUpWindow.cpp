@@ -1,0 +1,223 @@
+#include "popups/stages/PopupLevelUpWindow.h"
+
+#include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
+#include "data/rewards/IntegratedRewardDataManager.h"
+#include "engine/core/Log.h"
+#include "foundation/CookieManager.h"
+#include "foundation/SoundManager.h"
+#include "foundation/Text.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/TemplateManager.h"
+#include "templates/TowerTemplate.h"
+#include "templates/progress/UserLevelTemplate.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupTable.h"
+#include "ui/SceneManager.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/Image.h"
+#include "ui/kit/Marks.h"
+
+using namespace engine;
+
+namespace {
+
+const PopupRow<PopupLevelUpWindow> kRow{PopupType::LevelUp};
+
+constexpr TextId kReached{908};
+constexpr TextId kRewards{909};
+constexpr TextId kOk{913};
+constexpr TextId kTankLevelCap{918};
+constexpr TextId kUnitCapacity{919};
+constexpr TextId kArcherTower{920};
+constexpr TextId kCannonTower{921};
+constexpr TextId kGuildsOpen{520011};
+
+constexpr int kFirstArcherTower = 130301001;
+constexpr int kFirstCannonTower = 130302001;
+
+struct Gift {
+    ResourceType resource;
+    int UserLevelTemplate::*amount;
+    int itemId;
+};
+
+constexpr std::array kGifts{
+    Gift{ResourceType::Heart, &UserLevelTemplate::save_heart, 160603001},
+    Gift{ResourceType::BattlePoint, &UserLevelTemplate::save_battlepoint, 160607001},
+    Gift{ResourceType::HonorPoint, &UserLevelTemplate::reward_honorpoint, 160609001},
+};
+
+/// One line of the unlock list. The guild's has no values.
+struct LevelUpInfo {
+    std::string_view icon;
+    TextId text;
+    int before = 0;
+    int after = 0;
+};
+
+struct LineLook {
+    std::string_view plate;
+    float iconX;
+    Vec2 textAt;
+    Vec2 loneTextAt;
+    Vec2 textAnchor;
+    float arrowX;
+};
+
+constexpr LineLook kLong{"ui_nonpack/popup_levelup_unlocked_long_bg.png", 71, {119, 26}, {119, 18}, anchor::kLeft, 118};
+constexpr LineLook kShort{
+    "ui_nonpack/popup_levelup_unlocked_short_bg.png", 17, {65, 26}, {69, 18}, anchor::kCenter, 63};
+
+struct LinePlace {
+    const LineLook* look;
+    Vec2 at;
+};
+
+/// By the number of lines.
+const std::vector<std::vector<LinePlace>> kLayouts{
+    {},
+    {{&kLong, {151, 109}}},
+    {{&kLong, {151, 128}}, {&kLong, {151, 88}}},
+    {{&kLong, {151, 128}}, {&kShort, {98, 88}}, {&kShort, {204, 88}}},
+    {{&kShort, {98, 128}}, {&kShort, {204, 128}}, {&kShort, {98, 88}}, {&kShort, {204, 88}}},
+};
+
+const TemplateManager& tables() {
+    return *TemplateManager::sharedTemplateManager();
+}
+
+/// The row, of a tower's consecutive ones, whose upgrade this player level allows.
+const TowerTemplate* findUpgrade(int firstId, int level) {
+    for (int id = firstId;; ++id) {
+        const TowerTemplate* row = tables().findTowerTemplate(id);
+        if (!row || !row->upgrade_enable) return nullptr;
+        if (row->upgrade_player_lv == level) return row;
+    }
+}
+
+std::vector<LevelUpInfo> initInfoData(int level) {
+    const UserLevelTemplate* before = tables().findUserLevelTemplate(level - 1);
+    const UserLevelTemplate* after = tables().findUserLevelTemplate(level);
+    if (!before || !after) return {};
+
+    std::vector<LevelUpInfo> lines;
+    const auto addChange = [&](std::string_view icon, TextId text, int UserLevelTemplate::*value) {
+        if (before->*value != after->*value) lines.push_back({icon, text, before->*value, after->*value});
+    };
+    const auto addTower = [&](std::string_view icon, TextId text, int firstId) {
+        if (const TowerTemplate* row = findUpgrade(firstId, level))
+            lines.push_back({icon, text, row->upgrade_lv, row->upgrade_lv + 1});
+    };
+    addChange("tank", kTankLevelCap, &UserLevelTemplate::tank_unlock_level);
+    if (GameDataManager::sharedGameDataManager()->getMaxStage() >= tables().globals().m_warfareOpenStage) {
+        addChange("attackunit", kUnitCapacity, &UserLevelTemplate::unit_capacity);
+        addTower("archertower", kArcherTower, kFirstArcherTower);
+        addTower("cannontower", kCannonTower, kFirstCannonTower);
+    }
+    if (level == tables().globals().m_guildCreateLevel) lines.push_back({"guild", kGuildsOpen});
+    return lines;
+}
+
+void addLine(Node* frame, const LevelUpInfo& line, const LinePlace& place) {
+    const LineLook& look = *place.look;
+    const bool hasValues = line.before != line.after;
+    auto* plate = kit::image(frame, look.plate, place.at);
+    kit::image(plate, fmt::format("ui_nonpack/popup_levelup_icon_{}.png", line.icon), {look.iconX, 18});
+    kit::label(plate, line.text,
+               {.at = hasValues ? look.textAt : look.loneTextAt,
+                .size = 9,
+                .anchor = look.textAnchor,
+                .fit = &look == &kLong ? 86.0f : 64.0f});
+    if (!hasValues) return;
+
+    const Sprite* arrow = kit::image(plate, "ui_nonpack/common_upgradable_white.png", {look.arrowX, 11});
+    const float gap = arrow->getContentWidth() / 2 + 2;
+    kit::label(plate, std::to_string(line.before),
+               {.at = {look.arrowX - gap, 10}, .size = 10, .anchor = anchor::kRight});
+    kit::label(plate, std::to_string(line.after),
+               {.at = {look.arrowX + gap, 11}, .size = 15, .color = palette::kGold, .anchor = anchor::kLeft});
+}
+
+}  // namespace
+
+void PopupLevelUpWindow::initWindow() {
+    PopupBaseWindow::initWindow();
+    SoundManager::getInstance()->playEffect(SoundId::LevelUp);
+    m_level = GameDataManager::sharedGameDataManager()->getLevel();
+    initBackground();
+    initRewardResource();
+    initInfoUI();
+}
+
+void PopupLevelUpWindow::initBackground() {
+    kit::rewardGlow(this, {.scale = 3.5f});
+    m_frame = kit::image(this, "ui_nonpack/popup_levelup_bg.png");
+    const Vec2 centre = m_frame->getContentCenter();
+    const Vec2 levelAt = centre + Vec2{0, 87};
+    kit::image(m_frame, "ui_nonpack/popup_levelup_img02.png", centre + Vec2{0, 121});
+    kit::label(m_frame, std::to_string(m_level), {.at = levelAt, .size = 50, .outline = true});
+    kit::image(m_frame, "ui_nonpack/popup_levelup_img01.png", levelAt + Vec2{-54, 7});
+    kit::image(m_frame, "ui_nonpack/popup_levelup_img01.png", {.at = levelAt + Vec2{54, 7}, .flipped = true});
+    kit::label(m_frame, formatText(kReached, m_level),
+               {.at = levelAt - Vec2{0, 40}, .size = 15, .color = palette::kGold});
+    kit::button(m_frame, kit::kConfirmButton.captioned(16), kOk, centre - Vec2{0, 106}, [this] { onClose(); });
+}
+
+void PopupLevelUpWindow::initRewardResource() {
+    kit::label(m_frame, kRewards, {.at = {74, 169}, .size = 9, .anchor = anchor::kRight});
+    const UserLevelTemplate* row = tables().findUserLevelTemplate(m_level);
+    if (!check(row && tables().findUserLevelTemplate(m_level - 1), "get level failed")) return;
+
+    Vec2 at = m_frame->getContentCenter() + Vec2{-50, 12};
+    for (const Gift& gift : kGifts) {
+        auto* slot = kit::button(
+            m_frame, {.image = "ui_nonpack/item_slot_bg.png", .overlay = "ui_nonpack/item_slot_tap.png"}, at, {});
+        slot->setSound(SoundId::None);
+        slot->setPassesTouchesOn(true);
+        slot->setTag(gift.itemId);
+        kit::overlay(slot, ResourceManager::getResourceIconName(gift.resource));
+        kit::label(slot, fmt::format("+{}", row->*gift.amount),
+                   {.at = slot->getContentCenter() - Vec2{0, 15}, .size = 10, .outline = true});
+        m_resources.push_back(slot);
+        at.x += 50;
+    }
+}
+
+void PopupLevelUpWindow::initInfoUI() {
+    const std::vector<LevelUpInfo> lines = initInfoData(m_level);
+    if (lines.size() >= kLayouts.size()) return;
+    for (size_t line = 0; line < lines.size(); ++line) addLine(m_frame, lines[line], kLayouts[lines.size()][line]);
+}
+
+void PopupLevelUpWindow::onTouchesBegan(const Touches& touches) {
+    PopupBaseWindow::onTouchesBegan(touches);
+    const auto held = std::ranges::find_if(m_resources, &kit::Button::isHighlighted);
+    if (held != m_resources.end() && PopupManager::sharedPopupManager()->getPopupCount() == 1)
+        SceneManager::sharedSceneManager()->ShowToolTip((*held)->getTag(), touches.front().location);
+}
+
+void PopupLevelUpWindow::onTouchesEnded(const Touches& touches) {
+    PopupBaseWindow::onTouchesEnded(touches);
+    SceneManager::sharedSceneManager()->hideToolTip();
+}
+
+void PopupLevelUpWindow::onKeyReleased(KeyCode key) {
+    if (key != KeyCode::Back || !acceptsTaps()) return;
+    kit::playClick();
+    onClose();
+}
+
+void PopupLevelUpWindow::onClose() {
+    CookieManager::sharedCookieManager()->resetLevelUp();
+    auto* rewards = IntegratedRewardDataManager::sharedIntegratedRewardDataManager();
+    if (rewards->isRewardLevel(m_level) && rewards->getIntegratedRewardOpenInfo(IntegratedRewardType::LevelUp)) {
+        rewards->setLevelUp(true);
+        PopupManager::sharedPopupManager()->setIntegratedRewardWindowTap(
+            static_cast<int>(IntegratedRewardType::LevelUp));
+        PopupManager::sharedPopupManager()->addPrePopupType(PopupType::IntegratedReward);
+    } else {
+        SceneManager::sharedSceneManager()->RefreshScene(RefreshCode::EnterActionContinues);
+    }
+    setDeleted(true);
+}

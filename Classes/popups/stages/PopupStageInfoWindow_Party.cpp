@@ -1,0 +1,154 @@
+// The stage popup's left half: the party, the choice of party and numen, and the shortcuts beneath.
+#include "data/decks/DeckManager.h"
+#include "data/marks/NewObjectManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/stage/StageManager.h"
+#include "foundation/CookieManager.h"
+#include "net/NetworkManager.h"
+#include "popups/stages/NumenRow.h"
+#include "popups/stages/PartyPreview.h"
+#include "popups/stages/PopupStageInfoWindow.h"
+#include "popups/units/Parties.h"
+#include "scenes/units/TeamUIManager.h"
+#include "ui/frame/MenuMarks.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/Image.h"
+#include "ui/kit/Marks.h"
+#include "ui/kit/Prompts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr TextId kTitle{572};
+constexpr TextId kSummonOrder{720000310};
+constexpr TextId kPartyCaption{720000854};
+
+constexpr kit::ButtonLook kSummonOrderButton{.image = "ui_nonpack/gameready_btn_autosetting_normal.png",
+                                             .overlay = "ui_nonpack/b_menu_s_tap.png"};
+constexpr kit::ButtonLook kPartyButton{.image = "ui_nonpack/gameready_partybtn_normal.png",
+                                       .overlay = "ui_nonpack/gameready_partybtn_tap.png",
+                                       .captionSize = 12};
+
+struct Shortcut {
+    std::string_view image;
+    TextId name;
+    BadgeKind badge;
+    BadgeSlot slot;
+    SceneType scene;
+};
+
+/// In the order of the lobbies' bottom buttons, with which they unlock.
+constexpr std::array kShortcuts{
+    Shortcut{"ui_nonpack/b_menu_unit_normal.png", TextId{4}, BadgeKind::New, BadgeSlot::Inventory,
+             SceneType::Inventory},
+    Shortcut{"ui_nonpack/b_menu_shop_normal.png", TextId{5}, BadgeKind::Receivable, BadgeSlot{17}, SceneType::Shop},
+    Shortcut{"ui_nonpack/b_menu_tank_normal.png", TextId{3}, BadgeKind::New, BadgeSlot::NewTank,
+             SceneType::TeamSettingTank},
+    Shortcut{"ui_nonpack/b_menu_alter_normal.png", TextId{720000087}, BadgeKind::Notification, BadgeSlot::Combine,
+             SceneType::AltarOfHeros},
+};
+
+ContentsButtonState stateOfShortcut(int index) {
+    return NewObjectManager::sharedInstance()->GetContentsButtonStatus(0, index);
+}
+
+void takeShortcut(SceneType scene) {
+    CookieManager::sharedCookieManager()->setReservedStage(StageManager::getInstance()->getStage());
+    if (scene == SceneType::Inventory) TeamUIManager::sharedTeamUIManager()->setinventorySelectedMenu(0);
+    kit::goTo(scene);
+}
+
+}  // namespace
+
+void PopupStageInfoWindow::initPartyHalf() {
+    kit::label(
+        m_mainLayer, kTitle,
+        {.at = {14, 210}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true, .z = 11});
+    m_party = m_mainLayer->addChild(make<PartyPreview>());
+
+    auto* order = kit::button(m_mainLayer, kSummonOrderButton, {27, 106},
+                              [] { DeckManager::sharedDeckManager()->ShowDeck(DeckType::AutoSingle, true); });
+    order->setZOrder(10);
+    auto* tag = kit::image(order, "ui_nonpack/common_texttag_bg.png", {.at = {44, 12}, .z = -1});
+    kit::label(tag, kSummonOrder, {.at = tag->getContentCenter() + Vec2{2, 0}, .size = 8, .fit = 34});
+
+    if (stateOfShortcut(0) != ContentsButtonState::Locked) {
+        kit::label(m_mainLayer, kPartyCaption,
+                   {.at = {147, 112}, .size = 9, .anchor = anchor::kRight, .outline = true});
+        m_partyButtons = kit::group(m_mainLayer, {}, 10);
+        refreshPartyButtons();
+    }
+    m_numina = m_mainLayer->addChild(make<NumenRow>([this] { m_pendingSave = PendingSave::Numen; }), 1);
+}
+
+void PopupStageInfoWindow::refreshPartyButtons() {
+    if (!m_partyButtons) return;
+    m_partyButtons->removeAllChildren();
+    for (int party = 1; party <= GameDataManager::kPartyCount; ++party) {
+        const Vec2 at{164.0f + 30.0f * static_cast<float>(party - 1), 112};
+        const PartyState state = GameDataManager::sharedGameDataManager()->getNormalPartyState(party);
+        if (state == PartyState::Selected) {
+            kit::image(m_partyButtons, "ui_nonpack/gameready_partybtn_selected.png", at);
+            kit::label(m_partyButtons, std::to_string(party), {.at = at, .color = palette::kDarkBrown});
+            continue;
+        }
+        auto* button =
+            kit::button(m_partyButtons, kPartyButton, std::to_string(party), at, [this, party] { onParty(party); });
+        if (state == PartyState::Locked) button->setColor(palette::kDimmed);
+        if (state != PartyState::Full) button->getCaption()->setColor(palette::kRed);
+    }
+}
+
+void PopupStageInfoWindow::onParty(int party) {
+    const PartyState state = GameDataManager::sharedGameDataManager()->getNormalPartyState(party);
+    if (state == PartyState::Locked) return parties::explainLocked(party);
+    if (state == PartyState::Incomplete) return parties::explainIncomplete();
+    m_pendingSave = PendingSave::Party;
+    GameDataManager::sharedGameDataManager()->setSelectedPartyIndex(party);
+    parties::save();
+}
+
+void PopupStageInfoWindow::onPartiesSaved() {
+    const PendingSave saved = std::exchange(m_pendingSave, PendingSave::None);
+    if (saved == PendingSave::Numen) m_party->refreshNumen();
+    if (saved != PendingSave::Party) return;
+    refreshPartyButtons();
+    m_party->refreshUnits();
+}
+
+void PopupStageInfoWindow::refreshNumenCount() {
+    m_numina->refreshCounts();
+}
+
+void PopupStageInfoWindow::initShortcuts() {
+    for (int index = 0; index < std::ssize(kShortcuts); ++index) {
+        const ContentsButtonState state = stateOfShortcut(index);
+        if (state == ContentsButtonState::Locked) continue;
+        const Shortcut& row = kShortcuts[index];
+        const Vec2 at{60.0f * static_cast<float>(index) - 203, -122};
+        if (state == ContentsButtonState::Announced) kit::rewardGlow(this, {.at = at, .scale = 0.85f, .z = -1});
+
+        auto* button = kit::button(this, {.image = row.image, .overlay = "ui_nonpack/b_menu_b_tap.png"}, at,
+                                   [&row] { takeShortcut(row.scene); });
+        auto* plate = kit::image(button, "ui_nonpack/b_menu_name_bg.png",
+                                 {.at = button->getContentCenter() - Vec2{0, 25}, .z = 1});
+        kit::label(plate, row.name, {.at = plate->getContentCenter(), .size = 10, .fit = 50});
+
+        const auto addBadge = [&](BadgeKind kind, BadgeSlot slot, float x) {
+            m_badges.push_back({button->addChild(TeamUIManager::makeBadgeSprite(kind, 0), 3), slot});
+            m_badges.back().node->setPosition(x, 50);
+        };
+        addBadge(row.badge, row.slot, 50);
+        if (row.scene == SceneType::TeamSettingTank) addBadge(BadgeKind::Upgradable, BadgeSlot::TankUpgrade, 16);
+        if (row.scene == SceneType::Shop) {
+            addBadge(BadgeKind::Receivable, BadgeSlot::FreeSummon, 50);
+            addSaleFlag(button);
+        }
+    }
+    refreshBadges();
+}
+
+void PopupStageInfoWindow::refreshBadges() {
+    for (const Badge& badge : m_badges) TeamUIManager::updateBadgeSpritebyType(badge.node, badge.slot);
+}

@@ -1,0 +1,91 @@
+// Edits the three parties and the arena deck, each one unit of every class. A unit goes into its class's place by
+// being tapped twice or dragged onto the field. `CookieManager`'s party edit type says which kind opens.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/decks/DeckManager.h"
+#include "foundation/CookieManager.h"
+#include "ui/PopupBaseWindow.h"
+
+class PartyField;
+namespace kit {
+class ScrollList;
+class TabRow;
+}  // namespace kit
+
+class PopupPartyEditWindow : public PopupBaseWindow {
+public:
+    ~PopupPartyEditWindow() override;
+
+    void initWindow() override;
+    void refreshPopup(RefreshCode code, RefreshData* data) override;
+    void onTouchesBegan(const engine::Touches& touches) override;
+    void onTouchesMoved(const engine::Touches& touches) override;
+    void onTouchesEnded(const engine::Touches& touches) override;
+    void onTouchesCancelled(const engine::Touches& touches) override;
+    void onKeyReleased(engine::KeyCode key) override;
+
+private:
+    /// A finger on a unit of the list, from the press to the drop.
+    struct Drag {
+        ItemDataUnitPtr unit;
+        engine::Node* cell = nullptr;
+        engine::Vec2 pressedAt;
+        engine::Vec2 at;
+        engine::Node* icon = nullptr;  // Once the press has lasted long enough.
+    };
+
+    // Which deck is edited
+    void initMainLayer();
+    void editKind(PartyEditType kind);
+    void editParty(int party);
+    void loadDeck();
+    void refreshPartyState();
+    void onSelectPartyType(PartyEditType kind);
+    void onSelectParty(int party);
+    void onClose();
+    bool leaveDeck();
+    void saveDeck();
+    DeckType deckType() const;
+
+    // The places
+    void addToDeck(const ItemDataUnit& unit);
+    bool isUseUnit(const ItemDataUnit& unit) const;
+    bool canBeFilled() const;
+    void onAutoSetting();
+    void onPlaceTouched(int unitClass);
+
+    // The list
+    void initUnitListUI();
+    void addClassTab(int unitClass);
+    void refreshClassTab(int unitClass);
+    void refreshUnitList();
+    void addUnitButton(engine::Node* cell, const ItemDataUnitPtr& unit);
+    void onPickItem(const ItemDataUnitPtr& unit);
+    void pick(const ItemDataUnitPtr& unit);
+    void onItemInfo(int slot);
+
+    // Dragging
+    void createDragIcon();
+    void endDrag(engine::Vec2 point);
+    void stopDrag();
+
+    PartyEditType m_editType = PartyEditType::None;
+    int m_party = 0;
+    int m_classTab = DeckManager::kAllClasses;
+    bool m_changed = false;
+    std::vector<UnitDeckData> m_savedDeck;
+    std::vector<ItemDataUnitPtr> m_units;
+    ItemDataUnitPtr m_picked;
+    Drag m_drag;
+
+    engine::Node* m_mainLayer = nullptr;
+    kit::TabRow* m_kindTabs = nullptr;
+    engine::Node* m_kindLayer = nullptr;
+    PartyField* m_field = nullptr;
+    kit::ScrollList* m_list = nullptr;
+    kit::TabRow* m_classTabs = nullptr;
+    engine::Node* m_tooltip = nullptr;
+};
