@@ -3,7 +3,8 @@
 #pragma once
 
 #include "battle/actions/ActionSkillBase.h"
-#include "battle/actions/MissileBurst.h"
+
+class BattleEffects;
 
 class ActionAttack : public ActionSkillBase {
 public:
@@ -50,15 +51,16 @@ private:
     bool isBundleShotDue(float dt, float interval);
     void updateBundleMissile(float dt);
     void endBundleMissile() { m_bundle = {}; }
-    void shootRain();
-    void shootSkeletonRapidBullet();
-    void startBurst(int shootType, int count, float seconds);
+    /// It may run `grace` seconds longer than its shots should take.
+    void startBurst(int shootType, int count, float grace = 0);
     void updateMissile(float dt);
     engine::Vec2 nextBurstPosition() const;
     void resetMissile() { m_burst = {}; }
 
     // ActionAttack_Effects.cpp
     void playClassEffect(int impact);
+    void playOpeningEffect(BattleEffects& effects) const;
+    void playEveryImpactEffect(BattleEffects& effects) const;
     void spreadSpiderPoison(engine::Vec2 offset);
     void playLavaBeholderFireEffect();
     void startCyclopsRockEffect();

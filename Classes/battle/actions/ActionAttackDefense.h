@@ -38,6 +38,7 @@ private:
     void burnUnits(engine::Vec2 position);
     void damageUndeadPortal(engine::Vec2 position);
     void damageHumanTank(engine::Vec2 position);
+    float burnRadius() const;
     float rollBurnDamage() const;
 
     TowerBase* createDefenderTower();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "battle/actions/ActionSkillBase.h"
-#include "battle/actions/MissileBurst.h"
 
 class ActionAttackMagic : public ActionSkillBase {
 public:
@@ -19,7 +18,7 @@ private:
     void summonWolf(int templateId);
     void doHeal();
     void addBuff();
-    void playHealCircle(engine::Vec2 position, float scope);
+    float scope() const;
 
     void shootMissile();
     void shootAtFirstTarget();

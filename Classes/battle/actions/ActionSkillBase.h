@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/actions/ActionBase.h"
+#include "battle/actions/MissileBurst.h"
 
 class ActionSkillBase : public ActionBase {
 protected:
@@ -14,9 +15,12 @@ protected:
     bool chooseRequestedSkill(int argument);
     /// Whether the current skill has a sequel with a target in range, which has then begun.
     bool playNextSkill();
+    /// False once a strike has ended the attack, as by the damage that it drew back on the unit.
+    bool isCurrent() const;
     bool isPlaying(int aniId) const;
 
     bool isAppearanceSkill() const;
+    bool isRusalkaAppearance() const;
     bool isRusalkaEntrance(int argument) const;
     /// Puts the unit where its appearance skill says. `frontOffset` is added to the x of the enemy's front.
     void placeForAppearance(float frontOffset);
@@ -29,6 +33,9 @@ protected:
     void startBackMove(float speed) { m_backMoveSpeed = speed; }
     void updateBackMove(float dt);
     void endBackMove() { m_backMoveSpeed = 0; }
+
+    /// Where the latest shot of a marching or scattered burst starts. A scattered one draws once.
+    engine::Vec2 burstPosition(const MissileBurst& burst) const;
 
 private:
     bool touchesEnemy() const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/actions/ActionBase.h"
+#include "templates/CharacterAniTemplate.h"
 
 class ActionStand : public ActionBase {
 public:
@@ -22,7 +23,7 @@ protected:
     float m_groggyTime = 0;
 
 private:
-    void enterWith(int animation);
+    void enterWith(AniType animation);
     void checkEndAni();
     void act();
 

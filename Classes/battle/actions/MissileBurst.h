@@ -2,6 +2,9 @@
 #pragma once
 
 struct MissileBurst {
+    /// Spare time, so that rounding does not cost the last shot.
+    static constexpr float kGrace = 0.1f;
+
     float timeLeft = 0;
     float countdown = 0;  // To the next missile.
     int shots = 0;
