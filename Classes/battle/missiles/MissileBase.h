@@ -1,9 +1,11 @@
 // The base of every projectile, falling object, beam and lingering blast. A missile moves itself and tests its own hits
-// in `update`. It never removes itself: it calls `setDelete`, and the manager releases it at the end of the step.
+// in `update`, which the manager calls until it is flagged. It never removes itself: it calls `setDelete`, and the
+// manager releases it at the end of the step.
 #pragma once
 
 #include "battle/BattleFwd.h"
 #include "battle/BlankRow.h"
+#include "battle/missiles/HitList.h"
 #include "battle/missiles/MissileOwnerData.h"
 #include "engine/scene/Node.h"
 #include "templates/MissileTemplate.h"
@@ -116,6 +118,78 @@ public:
     float calculateAttackPowerPlusAddBuffDamage(float attackPower, double hpMax, double hp) const;
 
 protected:
+    // The row's picture. Missing art leaves the missile without one.
+    void createSprite(bool flipped = false, engine::Vec2 anchor = engine::anchor::kCenter);
+    /// A sprite that trails behind the missile's point, as `getTrailingRect` does.
+    void createTrailingSprite();
+    void createSkeleton(bool flipped, std::string_view sheetFile = {});
+    /// A sprite or a skeleton, whichever the row asks for.
+    void createPicture(bool flipped);
+    bool hasSpriteRow() const { return row().resource_type == 1; }
+    bool hasSkeletonRow() const { return row().resource_type == 2; }
+    /// Makes the picture additive if the row asks for that.
+    void applyRowBlend();
+    void glowAndPulse();
+    void setPictureRotation(float degrees);
+    void spin(float degrees);
+    bool isAnimationOver() const;
+
+    // Flight
+    /// Notes where the step starts, and advances the skeleton.
+    void beginStep(float dt);
+    /// Moves on along the ballistic curve from the start.
+    void followTrajectory(float dt);
+    /// Turns the picture toward a flyer, lifts the missile to the shooter's hand if asked, and answers the direction.
+    engine::Vec2 turnToward(engine::Vec2 target, bool lift);
+    /// Flies straight at a flyer at its present speed.
+    void flyToward(engine::Vec2 target, bool lift);
+    bool isOutOfRange() const;
+    /// Unscaled, and relative to the missile's point, which is at the fraction `anchorX` of its width.
+    engine::Rect getAnchoredRect(float anchorX) const;
+    engine::Rect getTrailingRect() const { return getAnchoredRect(m_faceRight ? 1 : 0); }
+
+    // The parts of a hit, which every class puts together in its own order
+    HitKind getHitKind() const { return hitKindOf(isCritical()); }
+    bool touches(const CharacterBase* unit) const;
+    void damage(CharacterBase* unit, bool bigHit = false) const { damage(unit, getHitKind(), bigHit); }
+    void damage(CharacterBase* unit, HitKind kind, bool bigHit) const;
+    /// Sets the bonus damage of the next hit.
+    void rollAddDamage(const CharacterBase* unit);
+    void knockBack(CharacterBase* unit);
+    /// Moves the unit by the push distance at once. `direction` is 1 or -1.
+    void shove(CharacterBase* unit, float direction) const;
+    /// Draws whatever the rate is.
+    bool drawBuffChance() const;
+    /// Like `addBuff`, but the buffs come from nobody and so have level 1.
+    void addPlainBuffs(CharacterBase* unit) const;
+    /// Only the first buff, from nobody. It draws whatever the rate is.
+    void addFirstBuff(CharacterBase* unit) const;
+    /// The whole hit of something heavy that falls: damage, knockback and the first buff.
+    void smash(CharacterBase* unit);
+    /// Brings the unit over to the missile's side under the first buff, unless it resists.
+    void charm(CharacterBase* unit) const;
+    /// Counts a victim, and answers whether the row's count is now full.
+    bool countHit() { return ++m_hitCount >= row().att_count; }
+    bool isCountFull() const { return m_hitCount >= row().att_count; }
+    /// The plain attack power against the war machine or the castle, at its front edge and the missile's height.
+    void damageTank(HumanTank& tank, HitKind kind) const;
+    void damageCastle(UndeadPortal& castle) const;
+    /// Ends on the war machine, with `playImpactEffectSky`, if it has reached it.
+    bool stopAtTank(HitKind kind);
+
+    // The shared tests. Each answers whether it hit.
+    bool hitCastle();
+    bool hitTank();
+    bool hitOpposingBase() { return isHumanTeam() ? hitCastle() : hitTank(); }
+    bool hitTower(engine::Vec2 previous = {});
+    bool hitOpposingFlyer();
+
+    // What it leaves behind
+    void createLinkMissile(engine::Vec2 at) const { createLinkMissile(at, m_owner.drawOrder); }
+    void createLinkMissile(engine::Vec2 at, int drawOrder) const;
+    /// The short-lived tower whose id the row keeps in "hit_type". Null when there is no such row.
+    TowerBase* leaveTower(float x) const;
+
     const MissileTemplate* m_template = nullptr;
     MissileOwnerData m_owner;
     bool m_die = false;
@@ -131,5 +205,9 @@ protected:
     float m_scope = 0;
     float m_pushDistance = 0;
     int m_hitCount = 0;
-    engine::Sprite* m_sprite = nullptr;  // Null when the picture is a skeleton.
+    HitList m_hitUnits;  // For the classes that hit a unit only once.
+
+    // At most one of these is the picture.
+    engine::Sprite* m_sprite = nullptr;
+    RigAniNode* m_skeleton = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "battle/BattleFwd.h"
 #include "battle/missiles/MissileOwnerData.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "templates/TemplateFwd.h"
 
 class MissileManager {
@@ -18,14 +19,24 @@ public:
     MissileBase* createMissile(const MissileTemplate* row, MissileOwnerData owner, engine::Vec2 position,
                                bool faceRight, int drawOrder, bool deferred = false);
     void update(float dt);
+    // While the missiles are being stepped, these two only flag them.
     void delMissile(MissileBase* missile);
     void delAll();
 
     const MissileList& getMissiles() const { return m_missiles; }
 
 private:
-    MissileManager() = default;
+    MissileManager();
+    ~MissileManager();
+
+    void updateMissiles(float dt);
+    void updateDelete();
+    void updateReservedMissiles();
+    void releaseMissile(MissileBase* missile);
 
     engine::Node* m_layer = nullptr;
     MissileList m_missiles;
+    MissileList m_reserved;
+    std::vector<engine::RefPtr<MissileBase>> m_held;  // Those of both lists.
+    bool m_stepping = false;
 };
