@@ -63,8 +63,7 @@ void leaveBattle() {
 
 void SceneGame::gameOver() {
     log("[SceneGame::gameOver]");
-    templates().releaseTutorialSetupTemplates();
-    templates().releaseTutorialSequenceTemplates();
+    releaseTutorial();
     unschedule("music");
     disableScrollView();
     if (m_hud) {

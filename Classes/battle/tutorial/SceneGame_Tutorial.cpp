@@ -1,7 +1,6 @@
 // The scene's share of a scripted battle. The script itself is played by TutorialDirector.
 #include <cmath>
 
-#include "battle/hud/GameUILayer.h"
 #include "battle/machine/HumanTank.h"
 #include "battle/session/GameManager.h"
 #include "battle/session/SceneGame.h"
@@ -28,7 +27,6 @@ void SceneGame::initTutorial() {
     initCage();
     initTower();
     initGameUI();
-    if (m_hud) m_hud->setHumanTank(m_tank);
     m_tutorial->initTutorialSkipBtn();
     disableScrollView();
     GameManager::sharedGameManager()->setGameState(GameState::Play);

@@ -1,5 +1,4 @@
 // The field on which a tutorial begins.
-#include "battle/hud/GameUILayer.h"
 #include "battle/machine/HumanTank.h"
 #include "battle/session/SceneGame.h"
 #include "battle/towers/TowerManager.h"
@@ -9,8 +8,6 @@
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/stage/StageManager.h"
-#include "engine/core/Director.h"
-#include "engine/widgets/ScrollView.h"
 #include "foundation/UtilGame.h"
 #include "templates/TankTemplate.h"
 #include "templates/TemplateManager.h"
@@ -124,14 +121,11 @@ void TutorialDirector::placeUnit(const TutorialSetupTemplate& row) {
 }
 
 void TutorialDirector::placeCamera(const TutorialSetupTemplate& row) {
-    ScrollView* camera = m_scene.m_scrollView;
-    if (!camera) return;
+    if (!m_scene.m_scrollView) return;
     switch (CameraPlace{row.class_}) {
-        case CameraPlace::LeftEnd: return camera->setContentOffset({0, 0});
-        case CameraPlace::RightEnd:
-            return camera->setContentOffset(
-                {Director::get().getWinSize().width - StageManager::getInstance()->getScrollWidth(), 0});
-        case CameraPlace::AtPosition: return camera->setContentOffset({-static_cast<float>(row.pos), 0});
+        case CameraPlace::LeftEnd: return m_scene.placeCamera(0);
+        case CameraPlace::RightEnd: return m_scene.placeCamera(-m_scene.getHiddenWidth());
+        case CameraPlace::AtPosition: return m_scene.placeCamera(-static_cast<float>(row.pos));
     }
 }
 

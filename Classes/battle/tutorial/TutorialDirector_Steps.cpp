@@ -229,18 +229,17 @@ void TutorialDirector::playLessonStep(const Step& step) {
 
 void TutorialDirector::processTutorialMoveScroll(float duration, float targetX) {
     if (!m_scene.m_scrollView) return;
-    removeAndClear(m_scene.m_cameraFollowNode);
-    m_scene.m_cameraFollowNode = m_scene.addChild(make<Node>());
-    m_scene.m_cameraFollowNode->setPositionX(m_scene.getScrollViewOffsetX());
-    m_scene.m_cameraFollowNode->runAction(
-        act::sequence(act::easeInOut(act::moveTo(duration, {targetX, 0}), 2), act::call([this] {
-                          log("[SceneGame::onProcessTutorialMoveScrollEnd]");
-                          removeAndClear(m_scene.m_cameraFollowNode);
-                      })));
+    const auto arrive = [this, targetX] {
+        log("[SceneGame::onProcessTutorialMoveScrollEnd]");
+        m_scene.placeCamera(targetX);
+        removeAndClear(m_scene.m_cameraFollowNode);
+    };
+    m_scene.leadCamera(act::sequence(act::easeInOut(act::moveTo(duration, {targetX, 0}), 2), act::call(arrive)));
 }
 
 void TutorialDirector::processTutorialLockScroll() {
     m_scene.m_tutorialScrollLock = true;
+    m_scene.m_autoScrollDelay = 0;
     m_scene.setAutoBattleSpring(0);
 }
 

@@ -1,0 +1,67 @@
+#include "battle/session/GameManager.h"
+#include "battle/session/ReplayManager.h"
+#include "net/NetworkManager.h"
+#include "server/model/Developers.h"
+#include "support/Journey.h"
+
+namespace {
+
+GameManager& game() {
+    return *GameManager::sharedGameManager();
+}
+
+class TutorialConsoleJourney : public Journey {
+protected:
+    Player logInAsDeveloper() {
+        const Player player = logIn(
+            {.gold = 0, .diamonds = 0, .more = [](server::World&, server::Account& account) { allowCheats(account); }});
+        game().setCheatVersion(true);
+        return player;
+    }
+};
+
+TEST_F(TutorialConsoleJourney, EachCommandWaitsForTheReplyBeforeIt) {
+    const Player player = logInAsDeveloper();
+    game().setCheatText("GOLD 500;dia 5;super");
+    EXPECT_TRUE(game().isCheatInput());
+    EXPECT_FALSE(game().isSuper());
+    player.waitUntil([] { return game().isSuper(); });
+    EXPECT_EQ(server().amount(server::Resource::Gold), 500);
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 5);
+}
+
+TEST_F(TutorialConsoleJourney, WordsAreCountedAndIdsKeepTheirCase) {
+    const Player player = logInAsDeveloper();
+    for (const char* ignored : {"gold", "gold 1 2", "", " ; ", "nonsense 1", "ul 5 3", "start 1"}) {
+        game().setCheatText(ignored);
+    }
+    player.settle();
+    EXPECT_TRUE(server().requests(Command::CheatGold).empty());
+    EXPECT_TRUE(server().requests(Command::CheatUnitLevelUp).empty());
+
+    game().setCheatText("floor 4 2");
+    player.settle();
+    EXPECT_EQ(server().requests(Command::CheatTemple).at(0)["data"]["floor"], 4);
+    game().setCheatText("RE MixedCase");
+    EXPECT_EQ(NetworkManager::sharedNetworkManager()->getUUID(), "MixedCase");
+}
+
+TEST_F(TutorialConsoleJourney, WithoutTheRightNothingIsSent) {
+    const Player player = logIn();
+    game().setCheatVersion(true);
+    game().setCheatText("gold 500");
+    player.settle();
+    EXPECT_TRUE(server().requests(Command::CheatGold).empty());
+}
+
+TEST_F(TutorialConsoleJourney, AReplyWithoutAReplayStartsNothing) {
+    const Player player = logIn();
+    ReplayManager::sharedInstance()->setRandomSeed(7);
+    server().answerWith(Command::WarfareReplayData, R"({"replay": null, "is_win": true})");
+    NetworkManager::sharedNetworkManager()->requestReplayData("key");
+    player.settle();
+    EXPECT_EQ(player.scene(), kBlankScene);
+    EXPECT_EQ(ReplayManager::sharedInstance()->getRandomSeed(), 7);
+}
+
+}  // namespace

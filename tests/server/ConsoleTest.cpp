@@ -1,0 +1,70 @@
+#include "server/model/Developers.h"
+#include "support/ServerTest.h"
+
+namespace server {
+namespace {
+
+class ConsoleTest : public ServerTest {
+protected:
+    ConsoleTest()
+        : ServerTest({{"character", R"([{"id": 110101011, "type": 1, "class": 1, "tier": 1, "max_exp": 10}])"}}) {
+        logIn();
+    }
+
+    void allow() {
+        withAccount([](World&, Account& account) { allowCheats(account); });
+    }
+};
+
+TEST_F(ConsoleTest, EveryCommandIsRefusedWithoutTheRight) {
+    const int gold = amountOf(Resource::Gold);
+    for (const Command command : {Command::CheatGold, Command::CheatSetStage, Command::CheatSiegeUser,
+                                  Command::CheatResetGuildRaidRechargeCount}) {
+        EXPECT_EQ(errorOf(send(command, object({{"gold", 500}}))), Error::NotAllowed);
+    }
+    EXPECT_EQ(amountOf(Resource::Gold), gold);
+}
+
+TEST_F(ConsoleTest, ProgressIsStored) {
+    allow();
+    EXPECT_EQ(send(Command::CheatSetStage, object({{"stage", 4}}))["data"]["stage"], 4);
+    EXPECT_EQ(send(Command::CheatSetLevel, object({{"level", 7}}))["data"]["level"], 7);
+    EXPECT_EQ(send(Command::CheatVipLevel, object({{"vip_level", 2}}))["data"]["vip_counter"], 500);
+    EXPECT_EQ(errorOf(send(Command::CheatAddBotFriend, object({{"count", 2}}))), Error::None);
+    withAccount([](World&, Account& account) {
+        EXPECT_EQ(account.maxStage, 4);
+        EXPECT_EQ(account.stars.size(), 3u);
+        EXPECT_EQ(account.level, 7);
+        EXPECT_EQ(account.sections["friends"].size(), 2u);
+    });
+}
+
+TEST_F(ConsoleTest, ClearingTheInventorySparesTheParty) {
+    allow();
+    EXPECT_EQ(send(Command::CheatUnitGet, object({{"template_id", 110101011}, {"count", 3}}))["data"]["rewards"].size(),
+              3u);
+    send(Command::CheatInvenClear);
+    withAccount([](World& world, Account& account) {
+        EXPECT_EQ(Inventory(world, account).count(110101011), 1);
+        EXPECT_FALSE(account.party()[0].empty());
+    });
+}
+
+TEST_F(ConsoleTest, ADefenderIsFoundByNameOrByUuid) {
+    allow();
+    const Json::Value byName = send(Command::CheatSiegeUser, object({{"name", "Astrid"}}))["data"];
+    EXPECT_EQ(send(Command::CheatSiegeUser, object({{"name", byName["uuid"]}}))["data"]["name"], "Astrid");
+    EXPECT_EQ(errorOf(send(Command::CheatSiegeUser, object({{"name", "Nobody"}}))), Error::NotFound);
+}
+
+TEST_F(ConsoleTest, AReplayComesBackAsItWasSent) {
+    const Json::Value record = parseJson(R"({"client_version": "1.1.122", "is_win": true,
+        "replay": {"random_seed": 7, "event_data": [{"update_count": 12.0, "float_value": 301.123456789}]}})");
+    const Json::Value key = send(Command::WarfareResult, record)["data"]["replay_key"];
+    const Json::Value kept = send(Command::WarfareReplayData, object({{"replay_key", key}}))["data"];
+    for (const std::string& name : record.getMemberNames()) EXPECT_EQ(kept[name], record[name]);
+    EXPECT_EQ(errorOf(send(Command::WarfareReplayData, object({{"replay_key", "other"}}))), Error::NotFound);
+}
+
+}  // namespace
+}  // namespace server
