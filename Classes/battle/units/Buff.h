@@ -10,12 +10,23 @@ class BuffManager;
 
 class Buff {
 public:
+    static constexpr int kFullStack = 3;
+
     void init(BuffManager* manager, CharacterBase* owner, const BuffTemplate* row, BuffCasterData caster);
     void update(float dt);
     /// A full poison stack ends only by force.
     void endBuff(bool force);
     bool isDelete() const { return m_delete; }
 
+    /// Takes the place of another of its kind, starting its time and its ticks afresh.
+    void renew(const BuffTemplate* row);
+    /// The same, but the ticks go on as they were.
+    void prolong(const BuffTemplate* row);
+    /// One more dose of a poison stack. The third makes it last for ever.
+    void addStack();
+    bool isFullStack() const;
+
+    const BuffTemplate& row() const { return *m_template; }
     const BuffTemplate* getBuffTemplate() const { return m_template; }
     int getID() const { return m_template->id; }
     /// `index` is 0 to 2.
@@ -27,9 +38,33 @@ public:
     /// Grows a buff that builds up with every attack or every hit taken.
     void addFinalValue();
     float getFinalValue() const { return m_finalValue; }
+    /// Null for a buff without an icon.
+    engine::Sprite* getSpriteState() const { return m_icon; }
 
 private:
+    float calculateDuration() const;
+    void refreshTicks();
+    void start();
+    void finish();
+    void tick();
+    void playTickEffect();
+    void holdOwner();
+    void refreshAttackSpeed();
+    void refreshMoveSpeed();
+    void raiseBarrier();
+    void doFireWallDamage();
+    void drain(bool humanTeam);
+    void spreadDefenderAura();
+
+    BuffManager* m_manager = nullptr;
+    CharacterBase* m_owner = nullptr;
     const BuffTemplate* m_template = nullptr;
+    BuffCasterData m_caster;
+    engine::Sprite* m_icon = nullptr;  // A child of the owner.
+    float m_duration = 0;
+    float m_tickTime = 0;
+    float m_effectTime = 0;
+    float m_perValue = 0;
     float m_finalValue = 0;
     int m_count = 1;
     bool m_delete = false;

@@ -7,11 +7,16 @@ struct BuffKey {
     BuffType type;
     int buffClass;
 
+    static BuffKey of(const BuffTemplate& row) { return {row.buffType(), row.class_}; }
     bool operator==(const BuffKey&) const = default;
 };
 
 /// The buffs that are looked up or removed from outside.
 namespace buffs {
+
+// The two types that only a unit's own rules look for.
+inline constexpr BuffType kExtraDamageType{7};
+inline constexpr BuffType kDebuffWardType{14};
 
 inline constexpr BuffKey kMoveSpeedUp{BuffType::Buff, 12};
 inline constexpr BuffKey kLifeSteal{BuffType::Buff, 13};

@@ -3,6 +3,7 @@
 // buffs.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "battle/BattleFwd.h"
@@ -21,7 +22,12 @@
 class ActionsManager;
 class AniRigSet;
 class Buff;
+class BuffManager;
+class RigAnimation;
 class RigBone;
+class UnitEffects;
+class UnitGauge;
+class UnitTexts;
 
 /// A move to another of the manager's lists, which it carries out after all units have been stepped.
 enum class ChangeListType { None = 0, JoinUndead = 1, JoinHumans = 4, Land = 5, TakeOff = 6 };
@@ -244,6 +250,7 @@ public:
     bool canTemptation() const;
     /// May draw from the shared generator.
     bool checkBuffResist(const BuffTemplate* buff);
+    BuffManager& getBuffManager() const;
     void addFranticPassive();
     void addFeverBuff();
     void delFeverBuff();
@@ -360,7 +367,14 @@ public:
     void releasePassiveRigNode();
     void releaseAllEffect();
 
+    // The parts of its look that its buffs work
+    UnitEffects& effects() const;
+    UnitGauge& gauge() const;
+    UnitTexts& texts() const;
+
 private:
+    struct Parts;
+
     struct ListChange {
         ChangeListType type = ChangeListType::None;
         int buffId = 0;
@@ -370,13 +384,34 @@ private:
         int setIndex = 0;
         AniType type = AniType::None;
         AniType previousType = AniType::None;
+        const CharacterAniTemplate* set = nullptr;
         const AniTemplate* row = nullptr;
+        const RigAnimation* playing = nullptr;
         float time = 0;
         float previousTime = 0;
         float speed = 1;
         bool ended = false;
     };
 
+    void initSkeleton();
+    void initHP();
+    void initSummonUnit();
+    void updateAura();
+    void updatePush(float dt);
+    void updateShake(float dt);
+    void updateHitBrightColor(float dt);
+    void endHitBrightColor();
+
+    /// Whether a hit gets past invincibility and evasion.
+    bool admitHit();
+    void checkDamageReflection(float damage, CharacterBase& attacker);
+    void bloodsucking(float damage);
+    void checkEvent(int previousHP);
+    /// Rolls the chance of an item option, and answers whether it cast the option's buff.
+    bool rollOptionBuff(ItemOptionType option, BuffType unlessHeld);
+    void rollCounterOptions();
+
+    std::unique_ptr<Parts> m_parts;
     const CharacterTemplate* m_template = nullptr;
     UnitRecord m_record;
     int m_level = 1;

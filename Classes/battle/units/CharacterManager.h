@@ -6,9 +6,11 @@
 #include "battle/BattleFwd.h"
 #include "battle/units/SpawnReserveData.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "templates/TemplateFwd.h"
 
 enum class TankKind;
+struct CharacterInitData;
 
 /// A unit to be made.
 struct UnitSpawn {
@@ -168,7 +170,18 @@ public:
     void resetProtectGod();
 
 private:
-    CharacterManager() = default;
+    CharacterBase* create(const CharacterInitData& data, int drawOrder);
+    CharacterList& listFor(const CharacterBase& unit);
+    engine::Vec2 getStartPosition(const CharacterTemplate& row, bool humanTeam, int lane) const;
+    void releaseCharacter(CharacterBase* unit);
+    void releaseAll(CharacterList& units);
+    /// A copy of the four lists of the two sides.
+    CharacterList getFighters() const;
+
+    void updateDeletedCharacters();
+    void updateChangeList();
+    void updateReservedCharacters(float dt);
+    void updateSpawnReserve(float dt);
 
     engine::Node* m_layer = nullptr;
     HumanTank* m_tank = nullptr;
@@ -180,6 +193,11 @@ private:
     CharacterList m_flyingHumans;
     CharacterList m_undead;
     CharacterList m_flyingUndead;
+    CharacterList m_npcs;
+    CharacterList m_reserved;
+    std::vector<engine::RefPtr<CharacterBase>> m_held;  // All that are in those lists.
     std::vector<SpawnReserveData> m_spawnReserves;
+    int m_nextLane = 0;
+    int m_nextUndeadLane = 0;
     int m_lastUniqueIndex = 0;
 };

@@ -1,6 +1,42 @@
 #include "battle/units/DamageManager.h"
 
+#include "battle/units/UnitRules.h"
+#include "engine/scene/Node.h"
+
+namespace {
+constexpr float kNumberLife = 1;
+}
+
 DamageManager* DamageManager::sharedInstance() {
     static DamageManager instance;
     return &instance;
+}
+
+int DamageManager::addData(engine::Node* number) {
+    m_numbers[++m_lastId] = {kNumberLife, number};
+    return m_lastId;
+}
+
+bool DamageManager::isData(int id) const {
+    return m_numbers.contains(id);
+}
+
+void DamageManager::update(float dt) {
+    for (auto entry = m_numbers.begin(); entry != m_numbers.end();) {
+        DamageNumberData& number = entry->second;
+        const bool expired = unitRules::countDown(number.life, dt);
+        if (expired && number.node) number.node->removeFromParent();
+        entry = expired ? m_numbers.erase(entry) : std::next(entry);
+    }
+}
+
+void DamageManager::delAll() {
+    for (const auto& [id, number] : std::exchange(m_numbers, {})) {
+        if (number.node) number.node->removeFromParent();
+    }
+}
+
+void DamageManager::reset() {
+    m_lastId = 0;
+    delAll();
 }

@@ -1,7 +1,10 @@
 // Keeps each floating number for one second, so that whoever showed it can push it up while it lasts.
 #pragma once
 
+#include <map>
+
 #include "battle/BattleFwd.h"
+#include "engine/core/Ref.h"
 
 class DamageManager {
 public:
@@ -10,8 +13,20 @@ public:
     /// Answers the number's id.
     int addData(engine::Node* number);
     bool isData(int id) const;
+    /// Forgets the number and leaves its node where it is.
+    void delData(int id) { m_numbers.erase(id); }
+    int getCount() const { return static_cast<int>(m_numbers.size()); }
     void update(float dt);
     void delAll();
     /// `delAll`, and the ids start again.
     void reset();
+
+private:
+    struct DamageNumberData {
+        float life = 0;
+        engine::WeakPtr<engine::Node> node;
+    };
+
+    std::map<int, DamageNumberData> m_numbers;
+    int m_lastId = 0;
 };

@@ -1,6 +1,41 @@
 #include "battle/units/DropItemManager.h"
 
+#include "battle/units/CharacterBase.h"
+#include "battle/units/DropItem.h"
+#include "engine/core/Immortal.h"
+#include "foundation/UtilGame.h"
+
 DropItemManager* DropItemManager::sharedDropItemManager() {
-    static DropItemManager instance;
-    return &instance;
+    return &engine::immortal<DropItemManager>();
+}
+
+void DropItemManager::initDropItemManager() {
+    m_items.clear();
+}
+
+void DropItemManager::setDropItemLayer(engine::Node* layer) {
+    m_layer = layer;
+}
+
+void DropItemManager::createDropItem(const CharacterBase* unit, const ItemTemplate* item) {
+    if (!unit || !item) return;
+    DropItem* drop = m_items.emplace_back(engine::makeRef<DropItem>());
+    drop->initDropItem(*item, unit->getPosition());
+    if (m_layer) m_layer->addChild(drop, UtilGame::getDrawOrderUnit(unit->getLineIndex()) + 1);
+}
+
+void DropItemManager::update(float dt) {
+    for (DropItem* drop : m_items) {
+        drop->update(dt);
+        if (drop->isDeleted()) drop->removeFromParent();
+    }
+    std::erase_if(m_items, [](const DropItem* drop) { return drop->isDeleted(); });
+}
+
+void DropItemManager::delAll() {
+    for (DropItem* drop : m_items) drop->setDeleted(true);
+}
+
+void DropItemManager::releaseAll() {
+    for (DropItem* drop : std::exchange(m_items, {})) drop->removeFromParent();
 }

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "battle/BattleFwd.h"
+#include "engine/core/Ref.h"
 #include "templates/TemplateFwd.h"
+
+class DropItem;
 
 class DropItemManager {
 public:
@@ -15,4 +18,9 @@ public:
     /// Every drop goes in the next step, without paying.
     void delAll();
     void releaseAll();
+    int getCount() const { return static_cast<int>(m_items.size()); }
+
+private:
+    engine::WeakPtr<engine::Node> m_layer;
+    std::vector<engine::RefPtr<DropItem>> m_items;
 };

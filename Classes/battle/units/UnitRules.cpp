@@ -1,0 +1,70 @@
+#include "battle/units/UnitRules.h"
+
+#include "battle/units/CharacterBase.h"
+#include "data/modes/ArenaManager.h"
+#include "data/stage/StageManager.h"
+#include "foundation/Util.h"
+#include "templates/TemplateManager.h"
+#include "ui/SceneManager.h"
+
+namespace unitRules {
+namespace {
+
+/// Null where that team has no gauge. A stage's boss takes the place of the enemy's.
+ArenaManager* gaugeOf(bool humanTeam) {
+    auto* arena = ArenaManager::sharedInstance();
+    if (!arena->isArenaMode() && !isTeamStage()) return nullptr;
+    return humanTeam || !StageManager::getInstance()->hasStageBoss() ? arena : nullptr;
+}
+
+}  // namespace
+
+bool inBattleScene() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneType() == SceneType::Game;
+}
+
+bool isTeamStage() {
+    const auto* stage = StageManager::getInstance();
+    return stage->isStageModeTypeArena() || stage->isStageModeTypeDieAllMonsters();
+}
+
+const SkillTemplate* findSkill(int id) {
+    return id > 0 ? TemplateManager::sharedTemplateManager()->findSkillTemplate(id) : nullptr;
+}
+
+const BuffTemplate* findBuff(int id) {
+    return id > 0 ? TemplateManager::sharedTemplateManager()->findBuffTemplate(id) : nullptr;
+}
+
+bool countDown(float& timer, float dt) {
+    timer -= dt;
+    return Util::isBelow(timer, 0.0f);
+}
+
+void loseTeamHP(bool humanTeam, double hp) {
+    auto* arena = gaugeOf(humanTeam);
+    if (!arena) return;
+    humanTeam ? arena->minusCurHPMe(static_cast<int>(hp)) : arena->minusCurHPEnemy(static_cast<int>(hp));
+}
+
+void regainTeamHP(bool humanTeam, double hp) {
+    auto* arena = gaugeOf(humanTeam);
+    if (!arena) return;
+    humanTeam ? arena->addCurHPMe(static_cast<int>(hp)) : arena->addCurHPEnemy(static_cast<int>(hp));
+}
+
+void joinTeamHP(bool humanTeam, double hp) {
+    auto* arena = gaugeOf(humanTeam);
+    if (!arena) return;
+    humanTeam ? arena->addTotalHPMe(static_cast<int>(hp)) : arena->addTotalHPEnemy(static_cast<int>(hp));
+    regainTeamHP(humanTeam, hp);
+}
+
+bool isGuardingOrTotem(const CharacterBase& unit, bool berserkersToo) {
+    const CharacterTemplate& row = unit.row();
+    if (row.isBeastDefender()) return unit.isAttackAction();
+    const bool hasTotem = row.isEinherjarWarrior() || (berserkersToo && row.isEinherjarBerserkerWarrior());
+    return hasTotem && unit.IsUseTotemSkill();
+}
+
+}  // namespace unitRules

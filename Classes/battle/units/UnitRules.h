@@ -1,0 +1,30 @@
+// Small rules that the unit, its buffs and its manager share.
+#pragma once
+
+#include "battle/BattleFwd.h"
+#include "templates/TemplateFwd.h"
+
+namespace unitRules {
+
+/// Whether the battle is the current screen, and not another that shows units.
+bool inBattleScene();
+/// Whether the stage is won by outlasting the other team.
+bool isTeamStage();
+
+// Each is null for a missing row.
+const SkillTemplate* findSkill(int id);
+const BuffTemplate* findBuff(int id);
+
+/// Takes a step off a timer, and answers whether it has run out.
+bool countDown(float& timer, float dt);
+
+// The two teams' HP gauges of the arena and of team stages. Elsewhere these do nothing.
+void loseTeamHP(bool humanTeam, double hp);
+void regainTeamHP(bool humanTeam, double hp);
+/// A newcomer's HP, which lengthens the gauge too.
+void joinTeamHP(bool humanTeam, double hp);
+
+/// A beast defender's guard and an Einherjar warrior's totem go on through whatever would make the unit stand.
+bool isGuardingOrTotem(const CharacterBase& unit, bool berserkersToo);
+
+}  // namespace unitRules
