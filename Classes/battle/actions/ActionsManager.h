@@ -19,9 +19,20 @@ public:
     ActionType getNowActionType() const { return m_nowAction ? m_nowAction->getType() : ActionType::None; }
     ActionType getPreActionType() const { return m_preAction ? m_preAction->getType() : ActionType::None; }
 
+    /// Stores the action under its type, in the place of any other that is not running.
+    void addAction(std::unique_ptr<ActionBase> action);
     void createTutorialWarlordAction();
 
+    // What the unit asks of one class of action
+    void stun(float seconds);
+    bool isGuardUp() const;
+    void dieEagle();
+    void hideEagle();
+
 private:
+    void createUnitActions();
+    void createBossActions();
+
     CharacterBase* m_owner = nullptr;
     std::map<ActionType, std::unique_ptr<ActionBase>> m_actions;
     ActionBase* m_nowAction = nullptr;

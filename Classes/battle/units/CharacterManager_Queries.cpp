@@ -13,7 +13,7 @@ namespace {
 
 using Unit = CharacterBase;
 
-constexpr int kPlainAttackClass = 1;
+constexpr int kAppearanceSkillClass = 1;
 
 template <class Test>
 Unit* findFirst(const CharacterList& units, Test test) {
@@ -116,7 +116,7 @@ void CharacterManager::healAllRusalka(bool humanTeam, int buffId) {
 void CharacterManager::playAllRusalkaSkillAppearance(bool humanTeam) {
     for (Unit* unit : findAll(getCharacters(humanTeam), isRusalka)) {
         const SkillTemplate* skill = unit->isAttackAction() ? unit->getNowAction()->getSkillTemplate() : nullptr;
-        const bool free = isStandingOrWalking(unit) || (skill && skill->class_ != kPlainAttackClass);
+        const bool free = isStandingOrWalking(unit) || (skill && skill->class_ != kAppearanceSkillClass);
         if (free && unit->canAttackable()) unit->playAction(ActionType::Attack, ActionArgument::kAppearance, true);
     }
 }

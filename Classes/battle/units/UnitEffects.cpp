@@ -285,7 +285,7 @@ void UnitEffects::playWizardBuffEffect(int type) {
     if (!m_wizardMark) return;
     m_wizardMark->stopAllActions();
     m_wizardMark->setZOrder(kWizardMarkZ);
-    m_wizardMark->setBlendFunc(kAdditive);
+    m_wizardMark->setBlendFunc(blend::kAdditive);
     m_wizardMark->setPosition(27 * battlefield::forward(m_unit.isHumanTeam()), 55);
     m_wizardMark->setScale(1);
     m_wizardMark->setOpacity(kOpaque);
@@ -320,7 +320,7 @@ void UnitEffects::addAuraCircle(int index, std::string_view image) {
     Sprite* circle = layer ? layer->addChild(Sprite::create("ui_nonpack/" + std::string(image)), kAuraZ) : nullptr;
     if (!circle) return;
     circle->setPosition(m_unit.getPosition());
-    circle->setBlendFunc(kAdditive);
+    circle->setBlendFunc(blend::kAdditive);
     m_circles[index] = circle;
 }
 

@@ -1,0 +1,23 @@
+#include "battle/heroes/HeroActions.h"
+
+#include "battle/actions/ActionBase.h"
+
+namespace heroActions {
+
+std::unique_ptr<ActionBase> createMove(const CharacterTemplate&) {
+    return nullptr;
+}
+
+std::unique_ptr<ActionBase> createDrop(const CharacterTemplate&) {
+    return nullptr;
+}
+
+std::unique_ptr<ActionBase> createAttack(const CharacterTemplate&) {
+    return nullptr;
+}
+
+void dieEagle(ActionBase*) {}
+
+void hideEagle(ActionBase*) {}
+
+}  // namespace heroActions
