@@ -71,7 +71,8 @@ void ActionsManager::createUnitActions() {
 
 void ActionsManager::createBossActions() {
     const CharacterTemplate& row = m_owner->row();
-    addAction(row.isJormungand() || row.isHel() ? ActionPtr(make_unique<ActionStandBoss>()) : make_unique<ActionStand>());
+    addAction(row.isJormungand() || row.isHel() ? ActionPtr(make_unique<ActionStandBoss>())
+                                                : make_unique<ActionStand>());
     addAction(orUsual<ActionMove>(heroActions::createMove(row)));
     addAction(orUsual<ActionAttack>(heroActions::createAttack(row)));
     addAction(make_unique<ActionPrivew>());

@@ -184,7 +184,8 @@ float BuffManager::getAttackAniSpeedRate() const {
 }
 
 void BuffManager::refreshStateSprite() {
-    const auto count = std::ranges::count_if(m_buffs, [](const auto& buff) { return buff->getSpriteState() != nullptr; });
+    const auto count =
+        std::ranges::count_if(m_buffs, [](const auto& buff) { return buff->getSpriteState() != nullptr; });
     float x = -kIconSpacing * static_cast<float>(count - 1) / 2;
     for (const auto& buff : m_buffs) {
         if (!buff->getSpriteState()) continue;

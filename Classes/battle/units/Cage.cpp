@@ -102,7 +102,8 @@ void Cage::showDialogue() {
         m_clearDialogue = true;
         SceneManager::sharedSceneManager()->showDialogue(dialogue, false, kDialogueZ);
     } else {
-        PopupManager::sharedPopupManager()->showPopup(m_cageVisible ? PopupType::ResultRescue : PopupType::ResultNewUnit);
+        PopupManager::sharedPopupManager()->showPopup(m_cageVisible ? PopupType::ResultRescue
+                                                                    : PopupType::ResultNewUnit);
     }
 }
 

@@ -186,6 +186,7 @@ bool CharacterBase::HasNextSkill(int nextSkillId) const {
                (canAttackAir() && units->isFlyUndeadCharacterInScope(from, to)) ||
                towers->isUndeadTowerInScope(this, from, to) || units->IsUndeadCastleInScope(to);
     }
-    return units->isHumanCharacterInScope(from, to) || (canAttackAir() && units->isFlyHumanCharacterInScope(from, to)) ||
+    return units->isHumanCharacterInScope(from, to) ||
+           (canAttackAir() && units->isFlyHumanCharacterInScope(from, to)) ||
            towers->isHumanTowerInScope(this, from, to) || units->IsHumanTankInScope(from, to);
 }

@@ -51,14 +51,11 @@ Vec2 hitPoint(const CharacterBase& victim, const CharacterBase& attacker, int hi
 Vec2 hitPoint(const CharacterBase& victim, const MissileBase& missile) {
     switch (missile.getType()) {
         case MissileType::TankArrow:
-        case MissileType::Straight:
-            return {faceX(victim), missile.getPositionY()};
+        case MissileType::Straight: return {faceX(victim), missile.getPositionY()};
         case MissileType::GargoylePoison:
         case MissileType::DropThunder:
-        case MissileType::UndeadCastleWheel:
-            return centreOf(victim);
-        default:
-            return missile.getPosition();
+        case MissileType::UndeadCastleWheel: return centreOf(victim);
+        default: return missile.getPosition();
     }
 }
 
@@ -67,12 +64,9 @@ float getAddBuffDamage(const CharacterBase& unit) {
     if (!buff) return 0;
     const float share = buff->getValue() * 0.01f;
     switch (static_cast<ExtraDamageOf>(buff->row().class_)) {
-        case ExtraDamageOf::MaxHP:
-            return static_cast<float>(unit.getHPMax() * share);
-        case ExtraDamageOf::HP:
-            return static_cast<float>(unit.getHP() * share);
-        case ExtraDamageOf::LostHP:
-            return static_cast<float>((unit.getHPMax() - unit.getHP()) * share);
+        case ExtraDamageOf::MaxHP: return static_cast<float>(unit.getHPMax() * share);
+        case ExtraDamageOf::HP: return static_cast<float>(unit.getHP() * share);
+        case ExtraDamageOf::LostHP: return static_cast<float>((unit.getHPMax() - unit.getHP()) * share);
     }
     return 0;
 }
@@ -318,9 +312,7 @@ void CharacterBase::checkEvent(int previousHP) {
         const double threshold = m_hpMax * event.value;
         if (!Util::isOver(static_cast<double>(previousHP), threshold) || !Util::isBelow(m_hp, threshold)) continue;
         switch (static_cast<StageEventType>(event.type)) {
-            case StageEventType::Wave:
-                GameEventManager::getInstance()->addWave({.waveId = event.id});
-                break;
+            case StageEventType::Wave: GameEventManager::getInstance()->addWave({.waveId = event.id}); break;
             case StageEventType::GlobalSkill:
                 GameEventManager::getInstance()->addGlobalSkill(event.id, static_cast<float>(event.pos_x));
                 break;

@@ -255,7 +255,8 @@ float CharacterBase::getUISpeed() const {
 
 float CharacterBase::getUICoolTime() const {
     const UnitOptions& options = m_parts->options;
-    return (static_cast<float>(row().cooltime) + options.value(Option::Cooltime)) * (1 - options.rate(Option::Cooltime));
+    return (static_cast<float>(row().cooltime) + options.value(Option::Cooltime)) *
+           (1 - options.rate(Option::Cooltime));
 }
 
 float CharacterBase::getUIAttackPowerValue() const {

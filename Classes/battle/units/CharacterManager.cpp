@@ -147,8 +147,8 @@ CharacterBase* CharacterManager::createCharacter(const UnitSpawn& spawn) {
     const CharacterTemplate* row = requireRow(spawn.templateId);
     if (!row) return nullptr;
     const int lane = takeLane(m_nextLane);
-    CharacterBase* unit =
-        create(initDataOf(spawn, getStartPosition(*row, spawn.humanTeam, lane), lane), UtilGame::getDrawOrderUnit(lane));
+    CharacterBase* unit = create(initDataOf(spawn, getStartPosition(*row, spawn.humanTeam, lane), lane),
+                                 UtilGame::getDrawOrderUnit(lane));
     (spawn.reserve ? m_reserved : row->isNpc() ? m_npcs : listFor(*unit)).push_back(unit);
     return unit;
 }
@@ -226,7 +226,8 @@ CharacterBase* CharacterManager::createUndeadBoss(int templateId, int level) {
     if (row->isWorldBossType()) position.x = fieldEnd - kWorldBossInset;
 
     const int drawOrder = row->isHel() ? kHelZ : row->isWorldBossType() ? kWorldBossZ : kBossZ;
-    m_boss = create(initDataOf({templateId, std::max(level, 1), false}, position, battlefield::kNearestLane), drawOrder);
+    m_boss =
+        create(initDataOf({templateId, std::max(level, 1), false}, position, battlefield::kNearestLane), drawOrder);
     return m_undead.emplace_back(m_boss);
 }
 

@@ -67,10 +67,11 @@ bool blastBySkill(CharacterList units, const SkillTemplate* skill, CharacterBase
                              .criticalDamageRate = critical ? skill->getCritical(1, 0) : 1};
         const bool taken = unit->damageByCharacter(hit, caster, 0, hitKindOf(critical), false);
 
-        const bool thrown =
-            againstHumans ? unit->canKnockback(critical, skill->knockback_force, static_cast<int>(skill->knockback_rate))
-                          : taken && !unit->isDie() && (critical || skill->knockback_force);
-        if (thrown) unit->playAction(ActionType::Damage, ActionArgument::knockback(againstHumans && skill->knockback_big));
+        const bool thrown = againstHumans ? unit->canKnockback(critical, skill->knockback_force,
+                                                               static_cast<int>(skill->knockback_rate))
+                                          : taken && !unit->isDie() && (critical || skill->knockback_force);
+        if (thrown)
+            unit->playAction(ActionType::Damage, ActionArgument::knockback(againstHumans && skill->knockback_big));
         if (++hits >= skill->m_attackCount) return true;
     }
     return false;
@@ -105,14 +106,11 @@ bool touches(const MissileBase& missile, Vec2 previousPosition, const CharacterB
     switch (missile.getCollisionType()) {
         case MissileCollisionType::XSpan:
             return Util::isInMinMax(missile.getPositionX(), flyer.getPositionX(), flyer.getFrontX());
-        case MissileCollisionType::Rect:
-            return Util::isCollisionRect(missile.getRect(), flyer.getRect());
+        case MissileCollisionType::Rect: return Util::isCollisionRect(missile.getRect(), flyer.getRect());
         case MissileCollisionType::Scope:
             return Span::around(missile.getPositionX(), missile.getScope()).overlaps(Span::bodyOf(flyer));
-        case MissileCollisionType::Sweep:
-            return sweepsInto(previousPosition, missile.getPosition(), flyer.getRect());
-        default:
-            return false;
+        case MissileCollisionType::Sweep: return sweepsInto(previousPosition, missile.getPosition(), flyer.getRect());
+        default: return false;
     }
 }
 
@@ -158,8 +156,8 @@ bool CharacterManager::checkDamageUndeadPortalByMissile(MissileBase* missile) {
     if (!canHit(missile) || !m_castle || m_castle->isDie()) return false;
     const Vec2 point{m_castle->getFrontX(), missile->getPositionY()};
     if (!strikesBase(*missile, point.x, 1)) return false;
-    const float damage =
-        missile->calculateAttackPowerPlusAddBuffDamage(missile->getAttackPower(), m_castle->getHPMax(), m_castle->getHP());
+    const float damage = missile->calculateAttackPowerPlusAddBuffDamage(missile->getAttackPower(), m_castle->getHPMax(),
+                                                                        m_castle->getHP());
     m_castle->damageByMissile(missile, damage, hitKindOf(missile->isCritical()), point);
     missile->playImpactEffect();
     return true;

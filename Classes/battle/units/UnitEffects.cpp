@@ -64,7 +64,8 @@ Vec2 UnitEffects::drawScatter() {
 
 RigAniNode* UnitEffects::show(UnitEffect effect, const Art& art) {
     if (has(effect)) return nullptr;
-    auto* data = SkeletonDataResourceManager::sharedInstance()->createSkeletonData("rig/" + art.name + ".skel", art.sheet);
+    auto* data =
+        SkeletonDataResourceManager::sharedInstance()->createSkeletonData("rig/" + art.name + ".skel", art.sheet);
     RigAniNode* rig = node(effect) = m_unit.addChild(RigAniNode::create(data, art.animation, art.loop), art.z);
     if (!rig) return nullptr;
     rig->setSkin(art.skin);
@@ -87,12 +88,8 @@ void UnitEffects::create(UnitEffect effect) {
                 show(effect, {"banshee_discharge_001_01", "discharge", "001_01", middle, 0.5f});
             }
             break;
-        case UnitEffect::Fire:
-            show(effect, {"dot_damage_fire_001_01", "damage"});
-            break;
-        case UnitEffect::DefenderShield:
-            show(effect, {"b_d_protective", "defend"});
-            break;
+        case UnitEffect::Fire: show(effect, {"dot_damage_fire_001_01", "damage"}); break;
+        case UnitEffect::DefenderShield: show(effect, {"b_d_protective", "defend"}); break;
         case UnitEffect::BeastWarlordOrb:
             show(effect, {.name = "b_warlord_orb", .animation = "attack", .y = middle});
             break;
@@ -102,9 +99,7 @@ void UnitEffects::create(UnitEffect effect) {
         case UnitEffect::WizardPush:
             show(effect, {.name = "ein_wizard_push", .animation = "defend", .y = middle});
             break;
-        case UnitEffect::Passive:
-            show(effect, {"ein_warrior_protective", "defend"});
-            break;
+        case UnitEffect::Passive: show(effect, {"ein_warrior_protective", "defend"}); break;
         default:  // The others come in several looks, and have their own operations.
             break;
     }

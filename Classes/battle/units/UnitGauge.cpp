@@ -91,7 +91,8 @@ void UnitGauge::refresh() {
 void UnitGauge::createHealHPEffect() {
     if (!m_frame) return;
     releaseHealHPEffect();
-    m_healGlow = attach(*m_frame, Sprite::create("ui_nonpack/ingame_hpgauge_fx_heal.png"), anchor::kBottomLeft, {-3, -3});
+    m_healGlow =
+        attach(*m_frame, Sprite::create("ui_nonpack/ingame_hpgauge_fx_heal.png"), anchor::kBottomLeft, {-3, -3});
     if (!m_healGlow) return;
     m_healGlow->setOpacity(0);
     m_healGlow->runAction(repeatForever(sequence(fadeIn(0.5f), delay(0.2f), fadeOut(0.5f))));

@@ -70,7 +70,8 @@ void UnitOptions::addCollection(const CharacterTemplate& unit, const CollectionT
 }
 
 void UnitOptions::addItem(const CharacterTemplate& unit, int itemId, int strengthenLevel) {
-    const ItemTemplate* item = itemId > 0 ? TemplateManager::sharedTemplateManager()->findItemTemplate(itemId) : nullptr;
+    const ItemTemplate* item =
+        itemId > 0 ? TemplateManager::sharedTemplateManager()->findItemTemplate(itemId) : nullptr;
     if (!item) return;
     if (unit.isHumanType() && unit.class_ == item->option_class) {
         addOption(item->option_class_type, item->option_class_value_type,

@@ -88,7 +88,8 @@ void UnitPassives::pulse() {
     const float reach = static_cast<float>(m_skill->getScope(1)) * 0.5f;
     const float from = m_unit.getPositionX() - reach;
     const float to = m_unit.getPositionX() + reach;
-    const bool pushes = row.isEinherjarArcher() || row.isEinherjarBerserkerArcher() || row.isEinherjarBerserkerDefender();
+    const bool pushes =
+        row.isEinherjarArcher() || row.isEinherjarBerserkerArcher() || row.isEinherjarBerserkerDefender();
 
     for (CharacterBase* enemy : m_unit.isHumanTeam() ? units->getUndeadCharactersInScope(from, to)
                                                      : units->getHumanCharactersInScope(from, to)) {
