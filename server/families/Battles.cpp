@@ -1,0 +1,57 @@
+#include "server/families/Battles.h"
+
+#include "server/Family.h"
+#include "server/core/Secrets.h"
+
+namespace server {
+namespace {
+
+constexpr int kDrawPrice = 5201;  // A type code of the global table, scaled by the number of the draw.
+
+/// The first draw is free.
+void drawBonusRewards(Call& call) {
+    Json::Value& bonus = call.account().sections["bonus_rewards"];
+    const int offered = static_cast<int>(bonus["prizes"].size());
+    const int drawn = bonus["drawn"].asInt();
+    require(drawn < offered, Error::AlreadyClaimed);
+
+    const int last = call.request["is_getAll"].asBool() ? offered : drawn + 1;
+    int price = 0;
+    for (int draw = drawn + 1; draw <= last; ++draw) {
+        if (draw > 1) price += static_cast<int>(call.tables().scaledGlobal(kDrawPrice, draw));
+    }
+    if (price > 0) call.pay(Resource::Diamond, price);
+
+    for (int index = drawn; index < last; ++index) {
+        const Json::Value& prize = bonus["prizes"][index];
+        appendAll(call.reply["rewards"], call.inventory().grant(prize["item"].asInt(), prize["count"].asInt()));
+    }
+    bonus["drawn"] = last;
+}
+
+const Enrolment kBattles({.rules = {{Command::PlusReward, drawBonusRewards}}});
+
+}  // namespace
+
+void issuePlayKey(Call& call, const Json::Value& battle) {
+    const std::string key = makeSecret();
+    call.account().sections["play"] = object({{"digest", digestOf(key)}, {"battle", toText(battle)}});
+    call.reply["play_key"] = key;
+}
+
+void redeemPlayKey(Call& call, const Json::Value& battle) {
+    Json::Value& sections = call.account().sections;
+    const Json::Value open = sections["play"];
+    require(open["digest"] == digestOf(call.request["play_key"].asString()) && open["battle"] == toText(battle),
+            Error::PlayKeyInvalid);
+    sections.removeMember("play");
+}
+
+void offerBonusRewards(Call& call, const std::vector<Prize>& prizes) {
+    Json::Value list = array();
+    for (const Prize& prize : prizes) list.append(object({{"item", prize.templateId}, {"count", prize.count}}));
+    call.account().sections["bonus_rewards"] = object({{"prizes", list}, {"drawn", 0}});
+    call.reply["plus_rewards"] = list;
+}
+
+}  // namespace server

@@ -1,0 +1,23 @@
+// What the battles of every mode share: the one open play key of an account, and the bonus rewards after a win.
+#pragma once
+
+#include <vector>
+
+#include "server/Call.h"
+
+namespace server {
+
+struct Prize {
+    int templateId = 0;
+    int count = 0;
+};
+
+/// Puts a new "play_key" into the reply. `battle` says what it is for; an earlier key is void from now on.
+void issuePlayKey(Call& call, const Json::Value& battle);
+/// Uses up the request's "play_key", and refuses one that was not issued for `battle`.
+void redeemPlayKey(Call& call, const Json::Value& battle);
+
+/// Puts the prizes into the reply's "plus_rewards", in the order in which the player will draw them.
+void offerBonusRewards(Call& call, const std::vector<Prize>& prizes);
+
+}  // namespace server

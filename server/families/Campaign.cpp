@@ -1,0 +1,141 @@
+// The stages of the campaign: paying for a battle, and what its result brings.
+#include <algorithm>
+
+#include "server/Family.h"
+#include "server/families/Battles.h"
+
+namespace server {
+namespace {
+
+constexpr int kCampaignStage = 1;  // A stage's "type".
+constexpr int kMostStars = 3;
+constexpr int kBonusRewards = 5;
+constexpr int kMostGoldPickedUp = 100'000;
+constexpr std::array<std::string_view, kMostStars> kStarRewards{"first", "second", "third"};
+
+// Type codes of the global table.
+constexpr int kHighestUnitLevel = 1;
+
+const Json::Value* findStage(Tables& tables, int number) {
+    for (const Json::Value& row : tables.rows("stage")) {
+        if (row["type"].asInt() == kCampaignStage && row["kind"].asInt() == number) return &row;
+    }
+    return nullptr;
+}
+
+Resource costTypeOf(const Json::Value& stage) {
+    return static_cast<Resource>(stage["use_type"].asInt());
+}
+
+void start(Call& call) {
+    const int number = call.request["stage"].asInt();
+    const Json::Value& stage = found(findStage(call.tables(), number));
+    require(number <= call.account().maxStage, Error::NotAllowed);
+    call.pay(costTypeOf(stage), stage["use_value"].asInt());
+    call.account().currentStage = number;
+    issuePlayKey(call, object({{"stage", number}}));
+}
+
+/// The first thing granted stands under `key`, and any others among the "rewards".
+void grantFeatured(Call& call, const char* key, const Prize& prize) {
+    if (prize.templateId <= 0) return;
+    for (const Json::Value& entry : call.inventory().grant(prize.templateId, prize.count)) {
+        if (call.reply.isMember(key)) {
+            call.reply["rewards"].append(entry);
+        } else {
+            call.reply[key] = entry;
+        }
+    }
+}
+
+void awardStar(Call& call, const Json::Value& stage, int number) {
+    Account& account = call.account();
+    int& stars = account.stars[number];
+    if (stars < kMostStars) {
+        const std::string reward = std::string(kStarRewards[stars++]) + "_reward";
+        grantFeatured(call, "first_reward", {stage[reward + "_item"].asInt(), stage[reward + "_count"].asInt()});
+    }
+    if (number == account.maxStage && findStage(call.tables(), number + 1)) account.currentStage = ++account.maxStage;
+}
+
+void raisePlayer(Call& call, int exp) {
+    Account& account = call.account();
+    const auto rank = [&call](int level) { return call.tables().findBy("user_level", "type", level); };
+    const int levelBefore = account.level;
+    account.exp += exp;
+    while (rank(account.level + 1) && account.exp >= found(rank(account.level))["max_exp"].asInt()) ++account.level;
+    account.exp = std::min(account.exp, found(rank(account.level))["max_exp"].asInt());
+    if (account.level > levelBefore) appendAll(call.reply["resources"], call.wallet().refill());
+    call.reply["level"] = account.level;
+    call.reply["exp"] = account.exp;
+}
+
+void raiseParty(Call& call, int exp) {
+    Inventory inventory = call.inventory();
+    const int highestLevel = call.tables().globalInt(kHighestUnitLevel);
+    for (const std::string& uniqueId : call.account().party()) {
+        Thing* unit = inventory.find(uniqueId);
+        if (!unit) continue;
+        const Json::Value& row = inventory.rowOf(unit->templateId);
+        const auto needed = [&] { return static_cast<int>(call.tables().scaled(row, "max_exp", unit->level)); };
+        unit->exp += exp;
+        while (unit->level < highestLevel && unit->exp >= needed()) ++unit->level;
+        unit->exp = std::min(unit->exp, needed());
+        call.reply["units"].append(
+            object({{"unique_id", uniqueId}, {"class", row["class"]}, {"level", unit->level}, {"exp", unit->exp}}));
+    }
+}
+
+std::vector<Prize> rollBonusRewards(Call& call, const Json::Value& stage) {
+    std::vector<Prize> pool;
+    for (const std::string key : {"reward_01", "reward_02", "reward_03"}) {
+        if (stage[key].asInt() > 0) pool.push_back({stage[key].asInt(), stage[key + "_count"].asInt()});
+    }
+    std::vector<Prize> prizes;
+    while (!pool.empty() && prizes.size() < kBonusRewards) {
+        prizes.push_back(pool[call.world.roll(static_cast<int>(pool.size()))]);
+    }
+    return prizes;
+}
+
+/// The first of a stage's rewards is its gold.
+void win(Call& call, const Json::Value& stage, int number) {
+    awardStar(call, stage, number);
+    grantFeatured(call, "stage_reward", {stage["reward_01"].asInt(), stage["reward_01_count"].asInt()});
+    raisePlayer(call, stage["reward_user_exp"].asInt());
+    raiseParty(call, stage["reward_unit_exp"].asInt());
+    if (const auto prizes = rollBonusRewards(call, stage); !prizes.empty()) offerBonusRewards(call, prizes);
+}
+
+/// A loss costs one heart; the rest of the price comes back.
+void lose(Call& call, const Json::Value& stage) {
+    const int returned = std::max(stage["use_value"].asInt() - 1, 0);
+    call.reply["return_resource"] = object({{"type", stage["use_type"]}, {"price", returned}});
+    call.reply["resources"].append(call.wallet().add(costTypeOf(stage), returned));
+}
+
+void finish(Call& call) {
+    const int number = call.request["stage"].asInt();
+    redeemPlayKey(call, object({{"stage", number}}));
+    const Json::Value& stage = found(findStage(call.tables(), number));
+    const bool won = call.request["is_win"].asBool();
+    if (won) {
+        win(call, stage, number);
+    } else {
+        lose(call, stage);
+    }
+
+    // Last, since the game applies the "resources" after the featured rewards.
+    Wallet wallet = call.wallet();
+    const int pickedUp = std::clamp(call.request["gain_gold"].asInt(), 0, kMostGoldPickedUp);
+    call.reply["resources"].append(wallet.add(Resource::Gold, pickedUp));
+    call.reply["guild_point"] = wallet.amount(Resource::GuildPoint);
+    call.reply["status"] = won ? "win" : "lose";
+    call.reply["stage"] = call.account().maxStage;
+    call.reply["cur_stage"] = call.account().currentStage;
+}
+
+const Enrolment kCampaign({.rules = {{Command::SingleStart, start}, {Command::SingleResult, finish}}});
+
+}  // namespace
+}  // namespace server

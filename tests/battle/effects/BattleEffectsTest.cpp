@@ -1,0 +1,126 @@
+#include "battle/effects/BattleEffects.h"
+
+#include "engine/scene/Layer.h"
+#include "foundation/AnimationResourceManager.h"
+#include "foundation/Util.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct BattleEffectsTest : EngineTest {
+    BattleEffectsTest() {
+        AnimationResourceManager::sharedInstance()->initAnimation();
+        flash->setVisible(false);
+        effects.setLayers({.game = game, .ground = ground, .screen = game, .flash = flash});
+    }
+
+    void letPass(float seconds) {
+        for (float time = 0; time < seconds; time += battlefield::kStep) {
+            effects.updateRigEffectNodes(battlefield::kStep, true);
+            step();
+        }
+    }
+
+    Node* game = scene()->addChild(make<Layer>());
+    Node* ground = game->addChild(make<Layer>());
+    Node* flash = game->addChild(make<Layer>());
+    BattleEffects effects;
+};
+
+TEST_F(BattleEffectsTest, EveryEffectHasItsArtAndGoesByItself) {
+    using E = BattleEffects;
+    const Vec2 at{280, 120};
+    for (auto play : {&E::playStoneCannonSkyEffect, &E::playIceCannonGroundEffect, &E::playIceCannonSkyEffect, &E::playPoisonBreakEffect,
+                      &E::playThunderEffect, &E::playDragonStoneEffect, &E::playMeteorGroundEffect, &E::playIceBoltGroundEffect,
+                      &E::playIceScrapEffect, &E::playGhostEffect, &E::playHealEffect, &E::playPoisonEffect, &E::playSlowEffect,
+                      &E::playPoisonBubbleEffect, &E::playHelEmblem1Effect, &E::playHelEmblem2Effect, &E::playHelCounterEmblemEffect,
+                      &E::playHelCounterEffect, &E::playDamageMiss, &E::playParticleFirework, &E::playFinaleMeteor, &E::playFinaleCastleBomb}) {
+        (effects.*play)(at);
+    }
+    for (auto play : {&E::playSparkEffect, &E::playFireBomb, &E::playSparkBomb, &E::playSteamEffect, &E::playIceHoldBreakEffect}) {
+        (effects.*play)(at, 1);
+    }
+    for (auto play : {&E::playGoldEffect, &E::playEffectTankSleipnirDrop, &E::playGimmickBreakEffect, &E::playTowerBreakEffect,
+                      &E::playMultiGimmickBreakEffect, &E::playMultiWallGimmickBreakEffect, &E::playMultiTowerBreakEffect,
+                      &E::playMultiTowerBreakEffect2, &E::playPoisonGasEffect, &E::playHealNumber, &E::playGoldNumber,
+                      &E::playGainDiamond, &E::playTimeNumber}) {
+        (effects.*play)(at, 1);
+    }
+    for (auto play : {&E::playCrashEffect, &E::playAlfBulletPoison, &E::playEffectSpiderEffBomb, &E::playHeidrunDrumExplosion,
+                      &E::playEffectSpiritGoldLuneStoneBomb, &E::playIceMeteorGroundEffect, &E::playWizardIceMeteorGroundEffect,
+                      &E::playSleipnirDropMeteorGroundEffect, &E::playEffectBlastSkel, &E::playEffectMusSporeBomb,
+                      &E::playEffectNIflSporeBomb, &E::playEffectNidhogGroundFire, &E::playEffectEluneBomb, &E::playEffectSurtBigFire,
+                      &E::playMushroomPoisonGasEffect, &E::playVanaLeafExplosion, &E::playNiflStalactiteExplosion,
+                      &E::playEffectPlantExplosion, &E::playEffectNadaBombExplosion, &E::playEffectJotumBombExplosion,
+                      &E::playEffectMusBombExplosion, &E::playEffectVanaBombExplosion, &E::playEffectNiflBombExplosion,
+                      &E::playEffectAsgardBombExplosion}) {
+        (effects.*play)(at, 1, 1);
+    }
+    for (auto play : {&E::playSpiderWeb, &E::playBeastSpiderWeb, &E::playEffectSpiderPoison, &E::playFireSpiderFire,
+                      &E::playEffectYetiIceStorm, &E::playEffectYetiIceBall, &E::playGoldDeathKnightThunder}) {
+        (effects.*play)(at, true, 1, 1);
+    }
+    for (auto play : {&E::playEvilGargoyleFire, &E::playGoldGargoyleThunder, &E::playLavaBeholderFireEffect,
+                      &E::playEffectNidhogFire, &E::playHumanBottomEffect}) {
+        (effects.*play)(at, 1, 1, 1);
+    }
+    for (auto play : {&E::playIceCannonSkillGroundEffect1, &E::playIceCannonSkillGroundEffect3, &E::playAniHelFireEffect, &E::playCyclopsPortal}) {
+        (effects.*play)(at, 1, true);
+    }
+    for (auto play : {&E::playStoneCannonGroundEffect, &E::playArrowGroundEffect}) (effects.*play)(at, true);
+    for (auto play : {&E::playWitchThorn, &E::playWitchFireThorn}) (effects.*play)(at, 0, true);
+    for (auto play : {&E::playFireEffect, &E::playPurpleFireEffect}) (effects.*play)(1, at, 1);
+    for (int kind = 0; kind <= 10; ++kind) effects.playAttackEffect(at, false, static_cast<HitKind>(kind));
+    for (int kind = 0; kind <= 2; ++kind) effects.playEffectSpiderWebBreak(kind, at, 1, 1);
+    effects.playGolemRockEffect(at, 1, 1, true);
+
+    letPass(3);
+    EXPECT_EQ(ground->getChildrenCount(), 0);
+    EXPECT_EQ(logged(LogLevel::Missing), std::vector<std::string>());
+}
+
+TEST_F(BattleEffectsTest, ALightOutlivesItsButton) {
+    Node* button = game->addChild(make<Node>());
+    effects.playUnitButtonEffect(button, {});
+    const WeakPtr<Node> light = button->getChildren().at(0);
+    button->removeFromParent();
+    letPass(0.1f);
+    EXPECT_NE(light.get(), nullptr);
+    letPass(1);
+    EXPECT_EQ(light.get(), nullptr);
+}
+
+TEST_F(BattleEffectsTest, AJitterDrawsOnceAStepAndYieldsToASway) {
+    const auto drawAfterStep = [this] {
+        Util::setRandomSeed(5);
+        effects.updateShake(battlefield::kStep);
+        return Util::getRandom(1'000'000);
+    };
+    Util::setRandomSeed(5);
+    const int first = Util::getRandom(1'000'000);
+    const int second = Util::getRandom(1'000'000);
+
+    effects.startShake(ShakeKind::GroundJitter, 2, 1);
+    EXPECT_EQ(drawAfterStep(), second);
+    EXPECT_LT(ground->getPositionY(), 0);
+
+    effects.startShake(ShakeKind::GroundSway, 2, 1);
+    effects.startShake(ShakeKind::SceneJitter, 2, 1);
+    EXPECT_EQ(drawAfterStep(), first);
+    effects.updateShake(1);
+    EXPECT_EQ(ground->getPositionY(), 0);
+}
+
+TEST_F(BattleEffectsTest, EverySeventhMeteorFlashes) {
+    for (int meteor = 1; meteor <= 7; ++meteor) {
+        EXPECT_FALSE(flash->isVisible());
+        effects.playMeteorGroundEffect({});
+    }
+    EXPECT_TRUE(flash->isVisible());
+    letPass(0.2f);
+    EXPECT_FALSE(flash->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "support/ServerTest.h"
+
+namespace server {
+namespace {
+
+struct CampaignTest : ServerTest {
+    CampaignTest() { logIn(); }
+
+    Json::Value start(int stage) { return send(Command::SingleStart, object({{"stage", stage}})); }
+    Json::Value finish(const Json::Value& started, int stage, bool win) {
+        return send(Command::SingleResult,
+                    object({{"play_key", started["data"]["play_key"]}, {"stage", stage}, {"is_win", win}, {"gain_gold", 7}}));
+    }
+    void own(Resource resource, int amount) {
+        withAccount([&](World&, Account& account) { account.resources[resource] = amount; });
+    }
+};
+
+TEST_F(CampaignTest, ALockedOrUnaffordableStageIsRefused) {
+    EXPECT_EQ(errorOf(start(2)), Error::NotAllowed);
+    own(Resource::Heart, 0);
+    EXPECT_EQ(errorOf(start(1)), Error::CannotAfford);
+}
+
+TEST_F(CampaignTest, AKeyServesOnceAndForItsOwnStage) {
+    const Json::Value started = start(1);
+    EXPECT_EQ(errorOf(finish(started, 2, true)), Error::PlayKeyInvalid);
+    EXPECT_EQ(errorOf(finish(started, 1, true)), Error::None);
+    EXPECT_EQ(errorOf(finish(started, 1, true)), Error::PlayKeyInvalid);
+}
+
+TEST_F(CampaignTest, WinsOpenTheNextStageAndBringThreeStarRewards) {
+    own(Resource::Heart, 100);
+    for (int wins = 1; wins <= 4; ++wins) {
+        const Json::Value result = finish(start(1), 1, true)["data"];
+        EXPECT_EQ(result["stage"].asInt(), 2);
+        EXPECT_EQ(result["cur_stage"].asInt(), wins == 1 ? 2 : 1);
+        EXPECT_EQ(result.isMember("first_reward"), wins <= 3);
+        EXPECT_EQ(result["plus_rewards"].size(), 5u);
+    }
+    withAccount([](World&, Account& account) {
+        EXPECT_EQ(account.stars[1], 3);
+        EXPECT_GT(account.level, 1);
+    });
+}
+
+TEST_F(CampaignTest, ALossCostsOneHeart) {
+    own(Resource::Heart, 10);
+    const Json::Value result = finish(start(1), 1, false)["data"];
+    EXPECT_EQ(result["stage"].asInt(), 1);
+    EXPECT_GT(result["return_resource"]["price"].asInt(), 0);
+    EXPECT_EQ(amountOf(Resource::Heart), 9);
+}
+
+TEST_F(CampaignTest, EachBonusRewardIsDrawnOnceAndOnlyTheFirstIsFree) {
+    finish(start(1), 1, true);
+    own(Resource::Diamond, 0);
+    EXPECT_EQ(errorOf(send(Command::PlusReward)), Error::None);
+    EXPECT_EQ(errorOf(send(Command::PlusReward)), Error::CannotAfford);
+
+    own(Resource::Diamond, 140);
+    EXPECT_EQ(send(Command::PlusReward, object({{"is_getAll", true}}))["data"]["rewards"].size(), 4u);
+    EXPECT_EQ(amountOf(Resource::Diamond), 0);
+    EXPECT_EQ(errorOf(send(Command::PlusReward)), Error::AlreadyClaimed);
+}
+
+}  // namespace
+}  // namespace server
