@@ -8,8 +8,9 @@ struct CampaignTest : ServerTest {
 
     Json::Value start(int stage) { return send(Command::SingleStart, object({{"stage", stage}})); }
     Json::Value finish(const Json::Value& started, int stage, bool win) {
-        return send(Command::SingleResult,
-                    object({{"play_key", started["data"]["play_key"]}, {"stage", stage}, {"is_win", win}, {"gain_gold", 7}}));
+        return send(
+            Command::SingleResult,
+            object({{"play_key", started["data"]["play_key"]}, {"stage", stage}, {"is_win", win}, {"gain_gold", 7}}));
     }
     void own(Resource resource, int amount) {
         withAccount([&](World&, Account& account) { account.resources[resource] = amount; });

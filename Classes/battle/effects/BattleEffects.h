@@ -196,12 +196,11 @@ public:
     void playParticleFirework(Vec2 at);
 
 private:
-    /// A skeleton by its name. The sheet has the same name unless it is given; an empty skin is the skeleton's own.
+    /// A skeleton and its sheet by their name. An empty skin is the skeleton's own.
     struct Look {
         std::string_view name;
         std::string_view animation;
         std::string_view skin = "001_01";
-        std::string_view sheet{};
         bool additive = false;
     };
 

@@ -10,7 +10,6 @@ using battlefield::kLargeEffectZ;
 namespace {
 
 constexpr std::string_view kOwnSkin;
-constexpr std::string_view kRubbleSheet = "destroy_001";
 constexpr int kHelCounterZ = 30;
 constexpr int kIceBoltsPerFlash = 5;
 
@@ -140,23 +139,23 @@ void BattleEffects::playGimmickBreakEffect(Vec2 at, int z) {
 }
 
 void BattleEffects::playTowerBreakEffect(Vec2 at, int z) {
-    play({"destroy_002", "destruction", kOwnSkin, kRubbleSheet}, at, 1, z);
+    play({"destroy_002", "destruction", kOwnSkin}, at, 1, z);
 }
 
 void BattleEffects::playMultiGimmickBreakEffect(Vec2 at, int z) {
-    play({"destroy_m_001", "destruction_01", kOwnSkin, kRubbleSheet}, at, 1, z);
+    play({"destroy_m_001", "destruction_01", kOwnSkin}, at, 1, z);
 }
 
 void BattleEffects::playMultiWallGimmickBreakEffect(Vec2 at, int z) {
-    play({"destroy_m_001", "destruction_02", kOwnSkin, kRubbleSheet}, at, 1, z);
+    play({"destroy_m_001", "destruction_02", kOwnSkin}, at, 1, z);
 }
 
 void BattleEffects::playMultiTowerBreakEffect(Vec2 at, int z) {
-    play({"destroy_m_002", "destruction_01", kOwnSkin, kRubbleSheet}, at, 1, z);
+    play({"destroy_m_002", "destruction_01", kOwnSkin}, at, 1, z);
 }
 
 void BattleEffects::playMultiTowerBreakEffect2(Vec2 at, int z) {
-    play({"destroy_m_002", "destruction_02", kOwnSkin, kRubbleSheet}, at, 1, z);
+    play({"destroy_m_002", "destruction_02", kOwnSkin}, at, 1, z);
 }
 
 void BattleEffects::playGolemRockEffect(Vec2 at, float scale, int z, bool flipped) {

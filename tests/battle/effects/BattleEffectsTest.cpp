@@ -32,29 +32,63 @@ struct BattleEffectsTest : EngineTest {
 TEST_F(BattleEffectsTest, EveryEffectHasItsArtAndGoesByItself) {
     using E = BattleEffects;
     const Vec2 at{280, 120};
-    for (auto play : {&E::playStoneCannonSkyEffect, &E::playIceCannonGroundEffect, &E::playIceCannonSkyEffect, &E::playPoisonBreakEffect,
-                      &E::playThunderEffect, &E::playDragonStoneEffect, &E::playMeteorGroundEffect, &E::playIceBoltGroundEffect,
-                      &E::playIceScrapEffect, &E::playGhostEffect, &E::playHealEffect, &E::playPoisonEffect, &E::playSlowEffect,
-                      &E::playPoisonBubbleEffect, &E::playHelEmblem1Effect, &E::playHelEmblem2Effect, &E::playHelCounterEmblemEffect,
-                      &E::playHelCounterEffect, &E::playDamageMiss, &E::playParticleFirework, &E::playFinaleMeteor, &E::playFinaleCastleBomb}) {
+    for (auto play : {&E::playStoneCannonSkyEffect,
+                      &E::playIceCannonGroundEffect,
+                      &E::playIceCannonSkyEffect,
+                      &E::playPoisonBreakEffect,
+                      &E::playThunderEffect,
+                      &E::playDragonStoneEffect,
+                      &E::playMeteorGroundEffect,
+                      &E::playIceBoltGroundEffect,
+                      &E::playIceScrapEffect,
+                      &E::playGhostEffect,
+                      &E::playHealEffect,
+                      &E::playPoisonEffect,
+                      &E::playSlowEffect,
+                      &E::playPoisonBubbleEffect,
+                      &E::playHelEmblem1Effect,
+                      &E::playHelEmblem2Effect,
+                      &E::playHelCounterEmblemEffect,
+                      &E::playHelCounterEffect,
+                      &E::playDamageMiss,
+                      &E::playParticleFirework,
+                      &E::playFinaleMeteor,
+                      &E::playFinaleCastleBomb}) {
         (effects.*play)(at);
     }
-    for (auto play : {&E::playSparkEffect, &E::playFireBomb, &E::playSparkBomb, &E::playSteamEffect, &E::playIceHoldBreakEffect}) {
+    for (auto play :
+         {&E::playSparkEffect, &E::playFireBomb, &E::playSparkBomb, &E::playSteamEffect, &E::playIceHoldBreakEffect}) {
         (effects.*play)(at, 1);
     }
-    for (auto play : {&E::playGoldEffect, &E::playEffectTankSleipnirDrop, &E::playGimmickBreakEffect, &E::playTowerBreakEffect,
-                      &E::playMultiGimmickBreakEffect, &E::playMultiWallGimmickBreakEffect, &E::playMultiTowerBreakEffect,
-                      &E::playMultiTowerBreakEffect2, &E::playPoisonGasEffect, &E::playHealNumber, &E::playGoldNumber,
-                      &E::playGainDiamond, &E::playTimeNumber}) {
+    for (auto play : {&E::playGoldEffect, &E::playEffectTankSleipnirDrop, &E::playGimmickBreakEffect,
+                      &E::playTowerBreakEffect, &E::playMultiGimmickBreakEffect, &E::playMultiWallGimmickBreakEffect,
+                      &E::playMultiTowerBreakEffect, &E::playMultiTowerBreakEffect2, &E::playPoisonGasEffect,
+                      &E::playHealNumber, &E::playGoldNumber, &E::playGainDiamond, &E::playTimeNumber}) {
         (effects.*play)(at, 1);
     }
-    for (auto play : {&E::playCrashEffect, &E::playAlfBulletPoison, &E::playEffectSpiderEffBomb, &E::playHeidrunDrumExplosion,
-                      &E::playEffectSpiritGoldLuneStoneBomb, &E::playIceMeteorGroundEffect, &E::playWizardIceMeteorGroundEffect,
-                      &E::playSleipnirDropMeteorGroundEffect, &E::playEffectBlastSkel, &E::playEffectMusSporeBomb,
-                      &E::playEffectNIflSporeBomb, &E::playEffectNidhogGroundFire, &E::playEffectEluneBomb, &E::playEffectSurtBigFire,
-                      &E::playMushroomPoisonGasEffect, &E::playVanaLeafExplosion, &E::playNiflStalactiteExplosion,
-                      &E::playEffectPlantExplosion, &E::playEffectNadaBombExplosion, &E::playEffectJotumBombExplosion,
-                      &E::playEffectMusBombExplosion, &E::playEffectVanaBombExplosion, &E::playEffectNiflBombExplosion,
+    for (auto play : {&E::playCrashEffect,
+                      &E::playAlfBulletPoison,
+                      &E::playEffectSpiderEffBomb,
+                      &E::playHeidrunDrumExplosion,
+                      &E::playEffectSpiritGoldLuneStoneBomb,
+                      &E::playIceMeteorGroundEffect,
+                      &E::playWizardIceMeteorGroundEffect,
+                      &E::playSleipnirDropMeteorGroundEffect,
+                      &E::playEffectBlastSkel,
+                      &E::playEffectMusSporeBomb,
+                      &E::playEffectNIflSporeBomb,
+                      &E::playEffectNidhogGroundFire,
+                      &E::playEffectEluneBomb,
+                      &E::playEffectSurtBigFire,
+                      &E::playMushroomPoisonGasEffect,
+                      &E::playVanaLeafExplosion,
+                      &E::playNiflStalactiteExplosion,
+                      &E::playEffectPlantExplosion,
+                      &E::playEffectNadaBombExplosion,
+                      &E::playEffectJotumBombExplosion,
+                      &E::playEffectMusBombExplosion,
+                      &E::playEffectVanaBombExplosion,
+                      &E::playEffectNiflBombExplosion,
                       &E::playEffectAsgardBombExplosion}) {
         (effects.*play)(at, 1, 1);
     }
@@ -66,7 +100,8 @@ TEST_F(BattleEffectsTest, EveryEffectHasItsArtAndGoesByItself) {
                       &E::playEffectNidhogFire, &E::playHumanBottomEffect}) {
         (effects.*play)(at, 1, 1, 1);
     }
-    for (auto play : {&E::playIceCannonSkillGroundEffect1, &E::playIceCannonSkillGroundEffect3, &E::playAniHelFireEffect, &E::playCyclopsPortal}) {
+    for (auto play : {&E::playIceCannonSkillGroundEffect1, &E::playIceCannonSkillGroundEffect3,
+                      &E::playAniHelFireEffect, &E::playCyclopsPortal}) {
         (effects.*play)(at, 1, true);
     }
     for (auto play : {&E::playStoneCannonGroundEffect, &E::playArrowGroundEffect}) (effects.*play)(at, true);

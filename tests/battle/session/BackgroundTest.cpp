@@ -15,8 +15,9 @@ struct BackgroundTest : EngineTest {
     BackgroundTest() {
         loadPackagedTables();
         StageManager::getInstance()->initStage(templates().findStageTemplateByStage(1));
-        for (const int id : std::initializer_list<int>{Background::kFirstSkyBack, Background::kSky, Background::kFirstSkyFront,
-                                                       Background::kBack, Background::kGround, Background::kFront}) {
+        for (const int id :
+             std::initializer_list<int>{Background::kFirstSkyBack, Background::kSky, Background::kFirstSkyFront,
+                                        Background::kBack, Background::kGround, Background::kFront}) {
             layers[id] = scene()->addChild(make<Layer>());
         }
     }
