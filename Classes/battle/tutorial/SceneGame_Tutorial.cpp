@@ -20,6 +20,7 @@ void SceneGame::initTutorial() {
     SpriteFrameCache::get().addSheet("ui/ui_game.plist");
     AnimationResourceManager::sharedInstance()->initAnimation();
 
+    initRandomSeed();
     m_tutorial = addChild(make<TutorialDirector>(*this));
     TutorialDirector::loadStageTutorialTemplate();
     m_tutorial->buildField();
