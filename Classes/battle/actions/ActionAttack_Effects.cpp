@@ -171,8 +171,7 @@ bool ActionAttack::showsAppearanceRig() const {
 }
 
 void ActionAttack::createSkillAppearanceRig() {
-    const auto& row = m_owner->row();
-    const std::string& skin = m_owner->isUndeadians() ? row.u_skin_name : row.skin_name;
+    const std::string& skin = m_owner->row().skin_name;
     m_owner->InitAniRigSet("rig/einherjar_warlord_appearance_" + skin + ".skel", kWarlordAppearanceAni);
     if (!showsAppearanceRig()) return;
     m_owner->hideSpriteScopeEffect();
@@ -182,7 +181,9 @@ void ActionAttack::createSkillAppearanceRig() {
 void ActionAttack::updateSkillAppearanceRig(float dt) {
     if (!showsAppearanceRig()) return;
     m_owner->UpdateAniRigSet(dt);
-    if (m_owner->IsEndAniRigSet()) m_owner->playAction(ActionType::Stand);  // Leaving releases it.
+    if (!m_owner->IsEndAniRigSet()) return;
+    releaseSkillAppearanceRig();
+    m_owner->playAction(ActionType::Stand);
 }
 
 void ActionAttack::releaseSkillAppearanceRig() {

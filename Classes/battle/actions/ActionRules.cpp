@@ -23,7 +23,8 @@ bool isTutorial() {
 }
 
 bool isBattleScene() {
-    return SceneManager::sharedSceneManager()->getCurrentSceneType() == SceneType::Game;
+    const SceneType screen = SceneManager::sharedSceneManager()->getCurrentSceneType();
+    return screen == SceneType::Game || screen == SceneType::None;
 }
 
 float scrollWidth() {
@@ -108,6 +109,7 @@ bool fadeOut(CharacterBase& unit, float dt) {
 }
 
 TowerBase* buildTower(const CharacterBase& unit, int templateId, Vec2 position, int drawOrder) {
+    if (templateId <= 0) return nullptr;
     return TowerManager::sharedTowerManager()->createTower({.templateId = templateId,
                                                             .humanTeam = unit.isHumanTeam(),
                                                             .level = unit.getLevel(),

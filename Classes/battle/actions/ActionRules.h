@@ -35,6 +35,7 @@ inline const TemplateManager& tables() {
 /// A copy, since a hit may make towers.
 TowerList towers();
 bool isTutorial();
+/// False while another screen shows units. A battle that runs without any screen is still a battle.
 bool isBattleScene();
 float scrollWidth();
 
