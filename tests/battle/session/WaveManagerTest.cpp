@@ -1,0 +1,48 @@
+#include "battle/session/WaveManager.h"
+
+#include "battle/session/GameEventManager.h"
+#include "battle/session/GameManager.h"
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "support/BattlefieldTest.h"
+#include "templates/StageTemplate.h"
+
+namespace {
+
+struct WaveManagerTest : BattlefieldTest {
+    WaveManagerTest() {
+        loadPackagedTables();
+        simulateOnly({Part::Waves, Part::Events});
+        provideWave(8001, R"([{"time": 0, "unit_id": 110201101, "unit_level": 1}, {"time": 0, "unit_id": 1},
+                              {"time": 1, "unit_id": 110201101, "unit_level": 2}])");
+    }
+
+    WaveManager& waves = *WaveManager::sharedWaveManager();
+    GameManager& game = *GameManager::sharedGameManager();
+    const CharacterList& undead = CharacterManager::sharedCharacterManager()->getUndeadCharacters();
+};
+
+TEST_F(WaveManagerTest, AScriptedWaveStandsBesideItsSummonerUntilTheBattleIsOver) {
+    startBattle();
+    GameEventManager::getInstance()->addWave(
+        {.waveId = 8001, .placement = WavePlacement::Beside, .position = {500, 0}, .range = 30, .level = 9});
+    stepBattle();
+    ASSERT_EQ(undead.size(), 1u);
+    EXPECT_EQ(undead[0]->getLevel(), 9);
+    EXPECT_NEAR(undead[0]->getPositionX(), 539.5, 10);
+
+    game.gameOver(true);
+    game.gameOver(false);
+    fightFor(2);
+    EXPECT_EQ(undead.size(), 1u);
+    EXPECT_TRUE(game.isWin());
+}
+
+TEST_F(WaveManagerTest, TheCampaignsWavesAreSortedByTime) {
+    for (const auto& [id, stage] : templates().getStageTemplates()) {
+        waves.reload(stage->wave_id);
+        EXPECT_TRUE(std::ranges::is_sorted(waves.getWaveTemplates(), {}, &WaveTemplate::time)) << id;
+    }
+}
+
+}  // namespace
