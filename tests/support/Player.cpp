@@ -166,6 +166,20 @@ void Player::press(KeyCode key) const {
     settle();
 }
 
+void Player::passAnnouncements() const {
+    constexpr int kMostSeconds = 90;
+    for (int second = 0; second < kMostSeconds; ++second) {
+        wait(1);
+        skipDialogues();
+        if (!popups().empty()) {
+            pressBack();
+        } else if (SceneManager::sharedSceneManager()->getCurrentScene()->acceptsTaps()) {
+            return;
+        }
+    }
+    throw JourneyStopped("the screen never came to take taps");
+}
+
 void Player::skipDialogues() const {
     constexpr int kMostTaps = 100;
     for (int taps = 0; hasDialogue(); ++taps) {

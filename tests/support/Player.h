@@ -32,6 +32,8 @@ public:
     void pressBack() const { press(engine::KeyCode::Back); }
     /// Taps until no dialogue is left.
     void skipDialogues() const;
+    /// Closes the dialogues and popups with which a lobby greets the player, until it takes taps.
+    void passAnnouncements() const;
 
     /// Two frames and no settling, for the heat of a battle.
     void tapQuickly(engine::Vec2 point) const;

@@ -56,6 +56,7 @@ void addOption(Node* frame, int index) {
 }  // namespace
 
 void PopupContinueBattleOption::initWindow() {
+    enableWindow();  // Without the base's guidance.
     auto* frame = kit::image(this, "ui_nonpack/common_systempopup_bg.png");
     const float middle = frame->getContentWidth() / 2;
     const float top = frame->getContentHeight();

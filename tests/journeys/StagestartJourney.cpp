@@ -1,0 +1,153 @@
+#include "data/decks/DeckManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/stage/ContinueBattleManager.h"
+#include "data/stage/StageManager.h"
+#include "foundation/CookieManager.h"
+#include "support/Journey.h"
+
+namespace {
+
+constexpr TextId kOk{913};
+constexpr TextId kStart{8904};
+constexpr TextId kAutoSetting{720000057};
+constexpr TextId kRepeatNeedsStars{720000702};
+constexpr TextId kRepeatOutOfGold{720000707};
+constexpr TextId kSecondParty{720000835};
+constexpr TextId kNeedsEveryClass{720000837};
+
+const Picture kRepeatToggle{"stageinfo_toggle_continuous_off.png"};
+const Picture kRogue{"hero_rogue_1.png"};
+constexpr engine::Vec2 kOnTheField{350, 230};
+constexpr engine::Vec2 kOffTheField{60, 20};
+
+/// With the warrior that every player starts with, one of each class.
+const std::vector kOtherClasses{110102011, 110103012, 110104011, 110105013, 110106011, 110107011};
+
+class StagestartJourney : public Journey {
+protected:
+    static size_t sizeOfParty(int party) {
+        return DeckManager::sharedDeckManager()->GetDeckList(DeckManager::partyDeck(party)).size();
+    }
+
+    Player openStage(Seed seed) {
+        seed.scene = SceneType::WorldMap;
+        const Player player = logIn(seed);
+        player.passAnnouncements();
+        player.tap(Picture{"challenge_worldmap_marker_02.png"});
+        player.waitFor(PopupType::StageInfo);
+        return player;
+    }
+
+    Player editSecondParty(std::vector<int> units) {
+        const Player player = logIn({.level = 40, .things = std::move(units)});
+        server().answerWith(Command::CollectionUnitInfo, "{}");
+        player.open(PopupType::PartyEdit);
+        player.skipDialogues();
+        player.tap(kSecondParty);
+        return player;
+    }
+};
+
+TEST_F(StagestartJourney, APartyMustBeFilledBeforeItBecomesTheSelectedOne) {
+    const Player player = editSecondParty(kOtherClasses);
+    player.pressBack();
+    EXPECT_TRUE(player.sees(kNeedsEveryClass));
+    player.pressBack();
+
+    player.drag(player.reach(kRogue), kOffTheField, 1);
+    EXPECT_EQ(sizeOfParty(2), 0);
+    player.drag(player.reach(kRogue), kOnTheField, 1);
+    EXPECT_EQ(sizeOfParty(2), 1);
+    const engine::Vec2 golem = player.reach(Picture{"hero_golem_1.png"});
+    player.tap(golem);
+    saveScreenshot("party-editor-picked");
+    player.tap(golem);
+    EXPECT_EQ(sizeOfParty(2), 2);
+
+    player.tap(kAutoSetting);
+    saveScreenshot("party-editor");
+    player.pressBack();
+    EXPECT_FALSE(player.sees(PopupType::PartyEdit));
+    server::Account account = server().account();
+    EXPECT_EQ(account.selectedParty, 2);
+    EXPECT_EQ(account.parties[1], account.parties[0]);
+}
+
+TEST_F(StagestartJourney, APlayerWhoLacksAClassCanLeaveTheEditor) {
+    const Player player = editSecondParty({110102011});
+    player.tap(kAutoSetting);
+    ASSERT_EQ(sizeOfParty(2), 2);
+    player.pressBack();
+    EXPECT_FALSE(player.sees(PopupType::PartyEdit));
+    EXPECT_EQ(sizeOfParty(2), 0);
+    EXPECT_TRUE(server().requests(Command::SaveDeck).empty());
+}
+
+TEST_F(StagestartJourney, TheArrowsStayWithinTheStagesReachedAndStartNeedsHearts) {
+    const Player player = openStage(
+        {.level = 3, .stage = 2, .things = kOtherClasses, .more = [](server::World&, server::Account& account) {
+             account.resources[server::Resource::Heart] = 0;
+         }});
+    saveScreenshot("stage-info");
+    const Target arrow = Picture{"stageinfo_stagenavi_prev_normal.png"};
+    for (const auto& [side, stage] : {std::pair{1, 2}, {0, 1}, {0, 1}, {1, 2}}) {
+        player.tap(arrow.nth(side));
+        EXPECT_EQ(StageManager::getInstance()->getStage(), stage);
+    }
+
+    player.tap(kStart);
+    EXPECT_EQ(player.popups().size(), 2);
+    EXPECT_TRUE(server().requests(Command::SingleStart).empty());
+}
+
+TEST_F(StagestartJourney, RepeatBattleNeedsThreeStarsAndItsOwnConfirmation) {
+    const Player player =
+        openStage({.level = 40, .stage = 4, .gold = 150, .more = [](server::World&, server::Account& account) {
+                       account.stars[3] = 3;
+                   }});
+    player.tap(kRepeatToggle);
+    EXPECT_TRUE(player.sees(kRepeatNeedsStars));
+    player.pressBack();
+
+    player.tap(Target(Picture{"stageinfo_stagenavi_prev_normal.png"}).nth(0));
+    player.tap(kRepeatToggle);
+    player.tap(kStart);
+    player.waitFor(PopupType::ContinueBattleOption);
+    saveScreenshot("repeat-options");
+    server().arrange(Command::SingleStart, {.error = server::Error::CannotAfford});
+    player.tap(kStart);
+    ASSERT_EQ(server().requests(Command::SingleStart).size(), 1);
+    EXPECT_EQ(server().requests(Command::SingleStart)[0]["data"]["isAutoPlay"], true);
+}
+
+TEST_F(StagestartJourney, ARunningRepeatEndsAtTheStagePopupWhenTheGoldIsShort) {
+    const Player player =
+        openStage({.level = 40, .stage = 4, .gold = 10, .more = [](server::World&, server::Account& account) {
+                       account.stars[3] = 3;
+                   }});
+    player.goTo(kBlankScene);
+    auto* repeat = ContinueBattleManager::sharedContinueBattleManager();
+    repeat->setPlayContinueBattle(true);
+    repeat->setSingleResult(true);
+    CookieManager::sharedCookieManager()->setReservedStage(3);
+    player.goTo(SceneType::WorldMap);
+    player.waitFor(kRepeatOutOfGold);
+    EXPECT_FALSE(repeat->isPlayContinueBattle());
+
+    player.pressBack();
+    player.tap(Picture{"b_menu_header_close_normal.png"});
+    EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(StagestartJourney, TheLevelUpShowsWhatTheLevelUnlocks) {
+    const Player player = logIn({.level = 3});
+    CookieManager::sharedCookieManager()->setLevelUp(true);
+    player.open(PopupType::LevelUp);
+    saveScreenshot("level-up");
+    EXPECT_TRUE(player.sees(TextId{918}));
+    player.hold(Target(Picture{"item_slot_bg.png"}).nth(0), 0.5f, [&] { EXPECT_TRUE(player.sees(TextId{160603001})); });
+    player.tap(kOk);
+    EXPECT_FALSE(CookieManager::sharedCookieManager()->isLevelUp());
+}
+
+}  // namespace
