@@ -1,7 +1,263 @@
 #include "battle/hud/GameUILayer.h"
 
-#include "foundation/NotBuiltYet.h"
+#include "battle/hud/BattleSwitch.h"
+#include "battle/hud/BerserkerGauge.h"
+#include "battle/hud/BossDamagePanel.h"
+#include "battle/hud/ContinueBattleControls.h"
+#include "battle/hud/GameUIMultiBottomLayer.h"
+#include "battle/hud/GameUIPauseLayer.h"
+#include "battle/hud/GameUIUnitButton.h"
+#include "battle/hud/HudPanel.h"
+#include "battle/hud/HudParts.h"
+#include "battle/hud/ManaCharge.h"
+#include "battle/hud/NumenButton.h"
+#include "battle/hud/OffscreenIndicator.h"
+#include "battle/hud/TopDisplays.h"
+#include "battle/hud/UnitGuide.h"
+#include "battle/hud/UnitRow.h"
+#include "battle/results/GameUIBossAppearanceLayer.h"
+#include "battle/results/GameUIResultLayer.h"
+#include "battle/session/SceneGame.h"
+#include "data/modes/ArenaManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/LayerColor.h"
+#include "foundation/CookieManager.h"
+#include "foundation/SoundManager.h"
+
+using namespace engine;
+using namespace hud;
+
+namespace {
+
+constexpr kit::ButtonLook kPauseLook{.image = "b_pause_normal.png", .pressed = "b_pause_over.png"};
+constexpr kit::ButtonLook kRetreatLook{.image = "ingame_b_back_normal.png", .pressed = "ingame_b_back_over.png"};
+
+/// The panels wait for the stage's intro.
+float slideInDelay() {
+    if (isArena()) return 1;
+    if (stage().isStageTypeTemple()) return globals().m_readyTime + 3;
+    return usesCards() ? 2.3f : 3;
+}
+
+}  // namespace
+
+void GameUILayer::initLayer(SceneGame* scene) {
+    if (hasArenaRules() || stage().isStageModeTypeDieAllMonsters())
+        ArenaManager::sharedInstance()->setGameUILayer(this);
+    m_scene = scene;
+    m_tank = scene->getHumanTank();
+    SpriteFrameCache::get().addSheet("ui/ui_game.plist");
+
+    m_blackLayer = addChild(make<LayerColor>(Color4(kBlack, 200)), kBlackZ);
+    showBlackLayer(false);
+    m_leftLayer = addChild(make<HudPanel>(Vec2{-HudPanel::kTravel, 0}), kPanelZ);
+    m_topLayer = addChild(make<HudPanel>(Vec2{0, HudPanel::kTravel}), kPanelZ);
+    m_bottomLayer = addChild(make<HudPanel>(Vec2{0, -HudPanel::kTravel}), kPanelZ);
+    m_buttonLayer = addChild(make<HudPanel>(Vec2{0, HudPanel::kTravel}), kPanelZ);
+    m_unitGuide = m_bottomLayer->addChild(make<UnitGuide>(), 94);
+    if (player().isTutorial()) return;
+
+    initCannonFrame();
+    initTankTopSkill();
+    initTopHP();
+    if (isReplay()) silentButton(m_topLayer, kRetreatLook, fromTopRight(24, 54), [this] { onMultiRetreat(); });
+    initBottomControls();
+    runShowLayer();
+    runActionGameStart();
+    initDamageUI();
+    refreshTopEnemyHP();
+    initContinueBattle();
+}
+
+void GameUILayer::reset() {
+    m_deleteExpLayer = false;
+    m_endShowUI = true;
+    m_usedNumen = false;
+    initTankTopSkill();
+    hideUndeadIndicator();
+    refreshCannonNeedle();
+    initBottomControls();
+    game().resetPlayTime();
+    initTopHP();
+}
+
+void GameUILayer::releaseLayer() {
+    removeAndClear(m_autoSwitch);
+    removeAndClear(m_fastSwitch);
+}
+
+void GameUILayer::startGamePlay() {
+    initPauseMenu();
+    appearBtnAdviceOnce();
+}
+
+void GameUILayer::appearBtnAdviceOnce() {
+    if (m_scene) m_scene->appearBtnAdviceOnce();
+}
+
+void GameUILayer::update(float dt) {
+    if (std::exchange(m_deleteExpLayer, false)) leaveResultExpLayer();
+    if (m_pauseLayer && m_pauseLayer->isDelete()) releasePauseLayer();
+    updateUILayer(dt);
+    if (m_bossDamage) m_bossDamage->refresh();
+    if (m_berserkerGauge) m_berserkerGauge->update(dt);
+    if (game().isPlaying()) updateControls(dt);
+}
+
+void GameUILayer::updateControls(float dt) {
+    updateCannonControl(dt);
+    if (m_unitRow && !player().isTutorial()) {
+        refreshBottomEnergy();
+        for (GameUIUnitButton* button : m_unitRow->buttons()) button->refresh();
+    }
+    updateTankSkill();
+    if (m_numen && !m_usedNumen) m_numen->update(dt);
+    if (m_manaCharge) m_manaCharge->update(dt);
+    if (m_unitRow) {
+        for (GameUIUnitButton* button : m_unitRow->buttons()) button->update(dt);
+    }
+    if (m_topDisplays) m_topDisplays->refreshTime();
+    if (m_unitRow && m_endShowUI && player().isAutoBattle() && stage().isStageUsableAutoBattle()) {
+        m_unitRow->updateAutoBattle(dt);
+    }
+    for (OffscreenIndicator* indicator : {m_undeadIndicator, m_humanIndicator}) {
+        if (indicator) indicator->refresh();
+    }
+    if (m_deckBar) m_deckBar->updateLayer(dt);
+    if (m_unitRow && stage().isStageTypeSingle() && !player().isTutorial()) m_unitGuide->update(dt);
+}
+
+void GameUILayer::runShowLayer() {
+    const float delay = slideInDelay();
+    for (HudPanel* panel : {m_leftLayer, m_topLayer, m_bottomLayer, m_buttonLayer}) panel->slideIn(delay);
+    if (player().canAutoBattle() || player().canFastBattle()) m_buttonLayer->showAtOnce();
+    if (m_deckBar) m_deckBar->scheduleOnce("deal", delay + 1.05f, [this] { m_deckBar->initUnitButtons(); });
+}
+
+void GameUILayer::runShowLeftLayer() {
+    m_leftLayer->slideIn();
+}
+
+void GameUILayer::runShowTopLayer() {
+    m_topLayer->slideIn();
+}
+
+void GameUILayer::runShowBottomLayer() {
+    m_bottomLayer->slideIn();
+}
+
+void GameUILayer::runShowIngameButtonLayer() {
+    m_buttonLayer->slideIn();
+}
+
+void GameUILayer::runHideLayer() {
+    for (HudPanel* panel : {m_leftLayer, m_topLayer, m_bottomLayer}) panel->slideOut();
+    m_scene->removeFingerRig();
+
+    // A switch that this battle is about to open stays for its show.
+    const bool single = stage().getGameMode() == GameMode::Single;
+    const bool keepAuto = single && player().IsWillUnlockAutoBattle();
+    const bool keepFast = single && player().IsWillUnlockFastBattle();
+    if (!keepAuto && !keepFast) return m_buttonLayer->slideOut();
+    for (Node* button : m_buttonLayer->getChildren()) {
+        if ((keepAuto && button == m_autoSwitch) || (keepFast && button == m_fastSwitch)) continue;
+        button->runAction(act::easeOut(act::moveBy(1, {0, HudPanel::kTravel}), 2));
+    }
+}
+
+void GameUILayer::showBlackLayer(bool shown) {
+    m_blackLayer->setVisible(shown);
+}
+
+void GameUILayer::enableLayer() {
+    setEnabled(true);
+}
+
+void GameUILayer::disableLayer() {
+    setEnabled(false);
+}
+
+void GameUILayer::setEnabled(bool enabled) {
+    m_enabled = enabled;
+    for (HudPanel* panel : {m_leftLayer, m_topLayer, m_bottomLayer, m_buttonLayer}) {
+        if (panel) panel->setEnabled(enabled);
+    }
+    if (m_pauseLayer) m_pauseLayer->setEnabled(enabled);
+    if (m_resultLayer) enabled ? m_resultLayer->enableLayer() : m_resultLayer->disableLayer();
+    enabled ? enableAppearanceLayer() : disableAppearanceLayer();
+    if (m_unitRow) {
+        for (GameUIUnitButton* button : m_unitRow->buttons()) button->setEnabled(enabled);
+    }
+    if (m_manaCharge) m_manaCharge->setEnabled(enabled && m_manaCharge->isReady());
+    for (OffscreenIndicator* indicator : {m_undeadIndicator, m_humanIndicator}) {
+        if (indicator) indicator->setEnabled(enabled);
+    }
+    setEnableContinueBattleButton(enabled);
+}
+
+void GameUILayer::onMultiRetreat() {
+    log("[GameUILayer::onMultiRetreat]");
+    kit::playClick();
+    CookieManager::sharedCookieManager()->setReservePopup(PopupType::SiegeInfo);
+    m_scene->changeScene(SceneType::MultiCommandCenter);
+}
+
+void GameUILayer::initPauseMenu() {
+    removeAndClear(m_pauseButton);
+    if (!isReplay())
+        m_pauseButton = silentButton(m_buttonLayer, kPauseLook, fromTopRight(24, 54), [this] { onPause(); });
+}
 
 void GameUILayer::onPause() {
-    NOT_BUILT_YET();
+    if (!m_scene || !m_scene->isEnable()) return;
+    kit::playClick();
+    if (!game().isPlaying()) return;
+    m_reservedPause = true;
+    m_scene->resetSystemMessage();
+}
+
+void GameUILayer::runPause() {
+    if (game().getGameState() == GameState::Pause) return;
+    Scheduler::get().setTimeScale(0);
+    game().setGameState(GameState::Pause);
+    m_scene->disableScrollView();
+    m_scene->disableMenuBuffIcon();
+    SoundManager::getInstance()->pauseBgm();
+    showBlackLayer(true);
+    disableLayer();
+
+    releasePauseLayer();
+    pauseListeners();
+    m_pauseLayer = addChild(make<GameUIPauseLayer>(*this), kScreenZ);
+    if (m_continueButton) m_continueButton->setDimmed(true);
+    m_scene->hideBtnAdviceOnce(false);
+}
+
+void GameUILayer::runResume() {
+    game().setGameState(GameState::Play);
+    m_scene->enableScrollView();
+    m_scene->enableMenuBuffIcon();
+    m_scene->hideBtnAdviceAlways();
+    SoundManager::getInstance()->resumeBgm();
+    showBlackLayer(false);
+    enableLayer();
+}
+
+void GameUILayer::releasePauseLayer() {
+    removeAndClear(m_pauseLayer);
+    resumeListeners();
+    if (m_continueButton) m_continueButton->setDimmed(false);
+}
+
+void GameUILayer::onPauseBackKey() {
+    if (m_pauseLayer) m_pauseLayer->onBackKey();
+}
+
+void GameUILayer::enablePauseLayer() {
+    if (m_pauseLayer) m_pauseLayer->setEnabled(true);
+}
+
+void GameUILayer::disablePauseLayer() {
+    if (m_pauseLayer) m_pauseLayer->setEnabled(false);
 }

@@ -2,7 +2,9 @@
 // panel and the result screens. It runs no rules of its own. `UtilGame::getGameUILayer` finds it.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "battle/BattleFwd.h"
 #include "battle/machine/CannonState.h"
@@ -12,7 +14,29 @@
 #include "foundation/vocabulary/StageType.h"
 #include "foundation/vocabulary/TextId.h"
 
+class BattleSwitch;
+class BerserkerGauge;
+class BossDamagePanel;
+class CannonGauge;
+class ContinueBattleButton;
+class ContinueBattleCountdown;
+class EnergyBar;
+class GameUIBossAppearanceLayer;
+class GameUIMultiBottomLayer;
+class GameUIPauseLayer;
+class GameUIResultExpLayer;
 class GameUIResultLayer;
+class GameUIRewardNumenLayer;
+class HudPanel;
+class ManaCharge;
+class NumenButton;
+class OffscreenIndicator;
+class SkillButton;
+class TopDisplays;
+class UnitFace;
+class UnitGuide;
+class UnitRow;
+struct CharacterTemplate;
 struct SelectedBigBossData;
 
 class GameUILayer : public engine::Node {
@@ -20,6 +44,7 @@ public:
     // Life
     void initLayer(SceneGame* scene);
     void setHumanTank(HumanTank* tank) { m_tank = tank; }
+    HumanTank* getHumanTank() const { return m_tank; }
     void startGamePlay();
     void update(float dt) override;
     void releaseLayer();
@@ -77,6 +102,9 @@ public:
     void UpdateEinherjarGage();
     /// Moves the berserker gauge for a card that was played.
     void processEinherjar(const std::string& unitId);
+    /// The same for any summon. A berserker empties the gauge.
+    void countSummon(const CharacterTemplate* unit);
+    float getEinherjarGageAniTime() const;
 
     // The war machine's controls. Top buttons 1 and 2 are its top skills, and 3 calls the numen.
     CannonState getCannonState() const { return m_cannonState; }
@@ -102,6 +130,8 @@ public:
     void enableAutoBattleMenu(bool enabled);
     void enableFastBattleMenu(bool enabled);
     void RefreshAutoBattleList();
+    /// The player has summoned that class by hand, so auto battle need not.
+    void passAutoBattleTarget(int slot);
 
     // Results
     void requestSingleResult();
@@ -135,7 +165,7 @@ public:
     void onContinueBattle();
     void endContinueBattle();
     void setEnableContinueBattleButton(bool enabled);
-    void setChapterBossCountdown(bool forBoss);
+    void setChapterBossCountdown(bool forBoss) { m_chapterBossCountdown = forBoss; }
     void startCountdown();
     void stopCountdown();
 
@@ -154,8 +184,9 @@ public:
     void runShowTopLayer();
     void runShowBottomLayer();
     void runShowIngameButtonLayer();
-    void runActionGameStartText();
-    void playDLine();
+    void runActionGameStartText(float delay = 0);
+    /// Flashes speed lines in the corners: on a layer for as long as it lasts, else three times.
+    void playDLine(engine::Node* layer = nullptr);
     /// False while the panels are sliding in.
     void setEndShowUI(bool ended) { m_endShowUI = ended; }
     bool isEndShowUI() const { return m_endShowUI; }
@@ -168,21 +199,121 @@ public:
     void hideTutorialTankSkill();
     void hideTutorialNumenSkill();
     /// The deck slot whose button the lesson waits for; 0 is none.
-    void setTutorialUnitType(int slot);
+    void setTutorialUnitType(int slot) { m_tutorialUnitType = slot; }
+    int getTutorialUnitType() const { return m_tutorialUnitType; }
     bool isTutorialUseUnitButton() const;
     bool isTutorialUseAllUnitButton() const;
 
 private:
+    // Draw orders of its own children
+    static constexpr int kPanelZ = 85;
+    static constexpr int kIndicatorZ = 94;
+    static constexpr int kBlackZ = 95;
+    static constexpr int kScreenZ = 96;
+    static constexpr int kNumenRewardZ = 98;
+    static constexpr int kContinueButtonZ = 100;
+    static constexpr int kBossAppearanceZ = 103;
+    static constexpr int kCountdownZ = 113;
+
+    static constexpr int kNumenButton = 3;
+
+    void initBottomControls();
+    void initDamageUI();
+    void initContinueBattle();
+    void setEnabled(bool enabled);
+    void updateUILayer(float dt);
+    void updateControls(float dt);
+    void releasePauseLayer();
+    /// Of the row or of the cards.
+    std::vector<UnitFace*> unitFaces() const;
+
+    // The war machine
+    /// Null for a button that is not there.
+    SkillButton* topSkill(int button) const;
+    void initNumenButton();
+    void refreshTankTopSkillCount();
+    void refreshCannonNeedle();
+    void updateCannonControl(float dt);
+    void updateTankSkill();
+    bool canPayTopSkill(int button) const;
+    void onTankActiveSkill();
+    void onNumen();
+    void callNumen();
+
+    // Auto and fast battle
+    void initAutoBattleMenu();
+    void initFastBattleMenu();
+    void onAutoBattleOn();
+    void onAutoBattleOff();
+    void onFastBattle();
+    void showLockedTooltip(TextId title);
+    void playSwitchUnlocks();
+
+    // The end
+    void runWinAction(ResultType onLoss);
+    void playVictoryText(float fromScale, std::function<void()> next);
+    void createResultExpLayer();
+    void leaveResultExpLayer();
+    void startRematch();
+
+    // Lessons
+    void createTutorialMessage(TextId text, float y);
+    /// Points at a control, with a line that explains it.
+    void teach(engine::Node* control, TextId message);
+    void teachTopSkill(int button);
+    void endTeaching();
+
+    SceneGame* m_scene = nullptr;
     HumanTank* m_tank = nullptr;
     bool m_enabled = true;
     bool m_reservedPause = false;
     bool m_reservedResume = false;
     bool m_endShowUI = true;
 
+    // These are there from `initLayer` on. Any other child may be null.
+    engine::Node* m_blackLayer = nullptr;
+    HudPanel* m_leftLayer = nullptr;
+    HudPanel* m_topLayer = nullptr;
+    HudPanel* m_bottomLayer = nullptr;
+    HudPanel* m_buttonLayer = nullptr;
+    UnitGuide* m_unitGuide = nullptr;
+
+    TopDisplays* m_topDisplays = nullptr;
+    OffscreenIndicator* m_humanIndicator = nullptr;
+    OffscreenIndicator* m_undeadIndicator = nullptr;
+    BossDamagePanel* m_bossDamage = nullptr;
+    BerserkerGauge* m_berserkerGauge = nullptr;
+
+    EnergyBar* m_energyBar = nullptr;
+    UnitRow* m_unitRow = nullptr;
+    ManaCharge* m_manaCharge = nullptr;
+    GameUIMultiBottomLayer* m_deckBar = nullptr;
+
+    CannonGauge* m_cannonGauge = nullptr;
     CannonState m_cannonState = CannonState::Stop;
+    SkillButton* m_activeSkill = nullptr;
+    std::array<SkillButton*, 2> m_topSkills{};
+    NumenButton* m_numen = nullptr;
     bool m_usedNumen = false;
+
+    engine::Node* m_pauseButton = nullptr;
+    BattleSwitch* m_autoSwitch = nullptr;
+    BattleSwitch* m_fastSwitch = nullptr;
+    engine::Node* m_tooltip = nullptr;
+    GameUIPauseLayer* m_pauseLayer = nullptr;
+
+    ContinueBattleButton* m_continueButton = nullptr;
+    ContinueBattleCountdown* m_countdown = nullptr;
+    bool m_chapterBossCountdown = false;
 
     ResultData m_resultData;
     GameUIResultLayer* m_resultLayer = nullptr;
+    GameUIResultExpLayer* m_expLayer = nullptr;
+    GameUIRewardNumenLayer* m_rewardNumenLayer = nullptr;
+    GameUIBossAppearanceLayer* m_bossAppearanceLayer = nullptr;
     bool m_deleteExpLayer = false;
+
+    int m_tutorialUnitType = 0;
+    engine::Node* m_tutorialMessage = nullptr;
+    engine::WeakPtr<engine::Node> m_tutorialHint;
 };

@@ -1,0 +1,76 @@
+#include "battle/hud/GameUILayer.h"
+
+#include "battle/hud/BossDamagePanel.h"
+#include "battle/hud/HealthBar.h"
+#include "battle/hud/HudPanel.h"
+#include "battle/hud/HudParts.h"
+#include "battle/hud/OffscreenIndicator.h"
+#include "battle/hud/TopDisplays.h"
+#include "battle/hud/UnitGuide.h"
+
+using namespace engine;
+using namespace hud;
+
+void GameUILayer::initTopHP() {
+    log("[GameUILayer::initTopHP]");
+    removeAndClear(m_topDisplays);
+    m_topDisplays = m_topLayer->addChild(make<TopDisplays>(*m_scene, m_tank));
+    initAutoBattleMenu();
+    initFastBattleMenu();
+}
+
+void GameUILayer::refreshTopMyHP() {
+    if (m_topDisplays) m_topDisplays->refreshMyHP(m_tank);
+}
+
+void GameUILayer::refreshTopEnemyHP() {
+    if (m_topDisplays) m_topDisplays->refreshEnemyHP();
+}
+
+void GameUILayer::playTopMyHPLightEffect() {
+    if (m_topDisplays) m_topDisplays->ownBar().flash();
+}
+
+void GameUILayer::playTopEnemyHPLightEffect() {
+    if (m_topDisplays && stage().hasStageBoss()) m_topDisplays->enemyBar().flash();
+}
+
+void GameUILayer::playActionTopMyHP() {
+    if (m_topDisplays) m_topDisplays->ownBar().shake();
+}
+
+void GameUILayer::refreshGold() {
+    if (m_topDisplays) m_topDisplays->refreshGold();
+}
+
+void GameUILayer::refreshDiamond() {
+    if (m_topDisplays) m_topDisplays->refreshDiamond();
+}
+
+void GameUILayer::ShowChatButton(bool shown) {
+    if (m_topDisplays) m_topDisplays->showChatButton(shown);
+}
+
+void GameUILayer::hideHumanIndicator() {
+    if (m_humanIndicator) m_humanIndicator->setVisible(false);
+}
+
+void GameUILayer::hideUndeadIndicator() {
+    if (m_undeadIndicator) m_undeadIndicator->setVisible(false);
+}
+
+void GameUILayer::resetUnitGuide() {
+    m_unitGuide->reset();
+}
+
+void GameUILayer::initDamageUI() {
+    removeAndClear(m_bossDamage);
+    if (stage().isStageTypeBigBoss() || stage().isStageTypeWorldBoss() || stage().isStageTypeDayBoss() ||
+        isGuildRaid()) {
+        m_bossDamage = addChild(make<BossDamagePanel>(), kPanelZ);
+    }
+}
+
+double GameUILayer::getBossAccrueDamage() const {
+    return m_bossDamage ? m_bossDamage->getShownDamage() : 0;
+}

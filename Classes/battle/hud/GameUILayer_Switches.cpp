@@ -1,0 +1,165 @@
+#include "battle/hud/GameUILayer.h"
+
+#include "battle/hud/BattleSwitch.h"
+#include "battle/hud/HudPanel.h"
+#include "battle/hud/HudParts.h"
+#include "battle/hud/UnitRow.h"
+#include "battle/session/SceneGame.h"
+#include "foundation/Text.h"
+#include "ui/SceneManager.h"
+
+using namespace engine;
+using namespace hud;
+
+namespace {
+
+constexpr TextId kAutoOn{720000215};
+constexpr TextId kAutoOff{720000216};
+constexpr TextId kFastOn{720000217};
+constexpr TextId kFastOff{720000218};
+constexpr TextId kAutoUnlocked{720000304};
+constexpr TextId kFastUnlocked{720000305};
+constexpr TextId kBothUnlocked{720000734};
+constexpr TextId kClearOnceFirst{720000306};
+constexpr TextId kFastLocked{720000313};
+constexpr TextId kAutoLocked{720000314};
+
+constexpr float kFastSpeed = 1.5f;
+
+void announce(TextId text) {
+    SceneManager::sharedSceneManager()->showSystemMessage(formatText(text));
+}
+
+void keepAutoBattle(bool on) {
+    player().setAutoBattle(on);
+    player().setSaveAutoBattle(stage().getGameMode(), on);
+    if (on) game().setLogAutoBattle(true);
+}
+
+void runFast(bool on) {
+    player().setFastBattle(on);
+    Director::get().setGameSpeed(on ? kFastSpeed : 1);
+    if (on) game().setLogFastBattle(true);
+}
+
+bool teachesAutoBattle() {
+    return stage().getGameMode() == GameMode::Single && stage().getStage() == globals().m_autoBattleOpenStage &&
+           stage().getStarCount() == 0;
+}
+
+}  // namespace
+
+void GameUILayer::initAutoBattleMenu() {
+    removeAndClear(m_autoSwitch);
+    const bool offered = !isArena() && stage().isStageUsableAutoBattle() && !stage().isStageTypeQuest() && !isReplay();
+    const bool usable = offered && player().canAutoBattle();
+    const bool taught = usable && teachesAutoBattle();
+    const bool on = usable && !taught && player().isSaveAutoBattle(stage().getGameMode());
+    if (offered && !usable) {
+        player().setAutoBattle(false);  // The saved choice is kept for the stages that are open.
+    } else {
+        keepAutoBattle(on);
+    }
+    if (m_unitRow) m_unitRow->setAutoMode(on);
+    if (!offered) return;
+
+    const auto onTap = [this] { m_autoSwitch->isOn() ? onAutoBattleOff() : onAutoBattleOn(); };
+    m_autoSwitch = m_buttonLayer->addChild(make<BattleSwitch>("ingame_b_auto", !usable, onTap));
+    m_autoSwitch->setPosition(fromTopRight(104, 54));
+    m_autoSwitch->setOn(on);
+    if (taught) m_scene->createFingerRig(m_buttonLayer, m_autoSwitch->getPosition(), 94);
+}
+
+void GameUILayer::onAutoBattleOn() {
+    log("[GameUILayer::onAutoBattleOn]");
+    if (game().isGameOver()) return;
+    kit::playClick();
+    if (!player().canAutoBattle()) return showLockedTooltip(kAutoLocked);
+
+    m_autoSwitch->setOn(true);
+    if (m_unitRow) m_unitRow->setAutoMode(true);
+    keepAutoBattle(true);
+    player().saveClientData();
+    announce(kAutoOn);
+    m_scene->removeFingerRig();
+}
+
+void GameUILayer::onAutoBattleOff() {
+    log("[GameUILayer::onAutoBattleOff]");
+    kit::playClick();
+    m_autoSwitch->setOn(false);
+    if (m_unitRow) m_unitRow->setAutoMode(false);
+    setReservedCannonState(CannonState::Stop, true);
+    keepAutoBattle(false);
+    player().saveClientData();
+    unselectedTankActiveSkillBtn();
+    for (int button : {1, 2}) unselectedTankTopSkillBtn(button);
+    announce(kAutoOff);
+}
+
+void GameUILayer::RefreshAutoBattleList() {
+    if (m_unitRow) m_unitRow->readAutoOrder();
+    if (m_autoSwitch && player().isAutoBattle()) onAutoBattleOn();
+}
+
+void GameUILayer::passAutoBattleTarget(int slot) {
+    if (m_unitRow) m_unitRow->passAutoBattleTarget(slot);
+}
+
+void GameUILayer::enableAutoBattleMenu(bool enabled) {
+    if (m_autoSwitch) m_autoSwitch->setEnabled(enabled);
+}
+
+void GameUILayer::initFastBattleMenu() {
+    removeAndClear(m_fastSwitch);
+    const bool on = player().isSaveFastBattle(stage().getGameMode());
+    m_fastSwitch = m_buttonLayer->addChild(
+        make<BattleSwitch>("ingame_b_2x", !player().canFastBattle(), [this] { onFastBattle(); }));
+    m_fastSwitch->setPosition(fromTopRight(64, 54));
+    m_fastSwitch->setOn(on);
+    runFast(on);
+}
+
+void GameUILayer::onFastBattle() {
+    if (game().isGameOver()) return;
+    kit::playClick();
+    if (!player().canFastBattle()) return showLockedTooltip(kFastLocked);
+
+    const bool on = !m_fastSwitch->isOn();
+    m_fastSwitch->setOn(on);
+    runFast(on);
+    player().setSaveFastBattle(stage().getGameMode(), on);
+    player().saveClientData();
+    announce(on ? kFastOn : kFastOff);
+}
+
+void GameUILayer::enableFastBattleMenu(bool enabled) {
+    if (m_fastSwitch) m_fastSwitch->setEnabled(enabled);
+}
+
+void GameUILayer::showLockedTooltip(TextId title) {
+    removeAndClear(m_tooltip);
+    m_tooltip =
+        kit::nineSlice(this, "ui_nonpack/tooltip_bg.png", {110, 46}, {.at = {winSize().width - 63, 225}, .z = kPanelZ});
+    kit::label(m_tooltip, title, {.at = {8, 36}, .size = 9, .color = palette::kGold, .anchor = anchor::kLeft});
+    kit::label(m_tooltip, kClearOnceFirst, {.at = {8, 18}, .size = 9, .anchor = anchor::kLeft});
+    fadeAsOne(m_tooltip);
+    m_tooltip->runAction(
+        act::sequence(act::delay(5), act::fadeOut(1.5f), act::call([this] { removeAndClear(m_tooltip); })));
+}
+
+void GameUILayer::playSwitchUnlocks() {
+    const bool autoOpens = player().IsUnlockAutoBattle();
+    const bool fastOpens = player().IsUnlockFastBattle();
+    if (autoOpens && m_autoSwitch) m_autoSwitch->playUnlock();
+    if (fastOpens && m_fastSwitch) m_fastSwitch->playUnlock();
+    if (!autoOpens && !fastOpens) return;
+
+    Node* tag = kit::image(m_buttonLayer, "ui_nonpack/common_righttexttag_bg.png", {winSize().width - 28, 240});
+    const TextId news = !fastOpens ? kAutoUnlocked : !autoOpens ? kFastUnlocked : kBothUnlocked;
+    kit::label(tag, news, {.at = {108, 7}, .size = 8, .anchor = anchor::kRight, .fit = 104});
+    kit::image(tag, "ui_nonpack/common_unlocked.png", {.at = {120, 7}, .scale = 0.8f});
+    fadeAsOne(tag);
+    tag->setOpacity(0);
+    tag->runAction(act::spawn(act::fadeIn(0.5f), act::moveBy(0.5f, {-40, 0})));
+}

@@ -1,0 +1,151 @@
+#include "battle/hud/GameUIPauseLayer.h"
+
+#include "battle/hud/GameUILayer.h"
+#include "battle/hud/HudParts.h"
+#include "battle/session/SceneGame.h"
+#include "data/decks/DeckManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/LayerColor.h"
+#include "foundation/SoundManager.h"
+#include "templates/screens/ScreenDefinitionTemplate.h"
+#include "ui/PopupManager.h"
+#include "ui/guidance/AdviceButtons.h"
+#include "ui/kit/Toggle.h"
+
+using namespace engine;
+using namespace hud;
+
+namespace {
+
+constexpr TextId kTitle{1007};
+constexpr TextId kResume{1008};
+constexpr TextId kGiveUp{1011};
+constexpr TextId kOptions{316};
+constexpr TextId kSummonOrder{720000310};
+constexpr TextId kOk{610};
+constexpr TextId kOff{5006};
+constexpr TextId kOn{5007};
+
+constexpr Color3 kOffColor{102, 102, 102};
+
+void switchMusic(bool on) {
+    SoundManager& sounds = *SoundManager::getInstance();
+    if (!on) return sounds.stopBgm();
+    sounds.playBgm(isSiege() ? MusicId::Multi : stage().hasStageBoss() ? MusicId::MultiAlternate : MusicId::Single);
+}
+
+struct Setting {
+    TextId heading;
+    float headingSize;
+    bool (GameDataManager::*isOn)() const;
+    void (GameDataManager::*set)(bool);
+    void (*onSwitched)(bool) = nullptr;
+};
+
+/// Vibration comes last, since some stages leave it out.
+constexpr std::array kSettings{
+    Setting{TextId{5001}, 12, &GameDataManager::isSoundBgm, &GameDataManager::setSoundBgm, switchMusic},
+    Setting{TextId{5004}, 12, &GameDataManager::isSoundEffect, &GameDataManager::setSoundEffect},
+    Setting{TextId{720000009}, 10, &GameDataManager::isVibration, &GameDataManager::setVibration},
+};
+
+void addSetting(Node* box, const Setting& setting, float x) {
+    kit::label(box, setting.heading, {.at = {x, 145}, .size = setting.headingSize, .color = palette::kBrown});
+    Node* on = kit::sprite("ui_nonpack/toggle_small_100px_on.png");
+    Node* off = kit::sprite("ui_nonpack/toggle_small_100px_off.png");
+    kit::label(on, kOn, {.at = {15, 11}, .size = 11});
+    kit::label(off, kOff, {.at = {35, 11}, .size = 11, .color = kOffColor});
+
+    auto* toggle = box->addChild(make<kit::Toggle>(off, on, [&setting] {
+        const bool nowOn = !(player().*setting.isOn)();
+        (player().*setting.set)(nowOn);
+        player().saveClientData();
+        if (setting.onSwitched) setting.onSwitched(nowOn);
+    }));
+    toggle->setPosition(x, 117);
+    toggle->setOn((player().*setting.isOn)());
+    toggle->setGuarded(false);
+}
+
+void addRoundButton(Node* panel, std::string_view image, TextId caption, Color3 color, float x,
+                    kit::Button::TapHandler onTap) {
+    Node* button =
+        kit::button(panel, {.image = image, .overlay = "result_b_tap.png"}, fromCenter(x, 54), std::move(onTap));
+    kit::label(button, caption, {.at = {28, 0}, .size = 9, .color = color, .outline = true});
+}
+
+void onAutoSetting() {
+    log("[GameUIPauseLayer::onAutoSetting]");
+    DeckManager::sharedDeckManager()->ShowDeck(autoOrderDeck(), false);
+}
+
+}  // namespace
+
+GameUIPauseLayer::GameUIPauseLayer(GameUILayer& hud)
+    : m_hud(hud), m_enabled(PopupManager::sharedPopupManager()->getPopupCount() == 0) {
+    kit::label(this, kTitle, {.at = fromCenter(0, 272), .size = 36, .color = palette::kGold});
+    Node* resume = kit::button(this, {.image = "pause_btn_resume_normal.png", .pressed = "pause_btn_resume_tap.png"},
+                               fromCenter(0, 164), [this] { onResume(); });
+    kit::label(resume, kResume, {.at = {49, 0}, .size = 14, .outline = true});
+    initLowerRow();
+    initBtnAdviceAlways();
+}
+
+void GameUIPauseLayer::initLowerRow() {
+    const bool hasSummonOrder = stage().isStageTypeSingle() || autoOrderDeck() != DeckType::AutoSingle;
+    const float left = hasSummonOrder ? -60 : -30;
+    addRoundButton(this, "ui_nonpack/pause_btn_quit_normal.png", kGiveUp, palette::kRed, left, [this] { onGiveUp(); });
+    addRoundButton(this, "pause_btn_options_normal.png", kOptions, palette::kWhite, left + 60,
+                   [this] { createOptionUI(); });
+    if (!hasSummonOrder) return;
+    addRoundButton(this, "pause_btn_autosetting_normal.png", kSummonOrder, palette::kWhite, left + 120,
+                   [] { onAutoSetting(); });
+}
+
+void GameUIPauseLayer::initBtnAdviceAlways() {
+    const SceneGame* scene = SceneGame::current();
+    const SceneDefinitionTemplate* row = scene ? scene->getSceneDefinitionTemplate() : nullptr;
+    if (!row || !row->always_advice_check) return;
+    kit::button(this, {.image = "ui_nonpack/b_help_normal.png", .pressed = "ui_nonpack/b_help_tap.png"},
+                {winSize().width - 15, 282}, [row] { openAdviceBook(row->always_advice_id, false); });
+}
+
+void GameUIPauseLayer::createOptionUI() {
+    m_options = addChild(make<LayerColor>(Color4(kBlack, 200)), 100);
+    Node* box = kit::image(m_options, "ui_nonpack/common_systempopups_bg.png", winSize().center());
+
+    const bool vibrates = stage().isStageTypeSingle() || stage().isStageTypeTemple();
+    float x = vibrates ? 65 : 101;
+    for (const Setting& setting : std::span(kSettings).first(kSettings.size() - (vibrates ? 0 : 1))) {
+        addSetting(box, setting, x);
+        x += 72;
+    }
+    kit::button(box, kit::kConfirmButton, kOk, {137, 51}, [this] { removeAndClear(m_options); })->setGuarded(false);
+}
+
+void GameUIPauseLayer::onBackKey() {
+    if (m_options) {
+        removeAndClear(m_options);
+    } else if (acceptsTaps()) {
+        kit::playClick();
+        onResume();
+    }
+}
+
+void GameUIPauseLayer::onResume() {
+    log("[GameUIPauseLayer::onResume]");
+    close();
+}
+
+void GameUIPauseLayer::onGiveUp() {
+    log("[GameUIPauseLayer::onGiveUp]");
+    close();
+    if (SceneGame* scene = SceneGame::current()) scene->addInputEventData(InputEventType::GiveUp);
+    game().GiveUpGame();
+}
+
+void GameUIPauseLayer::close() {
+    Scheduler::get().setTimeScale(1);
+    m_delete = true;
+    m_hud.setReservedResume(true);
+}

@@ -1,0 +1,185 @@
+#include "battle/hud/GameUIUnitButton.h"
+
+#include "battle/effects/BattleEffects.h"
+#include "battle/hud/GameUILayer.h"
+#include "battle/hud/HudParts.h"
+#include "battle/hud/UnitFace.h"
+#include "battle/machine/HumanTank.h"
+#include "battle/session/SceneGame.h"
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "foundation/UtilGame.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/TemplateManager.h"
+
+using namespace engine;
+using namespace hud;
+
+namespace {
+
+constexpr TextId kNotAllowed{1034};
+constexpr int kPrologueTier = 6;
+constexpr int kPrologueIdleSlot = 7;
+
+ItemDataUnitPtr selectedUnit(int slot) {
+    return ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(slot);
+}
+
+bool isPrologue() {
+    return player().isTutorial() && stage().isStageTypeTutorialPrologue();
+}
+
+/// Null when the slot is locked.
+const CharacterTemplate* findUnit(int slot, const SceneGame& scene) {
+    const TemplateManager& templates = *TemplateManager::sharedTemplateManager();
+    if (player().isTutorial()) {
+        const bool locked = !isPrologue() && scene.isTutorialUnitLock(slot);
+        return locked ? nullptr : templates.findCharacterTemplate(scene.getTutorialUnitID(slot));
+    }
+    const ItemDataUnitPtr owned = selectedUnit(slot);
+    return owned ? templates.findCharacterTemplate(owned->m_templateId) : nullptr;
+}
+
+}  // namespace
+
+GameUIUnitButton::GameUIUnitButton(int slot, GameUILayer& hud, SceneGame& scene)
+    : m_slot(slot),
+      m_costInCells(summonCost(slot) / kEnergyPerCell),
+      m_hud(hud),
+      m_scene(scene),
+      m_unit(findUnit(slot, scene)) {
+    if (!m_unit) {
+        kit::image(this, "ui_nonpack/bg_unit_disabled.png");
+        return;
+    }
+    initFace(isPrologue() ? kPrologueTier : m_unit->tier);
+    if (player().isTutorial()) {
+        initLesson();
+    } else if (!stage().isStageUsableUnit(slot)) {
+        m_usable = false;
+        setEnabled(false);
+        showEnergy(m_costInCells);
+        m_energy->setColor(palette::kDimmed);
+        kit::label(this, kNotAllowed, {.size = 10, .outline = true, .fit = 48, .z = 100});
+    }
+    refresh();
+}
+
+void GameUIUnitButton::initFace(int tier) {
+    m_face = addChild(make<UnitFace>(*m_unit, tier, [this] { m_tapped = true; }));
+    m_energy = addChild(make<Sprite>(), 1);
+    m_energy->setAnchorPoint(anchor::kBottomLeft);
+    m_energy->setPosition(3, -22);
+    m_orderFlag = kit::image(this, "ui_nonpack/common_battleorder_flag.png", {.at = {-17, 13}, .scale = 0.9f, .z = 3});
+    m_orderFlag->setVisible(false);
+}
+
+void GameUIUnitButton::initLesson() {
+    m_usable = isPrologue() ? m_slot != kPrologueIdleSlot : m_slot == m_hud.getTutorialUnitType();
+    if (m_usable) {
+        m_tutorialHint = tapHint(this, {}, 1.2f, 1.6f, 5);
+        if (isPrologue()) showEnergy(m_costInCells);
+    } else if (isPrologue()) {
+        finishLesson();
+    }
+    setEnabled(m_usable);
+}
+
+void GameUIUnitButton::finishLesson() {
+    m_tutorialUsed = true;
+    m_face->endCooldown();
+    removeAndClear(m_tutorialHint);
+    if (isPrologue()) showEnergy(0);
+}
+
+void GameUIUnitButton::showEnergy(int cells) {
+    const std::string frame = fmt::format("unit_energy{}_{}.png", m_costInCells, std::clamp(cells, 0, m_costInCells));
+    if (m_costInCells > 0 && m_energy->getImageName() != frame) m_energy->setFrame(frame);
+}
+
+void GameUIUnitButton::update(float dt) {
+    if (!m_face) return;
+    if (std::exchange(m_tapped, false)) useUnit(true);
+    if (game().isPlaying() && m_face->isCooltime()) {
+        const HumanTank* tank = m_hud.getHumanTank();
+        const float pace = tank && tank->isBuffUnitCooltimeFast() ? 1 + tank->getBuffValue() : 1;
+        m_face->advanceCooldown(dt * pace);
+    }
+    m_face->update(dt);
+}
+
+void GameUIUnitButton::refresh() {
+    if (!m_face || !m_usable || player().isTutorial()) return;
+    const int cells = static_cast<int>(energy(m_hud.getHumanTank())) / kEnergyPerCell;
+    showEnergy(cells);
+
+    m_autoUsable = !m_face->isCooltime() && cells >= m_costInCells;
+    if (m_face->isCooltime()) return;
+    m_face->endCooldown();
+
+    const bool enabled = m_autoUsable && m_hud.isEnabledLayer();
+    if (enabled && !m_face->button().isEnabled()) m_face->button().runAction(unitPulse());
+    setEnabled(enabled);
+}
+
+void GameUIUnitButton::useUnit(bool tapped) {
+    if (!m_face || !game().isPlaying() || m_face->isCooltime() || !pay()) return;
+    setEnabled(false);
+    m_autoUsable = false;
+    m_face->startCooldown(static_cast<float>(game().getUnitCooltime(m_slot)));
+    spawn();
+    m_scene.effects().playUnitButtonEffect(this, {});
+    if (player().isTutorial()) finishLesson();
+
+    game().addLogUnitCount(m_slot);
+    UtilGame::playSpawnUnitSound(m_unit);
+    if (tapped) m_hud.passAutoBattleTarget(m_slot);
+    m_hud.countSummon(m_unit);
+    m_hud.resetUnitGuide();
+}
+
+bool GameUIUnitButton::pay() {
+    const bool costsEnergy = stage().isStageEnergyTypeCharge() || stage().isStageEnergyTypeFix();
+    if (!costsEnergy || (player().isTutorial() && stage().isStageTypeSingle())) return true;
+    const int cost = summonCost(m_slot);
+    if (Util::isUnder(energy(m_hud.getHumanTank()), static_cast<double>(cost))) return false;
+    spendEnergy(m_hud.getHumanTank(), cost);
+    return true;
+}
+
+void GameUIUnitButton::spawn() {
+    CharacterManager& units = *CharacterManager::sharedCharacterManager();
+    if (player().isTutorial()) {
+        if (CharacterBase* unit = units.createCharacter({.templateId = m_unit->id})) unit->setSuper(true);
+        return;
+    }
+    units.createSelectedHuman(m_slot, true);
+    const ItemDataUnitPtr owned = selectedUnit(m_slot);
+    for (int follower = 1; owned && follower < m_unit->spawn_num; ++follower) {
+        units.addSpawnReserve({.delay = m_unit->spawn_per_time * follower,
+                               .templateId = owned->m_templateId,
+                               .level = owned->m_level,
+                               .record = owned});
+    }
+}
+
+void GameUIUnitButton::setEnabled(bool enabled) {
+    if (m_face) m_face->button().setUsable(enabled && m_usable && !(m_tutorialUsed && player().isTutorial()));
+}
+
+void GameUIUnitButton::setHighlighted(bool highlighted) {
+    if (m_face) m_face->button().setHighlighted(highlighted);
+}
+
+void GameUIUnitButton::setAutoMode(bool on) {
+    if (m_orderFlag) m_orderFlag->setVisible(on);
+}
+
+void GameUIUnitButton::setAutoOrder(int place) {
+    if (!m_orderFlag) return;
+    m_orderFlag->removeAllChildren();
+    kit::label(m_orderFlag, std::to_string(place),
+               {.at = m_orderFlag->getContentCenter() - Vec2{1, 0}, .size = 7, .color = palette::kGold});
+}

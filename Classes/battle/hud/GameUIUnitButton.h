@@ -1,0 +1,56 @@
+// One of the seven buttons that summon the player's unit of a class for energy. Its origin is its centre.
+#pragma once
+
+#include "battle/BattleFwd.h"
+#include "engine/scene/Node.h"
+#include "templates/TemplateFwd.h"
+
+class UnitFace;
+
+class GameUIUnitButton : public engine::Node {
+public:
+    /// `slot` is the hero class, from 1.
+    GameUIUnitButton(int slot, GameUILayer& hud, SceneGame& scene);
+
+    /// Carries out a tap, so that every summon falls within a step, and cools down.
+    void update(float dt) override;
+    /// Shows whether there is energy for it.
+    void refresh();
+    void useUnit(bool tapped);
+
+    /// Null while its class is locked.
+    UnitFace* face() const { return m_face; }
+    void setEnabled(bool enabled);
+    void setHighlighted(bool highlighted);
+
+    bool canAutoUsable() const { return m_autoUsable; }
+    void setAutoMode(bool on);
+    /// Its place in the automatic summon order, from 1.
+    void setAutoOrder(int place);
+
+    bool isTutorialUse() const { return m_tutorialUsed; }
+
+private:
+    void initFace(int tier);
+    void initLesson();
+    void finishLesson();
+    void showEnergy(int cells);
+    bool pay();
+    void spawn();
+
+    const int m_slot;
+    const int m_costInCells;
+    GameUILayer& m_hud;
+    SceneGame& m_scene;
+    const CharacterTemplate* m_unit = nullptr;
+
+    UnitFace* m_face = nullptr;
+    engine::Sprite* m_energy = nullptr;
+    engine::Sprite* m_orderFlag = nullptr;
+    engine::Node* m_tutorialHint = nullptr;
+
+    bool m_usable = true;  // The stage, or the lesson, allows its class.
+    bool m_autoUsable = false;
+    bool m_tapped = false;
+    bool m_tutorialUsed = false;
+};

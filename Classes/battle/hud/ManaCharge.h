@@ -1,0 +1,26 @@
+// The button by which diamonds buy energy, once in a battle and after a wait. Its origin is its centre.
+#pragma once
+
+#include "ui/kit/Button.h"
+
+class CooldownDial;
+
+class ManaCharge : public engine::Node {
+public:
+    ManaCharge();
+
+    void update(float dt) override;
+    void setEnabled(bool enabled) { m_button->setUsable(enabled); }
+    /// The wait is over, and the player has the price.
+    bool isReady() const;
+    void slideAway();
+
+private:
+    void initGain();
+    void onChargeEnergy();
+
+    kit::Button* m_button;
+    CooldownDial* m_dial;
+    float m_remaining;
+    bool m_used;  // Tried already, or not to be paid.
+};

@@ -1,0 +1,89 @@
+#include "battle/hud/NumenButton.h"
+
+#include "battle/hud/HudParts.h"
+#include "data/player/ResourceManager.h"
+#include "foundation/UtilGame.h"
+#include "foundation/UtilString.h"
+#include "templates/battle/NumenTemplate.h"
+
+using namespace engine;
+using namespace hud;
+
+namespace {
+
+bool hasSummonItems() {
+    return UtilGame::getNumenSummonItemCount() >= game().getNumenNeedSummonItemCount();
+}
+
+int diamondPrice() {
+    return static_cast<int>(game().getNumenNeedSummonItemCount() * globals().m_numenItemPrice);
+}
+
+void showSummonItems(Node* tag) {
+    const int owned = UtilGame::getNumenSummonItemCount();
+    const int most = globals().m_maxNumenItemCount;
+    const std::string count = UtilString::getNumberString(std::min(owned, most)) + (owned > most ? "+" : "");
+    const std::string needed = "/" + UtilString::getNumberString(game().getNumenNeedSummonItemCount());
+    const Color3 color = hasSummonItems() ? palette::kWhite : palette::kRed;
+    kit::image(tag, "ui_nonpack/item_numen_scroll_01_s.png", {2, 7});
+    kit::lineUp({kit::label(tag, count, {.size = 10}), kit::label(tag, needed, {.size = 8, .color = color})}, {22, 7},
+                anchor::kCenter);
+}
+
+void showDiamonds(Node* tag) {
+    kit::image(tag, ResourceManager::getSmallResourceIconName(ResourceType::Diamond), {.at = {2, 7}, .scale = 0.7f});
+    kit::label(tag, std::to_string(diamondPrice()), {.at = {22, 7}, .size = 10, .color = palette::kDiamond});
+}
+
+}  // namespace
+
+NumenButton::NumenButton(kit::Button::TapHandler onTap)
+    : SkillButton(UtilGame::getNumenIconNameByNumenType(game().getNumenType()), std::move(onTap)) {
+    setPosition(fromCenter(167, 37));
+    setScale(0.85f);  // To fit between the unit buttons and the mana charge.
+    if (player().isTutorial()) return;
+
+    initTag();
+    setReady(false);
+    if (const NumenTemplate* numen = UtilGame::getNumenTemplateAtGame()) {
+        m_remaining = m_cooltime = static_cast<float>(numen->cooltime);
+    }
+}
+
+void NumenButton::initTag() {
+    Node* tag = kit::image(this, kPriceTag, {0, -18});
+    const bool byDiamonds = !hasSummonItems() && hasDiamonds(diamondPrice());
+    m_payable = hasSummonItems() || byDiamonds;
+    if (byDiamonds) {
+        showDiamonds(tag);
+    } else {
+        showSummonItems(tag);
+    }
+}
+
+void NumenButton::update(float dt) {
+    if (!m_payable || !isCooling()) return;
+    m_remaining -= dt;
+    if (Util::isOver(m_remaining, 0.0f)) {
+        setShare(1 - m_remaining / m_cooltime);
+    } else {
+        finishCooling();
+    }
+}
+
+bool NumenButton::pay() {
+    button().setEnabled(false);
+    if (player().isTutorial() || hasSummonItems()) return true;
+    if (!hasDiamonds(diamondPrice())) {
+        button().setUsable(false);
+        return false;
+    }
+    ResourceManager::getInstance()->SubResource(ResourceType::Diamond, diamondPrice());
+    return true;
+}
+
+void NumenButton::slideAway() {
+    log("[GameUILayer::runActionHideNumenSkill]");
+    fadeAsOne(this);
+    runAction(driftAway(30));
+}
