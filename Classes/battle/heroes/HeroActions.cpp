@@ -2,6 +2,8 @@
 
 #include "battle/actions/ActionBase.h"
 
+// No kind has an action of its own yet, so all of them move, drop and attack in the usual way.
+
 namespace heroActions {
 
 std::unique_ptr<ActionBase> createMove(const CharacterTemplate&) {

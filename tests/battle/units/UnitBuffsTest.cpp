@@ -1,0 +1,131 @@
+#include "UnitsTest.h"
+
+namespace {
+
+class UnitBuffs : public UnitsTest {
+protected:
+    int heldId(int debuffClass) const {
+        const Buff* buff = m_unit->findBuffSameType({BuffType::Debuff, debuffClass});
+        return buff ? buff->getID() : 0;
+    }
+
+    CharacterBase* m_unit = post(kSkeleton, false, 900);
+};
+
+TEST_F(UnitBuffs, PoisonTicksShowsItsIconAndEnds) {
+    const int children = m_unit->getChildrenCount();
+    give(m_unit, {kPoison});
+    EXPECT_EQ(m_unit->getChildrenCount(), children + 1);
+    fightFor(4);
+    EXPECT_EQ(m_unit->getHP(), 1000 - 2 * 8);
+    EXPECT_EQ(m_unit->getChildrenCount(), children);
+}
+
+TEST_F(UnitBuffs, OnlyAnEqualOrHigherGradeReplaces) {
+    give(m_unit, {kPoison, kStrongPoison});
+    give(m_unit, {kPoison});
+    EXPECT_EQ(heldId(2), kStrongPoison);
+    fightFor(2);
+    give(m_unit, {kStrongPoison});
+    fightFor(2);
+    EXPECT_EQ(heldId(2), kStrongPoison);
+}
+
+TEST_F(UnitBuffs, FreezeStopsTheUnitAndHurtsWhenItBreaks) {
+    give(m_unit, {kFreeze});
+    const float time = m_unit->getAniTime();
+    fightFor(0.5f);
+    EXPECT_EQ(m_unit->getAniTime(), time);
+    fightFor(0.6f);
+    EXPECT_GT(m_unit->getAniTime(), time);
+    EXPECT_EQ(m_unit->getHP(), 970);
+}
+
+TEST_F(UnitBuffs, TheGateRefuses) {
+    CharacterBase* stoic = post(kStoic, false, 950);
+    EXPECT_EQ(countDraws([&] { stoic->addBuff(kPoison); }), 0);
+    stepBattle();
+    EXPECT_FALSE(stoic->findBuffOnlyType(BuffType::Debuff));
+    stoic->addBuff(kPoison, {}, true);
+    stepBattle();
+    EXPECT_TRUE(stoic->findBuffOnlyType(BuffType::Debuff));
+
+    stoic->setChangeListType(ChangeListType::JoinHumans);
+    stoic->addBuff(kCharm);
+    EXPECT_EQ(stoic->getChangeListType(), ChangeListType::None);
+
+    // A ward keeps debuffs off, but a stun is none by then.
+    give(m_unit, {kWard});
+    give(m_unit, {kPoison, kStun});
+    EXPECT_EQ(heldId(2), 0);
+    EXPECT_EQ(m_unit->getNowActionType(), ActionType::Groggy);
+
+    CharacterBase* boss = post(kBoss, false, 1000);
+    give(boss, {kStun, kFetter, kShield});
+    give(boss, {kMight});
+    EXPECT_EQ(boss->getNowActionType(), ActionType::Stand);
+    EXPECT_FALSE(boss->hasBuff(buffs::kFetter));
+    EXPECT_FLOAT_EQ(boss->getBuffAttackPowerRate(), 1);
+}
+
+TEST_F(UnitBuffs, TheThirdStackStaysUntilForced) {
+    for (int dose = 0; dose < 4; ++dose) give(m_unit, {kStack});
+    fightFor(2);
+    m_unit->delAllDebuff();
+    EXPECT_TRUE(m_unit->hasPoisonStackFull());
+    m_unit->delAllBuff();
+    EXPECT_FALSE(m_unit->hasPoisonStackFull());
+}
+
+TEST_F(UnitBuffs, RatesAddUpAndCountAnEndedBuffUntilItIsRemoved) {
+    give(m_unit, {kMight, kWeakness});
+    m_unit->delAllDebuff();
+    EXPECT_FLOAT_EQ(m_unit->getBuffAttackPowerRate(), 1.1f);
+    stepBattle();
+    EXPECT_FLOAT_EQ(m_unit->getBuffAttackPowerRate(), 1.2f);
+}
+
+TEST_F(UnitBuffs, ARemedyShortensItsDebuff) {
+    give(m_unit, {kFireproof, kFire});
+    fightFor(0.9f);
+    EXPECT_EQ(heldId(15), kFire);
+    fightFor(0.2f);
+    EXPECT_EQ(heldId(15), 0);
+}
+
+TEST_F(UnitBuffs, HealsTakeTheirShareOfTheMaximum) {
+    m_unit->setHPMax(1234);
+    give(m_unit, {kHeal});
+    fightFor(1.1f);
+    EXPECT_EQ(m_unit->getHP(), 1061);
+
+    CharacterBase* rusalka = post(kRusalka, true, 100);
+    rusalka->setHP(1);
+    units().healAllRusalka(true, kThird);
+    EXPECT_EQ(rusalka->getHP(), 334);
+}
+
+TEST_F(UnitBuffs, DoomKillsWhenItRunsOut) {
+    give(m_unit, {kDoom});
+    fightFor(1.1f);
+    EXPECT_TRUE(m_unit->isDie());
+}
+
+TEST_F(UnitBuffs, AnAuraReachesNearbyFriendsOnly) {
+    const CharacterBase* warlord = post(kWarlord, true, 200);
+    const CharacterBase* near = post(kWarrior, true, 299);
+    const CharacterBase* far = post(kWarrior, true, 301);
+    fightFor(1);
+    EXPECT_FLOAT_EQ(near->getBuffAttackPowerRate(), 1.2f);
+    EXPECT_FLOAT_EQ(far->getBuffAttackPowerRate(), 1);
+    EXPECT_FLOAT_EQ(warlord->getBuffAttackPowerRate(), 1);
+}
+
+TEST_F(UnitBuffs, TimedSkillsComeDueInTurn) {
+    CharacterBase* unit = post(kTimed, true, 100);
+    fightFor(4.2f);
+    for (const int slot : {1, 3, 1}) EXPECT_EQ(unit->popReservedSkillTimeSkillIndex(), slot);
+    EXPECT_FALSE(unit->isReservedSkillTime());
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <json/value.h>
+
+#include "UnitsTest.h"
+#include "battle/units/UnitEffects.h"
+#include "data/player/GameDataManager.h"
+
+namespace {
+
+class UnitDamage : public UnitsTest {
+protected:
+    CharacterBase* m_hero = post(kWarrior, true, 100);
+    CharacterBase* m_foe = post(kSkeleton, false, 900);
+};
+
+TEST_F(UnitDamage, DefenceComesOffBeforeTheCriticalAndTheFlatDamageAfter) {
+    const DamageData hit{100, 3, 2, 1.5f, 7};
+    EXPECT_FLOAT_EQ(m_foe->calculateFinalDamage(hit), 90 * 1.5f + 7);
+    EXPECT_FLOAT_EQ(m_hero->calculateFinalDamage(hit), 190 * 1.5f + 7);
+    EXPECT_FLOAT_EQ(post(kBoss, false, 1000)->calculateFinalDamage(hit), 290 * 1.5f + 7);
+}
+
+TEST_F(UnitDamage, AWeakHitDoesItsFloorAndIsNeverCritical) {
+    EXPECT_EQ(countDraws([&] { EXPECT_FLOAT_EQ(m_foe->calculateFinalDamage({10, 1, 1, 5}), 1); }), 0);
+}
+
+TEST_F(UnitDamage, NothingIsHurtOutsidePlayOrWhileInvincible) {
+    GameManager::sharedGameManager()->setGameState(GameState::Pause);
+    EXPECT_FALSE(strike(m_foe, m_hero, 100));
+    GameManager::sharedGameManager()->setGameState(GameState::Play);
+    m_foe->setSuper(true);
+    strike(m_foe, m_hero, 100);
+    EXPECT_EQ(m_foe->getHP(), 1000);
+    m_foe->minusHP(40, false, true);
+    EXPECT_EQ(m_foe->getHP(), 960);
+}
+
+TEST_F(UnitDamage, EvasionTakesOneDrawAndStillRevealsTheHidden) {
+    give(m_foe, {kEvasion, kHide});
+    EXPECT_FALSE(m_foe->canAttackable());
+    EXPECT_EQ(countDraws([&] { EXPECT_FALSE(strike(m_foe, m_hero, 100)); }), 1);
+    EXPECT_EQ(m_foe->getHP(), 1000);
+    EXPECT_TRUE(m_foe->canAttackable());
+}
+
+TEST_F(UnitDamage, ThornsHurtTheAttackerAndLifeStealHealsIt) {
+    give(m_foe, {kThorns});
+    give(m_hero, {kLifeSteal});
+    strike(m_foe, m_hero, 110);
+    EXPECT_EQ(m_foe->getHP(), 900);
+    EXPECT_EQ(m_hero->getHP(), 1000 - 50 + 25);
+}
+
+TEST_F(UnitDamage, LowHPTradesThePassiveForItsBuffs) {
+    give(m_foe, {kLastStand});
+    m_foe->minusHP(699, false, false);
+    EXPECT_TRUE(m_foe->hasBuff(buffs::kCheckHP));
+    m_foe->minusHP(1, false, false);
+    stepBattle();
+    EXPECT_FALSE(m_foe->hasBuff(buffs::kCheckHP));
+    EXPECT_TRUE(m_foe->isSuper());
+}
+
+TEST_F(UnitDamage, AWorldBossOnlyCountsWhatItTakes) {
+    GameDataManager::sharedGameDataManager()->setGameData(Json::objectValue);
+    CharacterBase* boss = units().createUndeadBoss(kWorldBoss, 1);
+    const double hp = boss->getHP();
+    EXPECT_NEAR(hp, 100, 0.01);  // Its week is over.
+    for (int hit = 0; hit < 3; ++hit) strike(boss, m_hero, 60);
+    EXPECT_EQ(boss->getHP(), hp);
+    EXPECT_EQ(GameDataManager::sharedGameDataManager()->getBossAccrueDamage(), 150);
+}
+
+TEST_F(UnitDamage, NothingRaisesTheDying) {
+    m_foe->addBuff(kFetter);
+    m_foe->setChangeListType(ChangeListType::JoinHumans, kCharm);
+    strike(m_foe, m_hero, 5000);
+    EXPECT_FALSE(m_foe->playAction(ActionType::Levitation, 0, true));
+    EXPECT_FALSE(m_foe->playAction(ActionType::Groggy));
+    stepBattle(2);
+    EXPECT_EQ(m_foe->getNowActionType(), ActionType::Die);
+    EXPECT_FALSE(m_foe->hasBuff(buffs::kFetter));
+    EXPECT_FALSE(m_foe->isHumanTeam());
+    EXPECT_TRUE(fightUntil([] { return units().getUndeadCharactersCount() == 0; }, 10));
+    EXPECT_EQ(units().getHumanCharactersCount(), 1);
+}
+
+TEST_F(UnitDamage, KnockbacksAndPushesAskFirst) {
+    EXPECT_EQ(countDraws([&] { EXPECT_TRUE(m_foe->canKnockback(false, false, 0, true)); }), 0);
+    EXPECT_EQ(countDraws([&] { EXPECT_TRUE(m_foe->canKnockback(true, false, 100)); }), 1);
+    EXPECT_FALSE(m_foe->canKnockback(false, false, 100));
+
+    m_foe->startPush(1, 250);
+    fightFor(1);
+    EXPECT_NEAR(m_foe->getPositionX(), 960.5, 1);
+    m_foe->setSuper(true);
+    EXPECT_FALSE(m_foe->canPush());
+}
+
+TEST_F(UnitDamage, SpeedMarksDrawOnlyForAFreeSlot) {
+    const auto mark = [&] { m_hero->effects().playAttackSpeedUpEffect(); };
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(countDraws(mark), 2);
+    EXPECT_EQ(countDraws(mark), 0);
+    for (int i = 0; i < 37; ++i) m_hero->update(battlefield::kStep);  // No frame passes.
+    EXPECT_EQ(countDraws(mark), 2);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "UnitsTest.h"
+#include "battle/session/MultiGameManager.h"
+#include "templates/SkillTemplate.h"
+#include "battle/units/Cage.h"
+#include "battle/units/DropItemManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "data/modes/ArenaManager.h"
+#include "templates/ItemTemplate.h"
+
+namespace {
+
+using UnitManager = UnitsTest;
+
+TEST_F(UnitManager, UnitsTakeTheLanesInTurn) {
+    const auto nextHeight = [] { return units().createCharacter({.templateId = kWarrior})->getPositionY(); };
+    for (const float y : {80, 75, 70, 65, 80}) EXPECT_EQ(nextHeight(), y);
+    units().reset();
+    MultiGameManager::sharedInstance()->setMultiMode(true);
+    for (const float y : {80, 75, 80}) EXPECT_EQ(nextHeight(), y);
+
+    EXPECT_EQ(units().createUndead(kGargoyle, 1)->getPositionY(), 170);
+    EXPECT_EQ(units().getUndeadFlyCharactersCount(), 1);
+    EXPECT_EQ(units().createUndead(kCatapult, 1)->getPosition(), engine::Vec2(kFieldWidth + 15, 80));
+    EXPECT_FALSE(units().createCharacter({}));
+    EXPECT_FALSE(units().createSelectedHuman(1, false));
+}
+
+TEST_F(UnitManager, ListsAreSortedFromTheFrontAndQueriesPassOverTheDead) {
+    CharacterBase* rear = post(kSkeleton, false, 900);
+    CharacterBase* front = post(kSkeleton, false, 700);
+    CharacterBase* level = post(kSkeleton, false, 699.9995f);
+    stepBattle();
+    EXPECT_EQ(units().getUndeadCharacters(), (CharacterList{front, level, rear}));
+    EXPECT_TRUE(units().isUndeadCharacterInScope(890, 880));
+    EXPECT_FALSE(units().isInScopeUndeadCharacter(880, 890));
+    front->die(false);
+    EXPECT_EQ(units().getUndeadCharactersInScope(0, 800), CharacterList{level});
+}
+
+TEST_F(UnitManager, ADelayedSpawnKeepsItsRecordAndItsEquipment) {
+    loadRows(TemplateType::Item, R"([{"id": 1, "type": 4, "option_class": 1, "option_class_type": 8,
+        "option_class_value_type": 1, "option_class_value": 200,
+        "option_type_01": 8, "option_value_type_01": 2, "option_value_01": 50,
+        "option_type_02": 7, "option_value_type_02": 2, "option_value_02": 10}])");
+    auto record = std::make_unique<ItemDataUnit>();
+    record->m_items[0].m_templateId = 1;
+    EXPECT_EQ(units().createUndead(kSkeleton, 1, record.get())->getHP(), 1500);
+    units().reset();
+    units().addSpawnReserve({.delay = 0.49f, .templateId = kWarrior, .level = 1, .record = record.get(), .x = 333});
+    record.reset();
+
+    stepBattle(29);
+    EXPECT_FALSE(units().getFirstHumanCharacter());
+    stepBattle();
+    const CharacterBase* unit = units().getFirstHumanCharacter();
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->getPositionX(), 333);
+    EXPECT_EQ(unit->getHP(), 1800);
+    EXPECT_FLOAT_EQ(unit->calculateDamageReductionRatio(), 0.9f);
+}
+
+TEST_F(UnitManager, ACharmedUnitChangesSidesWithItsHPAndComesBack) {
+    auto* arena = ArenaManager::sharedInstance();
+    arena->setArenaMode(true);
+    arena->setTotalHPEnemy(1000);
+    arena->setCurHPEnemy(1000);
+    CharacterBase* unit = post(kSkeleton, false, 900);
+    unit->setChangeListType(ChangeListType::JoinHumans, kCharm);
+    stepBattle();
+    EXPECT_EQ(units().getFirstHumanCharacter(), unit);
+    EXPECT_TRUE(unit->isFaceRight());
+    EXPECT_EQ(arena->getCurHPMe(), 1000);
+    EXPECT_EQ(arena->getCurHPEnemy(), 0);
+
+    fightFor(1.1f);
+    EXPECT_EQ(units().getFirstUndeadCharacter(), unit);
+    EXPECT_EQ(arena->getCurHPMe(), 0);
+}
+
+TEST_F(UnitManager, ADeathBlastStopsAtItsCount) {
+    const auto skill = recordOf<SkillTemplate>(R"({"scope": 400, "att_count": 2, "att_min": 110, "att_max": 110, "critical": 1})");
+    const CharacterList foes{post(kSkeleton, false, 600), post(kSkeleton, false, 610), post(kSkeleton, false, 620)};
+    EXPECT_TRUE(units().checkDamageUndeadCharactersBySkill(&skill, post(kWarrior, true, 500)));
+    EXPECT_EQ(foes[1]->getHP(), 900);
+    EXPECT_EQ(foes[2]->getHP(), 1000);
+}
+
+TEST_F(UnitManager, AMoneyBagPaysAfterASecondUnlessTheBattleEnds) {
+    auto* drops = DropItemManager::sharedDropItemManager();
+    const auto* game = GameManager::sharedGameManager();
+    const auto bag = recordOf<ItemTemplate>(R"({"type": 11, "class": 2, "count": 50})");
+    const CharacterBase* unit = post(kSkeleton, false, 900);
+    drops->setDropItemLayer(ground());
+    drops->createDropItem(unit, &bag);
+    fightFor(0.9f);
+    EXPECT_EQ(game->getGainGold(), 0);
+    fightFor(0.7f);
+    EXPECT_EQ(game->getGainGold(), 50);
+    EXPECT_EQ(drops->getCount(), 0);
+
+    drops->createDropItem(unit, &bag);
+    drops->delAll();
+    fightFor(2);
+    EXPECT_EQ(game->getGainGold(), 50);
+}
+
+TEST_F(UnitManager, ThePrisonerCheersAsItsCageBreaks) {
+    startBattle(R"({"cage": 1, "cage_cha": 1, "cage_visible": 1})");
+    auto* cage = ground()->addChild(engine::make<Cage>(), 76);
+    cage->initCage();
+    const auto* prisoner = dynamic_cast<CharacterBase*>(ground()->getChildren().front());
+    ASSERT_TRUE(prisoner);
+    cage->playBreak();
+    cage->update(1.8f);
+    EXPECT_EQ(prisoner->getNowAniType(), AniType::Stand);
+    cage->update(0.5f);
+    EXPECT_EQ(prisoner->getNowAniType(), AniType::Fever);
+}
+
+}  // namespace
