@@ -1,11 +1,11 @@
 #include "UnitsTest.h"
 #include "battle/session/MultiGameManager.h"
-#include "templates/SkillTemplate.h"
 #include "battle/units/Cage.h"
 #include "battle/units/DropItemManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/modes/ArenaManager.h"
 #include "templates/ItemTemplate.h"
+#include "templates/SkillTemplate.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ TEST_F(UnitManager, ACharmedUnitChangesSidesWithItsHPAndComesBack) {
 }
 
 TEST_F(UnitManager, ADeathBlastStopsAtItsCount) {
-    const auto skill = recordOf<SkillTemplate>(R"({"scope": 400, "att_count": 2, "att_min": 110, "att_max": 110, "critical": 1})");
+    const auto skill =
+        recordOf<SkillTemplate>(R"({"scope": 400, "att_count": 2, "att_min": 110, "att_max": 110, "critical": 1})");
     const CharacterList foes{post(kSkeleton, false, 600), post(kSkeleton, false, 610), post(kSkeleton, false, 620)};
     EXPECT_TRUE(units().checkDamageUndeadCharactersBySkill(&skill, post(kWarrior, true, 500)));
     EXPECT_EQ(foes[1]->getHP(), 900);

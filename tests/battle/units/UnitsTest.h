@@ -15,8 +15,27 @@ protected:
     // Each has 1,000 HP and a defence of 10.
     enum Unit { kWarrior = 1, kSkeleton, kStoic, kGargoyle, kCatapult, kBoss, kWorldBoss, kRusalka, kWarlord, kTimed };
     enum BuffId {
-        kPoison = 1, kStrongPoison, kFreeze, kFetter, kStun, kStack, kMight, kWeakness, kShield, kWard, kEvasion,
-        kThorns, kLifeSteal, kLastStand, kCharm, kFire, kFireproof, kHeal, kThird, kDoom, kHide
+        kPoison = 1,
+        kStrongPoison,
+        kFreeze,
+        kFetter,
+        kStun,
+        kStack,
+        kMight,
+        kWeakness,
+        kShield,
+        kWard,
+        kEvasion,
+        kThorns,
+        kLifeSteal,
+        kLastStand,
+        kCharm,
+        kFire,
+        kFireproof,
+        kHeal,
+        kThird,
+        kDoom,
+        kHide
     };
 
     UnitsTest() {
@@ -36,7 +55,8 @@ protected:
              }) {
             units += fmt::format(R"({}{{{}, "hp": 1000, "strength": 10, "speed": 50, "width": 30, "height": 60,
                 "width_half_front": 15, "cha_ani_id": 225001001, "resource_name": "hero_warrior_1",
-                "skin_name": "001_01", "skill1": 240101011, "skill_rate1": 100}})", units.empty() ? "[" : ",", row);
+                "skin_name": "001_01", "skill1": 240101011, "skill_rate1": 100}})",
+                                 units.empty() ? "[" : ",", row);
         }
         loadRows(TemplateType::Character, units + "]");
         loadRows(TemplateType::Buff, R"([
