@@ -7,19 +7,15 @@
 
 #include "battle/BattleFwd.h"
 #include "battle/DamageData.h"
+#include "battle/machine/HitFeedback.h"
+#include "battle/machine/TankAniType.h"
 #include "battle/machine/TankInitData.h"
 #include "engine/scene/Node.h"
 #include "templates/TemplateFwd.h"
 
-enum class TankAniType {
-    None = 0,
-    Stand = 1,
-    Shoot = 2,
-    Shoot2Loop = 3,
-    Shoot2Begin = 4,
-    Shoot2End = 5,
-    MoveFront = 6
-};
+class TankAim;
+class TankFigure;
+
 enum class TankBuffKind { None = 0, EnergyUp = 1, UnitCooltimeFast = 2 };
 
 class HumanTank : public engine::Node {
@@ -84,8 +80,8 @@ public:
 
     // The cannon. A negative angle points up.
     void rotateCannon(float degrees);
-    void setAutoCannonControlDelayTime(float seconds);
-    const MissileTemplate* getMissileTemplate() const;
+    void setAutoCannonControlDelayTime(float seconds) { m_autoCannonDelay = seconds; }
+    const MissileTemplate* getMissileTemplate() const { return m_cannonMissile; }
     float getMissileLandX() const;
     float getAttackPowerMin() const;
     float getAttackPowerMax() const;
@@ -95,7 +91,7 @@ public:
     // Skills, by their TankSkill slot
     /// Null outside the slots.
     const SkillTemplate* getSkillTemplate(int slot) const {
-        return slot >= 0 && slot < TankSkill::kCount ? m_skills[slot] : nullptr;
+        return isSlot(slot) ? m_slots[slot].skill : nullptr;
     }
     int getSkillLevel(int slot) const;
     std::string getSkillIconName(int slot) const;
@@ -109,9 +105,11 @@ public:
     void onTopSkill2(float x);
 
     // The timed buff that a skill gives it
-    bool isBuffEnergyUp() const;
-    bool isBuffUnitCooltimeFast() const;
-    float getBuffValue() const;
+    /// Replaces the running one.
+    void startBuff(TankBuffKind kind, float duration, float value) { m_buff = {kind, duration, value}; }
+    bool isBuffEnergyUp() const { return m_buff.kind == TankBuffKind::EnergyUp; }
+    bool isBuffUnitCooltimeFast() const { return m_buff.kind == TankBuffKind::UnitCooltimeFast; }
+    float getBuffValue() const { return m_buff.value; }
 
     // Movement and look
     void setMoveDestX(float x) { m_moveDestX = x; }
@@ -125,19 +123,107 @@ public:
     void startShake(float strength);
 
 private:
+    /// A run of shots at a fixed interval.
+    struct Volley {
+        float timeLeft = 0;
+        float untilNextShot = 0;
+        int shots = 0;
+        float targetX = 0;
+    };
+
+    struct SkillSlot {
+        const SkillTemplate* skill = nullptr;
+        int level = 0;
+        float cooldownTotal = 0;
+        float cooldown = 0;
+        float autoUseDelay = 0;
+        Volley volley;
+    };
+
+    struct TimedBuff {
+        TankBuffKind kind = TankBuffKind::None;
+        float timeLeft = 0;
+        float value = 0;
+    };
+
+    static constexpr float kBarrelLength = 50;
+
+    static bool isSlot(int slot) { return slot >= 0 && slot < TankSkill::kCount; }
+    const TankTemplate& row() const;
+
+    // HumanTank.cpp
+    void initSkills(const TankInitData& data);
+    void refreshTankInfo();
+    void refreshShieldSprite();
+    void fall();
+    void playCrashEffect();
+    void startColor();
+    void updateColor(float dt);
+    void updateEnergy(float dt);
+    void updateMove(float dt);
+    void moveFront(float dt);
+    void driveTo(float x);
+    void playUnlessShooting(TankAniType type);
+    bool isBlockedAt(float x) const;
+
+    // HumanTank_Cannon.cpp
+    float getMissileVelocity() const;
+    void refreshDotLine(float angle);
+    void updateAutoCannonControl(float dt);
+    void updateImpact(float dt);
+    void updateShotTimer(float dt);
+    void updateDelayedShot();
+    bool isCannonShootAni() const;
+    void playBothAni(TankAniType type, bool force);
+    void playEinherjarBlast() const;
+    void shootMissile(int count);
+    void createMissile(const MissileTemplate* missile, engine::Vec2 start, engine::Vec2 velocity = {}, float angle = 0);
+
+    // HumanTank_Skills.cpp
+    void shootActiveMissile();
+    void doTopSkill(int slot, float x);
+    void castMissiles(int slot, float x);
+    void strikeEveryEnemy(const SkillTemplate& skill);
+    void castBuff(const SkillTemplate& skill, float x);
+    void updateCooldowns(float dt);
+    void startVolley(int slot, float targetX = 0);
+    /// False when a shot is due whose missile is missing.
+    bool updateVolley(int slot, float dt);
+    bool shootVolley(int slot);
+    float nextVolleyX(int slot, const MissileTemplate& missile);
+    void resetMissileRapid();
+    void updateAutoSkill(float dt);
+
     SceneGame* m_gameScene = nullptr;
+    bool m_inBattle = false;  // Otherwise it is only on show.
     TankKind m_kind = TankKind::None;
     int m_tankLevel = 0;
     const TankTemplate* m_template = nullptr;
-    std::array<const SkillTemplate*, TankSkill::kCount> m_skills{};
+    std::array<SkillSlot, TankSkill::kCount> m_slots{};
+    TimedBuff m_buff;
 
     double m_hp = 0;
     double m_hpMax = 0;
+    float m_shield = 0;
+    float m_shieldMax = 0;
     bool m_super = false;
 
     double m_energyCur = 0;
     double m_energyMax = 0;
+    double m_energyRegeneration = 0;
     bool m_updateEnergy = true;
 
+    const MissileTemplate* m_cannonMissile = nullptr;
+    engine::Vec2 m_muzzleOffset;
+    engine::Vec2 m_shotVelocity;
+    float m_baseHeight = 0;
+    float m_shotTimer = 0;  // Counts up to the cannon's cooldown.
+    float m_cannonResumeDelay = 0;
+    float m_autoCannonDelay = 0;
+
+    TankFigure* m_figure = nullptr;
+    TankAim* m_aim = nullptr;
+    HitShake m_shake;
+    float m_flashTime = 0;
     float m_moveDestX = -1000;  // Far behind it, so it stands still.
 };

@@ -2,13 +2,24 @@
 // of its kind, and starts the stage's events as its HP falls.
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include "battle/BattleFwd.h"
 #include "battle/DamageData.h"
+#include "battle/machine/HitFeedback.h"
 #include "engine/scene/Node.h"
+#include "templates/TemplateFwd.h"
+
+class CastleLook;
+class CastleWeapon;
 
 class UndeadPortal : public engine::Node {
 public:
-    /// Builds the current stage's castle on the scene's ground layer.
+    UndeadPortal();
+    ~UndeadPortal() override;
+
+    /// Builds the current stage's castle on the scene's ground layer, or without a scene on the units' layer.
     void initUndeadPortal(SceneGame* scene);
     void update(float dt) override;
     /// Back to the start of the stage.
@@ -36,7 +47,30 @@ public:
     void startShake();
 
 private:
+    bool isCastle() const;
+    void doDamage(float damage, HitKind kind, engine::Vec2 hitPoint);
+    void minusHP(int amount);
+    void startEvents(float previousHP);
+    void fall();
+    void refreshSprite();
+    engine::Vec2 drawCrashPoint() const;
+    void playCrashEffect(int index) const;
+    void playCastleBreakEffect();
+    void playPortalBreakEffect();
+    void updateBreak(float dt);
+    void releaseBreakEffect();
+
+    SceneGame* m_gameScene = nullptr;
+    const StageTemplate* m_stageTemplate = nullptr;
+    int m_castleType = 0;
     float m_maxHP = 10000;
     float m_hp = 10000;
     bool m_isIdle = false;
+
+    std::unique_ptr<CastleLook> m_look;
+    std::unique_ptr<CastleWeapon> m_weapon;  // Null when it has none.
+    HitShake m_shake;
+    float m_colorTimer = 0;
+    std::array<RigAniNode*, 2> m_breakEffects{};
+    int m_portalCrashCount = 0;  // Still to come after a portal's fall, one a step.
 };
