@@ -18,7 +18,7 @@
 #include "data/social/GuildDataManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Director.h"
+#include "engine/core/Director.h"
 #include "foundation/UtilGame.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/MissileTemplate.h"
