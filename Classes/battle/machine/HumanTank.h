@@ -90,9 +90,7 @@ public:
 
     // Skills, by their TankSkill slot
     /// Null outside the slots.
-    const SkillTemplate* getSkillTemplate(int slot) const {
-        return isSlot(slot) ? m_slots[slot].skill : nullptr;
-    }
+    const SkillTemplate* getSkillTemplate(int slot) const { return isSlot(slot) ? m_slots[slot].skill : nullptr; }
     int getSkillLevel(int slot) const;
     std::string getSkillIconName(int slot) const;
     bool isEnableSkill(int slot) const;

@@ -112,7 +112,8 @@ RigAniNode* TankFigure::addSkeleton(const std::string& file, bool hasSkin, int z
 }
 
 void TankFigure::addOrnament(const char* frame, const char* bone) {
-    if (Sprite* sprite = addChild(Sprite::createWithFrameName(frame), kOrnamentZ)) m_ornaments.push_back({sprite, bone});
+    if (Sprite* sprite = addChild(Sprite::createWithFrameName(frame), kOrnamentZ))
+        m_ornaments.push_back({sprite, bone});
 }
 
 void TankFigure::releaseSpriteFrame() {
