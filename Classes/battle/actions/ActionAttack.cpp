@@ -4,7 +4,6 @@
 #include "battle/towers/TowerBase.h"
 #include "battle/units/Buff.h"
 #include "data/modes/ArenaManager.h"
-#include "data/stage/StageManager.h"
 #include "foundation/UtilGame.h"
 #include "rig/AniRigSet.h"
 #include "rig/RigAniNode.h"
@@ -20,8 +19,7 @@ constexpr float kPointBlank = 50;
 constexpr int kRangedDraws = 50;
 
 void spendBee(CharacterBase& bee) {
-    const StageManager& stage = *StageManager::getInstance();
-    if (stage.isStageModeTypeArena() || stage.isStageModeTypeDieAllMonsters()) {
+    if (unitRules::isTeamStage()) {
         const int hp = static_cast<int>(bee.getHP());
         if (bee.isHumanTeam()) {
             ArenaManager::sharedInstance()->minusCurHPMe(hp);

@@ -10,6 +10,7 @@
 #include "battle/session/GameManager.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
+#include "battle/units/UnitRules.h"
 #include "foundation/Util.h"
 #include "templates/AniTemplate.h"
 #include "templates/TemplateManager.h"
@@ -47,11 +48,7 @@ inline bool rollAtMost(int rate) {
 inline bool rollChance(int rate) {
     return rate > 0 && rollAtMost(rate);
 }
-/// Takes `dt` off a timer, and answers whether it has run out.
-inline bool countDown(float& timer, float dt) {
-    timer -= dt;
-    return Util::isBelow(timer, 0.0f);
-}
+using unitRules::countDown;
 inline bool isRunning(float timer) {
     return Util::isOver(timer, 0.0f);
 }
