@@ -7,6 +7,12 @@ namespace server {
 namespace {
 
 constexpr int kDrawPrice = 5201;  // A type code of the global table, scaled by the number of the draw.
+constexpr int kManaChargePrice = 601;
+constexpr int kSummonItemPrice = 701;
+
+void chargeMana(Call& call) {
+    call.pay(Resource::Diamond, call.tables().globalInt(kManaChargePrice));
+}
 
 /// The first draw is free.
 void drawBonusRewards(Call& call) {
@@ -29,7 +35,7 @@ void drawBonusRewards(Call& call) {
     bonus["drawn"] = last;
 }
 
-const Enrolment kBattles({.rules = {{Command::PlusReward, drawBonusRewards}}});
+const Enrolment kBattles({.rules = {{Command::PlusReward, drawBonusRewards}, {Command::ChargeMana, chargeMana}}});
 
 }  // namespace
 
@@ -45,6 +51,20 @@ void redeemPlayKey(Call& call, const Json::Value& battle) {
     require(open["digest"] == digestOf(call.request["play_key"].asString()) && open["battle"] == toText(battle),
             Error::PlayKeyInvalid);
     sections.removeMember("play");
+}
+
+void chargeCalledNumen(Call& call) {
+    const int numenId = call.request["call_numen_template_id"].asInt();
+    if (numenId == 0) return;
+    const Json::Value& numen = found(call.tables().find("numen", numenId));
+    const int itemId = numen["use_item_id"].asInt();
+    const int needed = numen["use_item_count"].asInt();
+
+    Inventory inventory = call.inventory();
+    if (inventory.count(itemId) < needed) {
+        return call.pay(Resource::Diamond, static_cast<int>(needed * call.tables().global(kSummonItemPrice)));
+    }
+    inventory.consume(itemId, needed);
 }
 
 void offerBonusRewards(Call& call, const std::vector<Prize>& prizes) {

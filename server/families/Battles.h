@@ -17,6 +17,9 @@ void issuePlayKey(Call& call, const Json::Value& battle);
 /// Uses up the request's "play_key", and refuses one that was not issued for `battle`.
 void redeemPlayKey(Call& call, const Json::Value& battle);
 
+/// Charges for the numen that a result's "call_numen_template_id" names: its summon items, or else diamonds.
+void chargeCalledNumen(Call& call);
+
 /// Puts the prizes into the reply's "plus_rewards", in the order in which the player will draw them.
 void offerBonusRewards(Call& call, const std::vector<Prize>& prizes);
 

@@ -118,6 +118,7 @@ void finish(Call& call) {
     const int number = call.request["stage"].asInt();
     redeemPlayKey(call, object({{"stage", number}}));
     const Json::Value& stage = found(findStage(call.tables(), number));
+    chargeCalledNumen(call);
     const bool won = call.request["is_win"].asBool();
     if (won) {
         win(call, stage, number);
