@@ -65,6 +65,7 @@ void chargeCalledNumen(Call& call) {
         return call.pay(Resource::Diamond, static_cast<int>(needed * call.tables().global(kSummonItemPrice)));
     }
     inventory.consume(itemId, needed);
+    call.reply["inven"] = inventory.entries();
 }
 
 void offerBonusRewards(Call& call, const std::vector<Prize>& prizes) {

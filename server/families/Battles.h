@@ -18,6 +18,7 @@ void issuePlayKey(Call& call, const Json::Value& battle);
 void redeemPlayKey(Call& call, const Json::Value& battle);
 
 /// Charges for the numen that a result's "call_numen_template_id" names: its summon items, or else diamonds.
+/// It comes after the rewards, since it may send the whole inventory.
 void chargeCalledNumen(Call& call);
 
 /// Puts the prizes into the reply's "plus_rewards", in the order in which the player will draw them.

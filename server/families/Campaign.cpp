@@ -118,7 +118,6 @@ void finish(Call& call) {
     const int number = call.request["stage"].asInt();
     redeemPlayKey(call, object({{"stage", number}}));
     const Json::Value& stage = found(findStage(call.tables(), number));
-    chargeCalledNumen(call);
     const bool won = call.request["is_win"].asBool();
     if (won) {
         win(call, stage, number);
@@ -127,6 +126,7 @@ void finish(Call& call) {
     }
 
     // Last, since the game applies the "resources" after the featured rewards.
+    chargeCalledNumen(call);
     Wallet wallet = call.wallet();
     const int pickedUp = std::clamp(call.request["gain_gold"].asInt(), 0, kMostGoldPickedUp);
     call.reply["resources"].append(wallet.add(Resource::Gold, pickedUp));
