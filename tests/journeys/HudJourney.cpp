@@ -15,6 +15,7 @@ namespace {
 constexpr int kArcher = 110103011;
 constexpr int kArcherCost = 20;
 constexpr int kClearedStage = 5;
+constexpr TextId kMusic{5001};
 constexpr TextId kResume{1008};
 constexpr TextId kGiveUp{1011};
 
@@ -45,11 +46,11 @@ protected:
     Player enter(int furthestStage, const std::function<void(StageTemplate&)>& change = {}) {
         const Player player = logIn({.stage = furthestStage, .diamonds = 100, .things = {kArcher}});
         m_stage = *templates().findStageTemplateByStage(kClearedStage);
+        settings().setSaveAutoBattle(GameMode::Single, false);
+        settings().setSaveFastBattle(GameMode::Single, false);
         if (change) change(m_stage);
         GameManager::sharedGameManager()->startSingleGame(kClearedStage, &m_stage);
         player.waitFor(SceneType::Game);
-        player.wait(1.2f);
-        saveScreenshot("hud-opening");
         player.waitUntil([] { return game().isPlaying(); }, "play");
         player.wait(1.5f);
         return player;
@@ -78,6 +79,7 @@ TEST_F(HudJourney, SummoningCostsEnergyAndDiamondsBuyMore) {
     saveScreenshot("hud-play");
 
     tank().setSuper(true);
+    CharacterManager::sharedCharacterManager()->delAllHumanCharacters();
     player.wait(20);
     saveScreenshot("hud-ready");
     player.tap(Picture{"b_charge_mana_normal.png"});
@@ -116,7 +118,7 @@ TEST_F(HudJourney, PauseFreezesTheStepsAndGivingUpLoses) {
     const int step = game().getUpdateCounts();
     saveScreenshot("hud-pause");
     player.tap(Picture{"pause_btn_options_normal.png"});
-    player.tap(Picture{"toggle_small_100px_on.png"});
+    player.tap(player.reach(kMusic) - engine::Vec2{0, 28});
     saveScreenshot("hud-options");
     EXPECT_FALSE(settings().isSoundBgm());
     player.pressBack();
