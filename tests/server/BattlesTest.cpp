@@ -10,7 +10,8 @@ constexpr int kSummonItem = 161004001;
 
 struct BattlesTest : ServerTest {
     BattlesTest()
-        : ServerTest({{"numen", fmt::format(R"([{{"id": 1, "use_item_id": {}, "use_item_count": 2}}])", kSummonItem)}}) {
+        : ServerTest(
+              {{"numen", fmt::format(R"([{{"id": 1, "use_item_id": {}, "use_item_count": 2}}])", kSummonItem)}}) {
         logIn();
     }
 

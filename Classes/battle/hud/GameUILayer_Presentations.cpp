@@ -58,7 +58,8 @@ void GameUILayer::runActionGameStart() {
     if (!row || !TemplateManager::sharedTemplateManager()->findMapTemplate(row->map)) return;
 
     const auto addLine = [this](const kit::Text& text, float y, float size) {
-        return kit::label(this, text, {.at = fromCenter(0, y), .size = size, .outline = true, .fit = winSize().width - 40, .z = 2});
+        return kit::label(this, text,
+                          {.at = fromCenter(0, y), .size = size, .outline = true, .fit = winSize().width - 40, .z = 2});
     };
     const bool quest = stage().isStageTypeQuest();
     showTitlePart(kit::image(this, "ui_nonpack/ingame_text_stage.png", {.at = fromCenter(0, 170), .z = 1}), 2);
