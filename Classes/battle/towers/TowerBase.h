@@ -3,21 +3,28 @@
 // then flags itself for the manager to remove.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "battle/BattleFwd.h"
 #include "battle/BlankRow.h"
 #include "battle/DamageData.h"
 #include "battle/towers/TowerInitData.h"
 #include "engine/scene/Node.h"
+#include "foundation/SheetSet.h"
 #include "templates/TowerTemplate.h"
 
 class TowerBase : public engine::Node {
 public:
+    ~TowerBase() override { m_sheets.release(); }
+
     // Life. An override of these three calls the base first.
     /// False without a row.
     virtual bool initTower(const TowerInitData& data);
     virtual void releaseTower();
+    /// Steps the skeleton, the hit tint and the floating numbers.
     void update(float dt) override;
     void setDelete(bool remove);
     bool isDelete() const { return m_delete; }
@@ -86,6 +93,9 @@ public:
     void setAttack(bool attacking) { m_attack = attacking; }
     bool isAttack() const { return m_attack; }
 
+    /// Lurking out of sight, so that nobody walks toward it.
+    virtual bool isHide() const { return false; }
+
     // Look
     void setColor(engine::Color3 color) override;
     void showHPBar();
@@ -94,12 +104,74 @@ public:
     virtual void playSelectedAction();
 
 protected:
+    struct FrameStyle {
+        engine::Vec2 at{};
+        engine::Vec2 anchor = engine::anchor::kBottom;
+        int z = 2;
+        bool visible = true;
+    };
+
+    struct SkeletonStyle {
+        std::string_view animation = "stand";
+        bool loop = true;
+        std::string_view skin = "001_01";
+        engine::Vec2 at{};
+        int z = 0;
+        bool flipped = false;
+    };
+
+    /// The kind's own way of dying, which sooner or later flags most kinds for removal.
+    virtual void startDie() { setDelete(true); }
     /// Runs when the tower is flagged for removal.
     virtual void exit() {}
     /// Runs first at every hit, even one that does no harm.
     virtual void playDamageEffect() {}
     virtual void updateDuration(float dt);
     virtual void setBreakPos(engine::Vec2 position) { m_breakPos = position; }
+
+    // Pictures. Each is a child of the tower, and null when its name is "empty" or its art is missing.
+    /// Loads the row's sprite sheet for as long as the tower lives.
+    void loadSheet();
+    engine::Sprite* addFrame(std::string_view name, const FrameStyle& style);
+    /// The row's sheet, and its first layer as the body.
+    void initBody(int z = 2, engine::Vec2 at = {});
+    /// The row's layers as the body, from image files.
+    void initSpriteLayer();
+    /// By the bare names of the skeleton and of its sheet among the towers'.
+    RigAniNode* addSkeleton(std::string_view name, const SkeletonStyle& style);
+    RigAniNode* addSkeleton(std::string_view name, std::string_view sheet, const SkeletonStyle& style);
+    RigAniNode* addSkeletonFile(std::string_view file, std::string_view sheetFile, const SkeletonStyle& style);
+    static RigAniNode* createSkeleton(std::string_view file, std::string_view sheetFile, const SkeletonStyle& style);
+    // These pass over a missing skeleton.
+    void playAni(std::string_view name, bool loop);
+    bool isEndAni() const;
+    bool isPlaying(std::string_view name) const;
+    /// Swaps the body for the wreck, which lingers, fades, and takes the tower with it.
+    void leaveWreck(float lingerTime, float fadeTime);
+
+    // Shapes, around the tower's own origin
+    engine::Rect getStandingRect() const { return {-getWidth() / 2, 0, getWidth(), getHeight()}; }
+    engine::Rect getHangingRect() const { return {-getWidth() / 2, -getHeight() / 2, getWidth(), getHeight()}; }
+    engine::Rect toField(const engine::Rect& local) const { return {local.origin() + getPosition(), local.size()}; }
+
+    // Answers to a hit
+    void startColor();
+    /// Rock dust somewhere in an area around the origin. Draws twice from the shared generator.
+    void playCrashEffect(const engine::Rect& area);
+    /// The tint and dust of a wall; thin ones raise none.
+    void playWallDamageEffect();
+    void resetHP();
+    void refreshHPBar();
+
+    // Attacking
+    bool isInScopeHumanTarget(float reach) const;
+    std::optional<engine::Vec2> getMissileDestPos() const;
+    /// Draws from the shared generator.
+    bool rollCritical() const;
+    /// Strikes up to the row's count of units on either side.
+    void blastBothSides();
+    /// A second tower of the row's link, on the enemy's side and only in a battle. Answers its unique index, or 0.
+    int createLinkedTower(engine::Vec2 at, int drawOrder) const;
 
     const TowerTemplate* m_template = nullptr;
     std::string m_uniqueId;
@@ -117,7 +189,37 @@ protected:
     float m_duration = 0;
     engine::Vec2 m_breakPos;
 
+    engine::Sprite* m_body = nullptr;
+    engine::Sprite* m_body2 = nullptr;  // A second layer, or the wreck.
+    RigAniNode* m_skeleton = nullptr;
+
 private:
+    friend class TowerManager;
+
+    struct DamageNumber {
+        int id = 0;
+        engine::WeakPtr<engine::Node> node;
+        float timeLeft = 0;
+    };
+
+    bool isHP() const;
+    void initHPBar();
+    engine::Vec2 getHPBarOffset() const;
+    void updateColor(float dt);
+    void playBreakEffect() const;
+    void playDamageNumber(int damage, HitKind kind);
+    void updateDamageNumber(float dt);
+
     static constexpr int kGroundGrid = 2;
     static constexpr int kAirGrid = 3;
+
+    SheetSet m_sheets;
+    engine::Sprite* m_gauge = nullptr;
+    engine::Sprite* m_gaugeBar = nullptr;
+    int m_countedHP = 0;  // What is left of its share in the stage's total.
+    float m_tintTime = 0;
+
+    std::vector<DamageNumber> m_numbers;
+    float m_stackingTime = 0;  // While it lasts, a new number pushes the others up.
+    float m_lastNumberHeight = 0;
 };

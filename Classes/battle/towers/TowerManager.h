@@ -5,6 +5,7 @@
 
 #include "battle/BattleFwd.h"
 #include "battle/towers/TowerInitData.h"
+#include "engine/core/Ref.h"
 
 enum class TowerType;
 
@@ -65,9 +66,14 @@ public:
     bool checkDamageByMissile(MissileBase* missile, engine::Vec2 previousPosition);
 
 private:
-    TowerManager() = default;
+    TowerManager();
+    ~TowerManager();
+
+    engine::RefPtr<TowerBase> makeTower(TowerInitData data);
+    void releaseTower(TowerBase* tower);
 
     engine::Node* m_layer = nullptr;
     TowerList m_towers;
+    std::vector<engine::RefPtr<TowerBase>> m_held;
     int m_lastUniqueIndex = 0;
 };

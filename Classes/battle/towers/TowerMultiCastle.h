@@ -5,5 +5,11 @@
 
 class TowerMultiCastle : public TowerBase {
 public:
+    bool initTower(const TowerInitData& data) override;
     void destroy();
+
+private:
+    void startDie() override { destroy(); }
+
+    engine::Sprite* m_ruin = nullptr;
 };

@@ -1,0 +1,97 @@
+#include "battle/towers/TowerField.h"
+
+#include <initializer_list>
+
+#include "battle/Battlefield.h"
+#include "battle/effects/BattleEffects.h"
+#include "battle/missiles/MissileBase.h"
+#include "battle/missiles/MissileManager.h"
+#include "battle/session/GameManager.h"
+#include "battle/units/CharacterManager.h"
+#include "engine/actions/Actions.h"
+#include "foundation/Util.h"
+#include "templates/TemplateManager.h"
+#include "ui/SceneManager.h"
+
+using namespace engine;
+
+namespace tower {
+
+CharacterManager& units() {
+    return *CharacterManager::sharedCharacterManager();
+}
+
+GameManager& game() {
+    return *GameManager::sharedGameManager();
+}
+
+TemplateManager& templates() {
+    return *TemplateManager::sharedTemplateManager();
+}
+
+bool isInBattle() {
+    // A field that no screen shows is a bare simulation of a battle.
+    const SceneType scene = SceneManager::sharedSceneManager()->getCurrentSceneType();
+    return scene == SceneType::Game || scene == SceneType::None;
+}
+
+bool runDown(float& timer, float dt) {
+    timer -= dt;
+    if (Util::isOver(timer, 0.0f)) return false;
+    timer = 0;
+    return true;
+}
+
+bool countDown(float& timer, float dt) {
+    return Util::isOver(timer, 0.0f) && runDown(timer, dt);
+}
+
+bool passed(float moment, float previousTime, float time) {
+    return Util::isBelow(previousTime, moment) && Util::isOver(time, moment);
+}
+
+void explode(Explosion explosion, Vec2 centre, std::initializer_list<Vec2> offsets) {
+    BattleEffects* effects = BattleEffects::current();
+    if (!effects || !explosion) return;
+    for (const Vec2 offset : offsets) (effects->*explosion)(centre + offset, 1, battlefield::kSmallEffectZ);
+}
+
+void burst(Vec2 centre, std::initializer_list<Vec2> offsets) {
+    BattleEffects* effects = BattleEffects::current();
+    if (!effects) return;
+    for (const Vec2 offset : offsets) effects->playStoneCannonSkyEffect(centre + offset);
+}
+
+void addBuffs(bool humanTeam, float x, float width, int buff1, int buff2) {
+    if (humanTeam) {
+        units().addBuffHumanCharactersInScope(x - width / 2, x + width / 2, buff1, buff2);
+    } else {
+        units().addBuffUndeadCharactersInScope(x - width / 2, x + width / 2, buff1, buff2);
+    }
+}
+
+MissileOwnerData rollOwner(const MissileTemplate& missile, int level) {
+    MissileOwnerData owner{.ownerType = MissileOwnerType::Tower, .level = level, .humanTeam = false};
+    owner.critical = missile.isCritical(level);
+    owner.damage.attackPower = missile.calculateFinalAttackPower(level, 0);
+    return owner;
+}
+
+MissileBase* shoot(const MissileTemplate& missile, const MissileOwnerData& owner, Vec2 from) {
+    return MissileManager::sharedMissileManager()->createMissile(&missile, owner, from, false, battlefield::kMissileZ);
+}
+
+void setShown(Node* picture, bool shown) {
+    if (picture) picture->setVisible(shown);
+}
+
+void pop(Node& picture) {
+    picture.setVisible(true);
+    picture.runAction(act::sequence(act::scaleTo(0.08f, 1.3f), act::scaleTo(0.08f, 1)));
+}
+
+void squash(Node& picture) {
+    picture.runAction(act::sequence(act::scaleTo(0.05f, 0.97f), act::scaleTo(0.05f, 1)));
+}
+
+}  // namespace tower

@@ -1,0 +1,56 @@
+// What every kind of tower asks of the field around it: timers, blasts, buffs and shots.
+#pragma once
+
+#include <initializer_list>
+
+#include "battle/BattleFwd.h"
+#include "battle/missiles/MissileOwnerData.h"
+#include "engine/core/Geometry.h"
+#include "templates/TemplateFwd.h"
+
+class BattleEffects;
+class CharacterManager;
+class GameManager;
+class TemplateManager;
+
+namespace tower {
+
+/// The top edge of the field, from which ceiling traps hang.
+inline constexpr float kCeilingY = 320;
+
+CharacterManager& units();
+GameManager& game();
+TemplateManager& templates();
+
+/// False on the screens that show towers as mere pictures.
+bool isInBattle();
+
+/// Lets a timer fall, and answers whether it has reached 0, where it then stays.
+bool runDown(float& timer, float dt);
+/// The same, but a timer that stands at 0 is switched off and never comes due.
+bool countDown(float& timer, float dt);
+/// Whether an animation went past `moment` on its way from one time to the next.
+bool passed(float moment, float previousTime, float time);
+
+using Explosion = void (BattleEffects::*)(engine::Vec2 at, float scale, int z);
+/// One explosion at each offset from `centre`. Null is none.
+void explode(Explosion explosion, engine::Vec2 centre, std::initializer_list<engine::Vec2> offsets);
+/// The same with the burst of a shell.
+void burst(engine::Vec2 centre, std::initializer_list<engine::Vec2> offsets = {{0, 0}});
+
+/// For the ground units of one side within `width` around `x`. Id 0 is none.
+void addBuffs(bool humanTeam, float x, float width, int buff1, int buff2 = 0);
+
+/// An enemy tower that shoots with the missile's own power. Draws the critical hit, then the power.
+MissileOwnerData rollOwner(const MissileTemplate& missile, int level);
+/// Sends a missile off to the left. Null when it has no class.
+MissileBase* shoot(const MissileTemplate& missile, const MissileOwnerData& owner, engine::Vec2 from);
+
+/// Passes over a missing picture.
+void setShown(engine::Node* picture, bool shown);
+/// How a hidden trap shows itself.
+void pop(engine::Node& picture);
+/// How a plant gives under a blow.
+void squash(engine::Node& picture);
+
+}  // namespace tower
