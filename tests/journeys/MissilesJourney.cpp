@@ -1,0 +1,302 @@
+// The packaged missiles on a small field, with a war machine, a castle and units that stand still unless a test says
+// otherwise.
+#include <deque>
+
+#include "battle/machine/HumanTank.h"
+#include "battle/machine/UndeadPortal.h"
+#include "battle/missiles/MissileLaserBeam.h"
+#include "battle/missiles/MissileManager.h"
+#include "battle/missiles/MissileTowerOrb.h"
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "foundation/AnimationResourceManager.h"
+#include "foundation/Util.h"
+#include "support/BattlefieldTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSkeleton = 110203101;
+constexpr int kGargoyle = 110208101;
+
+constexpr int kArrow = 252000001;
+constexpr int kBlast = 250911001;
+constexpr int kTankShell = 250200001;
+
+constexpr double kFullHP = 100000;
+constexpr float kPower = 500;
+
+MissileManager& missiles() {
+    return *MissileManager::sharedMissileManager();
+}
+
+CharacterManager& units() {
+    return *CharacterManager::sharedCharacterManager();
+}
+
+/// The rows numbered 25 TT CC 00N.
+std::vector<const MissileTemplate*> stockRows() {
+    std::vector<const MissileTemplate*> rows;
+    for (int first = 250100001; first < 253200000; first += 1000) {
+        for (int id = first; const MissileTemplate* row = templates().findMissileTemplate(id); ++id)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace
+
+class MissilesJourney : public BattlefieldTest {
+protected:
+    void SetUp() override {
+        loadPackagedTables();
+        AnimationResourceManager::sharedInstance()->initAnimation();
+        startBattle(R"({"castle_type": 101, "castle_hp": 1000000, "max_damage": 10000})");
+        simulateOnly({Part::Missiles});
+        raiseBases();
+    }
+
+    void TearDown() override {
+        EXPECT_EQ(logged(LogLevel::Missing), std::vector<std::string>{});
+        EXPECT_EQ(logged(LogLevel::Assertion), std::vector<std::string>{});
+        missiles().delAll();
+        units().reset();
+    }
+
+    void raiseBases() {
+        m_tank = ground()->addChild(HumanTank::create());
+        m_tank->initHumanTank(ground(), {.kind = TankKind::Dwarf, .position = {130, 60}}, false);
+        units().setHumanTank(m_tank);
+        m_castle = ground()->addChild(make<UndeadPortal>());
+        m_castle->initUndeadPortal(nullptr);
+        m_castle->setPosition(1100, 60);
+        units().setUndeadPortal(m_castle);
+    }
+
+    void restart(int seed) {
+        missiles().delAll();
+        units().reset();
+        removeAndClear(m_tank);
+        removeAndClear(m_castle);
+        restartBattle(seed);
+        raiseBases();
+    }
+
+    static CharacterBase* stand(float x, bool humanTeam = false, int id = kSkeleton) {
+        CharacterBase* unit = spawn(id, humanTeam, x);
+        unit->setHPMax(kFullHP);
+        unit->setHP(kFullHP);
+        return unit;
+    }
+
+    /// How many whole hits it has taken. Its armour takes a little off each.
+    static int hitsOn(const CharacterBase* unit) {
+        return static_cast<int>(std::lround((kFullHP - unit->getHP()) / kPower));
+    }
+
+    static std::vector<int> hitsOn(const CharacterList& list) {
+        std::vector<int> hits;
+        for (const CharacterBase* unit : list) hits.push_back(hitsOn(unit));
+        return hits;
+    }
+
+    /// A copy of a packaged row, which the test may change.
+    MissileTemplate& rowOf(int id) { return m_rows.emplace_back(*templates().findMissileTemplate(id)); }
+
+    static MissileBase* fire(const MissileTemplate& row, Vec2 from, bool humanTeam = true,
+                             MissileOwnerType owner = MissileOwnerType::Character) {
+        return missiles().createMissile(&row,
+                                        {.ownerType = owner, .humanTeam = humanTeam, .damage = {.attackPower = kPower}},
+                                        from, humanTeam, battlefield::kMissileZ);
+    }
+
+    bool allEnd() {
+        return fightUntil([] { return missiles().getMissiles().empty(); }, 10);
+    }
+
+    /// Fires it at whoever stands near `targetX`, and does for it what its kind of shooter would.
+    static void launch(const MissileTemplate& row, float targetX, bool humanTeam) {
+        const float ahead = battlefield::forward(humanTeam);
+        const Vec2 target{targetX, 70};
+        MissileBase* shot = fire(row, target - Vec2{ahead * 150, 0}, humanTeam);
+        switch (shot->getType()) {
+            case MissileType::TankArrow:
+            case MissileType::TankCannon:
+            case MissileType::TankIceCannon:
+            case MissileType::UndeadCastleCannon:
+            case MissileType::MultiArrow: return shot->setVelocity({ahead * 30, 25});
+            case MissileType::Parabola: return shot->setParabola(target, 40);
+            case MissileType::LaserBeam:
+                return static_cast<MissileLaserBeam*>(shot)->startLaserBeam(target + Vec2{100, 200}, target);
+            case MissileType::TowerOrb:
+            case MissileType::AllianceOrb:
+            case MissileType::SilentOrb:
+            case MissileType::UndeadOrb:
+                shot->setPositionY(200);
+                return static_cast<MissileTowerOrb*>(shot)->playAction(targetX);
+            case MissileType::TowerArrow:
+            case MissileType::TowerCannon: return shot->setPosition(targetX, 64);
+            case MissileType::LuneStone: return shot->setPosition(target);
+            default: return;
+        }
+    }
+
+    HumanTank* m_tank = nullptr;
+    UndeadPortal* m_castle = nullptr;
+    std::deque<MissileTemplate> m_rows;
+};
+
+TEST_F(MissilesJourney, AnArrowPiercesItsCountOfUnitsOnceEach) {
+    const CharacterList line{stand(500), stand(540), stand(580), stand(620)};
+    MissileTemplate& arrow = rowOf(kArrow);
+    arrow.att_count = 3;
+    fire(arrow, {400, 70});
+    ASSERT_TRUE(allEnd());
+    EXPECT_EQ(hitsOn(line), (std::vector{1, 1, 1, 0}));
+}
+
+TEST_F(MissilesJourney, AShotFacingLeftIsMirroredAndSparesItsOwnSide) {
+    const CharacterList line{stand(450), stand(400, true)};
+    EXPECT_EQ(fire(rowOf(kArrow), {500, 70}, false)->getPositionX(), 480);
+    ASSERT_TRUE(allEnd());
+    EXPECT_EQ(hitsOn(line), (std::vector{0, 1}));
+}
+
+TEST_F(MissilesJourney, OnlyAnAimedArrowHitsAFlyer) {
+    CharacterBase* flyer = stand(600, false, kGargoyle);
+    fire(rowOf(kArrow), {400, 70});
+    ASSERT_TRUE(allEnd());
+    EXPECT_EQ(hitsOn(flyer), 0);
+
+    fire(rowOf(kArrow), {400, 70})->setAirTargetPos(flyer->getPosition());
+    ASSERT_TRUE(allEnd());
+    EXPECT_EQ(hitsOn(flyer), 1);
+}
+
+TEST_F(MissilesJourney, ABoomerangHitsOnBothLegs) {
+    CharacterBase* unit = stand(500);
+    fire(rowOf(252300001), {400, 70});
+    ASSERT_TRUE(allEnd());
+    EXPECT_EQ(hitsOn(unit), 2);
+}
+
+TEST_F(MissilesJourney, AFireBurnsEveryoneInItAtEachTick) {
+    const CharacterList line{stand(495), stand(505)};
+    MissileTemplate& fireball = rowOf(252117001);
+    fireball.att_count = 1;
+    fireball.m_velocity = 0;
+    fireball.duration = 2.8f;
+    fire(fireball, {480, 70});
+    ASSERT_TRUE(allEnd());
+    EXPECT_EQ(hitsOn(line), (std::vector{6, 5}));  // The landing itself has room for one.
+}
+
+TEST_F(MissilesJourney, AClusterBombFiresThreeFollowUpsThatStartAStepLater) {
+    MissileBase* bomb = fire(rowOf(252254001), {600, 70}, false);
+    bomb->setParabola({400, 70}, 50);
+
+    std::vector<float> places;
+    while (places.size() < 3 && history().size() < 200) {
+        stepBattle();
+        MissileBase* newest = missiles().getMissiles().back();
+        const float x = std::round(newest->getPositionX());
+        if (newest->getID() == kBlast && (places.empty() || places.back() != x)) places.push_back(x);
+    }
+    EXPECT_EQ(places, (std::vector<float>{400, 340, 280}));
+    EXPECT_TRUE(allEnd());
+}
+
+TEST_F(MissilesJourney, ADeferredMissileSitsOutTheNextStep) {
+    MissileBase* arrow = missiles().createMissile(&rowOf(kArrow), {}, {400, 70}, true, 0, true);
+    EXPECT_TRUE(missiles().getMissiles().empty());
+    stepBattle();
+    EXPECT_EQ(arrow->getPositionX(), 420);
+    stepBattle();
+    EXPECT_GT(arrow->getPositionX(), 420);
+}
+
+TEST_F(MissilesJourney, ABlackHolePullsAndHurtsItsCountOfUnits) {
+    const CharacterList line{stand(560), stand(570), stand(580), stand(590)};
+    simulateOnly({Part::Units, Part::Missiles});
+    fire(rowOf(250961001), {650, 70});
+    fightFor(2);
+    EXPECT_EQ(hitsOn(line), (std::vector{1, 1, 1, 0}));
+    EXPECT_GT(line.front()->getPositionX(), 600);
+}
+
+TEST_F(MissilesJourney, ALureBringsTheFirstUnitOver) {
+    const CharacterList line{stand(500), stand(600)};
+    simulateOnly({Part::Units, Part::Missiles});
+    fire(rowOf(252700001), {400, 70});
+    ASSERT_TRUE(allEnd());
+    EXPECT_TRUE(line[0]->isHumanTeam());
+    EXPECT_FALSE(line[1]->isHumanTeam());
+}
+
+TEST_F(MissilesJourney, TheWarMachinesShellTakesAHundredthOffTheCastle) {
+    fire(rowOf(kTankShell), {950, 150}, true, MissileOwnerType::HumanTank)->setVelocity({40, 20});
+    ASSERT_TRUE(allEnd());
+    EXPECT_FLOAT_EQ(m_castle->getHPMax() - m_castle->getHP(), kPower / 100);
+}
+
+TEST_F(MissilesJourney, TheCastlesShellHurtsTheWarMachine) {
+    fire(rowOf(251400001), {300, 200}, false, MissileOwnerType::Tower)->setVelocity({-40, 20});
+    ASSERT_TRUE(allEnd());
+    EXPECT_LT(m_tank->getHP(), m_tank->getHPMax());
+}
+
+TEST_F(MissilesJourney, AShellThatFallsPlumbStillLands) {
+    CharacterBase* unit = stand(500);
+    fire(rowOf(kTankShell), {500, 250})->setVelocity({});
+    ASSERT_TRUE(allEnd());
+    EXPECT_EQ(hitsOn(unit), 1);
+}
+
+TEST_F(MissilesJourney, AnIceShellSendsItsWavesForward) {
+    const CharacterList line{stand(450), stand(500), stand(620), stand(670)};
+    MissileTemplate& shell = rowOf(250304001);
+    shell.buff_rate = -1;
+    shell.m_scope = 40;
+    fire(shell, {500, 100})->setVelocity({});
+    ASSERT_TRUE(allEnd());
+    EXPECT_EQ(hitsOn(line), (std::vector{0, 1, 1, 0}));
+}
+
+TEST_F(MissilesJourney, ATypeWithoutAClassMakesNothing) {
+    MissileTemplate& row = rowOf(kArrow);
+    row.type = 19;
+    EXPECT_EQ(fire(row, {400, 70}), nullptr);
+    EXPECT_TRUE(missiles().getMissiles().empty());
+    EXPECT_EQ(logged(LogLevel::Assertion).size(), 1u);
+    takeLog();
+}
+
+TEST_F(MissilesJourney, EveryStockMissileEndsForEitherSide) {
+    ASSERT_GT(stockRows().size(), 100u);
+    for (const MissileTemplate* row : stockRows()) {
+        for (const bool humanTeam : {true, false}) {
+            if (humanTeam && row->isUndeadCastleWheel()) continue;  // It only rolls left.
+            restart(1);
+            for (const float x : {560.f, 600.f, 640.f}) stand(x, !humanTeam);
+            launch(*row, 600, humanTeam);
+            EXPECT_TRUE(allEnd()) << row->id << (humanTeam ? " of the humans" : " of the undead");
+        }
+    }
+}
+
+TEST_F(MissilesJourney, TheSameSeedRepeatsEveryHitAndDraw) {
+    const auto barrage = [this](int seed) {
+        restart(seed);
+        for (const float x : {560.f, 600.f, 640.f, 680.f}) stand(x);
+        stand(600, false, kGargoyle);
+        for (const MissileTemplate* row : stockRows()) launch(*row, 600, true);
+        fightFor(3);
+        std::vector<std::string> record = history();
+        record.push_back(std::to_string(Util::getRandom(1'000'000)));
+        return record;
+    };
+    const auto first = barrage(7);
+    EXPECT_TRUE(sameBattle(first, barrage(7)));
+    EXPECT_FALSE(sameBattle(first, barrage(8)));
+}
