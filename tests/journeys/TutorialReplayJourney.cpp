@@ -1,0 +1,111 @@
+#include <fmt/format.h>
+
+#include "battle/machine/HumanTank.h"
+#include "battle/session/GameManager.h"
+#include "battle/session/MultiGameManager.h"
+#include "battle/session/ReplayManager.h"
+#include "battle/session/SceneGame.h"
+#include "battle/towers/TowerBase.h"
+#include "battle/towers/TowerManager.h"
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/player/GameDataManager.h"
+#include "engine/core/Director.h"
+#include "foundation/UtilJson.h"
+#include "net/NetworkManager.h"
+#include "support/Journey.h"
+#include "support/Tables.h"
+#include "templates/GlobalTemplate.h"
+
+namespace {
+
+using TutorialReplayJourney = Journey;
+
+constexpr int kInputStep = 520;
+constexpr int kLastStep = 1800;
+
+GameManager& game() {
+    return *GameManager::sharedGameManager();
+}
+
+/// Every blow's damage is drawn, so two battles that agree in this have drawn alike.
+std::string stateOfField() {
+    std::string state = fmt::format("machine {}", SceneGame::current()->getHumanTank()->getHP());
+    for (const bool human : {true, false}) {
+        for (const CharacterBase* unit : CharacterManager::sharedCharacterManager()->getCharacters(human)) {
+            state += fmt::format(", {} {} at {}", human ? "hero" : "foe", unit->getHP(), unit->getPositionX());
+        }
+    }
+    for (const TowerBase* tower : TowerManager::sharedTowerManager()->getTowers()) {
+        state += fmt::format(", tower {}", tower->getHP());
+    }
+    return state;
+}
+
+/// The field after each step that ends a frame.
+std::map<int, std::string> watchUntil(const Player& player, int lastStep) {
+    std::map<int, std::string> states;
+    player.waitUntil(
+        [&] {
+            states[game().getUpdateCounts()] = stateOfField();
+            return game().getUpdateCounts() >= lastStep;
+        },
+        "the siege", 60);
+    return states;
+}
+
+/// Somebody to fight, at the same step of either battle.
+void sendInDefenders(const Player& player) {
+    constexpr int kSkeleton = 110203101;
+    watchUntil(player, kInputStep);
+    ASSERT_EQ(game().getUpdateCounts(), kInputStep);
+    for (const float x : {520.f, 600.f}) {
+        CharacterManager::sharedCharacterManager()->createUndead(kSkeleton, 10)->setPositionX(x);
+    }
+}
+
+TEST_F(TutorialReplayJourney, ASiegeReplaysExactlyAtAnotherSpeed) {
+    const Player player = logIn({.level = 20});
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    const ItemDataUnitPtr warrior = ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(1);
+    DeckManager::sharedDeckManager()->AddOrderDeck(
+        DeckType::SiegeAttack,
+        UnitDeckData::of(warrior->m_uniqueId, *templates().findCharacterTemplate(warrior->m_templateId)));
+    MultiGameManager::sharedInstance()->setEnemyInfo(
+        UtilJson::str2json(R"({"uuid": "bjorn", "name": "Bjorn", "level": 5})"));
+    game().startMultiGame(templates().findStageTemplate(templates().globals().m_multiRewardValue));
+    player.waitFor(SceneType::Game);
+
+    sendInDefenders(player);
+    player.tapQuickly(player.reach(Picture{"hero_warrior_1.png"}));
+    ASSERT_TRUE(SceneGame::current()->hasInputEventData(InputEventType::UseDeckUnit));
+    SceneGame::current()->addInputEventData(InputEventType::TopSkill1, 612.3f);
+    const std::map<int, std::string> fought = watchUntil(player, kLastStep);
+    saveScreenshot("siege-fought");
+    const auto& inputs = ReplayManager::sharedInstance()->getPlayData().m_replay.m_events;
+    ASSERT_GE(inputs.size(), 2u);
+    ASSERT_EQ(inputs[0].m_updateCount, inputs[1].m_updateCount);
+    ASSERT_THAT(fought.lower_bound(kInputStep + 120)->second, testing::HasSubstr("hero"));
+    ASSERT_NE(fought.begin()->second, fought.rbegin()->second);
+
+    player.goTo(kBlankScene);
+    NetworkManager::sharedNetworkManager()->requestWarfareResult(false, "bjorn");
+    player.settle();
+    ReplayManager::sharedInstance()->setPlayData({});
+    NetworkManager::sharedNetworkManager()->requestReplayData(server().account().uuid + "-1");
+    player.waitFor(SceneType::Game);
+    sendInDefenders(player);
+    engine::Director::get().setGameSpeed(3);
+
+    int compared = 0;
+    for (const auto& [step, state] : watchUntil(player, kLastStep)) {
+        if (!fought.contains(step)) continue;
+        ASSERT_EQ(state, fought.at(step)) << "at step " << step;
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+}
+
+}  // namespace
