@@ -22,6 +22,28 @@ struct WaveManagerTest : BattlefieldTest {
     const CharacterList& undead = CharacterManager::sharedCharacterManager()->getUndeadCharacters();
 };
 
+TEST_F(WaveManagerTest, RowsSpawnAtTheirTimeAndOnlyInPlay) {
+    startBattle(R"({"wave_id": 8001})");
+    game.setGameState(GameState::Ready);
+    fightFor(2);
+    EXPECT_TRUE(undead.empty());
+
+    game.setGameState(GameState::Play);
+    fightFor(0.9f);
+    EXPECT_EQ(undead.size(), 1u);
+    EXPECT_FALSE(waves.isEndWave());
+    fightFor(0.2f);
+    EXPECT_EQ(undead.size(), 2u);
+    EXPECT_TRUE(waves.isEndWave());
+}
+
+TEST_F(WaveManagerTest, ATemplesWavesStartBeforePlay) {
+    startBattle(R"({"wave_id": 8001, "type": 3})");
+    game.setGameState(GameState::Ready);
+    stepBattle();
+    EXPECT_EQ(undead.size(), 1u);
+}
+
 TEST_F(WaveManagerTest, AScriptedWaveStandsBesideItsSummonerUntilTheBattleIsOver) {
     startBattle();
     GameEventManager::getInstance()->addWave(

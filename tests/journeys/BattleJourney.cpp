@@ -1,0 +1,142 @@
+#include "battle/effects/BattleEffects.h"
+#include "battle/session/GameManager.h"
+#include "battle/session/SceneGame.h"
+#include "battle/units/CharacterManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/stage/StageManager.h"
+#include "engine/core/Director.h"
+#include "net/NetworkManager.h"
+#include "support/Journey.h"
+#include "support/Tables.h"
+
+namespace {
+
+struct BattleJourney : Journey {
+    static constexpr int kStage = 5;  // Past the lessons.
+
+    static GameManager& game() { return *GameManager::sharedGameManager(); }
+
+    Player askToStart(Seed seed = {}) {
+        seed.stage = kStage;
+        const Player player = logIn(seed);
+        GameDataManager::sharedGameDataManager()->setPrologue(false);
+        StageManager::getInstance()->initStage(templates().findStageTemplateByStage(kStage));
+        NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, false);
+        return player;
+    }
+
+    Player enterPlay(const Seed& seed = {}) {
+        const Player player = askToStart(seed);
+        player.waitFor(SceneType::Game);
+        EXPECT_LT(SceneGame::current()->getScrollViewOffsetX(), -400);
+        saveScreenshot("battle-opening");
+        player.waitUntil([] { return game().isPlaying(); }, "play");
+        EXPECT_EQ(SceneGame::current()->getScrollViewOffsetX(), 0);
+        return player;
+    }
+};
+
+TEST_F(BattleJourney, WavesComeAndTheCameraYieldsToADrag) {
+    const Player player = enterPlay();
+    const SceneGame* battle = SceneGame::current();
+    player.waitUntil([] { return CharacterManager::sharedCharacterManager()->getUndeadCharactersCount() > 0; },
+                     "a wave");
+    player.wait(3);
+    const float following = battle->getScrollViewOffsetX();
+    EXPECT_LT(following, -100);
+    saveScreenshot("battle-wave");
+
+    player.drag({150, 200}, {450, 200});
+    player.wait(1);
+    const float dragged = battle->getScrollViewOffsetX();
+    EXPECT_GT(dragged, following + 100);
+    player.wait(4);
+    EXPECT_LT(battle->getScrollViewOffsetX(), dragged);
+}
+
+TEST_F(BattleJourney, NoStepRunsInAPauseOrAtSpeedZero) {
+    const Player player = enterPlay();
+    player.wait(3);
+    const auto expectStandstill = [&] {
+        const int steps = game().getUpdateCounts();
+        player.wait(0.5f);
+        EXPECT_EQ(game().getUpdateCounts(), steps);
+    };
+    engine::Director::get().setGameSpeed(0);
+    expectStandstill();
+    engine::Director::get().setGameSpeed(1);
+
+    player.pressBack();
+    EXPECT_EQ(game().getGameState(), GameState::Pause);
+    expectStandstill();
+    player.pressBack();
+    player.waitUntil([] { return game().isPlaying(); }, "play");
+}
+
+TEST_F(BattleJourney, AWinIsReportedOnceAndOpensTheNextStage) {
+    allowUnbuilt("GameUIResult");
+    const Player player = enterPlay();
+    game().gameOver(true);
+    game().setGameState(GameState::Play);  // As a boss's death does.
+    game().gameOver(false);
+    player.settle();
+    EXPECT_TRUE(server().requests(Command::SingleResult).empty());
+    saveScreenshot("battle-clear-dialogue");
+    player.skipDialogues();
+    player.settle();
+
+    const auto results = server().requests(Command::SingleResult);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0]["data"]["is_win"].asBool());
+    EXPECT_TRUE(results[0]["data"]["play_info"].isMember("unit_info"));
+    EXPECT_EQ(GameDataManager::sharedGameDataManager()->getStar(kStage), 1);
+    EXPECT_EQ(GameDataManager::sharedGameDataManager()->getMaxStage(), kStage + 1);
+    player.goTo(kBlankScene);
+}
+
+TEST_F(BattleJourney, TheHeroesOfTheFirstStagesBringThePortalDown) {
+    const Player player = enterPlay({.things = {110102011, 110103011, 110104011, 110105011}});
+    for (int turn = 0; !game().isGameOver() && game().getPlayTime() < 300; ++turn) {
+        player.tapQuickly({75 + 54 * static_cast<float>(turn % 5), 38});
+        player.wait(0.7f);
+        if (turn == 20) saveScreenshot("battle-fight");
+    }
+    ASSERT_TRUE(game().isWin()) << "after " << game().getPlayTime() << " s";
+    player.waitUntil([] { return SceneGame::current()->hasDialogue(); }, "the clear dialogue");
+    EXPECT_EQ(SceneGame::current()->getScrollViewScreenCenterX(), StageManager::getInstance()->getScrollWidth() - 284);
+    saveScreenshot("battle-won");
+}
+
+TEST_F(BattleJourney, AResultWhoseKeyIsUsedUpShowsTheFailure) {
+    const Player player = enterPlay();
+    server().edit([](server::World&, server::Account& account) { account.sections.removeMember("play"); });
+    game().gameOver(false);
+    player.waitUntil([&] { return player.reads("no longer valid"); }, "the failure");
+}
+
+TEST_F(BattleJourney, ARestartInPlaceEmptiesTheFieldAndPansAgain) {
+    const Player player = enterPlay();
+    const auto& undead = CharacterManager::sharedCharacterManager()->getUndeadCharacters();
+    player.waitUntil([&] { return !undead.empty(); }, "a wave");
+    SceneGame::current()->createCaution();
+    SceneGame::current()->effects().playAlertBigWaveUI();
+    player.wait(0.7f);
+    EXPECT_TRUE(player.reads("Hurry!"));
+    saveScreenshot("battle-warnings");
+
+    SceneGame::current()->restart();
+    EXPECT_TRUE(undead.empty());
+    EXPECT_EQ(game().getGameState(), GameState::Ready);
+    EXPECT_LT(SceneGame::current()->getScrollViewOffsetX(), -400);
+    player.waitUntil([&] { return !undead.empty(); }, "the first wave again");
+}
+
+TEST_F(BattleJourney, WithoutHeartsNoBattleOpens) {
+    const Player player = askToStart(
+        {.more = [](server::World&, server::Account& account) { account.resources[server::Resource::Heart] = 0; }});
+    player.settle();
+    EXPECT_EQ(player.scene(), kBlankScene);
+    EXPECT_FALSE(player.popups().empty());
+}
+
+}  // namespace
