@@ -1,0 +1,329 @@
+// Units fight on their own, with the game's real rows and figures.
+#include "battle/actions/ActionBase.h"
+#include "battle/actions/ActionBlackHole.h"
+#include "battle/actions/ActionLevitation.h"
+#include "battle/actions/ActionRules.h"
+#include "battle/machine/HumanTank.h"
+#include "battle/missiles/MissileManager.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "support/BattlefieldTest.h"
+
+using namespace actions;
+using engine::WeakPtr;
+
+namespace {
+
+constexpr int kWarrior = 110101011;
+constexpr int kArcher = 110103011;
+constexpr int kDefender = 110104011;
+constexpr int kWizard = 110105011;
+constexpr int kOrcWarrior = 110101105;
+constexpr int kDragonGolem = 110106095;
+constexpr int kBerserkerWarlord = 110107135;
+constexpr int kSkeleton = 110203101;
+constexpr int kGargoyle = 110208101;
+constexpr int kRootedPlant = 110212101;
+constexpr int kTroll = 110301101;
+constexpr int kSpore = 110216101;
+
+constexpr int kSecondSkill = ActionArgument::kFirstSkill + 1;
+constexpr double kEndlessHP = 1e7;
+
+class ActionsJourney : public BattlefieldTest {
+protected:
+    ActionsJourney() {
+        loadPackagedTables();
+        engine::SpriteFrameCache::get().addSheet("effect/effect.plist");
+        startBattle();
+    }
+
+    /// A unit that stands still and takes whatever comes.
+    static CharacterBase* dummy(bool humanTeam, float x, int templateId = kSkeleton) {
+        CharacterBase* unit = spawn(templateId, humanTeam, x);
+        unit->setHPMax(kEndlessHP);
+        unit->setHP(kEndlessHP);
+        unit->setForceStand(true);
+        unit->playAction(ActionType::Stand);
+        return unit;
+    }
+    static bool isHurt(const CharacterBase* unit) { return unit->getHP() < unit->getHPMax(); }
+    static bool isGone(const WeakPtr<CharacterBase>& unit) { return !unit || unit->isDelete(); }
+
+    bool fightUntilAction(const CharacterBase* unit, ActionType type) {
+        return fightUntil([=] { return unit->getNowActionType() == type; });
+    }
+};
+
+TEST_F(ActionsJourney, AWarriorWalksUpAndStrikesTheForemostAtTheImpactTime) {
+    CharacterBase* warrior = spawn(kWarrior, true, 200);
+    CharacterBase* second = dummy(false, 402);
+    CharacterBase* first = dummy(false, 400);
+
+    ASSERT_TRUE(fightUntilAction(warrior, ActionType::Attack));
+    EXPECT_NEAR(first->getFrontX() - warrior->getPositionX(), warrior->calculateAttackRange(), 1);
+    EXPECT_EQ(warrior->getNowAction()->getTargetUniqueID(), first->getUniqueIndex());
+
+    ASSERT_TRUE(fightUntil([&] { return isHurt(first); }));
+    EXPECT_NEAR(warrior->getAniTime(), warrior->getAniTemplate()->m_impactTimes[0], 2 * battlefield::kStep);
+    EXPECT_FALSE(isHurt(second));
+    EXPECT_TRUE(fightUntilAction(warrior, ActionType::Stand));
+}
+
+TEST_F(ActionsJourney, ACriticalHitThrowsItsVictimBackAndItStandsUp) {
+    spawn(kWarrior, true, 370)->setSuper(true);
+    CharacterBase* victim = dummy(false, 400);
+    victim->setForceStand(false);
+
+    ASSERT_TRUE(fightUntil([&] { return victim->isDamage(); }, 200));
+    const float x = victim->getPositionX();
+    ASSERT_TRUE(fightUntilAction(victim, ActionType::Stand));
+    EXPECT_GT(victim->getPositionX(), x);
+    EXPECT_EQ(victim->getNowAniType(), AniType::Standup);
+}
+
+TEST_F(ActionsJourney, AnArcherAnswersAFlyerFirstWithItsLastSkill) {
+    CharacterBase* archer = spawn(kArcher, true, 300);
+    dummy(false, 400);
+    CharacterBase* flyer = dummy(false, 450, kGargoyle);
+
+    ASSERT_TRUE(fightUntilAction(archer, ActionType::Attack));
+    EXPECT_EQ(archer->getNowAction()->getSkillTemplate()->id, archer->getSkillID(5));
+    EXPECT_TRUE(fightUntil([&] { return isHurt(flyer); }, 5));
+}
+
+TEST_F(ActionsJourney, ADefenderHoldsItsStanceUntilTheWayAheadIsClear) {
+    CharacterBase* defender = spawn(kDefender, true, 300);
+    CharacterBase* enemy = dummy(false, 360);
+
+    ASSERT_TRUE(fightUntil([&] { return defender->getNowAniType() == AniType::SkillLoop; }));
+    EXPECT_TRUE(defender->isDefending());
+    EXPECT_TRUE(defender->hasPassiveDefense());
+    EXPECT_TRUE(fightUntil([&] { return isHurt(enemy); }, 5));
+
+    enemy->endPush();
+    enemy->setPositionX(defender->getPositionX() - 5);
+    ASSERT_TRUE(fightUntilAction(defender, ActionType::Move));
+    EXPECT_FALSE(defender->hasPassiveDefense());
+}
+
+TEST_F(ActionsJourney, AWizardHealsTheWeakestAllyAhead) {
+    CharacterBase* behind = dummy(true, 100, kWarrior);
+    CharacterBase* wizard = spawn(kWizard, true, 300);
+    CharacterBase* weakest = dummy(true, 500, kWarrior);
+    CharacterBase* stronger = dummy(true, 700, kWarrior);
+    behind->setHP(5);
+    weakest->setHP(10);
+    stronger->setHP(20);
+
+    wizard->playAction(ActionType::Attack, kSecondSkill);
+    EXPECT_TRUE(fightUntil([&] { return weakest->getHP() > 10; }, 3));
+    EXPECT_EQ(behind->getHP(), 5);
+    EXPECT_EQ(stronger->getHP(), 20);
+}
+
+TEST_F(ActionsJourney, ACorpseSlidesBackAndFades) {
+    const WeakPtr<CharacterBase> corpse = spawn(kSkeleton, false, 600);
+    corpse->die(false);
+
+    ASSERT_TRUE(fightUntil([&] { return corpse->getOpacity() < 255; }, 2));
+    EXPECT_GT(corpse->getPositionX(), 600);
+    EXPECT_EQ(corpse->getOpacity(), 246);
+    stepBattle(27);
+    EXPECT_FALSE(isGone(corpse));
+    stepBattle();
+    EXPECT_TRUE(isGone(corpse));
+}
+
+TEST_F(ActionsJourney, TheSlainYieldGoldButSporesDoNot) {
+    const auto slayMany = [this](int templateId) {
+        for (int count = 0; count < 60; ++count) spawn(templateId, false, 600)->die(false);
+        fightFor(4);
+    };
+    slayMany(kSpore);
+    EXPECT_EQ(game().getGainGold(), 0);
+    slayMany(kSkeleton);
+    EXPECT_GT(game().getGainGold(), 0);
+}
+
+TEST_F(ActionsJourney, AMonsterStrikesTheWarMachineAndItsDeathGivesEnergy) {
+    auto* tank = ground()->addChild(HumanTank::create());
+    tank->initHumanTank(ground(), {.kind = TankKind::Dwarf, .position = {130, 60}}, false);
+    units().setHumanTank(tank);
+    simulateOnly({Part::Units});
+    CharacterBase* monster = spawn(kSkeleton, false, 400);
+    EXPECT_TRUE(fightUntil([&] { return tank->getHP() < tank->getHPMax(); }));
+
+    tank->setEnergyCur(0);
+    monster->die(false);
+    EXPECT_GT(tank->getEnergyCur(), 0);
+    units().setHumanTank(nullptr);
+}
+
+TEST_F(ActionsJourney, TheStageBossWinsTheBattleOnceItsDeathHasBeenShown) {
+    startBattle(R"({"mode_type": 2, "boss_id": 110301101})");
+    const WeakPtr<CharacterBase> boss = units().createUndeadBoss(kTroll, 1);
+    const CharacterBase* minion = spawn(kSkeleton, false, 700);
+    EXPECT_EQ(boss->playAction(ActionType::Transform), nullptr);
+
+    boss->die(false);
+    EXPECT_TRUE(game().isGameOver());
+    EXPECT_TRUE(minion->isDie());
+    fightFor(1);
+    EXPECT_FALSE(game().isEnded());
+
+    ASSERT_TRUE(fightUntil([&] { return isGone(boss); }, 2));
+    EXPECT_TRUE(game().isEnded());
+    EXPECT_TRUE(game().isWin());
+}
+
+TEST_F(ActionsJourney, ADefenderWithSixSkillsBeginsItsRollAtTheSixth) {
+    loadRows(TemplateType::Character, R"([{"id": 1, "type": 1, "class": 4, "cha_ani_id": 225001001, "hp": 100,
+        "resource_name": "hero_defender_1", "skin_name": "001_01", "width": 30, "width_half_front": 15, "att_delay": 0.5,
+        "skill1": 240104019, "skill2": 240104012, "skill3": 240104013, "skill4": 240104014, "skill5": 240104015,
+        "skill6": 240104016, "skill_rate1": 100, "skill_rate2": 100, "skill_rate3": 100, "skill_rate4": 100,
+        "skill_rate5": 100, "skill_rate6": 100}])");
+    CharacterBase* defender = spawn(1, true, 300);
+    dummy(false, 330, 1);
+    const ActionBase* stance = defender->playAction(ActionType::Attack);
+
+    Util::setRandomSeed(3);
+    ASSERT_TRUE(fightUntil([&] { return typeOf(*stance->getSkillTemplate()) != SkillType::Defense; }, 2));
+    EXPECT_EQ(stance->getSkillTemplate()->id, 240104016);
+    const int next = Util::getRandom(1000000);
+    Util::setRandomSeed(3);
+    Util::getRandom(100);  // The slot,
+    Util::getRandom(100);  // and the critical hit.
+    EXPECT_EQ(next, Util::getRandom(1000000));
+}
+
+TEST_F(ActionsJourney, VolleysFireTheirCountOfMissiles) {
+    simulateOnly({Part::Units});
+    const std::pair<int, int> volleys[] = {
+        {110102011, 3},  // Daggers
+        {110103011, 3},  // Arrows side by side
+        {110103105, 3},  // A burst
+        {110102135, 3},  // A fan
+        {110103125, 6},  // A rain, shot by shot
+        {110105095, 2},  // A wizard's row
+    };
+    const MissileList& missiles = MissileManager::sharedMissileManager()->getMissiles();
+    for (const auto& [id, count] : volleys) {
+        MissileManager::sharedMissileManager()->delAll();
+        restartBattle();
+        CharacterBase* shooter = spawn(id, true, 300);
+        shooter->playAction(ActionType::Stand);
+        shooter->playAction(ActionType::Attack, kSecondSkill);
+        ASSERT_TRUE(fightUntilAction(shooter, ActionType::Stand));
+        EXPECT_EQ(std::ssize(missiles), count) << id;
+    }
+}
+
+TEST_F(ActionsJourney, ARootedPlantRefusesToMove) {
+    CharacterBase* plant = spawn(kRootedPlant, false, 600);
+    EXPECT_EQ(plant->playAction(ActionType::Move), nullptr);
+    fightFor(3);
+    EXPECT_EQ(plant->getPositionX(), 600);
+}
+
+TEST_F(ActionsJourney, ALevitatedUnitComesDownWhereItStoodAndIsHurtOnce) {
+    CharacterBase* unit = dummy(false, 600);
+    const float y = unit->getPositionY();
+    static_cast<ActionLevitation*>(unit->playAction(ActionType::Levitation))->setDamage(40);
+    fightFor(1);
+    EXPECT_GT(unit->getPositionY(), 320);
+
+    ASSERT_TRUE(fightUntilAction(unit, ActionType::Damage));
+    EXPECT_EQ(unit->getPositionY(), y);
+    fightFor(2);
+    EXPECT_EQ(unit->getHP(), kEndlessHP - 40);
+}
+
+TEST_F(ActionsJourney, ABlackHoleNeverPullsPastItsCentre) {
+    CharacterBase* unit = dummy(false, 600);
+    static_cast<ActionBlackHole*>(unit->playAction(ActionType::BlackHole))->setInfo(1, {500, 0}, 900, 5000);
+    ASSERT_TRUE(fightUntilAction(unit, ActionType::Stand));
+    EXPECT_EQ(unit->getPositionX(), 500);
+}
+
+TEST_F(ActionsJourney, SomeOrcWarriorsRiseAgainButOnlyOnce) {
+    std::vector<WeakPtr<CharacterBase>> orcs;
+    for (int count = 0; count < 12; ++count) orcs.emplace_back(spawn(kOrcWarrior, true, 300));
+    const auto slayAll = [&] {
+        stepBattle(2);
+        for (const auto& orc : orcs) orc->minusHP(kEndlessHP, false, true);
+        fightFor(3);
+        std::erase_if(orcs, isGone);
+    };
+
+    slayAll();
+    ASSERT_FALSE(orcs.empty());
+    EXPECT_EQ(orcs[0]->getHP(), orcs[0]->getHPMax());
+    slayAll();
+    EXPECT_TRUE(orcs.empty());
+}
+
+TEST_F(ActionsJourney, ADragonGolemTransformsInPlaceOfItsFirstDeath) {
+    CharacterBase* golem = spawn(kDragonGolem, true, 300);
+    stepBattle(2);
+    golem->minusHP(kEndlessHP, false, true);
+    EXPECT_EQ(golem->getNowActionType(), ActionType::Transform);
+    EXPECT_NEAR(golem->getHP(), golem->getHPMax(), 1);
+
+    ASSERT_TRUE(fightUntilAction(golem, ActionType::Stand));
+    golem->minusHP(kEndlessHP, false, true);
+    EXPECT_EQ(golem->getNowActionType(), ActionType::Die);
+}
+
+TEST_F(ActionsJourney, ABerserkerWarlordEndsItsEntranceAheadEvenWhenInterrupted) {
+    dummy(false, 450);
+    for (const bool interrupted : {false, true}) {
+        CharacterBase* warlord = units().createCharacter({.templateId = kBerserkerWarlord});
+        ASSERT_TRUE(warlord->isAttackAction());
+        const float x = warlord->getPositionX();
+        stepBattle(5);
+        if (interrupted) warlord->playAction(ActionType::Stand);
+        ASSERT_TRUE(fightUntilAction(warlord, ActionType::Stand));
+        EXPECT_FLOAT_EQ(warlord->getPositionX(), x + 116);
+        EXPECT_FALSE(warlord->isSuper());
+    }
+}
+
+TEST_F(ActionsJourney, EveryKindOfFighterHurtsItsEnemyAndCanDie) {
+    for (const auto& [id, record] : templates().getCharacterTemplates()) {
+        const CharacterTemplate& row = *record;
+        const bool champion = row.isHumanType() && row.tier == 5;
+        const bool walker = row.isUndeadType() && !row.isFlyType() && row.m_speed > 0;
+        if (!champion && !walker) continue;
+        SCOPED_TRACE(id);
+        restartBattle();
+        const CharacterBase* enemy = dummy(!champion, champion ? 400 : 800);
+        const WeakPtr<CharacterBase> unit =
+            units().createCharacter({.templateId = id, .level = 10, .humanTeam = champion});
+        EXPECT_TRUE(fightUntil([&] { return isHurt(enemy); }, 40));
+        fightFor(8);
+
+        EXPECT_TRUE(fightUntil(
+            [&] {
+                if (!isGone(unit) && !unit->isDie()) unit->minusHP(kEndlessHP, false, true);
+                return isGone(unit) || (unit->isEndAni() && row.isCannibalPlant());
+            },
+            15));
+    }
+}
+
+TEST_F(ActionsJourney, TheSameSeedFightsTheSameBattle) {
+    const auto fight = [this](int seed) {
+        restartBattle(seed);
+        for (const int hero : {kWarrior, kArcher, kDefender, kWizard}) spawn(hero, true, 300, 5);
+        for (const int monster : {kSkeleton, kSkeleton + 2, kSkeleton + 4, kGargoyle}) spawn(monster, false, 700, 5);
+        fightFor(20);
+        return std::pair(history(), Util::getRandom(1000000));
+    };
+    const auto first = fight(7);
+    const auto again = fight(7);
+    EXPECT_TRUE(sameBattle(first.first, again.first));
+    EXPECT_EQ(first.second, again.second);
+    EXPECT_FALSE(sameBattle(first.first, fight(8).first));
+}
+
+}  // namespace
