@@ -1,0 +1,78 @@
+// Units on the real battle screen: what a hit, a poison and a death look like.
+#include "battle/session/GameManager.h"
+#include "battle/session/WaveManager.h"
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "battle/units/DamageManager.h"
+#include "support/Journey.h"
+#include "support/Tables.h"
+
+namespace {
+
+constexpr int kStage = 8;
+constexpr int kStageId = 270010008;
+constexpr int kWarlord = 110107014;
+constexpr int kSkeleton = 110203101;
+constexpr int kGolem = 110106011;  // Poison does nothing to it.
+constexpr int kPoison = 230202201;
+constexpr int kFreeze = 230201201;
+constexpr int kFetter = 230213201;
+
+class UnitsJourney : public Journey {
+protected:
+    Player enterQuietBattle() {
+        const Player player = logIn({.level = 12, .stage = 20});
+        auto* game = GameManager::sharedGameManager();
+        game->startSingleGame(kStage, templates().findStageTemplate(kStageId));
+        player.waitFor(SceneType::Game);
+        player.waitUntil([game] { return game->isPlaying(); });
+        WaveManager::sharedWaveManager()->setPauseWave(true);
+        return player;
+    }
+
+    static CharacterManager& units() { return *CharacterManager::sharedCharacterManager(); }
+
+    static CharacterBase* post(CharacterBase* unit, float x) {
+        unit->setPositionX(x);
+        unit->setForceStand(true);
+        return unit;
+    }
+};
+
+TEST_F(UnitsJourney, HitsBuffsAndDeathsShowOnTheField) {
+    const Player player = enterQuietBattle();
+    CharacterBase* warlord = post(units().createCharacter({.templateId = kWarlord}), 190);
+    CharacterBase* golem = post(units().createCharacter({.templateId = kGolem}), 255);
+    CharacterBase* poisoned = post(units().createUndead(kSkeleton, 5), 330);
+    CharacterBase* frozen = post(units().createUndead(kSkeleton, 5), 380);
+    CharacterBase* fettered = post(units().createUndead(kSkeleton, 5), 430);
+    const Picture bar{"ingame_hpgauge_bar_enemy.png"};
+    EXPECT_FALSE(player.sees(bar));
+
+    poisoned->addBuff(kPoison);
+    frozen->addBuff(kFreeze);
+    fettered->addBuff(kFetter);
+    player.wait(0.5f);
+    const int numbers = DamageManager::sharedInstance()->getCount();
+    for (int twice = 0; twice < 2; ++twice) {
+        golem->addBuff(kPoison);
+        poisoned->damageByCharacter({.attackPower = 30}, warlord, 0, HitKind::Normal, false);
+    }
+    EXPECT_EQ(DamageManager::sharedInstance()->getCount(), numbers + 3);  // Two numbers, and "Resisted" once.
+    EXPECT_EQ(poisoned->getColor(), engine::Color3(255, 100, 100));
+    player.wait(0.15f);
+    EXPECT_TRUE(player.sees(bar));
+    EXPECT_TRUE(player.sees(Picture{"state_icon_poison.png"}));
+    saveScreenshot("units-buffs");
+
+    player.wait(4);
+    EXPECT_FALSE(player.sees(Picture{"state_icon_poison.png"}));
+    const int before = units().getUndeadCharactersCount();
+    poisoned->damageByCharacter({.attackPower = 5000}, warlord, 0, HitKind::Critical, true);
+    player.waitUntil([&] { return units().getUndeadCharactersCount() == before - 1; });
+
+    expectInLog("캐릭터 템플릿 없으면");
+    EXPECT_FALSE(units().createUndead(110299999, 1));
+}
+
+}  // namespace
