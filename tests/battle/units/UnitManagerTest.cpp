@@ -1,5 +1,6 @@
 #include "UnitsTest.h"
 #include "battle/session/MultiGameManager.h"
+#include "battle/towers/TowerBase.h"
 #include "battle/units/Cage.h"
 #include "battle/units/DropItemManager.h"
 #include "data/items/ItemDataUnit.h"
@@ -82,6 +83,21 @@ TEST_F(UnitManager, ADeathBlastStopsAtItsCount) {
         recordOf<SkillTemplate>(R"({"scope": 400, "att_count": 2, "att_min": 110, "att_max": 110, "critical": 1})");
     const CharacterList foes{post(kSkeleton, false, 600), post(kSkeleton, false, 610), post(kSkeleton, false, 620)};
     EXPECT_TRUE(units().checkDamageUndeadCharactersBySkill(&skill, post(kWarrior, true, 500)));
+    EXPECT_EQ(foes[1]->getHP(), 900);
+    EXPECT_EQ(foes[2]->getHP(), 1000);
+}
+
+TEST_F(UnitManager, ATowerBlastStopsAtItsCountForGood) {
+    struct Mine : TowerBase {
+        explicit Mine(const TowerTemplate* row) { m_template = row; }
+    };
+    const auto row = recordOf<TowerTemplate>(R"({"att_scope": 400, "att_count": 2, "att_min": 110, "att_max": 110, "critical": 1})");
+    auto* mine = engine::make<Mine>(&row);
+    mine->setPositionX(500);
+    const CharacterList foes{post(kSkeleton, false, 600), post(kSkeleton, false, 610), post(kSkeleton, false, 620)};
+    EXPECT_TRUE(units().checkDamageUndeadCharactersByTower(mine));
+    EXPECT_FALSE(units().checkDamageUndeadCharactersByTower(mine));
+    EXPECT_EQ(foes[0]->getHP(), 900);
     EXPECT_EQ(foes[1]->getHP(), 900);
     EXPECT_EQ(foes[2]->getHP(), 1000);
 }
