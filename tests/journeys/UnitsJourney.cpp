@@ -35,6 +35,9 @@ protected:
     static CharacterBase* post(CharacterBase* unit, float x) {
         unit->setPositionX(x);
         unit->setForceStand(true);
+        // Enough to outlast the war machine's cannon.
+        unit->setHPMax(3000);
+        unit->setHP(3000);
         return unit;
     }
 };
@@ -67,9 +70,8 @@ TEST_F(UnitsJourney, HitsBuffsAndDeathsShowOnTheField) {
 
     player.wait(4);
     EXPECT_FALSE(player.sees(Picture{"state_icon_poison.png"}));
-    const int before = units().getUndeadCharactersCount();
-    poisoned->damageByCharacter({.attackPower = 5000}, warlord, 0, HitKind::Critical, true);
-    player.waitUntil([&] { return units().getUndeadCharactersCount() == before - 1; });
+    poisoned->damageByCharacter({.attackPower = 9000}, warlord, 0, HitKind::Critical, true);
+    player.waitUntil([&] { return std::ranges::count(units().getUndeadCharacters(), poisoned) == 0; });
 
     expectInLog("캐릭터 템플릿 없으면");
     EXPECT_FALSE(units().createUndead(110299999, 1));

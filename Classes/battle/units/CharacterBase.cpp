@@ -67,6 +67,7 @@ void CharacterBase::initCharacter(const CharacterInitData& data) {
         m_parts->passives.addInnateBuffs();
     }
     startAction();
+    updateAni(0);  // A skeleton shows nothing until it is posed, and the unit may be frozen before its first step.
     m_parts->skillTimers.init(row());
     initSummonUnit();
     if (m_inGame) rollOptionBuff(optionChance::kOnSpawn, BuffType::EnterBenefitChance);

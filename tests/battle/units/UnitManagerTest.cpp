@@ -91,7 +91,8 @@ TEST_F(UnitManager, ATowerBlastStopsAtItsCountForGood) {
     struct Mine : TowerBase {
         explicit Mine(const TowerTemplate* row) { m_template = row; }
     };
-    const auto row = recordOf<TowerTemplate>(R"({"att_scope": 400, "att_count": 2, "att_min": 110, "att_max": 110, "critical": 1})");
+    const auto row =
+        recordOf<TowerTemplate>(R"({"att_scope": 400, "att_count": 2, "att_min": 110, "att_max": 110, "critical": 1})");
     auto* mine = engine::make<Mine>(&row);
     mine->setPositionX(500);
     const CharacterList foes{post(kSkeleton, false, 600), post(kSkeleton, false, 610), post(kSkeleton, false, 620)};
