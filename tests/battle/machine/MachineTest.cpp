@@ -1,0 +1,238 @@
+// The war machines and the castles on a bare battlefield, with the packaged rows and art.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "battle/machine/HumanTank.h"
+#include "battle/machine/UndeadPortal.h"
+#include "battle/missiles/MissileBase.h"
+#include "battle/missiles/MissileManager.h"
+#include "battle/session/GameManager.h"
+#include "battle/session/MultiGameManager.h"
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "engine/scene/Sprite.h"
+#include "support/BattlefieldTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kWarrior = 110101011;
+constexpr int kSkeleton = 110203101;
+constexpr int kCastleSkillBase = 242214000;
+
+CharacterManager& units() {
+    return *CharacterManager::sharedCharacterManager();
+}
+
+GameManager& game() {
+    return *GameManager::sharedGameManager();
+}
+
+const MissileList& missiles() {
+    return MissileManager::sharedMissileManager()->getMissiles();
+}
+
+class MachineTest : public BattlefieldTest {
+protected:
+    MachineTest() { loadPackagedTables(); }
+    void TearDown() override {
+        EXPECT_THAT(logged(LogLevel::Missing), IsEmpty());
+        EXPECT_THAT(logged(LogLevel::Assertion), IsEmpty());
+    }
+
+    HumanTank* addTank(TankKind kind) {
+        auto* tank = ground()->addChild(HumanTank::create(), 55);
+        tank->initHumanTank(ground(), {.kind = kind, .position = {130, 60}}, true);
+        units().setHumanTank(tank);
+        return tank;
+    }
+
+    UndeadPortal* startSiegeOf(int castleType, std::string_view moreKeys = "") {
+        const int chapter = castleType / 100;
+        startBattle(fmt::format(
+            R"({{"castle_type": {}, "class": {}, "max_damage": 300, "skill_id": {}, "skill_cooltime": 2 {}}})",
+            castleType, chapter, kCastleSkillBase + chapter, moreKeys));
+        auto* castle = ground()->addChild(make<UndeadPortal>(), 74);
+        castle->initUndeadPortal(nullptr);
+        castle->setPosition(kFieldWidth - 85, 40);
+        units().setUndeadPortal(castle);
+        return castle;
+    }
+
+    static CharacterBase* post(int templateId, bool humanTeam, float x) {
+        CharacterBase* unit = spawn(templateId, humanTeam, x);
+        unit->setForceStand(true);
+        unit->setHPMax(100000);
+        unit->setHP(100000);
+        return unit;
+    }
+
+    /// The pictures on view whose names contain `word`.
+    std::vector<std::string> shown(std::string_view word) const {
+        std::vector<std::string> names;
+        ground()->forEachInDrawingOrder([&](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            if (sprite && sprite->isShown() && sprite->getImageName().find(word) != std::string::npos) {
+                names.push_back(sprite->getImageName());
+            }
+        });
+        return names;
+    }
+};
+
+TEST_F(MachineTest, TheShieldWearsAwayBesideTheHPAndAFallLosesUntilReset) {
+    startBattle();
+    HumanTank* tank = addTank(TankKind::Dwarf);
+    const float shieldedFront = tank->getFrontX();
+    EXPECT_THAT(shown("shield"), ElementsAre("dwarf_shield_01.png"));
+
+    tank->doDamage(750, HitKind::Normal, {});
+    EXPECT_EQ(tank->getHP(), 2250);
+    EXPECT_THAT(shown("shield"), ElementsAre("dwarf_shield_03.png"));
+    tank->doDamage(750, HitKind::Normal, {});
+    EXPECT_THAT(shown("shield"), IsEmpty());
+    EXPECT_LT(tank->getFrontX(), shieldedFront);
+
+    tank->doDamage(1500, HitKind::Normal, {});
+    EXPECT_TRUE(game().isGameOver());
+    EXPECT_FALSE(game().isWin());
+    EXPECT_THAT(shown("tank_"), IsEmpty());
+
+    tank->reset();
+    EXPECT_EQ(tank->getHP(), 3000);
+    EXPECT_EQ(tank->getFrontX(), shieldedFront);
+    EXPECT_THAT(shown("shield"), ElementsAre("dwarf_shield_01.png"));
+}
+
+TEST_F(MachineTest, EnergyStartsAtTheStagesShareAndABuffSpeedsItUpToTheMaximum) {
+    startBattle(R"({"energy_charge_value": 50})");
+    HumanTank* tank = addTank(TankKind::Orc);
+    const double half = tank->getEnergyMax() / 2;
+    EXPECT_EQ(tank->getEnergyCur(), half);
+
+    tank->startBuff(TankBuffKind::EnergyUp, 1, 3);
+    fightFor(2);
+    EXPECT_NEAR(tank->getEnergyCur() - half, 4 * tank->getEnergyRegeneration(), 0.5);
+    EXPECT_FALSE(tank->isBuffEnergyUp());
+    fightFor(10);
+    EXPECT_EQ(tank->getEnergyCur(), tank->getEnergyMax());
+}
+
+TEST_F(MachineTest, TheShotLandsOnTheScopeMark) {
+    startBattle();
+    HumanTank* tank = addTank(TankKind::Fenrir);
+    game().setCannonAngle(-10);
+    tank->rotateCannon(-10);
+    const CharacterBase* marked = post(kSkeleton, false, tank->getMissileLandX());
+    const CharacterBase* beside = post(kSkeleton, false, tank->getMissileLandX() + 120);
+    fightFor(1.5f);
+    EXPECT_LT(marked->getHP(), marked->getHPMax());
+    EXPECT_EQ(beside->getHP(), beside->getHPMax());
+}
+
+TEST_F(MachineTest, AVolleyFiresEveryShotAndItsSkillCoolsDown) {
+    startBattle();
+    simulateOnly({Part::Tank});
+    HumanTank* tank = addTank(TankKind::Sleipnir);
+    fightFor(1);
+    EXPECT_EQ(missiles().size(), 3);
+
+    tank->onTopSkill1(600);
+    EXPECT_EQ(tank->getTopSkillCooltimePercentage(TankSkill::kTop1), 1);
+    fightFor(1.6f);
+    EXPECT_EQ(missiles().size(), 3 + 5);
+}
+
+TEST_F(MachineTest, InASiegeItDrivesUpToTheEnemy) {
+    startBattle();
+    MultiGameManager::sharedInstance()->setMultiMode(true);
+    simulateOnly({Part::Tank});
+    HumanTank* tank = addTank(TankKind::Dwarf);
+    const CharacterBase* enemy = post(kSkeleton, false, 450);
+    tank->setMoveDestX(900);
+    fightFor(10);
+    EXPECT_NEAR(tank->getFrontX() + templates().getMultiTankStopOffset(), enemy->getFrontX(), 1);
+    EXPECT_FALSE(tank->isMoving());
+}
+
+TEST_F(MachineTest, HitsOnTheCastleAreCappedStartAWaveOnceAndWin) {
+    provideWave(14001, fmt::format(R"([{{"id": 1, "time": 0.1, "unit_id": {}, "unit_lv": 1}}])", kSkeleton));
+    UndeadPortal* castle = startSiegeOf(102, R"(, "event1_type": 1, "event1_id": 14001, "event1_value": 0.7)");
+    const CharacterBase* attacker = post(kWarrior, true, 100);
+    const auto hit = [&] {
+        castle->damageByCharacter(attacker, 5000, HitKind::Normal, {});
+        fightFor(1);
+    };
+
+    hit();
+    EXPECT_EQ(castle->getHP(), 700);
+    EXPECT_EQ(units().getUndeadCharactersCount(), 1);
+    hit();
+    hit();
+    EXPECT_EQ(units().getUndeadCharactersCount(), 1);
+    hit();
+    EXPECT_TRUE(game().isWin());
+    EXPECT_THAT(shown("undead_ca"), ElementsAre("undead_castle_102_01.png", "undead_castle_102_03.png"));
+
+    castle->reset();
+    EXPECT_THAT(shown("undead_castle"), ElementsAre("undead_castle_102_01.png", "undead_castle_102_02.png"));
+}
+
+TEST_F(MachineTest, BlowsInQuickSuccessionDoNotMoveTheCastle) {
+    UndeadPortal* castle = startSiegeOf(101);
+    const Vec2 place = castle->getPosition();
+    for (int blow = 0; blow < 20; ++blow) {
+        castle->startShake();
+        stepBattle(2);
+    }
+    fightFor(0.2f);
+    EXPECT_EQ(castle->getPosition(), place);
+}
+
+class EveryMachineTest : public MachineTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryMachineTest, ItsCannonAndSkillsReachTheField) {
+    startBattle();
+    HumanTank* tank = addTank(TankKind{GetParam()});
+    const float x = tank->isEinherjar() ? 350 : tank->getMissileLandX();
+    CharacterBase* target = post(tank->isRusalka() ? kWarrior : kSkeleton, tank->isRusalka(), x - 15);
+    target->setHP(50000);
+    fightFor(2);
+    EXPECT_NE(target->getHP(), 50000);
+
+    for (int slot = 0; slot < TankSkill::kCount; ++slot) {
+        EXPECT_TRUE(Sprite::create("ui_nonpack/" + tank->getSkillIconName(slot)));
+    }
+    tank->onActiveSkill();
+    tank->onTopSkill1(450);
+    tank->onTopSkill2(450);
+    fightFor(0.9f);
+    saveScreenshot(fmt::format("machine-{:02}", GetParam()));
+    fightFor(4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryMachineTest, testing::Range(1, 15));
+
+class EveryCastleTest : public MachineTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryCastleTest, ACastleHurtsAnAttackerAndAPortalDoesNot) {
+    UndeadPortal* castle = startSiegeOf(GetParam());
+    const CharacterBase* attacker = post(kWarrior, true, castle->getFrontX() - 170);
+    fightFor(7);
+    EXPECT_EQ(attacker->getHP() < attacker->getHPMax(), GetParam() % 100 == 2);
+
+    ground()->setPositionX(Screen().design.width - kFieldWidth);
+    saveScreenshot(fmt::format("castle-{}", GetParam()));
+    while (!castle->isDie()) castle->damageByCharacter(attacker, 300, HitKind::Normal, {});
+    fightFor(2);
+    saveScreenshot(fmt::format("castle-{}-broken", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, EveryCastleTest,
+                         testing::Values(101, 102, 201, 202, 301, 302, 401, 402, 501, 502, 601, 602, 701, 702, 801, 802,
+                                         901, 902));
+
+}  // namespace
