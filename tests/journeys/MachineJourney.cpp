@@ -1,0 +1,98 @@
+// The Dwarf against Midgard's castle, on the real battle screen.
+#include <algorithm>
+
+#include "battle/machine/HumanTank.h"
+#include "battle/machine/UndeadPortal.h"
+#include "battle/missiles/MissileBase.h"
+#include "battle/missiles/MissileManager.h"
+#include "battle/session/GameManager.h"
+#include "battle/session/SceneGame.h"
+#include "battle/session/WaveManager.h"
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "data/player/GameDataManager.h"
+#include "support/Journey.h"
+#include "support/Tables.h"
+
+namespace {
+
+constexpr int kCastleStage = 10;
+constexpr int kWarrior = 110101011;
+constexpr int kSkeleton = 110203101;
+
+GameManager& game() {
+    return *GameManager::sharedGameManager();
+}
+
+HumanTank& tank() {
+    return *SceneGame::current()->getHumanTank();
+}
+
+UndeadPortal& castle() {
+    return *SceneGame::current()->getUndeadPortal();
+}
+
+CharacterBase* post(int templateId, bool humanTeam, float x) {
+    CharacterBase* unit =
+        CharacterManager::sharedCharacterManager()->createCharacter({.templateId = templateId, .humanTeam = humanTeam});
+    unit->setPositionX(x);
+    unit->setForceStand(true);
+    unit->setHPMax(100000);
+    unit->setHP(100000);
+    return unit;
+}
+
+bool isSkillFlying(int slot) {
+    return std::ranges::any_of(MissileManager::sharedMissileManager()->getMissiles(), [slot](const MissileBase* missile) {
+        return missile->getID() == tank().getSkillTemplate(slot)->missile_id;
+    });
+}
+
+class MachineJourney : public Journey {
+protected:
+    /// Without the stage's waves, so that only those whom a test posts are on the field.
+    Player besiege() {
+        const Player player = logIn({.stage = kCastleStage});
+        GameDataManager::sharedGameDataManager()->setAutoBattle(false);
+        game().startSingleGame(kCastleStage, templates().findStageTemplateByStage(kCastleStage));
+        player.waitFor(SceneType::Game);
+        player.waitUntil([] { return game().isPlaying(); }, "play");
+        WaveManager::sharedWaveManager()->setPauseWave(true);
+        return player;
+    }
+};
+
+TEST_F(MachineJourney, TheCannonFindsTheFirstEnemyAndTheSkillsFollowTheirInputs) {
+    const Player player = besiege();
+    const double energy = tank().getEnergyCur();
+    const CharacterBase* enemy = post(kSkeleton, false, 430);
+    player.waitUntil([&] { return enemy->getHP() < enemy->getHPMax(); }, "a hit");
+    player.wait(1);
+    EXPECT_NEAR(tank().getMissileLandX(), enemy->getPositionX(), 10);
+    EXPECT_GT(tank().getEnergyCur(), energy);
+    saveScreenshot("machine-aiming");
+
+    player.waitUntil([] { return !tank().isCooltimeSkill(TankSkill::kTop1); }, "the cooldowns", 40);
+    SceneGame::current()->addInputEventData(InputEventType::TankActiveSkill);
+    player.waitUntil([] { return isSkillFlying(TankSkill::kActive); }, "the iron ball");
+    SceneGame::current()->addInputEventData(InputEventType::TankTopSkill1, enemy->getPositionX());
+    player.waitUntil([] { return isSkillFlying(TankSkill::kTop1); }, "the storm");
+    EXPECT_TRUE(tank().isCooltimeSkill(TankSkill::kActive));
+    EXPECT_TRUE(tank().isCooltimeSkill(TankSkill::kTop1));
+    player.wait(0.5f);
+    saveScreenshot("machine-storm");
+}
+
+TEST_F(MachineJourney, TheCastleShellsAnAttackerUntilItFalls) {
+    const Player player = besiege();
+    const CharacterBase* attacker = post(kWarrior, true, castle().getFrontX() - 250);
+    player.waitUntil([&] { return attacker->getHP() < attacker->getHPMax(); }, "a shell", 30);
+    saveScreenshot("machine-castle");
+
+    while (!castle().isDie()) castle().damageByCharacter(attacker, 1e6, HitKind::Normal, {});
+    EXPECT_TRUE(game().isWin());
+    player.wait(0.5f);
+    saveScreenshot("machine-castle-falls");
+}
+
+}  // namespace
