@@ -13,6 +13,7 @@
 #include "data/player/GameDataManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
+#include "templates/SkillTemplate.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ CharacterBase* post(int templateId, bool humanTeam, float x) {
 }
 
 bool isSkillFlying(int slot) {
-    return std::ranges::any_of(MissileManager::sharedMissileManager()->getMissiles(), [slot](const MissileBase* missile) {
-        return missile->getID() == tank().getSkillTemplate(slot)->missile_id;
-    });
+    return std::ranges::any_of(
+        MissileManager::sharedMissileManager()->getMissiles(),
+        [slot](const MissileBase* missile) { return missile->getID() == tank().getSkillTemplate(slot)->missile_id; });
 }
 
 class MachineJourney : public Journey {

@@ -159,7 +159,8 @@ TEST_F(MachineTest, InASiegeItDrivesUpToTheEnemy) {
 }
 
 TEST_F(MachineTest, HitsOnTheCastleAreCappedStartAWaveOnceAndWin) {
-    provideWave(14001, fmt::format(R"([{{"id": 1, "time": 0.1, "unit_id": {}, "unit_level": 1, "count": 1}}])", kSkeleton));
+    provideWave(14001,
+                fmt::format(R"([{{"id": 1, "time": 0.1, "unit_id": {}, "unit_level": 1, "count": 1}}])", kSkeleton));
     UndeadPortal* castle = startSiegeOf(102, R"(, "event1_type": 1, "event1_id": 14001, "event1_value": 0.7)");
     const CharacterBase* attacker = post(kWarrior, true, 100);
     const auto hit = [&] {
