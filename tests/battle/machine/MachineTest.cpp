@@ -146,6 +146,18 @@ TEST_F(MachineTest, AVolleyFiresEveryShotAndItsSkillCoolsDown) {
     EXPECT_EQ(missiles().size(), 3 + 5);
 }
 
+TEST_F(MachineTest, SummonsJoinThePlayersSide) {
+    startBattle();
+    addTank(TankKind::Fenrir)->onTopSkill2(400);
+    stepBattle();
+    ASSERT_EQ(units().getHumanCharactersCount(), 1);
+    EXPECT_EQ(units().getFirstHumanCharacter()->getPositionX(), 400);
+
+    addTank(TankKind::Rusalka)->onTopSkill1(0);
+    fightFor(1);
+    EXPECT_EQ(units().getHumanCharactersCount(), 3);
+}
+
 TEST_F(MachineTest, InASiegeItDrivesUpToTheEnemy) {
     startBattle();
     MultiGameManager::sharedInstance()->setMultiMode(true);
