@@ -1,0 +1,188 @@
+#include "battle/hud/BossDamagePanel.h"
+#include "battle/machine/HumanTank.h"
+#include "battle/session/GameManager.h"
+#include "battle/session/MultiGameManager.h"
+#include "battle/session/ReplayManager.h"
+#include "battle/session/SceneGame.h"
+#include "battle/units/CharacterManager.h"
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "data/player/GameDataManager.h"
+#include "engine/core/Director.h"
+#include "foundation/UtilJson.h"
+#include "support/Journey.h"
+#include "support/Tables.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/StageTemplate.h"
+
+namespace {
+
+constexpr int kRogue = 110102011;
+constexpr int kArcher = 110103011;
+constexpr int kArcherCost = 20;
+constexpr int kClearedStage = 5;
+constexpr TextId kMusic{5001};
+constexpr TextId kResume{1008};
+constexpr TextId kGiveUp{1011};
+
+const Picture kPause{"b_pause_normal.png"};
+
+GameManager& game() {
+    return *GameManager::sharedGameManager();
+}
+
+GameDataManager& settings() {
+    return *GameDataManager::sharedGameDataManager();
+}
+
+HumanTank& tank() {
+    return *SceneGame::current()->getHumanTank();
+}
+
+bool hasArcher() {
+    return CharacterManager::sharedCharacterManager()->findCharacterByID(kArcher) != nullptr;
+}
+
+engine::Vec2 archerButton() {
+    return {engine::winSize().width / 2 - 100, 37};
+}
+
+class HudJourney : public Journey {
+protected:
+    Player enter(int furthestStage, const std::function<void(StageTemplate&)>& change = {}) {
+        const Player player = logIn({.stage = furthestStage, .diamonds = 100, .things = {kArcher}});
+        m_stage = *templates().findStageTemplateByStage(kClearedStage);
+        settings().setSaveAutoBattle(GameMode::Single, false);
+        settings().setSaveFastBattle(GameMode::Single, false);
+        if (change) change(m_stage);
+        GameManager::sharedGameManager()->startSingleGame(kClearedStage, &m_stage);
+        player.waitFor(SceneType::Game);
+        player.waitUntil([] { return game().isPlaying(); }, "play");
+        player.wait(1.5f);
+        return player;
+    }
+
+    StageTemplate m_stage;
+};
+
+TEST_F(HudJourney, SummoningCostsEnergyAndDiamondsBuyMore) {
+    const Player player = enter(kClearedStage + 1);
+    tank().setUpdateEnergy(false);
+    tank().setEnergyCur(kArcherCost - 1);
+    player.wait(0.1f);
+    player.tap(archerButton());
+    EXPECT_FALSE(hasArcher());
+
+    tank().setEnergyCur(2 * kArcherCost + 5);
+    player.wait(0.5f);
+    player.tapQuickly(archerButton());
+    player.wait(0.5f);
+    player.tapQuickly(archerButton());  // Still cooling down.
+    player.wait(0.2f);
+    EXPECT_TRUE(hasArcher());
+    EXPECT_EQ(tank().getEnergyCur(), kArcherCost + 5);
+    saveScreenshot("hud-play");
+
+    tank().setSuper(true);
+    CharacterManager::sharedCharacterManager()->delAllHumanCharacters();
+    player.wait(20);
+    saveScreenshot("hud-ready");
+    player.tap(Picture{"b_charge_mana_normal.png"});
+    player.wait(1.2f);
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 90);
+    EXPECT_TRUE(tank().isFullEnergy());
+    EXPECT_FALSE(player.sees(Picture{"b_charge_mana_normal.png"}));
+
+    player.waitUntil([] { return !tank().isCooltimeSkill(TankSkill::kTop1); }, "the first top skill");
+    player.wait(0.5f);
+    player.tap(engine::Vec2{32, 156});
+    EXPECT_TRUE(tank().isCooltimeSkill(TankSkill::kTop1));
+}
+
+TEST_F(HudJourney, AutoBattleSpendsFixedEnergyAndBothSwitchesAreSaved) {
+    const Player player = enter(kClearedStage + 1, [](StageTemplate& stage) {
+        stage.energy_type = StageEnergyType::Fixed;
+        stage.m_energyValue = 300;
+        stage.tank_skill_type = StageTankSkillType::Energy;
+    });
+    player.tap(Picture{"ingame_b_auto_normal.png"});
+    player.tap(Picture{"ingame_b_2x_normal.png"});
+    player.waitUntil(hasArcher, "an archer");
+    saveScreenshot("hud-auto");
+    EXPECT_LT(game().getCurEnergy(), 300);
+    EXPECT_EQ(engine::Director::get().getGameSpeed(), 1.5f);
+    EXPECT_TRUE(settings().isSaveAutoBattle(GameMode::Single));
+    EXPECT_TRUE(settings().isSaveFastBattle(GameMode::Single));
+}
+
+TEST_F(HudJourney, PauseFreezesTheStepsAndGivingUpLoses) {
+    const Player player = enter(kClearedStage);
+    player.tap(Picture{"ingame_b_2x_normal.png"});
+    EXPECT_TRUE(player.sees(TextId{720000313}));  // Locked on the newest stage.
+    saveScreenshot("hud-locked");
+
+    player.tap(kPause);
+    const int step = game().getUpdateCounts();
+    saveScreenshot("hud-pause");
+    player.tap(Picture{"pause_btn_options_normal.png"});
+    player.tap(player.reach(kMusic) - engine::Vec2{0, 28});
+    saveScreenshot("hud-options");
+    EXPECT_FALSE(settings().isSoundBgm());
+    player.pressBack();
+    EXPECT_EQ(game().getUpdateCounts(), step);
+
+    player.tap(Picture{"pause_btn_resume_normal.png"});
+    EXPECT_GT(game().getUpdateCounts(), step);
+    EXPECT_FALSE(player.sees(kResume));
+
+    player.tap(kPause);
+    player.tapQuickly(player.reach(Picture{"pause_btn_quit_normal.png"}));
+    player.wait(0.1f);
+    EXPECT_TRUE(game().isGameOver());
+    EXPECT_TRUE(game().IsGiveUp());
+    EXPECT_FALSE(game().isWin());
+    EXPECT_FALSE(player.sees(kGiveUp));
+}
+
+TEST_F(HudJourney, ASiegeCardIsRecordedAndTheOthersRestTogether) {
+    const Player player = logIn({.level = 20, .things = {kRogue, kArcher}});
+    settings().setPrologue(false);
+    settings().setSaveAutoBattle(GameMode::Multi, false);
+    settings().setSaveFastBattle(GameMode::Multi, false);
+    for (int heroClass : {1, 2, 3}) {
+        const ItemDataUnitPtr hero = ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(heroClass);
+        DeckManager::sharedDeckManager()->AddOrderDeck(
+            DeckType::SiegeAttack,
+            UnitDeckData::of(hero->m_uniqueId, *templates().findCharacterTemplate(hero->m_templateId)));
+    }
+    MultiGameManager::sharedInstance()->setEnemyInfo(UtilJson::str2json(R"({"name": "Bjorn", "level": 5,
+        "defense_unit_data": [{"tower_id": 130301001, "level": 1}, {"tower_id": 130302001, "level": 1}]})"));
+    m_stage = *templates().findStageTemplateByStage(kClearedStage);
+    m_stage.type = static_cast<int>(StageType::Multi);
+    m_stage.usable_numen = false;
+    game().startMultiGame(&m_stage);
+    player.waitFor(SceneType::Game);
+    player.waitFor(Target("0/3"));
+    player.wait(1);
+    saveScreenshot("hud-siege");
+
+    const Picture resting{"b_unit_empty.png"};
+    player.tapQuickly({engine::winSize().width / 2 - 154, 38});
+    player.wait(0.6f);
+    const auto& inputs = ReplayManager::sharedInstance()->getPlayData().m_replay.m_events;
+    ASSERT_EQ(inputs.size(), 1u);
+    EXPECT_EQ(inputs[0].m_type, InputEventType::UseDeckUnit);
+    EXPECT_EQ(player.count(resting), 2);
+    player.wait(1.2f);
+    EXPECT_EQ(player.count(resting), 0);
+}
+
+TEST_F(HudJourney, WorldBossGoldGrowsWithTheLogarithmUpToItsCap) {
+    logIn();
+    for (const auto& [damage, gold] : {std::pair{9, 0}, {10'000, 4'500}, {2'000'000'000, 12'000}}) {
+        EXPECT_EQ(BossDamagePanel::worldBossGold(damage), gold) << damage;
+    }
+}
+
+}  // namespace
