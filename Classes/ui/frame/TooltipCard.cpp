@@ -54,7 +54,7 @@ Node* makeUnitIcon(const CharacterTemplate& unit) {
     }
 
     Sprite* frame = kit::sprite(fmt::format("ui_nonpack/b_unit_bg_tier{:02}.png", unit.tier));
-    kit::overlay(frame, UtilString::getUnitIconFilename(unit.cha_icon));
+    kit::overlay(frame, "ui_nonpack/" + unit.cha_icon);
     const float firstX = (frame->getContentWidth() - (unit.tier - 1) * kStarStep) / 2;
     for (int star = 0; star < unit.tier; ++star) {
         kit::image(frame, fmt::format("ui_nonpack/common_icon_tier{:02}.png", unit.tier),
