@@ -107,6 +107,18 @@ TEST_F(BattleJourney, TheHeroesOfTheFirstStagesBringThePortalDown) {
     saveScreenshot("battle-won");
 }
 
+TEST_F(BattleJourney, EveryRealmsCastleStageRunsWithNothingMissing) {
+    const Player player = enterPlay();
+    game().toggleSuper();
+    for (int stage = 10; stage <= 90; stage += 10) {
+        game().startSingleGame(stage, templates().findStageTemplateByStage(stage));
+        player.settle();
+        player.waitUntil([] { return game().getPlayTime() > 12; }, "the first waves", 30);
+        EXPECT_GT(CharacterManager::sharedCharacterManager()->getUndeadCharactersCount(), 0) << stage;
+        saveScreenshot("battle-stage-" + std::to_string(stage));
+    }
+}
+
 TEST_F(BattleJourney, AResultWhoseKeyIsUsedUpShowsTheFailure) {
     const Player player = enterPlay();
     server().edit([](server::World&, server::Account& account) { account.sections.removeMember("play"); });

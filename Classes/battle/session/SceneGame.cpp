@@ -155,7 +155,8 @@ void SceneGame::releaseBattlefield() {
     characters().reset();
     DropItemManager::sharedDropItemManager()->releaseAll();
     DamageManager::sharedInstance()->reset();
-    WaveManager::sharedWaveManager()->reload(0);
+    // A battle that was started from this one has loaded its own waves already.
+    if (game().getGameState() != GameState::Reset) WaveManager::sharedWaveManager()->reload(0);
     m_effects->delAllRigEffectNodes();
 
     if (m_tank) m_tank->releaseHumanTank();

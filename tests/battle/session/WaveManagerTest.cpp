@@ -1,10 +1,13 @@
 #include "battle/session/WaveManager.h"
 
+#include "battle/missiles/MissileBase.h"
+#include "battle/missiles/MissileManager.h"
 #include "battle/session/GameEventManager.h"
 #include "battle/session/GameManager.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
 #include "support/BattlefieldTest.h"
+#include "templates/SkillTemplate.h"
 #include "templates/StageTemplate.h"
 
 namespace {
@@ -58,6 +61,23 @@ TEST_F(WaveManagerTest, AScriptedWaveStandsBesideItsSummonerUntilTheBattleIsOver
     fightFor(2);
     EXPECT_EQ(undead.size(), 1u);
     EXPECT_TRUE(game.isWin());
+}
+
+TEST_F(WaveManagerTest, AVolleyMarchesLeftAndOutlastsALostBattle) {
+    const int missile = templates().findSkillTemplate(240103011)->missile_id;
+    loadRows(TemplateType::Skill, R"([{"id": 1, "type": 3, "missile_shoot_type": 2, "missile_count": 3,
+        "missile_per_time": 0.5, "missile_add_value": 50, "missile_id": )" +
+                                      std::to_string(missile) + "}]");
+    startBattle();
+    GameEventManager::getInstance()->addGlobalSkill(1, 400);
+    game.gameOver(false);
+    fightFor(3);
+
+    std::vector<float> xs;
+    for (const MissileBase* shot : MissileManager::sharedMissileManager()->getMissiles())
+        xs.push_back(shot->getPositionX());
+    ASSERT_FALSE(xs.empty());
+    EXPECT_EQ(xs, (std::vector{xs[0], xs[0] - 50, xs[0] - 100}));
 }
 
 TEST_F(WaveManagerTest, TheCampaignsWavesAreSortedByTime) {
