@@ -7,6 +7,7 @@
 #include "battle/missiles/MissileBase.h"
 #include "battle/missiles/MissileManager.h"
 #include "battle/session/GameManager.h"
+#include "battle/towers/TowerBase.h"
 #include "battle/units/CharacterManager.h"
 #include "engine/actions/Actions.h"
 #include "foundation/Util.h"
@@ -50,6 +51,10 @@ bool passed(float moment, float previousTime, float time) {
     return Util::isBelow(previousTime, moment) && Util::isOver(time, moment);
 }
 
+int drawBetween(int least, int most) {
+    return least + Util::getRandom(most - least + 1);
+}
+
 void explode(Explosion explosion, Vec2 centre, std::initializer_list<Vec2> offsets) {
     BattleEffects* effects = BattleEffects::current();
     if (!effects || !explosion) return;
@@ -79,6 +84,13 @@ MissileOwnerData rollOwner(const MissileTemplate& missile, int level) {
 
 MissileBase* shoot(const MissileTemplate& missile, const MissileOwnerData& owner, Vec2 from) {
     return MissileManager::sharedMissileManager()->createMissile(&missile, owner, from, false, battlefield::kMissileZ);
+}
+
+void spit(const TowerBase& shooter, Vec2 from) {
+    const MissileTemplate* missile = templates().findMissileTemplate(shooter.row().missile_id);
+    if (!missile) return;
+    const DamageData damage{.attackPower = shooter.getAttackPower(false)};
+    shoot(*missile, {.ownerType = MissileOwnerType::Tower, .humanTeam = false, .damage = damage}, from);
 }
 
 void setShown(Node* picture, bool shown) {

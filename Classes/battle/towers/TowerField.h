@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <iterator>
 
 #include "battle/BattleFwd.h"
 #include "battle/missiles/MissileOwnerData.h"
@@ -32,6 +33,14 @@ bool countDown(float& timer, float dt);
 /// Whether an animation went past `moment` on its way from one time to the next.
 bool passed(float moment, float previousTime, float time);
 
+/// From `least` to `most`, both included. Draws from the shared generator.
+int drawBetween(int least, int most);
+
+/// The entry of a row's kind in a table whose first entry stands for every unknown kind.
+constexpr const auto& entryOf(const auto& table, int kind) {
+    return table[kind > 0 && kind < std::ssize(table) ? kind : 0];
+}
+
 using Explosion = void (BattleEffects::*)(engine::Vec2 at, float scale, int z);
 /// One explosion at each offset from `centre`. Null is none.
 void explode(Explosion explosion, engine::Vec2 centre, std::initializer_list<engine::Vec2> offsets);
@@ -45,6 +54,8 @@ void addBuffs(bool humanTeam, float x, float width, int buff1, int buff2 = 0);
 MissileOwnerData rollOwner(const MissileTemplate& missile, int level);
 /// Sends a missile off to the left. Null when it has no class.
 MissileBase* shoot(const MissileTemplate& missile, const MissileOwnerData& owner, engine::Vec2 from);
+/// The row's missile, with the power that the tower rolls and never critical.
+void spit(const TowerBase& shooter, engine::Vec2 from);
 
 /// Passes over a missing picture.
 void setShown(engine::Node* picture, bool shown);

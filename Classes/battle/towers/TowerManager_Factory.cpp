@@ -8,6 +8,50 @@
 #include "battle/towers/TowerManager.h"
 #include "battle/towers/TowerMultiCastle.h"
 #include "battle/towers/TowerVillageBuilding.h"
+#include "battle/towers/bombs/TowerBigBomb.h"
+#include "battle/towers/bombs/TowerBomb.h"
+#include "battle/towers/bombs/TowerCeilingBomb.h"
+#include "battle/towers/bombs/TowerPlantBomb.h"
+#include "battle/towers/bombs/TowerPoisonBomb.h"
+#include "battle/towers/bombs/TowerRegenBomb.h"
+#include "battle/towers/hazards/TowerCienaga.h"
+#include "battle/towers/hazards/TowerIcyRoad.h"
+#include "battle/towers/hazards/TowerLava.h"
+#include "battle/towers/hazards/TowerMissileShield.h"
+#include "battle/towers/hazards/TowerNiflLava.h"
+#include "battle/towers/hazards/TowerPosion.h"
+#include "battle/towers/hazards/TowerSwamp.h"
+#include "battle/towers/launchers/TowerArrow.h"
+#include "battle/towers/launchers/TowerCannon.h"
+#include "battle/towers/launchers/TowerGate.h"
+#include "battle/towers/launchers/TowerOrb.h"
+#include "battle/towers/objects/TowerCage.h"
+#include "battle/towers/objects/TowerGuild.h"
+#include "battle/towers/objects/TowerPortal.h"
+#include "battle/towers/objects/TowerTotem.h"
+#include "battle/towers/objects/TowerTreasureBox.h"
+#include "battle/towers/plants/TowerInsect.h"
+#include "battle/towers/plants/TowerLotus.h"
+#include "battle/towers/plants/TowerLotusCharmedGas.h"
+#include "battle/towers/plants/TowerVanaTrigger.h"
+#include "battle/towers/siege/TowerAirBomb.h"
+#include "battle/towers/siege/TowerMultiArrow.h"
+#include "battle/towers/siege/TowerMultiCannon.h"
+#include "battle/towers/siege/TowerMultiConstructionBuilding.h"
+#include "battle/towers/siege/TowerSpell.h"
+#include "battle/towers/siege/TowerTankBomb.h"
+#include "battle/towers/spawners/TowerControl.h"
+#include "battle/towers/spawners/TowerDamageNest.h"
+#include "battle/towers/spawners/TowerGodTemple.h"
+#include "battle/towers/spawners/TowerNest.h"
+#include "battle/towers/spawners/TowerSpiritGold.h"
+#include "battle/towers/traps/TowerAsgardTrapEntity.h"
+#include "battle/towers/traps/TowerAsgardTrapRotator.h"
+#include "battle/towers/traps/TowerBarricade.h"
+#include "battle/towers/traps/TowerCeilingTurret.h"
+#include "battle/towers/traps/TowerFrame.h"
+#include "battle/towers/traps/TowerStalactiteBarricade.h"
+#include "battle/towers/traps/TowerThorn.h"
 #include "engine/core/Log.h"
 #include "templates/TemplateManager.h"
 
@@ -26,8 +70,53 @@ RefPtr<TowerBase> build() {
 }
 
 constexpr std::array kKinds{
+    Kind{&TowerKind::isGate, build<TowerGate>},
+    Kind{&TowerKind::isControl, build<TowerControl>},
+    Kind{&TowerKind::isGuild, build<TowerGuild>},
+    Kind{&TowerKind::isTemple, build<TowerGodTemple>},
+    Kind{&TowerKind::isTowerArrow, build<TowerArrow>},
+    Kind{&TowerKind::isTowerCannon, build<TowerCannon>},
+    Kind{&TowerKind::isTowerOrb, build<TowerOrb>},
+    Kind{&TowerKind::isGimmickBarricade, build<TowerBarricade>},
+    Kind{&TowerKind::isGimmickAirBarricade, build<TowerBarricade>},
+    Kind{&TowerKind::isGimmickStalactiteBarricade, build<TowerStalactiteBarricade>},
+    Kind{&TowerKind::isGimmickCeilingBomb, build<TowerCeilingBomb>},
+    Kind{&TowerKind::isGimmickBomb, build<TowerBomb>},
+    Kind{&TowerKind::isGimmickRegenBomb, build<TowerRegenBomb>},
+    Kind{&TowerKind::isGimmickPoisonBomb, build<TowerPoisonBomb>},
+    Kind{&TowerKind::isGimmickBigBomb, build<TowerBigBomb>},
+    Kind{&TowerKind::isGimmickPoison, build<TowerPosion>},
+    Kind{&TowerKind::isGimmickLava, build<TowerLava>},
+    Kind{&TowerKind::isGimmickNiflLava, build<TowerNiflLava>},
+    Kind{&TowerKind::isGimmickSwamp, build<TowerSwamp>},
+    Kind{&TowerKind::isGimmickThorn, build<TowerThorn>},
+    Kind{&TowerKind::isGimmickLotus, build<TowerLotus>},
+    Kind{&TowerKind::isGimmickLotusCharmedGas, build<TowerLotusCharmedGas>},
+    Kind{&TowerKind::isVanaTrigger, build<TowerVanaTrigger>},
+    Kind{&TowerKind::isGimmickAirBomb, build<TowerAirBomb>},
+    Kind{&TowerKind::isGimmickSpell, build<TowerSpell>},
+    Kind{&TowerKind::isGimmickTankBomb, build<TowerTankBomb>},
+    Kind{&TowerKind::isGimmickNest, build<TowerNest>},
+    Kind{&TowerKind::isGimmickDamageNest, build<TowerDamageNest>},
+    Kind{&TowerKind::isTotem, build<TowerTotem>},
+    Kind{&TowerKind::isTreasureBox, build<TowerTreasureBox>},
+    Kind{&TowerKind::isCage, build<TowerCage>},
+    Kind{&TowerKind::isCeilingTurretBomb, build<TowerPlantBomb>},
+    Kind{&TowerKind::isCeilingTurret, build<TowerCeilingTurret>},
+    Kind{&TowerKind::isGimmickSpiritGold, build<TowerSpiritGold>},
+    Kind{&TowerKind::isGimmickFlame, build<TowerFrame>},
+    Kind{&TowerKind::isGimmickFireInsect, build<TowerInsect>},
+    Kind{&TowerKind::isGimmickCienaga, build<TowerCienaga>},
+    Kind{&TowerKind::isGimmickAsgardTrapEntity, build<TowerAsgardTrapEntity>},
+    Kind{&TowerKind::isGimmickAsgardTrapRotator, build<TowerAsgardTrapRotator>},
+    Kind{&TowerKind::isMultiConstructionBuilding, build<TowerMultiConstructionBuilding>},
     Kind{&TowerKind::isVillageBuilding, build<TowerVillageBuilding>},
+    Kind{&TowerKind::isMultiCannon, build<TowerMultiCannon>},
+    Kind{&TowerKind::isMultiArrow, build<TowerMultiArrow>},
     Kind{&TowerKind::isMultiCastle, build<TowerMultiCastle>},
+    Kind{&TowerKind::isPortal, build<TowerPortal>},
+    Kind{&TowerKind::isMissileShield, build<TowerMissileShield>},
+    Kind{&TowerKind::isIcyRoad, build<TowerIcyRoad>},
 };
 
 /// The kinds that make no sense away from a battlefield.

@@ -1,0 +1,16 @@
+// A dome that destroys the player's missiles as they fly into it.
+#pragma once
+
+#include "battle/towers/TowerBase.h"
+
+class TowerMissileShield : public TowerBase {
+public:
+    bool initTower(const TowerInitData& data) override;
+    void update(float dt) override;
+
+private:
+    void startDie() override;
+    bool isEntering(const MissileBase& shot) const;
+    void stop(MissileBase& shot) const;
+    float getRadius() const { return row().getAttackScope(1); }
+};

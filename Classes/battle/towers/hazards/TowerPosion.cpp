@@ -1,0 +1,29 @@
+#include "battle/towers/hazards/TowerPosion.h"
+
+#include <optional>
+
+#include "battle/effects/BattleEffects.h"
+#include "battle/towers/TowerBase.h"
+#include "battle/towers/TowerField.h"
+#include "battle/towers/TowerInitData.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+bool TowerPosion::initTower(const TowerInitData& data) {
+    if (!TowerBase::initTower(data)) return false;
+    initBody(0, kSunken);
+    if (!m_body) log("[TowerGimmickPosion::initTower] - createPoison Error");
+    return true;
+}
+
+void TowerPosion::update(float dt) {
+    TowerBase::update(dt);
+    if (!tower::isInBattle() || updateFadeOut(dt)) return;
+    fadeAfterDuration(dt);
+    const std::optional<Vec2> bubble = drawBubble(dt);
+    BattleEffects* effects = BattleEffects::current();
+    if (bubble && effects) effects->playPoisonBubbleEffect(*bubble);
+    addBuffInside(true);
+}

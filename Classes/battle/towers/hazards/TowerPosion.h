@@ -1,0 +1,10 @@
+// A bubbling pool that poisons the player's units.
+#pragma once
+
+#include "battle/towers/hazards/GroundHazard.h"
+
+class TowerPosion : public GroundHazard {
+public:
+    bool initTower(const TowerInitData& data) override;
+    void update(float dt) override;
+};

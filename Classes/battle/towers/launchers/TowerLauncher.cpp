@@ -1,0 +1,135 @@
+#include "battle/towers/launchers/TowerLauncher.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "battle/Battlefield.h"
+#include "battle/missiles/MissileBase.h"
+#include "battle/session/GameManager.h"
+#include "battle/towers/TowerField.h"
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "engine/core/Log.h"
+#include "foundation/Util.h"
+#include "foundation/UtilMath.h"
+#include "rig/RigAniNode.h"
+#include "templates/MissileTemplate.h"
+#include "templates/TemplateManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kMaxAngle = 30;
+constexpr float kRotationSpeed = 50;
+constexpr float kAimMargin = 10;
+
+constexpr std::string_view kFiring = "attack1";
+constexpr float kShotMoment = 0.09f;
+
+constexpr float kSampleStep = 0.03333f;
+constexpr int kStepsPerSample = 10;
+constexpr int kSampledSteps = 300;
+
+}  // namespace
+
+void TowerLauncher::initLauncher(float muzzleLength, float aimHoldTime) {
+    m_muzzleLength = muzzleLength;
+    m_aimHoldTime = aimHoldTime;
+    m_missile = tower::templates().findMissileTemplate(row().missile_id);
+    check(m_missile, "미사일 템플릿 없으면 절대 안된다.!!");
+}
+
+void TowerLauncher::setColor(Color3 color) {
+    TowerBase::setColor(color);
+    if (m_barrel) m_barrel->setColor(color);
+}
+
+bool TowerLauncher::canFight() const {
+    return !m_die && tower::isInBattle() && tower::game().isPlaying();
+}
+
+void TowerLauncher::checkImpactTime(float dt) {
+    if (!m_barrel) return;
+    const bool due = tower::runDown(m_shotTimer, dt);
+    if (m_barrel->getAniName() == kFiring) {
+        if (!due && tower::passed(kShotMoment, m_previousAniTime, m_barrel->getAniTime())) shootMissile();
+        m_previousAniTime = m_barrel->getAniTime();
+    }
+    if (due) {
+        m_shotTimer = row().missile_per_time;
+        m_barrel->playAni(kFiring, false);
+        m_previousAniTime = 0;
+    }
+    if (m_barrel->isEndAni()) m_barrel->playAni("stand", true);
+}
+
+void TowerLauncher::updateAim(float dt) {
+    if (!tower::runDown(m_aimHold, dt)) return;
+    if (isOnTarget()) {
+        m_aimHold = m_aimHoldTime;
+        return;
+    }
+    const bool fallsShort = Util::isOver(m_landingX, getAimX());
+    m_angle = std::clamp(m_angle + dt * (fallsShort ? kRotationSpeed : -kRotationSpeed), -kMaxAngle, kMaxAngle);
+    if (Node* part = getTurningPart()) part->setRotation(m_angle);
+    refreshDotLine();
+}
+
+void TowerLauncher::refreshDotLine() {
+    const Vec2 muzzle = getMuzzle();
+    const Vec2 velocity = getLaunchVelocity();
+    for (int steps = kStepsPerSample; steps <= kSampledSteps; steps += kStepsPerSample) {
+        const Vec2 point = UtilMath::getTrajectoryPoint(kSampleStep, muzzle, velocity, static_cast<float>(steps)) +
+                           getMissileWorldOffset();
+        if (Util::isUnder(point.y, battlefield::kGroundY)) {
+            m_landingX = point.x;
+            return;
+        }
+    }
+}
+
+void TowerLauncher::shootMissile() const {
+    if (!m_missile) return;
+    const Vec2 offset = getMissileOffset();
+    const Vec2 from = getMissileWorldOffset() + getMuzzle() + Vec2{offset.x, -offset.y};
+    MissileBase* shot = tower::shoot(*m_missile, tower::rollOwner(*m_missile, 1), from);
+    if (!shot) return;
+    shot->setVelocity(getLaunchVelocity());
+    shot->setAngle(m_angle);
+}
+
+std::optional<float> TowerLauncher::findTargetX() const {
+    const CharacterBase* first = tower::units().getFirstHumanCharacter();
+    return first ? std::optional(first->getPositionX()) : std::nullopt;
+}
+
+bool TowerLauncher::isOnTarget() const {
+    const std::optional<float> x = findTargetX();
+    const float reach = getMissileScope() / 2 - kAimMargin;
+    return x && Util::isInMinMax(*x, m_landingX - reach, m_landingX + reach);
+}
+
+Node* TowerLauncher::getTurningPart() const {
+    return m_barrel;
+}
+
+float TowerLauncher::getMissileScope() const {
+    return m_missile ? static_cast<float>(m_missile->getScope(1)) : 0;
+}
+
+Vec2 TowerLauncher::getMissileOffset() const {
+    return m_missile ? m_missile->offset : Vec2{};
+}
+
+Vec2 TowerLauncher::getMissileWorldOffset() const {
+    return getPosition() + Vec2{getMissileOffset().x * getOffsetSide(), getMissileOffset().y};
+}
+
+Vec2 TowerLauncher::getMuzzle() const {
+    return UtilMath::rotateByDegree({-m_muzzleLength, 0}, -m_angle);
+}
+
+Vec2 TowerLauncher::getLaunchVelocity() const {
+    return UtilMath::rotateByDegree({m_missile ? -m_missile->getVelocity(1) : 0, 0}, -m_angle);
+}

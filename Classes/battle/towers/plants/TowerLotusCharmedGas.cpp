@@ -1,0 +1,31 @@
+#include "battle/towers/plants/TowerLotusCharmedGas.h"
+
+#include "battle/effects/BattleEffects.h"
+#include "battle/towers/TowerField.h"
+#include "battle/towers/TowerInitData.h"
+
+bool TowerLotusCharmedGas::initTower(const TowerInitData& data) {
+    if (!TowerBase::initTower(data)) return false;
+    m_skeleton = addSkeletonFile(row().image_layer1, row().plist_name, {});
+    m_puffTimer = row().regen_time;
+    return true;
+}
+
+void TowerLotusCharmedGas::update(float dt) {
+    TowerBase::update(dt);
+    if (isEndAni()) playAni("stand", true);
+    if (!tower::isInBattle() || !tower::countDown(m_puffTimer, dt)) return;
+    m_puffTimer = row().regen_time;
+    playAni("attack", false);
+    tower::spit(*this, getPosition());
+}
+
+void TowerLotusCharmedGas::playDamageEffect() {
+    startColor();
+    tower::squash(*this);
+}
+
+void TowerLotusCharmedGas::startDie() {
+    tower::explode(&BattleEffects::playEffectPlantExplosion, getPosition(), {{-42, 110}, {1, 91}, {27, 126}});
+    setDelete(true);
+}

@@ -1,0 +1,46 @@
+// A siege tower's defence deck as it is shown outside a battle: the units beside the tower, and the panel above it.
+#pragma once
+
+#include <vector>
+
+#include "battle/BattleFwd.h"
+#include "engine/core/Ref.h"
+#include "foundation/vocabulary/DeckType.h"
+
+namespace kit {
+class Button;
+}
+
+class Garrison {
+public:
+    Garrison(TowerBase& tower, DeckType deck) : m_tower(tower), m_deck(deck) {}
+
+    void initUnitDeckData();
+    void releaseUnitDeckData();
+    /// Shows the deck afresh if it has changed.
+    void refreshUnitDeckData();
+    void update(float dt);
+
+    void initTowerInfo();
+    void setTowerInfoVisible(bool visible);
+
+private:
+    struct Defender {
+        engine::WeakPtr<CharacterBase> unit;
+        float slotX = 0;
+    };
+
+    bool isDeckChanged() const;
+    void placeDefenders(const std::vector<int>& templateIds);
+    void updateEntry();
+    void addName();
+    void addDeckCost();
+
+    TowerBase& m_tower;
+    DeckType m_deck;
+    std::vector<Defender> m_defenders;
+    std::vector<int> m_shownDeck;  // Template ids of the player's own deck.
+    bool m_entryDone = false;
+    engine::Node* m_panel = nullptr;
+    kit::Button* m_deckButton = nullptr;
+};

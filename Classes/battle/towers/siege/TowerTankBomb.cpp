@@ -1,0 +1,20 @@
+#include "battle/towers/siege/TowerTankBomb.h"
+
+#include "battle/machine/HumanTank.h"
+#include "battle/towers/TowerField.h"
+#include "battle/units/CharacterManager.h"
+
+bool TowerTankBomb::isTriggered(float from, float /*to*/) const {
+    return tower::units().isInScopeHumanTank(from);
+}
+
+void TowerTankBomb::updateSprung(float dt) {
+    if (!tower::countDown(m_fuse, dt)) return;
+    const bool critical = rollCritical();
+    const float power = getAttackPower(critical);
+    if (HumanTank* tank = tower::units().getHumanTank()) {
+        tank->doDamage(power, hitKindOf(critical), {tank->getPositionX() + tank->getWidthHalfFront(), getPositionY()});
+    }
+    tower::burst(getPosition());
+    setDelete(true);
+}

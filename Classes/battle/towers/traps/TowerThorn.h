@@ -1,0 +1,17 @@
+// Thorns that spring from the ground on a rhythm, or a cactus that lashes out once in every sway.
+#pragma once
+
+#include "battle/towers/TowerBase.h"
+
+class TowerThorn : public TowerBase {
+public:
+    bool initTower(const TowerInitData& data) override;
+    void update(float dt) override;
+
+private:
+    void startDie() override;
+    void checkDamage();
+
+    float m_strikeTimer = 0;
+    float m_previousAniTime = 0;
+};

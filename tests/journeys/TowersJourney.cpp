@@ -1,0 +1,202 @@
+// Towers and traps at work, with the game's real rows and figures.
+#include "battle/missiles/MissileBase.h"
+#include "battle/missiles/MissileManager.h"
+#include "battle/session/Managers.h"
+#include "battle/towers/bombs/TowerBomb.h"
+#include "battle/towers/launchers/TowerArrow.h"
+#include "battle/units/CharacterBase.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "support/BattlefieldTest.h"
+
+using session::characters;
+using session::game;
+using session::towers;
+
+namespace {
+
+constexpr int kWarrior = 110101011;
+constexpr int kSkeleton = 110203101;
+constexpr int kArrowMissile = 252000001;
+constexpr BuffKey kPoison{BuffType::Debuff, 2};
+
+constexpr int kBarricade = 130101001;
+constexpr int kMine = 130102001;
+constexpr int kRegenBomb = 130103001;
+constexpr int kPoisonPool = 130104001;
+constexpr int kFruit = 130116004;
+constexpr int kLinkedIcicle = 130116006;
+constexpr int kNest = 130117001;
+constexpr int kBladeHub = 130127001;
+constexpr int kSleepingPlant = 130130001;
+constexpr int kWokenPlant = 130130002;
+constexpr int kArrowTower = 130301001;
+constexpr int kSmallCage = 130501001;
+constexpr int kChest = 130901001;
+constexpr int kSiegeCannon = 131201001;
+constexpr int kSiegeArrow = 131202001;
+
+class TowersJourney : public BattlefieldTest {
+protected:
+    TowersJourney() {
+        loadPackagedTables();
+        engine::SpriteFrameCache::get().addSheet("effect/effect.plist");
+        startBattle();
+    }
+
+    static TowerBase* build(int templateId, float x = 600) {
+        return towers().createTower({.templateId = templateId, .position = {x, 70}}, 50);
+    }
+
+    static CharacterBase* dummy(bool humanTeam, float x) {
+        CharacterBase* unit = spawn(humanTeam ? kWarrior : kSkeleton, humanTeam, x);
+        unit->setHPMax(1e7);
+        unit->setHP(1e7);
+        unit->setForceStand(true);
+        return unit;
+    }
+
+    /// Flagged towers at the head of the list, behind which any other has to wait for its removal.
+    static void queueRemovals(int count) {
+        for (int i = 0; i < count; ++i) build(kBarricade)->setDelete(true);
+    }
+
+    static void destroy(TowerBase* tower) { tower->minusHP(tower->getHP()); }
+    static const MissileList& missiles() { return MissileManager::sharedMissileManager()->getMissiles(); }
+};
+
+TEST_F(TowersJourney, EveryRowStandsActsAndDiesWithAllItsArt) {
+    static std::string complaints;
+    engine::setLogSink([](engine::LogLevel level, std::string_view line) {
+        if (level != engine::LogLevel::Info) complaints += std::string(line) + "\n";
+    });
+    simulateOnly({Part::Towers, Part::Missiles});
+    dummy(true, 560);
+    for (const auto& [id, row] : templates().getTowerTemplates()) ASSERT_TRUE(build(id)) << id;
+    fightFor(6);
+    for (int life = 0; life < 2; ++life) {
+        towers().dieAllTowers();
+        fightFor(3);
+    }
+    EXPECT_EQ(complaints, "");
+    EXPECT_FALSE(build(1));
+}
+
+TEST_F(TowersJourney, AMineShowsItselfThenBlastsBothSides) {
+    simulateOnly({Part::Towers});
+    auto* mine = static_cast<TowerBomb*>(build(kMine));
+    const CharacterBase* undead = dummy(false, 620);
+    stepBattle();
+    EXPECT_FALSE(mine->isArmed());
+    const CharacterBase* human = dummy(true, 580);
+    stepBattle();
+    EXPECT_TRUE(mine->isArmed());
+    EXPECT_EQ(human->getHP(), human->getHPMax());
+    EXPECT_TRUE(fightUntil([] { return towers().getTowers().empty(); }, 3));
+    EXPECT_LT(human->getHP(), human->getHPMax());
+    EXPECT_LT(undead->getHP(), undead->getHPMax());
+}
+
+TEST_F(TowersJourney, AnArrowTowerTurnsUntilItHits) {
+    simulateOnly({Part::Towers, Part::Missiles});
+    const auto* tower = static_cast<TowerArrow*>(build(kArrowTower));
+    fightFor(1);
+    EXPECT_EQ(tower->getAngle(), 30);
+    const CharacterBase* human = dummy(true, 400);
+    EXPECT_TRUE(fightUntil([&] { return human->getHP() < human->getHPMax(); }, 15));
+}
+
+TEST_F(TowersJourney, APoolPoisonsAndANestSpawns) {
+    build(kPoisonPool, 300);
+    build(kNest, 900);
+    const CharacterBase* human = dummy(true, 300);
+    fightFor(0.2f);
+    EXPECT_TRUE(human->hasBuff(kPoison));
+    EXPECT_TRUE(fightUntil([] { return characters().getUndeadCharactersCount() > 0; }, 12));
+}
+
+TEST_F(TowersJourney, LinkedTowersMayGoBeforeTheirMakers) {
+    for (const int maker : {kBladeHub, kLinkedIcicle}) {
+        TowerBase* tower = build(maker);
+        ASSERT_NE(towers().getTowers().front(), tower);
+        destroy(towers().getTowers().front());
+        stepBattle();
+        destroy(tower);
+        stepBattle(3);
+        EXPECT_EQ(towers().getTowerCount(false), 0);
+    }
+}
+
+TEST_F(TowersJourney, WhatWaitsForRemovalActsOnlyOnce) {
+    simulateOnly({Part::Towers});
+    queueRemovals(120);
+    destroy(build(kSmallCage));
+    destroy(build(kFruit));
+    EXPECT_TRUE(fightUntil([] { return towers().getTowers().empty(); }, 5));
+    EXPECT_EQ(missiles().size(), 1u);
+    simulateOnly({Part::Units});
+    stepBattle(2);
+    EXPECT_EQ(characters().getHumanCharactersCount(), 1);
+}
+
+TEST_F(TowersJourney, AChestAddsGoldAndThePlantHasASecondLife) {
+    destroy(build(kChest));
+    EXPECT_GT(game().getGainGold(), 0);
+
+    simulateOnly({Part::Towers});
+    TowerBase* plant = build(kSleepingPlant);
+    destroy(plant);
+    EXPECT_EQ(plant->getID(), kWokenPlant);
+    fightFor(5);
+    EXPECT_EQ(missiles().size(), 15u);
+    destroy(plant);
+    EXPECT_TRUE(plant->isDelete());
+}
+
+TEST_F(TowersJourney, SomeTowersYieldOnlyToTheWarMachine) {
+    const TowerBase* bomb = build(kRegenBomb);
+    for (const MissileOwnerType owner : {MissileOwnerType::Character, MissileOwnerType::HumanTank}) {
+        const MissileBase* shot = MissileManager::sharedMissileManager()->createMissile(
+            templates().findMissileTemplate(kArrowMissile), {.ownerType = owner}, {}, true, 0);
+        EXPECT_EQ(bomb->canAttackByMissile(shot), owner == MissileOwnerType::HumanTank);
+    }
+}
+
+TEST_F(TowersJourney, OnlyCountedHPComesOffTheStagesTotal) {
+    startBattle(R"({"mode_type": 4})");
+    TowerBase* bomb = build(kRegenBomb);
+    TowerBase* wall = build(kBarricade);
+    bomb->countTowardTotalHP();
+    wall->countTowardTotalHP();
+    game().setCurTowerHP(game().getTotalTowerHP());
+
+    destroy(build(kBarricade));
+    destroy(bomb);
+    ASSERT_TRUE(fightUntil([&] { return !bomb->isDie(); }, 10));
+    destroy(bomb);
+    EXPECT_EQ(game().getCurTowerHP(), wall->getHP());
+}
+
+TEST_F(TowersJourney, SiegeTowersSendTheirDecksInTurnAndTheLastFallWins) {
+    simulateOnly({Part::Towers});
+    session::siege().setMultiMode(true);
+    MultiEnemyInfo& enemy = *session::siege().getEnemyInfoPointer();
+    enemy.m_units["guard"].m_templateId = kWarrior;
+    for (const int towerId : {kSiegeArrow, kSiegeCannon}) {
+        enemy.m_towers.emplace_back().m_towerId = towerId;
+        enemy.m_towers.back().m_unitIds = {"unknown", "guard"};
+    }
+    TowerBase* arrow = build(kSiegeArrow, 800);
+    TowerBase* cannon = build(kSiegeCannon, 1000);
+
+    fightFor(10);
+    EXPECT_EQ(characters().getUndeadCharactersCount(), 1);
+    destroy(arrow);
+    stepBattle();
+    EXPECT_EQ(characters().getUndeadCharactersCount(), 2);
+    destroy(cannon);
+    EXPECT_TRUE(game().isGameOver());
+    EXPECT_TRUE(game().isWin());
+}
+
+}  // namespace
