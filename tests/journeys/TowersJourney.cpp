@@ -41,6 +41,7 @@ protected:
     TowersJourney() {
         loadPackagedTables();
         engine::SpriteFrameCache::get().addSheet("effect/effect.plist");
+        engine::SpriteFrameCache::get().addSheet("ui/ui_game.plist");
         startBattle();
     }
 

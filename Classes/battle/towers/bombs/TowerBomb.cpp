@@ -12,7 +12,8 @@ bool TowerBomb::initTower(const TowerInitData& data) {
     if (!TowerBase::initTower(data)) return false;
     initBody(2, {0.2, -2});
     if (!m_body) return true;
-    m_body->runAction(act::repeatForever(act::animate(AnimationResourceManager::sharedInstance()->getAniGimmickBomb())));
+    m_body->runAction(
+        act::repeatForever(act::animate(AnimationResourceManager::sharedInstance()->getAniGimmickBomb())));
     m_body->setVisible(!tower::isInBattle());
     return true;
 }

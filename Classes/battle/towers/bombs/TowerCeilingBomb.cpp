@@ -58,8 +58,10 @@ void TowerCeilingBomb::playExplosion() {
     if (auto* effects = BattleEffects::current()) effects->startShake(ShakeKind::SceneJitter, 2, 0.2f);
     const std::initializer_list<Vec2> points{{-10, 10}, {10, -20}, {0, -40}};
     switch (kind()) {
-        case Kind::Nidavellir: return tower::explode(&BattleEffects::playEffectNadaBombExplosion, getPosition(), points);
-        case Kind::Jotunheim: return tower::explode(&BattleEffects::playEffectJotumBombExplosion, getPosition(), points);
+        case Kind::Nidavellir:
+            return tower::explode(&BattleEffects::playEffectNadaBombExplosion, getPosition(), points);
+        case Kind::Jotunheim:
+            return tower::explode(&BattleEffects::playEffectJotumBombExplosion, getPosition(), points);
         case Kind::Stalactite:
         case Kind::LinkedStalactite:
             return tower::explode(&BattleEffects::playNiflStalactiteExplosion, getPosition(), points);

@@ -18,7 +18,8 @@ bool TowerRegenBomb::initTower(const TowerInitData& data) {
     m_body2 = addFrame(row().image_layer1, {.at = {6, 0}, .z = 0});
     m_body = addFrame(row().image_layer2, {.at = {-6, -2}, .z = 0});
     if (!m_body) return true;
-    m_body->runAction(act::repeatForever(act::animate(AnimationResourceManager::sharedInstance()->getAniGimmickBomb())));
+    m_body->runAction(
+        act::repeatForever(act::animate(AnimationResourceManager::sharedInstance()->getAniGimmickBomb())));
     return true;
 }
 

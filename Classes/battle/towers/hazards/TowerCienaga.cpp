@@ -40,5 +40,6 @@ Rect TowerCienaga::getRectLocal() const {
 
 void TowerCienaga::startDie() {
     m_dryingTime = kDryingTime;
-    tower::explode(&BattleEffects::playVanaLeafExplosion, getPosition(), {{-55, 90}, {55, 100}, {0, 110}, {0, 85}, {15, 90}});
+    tower::explode(&BattleEffects::playVanaLeafExplosion, getPosition(),
+                   {{-55, 90}, {55, 100}, {0, 110}, {0, 85}, {15, 90}});
 }

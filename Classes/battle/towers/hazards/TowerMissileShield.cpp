@@ -33,7 +33,8 @@ void TowerMissileShield::stop(MissileBase& shot) const {
     BattleEffects* effects = BattleEffects::current();
     if (!shot.playImpactEffect() && effects) {
         const Vec2 rim = getPosition() + (shot.getPosition() - getPosition()).normalized() * getRadius();
-        effects->playAttackEffect(rim, shot.isHumanTeam(), HitKind::Normal, 1, static_cast<float>(Util::getRandom(360)));
+        effects->playAttackEffect(rim, shot.isHumanTeam(), HitKind::Normal, 1,
+                                  static_cast<float>(Util::getRandom(360)));
     }
     shot.playImpactSound();
 }

@@ -87,7 +87,8 @@ void TowerCage::freePrisoners() const {
     for (std::size_t slot = 0; m_wave && slot < m_prisoners.size(); ++slot) {
         const auto& freed = m_wave->characters[slot];
         if (freed.id <= 0) continue;
-        const UnitPlacement place{getPosition() + getPrisonerPlace(slot), kFreedLane, UtilGame::getDrawOrderUnit(kFreedLane)};
+        const UnitPlacement place{getPosition() + getPrisonerPlace(slot), kFreedLane,
+                                  UtilGame::getDrawOrderUnit(kFreedLane)};
         for (int count = tower::drawBetween(freed.min, freed.max); count > 0; --count) {
             CharacterBase* unit = tower::units().createHuman(freed.id, freed.level, 0, place);
             if (!unit) break;

@@ -45,8 +45,10 @@ void TowerTotem::createAura() {
     std::string name = row().aura_resource_name;
     if (chair) name = kit::uiFile(name);
     if (name == "empty") name = "gultoppr_skill_light.png";
-    m_aura = kit::image(ground, name, {.at = getPosition() - Vec2{0, 20}, .anchor = anchor::kBottom,
-                                       .z = chair ? kChairAuraZ : battlefield::kSmallEffectZ});
+    m_aura = kit::image(ground, name,
+                        {.at = getPosition() - Vec2{0, 20},
+                         .anchor = anchor::kBottom,
+                         .z = chair ? kChairAuraZ : battlefield::kSmallEffectZ});
     m_aura->setBlendFunc(blend::kAdditive);
     m_aura->setScaleX(row().getAttackScope(m_level) / kAuraWidth);
 }

@@ -1,8 +1,8 @@
 #include "battle/towers/siege/Garrison.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 #include <vector>
 
 #include "battle/session/GameManager.h"

@@ -20,8 +20,9 @@ bool TowerSpiritGold::initTower(const TowerInitData& data) {
     if (!TowerBase::initTower(data)) return false;
     if (!row().isGimmickSpiritGoldShort() && !row().isGimmickSpiritGoldLong()) return true;
     const std::string skin = fmt::format("00{}_01", row().kind);
-    m_skeleton = addSkeletonFile(fmt::format("rig/spirit_gold_{}_spawn.skel", skin),
-                                 fmt::format("cha/spirit_gold_{}.plist", skin), {.animation = "spawn_01", .skin = skin, .z = 2});
+    m_skeleton =
+        addSkeletonFile(fmt::format("rig/spirit_gold_{}_spawn.skel", skin),
+                        fmt::format("cha/spirit_gold_{}.plist", skin), {.animation = "spawn_01", .skin = skin, .z = 2});
     return true;
 }
 
@@ -40,7 +41,8 @@ void TowerSpiritGold::update(float dt) {
 }
 
 void TowerSpiritGold::createUndeadUnit() const {
-    CharacterBase* unit = tower::units().createUndead(tower::templates().getCharacterUndeadID(kSpiritClass, row().kind), 1);
+    CharacterBase* unit =
+        tower::units().createUndead(tower::templates().getCharacterUndeadID(kSpiritClass, row().kind), 1);
     if (!unit) return;
     unit->setPosition(getPosition());
     unit->playAction(ActionType::Stand);

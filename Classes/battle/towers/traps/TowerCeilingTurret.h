@@ -7,7 +7,9 @@ class TowerCeilingTurret : public TowerBase {
 public:
     bool initTower(const TowerInitData& data) override;
     void update(float dt) override;
-    engine::Rect getRectLocal() const override { return {-getWidthHalfFront(), -getHeight() / 2, getWidth(), getHeight()}; }
+    engine::Rect getRectLocal() const override {
+        return {-getWidthHalfFront(), -getHeight() / 2, getWidth(), getHeight()};
+    }
     bool isHide() const override { return m_hidden; }
 
 private:

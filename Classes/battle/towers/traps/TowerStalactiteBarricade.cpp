@@ -20,7 +20,8 @@ constexpr int kLinkedZ = 50;
 bool TowerStalactiteBarricade::initTower(const TowerInitData& data) {
     if (!TowerBase::initTower(data)) return false;
     if (kind() == Kind::Bursting || kind() == Kind::Sinking) {
-        m_skeleton = addSkeleton(row().plist_name, {.animation = row().image_layer2, .loop = false, .skin = row().image_layer1});
+        m_skeleton =
+            addSkeleton(row().plist_name, {.animation = row().image_layer2, .loop = false, .skin = row().image_layer1});
         setPositionX(getPositionX() + row().offset * battlefield::forward(m_humanTeam));
         setBreakPos(getPosition());
     } else if (kind() == Kind::Niflheim) {
@@ -72,5 +73,6 @@ void TowerStalactiteBarricade::createMissile() const {
     MissileOwnerData owner = tower::rollOwner(*missile, m_level);
     owner.strengthenLevel = m_strengthenLevel;
     owner.humanTeam = m_humanTeam;
-    MissileManager::sharedMissileManager()->createMissile(missile, owner, getPosition(), true, battlefield::kMissileZ, true);
+    MissileManager::sharedMissileManager()->createMissile(missile, owner, getPosition(), true, battlefield::kMissileZ,
+                                                          true);
 }
