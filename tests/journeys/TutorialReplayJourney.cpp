@@ -74,7 +74,8 @@ TEST_F(TutorialReplayJourney, ASiegeReplaysExactlyAtAnotherSpeed) {
         DeckType::SiegeAttack,
         UnitDeckData::of(warrior->m_uniqueId, *templates().findCharacterTemplate(warrior->m_templateId)));
     MultiGameManager::sharedInstance()->setEnemyInfo(
-        UtilJson::str2json(R"({"uuid": "bjorn", "name": "Bjorn", "level": 5})"));
+        UtilJson::str2json(R"({"uuid": "bjorn", "name": "Bjorn", "level": 5,
+            "defense_unit_data": [{"tower_id": 131202001, "level": 1}, {"tower_id": 131201001, "level": 1}]})"));
     game().startMultiGame(templates().findStageTemplate(templates().globals().m_multiRewardValue));
     player.waitFor(SceneType::Game);
 
@@ -88,6 +89,7 @@ TEST_F(TutorialReplayJourney, ASiegeReplaysExactlyAtAnotherSpeed) {
     ASSERT_GE(inputs.size(), 2u);
     ASSERT_EQ(inputs[0].m_updateCount, inputs[1].m_updateCount);
     ASSERT_THAT(fought.lower_bound(kInputStep + 120)->second, testing::HasSubstr("hero"));
+    ASSERT_THAT(fought.rbegin()->second, testing::HasSubstr("tower"));
     ASSERT_NE(fought.begin()->second, fought.rbegin()->second);
 
     player.goTo(kBlankScene);
