@@ -7,6 +7,8 @@
 #include "battle/missiles/MissileLaserBeam.h"
 #include "battle/missiles/MissileManager.h"
 #include "battle/missiles/MissileTowerOrb.h"
+#include "battle/towers/TowerBase.h"
+#include "battle/towers/TowerManager.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
 #include "foundation/AnimationResourceManager.h"
@@ -53,7 +55,7 @@ protected:
         loadPackagedTables();
         AnimationResourceManager::sharedInstance()->initAnimation();
         startBattle(R"({"castle_type": 101, "castle_hp": 1000000, "max_damage": 10000})");
-        simulateOnly({Part::Missiles});
+        simulateOnly({Part::Missiles, Part::Towers});
         raiseBases();
     }
 
@@ -205,6 +207,20 @@ TEST_F(MissilesJourney, AClusterBombFiresThreeFollowUpsThatStartAStepLater) {
     }
     EXPECT_EQ(places, (std::vector<float>{400, 340, 280}));
     EXPECT_TRUE(allEnd());
+}
+
+TEST_F(MissilesJourney, WhatIsThrownMayLeaveATowerAUnitOrAWave) {
+    constexpr int kPoisonBall = 252234001;
+    constexpr int kSporeEgg = 252240001;
+    constexpr int kWaveEgg = 252255001;
+    simulateOnly({Part::Units, Part::Missiles, Part::Towers, Part::Events});
+    for (const int id : {kPoisonBall, kSporeEgg, kWaveEgg}) launch(rowOf(id), 700, false);
+    fightFor(1.5f);
+
+    const TowerList& towers = TowerManager::sharedTowerManager()->getTowers();
+    ASSERT_EQ(towers.size(), 1u);
+    EXPECT_NEAR(towers.front()->getPositionX(), 700, 1);
+    EXPECT_EQ(units().getUndeadCharactersCount() + units().getUndeadFlyCharactersCount(), 2);
 }
 
 TEST_F(MissilesJourney, ADeferredMissileSitsOutTheNextStep) {
