@@ -35,6 +35,7 @@ constexpr int kSmallCage = 130501001;
 constexpr int kChest = 130901001;
 constexpr int kSiegeCannon = 131201001;
 constexpr int kSiegeArrow = 131202001;
+constexpr int kMissileShield = 131401001;
 
 class TowersJourney : public BattlefieldTest {
 protected:
@@ -161,6 +162,21 @@ TEST_F(TowersJourney, SomeTowersYieldOnlyToTheWarMachine) {
             templates().findMissileTemplate(kArrowMissile), {.ownerType = owner}, {}, true, 0);
         EXPECT_EQ(bomb->canAttackByMissile(shot), owner == MissileOwnerType::HumanTank);
     }
+}
+
+TEST_F(TowersJourney, AWarriorBreaksThroughABarricade) {
+    build(kBarricade, 400)->setHP(60);
+    spawn(kWarrior, true, 300);
+    EXPECT_TRUE(fightUntil([] { return towers().getTowers().empty(); }, 20));
+}
+
+TEST_F(TowersJourney, AShieldStopsAMissileAtItsRim) {
+    const TowerBase* shield = build(kMissileShield);
+    const engine::RefPtr<MissileBase> shot = MissileManager::sharedMissileManager()->createMissile(
+        templates().findMissileTemplate(kArrowMissile), {}, {400, 70}, true, 0);
+    ASSERT_TRUE(fightUntil([&] { return shot->isDelete(); }, 2));
+    EXPECT_NEAR(shot->getPosition().distance(shield->getPosition()), shield->row().getAttackScope(1), 10);
+    EXPECT_EQ(shield->getHP(), shield->getHPMax());
 }
 
 TEST_F(TowersJourney, OnlyCountedHPComesOffTheStagesTotal) {

@@ -100,9 +100,9 @@ void placeStageTowers(const StageTemplate& row) {
 
         const int spread = static_cast<int>(slot.x_rand);
         const float x = slot.x + static_cast<float>(Util::getRandom(spread) - spread / 2);
-        const TowerBase* tower = towers().createTower({.templateId = slot.id, .position = {x, towerY(*kind)}},
-                                                      TowerManager::getSingleDrawOrder(kind));
-        if (tower && areTheGoal) game().addTotalTowerHP(tower->getHP());
+        TowerBase* tower = towers().createTower({.templateId = slot.id, .position = {x, towerY(*kind)}},
+                                                TowerManager::getSingleDrawOrder(kind));
+        if (tower && areTheGoal) tower->countTowardTotalHP();
     }
     if (areTheGoal) game().setCurTowerHP(game().getTotalTowerHP());
 }
