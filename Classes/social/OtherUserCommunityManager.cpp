@@ -52,3 +52,27 @@ std::string OtherUserCommunityManager::getVisiterName() const {
     NOT_BUILT_YET();
     return {};
 }
+
+void OtherUserCommunityManager::initCommunityPopupByScene(int) {
+    NOT_BUILT_YET();
+}
+
+void OtherUserCommunityManager::setTouchUserInfo(const std::string&, const std::string&, int) {
+    NOT_BUILT_YET();
+}
+
+void OtherUserCommunityManager::setSceneTouchPos(engine::Vec2, SceneType) {
+    NOT_BUILT_YET();
+}
+
+void OtherUserCommunityManager::enablePopupForGameResult() {
+    NOT_BUILT_YET();
+}
+
+void OtherUserCommunityManager::disablePopupForGameResult() {
+    NOT_BUILT_YET();
+}
+
+void OtherUserCommunityManager::goVisitCommandCenter() {
+    NOT_BUILT_YET();
+}

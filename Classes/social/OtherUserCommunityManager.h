@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Geometry.h"
 #include "foundation/vocabulary/PopupType.h"
 #include "foundation/vocabulary/SceneType.h"
 
@@ -24,6 +25,14 @@ public:
     /// Closes the menu and forgets whom it was opened on. A pending visit stays.
     void initValue();
 
+    // The same menu on a screen
+    void initCommunityPopupByScene(int sceneType);
+    void setTouchUserInfo(const std::string& userId, const std::string& name, int highestStage);
+    void setSceneTouchPos(engine::Vec2 touch, SceneType scene);
+    void enablePopupForGameResult();
+    void disablePopupForGameResult();
+
+    void goVisitCommandCenter();
     void setGoVisitState(bool pending) { m_goVisit = pending; }
     bool getGoVisitState() const { return m_goVisit; }
     /// The cave, the village or the command center.

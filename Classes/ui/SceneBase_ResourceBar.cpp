@@ -6,6 +6,7 @@
 #include "foundation/Util.h"
 #include "foundation/UtilString.h"
 #include "ui/SceneBase.h"
+#include "ui/frame/CounterTooltips.h"
 #include "ui/frame/ResourceCounter.h"
 #include "ui/frame/TooltipCard.h"
 #include "ui/kit/Image.h"
@@ -15,35 +16,11 @@ using namespace engine;
 
 namespace {
 
-constexpr TextId kHonorTitle{606090010};
-constexpr TextId kHonorSource{606090012};
-constexpr TextId kSiegePlaysHelp{63400};
-constexpr TextId kSiegePlaysRenewal{63222};
 constexpr TextId kArenaPointsLeft{720003073};
 
 constexpr int kTopLayerZ = 98;
-constexpr int kTooltipZ = 100;
 constexpr float kTooltipSeconds = 3;
 constexpr float kTooltipFadeSeconds = 2;
-
-Node* addHonorTooltip(Node* bar, Vec2 at) {
-    Node* card = kit::nineSlice(bar, kTooltipImage, {120, 46}, {.at = at, .z = kTooltipZ});
-    kit::label(card, kHonorTitle, {.at = {8, 36}, .size = 9, .color = palette::kGold, .anchor = anchor::kLeft});
-    kit::label(card, kHonorSource, {.at = {8, 18}, .size = 9, .anchor = anchor::kLeft});
-    return card;
-}
-
-Node* addSiegePlaysTooltip(Node* bar, Vec2 at) {
-    const double timeLeft = ResourceManager::getInstance()->getMultiPlayCountResetTime() -
-                            GameDataManager::sharedGameDataManager()->getServerCurTime();
-    Node* card = kit::nineSlice(bar, kTooltipImage, {148, 58}, {.at = at, .z = kTooltipZ});
-    kit::label(card, kSiegePlaysHelp, {.at = {74, 42}, .size = 9, .box = {148, 32}});
-    kit::label(card, kSiegePlaysRenewal,
-               {.at = {74, 16}, .size = 9, .color = palette::kGold, .anchor = anchor::kBottom});
-    kit::label(card, UtilString::getRestTime(std::max(0.0, timeLeft), true),
-               {.at = {74, 16}, .size = 9, .color = palette::kGold, .anchor = anchor::kTop});
-    return card;
-}
 
 }  // namespace
 

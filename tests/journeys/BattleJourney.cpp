@@ -74,7 +74,6 @@ TEST_F(BattleJourney, NoStepRunsInAPauseOrAtSpeedZero) {
 }
 
 TEST_F(BattleJourney, AWinIsReportedOnceAndOpensTheNextStage) {
-    allowUnbuilt("GameUIResult");
     const Player player = enterPlay();
     game().gameOver(true);
     game().setGameState(GameState::Play);  // As a boss's death does.

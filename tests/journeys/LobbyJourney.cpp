@@ -75,7 +75,6 @@ TEST_F(LobbyJourney, AfterThePrologueTheTeamWalksIntoTheCaveBeforeTheMenusAppear
 }
 
 TEST_F(LobbyJourney, TheVillageGoesThroughItsEntryEventsBeforeItTakesTaps) {
-    allowUnbuilt("TowerManager::");
     allowUnbuilt("PopupTable::create");  // The rewards, to which the level-up leads on.
     const Player player =
         logIn({.level = 8, .stage = 8, .things = {110102011, 110103012, 110104011, 110105013, 110106011, 110107011}});

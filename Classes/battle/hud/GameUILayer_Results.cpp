@@ -37,7 +37,6 @@ ResultType siegeResultType() {
 }  // namespace
 
 void GameUILayer::updateUILayer(float dt) {
-    if (m_rewardNumenLayer) m_rewardNumenLayer->update(dt);
     if (m_rewardNumenLayer && m_rewardNumenLayer->isDelete()) removeAndClear(m_rewardNumenLayer);
     if (m_bossAppearanceLayer) m_bossAppearanceLayer->updata(dt);
     if (m_resultLayer) m_resultLayer->updateLayer(dt);

@@ -1,11 +1,26 @@
-// The screen that ends a battle: the outcome, the rewards, and the ways on. The HUD holds and steps it.
+// The screen that ends a battle: the outcome, the rewards, and the ways on. The HUD holds and steps it. It takes no
+// taps until its bottom buttons are there, nor while the roulette turns or a popup lies over it.
 #pragma once
+
+#include <optional>
+#include <vector>
 
 #include "battle/BattleFwd.h"
 #include "battle/results/ResultType.h"
+#include "data/stage/ResultData.h"
 #include "engine/scene/Node.h"
+#include "foundation/vocabulary/TextId.h"
+#include "ui/kit/TapGate.h"
 
-class GameUIResultLayer : public engine::Node {
+class ResultHeader;
+class RewardRoulette;
+struct MatchRecord;
+struct StageTemplate;
+namespace kit {
+class Button;
+}
+
+class GameUIResultLayer : public engine::Node, public kit::TapGate {
 public:
     void initLayer(SceneGame* scene, GameUILayer* hud, ResultType type);
     void updateLayer(float dt);
@@ -16,28 +31,151 @@ public:
 
     void enableLayer();
     void disableLayer();
+    bool acceptsTaps() const override { return m_enable && m_menusEnabled && !m_delete; }
     void refreshResource();
     void onTouchBegan(engine::Vec2 point);
     /// The end of a touch.
     void onTouch(engine::Vec2 point);
 
+    // For the back key
     bool isEnabledBottomRestartButton() const;
-    bool isEnabledBottomLeaveButton() const;
+    bool isEnabledBottomLeaveButton() const { return m_leave && acceptsTaps(); }
     void onRetry();
     void onLeave();
 
     // The roulette's share of the reply to a draw
-    void setResponsePlusReward(bool arrived) { m_responsePlusReward = arrived; }
+    void setResponsePlusReward(bool arrived);
     /// All the remaining prizes have been asked for at once.
     bool isGetAllState() const;
     void responseGetAllReward();
+    /// The draw has been refused.
     void enableBottomMenuExceptRewardMenu();
 
     void endContinueBattle();
     void retrySingleForContinueBattle();
 
 private:
+    using Reward = ResultData::Reward;
+
+    /// One button alone stands in the middle.
+    enum class Slot { Left = -1, Middle = 0, Right = 1 };
+    /// What may come between a campaign stage's result and the place that the player asked for.
+    enum class Detour { Village, Siege, RescueDialogue, Guide, Encounter, Boss };
+
+    struct RetryCost {
+        ResourceType resource;
+        int amount;
+    };
+
+    // The frame
+    void initTopMenu();
+    void initTopButtons();
+    void refreshTopButtons();
+    void initUnlockTags();
+    void initStageText();
+    void initPlayTime();
+    void initBattleResultBG(bool win);
+    void initBrightBG();
+    void initResultInfoBG();
+    float getInfoDelay() const;
+    void checkEnableLayer();
+    const ResultData& result() const;
+    bool is(std::initializer_list<ResultType> types) const;
+
+    // The screen of each kind of battle
+    void buildScreen();
+    void initSingleResult();
+    void initTempleResult();
+    void initBossResult();
+    void initBossBattleInfo();
+    void initArenaResult();
+    void initArenaRelayWinMark();
+    void initWorldBossResult();
+    void initMultiResult();
+    void initMultiRecord(bool win);
+    void initBareResult(bool win, float buttonDelay);
+    void initRecord(TextId caption, const MatchRecord& record);
+    void initMatchUserInfo(int level, const std::string& name, const std::string& userId);
+
+    // Rewards
+    void initReward();
+    void singleReward();
+    void arenaReward();
+    void multiReward();
+    void dayBossReward();
+    void showRewards(const Reward& first, const std::optional<Reward>& second, bool animate);
+    void showRefund(TextId caption, const Reward& refund);
+    engine::Node* addRewardIcon(const Reward& reward, float x, bool animate);
+    void addRewardCaption(TextId text, float right, bool animate);
+    void runActionRewardIcon(engine::Node* node, bool animate) const;
+    void initClearReward();
+    void addStar(int star, int held);
+    void initRandomReward();
+    void onRouletteBusy(int price);
+    void onRouletteIdle();
+
+    // The bottom buttons
+    void initBottomButtonsAfter(float seconds);
+    void initBottomButtons();
+    void initSingleBottomButtons();
+    void initTempleBottomButtons();
+    void initLeaveButton(Slot slot);
+    void initNextButton(Slot slot);
+    void initPrevButton(Slot slot);
+    void initRetryButton(Slot slot);
+    kit::Button* addBottomButton(std::string_view frame, bool flipped, TextId caption, Slot slot,
+                                 std::function<void()> onTap);
+    void setStateBottomButton(kit::Button* button, Slot slot, bool visible) const;
+    void checkContinueBattle();
+    void arrangeForRepeat(bool repeating);
+    static void onAdventureAlram();
+
+    // The ways on
+    bool isMultiUnlockStage() const;
+    bool isWarfareUnlockStage() const;
+    bool isCheckEndChapter() const;
+    void retry();
+    void leave();
+    void onNext();
+    void onPrev();
+    void onWorldMap();
+    void onMainLobby();
+    void onRetrySingle();
+    void onRetryQuest();
+    void onRetryDayBoss();
+    void onRetryChapterBoss();
+    void onRetryWorldBoss();
+    bool payBossRetry(const StageTemplate* stage);
+    /// Takes the first of them that is due, and says whether one was.
+    bool takeDetour(std::initializer_list<Detour> detours);
+    bool take(Detour detour);
+    void marchOff(void (GameUILayer::*arrive)());
+    bool excuteTutorial();
+    bool excuteGuide();
+
+    SceneGame* m_scene = nullptr;
+    GameUILayer* m_hud = nullptr;
     ResultType m_resultType = ResultType::None;
+    float m_middle = 0;
+
+    ResultHeader* m_header = nullptr;
+    engine::Node* m_topButtons = nullptr;
+    engine::Node* m_plateLayer = nullptr;
+    engine::Node* m_titlePlate = nullptr;
+    engine::Node* m_infoBoard = nullptr;
+    RewardRoulette* m_roulette = nullptr;
+    kit::Button* m_retry = nullptr;
+    kit::Button* m_leave = nullptr;
+    kit::Button* m_next = nullptr;
+    kit::Button* m_previous = nullptr;
+    engine::Node* m_retryCaption = nullptr;
+    std::optional<RetryCost> m_retryCost;
+
     bool m_delete = false;
-    bool m_responsePlusReward = false;
+    bool m_enable = false;
+    bool m_menusEnabled = false;
+    bool m_hasBottomButtons = false;
+    bool m_unlockRewardAction = true;  // A star's lock is falling off, for which the rest waits.
+    bool m_guideShown = false;
+    int m_pendingDialogue = 0;
 };

@@ -1,4 +1,4 @@
-// The show of a numen that was won in the temple. The HUD holds and steps it.
+// The show of a numen that was won in the temple. The HUD holds it.
 #pragma once
 
 #include "battle/BattleFwd.h"
@@ -7,9 +7,11 @@
 class GameUIRewardNumenLayer : public engine::Node {
 public:
     void initLayer(GameUILayer* hud);
-    void update(float dt) override;
     bool isDelete() const { return m_delete; }
 
 private:
+    /// False when the player does not own that numen.
+    bool present(int characterId);
+
     bool m_delete = false;
 };

@@ -1,6 +1,8 @@
 #include "data/modes/BigBossManager.h"
 
 #include "data/player/GameDataManager.h"
+#include "templates/TemplateManager.h"
+#include "templates/modes/BossStageTemplate.h"
 
 namespace {
 
@@ -78,4 +80,10 @@ int BigBossManager::getSelectedBigbossIndex() const {
 int BigBossManager::indexOf(const std::string& bossUuid) const {
     const auto boss = std::ranges::find(m_bosses, bossUuid, &BigbossLogData::m_bossUuid);
     return boss == m_bosses.end() ? -1 : static_cast<int>(boss - m_bosses.begin());
+}
+
+const StageTemplate* SelectedBigBossData::findStage() const {
+    const auto* tables = TemplateManager::sharedTemplateManager();
+    const BossStageTemplate* row = tables->findBossStageTemplate(m_bossStageId);
+    return row ? tables->findStageTemplate(row->stage_id) : nullptr;
 }

@@ -6,7 +6,12 @@
 
 #include "data/modes/BigbossLogData.h"
 
+struct StageTemplate;
+
 struct SelectedBigBossData {
+    /// The stage on which it is fought; null without the rows.
+    const StageTemplate* findStage() const;
+
     std::string m_bossUuid;
     int m_bossStageId = 0;
     double m_curHp = 0;

@@ -64,7 +64,6 @@ private:
     void refreshPartyButtons();
     void initShortcuts();
     void refreshBadges();
-    void onParty(int party);
     void onPartiesSaved();
 
     engine::Node* m_mainLayer = nullptr;

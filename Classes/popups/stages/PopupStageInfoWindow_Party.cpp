@@ -22,13 +22,9 @@ namespace {
 
 constexpr TextId kTitle{572};
 constexpr TextId kSummonOrder{720000310};
-constexpr TextId kPartyCaption{720000854};
 
 constexpr kit::ButtonLook kSummonOrderButton{.image = "ui_nonpack/gameready_btn_autosetting_normal.png",
                                              .overlay = "ui_nonpack/b_menu_s_tap.png"};
-constexpr kit::ButtonLook kPartyButton{.image = "ui_nonpack/gameready_partybtn_normal.png",
-                                       .overlay = "ui_nonpack/gameready_partybtn_tap.png",
-                                       .captionSize = 12};
 
 struct Shortcut {
     std::string_view image;
@@ -74,9 +70,7 @@ void PopupStageInfoWindow::initPartyHalf() {
     kit::label(tag, kSummonOrder, {.at = tag->getContentCenter() + Vec2{2, 0}, .size = 8, .fit = 34});
 
     if (stateOfShortcut(0) != ContentsButtonState::Locked) {
-        kit::label(m_mainLayer, kPartyCaption,
-                   {.at = {147, 112}, .size = 9, .anchor = anchor::kRight, .outline = true});
-        m_partyButtons = kit::group(m_mainLayer, {}, 10);
+        m_partyButtons = kit::group(m_mainLayer, {164, 112}, 10);
         refreshPartyButtons();
     }
     m_numina = m_mainLayer->addChild(make<NumenRow>([this] { m_pendingSave = PendingSave::Numen; }), 1);
@@ -84,29 +78,9 @@ void PopupStageInfoWindow::initPartyHalf() {
 
 void PopupStageInfoWindow::refreshPartyButtons() {
     if (!m_partyButtons) return;
-    m_partyButtons->removeAllChildren();
-    for (int party = 1; party <= GameDataManager::kPartyCount; ++party) {
-        const Vec2 at{164.0f + 30.0f * static_cast<float>(party - 1), 112};
-        const PartyState state = GameDataManager::sharedGameDataManager()->getNormalPartyState(party);
-        if (state == PartyState::Selected) {
-            kit::image(m_partyButtons, "ui_nonpack/gameready_partybtn_selected.png", at);
-            kit::label(m_partyButtons, std::to_string(party), {.at = at, .color = palette::kDarkBrown});
-            continue;
-        }
-        auto* button =
-            kit::button(m_partyButtons, kPartyButton, std::to_string(party), at, [this, party] { onParty(party); });
-        if (state == PartyState::Locked) button->setColor(palette::kDimmed);
-        if (state != PartyState::Full) button->getCaption()->setColor(palette::kRed);
-    }
-}
-
-void PopupStageInfoWindow::onParty(int party) {
-    const PartyState state = GameDataManager::sharedGameDataManager()->getNormalPartyState(party);
-    if (state == PartyState::Locked) return parties::explainLocked(party);
-    if (state == PartyState::Incomplete) return parties::explainIncomplete();
-    m_pendingSave = PendingSave::Party;
-    GameDataManager::sharedGameDataManager()->setSelectedPartyIndex(party);
-    parties::save();
+    parties::fillSwitch(m_partyButtons, [this](int party) {
+        if (parties::select(party)) m_pendingSave = PendingSave::Party;
+    });
 }
 
 void PopupStageInfoWindow::onPartiesSaved() {

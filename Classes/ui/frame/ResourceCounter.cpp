@@ -5,6 +5,7 @@
 #include "data/player/ResourceManager.h"
 #include "data/shop/VipDataManager.h"
 #include "foundation/Text.h"
+#include "foundation/UtilString.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/kit/Image.h"
@@ -91,6 +92,10 @@ void ResourceCounter::refreshAmount() {
     m_valueLabel->setText(resources().GetResourceToString(m_resource));
     // Arena points are sold only to a player who has none.
     if (m_resource == ArenaPoint) m_extra->setVisible(resources().GetResource(ArenaPoint) <= 0);
+}
+
+void ResourceCounter::showAmount(int amount) {
+    m_valueLabel->setText(UtilString::getNumberString(amount));
 }
 
 void ResourceCounter::refreshTime() {

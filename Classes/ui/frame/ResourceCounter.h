@@ -14,6 +14,8 @@ public:
     explicit ResourceCounter(const Look& look);
 
     void refreshAmount();
+    /// Another amount than the true one, until the next refresh.
+    void showAmount(int amount);
     void refreshTime();
 
 private:

@@ -1,0 +1,93 @@
+#include "battle/results/RecordPanel.h"
+
+#include "engine/actions/Actions.h"
+#include "foundation/Text.h"
+#include "foundation/Util.h"
+#include "foundation/UtilString.h"
+#include "ui/kit/Image.h"
+#include "ui/kit/Label.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr TextId kRankRow{8810};
+constexpr TextId kPointsRow{8811};
+constexpr TextId kPoints{63300};
+constexpr TextId kRank{63301};
+
+constexpr float kPointsY = 42;
+constexpr float kRankY = 26;
+constexpr float kCountAfter = 1.3f;
+constexpr Color3 kRisen{251, 255, 98};
+constexpr std::string_view kUnchanged = "ui_nonpack/common_upgrade_arrow_equal.png";
+
+std::string pointsText(std::int64_t points) {
+    return formatText(kPoints, UtilString::getNumberString(points));
+}
+std::string rankText(int rank) {
+    return formatText(kRank, UtilString::getNumberString(rank));
+}
+
+float arrowX(bool narrow) {
+    return narrow ? 176 : 146;
+}
+
+}  // namespace
+
+RecordPanel::RecordPanel(const MatchRecord& record, bool narrow, std::function<void()> onCounted)
+    : m_record(record), m_narrow(narrow), m_onCounted(std::move(onCounted)), m_tick(record.interval) {
+    const auto addRow = [&](TextId name, const std::string& value, float y) {
+        kit::label(this, name,
+                   {.at = {narrow ? 94.0f : 52.0f, y},
+                    .size = narrow ? 11.0f : 12.0f,
+                    .color = palette::kBrown,
+                    .anchor = anchor::kRight});
+        return kit::label(this, value,
+                          {.at = {arrowX(narrow) - 8, y}, .color = palette::kDarkBrown, .anchor = anchor::kRight});
+    };
+    m_points = addRow(kPointsRow, pointsText(record.pointsBefore), kPointsY);
+    addChange(kPointsY, record.gained, record.showsChange ? pointsText(record.change) : "");
+
+    const int climbed = record.rankBefore - record.rankAfter;
+    addRow(kRankRow, rankText(record.rankAfter), kRankY);
+    addChange(kRankY, climbed > 0, climbed != 0 ? rankText(std::abs(climbed)) : "");
+
+    scheduleOnce(kCountAfter, [this] {
+        m_points->runAction(act::scaleTo(0.1f, 1.1f));
+        scheduleUpdate();
+    });
+}
+
+// Without a text, nothing has changed.
+void RecordPanel::addChange(float y, bool up, const std::string& text) {
+    const Vec2 at{arrowX(m_narrow), y};
+    kit::image(this,
+               text.empty() ? kUnchanged
+               : up         ? "ui_nonpack/common_upgrade_arrow.png"
+                            : "ui_nonpack/common_upgrade_arrow_down.png",
+               {.at = at, .z = 2});
+    if (text.empty()) return;
+    kit::image(this, up ? "ui_nonpack/result_arrow_up_bg.png" : "ui_nonpack/result_arrow_down_bg.png",
+               {m_narrow ? 203.0f : 184.0f, y});
+    kit::label(this, text,
+               {.at = at + Vec2{m_narrow ? 6.0f : 8.0f, 0},
+                .size = m_narrow ? 10.0f : 9.0f,
+                .color = up ? kRisen : palette::kRed,
+                .anchor = anchor::kLeft,
+                .z = 2});
+}
+
+void RecordPanel::update(float dt) {
+    m_tick -= dt;
+    if (!Util::isBelow(m_tick, 0.0f)) return;
+    m_tick = m_record.interval;
+    m_counted += m_record.step;
+    if (m_counted < m_record.change)
+        return m_points->setText(pointsText(m_record.pointsBefore + (m_record.gained ? m_counted : -m_counted)));
+
+    m_points->setText(pointsText(m_record.pointsAfter));
+    m_points->runAction(act::scaleTo(0.1f, 1));
+    unscheduleUpdate();
+    m_onCounted();
+}

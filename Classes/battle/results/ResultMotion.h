@@ -1,0 +1,29 @@
+// How the pieces of the result screens come into view. Each moves a finished node, with all its children.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+namespace resultMotion {
+
+inline constexpr float kQuick = 0.12f;
+
+/// Has the node's children, and theirs, fade with it.
+void fadeAsOne(engine::Node* node);
+/// Unseen for `delay` seconds, then fades in while it moves by `travel` to where it was placed.
+void enter(engine::Node* node, float delay, float seconds = kQuick, engine::Vec2 travel = {});
+
+/// A star or a number that has just been won slams down.
+void runActionGainIcon(engine::Node* node);
+/// A lock rattles and falls off.
+void runActionUnlockReward(engine::Node* lock, std::function<void()> then);
+void runActionBottomButton(engine::Node* node);
+/// The health that a battle took away pulses.
+void runActionHPBar(engine::Node* bar, float period);
+
+}  // namespace resultMotion

@@ -1,0 +1,226 @@
+#include "battle/results/RewardRoulette.h"
+
+#include "battle/results/ResultMotion.h"
+#include "battle/results/RewardIcons.h"
+#include "data/player/ResourceManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "foundation/SoundManager.h"
+#include "foundation/Util.h"
+#include "foundation/UtilString.h"
+#include "net/NetworkManager.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/TemplateManager.h"
+#include "ui/SceneManager.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/Image.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr TextId kGetAll{9103};
+constexpr TextId kWon{81113};
+constexpr TextId kOneMore{81116};
+
+constexpr float kBoxWidth = 44;
+constexpr float kFaceScale = 0.85f;
+constexpr float kFastHop = 0.05f;
+constexpr float kFirstSlowStep = 0.01f;
+constexpr float kSlowing = 0.02f;
+constexpr float kSlowest = 0.2f;
+constexpr int kBusyOpacity = 100;
+
+Vec2 centreOf(int box) {
+    return {30 + kBoxWidth * static_cast<float>(box), 34};
+}
+
+int priceOf(int pick) {
+    return TemplateManager::sharedTemplateManager()->globals().getRewardAgainRequireDia(pick);
+}
+
+/// A paid pick stops a repeat battle, even one that the player turns out to be too poor for.
+bool mayBuy(int price) {
+    SceneManager::sharedSceneManager()->RefreshScene(RefreshCode::StopContinueBattleConfirmed);
+    return ResourceManager::getInstance()->IsEnough(ResourceType::Diamond, price, true);
+}
+
+void offer(kit::Button* button, Label* cost, bool offered, int price) {
+    button->setVisible(true);
+    button->setEnabled(offered);
+    button->stopAllActions();
+    if (!offered) return button->runAction(act::fadeOut(1));
+    button->setOpacity(255);
+    cost->setText(UtilString::getNumberString(price));
+}
+
+}  // namespace
+
+RewardRoulette::RewardRoulette(Node* board, const std::array<ResultData::Reward, kBoxes>& rewards, Hooks hooks)
+    : m_hooks(std::move(hooks)), m_board(board) {
+    mixRandomRewardIndex();
+    for (int index = 0; index < kBoxes; ++index) addBox(index, rewards[m_boxes[index].pick - 1]);
+    m_marker = kit::image(m_board, "ui_nonpack/result_luckyspin_marker01.png", {.z = 3});
+    kit::image(m_marker, "ui_nonpack/result_luckyspin_marker02.png", m_marker->getContentCenter() + Vec2{0, 23});
+    m_marker->setVisible(false);
+    addButtons();
+}
+
+void RewardRoulette::mixRandomRewardIndex() {
+    for (int index = 0; index < kBoxes; ++index) {
+        int pick = 0;
+        do {
+            pick = Util::getRandom(kBoxes) + 1;
+        } while (std::ranges::count(m_boxes, pick, &Box::pick) > 0);
+        m_boxes[index].pick = pick;
+        log("[GameUIResultLayer::mixRandomRewardIndex] [{}] : random [{}]", index, pick - 1);
+    }
+}
+
+void RewardRoulette::addBox(int index, const ResultData::Reward& reward) {
+    const auto addFace = [&reward](Node* parent) {
+        parent->addChild(rewardIcons::makeFace(reward, 9), 1)->setScale(kFaceScale);
+    };
+    addFace(kit::group(m_board, centreOf(index), 1));
+
+    Box& box = m_boxes[index];
+    box.templateId = reward.templateId;
+    box.wonMark = kit::group(m_board, centreOf(index), 2);
+    kit::image(box.wonMark, "ui_nonpack/result_luckyspin_got.png");
+    addFace(box.wonMark);
+    kit::label(box.wonMark, kWon, {.at = {0, -27}, .size = 7, .color = palette::kGold, .outline = true});
+    box.wonMark->setVisible(false);
+}
+
+void RewardRoulette::addButtons() {
+    const Vec2 centre = winSize().center();
+    const std::string diamond = ResourceManager::getSmallResourceIconName(ResourceType::Diamond);
+
+    m_more = kit::button(this, {.image = "ui_nonpack/b_circle_100px_dia_normal.png", .overlay = "result_b_tap.png"},
+                         centre + Vec2{150, -68}, [this] { onMoreReward(); });
+    kit::image(m_more, diamond, {28, 35});
+    m_moreCost = kit::label(m_more, "", {.at = {28, 20}, .size = 11, .color = palette::kBlack});
+    kit::label(m_more, kOneMore, {.at = {28, 5}, .size = 9, .outline = true});
+
+    m_getAll = kit::button(
+        this, {.image = "ui_nonpack/b_circle_64px_dia_normal.png", .overlay = "ui_nonpack/b_menu_s_tap.png"},
+        centre + Vec2{-140, -68}, [this] { onGetAllReward(); });
+    kit::image(m_getAll, diamond, {.at = {19, 24}, .scale = 0.7f});
+    m_getAllCost = kit::label(m_getAll, "", {.at = {19, 12}, .size = 11, .color = palette::kBlack});
+    kit::label(m_getAll, kGetAll, {.at = {19, 0}, .size = 9, .outline = true});
+
+    for (Node* button : {m_more, m_getAll}) {
+        resultMotion::fadeAsOne(button);
+        button->setVisible(false);
+    }
+}
+
+void RewardRoulette::refreshButtons() {
+    const bool anyLeft = m_pick <= kBoxes;
+    offer(m_more, m_moreCost, anyLeft, anyLeft ? priceOf(m_pick) : 0);
+    offer(m_getAll, m_getAllCost, m_pick < kBoxes, priceOfRest());
+}
+
+int RewardRoulette::priceOfRest() const {
+    int sum = 0;
+    for (int pick = m_pick; pick <= kBoxes; ++pick) sum += priceOf(pick);
+    return sum;
+}
+
+void RewardRoulette::firstRandomReward() {
+    log("[GameUIResultLayer::firstRandomReward] : 1st Plus Reward");
+    selectRandomReward(0);
+}
+
+void RewardRoulette::onMoreReward() {
+    if (!mayBuy(priceOf(m_pick))) return;
+    m_more->setOpacity(kBusyOpacity);
+    m_pick < kBoxes - 1 ? m_getAll->setOpacity(kBusyOpacity) : m_getAll->runAction(act::fadeOut(1));
+    selectRandomReward(priceOf(m_pick));
+}
+
+void RewardRoulette::onGetAllReward() {
+    if (!mayBuy(priceOfRest())) return;
+    m_takingAll = true;
+    m_hooks.onBusy(0);
+    NetworkManager::sharedNetworkManager()->requestPlusReward(true);
+}
+
+void RewardRoulette::selectRandomReward(int price) {
+    m_markerBox = static_cast<int>(std::ranges::find(m_boxes, false, &Box::won) - m_boxes.begin());
+    m_marker->stopAllActions();
+    m_marker->setOpacity(255);
+    m_marker->setPosition(centreOf(m_markerBox));
+    m_marker->setVisible(true);
+    m_running = true;
+    m_replied = false;
+    m_tick = kFastHop;
+    m_slowStep = kFirstSlowStep;
+    m_hooks.onBusy(price);
+    NetworkManager::sharedNetworkManager()->requestPlusReward(false);
+}
+
+void RewardRoulette::update(float dt) {
+    if (!m_running) return;
+    if (m_pick == kBoxes) {  // The last box needs no turning.
+        if (m_replied) endRoulette();
+        return;
+    }
+    m_tick -= dt;
+    if (Util::isBelow(m_tick, 0.0f)) return hop();
+    if (m_boxes[m_markerBox].won) {
+        m_tick = -1;
+    } else {
+        m_marker->setPosition(centreOf(m_markerBox));
+    }
+}
+
+void RewardRoulette::hop() {
+    m_tick = kFastHop + (m_replied ? m_slowStep : 0);
+    if (m_replied && m_slowStep < kSlowest) m_slowStep += kSlowing;
+    m_markerBox = (m_markerBox + 1) % kBoxes;
+    SoundManager::getInstance()->playEffect(SoundId::Slot);
+    if (m_slowStep >= kSlowest && m_boxes[m_markerBox].pick == m_pick) endRoulette();
+}
+
+void RewardRoulette::endRoulette() {
+    SoundManager::getInstance()->playEffect(SoundId::LevelUp);
+    win(m_boxes[m_markerBox]);
+    m_marker->setPosition(centreOf(m_markerBox));
+    m_marker->runAction(act::repeatForever(act::sequence(act::fadeOut(0.5f), act::fadeIn(0.5f))));
+    m_running = false;
+    ++m_pick;
+    refreshButtons();
+    m_hooks.onIdle();
+}
+
+void RewardRoulette::responseGetAllReward() {
+    SoundManager::getInstance()->playEffect(SoundId::LevelUp);
+    for (Box& box : m_boxes) win(box);
+    m_takingAll = false;
+    m_pick = kBoxes + 1;
+    refreshButtons();
+    m_hooks.onIdle();
+}
+
+void RewardRoulette::refuse() {
+    if (m_running) m_marker->setVisible(false);
+    m_running = m_takingAll = false;
+    if (m_pick > 1) refreshButtons();
+    m_hooks.onIdle();
+}
+
+void RewardRoulette::win(Box& box) {
+    box.won = true;
+    box.wonMark->setVisible(true);
+}
+
+int RewardRoulette::getTouchRewardID(Vec2 point) const {
+    const Vec2 onBoard = m_board->convertToNodeSpace(point);
+    for (int index = 0; index < kBoxes; ++index) {
+        const Vec2 off = onBoard - centreOf(index);
+        if (std::abs(off.x) <= kBoxWidth / 2 && std::abs(off.y) <= kBoxWidth / 2) return m_boxes[index].templateId;
+    }
+    return 0;
+}
