@@ -1,12 +1,16 @@
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/player/GameDataManager.h"
+#include "data/stage/StageManager.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/CookieManager.h"
+#include "foundation/Text.h"
 #include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/TemplateManager.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTable.h"
@@ -26,11 +30,14 @@ constexpr TextId kChoose{720000366};
 const Picture kClose{"b_menu_header_close_normal.png"};
 
 constexpr int kHero = 110101013;
+constexpr int kArcher = 110103013;
+constexpr int kMachine = 120102001;
 constexpr int kTower = 130201001;
 constexpr int kSword = 160401131;
 constexpr int kGold = 160601001;
 constexpr int kGearTicket = 161006013;
 constexpr int kOutfitTicket = 161006023;
+constexpr int kHeroTicket = 161006033;
 
 std::vector<RefreshCode> g_heard;
 
@@ -45,15 +52,10 @@ public:
 
 class DialogsJourney : public Journey {
 protected:
-    /// With a hero of round numbers as the main unit.
+    /// With a warrior of tier 3 and level 11 as the main unit.
     Player start(const Seed& seed = {}) {
         const SceneRow<SceneListening> listening{kBlankScene};
         const Player player = logIn(seed);
-        loadRows(TemplateType::Character, R"([
-            {"id": 110101013, "type": 1, "class": 1, "tier": 3, "text1_id": 305131, "resource_name": "b_skill_god_09",
-             "hp": 1000, "hp_cid": 320000001, "hp_cid2": 320000002, "strength": 50, "att_power": 80, "enchant_gold": 150,
-             "next_id": 110101014, "transcendence_gold": 400},
-            {"id": 110101014, "type": 1, "class": 1, "tier": 4, "text1_id": 305131, "resource_name": "b_skill_god_09"}])");
         for (const char* id : {"hero", "a", "b", "c"}) {
             owned().createItemDataUnit(ItemCategory::Unit, 1, id, kHero, 11, 0, 1, 0, 0, {});
         }
@@ -77,17 +79,20 @@ protected:
     }
 };
 
-// Held back until CharacterManager::createUnitNode has a body.
-TEST_F(DialogsJourney, DISABLED_AcquisitionsFollowOneAnotherAndOnlyTheLastReportsBack) {
+TEST_F(DialogsJourney, AcquisitionsFollowOneAnotherAndOnlyTheLastReportsBack) {
     const Player player = start();
     cookies().setGachaResultType(GachaResultType::InOrder);
     cookies().addGachaResultInfo(1, 1, kHero, 1, 30);
+    cookies().addGachaResultInfo(2, 2, kMachine, 1);
     cookies().addGachaResultInfo(4, 1, kSword, 1);
     cookies().addGachaResultInfo(6, 0, kGold, 2500);
 
     player.open(PopupType::Acquire);
-    EXPECT_TRUE(player.sees("1,000"));  // The health of level 1.
+    EXPECT_TRUE(player.sees("588"));  // The health of level 1.
     saveScreenshot("dialogs-acquire-unit");
+    player.tap(kOk);
+    EXPECT_TRUE(player.sees(TextId{kMachine}));
+    saveScreenshot("dialogs-acquire-machine");
     player.tap(kOk);
     EXPECT_TRUE(player.sees("Runed Sword"));
     saveScreenshot("dialogs-acquire-item");
@@ -120,14 +125,14 @@ TEST_F(DialogsJourney, MoreRoomIsSoldOnlyToThoseWhoCanPay) {
 }
 
 TEST_F(DialogsJourney, AGrowthStepIsConfirmedOrRefused) {
-    const Player player = start({.gold = 10'000});
+    const Player player = start({.gold = 15'000});
     struct Case {
         PopupType popup;
         const char* price;
     };
     for (const auto& [popup, price] :
-         {Case{PopupType::ConfirmUnitEnchant, "450"}, Case{PopupType::ConfirmPromotion, "20,000"},
-          Case{PopupType::ConfirmTranscendence, "400"}}) {
+         {Case{PopupType::ConfirmUnitEnchant, "3,600"}, Case{PopupType::ConfirmPromotion, "20,000"},
+          Case{PopupType::ConfirmTranscendence, "12,000"}}) {
         player.open(popup);
         EXPECT_TRUE(player.sees(price)) << price;
         saveScreenshot(fmt::format("dialogs-confirm-{}", static_cast<int>(popup)));
@@ -145,8 +150,7 @@ TEST_F(DialogsJourney, AGrowthStepIsConfirmedOrRefused) {
     EXPECT_FALSE(hears(CostConfirmed));
 }
 
-// Held back until CharacterManager::createUnitNode has a body.
-TEST_F(DialogsJourney, DISABLED_EachResultShowsWhatChangedAndClosesWithItsCode) {
+TEST_F(DialogsJourney, EachResultShowsWhatChangedAndClosesWithItsCode) {
     const Player player = start({.things = {kSword}});
     const auto sword = std::dynamic_pointer_cast<ItemDataItem>(owned().getItemDataByTemplateID(kSword));
     const ItemDataUnitPtr hero = team().getMainUnit();
@@ -159,13 +163,13 @@ TEST_F(DialogsJourney, DISABLED_EachResultShowsWhatChangedAndClosesWithItsCode) 
     };
 
     cookies().setFromLevel(6);
-    expect(PopupType::ResultLevelUp, "1,590", EnchantResultClosed);
-    expect(PopupType::ResultUnitEnchant, "2,120", EnchantResultClosed);
+    expect(PopupType::ResultLevelUp, "935", EnchantResultClosed);
+    expect(PopupType::ResultUnitEnchant, "1,247", EnchantResultClosed);
     expect(PopupType::ResultUnitEnchantFailed, "+12.5%", EnchantResultClosed);
     hero->m_strengthenLevel = 5;
     expect(PopupType::ResultUnitEnchant, "+4", UnitEnchantMaxed);
     team().setUnitData(1, hero.get());
-    expect(PopupType::ResultUnitStats, "2,600", EnchantResultClosed);
+    expect(PopupType::ResultUnitStats, "1,529", EnchantResultClosed);
     hero->m_transcendenceLevel = 5;
     expect(PopupType::ResultTranscendence, "Max enchant", EnchantResultClosed);
     EXPECT_EQ(team().getPromotionUnitUniqueID(), "hero");
@@ -175,6 +179,35 @@ TEST_F(DialogsJourney, DISABLED_EachResultShowsWhatChangedAndClosesWithItsCode) 
     sword->m_strengthenLevel = 10;
     expect(PopupType::ResultItemEnchant, "+30", ItemEnchantMaxed);
     expect(PopupType::ResultRescue, "Rescued!", RescueFinished);
+
+    StageTemplate stage;
+    stage.cage_cha = kArcher;
+    StageManager::getInstance()->initStage(&stage);
+    expect(PopupType::ResultNewUnit, formatText(TextId{110103011}), RescueFinished);
+    StageManager::getInstance()->resetStage();
+}
+
+TEST_F(DialogsJourney, BothPromotionPreviewsShowTheSameHero) {
+    start();
+    for (const int id : {kHero, 110107015, 110101016, 110101085}) {
+        const CharacterTemplate* hero = TemplateManager::sharedTemplateManager()->findCharacterTemplate(id);
+        EXPECT_EQ(hero->promotion_chr_id, hero->next_id) << id;
+    }
+    EXPECT_TRUE(TeamUIManager::getUnitButtonEx({}, team().getMainUnit().get(), false, false, false, true));
+}
+
+TEST_F(DialogsJourney, AHeroTicketBringsThePickedHero) {
+    const Player player = start({.things = {kHeroTicket}});
+    useTicket(player, kHeroTicket);
+    player.tap(Picture{"hero_archer_3.png"});
+    EXPECT_TRUE(player.sees(TextId{720000374}));
+    saveScreenshot("dialogs-selection-hero");
+    player.tap(kChoose);
+    player.waitFor(PopupType::UseSelectionSingle);
+    player.tap(TextId{51036});
+    EXPECT_FALSE(player.sees(PopupType::Selection));
+    EXPECT_TRUE(owned().getItemDataByTemplateID(kArcher));
+    EXPECT_FALSE(owned().getItemDataByTemplateID(kHeroTicket));
 }
 
 TEST_F(DialogsJourney, ATicketIsSpentOnThePickedMember) {
@@ -239,6 +272,17 @@ TEST_F(DialogsJourney, ATowerShowsItsAttributesAndItsNextLevel) {
     saveScreenshot("dialogs-info-level-up");
     player.tap(TextId{8609});
     EXPECT_EQ(server().requests(Command::LevelUp).size(), 1u);
+}
+
+TEST_F(DialogsJourney, HeroesAndWarMachinesHaveAnInformationViewToo) {
+    const Player player = start();
+    for (const auto& [kind, templateId] : {std::pair{1, kHero}, std::pair{2, kMachine}}) {
+        cookies().setItemInfo("thing", kind, 0, templateId, 1);
+        player.open(PopupType::Info);
+        EXPECT_EQ(cookies().getItemInfo().templateId, 0);
+        saveScreenshot(fmt::format("dialogs-info-{}", kind));
+        player.tap(kOk);
+    }
 }
 
 TEST_F(DialogsJourney, AUnitCardShowsWhatEquipmentAddsAndTellsWhichSlotWasTapped) {

@@ -3,9 +3,11 @@
 #include "engine/core/Director.h"
 #include "engine/core/Settings.h"
 #include "engine/net/NetworkActivity.h"
+#include "engine/render/TextureCache.h"
 #include "net/NetworkManager.h"
 #include "net/platform/PlatformManager.h"
 #include "rig/SkeletonDataResourceManager.h"
+#include "scenes/lobby/SceneLoading.h"
 #include "scenes/lobby/title/TableLoader.h"
 #include "support/Journey.h"
 #include "support/Zip.h"
@@ -222,6 +224,27 @@ TEST_F(TitleJourney, TheLoadingScreenHasABattlesEffectsReady) {
     for (const char* skeleton : {"rig/bomb_001_01.skel", "rig/effect_star.skel"}) {
         EXPECT_TRUE(SkeletonDataResourceManager::sharedInstance()->findSkeletonData(skeleton)) << skeleton;
     }
+}
+
+TEST_F(TitleJourney, ALoadingScreenReleasedEarlyDropsItsRequests) {
+    logIn();
+    SceneBase* loading = engine::make<SceneLoading>();
+    loading->initScene();
+    ASSERT_TRUE(engine::TextureCache::get().isLoading());
+    loading->releaseScene();
+    EXPECT_FALSE(engine::TextureCache::get().isLoading());
+}
+
+TEST_F(TitleJourney, TheLoadingScreenGivesUpAfterTenSecondsWithoutAPicture) {
+    logIn();
+    SceneBase* loading = engine::make<SceneLoading>();
+    loading->initScene();
+    engine::TextureCache::get().cancelAsyncLoads();
+    loading->update(9.9f);
+    EXPECT_THAT(linesWith("endLoading"), testing::IsEmpty());
+    loading->update(0.2f);
+    EXPECT_THAT(linesWith("endLoading"), testing::SizeIs(1));
+    EXPECT_THAT(linesWith("doPreloading_skel"), testing::IsEmpty());
 }
 
 TEST_F(TitleJourney, AChapterCardLeavesAtTheSecondTouchOrByItself) {
