@@ -131,7 +131,7 @@ TEST_F(DialogsJourney, AGrowthStepIsConfirmedOrRefused) {
         const char* price;
     };
     for (const auto& [popup, price] :
-         {Case{PopupType::ConfirmUnitEnchant, "3,600"}, Case{PopupType::ConfirmPromotion, "20,000"},
+         {Case{PopupType::ConfirmUnitEnchant, "5,400"}, Case{PopupType::ConfirmPromotion, "20,000"},
           Case{PopupType::ConfirmTranscendence, "12,000"}}) {
         player.open(popup);
         EXPECT_TRUE(player.sees(price)) << price;
