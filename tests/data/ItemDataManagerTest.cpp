@@ -113,4 +113,21 @@ TEST_F(ItemDataManagerTest, GuidesWaitForMaterialOutsideTheParty) {
     EXPECT_TRUE(owned().isEnableGuideUnitPromotion());
 }
 
+TEST_F(ItemDataManagerTest, AWarMachineAtItsLevelCapIsPointedToItsSkills) {
+    loadRows(TemplateType::Tank, R"([{"id": 120101001, "class": 1, "skill2": 11, "skill2_max_lv": 3}])");
+    loadRows(TemplateType::Skill, R"([{"id": 12, "require_type": 2, "require_lv": 4},
+                                      {"id": 13, "require_type": 2, "require_lv": 5}])");
+    const auto hintsFor = [](std::string_view levels) {
+        acquire(kTank, "t", levels);
+        owned().setSelectedTankItemData("t");
+        marks().UpdateUpgradeBadgeInfo();
+        return std::array{owned().isEnableGuideTankUpgrade(), owned().isEnableGuideTankSkillLevelUp(),
+                          marks().GetBadgeInfo(BadgeSlot::TankUpgrade) == 1};
+    };
+
+    EXPECT_THAT(hintsFor(R"({"level": 3, "skill_level": [1]})"), ElementsAre(true, false, true));
+    EXPECT_THAT(hintsFor(R"({"level": 4, "skill_level": [1]})"), ElementsAre(false, true, true));
+    EXPECT_THAT(hintsFor(R"({"level": 4, "skill_level": [2]})"), ElementsAre(false, false, false));
+}
+
 }  // namespace

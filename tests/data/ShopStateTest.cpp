@@ -121,4 +121,12 @@ TEST_F(ShopStateTest, WithVipOffNothingChanges) {
     EXPECT_EQ(vip().getVipLevel(), 0);
 }
 
+TEST_F(ShopStateTest, TheVipBuffReadsAsTheWholePercentThatItsRowMeans) {
+    loadRows(TemplateType::Vip, R"([{"id": 1, "type": 1, "buff_id": 7}])");
+    loadRows(TemplateType::Buff, R"([{"id": 7, "value": 1.15}])");
+    vip().init();
+    vip().setVipLevel(1);
+    EXPECT_EQ(vip().getVipBuffPercent(), 15);
+}
+
 }  // namespace

@@ -215,4 +215,49 @@ TEST_F(PackagedTemplatesJourney, TheGamesOwnTablesLoadAndHoldWhatTheCodeCountsOn
     EXPECT_NE(ResourceManager::getInstance()->GetResourceTemplate(ResourceType::Heart), nullptr);
 }
 
+TEST_F(PackagedTemplatesJourney, EveryRowThatIsAskedForByItsRoleExists) {
+    loadPackagedTables();
+
+    for (const int id : {templates().getCharacterBuilderID(), templates().getCharacterDropshipID(),
+                         templates().getCharacterProtectGodID()}) {
+        EXPECT_NE(templates().findCharacterTemplate(id), nullptr);
+    }
+    for (int heroClass = 1; heroClass <= kHeroClassCount; ++heroClass) {
+        EXPECT_NE(templates().getCharacterHumanID(heroClass), 0) << heroClass;
+    }
+    for (const BossClass god : {BossClass::Troll, BossClass::Freyja, BossClass::Thor}) {
+        EXPECT_NE(templates().getCharacterBossIDByBossType(static_cast<int>(god)), 0);
+    }
+    for (const int id : {templates().getBuffDefenseID(), templates().getCharmedBuffID(), templates().getBuffFranticID(),
+                         templates().getBuffHideDeleteID()}) {
+        EXPECT_NE(templates().findBuffTemplate(id), nullptr);
+    }
+    EXPECT_NE(templates().findTowerTemplate(templates().getTowerPoisonID()), nullptr);
+    EXPECT_NE(templates().findTankTemplate(templates().globals().m_platformTankId), nullptr);
+}
+
+TEST_F(PackagedTemplatesJourney, UndeadVariantsAndWarMachineSkillLevelsFollowOneAnother) {
+    loadPackagedTables();
+
+    for (const auto& [id, unit] : templates().getCharacterTemplates()) {
+        if (!unit->isUndeadType()) continue;
+        EXPECT_EQ(templates().getCharacterUndeadID(unit->class_, unit->kind), id);
+    }
+    for (const auto& [id, tank] : templates().getTankTemplates()) {
+        for (int slot = 1; slot < TankTemplate::kSkillSlots; ++slot) {
+            for (int level = 1; level <= tank->skill_max_lvs[slot]; ++level) {
+                const SkillTemplate* skill = templates().findSkillTemplate(tank->skills[slot] + level - 1);
+                EXPECT_TRUE(skill && skill->isTankSkill()) << id << ", slot " << slot << ", level " << level;
+            }
+        }
+    }
+}
+
+TEST_F(PackagedTemplatesJourney, ChatIsMaskedAndNamesAreScreened) {
+    loadPackagedTables();
+
+    EXPECT_EQ(templates().ExchangeFilterChat("Bullshit, ask the admin"), "********, ask the admin");
+    EXPECT_TRUE(templates().IsContainFilterText("TheAdmin"));
+}
+
 }  // namespace
