@@ -240,7 +240,9 @@ TEST_F(PackagedTemplatesJourney, UndeadVariantsAndWarMachineSkillLevelsFollowOne
     loadPackagedTables();
 
     for (const auto& [id, unit] : templates().getCharacterTemplates()) {
-        if (!unit->isUndeadType()) continue;
+        // Some spores only borrow a later skin of the spore plant; nothing asks for those by class.
+        const bool borrowsSkin = unit->isSporeSpiderFire() || unit->isSporeScorpionFire() || unit->isSnowSpore();
+        if (!unit->isUndeadType() || borrowsSkin) continue;
         EXPECT_EQ(templates().getCharacterUndeadID(unit->class_, unit->kind), id);
     }
     for (const auto& [id, tank] : templates().getTankTemplates()) {
