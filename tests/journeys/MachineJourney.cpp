@@ -20,6 +20,7 @@ namespace {
 constexpr int kCastleStage = 10;
 constexpr int kWarrior = 110101011;
 constexpr int kSkeleton = 110203101;
+constexpr int kGargoyle = 110208101;
 
 GameManager& game() {
     return *GameManager::sharedGameManager();
@@ -52,8 +53,8 @@ bool isSkillFlying(int slot) {
 class MachineJourney : public Journey {
 protected:
     /// Without the stage's waves, so that only those whom a test posts are on the field.
-    Player besiege() {
-        const Player player = logIn({.stage = kCastleStage});
+    Player besiege(int reachedStage = kCastleStage) {
+        const Player player = logIn({.stage = reachedStage});
         GameDataManager::sharedGameDataManager()->setAutoBattle(false);
         game().startSingleGame(kCastleStage, templates().findStageTemplateByStage(kCastleStage));
         player.waitFor(SceneType::Game);
@@ -82,6 +83,28 @@ TEST_F(MachineJourney, TheCannonFindsTheFirstEnemyAndTheSkillsFollowTheirInputs)
     EXPECT_TRUE(tank().isCooltimeSkill(TankSkill::kTop1));
     player.wait(0.5f);
     saveScreenshot("machine-storm");
+}
+
+TEST_F(MachineJourney, TheCannonRisesForAFlyerThatIsNearerThanTheWalkers) {
+    const Player player = besiege();
+    post(kSkeleton, false, 700);
+    CharacterBase* flyer = post(kGargoyle, false, 500);
+    player.waitUntil(
+        [&] {
+            flyer->setPositionX(500);
+            return std::abs(game().getCannonAngle() + 11) <= 1;
+        },
+        "the flattest high arc");
+    player.wait(0.3f);
+    EXPECT_NEAR(game().getCannonAngle(), -11, 1);
+}
+
+TEST_F(MachineJourney, InAutoBattleTheMachineUsesItsSkillsItself) {
+    const Player player = besiege(kCastleStage + 10);  // Auto battle is for stages already won.
+    GameDataManager::sharedGameDataManager()->setAutoBattle(true);
+    post(kSkeleton, false, 430);
+    player.waitUntil([] { return isSkillFlying(TankSkill::kActive); }, "the iron ball", 40);
+    player.waitUntil([] { return isSkillFlying(TankSkill::kTop1); }, "the storm", 40);
 }
 
 TEST_F(MachineJourney, TheCastleShellsAnAttackerUntilItFalls) {

@@ -8,6 +8,8 @@
 #include "battle/missiles/MissileManager.h"
 #include "battle/session/GameManager.h"
 #include "battle/session/MultiGameManager.h"
+#include "battle/towers/TowerBase.h"
+#include "battle/towers/TowerManager.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
 #include "engine/scene/Sprite.h"
@@ -158,6 +160,19 @@ TEST_F(MachineTest, SummonsJoinThePlayersSide) {
     EXPECT_EQ(units().getHumanCharactersCount(), 3);
 }
 
+TEST_F(MachineTest, ATowerSkillBuildsForThePlayerAndForItsDuration) {
+    loadRows(TemplateType::Skill, R"([{"id": 242001001, "missile_id": 250100551}, {"id": 242001101},
+        {"id": 242001201, "type": 7, "missile_id": 130104001, "duration": 2}, {"id": 242001301}])");
+    startBattle();
+    addTank(TankKind::Dwarf)->onTopSkill1(400);
+    const auto* towers = TowerManager::sharedTowerManager();
+    fightFor(1.5f);
+    ASSERT_EQ(towers->getTowerCount(true), 1);
+    EXPECT_EQ(towers->getTowers().front()->getPosition(), Vec2(400, 80));
+    fightFor(1);
+    EXPECT_EQ(towers->getTowerCount(true), 0);
+}
+
 TEST_F(MachineTest, InASiegeItDrivesUpToTheEnemy) {
     startBattle();
     MultiGameManager::sharedInstance()->setMultiMode(true);
@@ -242,6 +257,19 @@ TEST_P(EveryCastleTest, ACastleHurtsAnAttackerAndAPortalDoesNot) {
     while (!castle->isDie()) castle->damageByCharacter(attacker, 300, HitKind::Normal, {});
     fightFor(2);
     saveScreenshot(fmt::format("castle-{}-broken", GetParam()));
+}
+
+TEST_P(EveryCastleTest, OneHitStartsEveryEventThatItCrosses) {
+    provideWave(14001,
+                fmt::format(R"([{{"id": 1, "time": 0.1, "unit_id": {}, "unit_level": 1, "count": 1}}])", kSkeleton));
+    UndeadPortal* castle = startSiegeOf(GetParam(), R"(,
+        "event1_type": 1, "event1_id": 14001, "event1_value": 0.9,
+        "event2_type": 2, "event2_id": 242214008, "event2_pos_x": 300, "event2_value": 0.8,
+        "event3_type": 3, "event3_id": 242214005, "event3_value": 0.75)");
+    castle->damageByCharacter(post(kWarrior, true, 100), 300, HitKind::Normal, {});
+    EXPECT_EQ(missiles().size(), GetParam() == 502 ? 2 : 1);  // Only Jotunheim answers a summon.
+    fightFor(1);
+    EXPECT_EQ(units().getUndeadCharactersCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, EveryCastleTest,
