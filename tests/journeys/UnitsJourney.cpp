@@ -1,9 +1,11 @@
 // Units on the real battle screen: what a hit, a poison and a death look like.
 #include "battle/session/GameManager.h"
 #include "battle/session/WaveManager.h"
+#include "battle/units/Cage.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
 #include "battle/units/DamageManager.h"
+#include "data/stage/StageManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 
@@ -14,6 +16,8 @@ constexpr int kStageId = 270010008;
 constexpr int kWarlord = 110107014;
 constexpr int kSkeleton = 110203101;
 constexpr int kGolem = 110106011;  // Poison does nothing to it.
+constexpr int kTroll = 110301101;
+constexpr int kTrollsBlow = 240301101;
 constexpr int kPoison = 230202201;
 constexpr int kFreeze = 230201201;
 constexpr int kFetter = 230213201;
@@ -31,6 +35,11 @@ protected:
     }
 
     static CharacterManager& units() { return *CharacterManager::sharedCharacterManager(); }
+
+    /// The row of the stage in play, for a test to add what no early stage has.
+    static StageTemplate& stage() {
+        return const_cast<StageTemplate&>(*StageManager::getInstance()->getStageTemplate());
+    }
 
     static CharacterBase* post(CharacterBase* unit, float x) {
         unit->setPositionX(x);
@@ -75,6 +84,36 @@ TEST_F(UnitsJourney, HitsBuffsAndDeathsShowOnTheField) {
 
     expectInLog("캐릭터 템플릿 없으면");
     EXPECT_FALSE(units().createUndead(110299999, 1));
+}
+
+TEST_F(UnitsJourney, ABossAnswersAThresholdWithItsSkillUnlessTheBlowKillsIt) {
+    enterQuietBattle();
+    constexpr int kBossSkillEvent = 3;
+    stage().events[0] = {.type = kBossSkillEvent, .id = kTrollsBlow, .value = 0.7f};
+    stage().events[1] = {.type = kBossSkillEvent, .id = kTrollsBlow, .value = 0.2f};
+    CharacterBase* boss = units().createUndeadBoss(kTroll, 1);
+    boss->minusHP(boss->getHPMax() / 2, false, false);
+    EXPECT_TRUE(boss->isAttackAction());
+
+    boss->minusHP(boss->getHPMax(), false, false);
+    EXPECT_EQ(boss->getNowActionType(), ActionType::Die);
+}
+
+TEST_F(UnitsJourney, ABrokenCageEndsInTheRescuePopup) {
+    const Player player = enterQuietBattle();
+    stage().cage = 2;
+    stage().cage_cha = kWarlord;
+    stage().cage_visible = true;
+    stage().clear_dialogue_id = 0;
+    auto* cage = units().getCharacterLayer()->addChild(engine::make<Cage>(), 76);
+    cage->setPosition(300, 65);
+    cage->initCage();
+    cage->update(0.1f);
+    saveScreenshot("units-cage");
+
+    cage->playBreak();
+    cage->update(10);
+    player.waitFor(PopupType::ResultRescue);
 }
 
 }  // namespace

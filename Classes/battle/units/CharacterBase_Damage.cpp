@@ -317,6 +317,7 @@ void CharacterBase::checkEvent(int previousHP) {
                 GameEventManager::getInstance()->addGlobalSkill(event.id, static_cast<float>(event.pos_x));
                 break;
             case StageEventType::BossSkill:
+                if (isDie()) break;  // The killing blow may cross a threshold too.
                 if (ActionBase* action = getNowAction()) action->setEventSkillID(event.id);
                 if (!isAttackAction()) playAction(ActionType::Attack);
                 break;
@@ -332,9 +333,9 @@ void CharacterBase::addHP(double amount) {
 }
 
 void CharacterBase::die(bool knockbackDeath) {
-    // Nothing dies twice, or it would pay its reward twice.
+    if (hasPassiveExplosion() && !m_delete && getNowActionType() != ActionType::Die) explode(*this);
+    // Nothing dies twice, or it would pay its reward twice. A victim of the blast may just have struck it dead.
     if (getNowActionType() == ActionType::Die) return;
-    if (hasPassiveExplosion() && !m_delete) explode(*this);
 
     hideHPBar();
     hideIcons();

@@ -2,6 +2,7 @@
 
 #include "UnitsTest.h"
 #include "battle/units/UnitEffects.h"
+#include "data/modes/BigBossManager.h"
 #include "data/player/GameDataManager.h"
 
 namespace {
@@ -68,6 +69,29 @@ TEST_F(UnitDamage, AWorldBossOnlyCountsWhatItTakes) {
     for (int hit = 0; hit < 3; ++hit) strike(boss, m_hero, 60);
     EXPECT_EQ(boss->getHP(), hp);
     EXPECT_EQ(GameDataManager::sharedGameDataManager()->getBossAccrueDamage(), 150);
+}
+
+TEST_F(UnitDamage, AChapterBossComesWithTheHPItHasLeft) {
+    GameDataManager::sharedGameDataManager()->setGameData(Json::objectValue);
+    startBattle(R"({"type": 2})");
+    BigBossManager::getInstance()->setSelectedBigBossData("boss", kStageId, 300, 5000, 0);
+    BigBossManager::getInstance()->getSelectedBigBossData()->m_startHp = 300;
+    CharacterBase* boss = units().createUndeadBoss(kBigBoss, 1);
+    EXPECT_EQ(boss->getHPMax(), 5000);
+    EXPECT_EQ(boss->getHP(), 300);
+    boss->minusHP(9000, false, false);
+    EXPECT_EQ(GameDataManager::sharedGameDataManager()->getBossAccrueDamage(), 300);
+}
+
+TEST_F(UnitDamage, AnExplodingUnitThatIsStruckBackDiesOnce) {
+    loadRows(TemplateType::Skill, R"([{"id": 1, "scope": 400, "att_count": 2, "att_min": 110, "att_max": 110,
+        "critical": 1, "buff1": 22}])");
+    CharacterBase* bomb = post(kBomb, false, 200);
+    give(m_hero, {kCounterStrike});
+    strike(bomb, m_hero, 5000);
+    EXPECT_EQ(m_hero->getHP(), 900);
+    EXPECT_EQ(bomb->getNowActionType(), ActionType::Die);
+    EXPECT_NE(bomb->getPreActionType(), ActionType::Die);
 }
 
 TEST_F(UnitDamage, NothingRaisesTheDying) {

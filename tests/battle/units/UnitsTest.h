@@ -13,7 +13,20 @@
 class UnitsTest : public BattlefieldTest {
 protected:
     // Each has 1,000 HP and a defence of 10.
-    enum Unit { kWarrior = 1, kSkeleton, kStoic, kGargoyle, kCatapult, kBoss, kWorldBoss, kRusalka, kWarlord, kTimed };
+    enum Unit {
+        kWarrior = 1,
+        kSkeleton,
+        kStoic,
+        kGargoyle,
+        kCatapult,
+        kBoss,
+        kWorldBoss,
+        kRusalka,
+        kWarlord,
+        kTimed,
+        kBomb,
+        kBigBoss
+    };
     enum BuffId {
         kPoison = 1,
         kStrongPoison,
@@ -35,7 +48,9 @@ protected:
         kHeal,
         kThird,
         kDoom,
-        kHide
+        kHide,
+        kExplosive,
+        kCounterStrike
     };
 
     UnitsTest() {
@@ -52,6 +67,8 @@ protected:
                  R"("id": 8, "type": 1, "class": 2, "hero_book_type": 14, "skill_appearance": 240101011)",
                  R"("id": 9, "type": 1, "class": 7, "aura_buff_id1": 7, "aura_buff_scope": 200)",
                  R"("id": 10, "type": 1, "class": 1, "skill2_time": 1, "skill4_time": 3)",
+                 R"("id": 11, "type": 2, "class": 3, "skill_passive": 1)",
+                 R"("id": 12, "type": 3, "class": 21, "kind": 2)",
              }) {
             units += fmt::format(R"({}{{{}, "hp": 1000, "strength": 10, "speed": 50, "width": 30, "height": 60,
                 "width_half_front": 15, "cha_ani_id": 225001001, "resource_name": "hero_warrior_1",
@@ -81,7 +98,9 @@ protected:
             {"id": 18, "type": 1, "class": 1, "kind": 1, "per_time": 1},
             {"id": 19, "type": 1, "class": 1, "value": 3},
             {"id": 20, "type": 2, "class": 4, "duration": 1},
-            {"id": 21, "type": 3, "class": 1}])");
+            {"id": 21, "type": 3, "class": 1},
+            {"id": 22, "type": 3, "class": 5},
+            {"id": 23, "type": 3, "class": 16, "value": 100, "value_end": 5}])");
         simulateOnly({Part::Units, Part::Drops, Part::Numbers});
         startBattle();
     }
