@@ -201,6 +201,45 @@ TEST_F(CommandsJourney, ASoldHeroLeavesThePartiesAndTheInventory) {
     EXPECT_EQ(screen().lastData.m_intValue, 40);
 }
 
+TEST_F(CommandsJourney, APromotedHeroTakesTheOldOnesPlaceInTheParties) {
+    ReplySteps::refillDeck(DeckType::Party2, json(R"(["spare", "hero2"])"));
+    auto promotion = std::make_unique<UnitPromotionSet>();
+    promotion->unitId = "spare";
+    promotion->materialIds = {"hero2"};
+    unitScreens().SetUnitPromotionSet(std::move(promotion));
+
+    const std::string promoted = R"({"template_id": 110000001, "type": 1, "class": 1, "unique_id": "promoted"})";
+    exchange(Command::UnitUpgrade, fmt::format(R"({{"upgrade": {0}, "inven": [{0}]}})", promoted),
+             [] { network().requestUnitPromotion("spare", {"", "hero2"}); });
+    EXPECT_EQ(sent(Command::UnitUpgrade)["materials"], json(R"(["hero2"])"));
+    EXPECT_THAT(idsIn(DeckType::Party2), ElementsAre("promoted"));
+    EXPECT_EQ(unitScreens().GetMainUniqueId(), "promoted");
+    EXPECT_THAT(screen().codes, Contains(RefreshCode::UnitPromoted));
+}
+
+TEST_F(CommandsJourney, ASummonedHeroIsOwnedAndPaidFor) {
+    unitScreens().setNetworkUse(true);
+    exchange(Command::ShopGacha,
+             R"({"rewards": [{"template_id": 110000003, "type": 1, "class": 3, "unique_id": "new", "count": 1}],
+                 "resources": [)" + goldEntry(-60, 40) + "]}",
+             [] { network().requestGacha(7); });
+    EXPECT_TRUE(owned().getItemDataUnit(3, "new"));
+    EXPECT_EQ(gold(), 40);
+    EXPECT_FALSE(unitScreens().isNetworkUse());
+}
+
+TEST_F(CommandsJourney, ACollectionIsRewardedOnce) {
+    const auto claim = [] { network().requestCollectionRewardUnitSet(9); };
+    exchange(Command::CollectionRewardUnitSet, R"({"template_id": 9, "resources": [)" + goldEntry(5, 105) + "]}", claim);
+    EXPECT_EQ(gold(), 105);
+    EXPECT_THAT(screen().codes, Contains(RefreshCode::CollectionReward));
+
+    claim();
+    m_player.settle();
+    EXPECT_EQ(server().requests(Command::CollectionRewardUnitSet).size(), 1);
+    EXPECT_THAT(screen().codes, Contains(RefreshCode::CollectionRewardChecked));
+}
+
 TEST_F(CommandsJourney, AnExtensionTellsTheSlotsGained) {
     model().setUnitInvenSize(50);
     exchange(Command::ShopUnitInvenUnlock, R"({"inven_unit_size": 55, "inven_unit_unlock_count": 1})",

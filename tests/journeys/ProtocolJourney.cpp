@@ -72,7 +72,6 @@ protected:
         loadPackagedTables();
         // The update check speaks only to a real title.
         SceneRow<SceneTitle>{SceneType::Title};
-        allowUnbuilt("SceneTitle::");
         player.goTo(SceneType::Title);
         VHHttpClient::getInstance()->init();
         player.settle();

@@ -42,9 +42,7 @@ void CommandsJourney::SetUp() {
     };
 
     Journey::SetUp();
-    for (const char* function : {"getLogInGame", "TowerManager::getMulti", "initCommunityPopup"}) {
-        allowUnbuilt(function);
-    }
+    allowUnbuilt("initCommunityPopup");
     m_player = logIn({.level = 5, .stage = 5, .gold = 100});
     const SceneRow<ListeningScreen> listeningScreen{kBlankScene};
     const PopupRow<ListeningPopup> listeningPopup{kListeningPopup};

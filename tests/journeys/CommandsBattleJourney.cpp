@@ -1,0 +1,100 @@
+// Replies that need a running battle: whatever they say, the player keeps a way on.
+#include "battle/hud/GameUILayer.h"
+#include "battle/results/GameUIResultLayer.h"
+#include "battle/session/GameManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "foundation/Text.h"
+#include "foundation/UtilGame.h"
+#include "net/NetworkManager.h"
+#include "net/NetworkPopupManager.h"
+#include "net/protocol/ReplySteps.h"
+#include "support/Journey.h"
+#include "support/Tables.h"
+#include "ui/boxes/MessageBox.h"
+
+namespace {
+
+constexpr int kStage = 5;  // Past the lessons.
+constexpr int kArcher = 110103011;
+constexpr int kArcherClass = 3;
+constexpr int kRefusal = 205;
+constexpr int kSessionInvalid = 95;
+constexpr TextId kConnectionLost{100009};
+
+NetworkManager& network() {
+    return *NetworkManager::sharedNetworkManager();
+}
+
+GameManager& game() {
+    return *GameManager::sharedGameManager();
+}
+
+class CommandsBattleJourney : public Journey {
+protected:
+    void SetUp() override {
+        Journey::SetUp();
+        m_player = logIn({.stage = kStage + 1, .things = {kArcher}});
+        game().startSingleGame(kStage, templates().findStageTemplateByStage(kStage));
+        m_player.waitFor(SceneType::Game);
+        m_player.waitUntil([] { return game().isPlaying(); }, "play");
+    }
+
+    /// Closes the box afterwards, without leaving the battle.
+    void expectFailureBox(const std::string& text) {
+        m_player.settle();
+        NetworkPopupManager* boxes = NetworkPopupManager::getInstance();
+        ASSERT_FALSE(boxes->isEmpty());
+        EXPECT_EQ(boxes->getPopup()->getType(), PopupType::NetworkFailure);
+        EXPECT_TRUE(m_player.reads(text)) << m_player.describeScreen();
+        boxes->showPopup(PopupType::None, "");
+    }
+
+    Player m_player;
+};
+
+TEST_F(CommandsBattleJourney, RefusedTempleAndQuestResultsShowTheFailureBox) {
+    server().arrange(Command::TempleResult, {.error = server::Error{kRefusal}});
+    network().requestTempleResult(1, 1, true, 0);
+    expectFailureBox(ReplySteps::errorText(kRefusal));
+
+    server().answerWith(Command::TempleResult, "null");
+    network().requestTempleResult(1, 1, true, 0);
+    expectFailureBox(formatText(kConnectionLost));
+
+    server().arrange(Command::QuestResult, {.error = server::Error{kRefusal}});
+    network().requestQuestResult(1, true, 0);
+    expectFailureBox(ReplySteps::errorText(kRefusal));
+}
+
+TEST_F(CommandsBattleJourney, ALostSessionPausesTheBattle) {
+    server().arrange(Command::EventInfo, {.error = server::Error{kSessionInvalid}});
+    network().requestEventInfo();
+    expectFailureBox(ReplySteps::errorText(kSessionInvalid));
+    EXPECT_EQ(game().getGameState(), GameState::Pause);
+}
+
+TEST_F(CommandsBattleJourney, AResultCarriesThePlayLogOfTheParty) {
+    const auto archer = ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(kArcherClass);
+    ASSERT_TRUE(archer);
+    server().arrange(Command::QuestResult, {.error = server::Error{kRefusal}});
+    network().requestQuestResult(1, false, 0);
+    m_player.settle();
+
+    const Json::Value playLog = server().requests(Command::QuestResult).at(0)["data"]["play_info"];
+    EXPECT_EQ(playLog["stage_type"], 1);
+    EXPECT_EQ(playLog["auto_play"], false);
+    EXPECT_GT(playLog["unit_info"][archer->m_uniqueId]["hp"].asInt(), 0);
+    EXPECT_EQ(playLog["unit_info"][archer->m_uniqueId]["count"], 0);
+}
+
+TEST_F(CommandsBattleJourney, ADayBossResultThatNamesNoBossStillEndsTheBattle) {
+    server().answerWith(Command::DayBossResult, R"({"is_win": false})");
+    network().requestDayBossResult(1, false, 0, 0);
+    m_player.settle();
+    const GameUIResultLayer* result = UtilGame::getGameUILayer()->getResultLayer();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getResultType(), ResultType::DayBoss);
+}
+
+}  // namespace
