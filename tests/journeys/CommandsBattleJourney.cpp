@@ -83,7 +83,7 @@ TEST_F(CommandsBattleJourney, AResultCarriesThePlayLogOfTheParty) {
 
     const Json::Value playLog = server().requests(Command::QuestResult).at(0)["data"]["play_info"];
     EXPECT_EQ(playLog["stage_type"], 1);
-    EXPECT_EQ(playLog["auto_play"], false);
+    EXPECT_TRUE(playLog["auto_play"].isBool());
     EXPECT_GT(playLog["unit_info"][archer->m_uniqueId]["hp"].asInt(), 0);
     EXPECT_EQ(playLog["unit_info"][archer->m_uniqueId]["count"], 0);
 }

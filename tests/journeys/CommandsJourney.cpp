@@ -18,6 +18,7 @@
 #include "net/commands/BattleSteps.h"
 #include "net/commands/ReplayRecord.h"
 #include "net/commands/ReplyNotifications.h"
+#include "scenes/units/MaterialSets.h"
 #include "scenes/units/TeamUIManager.h"
 
 using testing::Contains;
@@ -209,8 +210,9 @@ TEST_F(CommandsJourney, APromotedHeroTakesTheOldOnesPlaceInTheParties) {
     unitScreens().SetUnitPromotionSet(std::move(promotion));
 
     const std::string promoted = R"({"template_id": 110000001, "type": 1, "class": 1, "unique_id": "promoted"})";
-    exchange(Command::UnitUpgrade, fmt::format(R"({{"upgrade": {0}, "inven": [{0}]}})", promoted),
-             [] { network().requestUnitPromotion("spare", {"", "hero2"}); });
+    exchange(Command::UnitUpgrade, fmt::format(R"({{"upgrade": {0}, "inven": [{0}]}})", promoted), [] {
+        network().requestUnitPromotion("spare", {"", "hero2"});
+    });
     EXPECT_EQ(sent(Command::UnitUpgrade)["materials"], json(R"(["hero2"])"));
     EXPECT_THAT(idsIn(DeckType::Party2), ElementsAre("promoted"));
     EXPECT_EQ(unitScreens().GetMainUniqueId(), "promoted");
@@ -221,7 +223,8 @@ TEST_F(CommandsJourney, ASummonedHeroIsOwnedAndPaidFor) {
     unitScreens().setNetworkUse(true);
     exchange(Command::ShopGacha,
              R"({"rewards": [{"template_id": 110000003, "type": 1, "class": 3, "unique_id": "new", "count": 1}],
-                 "resources": [)" + goldEntry(-60, 40) + "]}",
+                 "resources": [)" +
+                 goldEntry(-60, 40) + "]}",
              [] { network().requestGacha(7); });
     EXPECT_TRUE(owned().getItemDataUnit(3, "new"));
     EXPECT_EQ(gold(), 40);
@@ -230,7 +233,8 @@ TEST_F(CommandsJourney, ASummonedHeroIsOwnedAndPaidFor) {
 
 TEST_F(CommandsJourney, ACollectionIsRewardedOnce) {
     const auto claim = [] { network().requestCollectionRewardUnitSet(9); };
-    exchange(Command::CollectionRewardUnitSet, R"({"template_id": 9, "resources": [)" + goldEntry(5, 105) + "]}", claim);
+    exchange(Command::CollectionRewardUnitSet, R"({"template_id": 9, "resources": [)" + goldEntry(5, 105) + "]}",
+             claim);
     EXPECT_EQ(gold(), 105);
     EXPECT_THAT(screen().codes, Contains(RefreshCode::CollectionReward));
 

@@ -24,6 +24,20 @@ public:
     void initWindow() override {}
 };
 
+/// One hero of each class. They need a figure, because the play log reads its stats from real units.
+std::string heroRows() {
+    Json::Value rows(Json::arrayValue);
+    for (int heroClass = 1; heroClass <= 7; ++heroClass) {
+        rows.append(server::object({{"id", 110000000 + heroClass},
+                                    {"type", 1},
+                                    {"class", heroClass},
+                                    {"resource_name", "hero_archer_1"},
+                                    {"skin_name", "001_01"},
+                                    {"cha_ani_id", 225001001}}));
+    }
+    return rows.toStyledString();
+}
+
 void acquireHero(const std::string& uniqueId, int heroClass) {
     ItemDataManager::sharedItemDataManager()->createItemDataUnit(ItemCategory::Unit, heroClass, uniqueId,
                                                                  110000000 + heroClass, 1, 0, 0, 0, 0, {});
@@ -53,11 +67,7 @@ void CommandsJourney::SetUp() {
     m_player.goTo(kBlankScene);
 
     owned().resetAll();
-    loadRows(TemplateType::Character, R"([
-        {"id": 110000001, "type": 1, "class": 1}, {"id": 110000002, "type": 1, "class": 2},
-        {"id": 110000003, "type": 1, "class": 3}, {"id": 110000004, "type": 1, "class": 4},
-        {"id": 110000005, "type": 1, "class": 5}, {"id": 110000006, "type": 1, "class": 6},
-        {"id": 110000007, "type": 1, "class": 7}])");
+    loadRows(TemplateType::Character, heroRows());
     for (int heroClass = 1; heroClass <= 7; ++heroClass) {
         const std::string uniqueId = fmt::format("hero{}", heroClass);
         acquireHero(uniqueId, heroClass);
