@@ -173,6 +173,8 @@ void SceneBase::releaseScene() {
 }
 
 void SceneBase::enableScene() {
+    // A box whose answer leads away closes during the fade, which must not wake the buttons again.
+    if (m_leaving) return;
     m_enable = true;
     setSharedButtonsEnabled(true);
 }

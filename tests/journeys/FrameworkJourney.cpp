@@ -140,6 +140,51 @@ TEST_F(FrameworkJourney, ASeriesNeedsRoomForAllItsItemsButOne) {
     EXPECT_THAT(server().requests(Command::UseSetSelectionItem), SizeIs(1));
 }
 
+TEST_F(FrameworkJourney, AGuildQuestionSendsWhatWasParkedForIt) {
+    struct Case {
+        PopupType question;
+        Command command;
+        std::string carries;
+    };
+    const std::vector<Case> cases{
+        {AskGuildJoin, Command::GuildJoin, "parked-guild"},
+        {AskGuildCreate, Command::GuildCreate, "Ravens"},
+        {AskGuildModify, Command::GuildModify, "We fly at dawn"},
+        {AskGuildDestroy, Command::GuildDestroy, "parked-id"},
+        {AskGuildBanish, Command::GuildMemberExpire, "parked-id"},
+        {AskGuildMasterChange, Command::GuildMasterChange, "parked-id"},
+        {AskGuildAccept, Command::GuildJoinResult, R"("approval" : true)"},
+        {AskGuildRefuse, Command::GuildJoinResult, R"("approval" : false)"},
+    };
+    const Player player = start();
+    auto* cookies = CookieManager::sharedCookieManager();
+    for (const auto& [question, command, carries] : cases) {
+        cookies->setGuild_uuid("parked-guild");
+        cookies->setUniqueId("parked-id");
+        cookies->setGuildCreateInfo({.name = "Ravens", .introduction = "We fly at dawn"});
+        server().arrange(command, {.loseRequest = true});
+        popups().showOkCancelPopup(question, "Are you sure?");
+        player.tap("OK");
+        ASSERT_THAT(server().requests(command), testing::Not(IsEmpty())) << static_cast<int>(question);
+        EXPECT_THAT(server().requests(command).back().toStyledString(), testing::HasSubstr(carries));
+        player.tap("Cancel");
+        player.waitFor(SceneType::Title);
+        player.goTo(SceneType::Inventory);
+    }
+}
+
+TEST_F(FrameworkJourney, AnAnswerThatLeadsAwayLeavesTheScreenDisabledWhileItFades) {
+    const Player player = start();
+    const SceneType lobby = player.scene();
+    popups().showOkPopup(ChapterBossGone, "The beast has fled.");
+    player.tapQuickly(player.reach("OK"));
+    player.wait(0.05f);
+    ASSERT_EQ(player.scene(), lobby);
+    EXPECT_THAT(player.popups(), IsEmpty());
+    EXPECT_FALSE(SceneManager::sharedSceneManager()->getCurrentScene()->isEnable());
+    player.waitFor(SceneType::WorldMap);
+}
+
 TEST_F(FrameworkJourney, ALostRequestIsSentAgainAndOnlyTheTopPopupWakes) {
     const Player player = start();
     player.open(kLowerPopup);

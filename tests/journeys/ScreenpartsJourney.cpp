@@ -4,10 +4,13 @@
 #include "data/player/ResourceManager.h"
 #include "data/social/ChatSet.h"
 #include "data/social/GuildDataManager.h"
+#include "data/siege/MultiBattleInfoDataManager.h"
 #include "foundation/CookieManager.h"
 #include "net/platform/PlatformManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/TankTemplate.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTable.h"
@@ -186,6 +189,62 @@ TEST_F(ScreenpartsJourney, TheLobbysButtonsOpenTheirPopups) {
         closePopups(player);
     }
     EXPECT_EQ(PopupManager::sharedPopupManager()->getFriendWindowTap(), 1);
+}
+
+TEST_F(ScreenpartsJourney, LetterKeysStandForTheButtonsThatTheScreenHas) {
+    const Player player = enter(kOtherScreen);
+    player.press(KeyCode::M);
+    EXPECT_TRUE(player.popups().empty());
+
+    player.goTo(kLobby);
+    for (const auto& [key, popup] : {std::pair{KeyCode::M, PopupType::Mailbox},
+                                     {KeyCode::D, PopupType::Mission},
+                                     {KeyCode::A, PopupType::Achievement},
+                                     {KeyCode::Q, PopupType::Quest},
+                                     {KeyCode::O, PopupType::Option}}) {
+        player.press(key);
+        EXPECT_THAT(player.popups(), testing::ElementsAre(popup));
+        closePopups(player);
+    }
+    player.press(KeyCode::S);
+    player.waitFor(SceneType::Shop);
+}
+
+TEST_F(ScreenpartsJourney, SiegesAreClosedWhileTheirRewardsAreSettled) {
+    const Player player = enter(kLobby);
+    auto* sieges = MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
+    const double now = account().getServerTime();
+    sieges->insertRewardResetTime(now - server::kHour, now + server::kHour);
+    sieges->updateRewardResetTime();
+    player.tap(Picture{"b_menu_multi_normal.png"});
+    EXPECT_TRUE(player.sees(TextId{720000018}));
+    EXPECT_EQ(player.scene(), kLobby);
+}
+
+TEST_F(ScreenpartsJourney, ANewcomerIsPointedToTheStartButton) {
+    const Player player = logInAt(1);
+    player.goTo(kLobby);
+    EXPECT_EQ(screen().getFingerRigPos(), screen().getMenuButton(BottomButton::WorldMap)->getPosition());
+}
+
+TEST_F(ScreenpartsJourney, EveryUnitAndWarMachineHasItsTooltip) {
+    constexpr int kSkill = 242001001;
+    const Player player = enter(kLobby);
+    const auto showEach = [&](const auto& rows) {
+        for (const auto& [id, row] : rows) {
+            scenes().ShowToolTip(id, {400, 150});
+            EXPECT_TRUE(player.sees(row->text1_id)) << id;
+        }
+    };
+    showEach(templates().getCharacterTemplates());
+    showEach(templates().getTankTemplates());
+    scenes().ShowDynamicToolTip({10, 150}, {kSkill});
+    saveScreenshot("screenparts-machine-tooltip");
+    scenes().ShowToolTip(templates().findCharacterTemplatebyinfo(1, 1, 3)->id, {400, 150});
+    for (const auto kind : {SceneParticle::HeroIcon, SceneParticle::ResultShow}) screen().playParticle(kind, {280, 240}, 1);
+    player.tap(Picture{"header_rsc_btn_help_normal.png"});
+    EXPECT_TRUE(player.sees(TextId{606090012}));
+    saveScreenshot("screenparts-unit-tooltip");
 }
 
 TEST_F(ScreenpartsJourney, SideColumnsHaveNoGaps) {
