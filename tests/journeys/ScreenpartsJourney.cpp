@@ -2,9 +2,9 @@
 #include "data/marks/NewObjectManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
+#include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/social/ChatSet.h"
 #include "data/social/GuildDataManager.h"
-#include "data/siege/MultiBattleInfoDataManager.h"
 #include "foundation/CookieManager.h"
 #include "net/platform/PlatformManager.h"
 #include "support/Journey.h"
@@ -241,7 +241,8 @@ TEST_F(ScreenpartsJourney, EveryUnitAndWarMachineHasItsTooltip) {
     scenes().ShowDynamicToolTip({10, 150}, {kSkill});
     saveScreenshot("screenparts-machine-tooltip");
     scenes().ShowToolTip(templates().findCharacterTemplatebyinfo(1, 1, 3)->id, {400, 150});
-    for (const auto kind : {SceneParticle::HeroIcon, SceneParticle::ResultShow}) screen().playParticle(kind, {280, 240}, 1);
+    for (const auto kind : {SceneParticle::HeroIcon, SceneParticle::ResultShow})
+        screen().playParticle(kind, {280, 240}, 1);
     player.tap(Picture{"header_rsc_btn_help_normal.png"});
     EXPECT_TRUE(player.sees(TextId{606090012}));
     saveScreenshot("screenparts-unit-tooltip");

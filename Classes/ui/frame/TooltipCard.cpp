@@ -191,7 +191,8 @@ void DynamicTooltipCard::show(std::span<const int> templateIds, Vec2 touch) {
     }
 
     setContentSize({204, height});
-    m_icon->setPosition(30, height - 34);
+    // On a card of a single line the icon would hang over the lower edge.
+    m_icon->setPosition(30, std::max(height - 34, height / 2));
     for (float y = height - kGap; const Row& row : m_rows) {
         row.name->setPositionY(y);
         row.description->setPositionY(y - kNameHeight);
