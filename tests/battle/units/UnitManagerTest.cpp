@@ -135,4 +135,27 @@ TEST_F(UnitManager, ThePrisonerCheersAsItsCageBreaks) {
     EXPECT_EQ(prisoner->getNowAniType(), AniType::Fever);
 }
 
+using ChampionEntrance = BattlefieldTest;
+
+TEST_F(ChampionEntrance, SomeSeriesAlwaysAppearWithTheirSkillAndSomeOnlyNearTheEnemy) {
+    struct Case {
+        const char* who;
+        int templateId;
+        ActionType farFromEnemy;
+    };
+    constexpr Case kCases[] = {
+        {"beast golem", 110106085, ActionType::Attack},     {"dragon defender", 110104095, ActionType::Attack},
+        {"Rusalka rogue", 110102145, ActionType::Attack},   {"dragon warrior", 110101095, ActionType::Move},
+        {"Einherjar warlord", 110107125, ActionType::Move}, {"berserker warrior", 110101135, ActionType::Move},
+    };
+    loadPackagedTables();
+    startBattle(R"({"scroll_width": 4000})");
+    for (const Case& each : kCases) {
+        EXPECT_EQ(spawn(each.templateId, true, 0)->getNowActionType(), each.farFromEnemy) << each.who;
+    }
+    constexpr int kNearEnemy = 110203101;
+    spawn(kNearEnemy, false, 100);
+    for (const Case& each : kCases) EXPECT_TRUE(spawn(each.templateId, true, 0)->isAttackAction()) << each.who;
+}
+
 }  // namespace
