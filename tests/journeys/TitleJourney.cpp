@@ -35,7 +35,7 @@ class TitleJourney : public Journey {
 protected:
     TitleJourney() {
         // The road ends where these begin.
-        for (const SceneType type : {SceneType::MainLobbyCave, SceneType::WorldMap, SceneType::Game}) {
+        for (const SceneType type : {SceneType::WorldMap, SceneType::Game}) {
             SceneRow<SceneBase>{type};
         }
     }
@@ -172,6 +172,8 @@ TEST_F(TitleJourney, ANamedNewcomerSeesThePrologueOnlyOnce) {
         player.tap(kSkip);
         player.tap(kOk);
         player.waitFor(SceneType::MainLobbyCave);
+        player.wait(5);
+        saveScreenshot("title-first-cave");
     });
 
     const Player player = launch();

@@ -86,14 +86,23 @@ const CharacterTemplate* characterOf(const ItemDataUnit* unit) {
     return unit ? TemplateManager::sharedTemplateManager()->findCharacterTemplate(unit->m_templateId) : nullptr;
 }
 
-void AttributeRows::addValue(Attribute attribute, int value, Color3 color) {
-    if (attribute == Attribute::Tier) {
-        kit::tierStars(m_frame, value, {.at = {203, m_y}, .anchor = anchor::kLeft});
-    } else {
-        kit::label(m_frame, write(attribute, value),
-                   {.at = {198, m_y}, .size = 12, .color = color, .anchor = anchor::kLeft});
-    }
+void AttributeRows::addValue(Attribute attribute, int value, Color3 color, bool highlighted) {
+    if (attribute != Attribute::Tier) return addValue(attribute, write(attribute, value), color, highlighted);
+    kit::tierStars(m_frame, value, {.at = {203, m_y}, .anchor = anchor::kLeft});
     finishRow(attribute);
+}
+
+void AttributeRows::addValue(Attribute attribute, const std::string& value, Color3 color, bool highlighted) {
+    kit::label(m_frame, value,
+               {.at = {198, m_y},
+                .size = highlighted ? 16.0f : 12.0f,
+                .color = highlighted ? palette::kDarkBrown : color,
+                .anchor = anchor::kLeft});
+    finishRow(attribute);
+}
+
+void AttributeRows::addChange(Attribute attribute, double before, double after, bool highlighted) {
+    addChange(attribute, UtilString::getDoubleString(before, 2), UtilString::getDoubleString(after, 2), highlighted);
 }
 
 void AttributeRows::addChange(Attribute attribute, int before, int after, bool highlighted) {

@@ -54,7 +54,9 @@ public:
     AttributeRows(engine::Node* frame, float top, Subject subject = Subject::Unit)
         : m_frame(frame), m_y(top), m_subject(subject) {}
 
-    void addValue(Attribute attribute, int value, engine::Color3 color);
+    void addValue(Attribute attribute, int value, engine::Color3 color, bool highlighted = false);
+    void addValue(Attribute attribute, const std::string& value, engine::Color3 color, bool highlighted = false);
+    void addChange(Attribute attribute, double before, double after, bool highlighted = false);
     void addChange(Attribute attribute, int before, int after, bool highlighted = false);
     void addChange(Attribute attribute, const std::string& before, const std::string& after, bool highlighted = false);
 
