@@ -18,6 +18,8 @@ constexpr int kQuestionType = 1;
 /// The background is a strip of this width and one point high, stretched over the box.
 constexpr float kStripWidth = 284;
 constexpr float kBoxHeight = 90;
+constexpr float kTextIndent = 162;
+constexpr float kTextMargin = 8;
 constexpr std::string_view kIdleAnimation = "loop";
 
 }  // namespace
@@ -54,10 +56,13 @@ void DialogueBox::addPortrait(bool continued) {
 
 void DialogueBox::addTexts() {
     const float side = m_line.isFlip() ? 1 : 0;
-    kit::label(this, m_line.dialogue_text1_id,
-               {.at = mirrored({162, 70}), .size = 18, .color = m_line.dialogue_text1_color, .anchor = {side, 0.5}});
-    kit::label(this, m_line.dialogue_text2_id,
-               {.at = mirrored({162, 58}), .size = 12, .color = m_line.dialogue_text2_color, .anchor = {side, 1}});
+    kit::label(
+        this, m_line.dialogue_text1_id,
+        {.at = mirrored({kTextIndent, 70}), .size = 18, .color = m_line.dialogue_text1_color, .anchor = {side, 0.5}});
+    kit::label(
+        this, m_line.dialogue_text2_id,
+        {.at = mirrored({kTextIndent, 58}), .size = 12, .color = m_line.dialogue_text2_color, .anchor = {side, 1}})
+        ->setMaxLineWidth(winSize().width - kTextIndent - kTextMargin);
 }
 
 bool DialogueBox::step(float dt) {
