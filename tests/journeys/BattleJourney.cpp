@@ -1,7 +1,9 @@
 #include "battle/effects/BattleEffects.h"
 #include "battle/session/GameManager.h"
 #include "battle/session/SceneGame.h"
+#include "battle/session/WaveManager.h"
 #include "battle/units/CharacterManager.h"
+#include "data/modes/BigBossManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
@@ -34,6 +36,16 @@ struct BattleJourney : Journey {
         EXPECT_EQ(SceneGame::current()->getScrollViewOffsetX(), 0);
         return player;
     }
+
+    /// Makes the running battle one of another kind.
+    void becomeStageOf(StageType type) {
+        m_stage = *templates().findStageTemplateByStage(kStage);
+        m_stage.type = static_cast<int>(type);
+        m_stage.clear_dialogue_id = 0;
+        StageManager::getInstance()->initStage(&m_stage);
+    }
+
+    StageTemplate m_stage;
 };
 
 TEST_F(BattleJourney, WavesComeAndTheCameraYieldsToADrag) {
@@ -140,6 +152,62 @@ TEST_F(BattleJourney, ARestartInPlaceEmptiesTheFieldAndPansAgain) {
     EXPECT_EQ(game().getGameState(), GameState::Ready);
     EXPECT_LT(SceneGame::current()->getScrollViewOffsetX(), -400);
     player.waitUntil([&] { return !undead.empty(); }, "the first wave again");
+}
+
+TEST_F(BattleJourney, ABigWaveIsAnnouncedByItsRow) {
+    const Player player = enterPlay();
+    const auto announced = [&] { return player.reads("A great horde"); };
+    EXPECT_FALSE(announced());
+    while (!announced() && game().isPlaying() && !WaveManager::sharedWaveManager()->isEndWave()) {
+        WaveManager::sharedWaveManager()->update(1);
+        player.wait(0.05f);
+    }
+    EXPECT_TRUE(announced());
+}
+
+TEST_F(BattleJourney, ABossBattleWithoutItsRecordIsLeftUnreported) {
+    const Player player = enterPlay();
+    becomeStageOf(StageType::DayBoss);
+    game().gameOver(false);
+    player.waitUntil([&] { return player.scene() != SceneType::Game; }, "the way out");
+    player.settle();
+    EXPECT_NE(player.scene(), SceneType::Game);
+    EXPECT_NE(player.scene(), SceneType::Loading);
+    EXPECT_TRUE(server().requests(Command::DayBossResult).empty());
+}
+
+TEST_F(BattleJourney, ARefusedChapterBossResultIsALossThatLeavesTheBossItsHP) {
+    const Player player = enterPlay();
+    becomeStageOf(StageType::ChapterBoss);
+    BigBossManager& bosses = *BigBossManager::getInstance();
+    bosses.setSelectedBigBossData("boss", 0, 700, 1000, 60);
+    bosses.getSelectedBigBossData()->m_startHp = 700;  // As the reply to its start does.
+    server().arrange(Command::BigBossResult, {.error = server::Error{1}});
+    game().gameOver(true);
+    player.settle();
+
+    ASSERT_EQ(server().requests(Command::BigBossResult).size(), 1u);
+    EXPECT_FALSE(game().isWin());
+    EXPECT_EQ(bosses.getSelectedBigBossData()->m_curHp, 700);
+}
+
+TEST_F(BattleJourney, AWonSiegeIsReportedAfterItsFinale) {
+    constexpr int kSiegeStage = 270080001;
+    const Player player = logIn({.stage = kStage});
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    server().arrange(Command::WarfareResult, {.error = server::Error{1}});
+    game().startMultiGame(templates().findStageTemplate(kSiegeStage));
+    player.waitUntil([] { return game().isPlaying(); }, "play");
+    game().gameOver(true);
+    player.wait(2.5f);
+    saveScreenshot("battle-siege-finale");
+    EXPECT_TRUE(server().requests(Command::WarfareResult).empty());
+    player.wait(0.5f);
+    player.settle();
+
+    const auto results = server().requests(Command::WarfareResult);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0]["data"]["is_win"].asBool());
 }
 
 TEST_F(BattleJourney, WithoutHeartsNoBattleOpens) {

@@ -7,13 +7,16 @@
 #include "battle/missiles/MissileLaserBeam.h"
 #include "battle/missiles/MissileManager.h"
 #include "battle/missiles/MissileTowerOrb.h"
+#include "battle/session/GameManager.h"
 #include "battle/towers/TowerBase.h"
 #include "battle/towers/TowerManager.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
+#include "data/player/GameDataManager.h"
 #include "foundation/AnimationResourceManager.h"
 #include "foundation/Util.h"
 #include "support/BattlefieldTest.h"
+#include "support/Journey.h"
 
 using namespace engine;
 
@@ -45,6 +48,40 @@ std::vector<const MissileTemplate*> stockRows() {
             rows.push_back(row);
     }
     return rows;
+}
+
+MissileBase* fire(const MissileTemplate& row, Vec2 from, bool humanTeam = true,
+                  MissileOwnerType owner = MissileOwnerType::Character) {
+    return missiles().createMissile(&row,
+                                    {.ownerType = owner, .humanTeam = humanTeam, .damage = {.attackPower = kPower}},
+                                    from, humanTeam, battlefield::kMissileZ);
+}
+
+/// Fires it at whoever stands near `targetX`, and does for it what its kind of shooter would.
+void shootAt(const MissileTemplate& row, float targetX, bool humanTeam) {
+    const float ahead = battlefield::forward(humanTeam);
+    const Vec2 target{targetX, 70};
+    MissileBase* shot = fire(row, target - Vec2{ahead * 150, 0}, humanTeam);
+    switch (shot->getType()) {
+        case MissileType::TankArrow:
+        case MissileType::TankCannon:
+        case MissileType::TankIceCannon:
+        case MissileType::UndeadCastleCannon:
+        case MissileType::MultiArrow: return shot->setVelocity({ahead * 30, 25});
+        case MissileType::Parabola: return shot->setParabola(target, 40);
+        case MissileType::LaserBeam:
+            return static_cast<MissileLaserBeam*>(shot)->startLaserBeam(target + Vec2{100, 200}, target);
+        case MissileType::TowerOrb:
+        case MissileType::AllianceOrb:
+        case MissileType::SilentOrb:
+        case MissileType::UndeadOrb:
+            shot->setPositionY(200);
+            return static_cast<MissileTowerOrb*>(shot)->playAction(targetX);
+        case MissileType::TowerArrow:
+        case MissileType::TowerCannon: return shot->setPosition(targetX, 64);
+        case MissileType::LuneStone: return shot->setPosition(target);
+        default: return;
+    }
 }
 
 }  // namespace
@@ -106,42 +143,8 @@ protected:
     /// A copy of a packaged row, which the test may change.
     MissileTemplate& rowOf(int id) { return m_rows.emplace_back(*templates().findMissileTemplate(id)); }
 
-    static MissileBase* fire(const MissileTemplate& row, Vec2 from, bool humanTeam = true,
-                             MissileOwnerType owner = MissileOwnerType::Character) {
-        return missiles().createMissile(&row,
-                                        {.ownerType = owner, .humanTeam = humanTeam, .damage = {.attackPower = kPower}},
-                                        from, humanTeam, battlefield::kMissileZ);
-    }
-
     bool allEnd() {
         return fightUntil([] { return missiles().getMissiles().empty(); }, 10);
-    }
-
-    /// Fires it at whoever stands near `targetX`, and does for it what its kind of shooter would.
-    static void launch(const MissileTemplate& row, float targetX, bool humanTeam) {
-        const float ahead = battlefield::forward(humanTeam);
-        const Vec2 target{targetX, 70};
-        MissileBase* shot = fire(row, target - Vec2{ahead * 150, 0}, humanTeam);
-        switch (shot->getType()) {
-            case MissileType::TankArrow:
-            case MissileType::TankCannon:
-            case MissileType::TankIceCannon:
-            case MissileType::UndeadCastleCannon:
-            case MissileType::MultiArrow: return shot->setVelocity({ahead * 30, 25});
-            case MissileType::Parabola: return shot->setParabola(target, 40);
-            case MissileType::LaserBeam:
-                return static_cast<MissileLaserBeam*>(shot)->startLaserBeam(target + Vec2{100, 200}, target);
-            case MissileType::TowerOrb:
-            case MissileType::AllianceOrb:
-            case MissileType::SilentOrb:
-            case MissileType::UndeadOrb:
-                shot->setPositionY(200);
-                return static_cast<MissileTowerOrb*>(shot)->playAction(targetX);
-            case MissileType::TowerArrow:
-            case MissileType::TowerCannon: return shot->setPosition(targetX, 64);
-            case MissileType::LuneStone: return shot->setPosition(target);
-            default: return;
-        }
     }
 
     HumanTank* m_tank = nullptr;
@@ -214,7 +217,7 @@ TEST_F(MissilesJourney, WhatIsThrownMayLeaveATowerAUnitOrAWave) {
     constexpr int kSporeEgg = 252240001;
     constexpr int kWaveEgg = 252255001;
     simulateOnly({Part::Units, Part::Missiles, Part::Towers, Part::Events});
-    for (const int id : {kPoisonBall, kSporeEgg, kWaveEgg}) launch(rowOf(id), 700, false);
+    for (const int id : {kPoisonBall, kSporeEgg, kWaveEgg}) shootAt(rowOf(id), 700, false);
     fightFor(1.5f);
 
     const TowerList& towers = TowerManager::sharedTowerManager()->getTowers();
@@ -279,6 +282,59 @@ TEST_F(MissilesJourney, AnIceShellSendsItsWavesForward) {
     EXPECT_EQ(hitsOn(line), (std::vector{0, 1, 1, 0}));
 }
 
+TEST_F(MissilesJourney, ATowerStopsAnArrowAndTakesAStrikeOnce) {
+    constexpr int kPalisade = 130101001;
+    constexpr int kRapidStrike = 250932001;
+    MissileTemplate& strike = rowOf(kRapidStrike);
+    TowerBase* wall =
+        TowerManager::sharedTowerManager()->createTower({.templateId = kPalisade, .position = {500, 70}}, 0);
+    CharacterBase* sheltered = stand(600);
+    const auto shoot = [](const MissileTemplate& row, float x) {
+        missiles().createMissile(&row, {.damage = {.attackPower = 100}}, {x, 80}, true, 0);
+    };
+
+    shoot(rowOf(kArrow), 400);
+    ASSERT_TRUE(allEnd());
+    const int blow = wall->getHPMax() - wall->getHP();
+    EXPECT_GT(blow, 0);
+    EXPECT_EQ(sheltered->getHP(), kFullHP);
+
+    strike.offset = {};
+    shoot(strike, 490);
+    ASSERT_TRUE(allEnd());
+    EXPECT_EQ(wall->getHPMax() - wall->getHP(), 2 * blow);
+}
+
+TEST_F(MissilesJourney, AHealingShellBuffsItsOwnSideAndATotemTheOther) {
+    constexpr int kHealingShell = 250294001;
+    constexpr int kTotem = 250962001;
+    CharacterBase* ally = stand(500, true);
+    CharacterBase* foe = stand(500);
+    const auto holds = [](CharacterBase* unit, const MissileTemplate& row) {
+        return unit->findBuffOnlyType(static_cast<BuffType>(templates().findBuffTemplate(row.buff1)->type)) != nullptr;
+    };
+    const auto letBuffsArrive = [this] {
+        simulateOnly({Part::Units});
+        stepBattle(2);
+        simulateOnly({Part::Missiles});
+    };
+
+    const MissileTemplate& shell = rowOf(kHealingShell);
+    fire(shell, {500, 100})->setVelocity({});
+    ASSERT_TRUE(allEnd());
+    EXPECT_EQ(foe->getHP(), kFullHP);
+    letBuffsArrive();
+    EXPECT_TRUE(holds(ally, shell));
+    EXPECT_FALSE(holds(foe, shell));
+
+    const MissileTemplate& totem = rowOf(kTotem);
+    fire(totem, {500, 70});
+    fightFor(2);
+    letBuffsArrive();
+    EXPECT_TRUE(holds(foe, totem));
+    EXPECT_FALSE(holds(ally, totem));
+}
+
 TEST_F(MissilesJourney, ATypeWithoutAClassMakesNothing) {
     MissileTemplate& row = rowOf(kArrow);
     row.type = 19;
@@ -295,7 +351,7 @@ TEST_F(MissilesJourney, EveryStockMissileEndsForEitherSide) {
             if (humanTeam && row->isUndeadCastleWheel()) continue;  // It only rolls left.
             restart(1);
             for (const float x : {560.f, 600.f, 640.f}) stand(x, !humanTeam);
-            launch(*row, 600, humanTeam);
+            shootAt(*row, 600, humanTeam);
             EXPECT_TRUE(allEnd()) << row->id << (humanTeam ? " of the humans" : " of the undead");
         }
     }
@@ -306,7 +362,7 @@ TEST_F(MissilesJourney, TheSameSeedRepeatsEveryHitAndDraw) {
         restart(seed);
         for (const float x : {560.f, 600.f, 640.f, 680.f}) stand(x);
         stand(600, false, kGargoyle);
-        for (const MissileTemplate* row : stockRows()) launch(*row, 600, true);
+        for (const MissileTemplate* row : stockRows()) shootAt(*row, 600, true);
         fightFor(3);
         std::vector<std::string> record = history();
         record.push_back(std::to_string(Util::getRandom(1'000'000)));
@@ -315,4 +371,28 @@ TEST_F(MissilesJourney, TheSameSeedRepeatsEveryHitAndDraw) {
     const auto first = barrage(7);
     EXPECT_TRUE(sameBattle(first, barrage(7)));
     EXPECT_FALSE(sameBattle(first, barrage(8)));
+}
+
+using MissilesInBattleJourney = Journey;
+
+TEST_F(MissilesInBattleJourney, EveryStockMissileFindsItsPictureAndItsBlast) {
+    constexpr int kStage = 5;
+    GameManager& game = *GameManager::sharedGameManager();
+    const Player player = logIn({.stage = kStage});
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    game.startSingleGame(kStage, templates().findStageTemplateByStage(kStage));
+    player.waitUntil([&] { return game.isPlaying(); }, "play");
+    game.toggleSuper();
+
+    const std::vector<const MissileTemplate*> rows = stockRows();
+    for (const bool humanTeam : {false, true}) {
+        for (const MissileTemplate* row : rows) {
+            if (humanTeam && row->isUndeadCastleWheel()) continue;
+            shootAt(*row, 400, humanTeam);
+        }
+        player.wait(0.25f);
+        saveScreenshot(humanTeam ? "missiles-of-the-humans" : "missiles-of-the-undead");
+        player.wait(3);
+    }
+    EXPECT_GT(game.getPlayTime(), 3);
 }
