@@ -3,6 +3,7 @@
 
 #include "server/Family.h"
 #include "server/families/Battles.h"
+#include "server/model/Events.h"
 
 namespace server {
 namespace {
@@ -27,11 +28,20 @@ Resource costTypeOf(const Json::Value& stage) {
     return static_cast<Resource>(stage["use_type"].asInt());
 }
 
+/// For the battle under way.
+Json::Value& pricePaid(Call& call) {
+    return call.account().sections["campaign"]["paid"];
+}
+
 void start(Call& call) {
     const int number = call.request["stage"].asInt();
     const Json::Value& stage = found(findStage(call.tables(), number));
     require(number <= call.account().maxStage, Error::NotAllowed);
-    call.pay(costTypeOf(stage), stage["use_value"].asInt());
+    const bool free = !runningEvent(call.world, EventType::FreeEnergy).isNull();
+    const int price = free ? 0 : stage["use_value"].asInt();
+    call.pay(costTypeOf(stage), price);
+    if (call.request["isAutoPlay"].asBool()) call.pay(Resource::Gold, stage["continue_gold"].asInt());
+    pricePaid(call) = price;
     call.account().currentStage = number;
     issuePlayKey(call, object({{"stage", number}}));
 }
@@ -109,7 +119,7 @@ void win(Call& call, const Json::Value& stage, int number) {
 
 /// A loss costs one heart; the rest of the price comes back.
 void lose(Call& call, const Json::Value& stage) {
-    const int returned = std::max(stage["use_value"].asInt() - 1, 0);
+    const int returned = std::max(pricePaid(call).asInt() - 1, 0);
     call.reply["return_resource"] = object({{"type", stage["use_type"]}, {"price", returned}});
     call.reply["resources"].append(call.wallet().add(costTypeOf(stage), returned));
 }

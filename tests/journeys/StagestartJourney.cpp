@@ -1,7 +1,10 @@
 #include "data/decks/DeckManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
 #include "data/player/GameDataManager.h"
 #include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
+#include "engine/input/Input.h"
 #include "foundation/CookieManager.h"
 #include "support/Journey.h"
 
@@ -12,6 +15,7 @@ constexpr TextId kStart{8904};
 constexpr TextId kAutoSetting{720000057};
 constexpr TextId kRepeatNeedsStars{720000702};
 constexpr TextId kRepeatOutOfGold{720000707};
+constexpr TextId kArenaTab{720000849};
 constexpr TextId kSecondParty{720000835};
 constexpr TextId kNeedsEveryClass{720000837};
 
@@ -81,6 +85,47 @@ TEST_F(StagestartJourney, APlayerWhoLacksAClassCanLeaveTheEditor) {
     EXPECT_FALSE(player.sees(PopupType::PartyEdit));
     EXPECT_EQ(sizeOfParty(2), 0);
     EXPECT_TRUE(server().requests(Command::SaveDeck).empty());
+}
+
+TEST_F(StagestartJourney, ACancelledPressStartsNoDrag) {
+    const Player player = editSecondParty(kOtherClasses);
+    engine::Input::get().touchBegan(player.reach(kRogue));
+    engine::Input::get().cancelTouches();
+    player.wait(2);
+    EXPECT_FALSE(DeckManager::sharedDeckManager()->IsDrag());
+    player.tap(kOnTheField);
+    EXPECT_EQ(sizeOfParty(2), 0);
+}
+
+TEST_F(StagestartJourney, TheArenaDeckIsSavedOnLeavingItsTab) {
+    const Player player = logIn({.level = 40, .stage = 30, .things = kOtherClasses});
+    server().answerWith(Command::CollectionUnitInfo, "{}");
+    player.open(PopupType::PartyEdit);
+    player.skipDialogues();
+    player.tap(kArenaTab);
+    player.tap(kAutoSetting);
+    saveScreenshot("arena-deck");
+    player.pressBack();
+    EXPECT_TRUE(player.popups().empty());
+    EXPECT_EQ(server().account().sections["arena_deck"].size(), 7);
+    EXPECT_TRUE(DeckManager::sharedDeckManager()->isFullDeck(DeckType::Arena));
+}
+
+TEST_F(StagestartJourney, OnlyAnOwnedNumenCanBeChosen) {
+    constexpr int kFreyja = 110302101;
+    constexpr int kFreyr = 110320101;
+    std::vector things = kOtherClasses;
+    things.insert(things.end(), {kFreyja, kFreyr});
+    const Player player = openStage({.level = 3, .stage = 2, .things = things});
+    player.tap(Target(Picture{"b_skill_disabled.png"}).nth(0));
+    EXPECT_TRUE(player.reads("Elune"));  // The row begins at the selected Freyja.
+    player.pressBack();
+
+    player.tap(Picture{"b_skill_god_07.png"});
+    saveScreenshot("stage-numen");
+    const ItemDataUnitPtr chosen = ItemDataManager::sharedItemDataManager()->getSelectedNumenItemData();
+    EXPECT_EQ(chosen->m_templateId, kFreyr);
+    EXPECT_EQ(server().account().numen, chosen->m_uniqueId);
 }
 
 TEST_F(StagestartJourney, TheArrowsStayWithinTheStagesReachedAndStartNeedsHearts) {

@@ -1,3 +1,4 @@
+#include "server/model/Events.h"
 #include "support/ServerTest.h"
 
 namespace server {
@@ -21,6 +22,24 @@ TEST_F(CampaignTest, ALockedOrUnaffordableStageIsRefused) {
     EXPECT_EQ(errorOf(start(2)), Error::NotAllowed);
     own(Resource::Heart, 0);
     EXPECT_EQ(errorOf(start(1)), Error::CannotAfford);
+}
+
+TEST_F(CampaignTest, ARepeatedBattleCostsGoldAsWell) {
+    const auto repeat = [this] { return send(Command::SingleStart, object({{"stage", 1}, {"isAutoPlay", true}})); };
+    own(Resource::Heart, 10);
+    own(Resource::Gold, 150);
+    EXPECT_EQ(errorOf(repeat()), Error::None);
+    EXPECT_EQ(errorOf(repeat()), Error::CannotAfford);
+    EXPECT_EQ(amountOf(Resource::Gold), 50);
+    EXPECT_EQ(amountOf(Resource::Heart), 7);
+}
+
+TEST_F(CampaignTest, AFreeBattleTakesNoHeartsAndReturnsNone) {
+    own(Resource::Heart, 0);
+    withAccount(
+        [&](World& world, Account&) { scheduleEvent(world, EventType::FreeEnergy, m_now, m_now + 1000, object()); });
+    EXPECT_EQ(errorOf(finish(start(1), 1, false)), Error::None);
+    EXPECT_EQ(amountOf(Resource::Heart), 0);
 }
 
 TEST_F(CampaignTest, AKeyServesOnceAndForItsOwnStage) {
