@@ -5,6 +5,8 @@
 #include "foundation/NotBuiltYet.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/Prompts.h"
 
 using namespace engine;
 
@@ -21,12 +23,21 @@ bool hasClass(SceneType type) {
     return (type >= SceneType::Logo && type <= SceneType::ChapterScenario) || type == SceneType::Transcendence;
 }
 
-/// Stands in for a screen that has no row yet.
+/// Stands in for a screen that has no row yet, and leads back to the lobby.
 class UnbuiltScene : public SceneBase {
 public:
     explicit UnbuiltScene(SceneType type) {
         log("[SceneTable::create] no row for scene type {}", static_cast<int>(type));
         NOT_BUILT_YET();
+    }
+
+    void initScene() override {
+        constexpr TextId kBeingBuilt{309901};
+        constexpr TextId kOk{610};
+        SceneBase::initScene();
+        kit::label(this, kBeingBuilt, {.at = m_winSize.center() + Vec2{0, 20}, .size = 16});
+        kit::button(this, kit::kConfirmButton, kOk, m_winSize.center() - Vec2{0, 30},
+                    [] { kit::goTo(SceneType::MainLobby); });
     }
 
     void update(float dt) override {

@@ -74,6 +74,13 @@ TEST_F(LobbyJourney, AfterThePrologueTheTeamWalksIntoTheCaveBeforeTheMenusAppear
     player.waitFor(SceneType::WorldMap);
 }
 
+TEST_F(LobbyJourney, AScreenThatIsNotBuiltLeadsBackToTheLobby) {
+    allowUnbuilt("UnbuiltScene");
+    const Player player = logIn({.scene = SceneType::Transcendence});
+    player.tap(TextId{610});
+    player.waitFor(SceneType::MainLobbyCave);
+}
+
 TEST_F(LobbyJourney, TheVillageGoesThroughItsEntryEventsBeforeItTakesTaps) {
     allowUnbuilt("PopupTable::create");  // The rewards, to which the level-up leads on.
     const Player player =
