@@ -2,6 +2,8 @@
 #include "battle/session/GameManager.h"
 #include "battle/session/SceneGame.h"
 #include "battle/session/WaveManager.h"
+#include "battle/towers/TowerBase.h"
+#include "battle/towers/TowerManager.h"
 #include "battle/units/CharacterManager.h"
 #include "data/modes/BigBossManager.h"
 #include "data/player/GameDataManager.h"
@@ -189,6 +191,26 @@ TEST_F(BattleJourney, ARefusedChapterBossResultIsALossThatLeavesTheBossItsHP) {
     ASSERT_EQ(server().requests(Command::BigBossResult).size(), 1u);
     EXPECT_FALSE(game().isWin());
     EXPECT_EQ(bosses.getSelectedBigBossData()->m_curHp, 700);
+}
+
+TEST_F(BattleJourney, AStagesTowersStandByTheirRatesAndTheirFallWinsIt) {
+    constexpr int kPalisade = 130101001;
+    const Player player = enterPlay();
+    m_stage = *templates().findStageTemplateByStage(kStage);
+    m_stage.mode_type = StageModeType::DestroyAllTowers;
+    m_stage.towers[0] = {.rate = 100, .id = kPalisade, .x = 700, .x_rand = 40};
+    m_stage.towers[1] = {.rate = 0, .id = kPalisade, .x = 800};
+    game().startSingleGame(kStage, &m_stage);
+    player.settle();
+    player.waitUntil([] { return game().getPlayTime() > 0; }, "play");
+
+    const TowerList& towers = TowerManager::sharedTowerManager()->getTowers();
+    ASSERT_EQ(towers.size(), 1u);
+    EXPECT_NEAR(towers[0]->getPositionX(), 700, 20);
+    EXPECT_EQ(game().getCurTowerHP(), towers[0]->getHPMax());
+    EXPECT_FALSE(game().isGameOver());
+    towers[0]->damage(1e6, HitKind::Normal, {});
+    player.waitUntil([] { return game().isWin(); }, "the win", 2);
 }
 
 TEST_F(BattleJourney, AWonSiegeIsReportedAfterItsFinale) {

@@ -335,6 +335,18 @@ TEST_F(MissilesJourney, AHealingShellBuffsItsOwnSideAndATotemTheOther) {
     EXPECT_FALSE(holds(ally, totem));
 }
 
+TEST_F(MissilesJourney, WhatAHitSetsOffJoinsTheFieldAfterTheWalk) {
+    loadRows(TemplateType::Skill, R"([{"id": 1, "type": 3, "missile_shoot_type": 1, "missile_id": 252000001}])");
+    startBattle(R"({"castle_type": 101, "castle_hp": 1000, "max_damage": 10000,
+                    "event1_type": 2, "event1_id": 1, "event1_pos_x": 600, "event1_value": 0.9})");
+    restart(1);
+    fire(rowOf(kArrow), {1090, 70});
+    stepBattle();
+
+    ASSERT_EQ(missiles().getMissiles().size(), 1u);
+    EXPECT_EQ(missiles().getMissiles().front()->getPositionX(), 580);  // Where it was made.
+}
+
 TEST_F(MissilesJourney, ATypeWithoutAClassMakesNothing) {
     MissileTemplate& row = rowOf(kArrow);
     row.type = 19;

@@ -7,6 +7,7 @@
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
 #include "support/BattlefieldTest.h"
+#include "templates/CharacterTemplate.h"
 #include "templates/SkillTemplate.h"
 #include "templates/StageTemplate.h"
 
@@ -78,6 +79,38 @@ TEST_F(WaveManagerTest, AVolleyMarchesLeftAndOutlastsALostBattle) {
         xs.push_back(shot->getPositionX());
     ASSERT_FALSE(xs.empty());
     EXPECT_EQ(xs, (std::vector{xs[0], xs[0] - 50, xs[0] - 100}));
+}
+
+TEST_F(WaveManagerTest, SpidersAndSporesFallInAndBeastsComeInPacks) {
+    const auto spawnKind = [this](bool (CharacterTemplate::*isKind)() const) -> const CharacterTemplate* {
+        for (const auto& [id, kind] : templates().getCharacterTemplates()) {
+            if (!(kind->*isKind)()) continue;
+            provideWave(id, R"([{"time": 0, "unit_level": 1, "unit_id": )" + std::to_string(id) + "}]");
+            CharacterManager::sharedCharacterManager()->delAll();
+            waves.reload(id);
+            stepBattle();
+            return kind;
+        }
+        return nullptr;
+    };
+    startBattle();
+
+    ASSERT_TRUE(spawnKind(&CharacterTemplate::isSpiderNormal));
+    ASSERT_EQ(undead.size(), 1u);
+    EXPECT_EQ(undead[0]->getPositionY(), 330);
+    EXPECT_EQ(undead[0]->getNowActionType(), ActionType::Drop);
+
+    ASSERT_TRUE(spawnKind(&CharacterTemplate::isSpore));
+    const CharacterList& flyers = CharacterManager::sharedCharacterManager()->getFlyCharacters(false);
+    ASSERT_EQ(flyers.size(), 1u);
+    EXPECT_EQ(flyers[0]->getPositionY(), 330);
+
+    const CharacterTemplate* beast = spawnKind(&CharacterTemplate::isBeastWarrior);
+    ASSERT_TRUE(beast);
+    EXPECT_EQ(undead.size(), 1u);
+    simulateOnly({Part::Units});
+    fightFor(beast->spawn_per_time * static_cast<float>(beast->spawn_num) + 0.1f);
+    EXPECT_EQ(std::ssize(undead), beast->spawn_num);
 }
 
 TEST_F(WaveManagerTest, TheCampaignsWavesAreSortedByTime) {
