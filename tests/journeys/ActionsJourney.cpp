@@ -5,6 +5,7 @@
 #include "battle/actions/ActionRules.h"
 #include "battle/machine/HumanTank.h"
 #include "battle/missiles/MissileManager.h"
+#include "battle/towers/TowerBase.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "support/BattlefieldTest.h"
 
@@ -20,6 +21,8 @@ constexpr int kWizard = 110105011;
 constexpr int kOrcWarrior = 110101105;
 constexpr int kDragonGolem = 110106095;
 constexpr int kBerserkerWarlord = 110107135;
+constexpr int kBerserkerDefender = 110104135;
+constexpr int kSnowWarlord = 110107035;
 constexpr int kSkeleton = 110203101;
 constexpr int kGargoyle = 110208101;
 constexpr int kRootedPlant = 110212101;
@@ -308,6 +311,21 @@ TEST_F(ActionsJourney, EveryKindOfFighterHurtsItsEnemyAndCanDie) {
                 return isGone(unit) || (unit->isEndAni() && row.isCannibalPlant());
             },
             15));
+    }
+}
+
+TEST_F(ActionsJourney, ChampionsLeaveTheirTowersOnTheField) {
+    constexpr int kWall = 130115006;
+    constexpr int kThrone = 130802001;
+    constexpr int kIcyRoad = 131501001;
+    for (const auto& champion :
+         {std::pair{kBerserkerDefender, kWall}, {kBerserkerWarlord, kThrone}, {kSnowWarlord, kIcyRoad}}) {
+        SCOPED_TRACE(champion.first);
+        restartBattle();
+        dummy(false, 450);
+        units().createCharacter({.templateId = champion.first, .level = 10, .humanTeam = true});
+        const auto isItsTower = [&](const TowerBase* tower) { return tower->row().id == champion.second; };
+        EXPECT_TRUE(fightUntil([&] { return std::ranges::any_of(towers(), isItsTower); }, 30));
     }
 }
 
