@@ -213,6 +213,24 @@ TEST_F(BattleJourney, AStagesTowersStandByTheirRatesAndTheirFallWinsIt) {
     player.waitUntil([] { return game().isWin(); }, "the win", 2);
 }
 
+TEST_F(BattleJourney, AQuestAndAWorldBossAreReportedByTheirOwnCommands) {
+    const Player player = enterPlay();
+    for (const auto& [type, command] :
+         {std::pair{StageType::Quest, Command::QuestResult}, {StageType::WorldBoss, Command::WorldBossResult}}) {
+        becomeStageOf(type);
+        server().arrange(command, {.error = server::Error{1}});
+        SceneGame::current()->requestResult();
+        player.settle();
+        const auto results = server().requests(command);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_TRUE(results[0]["data"].isMember("play_info"));
+        player.goTo(kBlankScene);
+        game().startSingleGame(kStage, templates().findStageTemplateByStage(kStage));
+        player.waitUntil([] { return game().isPlaying(); }, "play");
+    }
+    EXPECT_TRUE(server().requests(Command::SingleResult).empty());
+}
+
 TEST_F(BattleJourney, AWonSiegeIsReportedAfterItsFinale) {
     constexpr int kSiegeStage = 270080001;
     const Player player = logIn({.stage = kStage});
