@@ -13,6 +13,15 @@ function(vornhale_layer target folder)
         <algorithm> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <list> <map> <memory>
         <mutex> <numeric> <optional> <ranges> <set> <span> <sstream> <string> <string_view> <unordered_map>
         <utility> <variant> <vector> <fmt/format.h> <fmt/printf.h> <glm/glm.hpp> <json/json.h> ${arg_PRECOMPILE})
+
+    # No two builds of a precompiled header are alike, so the compiler cache is told what went into it instead.
+    get_target_property(ingredients ${target} PRECOMPILE_HEADERS)
+    get_cmake_property(versions CACHE_VARIABLES)
+    list(FILTER versions INCLUDE REGEX "^(common|testing)_.*VERSION$")
+    foreach(version IN LISTS versions)
+        list(APPEND ingredients ${${version}})
+    endforeach()
+    file(WRITE ${PROJECT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum "${target};${ingredients}")
 endfunction()
 
 # Makes <path> includable as <name> by the target and its dependants. The checkout's root is on nobody's include
