@@ -143,6 +143,11 @@ TEST_F(HudJourney, PauseFreezesTheStepsAndGivingUpLoses) {
     EXPECT_TRUE(game().IsGiveUp());
     EXPECT_FALSE(game().isWin());
     EXPECT_FALSE(player.sees(kGiveUp));
+
+    player.waitUntil([this] { return !server().requests(Command::SingleResult).empty(); }, "the result request");
+    const auto results = server().requests(Command::SingleResult);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]["data"]["is_win"], false);
 }
 
 TEST_F(HudJourney, ASiegeCardIsRecordedAndTheOthersRestTogether) {
