@@ -24,6 +24,9 @@ constexpr int kBarricade = 130101001;
 constexpr int kMine = 130102001;
 constexpr int kRegenBomb = 130103001;
 constexpr int kPoisonPool = 130104001;
+constexpr int kAirBomb = 130112001;
+constexpr int kSpellTrap = 130113001;
+constexpr int kTankBomb = 130114001;
 constexpr int kFruit = 130116004;
 constexpr int kLinkedIcicle = 130116006;
 constexpr int kNest = 130117001;
@@ -192,6 +195,33 @@ TEST_F(TowersJourney, OnlyCountedHPComesOffTheStagesTotal) {
     ASSERT_TRUE(fightUntil([&] { return !bomb->isDie(); }, 10));
     destroy(bomb);
     EXPECT_EQ(game().getCurTowerHP(), wall->getHP());
+}
+
+TEST_F(TowersJourney, HiddenTrapsSpringOnlyInASiegeAndOnlyForTheirPrey) {
+    simulateOnly({Part::Towers});
+    dummy(true, 600);
+    build(kSpellTrap);
+    fightFor(4);
+    EXPECT_TRUE(missiles().empty());
+    towers().delAll();
+
+    session::siege().setMultiMode(true);
+    for (const int trap : {kAirBomb, kTankBomb, kSpellTrap}) build(trap);
+    fightFor(4);
+    EXPECT_FALSE(missiles().empty());
+    EXPECT_FALSE(towers().findTowerByID(kSpellTrap));
+    EXPECT_TRUE(towers().findTowerByID(kTankBomb));
+    const TowerBase* airBomb = towers().findTowerByID(kAirBomb);
+    ASSERT_TRUE(airBomb);
+    EXPECT_EQ(airBomb->getPositionY(), 70);
+}
+
+TEST_F(TowersJourney, ATowerMadeForAPopupStaysOffTheField) {
+    const TowerBase* picture = towers().createTowerNode(kArrowTower);
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->getParent());
+    EXPECT_TRUE(towers().getTowers().empty());
+    EXPECT_EQ(build(kBarricade)->getUniqueIndex(), picture->getUniqueIndex() + 1);
 }
 
 TEST_F(TowersJourney, SiegeTowersSendTheirDecksInTurnAndTheLastFallWins) {
