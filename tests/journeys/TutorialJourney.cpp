@@ -1,6 +1,8 @@
 #include "battle/machine/HumanTank.h"
 #include "battle/session/GameManager.h"
 #include "battle/session/SceneGame.h"
+#include "battle/towers/TowerBase.h"
+#include "battle/towers/TowerManager.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
 #include "data/player/GameDataManager.h"
@@ -173,6 +175,34 @@ TEST_F(TutorialJourney, LeavingForThePrologueAbandonsTheScript) {
     battle().processTutorialSequence();
     EXPECT_EQ(unitOf(kWarlord), nullptr);
     player.waitFor(SceneType::Prologue);
+}
+
+TEST_F(TutorialJourney, AGameOverAbandonsTheScript) {
+    startScript("[]", R"([{"id": 1, "type": 101, "class": 1}, {"id": 2, "type": 200, "value_01": 110107011}])");
+    ASSERT_EQ(battle().getTutorialCurSequenceID(), 1);
+    GameManager::sharedGameManager()->gameOver(false);
+    EXPECT_EQ(battle().getTutorialCurSequenceID(), 0);
+    battle().processTutorialSequence();
+    EXPECT_EQ(unitOf(kWarlord), nullptr);
+}
+
+TEST_F(TutorialJourney, AScriptPlacesABossAndFellsATower) {
+    constexpr int kWatchtower = 130301001;
+    const Player player = startScript(
+        R"([{"id": 1, "type": 1, "template_id": 270010001}, {"id": 2, "type": 8, "template_id": 130301001, "pos": 400},
+            {"id": 3, "type": 4, "template_id": 110101011, "lv": 1, "pos": 600}])",
+        R"([{"id": 1, "type": 103, "value_01": 0.2}, {"id": 2, "type": 2501, "value_01": 130301001},
+            {"id": 3, "type": 101, "class": 1}, {"id": 4, "type": 2600, "value_01": 130301001}])");
+    ASSERT_NE(unitOf(kWarrior), nullptr);
+    EXPECT_EQ(CharacterManager::sharedCharacterManager()->getBossCharacter(), unitOf(kWarrior));
+    const TowerBase* tower = TowerManager::sharedTowerManager()->findTowerByID(kWatchtower);
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->getPositionY(), 80);
+    EXPECT_FALSE(tower->isDie());
+
+    battle().processTutorialSequence();
+    EXPECT_TRUE(tower->isDie());
+    player.wait(1);
 }
 
 }  // namespace
