@@ -162,7 +162,7 @@ TEST_F(HudJourney, ASiegeCardIsRecordedAndTheOthersRestTogether) {
             UnitDeckData::of(hero->m_uniqueId, *templates().findCharacterTemplate(hero->m_templateId)));
     }
     MultiGameManager::sharedInstance()->setEnemyInfo(UtilJson::str2json(R"({"name": "Bjorn", "level": 5,
-        "defense_unit_data": [{"tower_id": 130301001, "level": 1}, {"tower_id": 130302001, "level": 1}]})"));
+        "defense_unit_data": [{"tower_id": 131202001, "level": 1}, {"tower_id": 131201001, "level": 1}]})"));
     m_stage = *templates().findStageTemplateByStage(kClearedStage);
     m_stage.type = static_cast<int>(StageType::Multi);
     m_stage.usable_numen = false;
