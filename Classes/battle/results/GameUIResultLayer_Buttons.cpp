@@ -173,8 +173,7 @@ void GameUIResultLayer::initRetryButton(Slot slot) {
             m_retryCost = RetryCost{resource, stage->use_value};
     };
     if (is({Siege})) {
-        const int plays =
-            globals.m_warfarePlayCount + VipDataManager::sharedVipDataManager()->getBenefitWarfarePlayCount();
+        const int plays = VipDataManager::sharedVipDataManager()->getSiegePlayAllowance();
         showPlaysLeft(m_retry, plays - ResourceManager::getInstance()->getMultiPlayCount());
     } else if (is({WorldBoss})) {
         const int plays = globals.m_worldBossPlayCount - WorldBossManager::getInstance()->getWorldBossPlayCount();

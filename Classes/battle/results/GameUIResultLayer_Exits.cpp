@@ -116,8 +116,7 @@ void onLeaveMulti() {
 }
 
 void onRetryMulti() {
-    const int plays =
-        tables().globals().m_warfarePlayCount + VipDataManager::sharedVipDataManager()->getBenefitWarfarePlayCount();
+    const int plays = VipDataManager::sharedVipDataManager()->getSiegePlayAllowance();
     if (resources().getMultiPlayCount() >= plays) return kit::open(PopupType::SiegeStartWarning);
     siege().setRevenge(false);
     kit::goTo(SceneType::MultiFindUser);

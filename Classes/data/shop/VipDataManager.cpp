@@ -151,6 +151,10 @@ int VipDataManager::getBenefitWarfarePlayCount() const {
     return benefit(findVipDataByVipLevel(), &VipTemplate::add_warfare_playcount);
 }
 
+int VipDataManager::getSiegePlayAllowance() const {
+    return TemplateManager::sharedTemplateManager()->globals().m_warfarePlayCount + getBenefitWarfarePlayCount();
+}
+
 int VipDataManager::getBenefitBonusGold() const {
     return benefit(findVipDataByVipLevel(), &VipTemplate::add_bonus_gold);
 }

@@ -43,6 +43,8 @@ public:
     int getBenefitActingPowerBuyCount(int shopClass) const;
     int getBenefitManufacturePrice(int price) const;
     int getBenefitWarfarePlayCount() const;
+    /// The sieges of a day, with those that VIP adds.
+    int getSiegePlayAllowance() const;
     int getBenefitBonusGold() const;
     int getBenefitBonusGoldMax() const;
     int getBenefitBonusDiamond() const;

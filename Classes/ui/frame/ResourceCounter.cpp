@@ -58,8 +58,7 @@ ResourceManager& resources() {
 }
 
 std::string describeSiegePlays() {
-    const int total = TemplateManager::sharedTemplateManager()->globals().m_warfarePlayCount +
-                      VipDataManager::sharedVipDataManager()->getBenefitWarfarePlayCount();
+    const int total = VipDataManager::sharedVipDataManager()->getSiegePlayAllowance();
     return formatText(kPlaysLeft, total - resources().getMultiPlayCount(), total);
 }
 

@@ -19,6 +19,7 @@
 #include "templates/battle/SkillDisplayTemplate.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
+#include "ui/kit/Marks.h"
 
 using namespace engine;
 
@@ -47,7 +48,6 @@ Node* makeIcon(const std::string& name) {
 }
 
 Node* makeUnitIcon(const CharacterTemplate& unit) {
-    constexpr float kStarStep = 7;
     if (unit.isBossType()) {
         const std::string numenIcon = UtilGame::getNumenIconNameByBossType(unit.class_);
         return numenIcon.empty() ? nullptr : kit::sprite(numenIcon);
@@ -55,11 +55,7 @@ Node* makeUnitIcon(const CharacterTemplate& unit) {
 
     Sprite* frame = kit::sprite(fmt::format("ui_nonpack/b_unit_bg_tier{:02}.png", unit.tier));
     kit::overlay(frame, "ui_nonpack/" + unit.cha_icon);
-    const float firstX = (frame->getContentWidth() - (unit.tier - 1) * kStarStep) / 2;
-    for (int star = 0; star < unit.tier; ++star) {
-        kit::image(frame, fmt::format("ui_nonpack/common_icon_tier{:02}.png", unit.tier),
-                   {.at = {firstX + star * kStarStep, 50}, .z = 2});
-    }
+    kit::tierStars(frame, unit.tier, {.at = {frame->getContentWidth() / 2, 50}, .z = 2});
     return frame;
 }
 

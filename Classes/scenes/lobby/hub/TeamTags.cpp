@@ -8,19 +8,13 @@
 #include "templates/TankTemplate.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
+#include "ui/kit/Marks.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kStarStep = 6;
-
-void addStars(Node* tag, int tier, Vec2 first, Vec2 starAnchor) {
-    for (int star = 0; star < tier; ++star) {
-        kit::image(tag, UtilGame::getTierStarSpriteName(tier),
-                   {.at = first + Vec2{kStarStep * static_cast<float>(star), 0}, .anchor = starAnchor});
-    }
-}
 
 }  // namespace
 
@@ -40,7 +34,7 @@ Node* makeUnitTag(const CharacterTemplate& row, const ItemDataUnit* owned, bool 
     if (owned && owned->m_transcendenceLevel > 0) {
         kit::image(tag, UtilGame::getTranscendenceStarIconSpriteName(owned->m_transcendenceLevel), {4.5f, 8});
     } else {
-        addStars(tag, row.tier, {-kStarStep * static_cast<float>(row.tier - 1) / 2, 8}, anchor::kCenter);
+        kit::tierStars(tag, row.tier, {.at = {0, 8}}, kStarStep);
     }
     return tag;
 }
@@ -52,7 +46,7 @@ Node* makeTankTag(const TankTemplate& row, int level) {
     plate->setColor(color);
     kit::label(plate, std::to_string(level),
                {.at = plate->getContentCenter() - Vec2{0, 3}, .size = 11, .color = color});
-    addStars(tag, row.tier, {4, 7}, anchor::kLeft);
+    kit::tierStars(tag, row.tier, {.at = {4, 7}, .anchor = anchor::kLeft}, kStarStep);
     kit::label(tag, row.text1_id,
                {.at = {4, -5}, .size = 11, .color = color, .anchor = anchor::kLeft, .outline = true});
     return tag;
