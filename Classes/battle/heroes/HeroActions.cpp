@@ -1,8 +1,39 @@
 #include "battle/heroes/HeroActions.h"
 
-#include "battle/actions/ActionBase.h"
+#include <array>
 
-// No kind has an action of its own yet, so all of them move, drop and attack in the usual way.
+#include "battle/actions/ActionBase.h"
+#include "battle/heroes/ActionAttackGarmr.h"
+#include "templates/CharacterTemplate.h"
+
+// No kind moves or drops in a way of its own yet, so all of them move and drop in the usual way.
+
+namespace {
+
+template <class Action>
+std::unique_ptr<ActionBase> makeAction() {
+    return std::make_unique<Action>();
+}
+
+/// A kind and the action that it has; the first kind that a row is decides.
+struct KindAction {
+    bool (CharacterKind::*is)() const;
+    std::unique_ptr<ActionBase> (*make)();
+};
+
+// The heroes' attacks, in the order in which their kinds are asked.
+constexpr std::array kHeroAttacks{
+    KindAction{&CharacterKind::isGarmr, &makeAction<ActionAttackGarmr>},
+};
+
+std::unique_ptr<ActionBase> firstOf(const auto& table, const CharacterTemplate& row) {
+    for (const KindAction& entry : table) {
+        if ((row.*entry.is)()) return entry.make();
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 namespace heroActions {
 
@@ -14,8 +45,8 @@ std::unique_ptr<ActionBase> createDrop(const CharacterTemplate&) {
     return nullptr;
 }
 
-std::unique_ptr<ActionBase> createAttack(const CharacterTemplate&) {
-    return nullptr;
+std::unique_ptr<ActionBase> createAttack(const CharacterTemplate& row) {
+    return firstOf(kHeroAttacks, row);
 }
 
 void dieEagle(ActionBase*) {}

@@ -1,0 +1,199 @@
+#include "battle/heroes/ActionAttackHero.h"
+
+#include "battle/actions/ActionRules.h"
+#include "battle/towers/TowerManager.h"
+#include "engine/core/Log.h"
+
+using namespace actions;
+using namespace engine;
+
+void ActionAttackHero::enter(int argument) {
+    if (!m_owner || (m_rules.needsTemplate && !m_owner->getCharacterTemplate())) return;
+    m_appearance = argument == ActionArgument::kAppearance;
+    // Outside play such a hero neither draws nor acts; it must not stay in an attack that never ends.
+    if (m_rules.playOnly && !game().isPlaying()) {
+        stand();
+        return;
+    }
+
+    chooseSkill(argument);
+    if (!m_skill) {
+        stand();
+        return;
+    }
+    setUpBeforeCritical();
+    rollCritical();
+    setUpAfterCritical();
+    startSkill();
+}
+
+void ActionAttackHero::chooseSkill(int argument) {
+    using namespace ActionArgument;
+    m_skill = nullptr;
+    if (argument == kAppearance) {
+        if (appearanceSetsSuper()) m_owner->setSuper(true);
+        useSkill(m_owner->getSkillAppearanceID());
+    } else if (argument >= kFirstSkill && argument < kFirstSkill + kSkillSlotCount) {
+        useSkill(m_owner->getSkillID(argument - kFirstSkill));
+    } else if (argument <= 0) {
+        drawSkill();
+    } else if (!m_rules.quietUnknownArgument) {
+        reportMissingSkill();
+    }
+}
+
+void ActionAttackHero::drawSkill() {
+    const int slot = walkSlots(Util::getRandom(100));
+    if (slot >= 0) {
+        useSkill(m_owner->getSkillID(slot));
+    } else if (!m_rules.quietEmptyDraw) {
+        reportMissingSkill();
+    }
+}
+
+int ActionAttackHero::walkSlots(int draw) const {
+    const int count = countedSlots();
+    const bool backwards = m_rules.drawOrder == DrawOrder::LastToFirst;
+    int sum = 0;
+    for (int step = 0; step < count; ++step) {
+        const int slot = backwards ? count - 1 - step : step;
+        sum += slotWeight(slot);
+        if (sum >= draw && canDrawSlot(slot)) return slot;
+    }
+    return -1;
+}
+
+int ActionAttackHero::countedSlots() const {
+    return m_owner->row().m_skillCount;
+}
+
+int ActionAttackHero::slotWeight(int slot) const {
+    return m_owner->row().skills[slot].rate;
+}
+
+void ActionAttackHero::useSkill(int skillId, bool report) {
+    m_skill = tables().findSkillTemplate(skillId);
+    if (!m_skill && report) reportMissingSkill();
+}
+
+void ActionAttackHero::reportMissingSkill() const {
+    check(false, kMissingSkill);
+}
+
+void ActionAttackHero::rollCritical() {
+    const int draw = Util::getRandom(100);
+    m_critical = draw < static_cast<int>(m_skill->getCriticalRate(m_owner->getLevel()));
+}
+
+void ActionAttackHero::startSkill() {
+    m_owner->playAni(AniType::Skill, m_skill->ani_id, true, false);
+}
+
+void ActionAttackHero::stand() {
+    m_owner->playAction(ActionType::Stand);
+}
+
+bool ActionAttackHero::appearanceSetsSuper() const {
+    return m_rules.appearanceSetsSuper == SuperRule::Always ||
+           (m_rules.appearanceSetsSuper == SuperRule::OutsideTutorial && !isTutorial());
+}
+
+bool ActionAttackHero::endClearsSuper() const {
+    return m_rules.endClearsSuper == SuperRule::Always ||
+           (m_rules.endClearsSuper == SuperRule::OutsideTutorial && !isTutorial());
+}
+
+bool ActionAttackHero::isCurrent() const {
+    return m_owner->getNowAction() == this;
+}
+
+void ActionAttackHero::update(float dt) {
+    if (!guard(dt)) return;
+    checkImpactTime();
+    if (isCurrent()) checkEndAni();
+}
+
+bool ActionAttackHero::guard(float dt) {
+    if (!m_owner) return false;
+    ActionBase::update(dt);
+    return m_skill != nullptr;
+}
+
+void ActionAttackHero::checkImpactTime() {
+    if (!m_skill || !m_owner->getAniTemplate()) return;
+    if (m_rules.silentWithoutImpacts && typeOf(*m_skill) == SkillType::WithoutImpact) return;
+    for (const int impact : passedImpacts(*m_owner)) {
+        if (!isCurrent() || !m_skill) return;
+        fireImpact(impact);
+    }
+}
+
+void ActionAttackHero::fireImpact(int impact) {
+    if (typeOf(*m_skill) == SkillType::Missile) {
+        createMissile(m_skill->missile_id, m_owner->getPosition());
+    } else {
+        checkDamage(impact);
+    }
+}
+
+void ActionAttackHero::checkEndAni() {
+    if (!m_owner->isEndAni()) return;
+    if (endClearsSuper()) m_owner->setSuper(false);
+    stand();
+}
+
+void ActionAttackHero::checkDamageSkill(int impact) {
+    strikeAllKinds(impact, m_owner->calculateAttackRange() + m_skill->add_att_range);
+}
+
+void ActionAttackHero::strikeAllKinds(int impact, float range) {
+    m_hitCount = 0;
+    const Vec2 position = m_owner->getPosition();
+    const bool human = m_owner->isHumanTeam();
+    const float reach = position.x + ahead(*m_owner) * (range + kStrikeSlack);
+    if (human) {
+        checkDamageByUndeadCharacter(position, reach, impact);
+    } else {
+        checkDamageByHumanCharacter(position, reach, impact);
+    }
+    TowerManager::sharedTowerManager()->checkDamageByCharacter(m_owner, m_skill, position, reach, impact, m_critical,
+                                                               m_hitCount);
+    if (human) {
+        checkDamageByUndeadPortal(position, reach, impact);
+    } else {
+        checkDamageByHumanTank(position, reach, impact);
+    }
+}
+
+void ActionAttackHero::armVolley() {
+    m_volley = {.timeLeft = static_cast<float>(m_skill->missile_count) * m_skill->missile_per_time,
+                .interval = m_skill->missile_per_time,
+                .period = m_skill->missile_per_time,
+                .shots = 0,
+                .shootType = m_skill->missile_shoot_type,
+                .missileId = m_skill->missile_id};
+}
+
+bool ActionAttackHero::isVolleyRunning() const {
+    return isRunning(m_volley.timeLeft);
+}
+
+void ActionAttackHero::updateVolley(float dt) {
+    if (!isVolleyRunning()) return;
+    m_volley.interval -= dt;
+    if (Util::isBelow(m_volley.interval, 0.0f)) {
+        m_volley.interval = m_volley.period;
+        fireVolleyShot();
+    }
+    m_volley.timeLeft -= dt;
+    if (Util::isBelow(m_volley.timeLeft, 0.0f)) m_volley = {};
+}
+
+Vec2 ActionAttackHero::volleyPosition() {
+    return m_owner->getPosition();
+}
+
+void ActionAttackHero::fireVolleyShot() {
+    createMissile(m_volley.missileId, volleyPosition());
+    ++m_volley.shots;
+}
