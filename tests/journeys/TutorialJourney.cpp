@@ -99,6 +99,19 @@ TEST_F(TutorialJourney, TheFirstStageTeachesSummoning) {
     EXPECT_FALSE(unitOf(kArcher)->isSuper());
     EXPECT_FALSE(battle().getHumanTank()->isSuper());
     saveScreenshot("tutorial-handed-over");
+
+    // The archer whom the lesson lent fights on, as the party has none yet, and comes when energy allows.
+    const auto archers = [] {
+        return std::ranges::count_if(CharacterManager::sharedCharacterManager()->getHumanCharacters(),
+                                     [](const CharacterBase* unit) { return unit->getID() == kArcher; });
+    };
+    const auto before = archers();
+    player.waitUntil(
+        [&] {
+            player.tap(Picture{"hero_archer_1.png"});
+            return archers() > before;
+        },
+        "a second archer", 30);
 }
 
 TEST_F(TutorialJourney, TheSecondStageTeachesTheWarMachinesSkills) {

@@ -12,6 +12,7 @@
 #include "data/items/ItemDataUnit.h"
 #include "foundation/UtilGame.h"
 #include "templates/CharacterTemplate.h"
+#include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
 
 using namespace engine;
@@ -22,6 +23,7 @@ namespace {
 constexpr TextId kNotAllowed{1034};
 constexpr int kPrologueTier = 6;
 constexpr int kPrologueIdleSlot = 7;
+constexpr int kOwnCooltime = 1;
 
 ItemDataUnitPtr selectedUnit(int slot) {
     return ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(slot);
@@ -29,6 +31,12 @@ ItemDataUnitPtr selectedUnit(int slot) {
 
 bool isPrologue() {
     return player().isTutorial() && stage().isStageTypeTutorialPrologue();
+}
+
+/// A hero that a lesson lent for an empty slot of the party fights on after the lesson hands over. 0 for none.
+int lentUnit(int slot, const SceneGame& scene) {
+    if (player().isTutorial() || selectedUnit(slot) || scene.isTutorialUnitLock(slot)) return 0;
+    return scene.getTutorialUnitID(slot);
 }
 
 /// Null when the slot is locked.
@@ -39,7 +47,7 @@ const CharacterTemplate* findUnit(int slot, const SceneGame& scene) {
         return locked ? nullptr : templates.findCharacterTemplate(scene.getTutorialUnitID(slot));
     }
     const ItemDataUnitPtr owned = selectedUnit(slot);
-    return owned ? templates.findCharacterTemplate(owned->m_templateId) : nullptr;
+    return templates.findCharacterTemplate(owned ? owned->m_templateId : lentUnit(slot, scene));
 }
 
 }  // namespace
@@ -49,7 +57,8 @@ GameUIUnitButton::GameUIUnitButton(int slot, GameUILayer& hud, SceneGame& scene)
       m_costInCells(summonCost(slot) / kEnergyPerCell),
       m_hud(hud),
       m_scene(scene),
-      m_unit(findUnit(slot, scene)) {
+      m_unit(findUnit(slot, scene)),
+      m_lent(lentUnit(slot, scene) != 0) {
     if (!m_unit) {
         kit::image(this, "ui_nonpack/bg_unit_disabled.png");
         return;
@@ -128,7 +137,7 @@ void GameUIUnitButton::useUnit(bool tapped) {
     if (!m_face || !game().isPlaying() || m_face->isCooltime() || !pay()) return;
     setEnabled(false);
     m_autoUsable = false;
-    m_face->startCooldown(static_cast<float>(game().getUnitCooltime(m_slot)));
+    m_face->startCooldown(static_cast<float>(cooldown()));
     spawn();
     m_scene.effects().playUnitButtonEffect(this, {});
     if (player().isTutorial()) finishLesson();
@@ -149,10 +158,21 @@ bool GameUIUnitButton::pay() {
     return true;
 }
 
+double GameUIUnitButton::cooldown() const {
+    // A lent hero has no record of its own whose cool-down the stage could ask for.
+    const StageTemplate* row = stage().getStageTemplate();
+    if (m_lent && row && row->unit_cooltime_type == kOwnCooltime) return m_unit->cooltime;
+    return game().getUnitCooltime(m_slot);
+}
+
 void GameUIUnitButton::spawn() {
     CharacterManager& units = *CharacterManager::sharedCharacterManager();
     if (player().isTutorial()) {
         if (CharacterBase* unit = units.createCharacter({.templateId = m_unit->id})) unit->setSuper(true);
+        return;
+    }
+    if (m_lent) {
+        units.createCharacter({.templateId = m_unit->id});
         return;
     }
     units.createSelectedHuman(m_slot, true);

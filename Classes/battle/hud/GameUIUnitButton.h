@@ -29,6 +29,8 @@ public:
     void setAutoOrder(int place);
 
     bool isTutorialUse() const { return m_tutorialUsed; }
+    /// It has a hero, of the party or lent by a lesson, that the stage allows.
+    bool hasUsableUnit() const { return m_face && m_usable; }
 
 private:
     void initFace(int tier);
@@ -36,6 +38,7 @@ private:
     void finishLesson();
     void showEnergy(int cells);
     bool pay();
+    double cooldown() const;
     void spawn();
 
     const int m_slot;
@@ -43,6 +46,7 @@ private:
     GameUILayer& m_hud;
     SceneGame& m_scene;
     const CharacterTemplate* m_unit = nullptr;
+    const bool m_lent;
 
     UnitFace* m_face = nullptr;
     engine::Sprite* m_energy = nullptr;

@@ -3,7 +3,6 @@
 #include "battle/hud/GameUIUnitButton.h"
 #include "battle/hud/HudParts.h"
 #include "data/decks/DeckManager.h"
-#include "data/items/ItemDataManager.h"
 
 using namespace engine;
 using namespace hud;
@@ -12,10 +11,6 @@ namespace {
 
 constexpr float kFirstSummonDelay = 0.1f;
 constexpr float kHighlightTime = 0.2f;
-
-bool isInParty(int slot) {
-    return ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(slot) && stage().isStageUsableUnit(slot);
-}
 
 /// Fixed energy never comes back, so there is no use in waiting for it.
 bool isBeyondFixedEnergy(int slot) {
@@ -33,6 +28,11 @@ UnitRow::UnitRow(GameUILayer& hud, SceneGame& scene) : m_marker(autoMarker(this,
     readAutoOrder();
     m_target = getStartAutoBattleTargetUnit();
     m_autoTimer = kFirstSummonDelay;
+}
+
+bool UnitRow::isInParty(int slot) const {
+    const GameUIUnitButton* place = button(slot);
+    return place && place->hasUsableUnit();
 }
 
 GameUIUnitButton* UnitRow::button(int slot) const {
@@ -62,7 +62,7 @@ void UnitRow::setAutoMode(bool on) {
 }
 
 int UnitRow::getStartAutoBattleTargetUnit() const {
-    const auto first = std::ranges::find_if(m_order, isInParty);
+    const auto first = std::ranges::find_if(m_order, [this](int slot) { return isInParty(slot); });
     return first != m_order.end() ? *first : 0;
 }
 

@@ -28,6 +28,7 @@ public:
     void passAutoBattleTarget(int slot);
 
 private:
+    bool isInParty(int slot) const;
     int getStartAutoBattleTargetUnit() const;
     int nextAutoBattleTargetUnit(int slot) const;
     void pressTarget(GameUIUnitButton& target, float dt);
