@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "server/Family.h"
+#include "server/core/Secrets.h"
 #include "server/families/Battles.h"
 #include "server/model/Events.h"
 
@@ -9,6 +10,7 @@ namespace server {
 namespace {
 
 constexpr int kCampaignStage = 1;  // A stage's "type".
+constexpr int kChapterBossStage = 2;
 constexpr int kMostStars = 3;
 constexpr int kBonusRewards = 5;
 constexpr int kMostGoldPickedUp = 100'000;
@@ -108,6 +110,38 @@ std::vector<Prize> rollBonusRewards(Call& call, const Json::Value& stage) {
     return prizes;
 }
 
+/// What waits on the way back from a won stage. Only the developer console arranges one, for the next win.
+enum class Encounter { None = 0, ChapterBoss = 1, Arena = 2 };
+constexpr Millis kMinute = 60'000;
+
+/// The first chapter boss that has a stage and a figure comes out, at full health, and is the account's to fight.
+void uncoverChapterBoss(Call& call) {
+    for (const Json::Value& row : call.tables().rows("boss_stage")) {
+        const Json::Value* stage = call.tables().find("stage", row["stage_id"].asInt());
+        if (!stage || (*stage)["type"].asInt() != kChapterBossStage) continue;
+        const Json::Value* boss = call.tables().find("character", (*stage)["boss_id"].asInt());
+        if (!boss) continue;
+        const Json::Value health = (*boss)["hp"];
+        const Json::Value appeared = object({{"bigboss_uuid", makeSecret()},
+                                             {"template_id", row["id"]},
+                                             {"cur_hp", health},
+                                             {"max_hp", health},
+                                             {"end_time", call.now() + row["time"].asInt64() * kMinute}});
+        call.account().sections["chapter_bosses"].append(appeared);
+        call.reply["encount"] = static_cast<int>(Encounter::ChapterBoss);
+        call.reply["bigboss"] = appeared;
+        return;
+    }
+}
+
+void offerEncounter(Call& call) {
+    Json::Value& sections = call.account().sections;
+    const Encounter encounter{sections["encounter"].asInt()};
+    sections.removeMember("encounter");
+    if (encounter == Encounter::ChapterBoss) return uncoverChapterBoss(call);
+    if (encounter == Encounter::Arena) call.reply["encount"] = static_cast<int>(Encounter::Arena);
+}
+
 /// The first of a stage's rewards is its gold.
 void win(Call& call, const Json::Value& stage, int number) {
     awardStar(call, stage, number);
@@ -115,6 +149,7 @@ void win(Call& call, const Json::Value& stage, int number) {
     raisePlayer(call, stage["reward_user_exp"].asInt());
     raiseParty(call, stage["reward_unit_exp"].asInt());
     if (const auto prizes = rollBonusRewards(call, stage); !prizes.empty()) offerBonusRewards(call, prizes);
+    offerEncounter(call);
 }
 
 /// A loss costs one heart; the rest of the price comes back.

@@ -4,11 +4,14 @@
 #include "battle/session/GameManager.h"
 #include "data/modes/ArenaManager.h"
 #include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
 #include "data/stage/StageManager.h"
 #include "foundation/UtilGame.h"
 #include "net/NetworkManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
+#include "templates/ItemTemplate.h"
+#include "templates/TemplateManager.h"
 
 namespace {
 
@@ -16,6 +19,7 @@ constexpr TextId kPrevious{570};
 constexpr TextId kNext{571};
 constexpr TextId kLeave{1013};
 constexpr TextId kRetry{8847};
+constexpr TextId kLater{8903};
 constexpr TextId kGetAll{9103};
 constexpr TextId kWon{81113};
 constexpr TextId kOneMore{81116};
@@ -63,31 +67,72 @@ TEST(ExpGauge, ASkipPassesThroughEveryLevelAndStopsAtTheTrueOne) {
     EXPECT_EQ(levels, (std::vector{2, 3, 4}));
 }
 
-TEST_F(ResultsJourney, AFirstWinLeadsThroughTheRouletteToTheNextStage) {
-    const Player player = enterPlay({.diamonds = 1000, .things = {110102011, 110103011}});
-    win(player);
-    player.wait(1.5f);
+TEST_F(ResultsJourney, AFirstWinLeadsThroughTheRouletteAndAChapterBossToTheMap) {
+    const Player player = enterPlay({.diamonds = 0, .more = [](server::World&, server::Account& account) {
+                                         account.sections["encounter"] = 1;  // Arranged from the console.
+                                     }});
+    game().gameOver(true);
+    player.settle();
+    player.skipDialogues();
+    player.waitFor(Picture{"result_user_xp_bg.png"});
+    ASSERT_EQ(server().requests(Command::SingleResult).size(), 1u);
+
+    // A tap while the gauges fill brings them to the levels that the server gave.
+    player.wait(0.8f);
     saveScreenshot("results-experience");
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    const server::Account account = server().account();
+    GameDataManager& me = *GameDataManager::sharedGameDataManager();
+    ASSERT_EQ(me.getLevel(), account.level);
+    EXPECT_TRUE(player.reads(fmt::format("{:.1f}%", me.getExpPercentage(account.level, account.exp) * 100)));
+    EXPECT_TRUE(player.sees(Picture{"ui_nonpack/result_levelup_text.png"}));
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+
+    ASSERT_TRUE(hud().getResultLayer());
+    EXPECT_EQ(hud().getResultLayer()->getResultType(), ResultType::Single);
+    EXPECT_TRUE(player.sees(Picture{"ui_nonpack/result_starreward_star_1st.png"}));
+    EXPECT_TRUE(player.reads(std::to_string(hud().getResultData().stageRewardAmount)));
+
+    // The free pick stops on the first of the server's prizes.
     waitForButtons(player);
     saveScreenshot("results-victory");
-    EXPECT_EQ(player.count(kWon), 1);
-    EXPECT_GE(server().amount(server::Resource::Diamond), 1000);
+    EXPECT_EQ(picksAsked(), 1u);
+    EXPECT_FALSE(server().requests(Command::PlusReward)[0]["data"]["is_getAll"].asBool());
+    ASSERT_EQ(player.count(kWon), 1);
+    const ItemTemplate* first = templates().findItemTemplate(hud().getResultData().plusRewards[0].templateId);
+    ASSERT_TRUE(first);
+    player.hold(player.reach(kWon) + engine::Vec2{0, 27}, 0.2f,
+                [&] { EXPECT_TRUE(player.sees(first->text1_id)) << "the won box's tooltip"; });
+    EXPECT_TRUE(player.sees(kRetry));
+    EXPECT_TRUE(player.sees(kNext));
 
+    // Too poor for another.
     player.tap(kOneMore);
+    player.waitFor(PopupType::NotEnoughDiamonds);
+    EXPECT_EQ(picksAsked(), 1u);
+    player.pressBack();
     waitForButtons(player);
-    EXPECT_EQ(player.count(kWon), 2);
+
+    // Bought meanwhile.
+    server().edit([](server::World&, server::Account& account) { account.resources[server::Resource::Diamond] = 1000; });
+    ResourceManager::getInstance()->SetResource(ResourceType::Diamond, 1000);
     player.tap(kGetAll);
-    EXPECT_EQ(player.count(kWon), 5);
     EXPECT_TRUE(server().requests(Command::PlusReward).back()["data"]["is_getAll"].asBool());
+    EXPECT_EQ(player.count(kWon), 5);
+    EXPECT_LT(server().amount(server::Resource::Diamond), 1000);
 
     // The faded buttons stay inert, even after a popup has had the screen enabled again.
     hud().getResultLayer()->enableLayer();
     player.wait(1.5f);
     player.tap(engine::Vec2{434, 92});
-    EXPECT_EQ(picksAsked(), 3);
+    EXPECT_EQ(picksAsked(), 2u);
 
-    allowUnbuilt("PopupTable::create");  // The rewards that the map announces.
+    // The boss that the win uncovered stands in the way of the next stage.
     player.tap(kNext);
+    player.waitFor(kLater, 10);
+    saveScreenshot("results-chapter-boss");
+    allowUnbuilt("PopupTable::create");  // The rewards that the map announces.
+    player.tap(kLater);
     player.waitFor(SceneType::WorldMap);
 }
 
@@ -145,6 +190,11 @@ TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {
     player.waitFor(kLeave);
     EXPECT_TRUE(player.reads("1,234"));
     saveScreenshot("results-arena");
+
+    allowUnbuilt("SceneTable::");  // The arena's lobby.
+    waitForButtons(player);
+    player.tap(kLeave);
+    player.waitFor(SceneType::ArenaLobby);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "server/model/Developers.h"
 #include "server/model/Events.h"
 #include "support/ServerTest.h"
 
@@ -82,6 +83,30 @@ TEST_F(CampaignTest, EachBonusRewardIsDrawnOnceAndOnlyTheFirstIsFree) {
     EXPECT_EQ(send(Command::PlusReward, object({{"is_getAll", true}}))["data"]["rewards"].size(), 4u);
     EXPECT_EQ(amountOf(Resource::Diamond), 0);
     EXPECT_EQ(errorOf(send(Command::PlusReward)), Error::AlreadyClaimed);
+}
+
+TEST_F(CampaignTest, TheConsoleArrangesWhatTheNextWinUncovers) {
+    own(Resource::Heart, 100);
+    withAccount([](World&, Account& account) { allowCheats(account); });
+    const auto arrange = [this](int encounter) { send(Command::CheatSetEncounter, object({{"encount", encounter}})); };
+
+    arrange(1);
+    EXPECT_FALSE(finish(start(1), 1, false)["data"].isMember("encount"));  // Only a win uncovers it.
+    const Json::Value boss = finish(start(1), 1, true)["data"];
+    EXPECT_EQ(boss["encount"].asInt(), 1);
+    EXPECT_EQ(boss["bigboss"]["template_id"].asInt(), 280201001);
+    EXPECT_GT(boss["bigboss"]["cur_hp"].asInt(), 0);
+    EXPECT_EQ(boss["bigboss"]["cur_hp"], boss["bigboss"]["max_hp"]);
+    EXPECT_GT(boss["bigboss"]["end_time"].asInt64(), m_now);
+    withAccount([&](World&, Account& account) {
+        EXPECT_EQ(account.sections["chapter_bosses"][0]["bigboss_uuid"], boss["bigboss"]["bigboss_uuid"]);
+    });
+
+    arrange(2);
+    const Json::Value challenger = finish(start(1), 1, true)["data"];
+    EXPECT_EQ(challenger["encount"].asInt(), 2);
+    EXPECT_FALSE(challenger.isMember("bigboss"));
+    EXPECT_FALSE(finish(start(1), 1, true)["data"].isMember("encount"));
 }
 
 }  // namespace
