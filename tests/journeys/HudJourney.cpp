@@ -1,5 +1,7 @@
 #include "battle/hud/BossDamagePanel.h"
+#include "battle/hud/GameUILayer.h"
 #include "battle/machine/HumanTank.h"
+#include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
 #include "battle/session/MultiGameManager.h"
 #include "battle/session/ReplayManager.h"
@@ -9,8 +11,12 @@
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
+#include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
+#include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
+#include "net/NetworkManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
@@ -25,6 +31,8 @@ constexpr int kClearedStage = 5;
 constexpr TextId kMusic{5001};
 constexpr TextId kResume{1008};
 constexpr TextId kGiveUp{1011};
+constexpr TextId kHeartsReturned{720000363};
+constexpr TextId kPreviousStage{570};
 
 const Picture kPause{"b_pause_normal.png"};
 
@@ -34,6 +42,10 @@ GameManager& game() {
 
 GameDataManager& settings() {
     return *GameDataManager::sharedGameDataManager();
+}
+
+GameUILayer& hud() {
+    return *UtilGame::getGameUILayer();
 }
 
 HumanTank& tank() {
@@ -50,13 +62,18 @@ engine::Vec2 archerButton() {
 
 class HudJourney : public Journey {
 protected:
-    Player enter(int furthestStage, const std::function<void(StageTemplate&)>& change = {}) {
-        const Player player = logIn({.stage = furthestStage, .diamonds = 100, .things = {kArcher}});
+    /// Starts stage 5 as the stage popup does, by asking the server.
+    Player enter(Seed seed, const std::function<void(StageTemplate&)>& change = {}, bool fastBefore = false) {
+        if (!seed.diamonds) seed.diamonds = 100;
+        if (seed.things.empty()) seed.things = {kArcher};
+        const Player player = logIn(seed);
+        settings().setPrologue(false);
         m_stage = *templates().findStageTemplateByStage(kClearedStage);
         settings().setSaveAutoBattle(GameMode::Single, false);
-        settings().setSaveFastBattle(GameMode::Single, false);
+        settings().setSaveFastBattle(GameMode::Single, fastBefore);
         if (change) change(m_stage);
-        GameManager::sharedGameManager()->startSingleGame(kClearedStage, &m_stage);
+        StageManager::getInstance()->initStage(&m_stage);
+        NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kClearedStage, false);
         player.waitFor(SceneType::Game);
         player.waitUntil([] { return game().isPlaying(); }, "play");
         player.wait(1.5f);
@@ -67,7 +84,7 @@ protected:
 };
 
 TEST_F(HudJourney, SummoningCostsEnergyAndDiamondsBuyMore) {
-    const Player player = enter(kClearedStage + 1);
+    const Player player = enter({.stage = kClearedStage + 1});
     tank().setUpdateEnergy(false);
     tank().setEnergyCur(kArcherCost - 1);
     player.wait(0.1f);
@@ -100,8 +117,33 @@ TEST_F(HudJourney, SummoningCostsEnergyAndDiamondsBuyMore) {
     EXPECT_TRUE(tank().isCooltimeSkill(TankSkill::kTop1));
 }
 
+TEST_F(HudJourney, ANumenPaidInDiamondsGreysTheChargeThatTheyNoLongerBuy) {
+    constexpr int kFreyja = 110302101;
+    constexpr int kNumenPrice = 20;            // One summon horn, at the diamonds of one.
+    expectInLog("ActionSkillBase::useSkill");  // The numina have no entrance of their own yet.
+    const Player player = enter({.stage = kClearedStage + 1, .diamonds = kNumenPrice + 5, .things = {kArcher, kFreyja}},
+                                [](StageTemplate& stage) { stage.usable_numen = true; });
+    tank().setSuper(true);
+    const engine::Vec2 numen{engine::winSize().width / 2 + 167, 37};
+    const engine::Vec2 charge{engine::winSize().width / 2 + 212, 37};
+    player.wait(61);
+    saveScreenshot("hud-numen");
+
+    player.tap(numen);
+    EXPECT_TRUE(game().isPlaying());
+    EXPECT_NE(CharacterManager::sharedCharacterManager()->getNumenCharacter(), nullptr);
+    EXPECT_TRUE(hud().isUsedNumen());
+    EXPECT_EQ(ResourceManager::getInstance()->GetResource(ResourceType::Diamond), 5);
+    player.wait(1.2f);
+    saveScreenshot("hud-numen-called");
+
+    player.tap(charge);
+    player.settle();
+    EXPECT_TRUE(server().requests(Command::ChargeMana).empty());
+}
+
 TEST_F(HudJourney, AutoBattleSpendsFixedEnergyAndBothSwitchesAreSaved) {
-    const Player player = enter(kClearedStage + 1, [](StageTemplate& stage) {
+    const Player player = enter({.stage = kClearedStage + 1}, [](StageTemplate& stage) {
         stage.energy_type = StageEnergyType::Fixed;
         stage.m_energyValue = 300;
         stage.tank_skill_type = StageTankSkillType::Energy;
@@ -117,9 +159,11 @@ TEST_F(HudJourney, AutoBattleSpendsFixedEnergyAndBothSwitchesAreSaved) {
 }
 
 TEST_F(HudJourney, PauseFreezesTheStepsAndGivingUpLoses) {
-    const Player player = enter(kClearedStage);
+    const Player player = enter({.stage = kClearedStage}, {}, true);
+    EXPECT_FALSE(settings().isFastBattle());  // Chosen on the stages before, but locked on the newest one.
+    EXPECT_EQ(engine::Director::get().getGameSpeed(), 1);
     player.tap(Picture{"ingame_b_2x_normal.png"});
-    EXPECT_TRUE(player.sees(TextId{720000313}));  // Locked on the newest stage.
+    EXPECT_TRUE(player.sees(TextId{720000313}));
     saveScreenshot("hud-locked");
 
     player.tap(kPause);
@@ -148,6 +192,12 @@ TEST_F(HudJourney, PauseFreezesTheStepsAndGivingUpLoses) {
     const auto results = server().requests(Command::SingleResult);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0]["data"]["is_win"], false);
+    player.waitUntil([] { return hud().getResultLayer() && hud().getResultLayer()->acceptsTaps(); },
+                     "the defeat's buttons");
+    player.wait(1);
+    saveScreenshot("hud-given-up");
+    EXPECT_TRUE(player.sees(kHeartsReturned));
+    EXPECT_TRUE(player.sees(kPreviousStage));
 }
 
 TEST_F(HudJourney, ASiegeCardIsRecordedAndTheOthersRestTogether) {

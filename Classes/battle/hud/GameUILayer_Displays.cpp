@@ -4,6 +4,8 @@
 #include "battle/hud/HealthBar.h"
 #include "battle/hud/HudPanel.h"
 #include "battle/hud/HudParts.h"
+#include "battle/hud/ManaCharge.h"
+#include "battle/hud/NumenButton.h"
 #include "battle/hud/OffscreenIndicator.h"
 #include "battle/hud/TopDisplays.h"
 #include "battle/hud/UnitGuide.h"
@@ -45,6 +47,9 @@ void GameUILayer::refreshGold() {
 
 void GameUILayer::refreshDiamond() {
     if (m_topDisplays) m_topDisplays->refreshDiamond();
+    // What the numen or a charge has spent may leave too few for the other.
+    if (m_manaCharge) m_manaCharge->refreshPrice();
+    if (m_numen && !m_usedNumen) m_numen->refreshPrice();
 }
 
 void GameUILayer::ShowChatButton(bool shown) {

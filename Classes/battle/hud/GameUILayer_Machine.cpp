@@ -243,9 +243,9 @@ void GameUILayer::onNumen() {
     log("[GameUILayer::onNumen]");
     kit::playClick();
     if (!m_numen->pay()) return;
+    m_usedNumen = true;
     refreshDiamond();
     game().addLogNumenCount();
-    m_usedNumen = true;
     callNumen();
 }
 

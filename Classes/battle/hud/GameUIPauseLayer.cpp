@@ -46,7 +46,8 @@ struct Setting {
 constexpr std::array kSettings{
     Setting{TextId{5001}, 12, &GameDataManager::isSoundBgm, &GameDataManager::setSoundBgm, switchMusic},
     Setting{TextId{5004}, 12, &GameDataManager::isSoundEffect, &GameDataManager::setSoundEffect},
-    Setting{TextId{720000009}, 10, &GameDataManager::isVibration, &GameDataManager::setVibration},
+    Setting{TextId{720000009}, 10, &GameDataManager::isVibration, &GameDataManager::setVibration,
+            [](bool) { log("GameUIPauseLayer::onVibration"); }},
 };
 
 void addSetting(Node* box, const Setting& setting, float x) {

@@ -28,8 +28,8 @@ ManaCharge::ManaCharge()
     kit::image(this, kPriceTag, {0, -18});
     kit::image(this, ResourceManager::getSmallResourceIconName(ResourceType::Diamond),
                {.at = {-13, -18}, .scale = 0.7f});
-    kit::label(this, std::to_string(globals().m_chargeEnergyCost),
-               {.at = {5, -18}, .size = 10, .color = m_used ? palette::kRed : palette::kDiamond});
+    m_price = kit::label(this, std::to_string(globals().m_chargeEnergyCost),
+                         {.at = {5, -18}, .size = 10, .color = m_used ? palette::kRed : palette::kDiamond});
     m_dial->setVisible(!m_used);
     setEnabled(false);
 }
@@ -49,12 +49,19 @@ void ManaCharge::update(float dt) {
         return;
     }
     m_dial->setVisible(false);
+    if (!hasPrice()) return refreshPrice();
     setEnabled(true);
     m_button->runAction(skillPulse());
 }
 
 bool ManaCharge::isReady() const {
     return !m_dial->isVisible() && hasPrice();
+}
+
+void ManaCharge::refreshPrice() {
+    if (hasPrice()) return;
+    m_price->setColor(palette::kRed);
+    setEnabled(false);
 }
 
 void ManaCharge::onChargeEnergy() {

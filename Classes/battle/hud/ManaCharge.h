@@ -13,6 +13,8 @@ public:
     void setEnabled(bool enabled) { m_button->setUsable(enabled); }
     /// The wait is over, and the player has the price.
     bool isReady() const;
+    /// Greys it out once the diamonds no longer pay for it.
+    void refreshPrice();
     void slideAway();
 
 private:
@@ -21,6 +23,7 @@ private:
 
     kit::Button* m_button;
     CooldownDial* m_dial;
+    engine::Label* m_price;
     float m_remaining;
     bool m_used;  // Tried already, or not to be paid.
 };

@@ -51,7 +51,8 @@ NumenButton::NumenButton(kit::Button::TapHandler onTap)
 }
 
 void NumenButton::initTag() {
-    Node* tag = kit::image(this, kPriceTag, {0, -18});
+    removeAndClear(m_tag);
+    Node* tag = m_tag = kit::image(this, kPriceTag, {0, -18});
     const bool byDiamonds = !hasSummonItems() && hasDiamonds(diamondPrice());
     m_payable = hasSummonItems() || byDiamonds;
     if (byDiamonds) {
@@ -80,6 +81,12 @@ bool NumenButton::pay() {
     }
     ResourceManager::getInstance()->SubResource(ResourceType::Diamond, diamondPrice());
     return true;
+}
+
+void NumenButton::refreshPrice() {
+    if (!m_payable || player().isTutorial() || hasSummonItems() || hasDiamonds(diamondPrice())) return;
+    initTag();
+    setReady(false);
 }
 
 void NumenButton::slideAway() {

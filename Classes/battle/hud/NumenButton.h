@@ -10,11 +10,14 @@ public:
     void update(float dt) override;
     /// Takes the diamonds where summon items are lacking; the server settles both with the battle's result.
     bool pay();
+    /// Greys it out once diamonds must pay for it and no longer do.
+    void refreshPrice();
     void slideAway();
 
 private:
     void initTag();
 
+    engine::Node* m_tag = nullptr;
     float m_cooltime = 0;
     float m_remaining = 0;
     bool m_payable = true;
