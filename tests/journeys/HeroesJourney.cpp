@@ -2,10 +2,13 @@
 // game's real rows and figures.
 #include "battle/actions/ActionBase.h"
 #include "battle/actions/ActionRules.h"
+#include "battle/heroes/ActionAttackNidhogg.h"
 #include "battle/machine/HumanTank.h"
 #include "battle/machine/UndeadPortal.h"
+#include "battle/missiles/MissileBase.h"
 #include "battle/missiles/MissileManager.h"
 #include "battle/towers/TowerBase.h"
+#include "battle/towers/TowerManager.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "support/BattlefieldTest.h"
 
@@ -123,4 +126,254 @@ TEST_F(HeroesJourney, AHeroWithAMissingSkillReportsItAndStands) {
     garmr->playAction(ActionType::Attack, ActionArgument::kAirSkill);
     EXPECT_EQ(garmr->getNowActionType(), ActionType::Stand);
     EXPECT_FALSE(logged(engine::LogLevel::Assertion).empty());
+}
+
+namespace {
+
+constexpr int kSkeletonDark = 110203103;
+constexpr int kCyclops = 110206101;
+constexpr int kGargoyle = 110208101;
+constexpr int kHumanWall = 130115006;
+constexpr int kNidhoggBlackHole = 252001301;
+constexpr int kSurtFireball = 252001302;
+constexpr int kTrollBomb = 252001303;
+constexpr int kYmirIceSpike = 252001306;
+constexpr BuffKey kTrollFury{BuffType::Buff, 4};
+constexpr BuffKey kYmirFireWall{BuffType::Buff, 27};
+
+int slotArgument(int slot) {
+    return ActionArgument::kFirstSkill + slot - 1;
+}
+
+/// A hero on the player's side that has made its entrance and stands ready.
+CharacterBase* ally(int templateId, float x) {
+    CharacterBase* hero = actions::units().createNumen(templateId, 1, {x, battlefield::kGroundY}, true);
+    hero->playAction(ActionType::Stand);
+    return hero;
+}
+
+std::vector<engine::Vec2> startsOf(int missileRow) {
+    std::vector<engine::Vec2> starts;
+    for (const MissileBase* missile : MissileManager::sharedMissileManager()->getMissiles()) {
+        if (missile->row().id == missileRow) starts.push_back(missile->getPosition());
+    }
+    return starts;
+}
+
+}  // namespace
+
+TEST_F(HeroesJourney, NidhoggsBiteReachesFarToHisLeftAndNoFurtherRight) {
+    CharacterBase* nidhogg = boss(kNidhogg, 900);
+    // The bite reaches 177 and half its scope to his left, and to his own x. A warrior is 15 wide on either side.
+    const int scope = templates().findSkillTemplate(nidhogg->getSkillID(0))->getScope(1);
+    const float left = 900 - 177 - static_cast<float>(scope) / 2;
+    CharacterBase* across = dummy(true, 910);
+    CharacterBase* right = dummy(true, 920);
+    CharacterBase* farthest = dummy(true, left - 13);
+    CharacterBase* beyond = dummy(true, left - 17);
+
+    nidhogg->playAction(ActionType::Attack, slotArgument(1));
+    ASSERT_TRUE(fightUntilAction(nidhogg, ActionType::Stand, 3));
+    EXPECT_TRUE(isHurt(across));
+    EXPECT_TRUE(isHurt(farthest));
+    EXPECT_FALSE(isHurt(right));
+    EXPECT_FALSE(isHurt(beyond));
+}
+
+TEST_F(HeroesJourney, NidhoggLetsFourOfTheDeadFallFromTheSkyOneAfterAnother) {
+    CharacterBase* nidhogg = boss(kNidhogg, 1000);
+    nidhogg->playAction(ActionType::Attack, slotArgument(4));
+
+    std::vector<int> seen;
+    std::vector<float> dropped;
+    const auto watch = [&] {
+        for (const CharacterBase* unit : units().getUndeadCharacters()) {
+            if (unit->getID() != kSkeletonDark || std::ranges::count(seen, unit->getUniqueIndex()) > 0) continue;
+            EXPECT_EQ(unit->getNowActionType(), ActionType::Drop);
+            EXPECT_GT(unit->getPositionY(), battlefield::kGroundY + 100);
+            seen.push_back(unit->getUniqueIndex());
+            dropped.push_back(unit->getPositionX());
+        }
+        return dropped.size() == 4;
+    };
+    ASSERT_TRUE(fightUntil(watch, 3));
+    const float end = scrollWidth();
+    EXPECT_EQ(dropped, (std::vector<float>{end, end - 100, end - 200, end - 300}));
+}
+
+TEST_F(HeroesJourney, NidhoggsBlessingBurnsEveryoneOfThePlayersAndTheWarMachineWhileItsFireLasts) {
+    HumanTank* tank = warMachine();
+    CharacterBase* nidhogg = boss(kNidhogg, 1000);
+    CharacterBase* near = dummy(true, 500);
+    CharacterBase* far = dummy(true, 250);
+    nidhogg->playAction(ActionType::Attack, slotArgument(3));
+    const auto* bless = static_cast<const ActionAttackNidhogg*>(nidhogg->getNowAction());
+
+    ASSERT_TRUE(fightUntil([&] { return bless->isBlessActive(); }, 2));
+    EXPECT_FALSE(isHurt(near));
+    EXPECT_TRUE(fightUntil([&] { return !bless->isBlessActive(); }, 2));
+    EXPECT_TRUE(isHurt(near));
+    EXPECT_TRUE(isHurt(far));
+    EXPECT_TRUE(isHurt(tank));
+}
+
+TEST_F(HeroesJourney, NidhoggsBlackHoleDrawsInTheUnitsNearHim) {
+    CharacterBase* nidhogg = boss(kNidhogg, 1000);
+    CharacterBase* warrior = spawn(kWarrior, true, 900);
+    nidhogg->playAction(ActionType::Attack, slotArgument(2));
+
+    ASSERT_TRUE(fightUntil([&] { return !startsOf(kNidhoggBlackHole).empty(); }, 2));
+    EXPECT_TRUE(fightUntilAction(warrior, ActionType::BlackHole, 2));
+}
+
+TEST_F(HeroesJourney, SurtsGreatFireReachesTheUnitsAndTheWarMachineAlike) {
+    HumanTank* tank = warMachine();
+    CharacterBase* surt = boss(kSurt, 360);
+    CharacterBase* guard = dummy(true, 280);
+
+    surt->playAction(ActionType::Attack, slotArgument(2));
+    ASSERT_TRUE(fightUntil([&] { return isHurt(guard); }, 2));
+    EXPECT_TRUE(isHurt(tank));
+}
+
+TEST_F(HeroesJourney, SurtsFireballsLeaveOneAfterAnotherEachFurtherAhead) {
+    simulateOnly({Part::Units});
+    CharacterBase* surt = boss(kSurt, 800);
+    surt->playAction(ActionType::Attack, slotArgument(3));
+    ASSERT_TRUE(fightUntilAction(surt, ActionType::Stand, 3));
+
+    const std::vector<engine::Vec2> shots = startsOf(kSurtFireball);
+    ASSERT_EQ(shots.size(), 3U);
+    EXPECT_LT(shots[0].x, surt->getFrontX());
+    EXPECT_FLOAT_EQ(shots[0].x - shots[1].x, 40);
+    EXPECT_FLOAT_EQ(shots[1].x - shots[2].x, 40);
+}
+
+TEST_F(HeroesJourney, ThorAndTyrAreInvincibleThroughTheirEntranceOnly) {
+    for (const int id : {kThor, kTyr}) {
+        SCOPED_TRACE(id);
+        restartBattle();
+        CharacterBase* god = numen(id, 300);
+        ASSERT_TRUE(god->isAttackAction());
+        EXPECT_TRUE(god->isSuper());
+        ASSERT_TRUE(fightUntilAction(god, ActionType::Stand, 3));
+        EXPECT_FALSE(god->isSuper());
+    }
+}
+
+TEST_F(HeroesJourney, ThorsStormStrikesAgainAndAgainBetweenItsTwoImpacts) {
+    CharacterBase* thor = ally(kThor, 300);
+    CharacterBase* enemy = dummy(false, 360);
+    thor->playAction(ActionType::Attack, slotArgument(3));
+
+    int blows = 0;
+    double hp = enemy->getHP();
+    ASSERT_TRUE(fightUntil(
+        [&] {
+            if (enemy->getHP() < hp) ++blows;
+            hp = enemy->getHP();
+            return thor->getNowActionType() == ActionType::Stand;
+        },
+        3));
+    // Every tenth of a second from the first impact at 0.3 s to the second at 1.4 s.
+    EXPECT_GE(blows, 10);
+    EXPECT_LE(blows, 12);
+}
+
+TEST_F(HeroesJourney, ThorsLightningAlsoStrikesAFlyerOverHim) {
+    CharacterBase* thor = ally(kThor, 300);
+    CharacterBase* flyer = dummy(false, 330, kGargoyle);
+    thor->playAction(ActionType::Attack, slotArgument(4));
+    EXPECT_TRUE(fightUntil([&] { return isHurt(flyer); }, 2));
+}
+
+TEST_F(HeroesJourney, TrollsRoarOpensAPortalAtTheCastlesFrontFromWhichACyclopsSteps) {
+    auto* castle = ground()->addChild(engine::make<UndeadPortal>());
+    castle->initUndeadPortal(nullptr);
+    castle->setPosition(1100, 60);
+    units().setUndeadPortal(castle);
+    CharacterBase* troll = ally(kTroll, 1000);
+    troll->playAction(ActionType::Attack, slotArgument(3));
+
+    const auto cyclops = [&]() -> const CharacterBase* {
+        for (const CharacterBase* unit : units().getHumanCharacters()) {
+            if (unit->getID() == kCyclops) return unit;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(fightUntil([&] { return cyclops() != nullptr; }, 3));
+    // It joins the field at once, and takes its first step in the same moment.
+    EXPECT_NEAR(cyclops()->getPositionX(), castle->getPositionX() - castle->getWidthHalfFront(), 1);
+    stepBattle();
+    EXPECT_TRUE(troll->hasBuff(kTrollFury));
+}
+
+TEST_F(HeroesJourney, TrollsThreeBombsLandEachAHundredFurtherAhead) {
+    CharacterBase* troll = boss(kTroll, 800);
+    const std::array targets{dummy(true, 700), dummy(true, 600), dummy(true, 500)};
+    troll->playAction(ActionType::Attack, slotArgument(4));
+
+    ASSERT_TRUE(fightUntil([&] { return startsOf(kTrollBomb).size() == 3; }, 2));
+    ASSERT_TRUE(fightUntil([&] { return startsOf(kTrollBomb).empty(); }, 3));
+    for (const CharacterBase* target : targets) EXPECT_TRUE(isHurt(target)) << target->getPositionX();
+}
+
+TEST_F(HeroesJourney, TyrWeighsHisSkillsByTheDistanceToTheEnemy) {
+    // The second draw of his choice decides whether he takes his rare last skill.
+    const auto seedWhoseSecondDraw = [](bool rare) {
+        for (int seed = 1;; ++seed) {
+            Util::setRandomSeed(seed);
+            Util::getRandom(100);
+            if ((Util::getRandom(10) > 7) == rare) return seed;
+        }
+    };
+    struct Case {
+        float distance;
+        bool rare;
+        int slot;
+    };
+    for (const Case& test : {Case{200, false, 1}, Case{100, false, 2}, Case{100, true, 3}, Case{200, true, 3}}) {
+        SCOPED_TRACE(test.distance);
+        SCOPED_TRACE(test.rare);
+        restartBattle();
+        CharacterBase* tyr = ally(kTyr, 300);
+        dummy(false, 300 + test.distance);
+        Util::setRandomSeed(seedWhoseSecondDraw(test.rare));
+        tyr->playAction(ActionType::Attack);
+        ASSERT_NE(tyr->getNowAction()->getSkillTemplate(), nullptr);
+        EXPECT_EQ(tyr->getNowAction()->getSkillTemplate()->id, tyr->getSkillID(test.slot - 1));
+    }
+}
+
+TEST_F(HeroesJourney, YmirsColumnOfIceMarchesToTheLeftOnEitherSide) {
+    simulateOnly({Part::Units});
+    for (const bool human : {false, true}) {
+        SCOPED_TRACE(human);
+        MissileManager::sharedMissileManager()->delAll();
+        restartBattle();
+        // He has no entrance, which he reports when he joins the player's side.
+        if (human) expectAssertion(kMissingSkill);
+        CharacterBase* ymir = human ? ally(kYmir, 600) : boss(kYmir, 600);
+        ymir->playAction(ActionType::Attack, slotArgument(2));
+        ASSERT_TRUE(fightUntilAction(ymir, ActionType::Stand, 3));
+
+        const float middle = ymir->getPositionY() + ymir->getHeight() / 2;
+        const std::vector<engine::Vec2> expected{
+            {540, middle}, {480, middle + 15}, {420, middle - 15}, {360, middle + 15}, {300, middle}};
+        EXPECT_EQ(startsOf(kYmirIceSpike), expected);
+    }
+}
+
+TEST_F(HeroesJourney, YmirsFireWallBurnsTheUnitsNearHimAndTheTowersInHisReach) {
+    CharacterBase* ymir = boss(kYmir, 600);
+    CharacterBase* near = dummy(true, 540);
+    TowerBase* wall = TowerManager::sharedTowerManager()->createTower(
+        {.templateId = kHumanWall, .humanTeam = true, .position = {560, 70}}, 50);
+    ASSERT_NE(wall, nullptr);
+    wall->setPositionX(540);
+    ymir->playAction(ActionType::Attack, slotArgument(4));
+
+    ASSERT_TRUE(fightUntil([&] { return ymir->hasBuff(kYmirFireWall); }, 2));
+    EXPECT_TRUE(fightUntil([&] { return isHurt(near); }, 3));
+    EXPECT_TRUE(fightUntil([&] { return wall->getHP() < wall->getHPMax(); }, 3));
 }

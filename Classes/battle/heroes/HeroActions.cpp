@@ -3,7 +3,13 @@
 #include <array>
 
 #include "battle/actions/ActionBase.h"
+#include "battle/heroes/ActionATtackSurt.h"
 #include "battle/heroes/ActionAttackGarmr.h"
+#include "battle/heroes/ActionAttackNidhogg.h"
+#include "battle/heroes/ActionAttackThor.h"
+#include "battle/heroes/ActionAttackTroll.h"
+#include "battle/heroes/ActionAttackTyr.h"
+#include "battle/heroes/ActionAttackYmir.h"
 #include "templates/CharacterTemplate.h"
 
 // No kind moves or drops in a way of its own yet, so all of them move and drop in the usual way.
@@ -23,7 +29,13 @@ struct KindAction {
 
 // The heroes' attacks, in the order in which their kinds are asked.
 constexpr std::array kHeroAttacks{
+    KindAction{&CharacterKind::isTroll, &makeAction<ActionAttackTroll>},
+    KindAction{&CharacterKind::isNidHogg, &makeAction<ActionAttackNidhogg>},
+    KindAction{&CharacterKind::isThor, &makeAction<ActionAttackThor>},
+    KindAction{&CharacterKind::isTyr, &makeAction<ActionAttackTyr>},
+    KindAction{&CharacterKind::isSurt, &makeAction<ActionATtackSurt>},
     KindAction{&CharacterKind::isGarmr, &makeAction<ActionAttackGarmr>},
+    KindAction{&CharacterKind::isYmir, &makeAction<ActionAttackYmir>},
 };
 
 std::unique_ptr<ActionBase> firstOf(const auto& table, const CharacterTemplate& row) {
