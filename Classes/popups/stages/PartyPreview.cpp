@@ -23,14 +23,15 @@ struct Place {
     int z;
 };
 
-/// By unit class, from 1.
+/// By unit class, from 1: the four light classes in front, the heavy three behind them in the gaps, so that no level
+/// plate hides a face.
 constexpr std::array kPlaces{
-    Place{{194, 129}, 0.6f, 5}, Place{{169, 129}, 0.6f, 6}, Place{{143, 129}, 0.6f, 7},  Place{{112, 129}, 0.6f, 8},
-    Place{{198, 151}, 0.6f, 0}, Place{{162, 151}, 0.5f, 1}, Place{{120, 151}, 0.65f, 2},
+    Place{{214, 126}, 0.55f, 8}, Place{{188, 126}, 0.55f, 7}, Place{{162, 126}, 0.55f, 6}, Place{{136, 126}, 0.55f, 5},
+    Place{{201, 160}, 0.55f, 2}, Place{{175, 160}, 0.46f, 1}, Place{{149, 160}, 0.58f, 0},
 };
-constexpr Place kTankPlace{{70, 136}, 0.45f, 4};
-constexpr Place kNumenPlace{{32, 129}, 0.45f, 9};
-constexpr Place kCompanionPlace{{46, 129}, 0.45f, 8};
+constexpr Place kTankPlace{{70, 124}, 0.42f, 4};
+constexpr Place kNumenPlace{{30, 124}, 0.45f, 9};
+constexpr Place kCompanionPlace{{44, 124}, 0.45f, 8};
 
 constexpr float kStarScale = 0.8f;
 constexpr float kStarStep = 4.8f;

@@ -60,7 +60,7 @@ void takeShortcut(SceneType scene) {
 void PopupStageInfoWindow::initPartyHalf() {
     kit::label(
         m_mainLayer, kTitle,
-        {.at = {14, 210}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true, .z = 11});
+        {.at = {14, 221}, .size = 20, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true, .z = 11});
     m_party = m_mainLayer->addChild(make<PartyPreview>());
 
     auto* order = kit::button(m_mainLayer, kSummonOrderButton, {27, 106},
@@ -70,7 +70,7 @@ void PopupStageInfoWindow::initPartyHalf() {
     kit::label(tag, kSummonOrder, {.at = tag->getContentCenter() + Vec2{2, 0}, .size = 8, .fit = 34});
 
     if (stateOfShortcut(0) != ContentsButtonState::Locked) {
-        m_partyButtons = kit::group(m_mainLayer, {164, 112}, 10);
+        m_partyButtons = kit::group(m_mainLayer, {157, 112}, 10);
         refreshPartyButtons();
     }
     m_numina = m_mainLayer->addChild(make<NumenRow>([this] { m_pendingSave = PendingSave::Numen; }), 1);
