@@ -1,4 +1,8 @@
 #include "battle/session/GameManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "support/Journey.h"
@@ -12,6 +16,11 @@ constexpr TextId kAgree{5109};
 constexpr TextId kStart{8904};
 constexpr TextId kCloseNotice{8909};
 constexpr TextId kNameOk{81005};
+constexpr TextId kGiveUp{1011};
+constexpr TextId kChapterLocked{304101};
+const Picture kSkillLesson{"b_ingame_s_tap_new.png"};
+const std::vector<int> kFirstHeroes{110101011, 110102011, 110103011,
+                                    110104011};  // By class: the first warrior, then the first wins.
 
 struct CampaignJourney : Journey {
     Player arriveAsANewcomer() {
@@ -32,18 +41,31 @@ struct CampaignJourney : Journey {
         return player;
     }
 
-    /// Hears every lesson out and presses every summon button in turn.
+    /// Hears every lesson out, presses every summon button in turn and the war machine's skills when a lesson asks.
     static void fight(const Player& player) {
         const GameManager& game = *GameManager::sharedGameManager();
         player.waitFor(SceneType::Game);
         for (int turn = 0; turn < 600 && !game.isGameOver(); ++turn) {
             player.skipDialogues();
+            if (player.sees(kSkillLesson)) player.tapQuickly(player.reach(kSkillLesson));
             player.tapQuickly({75 + 54 * static_cast<float>(turn % 4), 38});
             player.wait(0.5f);
         }
         ASSERT_TRUE(game.isGameOver() && game.isWin());
+        // A newcomer who follows the lessons wins the first stages in a minute or two.
+        EXPECT_LT(game.getPlayTime(), 120);
         player.waitUntil([&] { return player.skipDialogues(), player.sees(Picture{"result_b_next_normal.png"}); },
                          "the result", 60);
+    }
+
+    /// From the world map, the furthest stage that is open, fought and won.
+    static void winTheNextStage(const Player& player) {
+        player.passAnnouncements();
+        player.tap(Picture{"challenge_worldmap_marker_02.png"});
+        player.tap(kStart);
+        ASSERT_NO_FATAL_FAILURE(fight(player));
+        player.tap(Picture{"result_b_next_normal.png"});
+        player.waitFor(SceneType::WorldMap);
     }
 };
 
@@ -66,6 +88,64 @@ TEST_F(CampaignJourney, ANewcomerWinsTheFirstStageByTapsAlone) {
     player.tap(Picture{"challenge_worldmap_marker_02.png"});
     EXPECT_EQ(StageManager::getInstance()->getStage(), 2);
     EXPECT_EQ(server().account().stars[1], 1);
+}
+
+TEST_F(CampaignJourney, ThreeStagesWonByTapsAloneAreKeptOverARestart) {
+    earlierRun([this] {
+        const Player player = arriveAsANewcomer();
+        player.tap(Picture{"b_menu_start_normal.png"});
+        player.waitUntil([&] { return player.scene() == SceneType::WorldMap; }, "the map", 90);
+        player.passAnnouncements();
+        player.tap(Picture{"chapter_button_lock_02.png"});
+        EXPECT_TRUE(player.sees(kChapterLocked));
+        for (int stage = 1; stage <= 3; ++stage) ASSERT_NO_FATAL_FAILURE(winTheNextStage(player));
+    });
+
+    const server::Account kept = server().account();
+    ASSERT_GE(kept.maxStage, 4);
+    for (const int stage : {1, 2, 3}) EXPECT_GE(kept.stars.at(stage), 1) << "stage " << stage;
+    EXPECT_GT(kept.resources.at(server::Resource::Gold), 2000);
+
+    const Player player = launch();
+    player.waitUntil([&] { return player.passAnnouncements(), player.sees(kPlay); }, "the title");
+    player.tap(kPlay);
+    player.waitFor(SceneType::MainLobbyCave);
+    player.waitUntil([&] { return player.skipDialogues(), player.sees(PopupType::WebNotice); }, "the notice");
+    player.tap(kCloseNotice);
+    player.passAnnouncements();
+    const GameDataManager& me = *GameDataManager::sharedGameDataManager();
+    EXPECT_EQ(me.getMaxStage(), kept.maxStage);
+    for (const int stage : {1, 2, 3}) EXPECT_EQ(me.getStar(stage), kept.stars.at(stage)) << "stage " << stage;
+    EXPECT_EQ(ResourceManager::getInstance()->GetResource(ResourceType::Gold),
+              kept.resources.at(server::Resource::Gold));
+    for (int slot = 1; slot <= std::ssize(kFirstHeroes); ++slot) {
+        const ItemDataUnitPtr unit = ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(slot);
+        ASSERT_NE(unit, nullptr) << "slot " << slot;
+        EXPECT_EQ(unit->m_templateId, kFirstHeroes[slot - 1]);
+    }
+
+    // The fourth stage given up is lost, and its retry leads back to it.
+    player.tap(Picture{"b_menu_start_normal.png"});
+    player.waitFor(SceneType::WorldMap);
+    player.passAnnouncements();
+    player.tap(Picture{"challenge_worldmap_marker_02.png"});
+    EXPECT_EQ(StageManager::getInstance()->getStage(), 4);
+    player.tap(kStart);
+    player.waitFor(SceneType::Game);
+    player.waitUntil([&] { return player.skipDialogues(), GameManager::sharedGameManager()->isPlaying(); }, "the play");
+    player.tap(Picture{"b_pause_normal.png"});
+    player.tap(kGiveUp);
+    player.waitFor(Picture{"result_b_retry_normal.png"}, 60);
+    EXPECT_FALSE(GameManager::sharedGameManager()->isWin());
+    saveScreenshot("campaign-defeat");
+    EXPECT_EQ(server().account().stars.count(4), 0U);
+
+    player.tap(Picture{"result_b_retry_normal.png"});
+    player.waitFor(PopupType::StageInfo, 30);
+    EXPECT_EQ(StageManager::getInstance()->getStage(), 4);
+    player.tap(kStart);
+    ASSERT_NO_FATAL_FAILURE(fight(player));
+    EXPECT_GE(server().account().stars.at(4), 1);
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ TEST_F(ResultsJourney, AFirstWinLeadsThroughTheRouletteAndAChapterBossToTheMap) 
     waitForButtons(player);
 
     // Bought meanwhile.
-    server().edit([](server::World&, server::Account& account) { account.resources[server::Resource::Diamond] = 1000; });
+    server().edit(
+        [](server::World&, server::Account& account) { account.resources[server::Resource::Diamond] = 1000; });
     ResourceManager::getInstance()->SetResource(ResourceType::Diamond, 1000);
     player.tap(kGetAll);
     EXPECT_TRUE(server().requests(Command::PlusReward).back()["data"]["is_getAll"].asBool());

@@ -7,12 +7,14 @@
 #include "templates/worldmap/WorldMapDataManager.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
+#include "ui/kit/Prompts.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr TextId kChapterPrefix{584};
+constexpr TextId kOpensAfterChapter{304101};
 constexpr float kRowY = 258;
 constexpr float kButtonStep = 36;
 
@@ -42,13 +44,19 @@ ChapterBar::ChapterBar(std::function<void(int)> onChosen) : m_onChosen(std::move
 void ChapterBar::addChapter(int chapter, float x) {
     const std::string held = fmt::format("chapter_button_tap_0{}.png", chapter);
     auto* button = kit::faceButton(this, kit::sprite(fmt::format("chapter_button_normal_0{}.png", chapter)),
-                                   kit::sprite(held), {x, kRowY}, [this, chapter] { m_onChosen(chapter); });
+                                   kit::sprite(held), {x, kRowY}, [this, chapter] { onChapter(chapter); });
     button->setDisabledImage(kit::sprite(fmt::format("chapter_button_lock_0{}.png", chapter)));
     m_chapters.push_back({button, kit::image(this, held, {x, kRowY})});
 
     const ChapterMapData* data = map().getChapterMapDataByChapter(chapter);
     if (data && data->getGiveStarCount() == data->getTotalStarCount())
         kit::image(this, "chapter_master.png", {x, kRowY - 8});
+}
+
+void ChapterBar::onChapter(int chapter) {
+    const auto* player = GameDataManager::sharedGameDataManager();
+    if (chapter <= player->getChapter(player->getMaxStage())) return m_onChosen(chapter);
+    kit::showMessage(formatText(kOpensAfterChapter, chapter - 1));
 }
 
 kit::Button* ChapterBar::addArrow(int step, float x) {
@@ -71,7 +79,7 @@ void ChapterBar::refreshChapterLayer() {
     m_next->setVisible(current < count && current < reached);
     for (int chapter = 1; chapter <= count; ++chapter) {
         const auto [button, marker] = m_chapters[chapter - 1];
-        button->setEnabled(chapter <= reached);
+        // A locked chapter still answers a tap, to say what opens it.
         button->setBright(chapter <= reached);
         button->setVisible(chapter != current);
         marker->setVisible(chapter == current);

@@ -27,6 +27,8 @@ private:
     };
 
     void addChapter(int chapter, float x);
+    /// Goes there when it is open, else tells the player what opens it.
+    void onChapter(int chapter);
     kit::Button* addArrow(int step, float x);
 
     std::function<void(int)> m_onChosen;
