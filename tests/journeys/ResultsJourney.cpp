@@ -3,6 +3,7 @@
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
 #include "data/modes/ArenaManager.h"
+#include "data/modes/BigBossManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/stage/StageManager.h"
@@ -24,6 +25,9 @@ constexpr TextId kGetAll{9103};
 constexpr TextId kWon{81113};
 constexpr TextId kOneMore{81116};
 constexpr TextId kReturned{720000363};
+constexpr TextId kPreviousFloor{590};
+constexpr TextId kNextSiege{63330};
+constexpr TextId kPlaysLeft{81008};
 
 struct ResultsJourney : Journey {
     static constexpr int kStage = 7;  // Past the lessons and the village.
@@ -176,8 +180,14 @@ TEST_F(ResultsJourney, ADefeatReturnsHeartsAndOffersTheStageBefore) {
 
 TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {
     allowUnbuilt("OtherUserCommunityManager::");
+    allowUnbuilt("PopupTable::create");  // A quest's list, to which its leave returns.
     const Player player = enterPlay();
     ArenaManager& arena = *ArenaManager::sharedInstance();
+    Json::Value opponent;
+    opponent["uuid"] = "rival";
+    opponent["level"] = 14;
+    opponent["name"] = "Ingrid";
+    arena.setEnemyInfo(opponent);
     arena.setMyArenaPoint(1234);
     arena.setMyAddArenaPoint(34);
     arena.setMyOldRanking(12);
@@ -190,12 +200,64 @@ TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {
     EXPECT_FALSE(player.sees(kLeave));
     player.waitFor(kLeave);
     EXPECT_TRUE(player.reads("1,234"));
+    EXPECT_TRUE(player.sees("Ingrid"));
+    waitForButtons(player);
     saveScreenshot("results-arena");
 
     allowUnbuilt("SceneTable::");  // The arena's lobby.
-    waitForButtons(player);
     player.tap(kLeave);
     player.waitFor(SceneType::ArenaLobby);
+}
+
+/// A kind of battle that ends on the campaign's field: what its screen says and offers.
+struct Ending {
+    ResultType type;
+    bool win;
+    const char* word;  // Of the plate's title.
+    std::vector<Target> shown;
+    std::vector<TextId> absent;
+    bool leavesBattle = true;  // Visits to other players are not built yet.
+};
+
+std::ostream& operator<<(std::ostream& out, const Ending& ending) {
+    return out << static_cast<int>(ending.type) << (ending.win ? " won" : " lost");
+}
+
+struct ResultsJourneyEnding : ResultsJourney, testing::WithParamInterface<Ending> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ResultsJourneyEnding,
+    testing::Values(Ending{ResultType::Quest, true, "victory", {kLeave}, {kRetry}},
+                    Ending{ResultType::Quest, false, "lose", {kLeave, kRetry}, {}},
+                    Ending{ResultType::ChapterBoss, true, "success", {kLeave, Picture{"boss_big_plant.png"}}, {kRetry}},
+                    Ending{ResultType::DayBoss, false, "fail", {kLeave, kRetry}, {}},
+                    Ending{ResultType::GuildRaid, false, "fail", {kLeave}, {kRetry}},
+                    Ending{ResultType::WorldBoss, false, "finished", {kLeave, kRetry}, {}},
+                    Ending{ResultType::Siege, true, "victory", {kLeave, kNextSiege}, {kRetry}},
+                    Ending{ResultType::FriendlyArena, false, "lose", {kLeave}, {kRetry}},
+                    Ending{ResultType::FriendlySiege, true, "victory", {kLeave}, {kNextSiege}, false},
+                    Ending{ResultType::Temple, false, "lose", {kLeave, kPreviousFloor}, {kRetry}}));
+
+TEST_P(ResultsJourneyEnding, EveryKindOfBattleEndsOnItsOwnScreenWithAWayOut) {
+    const Ending& ending = GetParam();
+    allowUnbuilt("SceneTable::");  // The lobbies of the modes.
+    allowUnbuilt("OtherUserCommunityManager::");
+    allowUnbuilt("PopupTable::create");  // A quest's list, to which its leave returns.
+    const Player player = enterPlay();
+    BigBossManager::getInstance()->setSelectedBigBossData("boss", 280201001, 600, 1000, 0);
+    game().setWin(ending.win);
+    hud().createResultLayer(ending.type);
+    waitForButtons(player);
+
+    EXPECT_TRUE(player.sees(Picture{fmt::format("result_title_text_{}_kr.png", ending.word)}));
+    for (const Target& target : ending.shown) EXPECT_TRUE(player.sees(target)) << target.describe();
+    for (const TextId text : ending.absent) EXPECT_FALSE(player.sees(text)) << static_cast<int>(text);
+    EXPECT_EQ(player.sees(kPlaysLeft), ending.type == ResultType::WorldBoss || ending.type == ResultType::Siege);
+    saveScreenshot(fmt::format("results-kind-{}-{}", static_cast<int>(ending.type), ending.win ? "won" : "lost"));
+
+    player.tap(kLeave);
+    if (!ending.leavesBattle) return expectInLog("goVisitCommandCenter");
+    player.waitUntil([&] { return player.scene() != SceneType::Game; }, "a way out");
 }
 
 }  // namespace
