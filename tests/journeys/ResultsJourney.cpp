@@ -6,11 +6,15 @@
 #include "data/modes/BigBossManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
+#include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
+#include "engine/core/Director.h"
 #include "foundation/UtilGame.h"
 #include "net/NetworkManager.h"
 #include "support/Journey.h"
+#include "server/model/Events.h"
 #include "support/Tables.h"
+#include "templates/BuffTemplate.h"
 #include "templates/ItemTemplate.h"
 #include "templates/TemplateManager.h"
 
@@ -36,12 +40,13 @@ struct ResultsJourney : Journey {
     static GameUILayer& hud() { return *UtilGame::getGameUILayer(); }
     size_t picksAsked() { return server().requests(Command::PlusReward).size(); }
 
-    Player enterPlay(Seed seed = {}) {
+    Player enterPlay(Seed seed = {}, bool repeating = false) {
         seed.stage = kStage;
         const Player player = logIn(seed);
         GameDataManager::sharedGameDataManager()->setPrologue(false);
         StageManager::getInstance()->initStage(templates().findStageTemplateByStage(kStage));
-        NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, false);
+        ContinueBattleManager::sharedContinueBattleManager()->setPlayContinueBattle(repeating);
+        NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, repeating);
         player.waitFor(SceneType::Game);
         player.waitUntil([] { return game().isPlaying(); }, "play");
         return player;
@@ -139,6 +144,57 @@ TEST_F(ResultsJourney, AFirstWinLeadsThroughTheRouletteAndAChapterBossToTheMap) 
     allowUnbuilt("PopupTable::create");  // The rewards that the map announces.
     player.tap(kLater);
     player.waitFor(SceneType::WorldMap);
+}
+
+TEST_F(ResultsJourney, TheExperienceScreenNamesTheBoostsThatRaisedTheGain) {
+    constexpr TextId kBoostsCaption{588};
+    constexpr int kExpBoost = 230617001;
+    constexpr int kHeroEventBoost = 230635001;
+    const Player player = enterPlay({.more = [](server::World& world, server::Account&) {
+        scheduleEvent(world, server::EventType::BonusExpHero, world.now() - 1000, world.now() + 3'600'000,
+                      server::object({{"bonus_rate", 20}}));
+    }});
+    GameDataManager& me = *GameDataManager::sharedGameDataManager();
+    me.UpdateBuff(BuffData::kExpBoost, {kExpBoost, me.getServerTime() + 3'600'000, 1.5});
+    win(player);
+    player.wait(0.8f);
+
+    EXPECT_TRUE(player.sees(kBoostsCaption));
+    EXPECT_TRUE(player.sees(templates().findBuffTemplate(kExpBoost)->text3_id));
+    EXPECT_TRUE(player.reads("+50%"));
+    EXPECT_TRUE(player.sees(templates().findBuffTemplate(kHeroEventBoost)->text3_id));
+    EXPECT_TRUE(player.reads("+20%"));
+    saveScreenshot("results-experience-boosted");
+}
+
+TEST_F(ResultsJourney, ARepeatedBattleOffersOnlyTheRetryUntilTheRepeatingStops) {
+    constexpr TextId kWorldMap{720000011};
+    const Player player = enterPlay({}, true);
+    win(player);
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    waitForButtons(player);
+
+    const float middle = engine::winSize().width / 2;
+    const int nextMarks = player.count(kNext);  // The star that the next clear can win says it as well.
+    EXPECT_FLOAT_EQ(player.reach(kRetry).x, middle);
+    EXPECT_FALSE(player.sees(kWorldMap));
+
+    hud().endContinueBattle();
+    EXPECT_LT(player.reach(kRetry).x, middle);
+    EXPECT_EQ(player.count(kNext), nextMarks + 1);
+    EXPECT_TRUE(player.sees(kWorldMap));
+}
+
+TEST_F(ResultsJourney, TheRepeatCountdownRetriesTheStageFromTheMap) {
+    const Player player = enterPlay({}, true);
+    win(player);
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    allowUnbuilt("PopupTable::create");  // The rewards that the map announces.
+    player.waitFor(SceneType::WorldMap, 30);
+    player.waitFor(PopupType::StageInfo);
+    EXPECT_EQ(StageManager::getInstance()->getStage(), kStage);
 }
 
 TEST_F(ResultsJourney, ARefusedPickWinsNothingAndLeavesAWayOut) {
