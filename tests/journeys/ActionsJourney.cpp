@@ -295,7 +295,8 @@ TEST_F(ActionsJourney, EveryKindOfFighterHurtsItsEnemyAndCanDie) {
     for (const auto& [id, record] : templates().getCharacterTemplates()) {
         const CharacterTemplate& row = *record;
         const bool champion = row.isHumanType() && row.tier == 5;
-        const bool walker = row.isUndeadType() && !row.isFlyType() && row.m_speed > 0;
+        // The eagle rides on its archer and never walks.
+        const bool walker = row.isUndeadType() && !row.isFlyType() && !row.isBeastEagle() && row.m_speed > 0;
         if (!champion && !walker) continue;
         SCOPED_TRACE(id);
         restartBattle();

@@ -1,17 +1,22 @@
 // The fourteen heroes fight with all their skills, as numina on the player's side and as bosses against it, with the
 // game's real rows and figures.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "battle/actions/ActionBase.h"
 #include "battle/actions/ActionRules.h"
 #include "battle/heroes/ActionAttackNidhogg.h"
+#include "battle/heroes/movement/ActionMoveVillage.h"
 #include "battle/machine/HumanTank.h"
 #include "battle/machine/UndeadPortal.h"
 #include "battle/missiles/MissileBase.h"
 #include "battle/missiles/MissileManager.h"
 #include "battle/towers/TowerBase.h"
 #include "battle/towers/TowerManager.h"
-#include "battle/units/BuffKey.h"
+#include "data/items/ItemDataManager.h"
+#include "data/modes/ArenaManager.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "foundation/Util.h"
+#include "engine/scene/Sprite.h"
 #include "support/BattlefieldTest.h"
 
 using namespace actions;
@@ -36,6 +41,32 @@ constexpr int kYmir = 110323101;
 
 constexpr int kWarrior = 110101011;
 constexpr int kSkeleton = 110203101;
+constexpr int kArcher = 110103011;
+constexpr int kWarlord = 110107011;
+constexpr int kBeastArcher = 110103085;
+
+// Those who move and fall in ways of their own
+constexpr int kBomber = 110210101;
+constexpr int kDarkBomber = 110210103;
+constexpr int kEvilBomber = 110210104;
+constexpr int kSmallFireSpider = 110215101;
+constexpr int kCatapult = 110224101;
+constexpr int kDropship = 111201101;
+constexpr int kProtectGod = 111301101;
+constexpr int kBuilder = 111101101;
+constexpr int kGuide = 111101112;
+constexpr int kMerchant = 111101103;
+constexpr int kSpider = 110211101;
+constexpr int kSporePlant = 110216101;
+constexpr int kSporeFirePlant = 110216102;
+constexpr int kSporeCannibal = 110216103;
+constexpr int kSporeSpiderFire = 110221101;
+constexpr int kSporeVana = 110222101;
+constexpr int kSporeScorpionFire = 110223101;
+constexpr int kEnemySnowSpore = 110238101;
+constexpr int kPlayersSnowSpore = 110238102;
+constexpr int kYeti = 110213101;
+constexpr int kGate = 130201001;
 
 constexpr double kEndlessHP = 1e7;
 
@@ -81,9 +112,11 @@ protected:
         hero->playAction(ActionType::Stand);
         return hero;
     }
-    /// A numen on the player's side, which makes its appearance as it comes.
+    /// A numen on the player's side, which makes its appearance.
     static CharacterBase* numen(int templateId, float x) {
-        return units().createNumen(templateId, 1, {x, battlefield::kGroundY}, true);
+        CharacterBase* god = units().createNumen(templateId, 1, {x, battlefield::kGroundY}, true);
+        god->playAction(ActionType::Attack, ActionArgument::kAppearance);
+        return god;
     }
     HumanTank* warMachine() {
         auto* tank = ground()->addChild(HumanTank::create());
@@ -98,24 +131,6 @@ protected:
     static int skillClass(const CharacterBase* hero) {
         const SkillTemplate* skill = hero->getNowAction()->getSkillTemplate();
         return skill ? skill->class_ : -1;
-    }
-    /// Uses the skill in a slot (from 0) afresh.
-    static void useSlot(CharacterBase* hero, int slot) {
-        hero->playAction(ActionType::Stand);
-        hero->playAction(ActionType::Attack, ActionArgument::kFirstSkill + slot, true);
-    }
-    /// The HP that a unit has lost in each step of the next `seconds`.
-    std::vector<double> lossesFor(const CharacterBase* unit, float seconds) {
-        std::vector<double> losses;
-        double hp = unit->getHP();
-        fightUntil(
-            [&] {
-                if (unit->getHP() < hp) losses.push_back(hp - unit->getHP());
-                hp = unit->getHP();
-                return false;
-            },
-            seconds);
-        return losses;
     }
     bool fightUntilAction(const CharacterBase* unit, ActionType type, float seconds = 30) {
         return fightUntil([=] { return unit->getNowActionType() == type; }, seconds);
@@ -395,163 +410,371 @@ TEST_F(HeroesJourney, YmirsFireWallBurnsTheUnitsNearHimAndTheTowersInHisReach) {
     EXPECT_TRUE(fightUntil([&] { return isHurt(near); }, 3));
     EXPECT_TRUE(fightUntil([&] { return wall->getHP() < wall->getHPMax(); }, 3));
 }
-TEST_F(HeroesJourney, EachNumenIsInvincibleWhileItAppearsAndThenFights) {
-    for (const int god : {kHeimdallr, kFreyja, kFreyr, kElune}) {
-        SCOPED_TRACE(god);
-        restartBattle();
-        CharacterBase* enemy = dummy(false, 470);
-        CharacterBase* numen = HeroesJourney::numen(god, 300);
-        ASSERT_NE(numen, nullptr);
-        EXPECT_EQ(numen->getNowActionType(), ActionType::Attack);
-        EXPECT_TRUE(numen->isSuper());
-        stepBattle();
-        EXPECT_TRUE(numen->isSuper());
 
-        ASSERT_TRUE(fightUntil([&] { return !numen->isSuper(); }, 5));
-        EXPECT_TRUE(numen->isVisible());
-        // Freyja's lure charms rather than hurts.
-        EXPECT_TRUE(fightUntil([&] { return isHurt(enemy) || enemy->hasPassiveAttraction(); }, 30));
-    }
+// Those who move and fall in ways of their own
+
+namespace {
+
+const MissileList& missiles() {
+    return MissileManager::sharedMissileManager()->getMissiles();
 }
 
-TEST_F(HeroesJourney, FreyrStepsDownBehindHisBoarWhichStaysToFight) {
-    CharacterBase* freyr = numen(kFreyr, 400);
-    EXPECT_FALSE(freyr->isVisible());
-    ASSERT_TRUE(fightUntil([&] { return freyr->isVisible(); }, 5));
-    EXPECT_FLOAT_EQ(freyr->getPositionX(), 400 - 139);
-    EXPECT_FALSE(freyr->isSuper());
-    stepBattle();
-    const auto& humans = units().getHumanCharacters();
-    EXPECT_TRUE(std::ranges::any_of(humans, [](const CharacterBase* unit) { return unit->row().isGullinbursti(); }));
+bool isGone(const WeakPtr<CharacterBase>& unit) {
+    return !unit || unit->isDelete();
 }
 
-TEST_F(HeroesJourney, FreyrCutShortInHisAppearanceCanBeSeenAndHurt) {
-    CharacterBase* freyr = numen(kFreyr, 400);
-    fightFor(0.3f);
-    freyr->playAction(ActionType::Damage, ActionArgument::kKnockbackSmall, true);
-    EXPECT_TRUE(freyr->isVisible());
-    EXPECT_FALSE(freyr->isSuper());
+/// Makes the record the player's choice for its unit class.
+void selectUnit(int unitClass, int templateId) {
+    const std::string id = fmt::format("pick{}", unitClass);
+    auto* owned = ItemDataManager::sharedItemDataManager();
+    owned->createItemDataUnit(ItemCategory::Unit, unitClass, id, templateId, 5, 0, 0, 0, 0, {});
+    owned->setSelectedUnitItemData(unitClass, id);
 }
 
-TEST_F(HeroesJourney, FreyjasCatStrikesAUnitOnItsPathOnceEachWay) {
-    CharacterBase* freyja = boss(kFreyja, 700);
-    freyja->setForceStand(true);
-    useSlot(freyja, 0);
-    ASSERT_EQ(skillClass(freyja), 33);
-    const float out = freyja->getAniTemplate()->m_impactTimes[0];
-    ASSERT_TRUE(fightUntil([&] { return freyja->getAniTime() > out; }));
-    CharacterBase* victim = dummy(true, freyja->getRigBoneWorldPos("cat_bone").x);
-
-    EXPECT_EQ(lossesFor(victim, 2).size(), 2U);
-    EXPECT_EQ(freyja->getNowActionType(), ActionType::Stand);
+CharacterBase* flyer(int templateId, engine::Vec2 at) {
+    CharacterBase* unit = actions::units().createCharacter({.templateId = templateId, .humanTeam = false});
+    unit->setPosition(at);
+    return unit;
 }
 
-TEST_F(HeroesJourney, AnInterruptedCatChargeSparesNobodyInTheNext) {
-    CharacterBase* freyja = boss(kFreyja, 700);
-    freyja->setForceStand(true);
-    useSlot(freyja, 0);
-    const float out = freyja->getAniTemplate()->m_impactTimes[0];
-    ASSERT_TRUE(fightUntil([&] { return freyja->getAniTime() > out; }));
-    CharacterBase* victim = dummy(true, freyja->getRigBoneWorldPos("cat_bone").x);
-    ASSERT_TRUE(fightUntil([&] { return isHurt(victim); }, 1));
-    freyja->playAction(ActionType::Stand);
+}  // namespace
 
-    const double hp = victim->getHP();
-    useSlot(freyja, 0);
-    EXPECT_TRUE(fightUntil([&] { return victim->getHP() < hp; }, 1));
+TEST_F(HeroesJourney, ABomberDivesOnThoseBelowAndBlastsNoMoreThanThree) {
+    const WeakPtr<CharacterBase> bomber = flyer(kBomber, {700, 180});
+    dummy(true, 200);
+    ASSERT_TRUE(fightUntil([&] { return bomber->getNowAniType() == AniType::Move2; }, 20));
+    ASSERT_TRUE(fightUntil([&] { return bomber->getPositionY() < 100; }, 2));
+
+    // Right where it will come down.
+    std::vector<CharacterBase*> below;
+    for (int i = 0; i < 4; ++i) below.push_back(dummy(true, bomber->getPositionX() - 20));
+    ASSERT_TRUE(fightUntil([&] { return isGone(bomber); }, 1));
+    EXPECT_EQ(std::ranges::count_if(below, [](const CharacterBase* unit) { return isHurt(unit); }), 3);
 }
 
-TEST_F(HeroesJourney, FreyjasCatReachesTheWarMachineOnlyWhenItGetsThere) {
+TEST_F(HeroesJourney, BombersWithoutArchersToHuntDiveOnTheWarMachine) {
     HumanTank* tank = warMachine();
-    CharacterBase* freyja = boss(kFreyja, 600);
-    freyja->setForceStand(true);
-    useSlot(freyja, 0);
-    fightFor(2);
-    EXPECT_FALSE(isHurt(tank));
-
-    freyja->setPositionX(tank->getPositionX() + tank->getWidthHalfFront());
-    useSlot(freyja, 0);
-    fightFor(2);
+    simulateOnly({Part::Units, Part::Missiles});
+    const WeakPtr<CharacterBase> dark = flyer(kDarkBomber, {900, 180});
+    ASSERT_TRUE(fightUntil([&] { return isGone(dark); }, 30));
     EXPECT_TRUE(isHurt(tank));
+
+    // The evil one lets its poison fall on the way in.
+    const WeakPtr<CharacterBase> evil = flyer(kEvilBomber, {900, 180});
+    int drops = 0;
+    std::size_t falling = 0;
+    ASSERT_TRUE(fightUntil(
+        [&] {
+            if (missiles().size() > falling) drops += static_cast<int>(missiles().size() - falling);
+            falling = missiles().size();
+            return isGone(evil);
+        },
+        30));
+    EXPECT_GE(drops, 3);
 }
 
-TEST_F(HeroesJourney, HeimdallrLiftsTheFoesBeforeHimButNoBoss) {
-    CharacterBase* heimdallr = numen(kHeimdallr, 300);
-    ASSERT_TRUE(fightUntil([&] { return !heimdallr->isSuper(); }, 5));
-    heimdallr->setForceStand(true);
-    CharacterBase* near = dummy(false, 360);
-    CharacterBase* farther = dummy(false, 420);
-    CharacterBase* garmr = boss(kGarmr, 400);
-    CharacterBase* beyond = dummy(false, 700);
-
-    useSlot(heimdallr, 1);
-    ASSERT_EQ(skillClass(heimdallr), 58);
-    ASSERT_TRUE(fightUntil([&] { return near->getNowActionType() == ActionType::Levitation; }, 2));
-    EXPECT_EQ(farther->getNowActionType(), ActionType::Levitation);
-    EXPECT_NE(garmr->getNowActionType(), ActionType::Levitation);
-    EXPECT_NE(beyond->getNowActionType(), ActionType::Levitation);
-    EXPECT_TRUE(heimdallr->isSuper());
-    EXPECT_TRUE(fightUntil([&] { return isHurt(near); }, 5));
+TEST_F(HeroesJourney, ASmallFireSpiderChargesAndBurstsOnTheUnitBeforeTheWarMachine) {
+    HumanTank* tank = warMachine();
+    CharacterBase* guard = dummy(true, 230);
+    const WeakPtr<CharacterBase> spider = spawn(kSmallFireSpider, false, 700);
+    const float range = spider->getAttackRange2();
+    ASSERT_TRUE(fightUntil([&] { return spider->getAniSpeed() == 2; }, 20));
+    const float charging = spider->getPositionX();
+    ASSERT_TRUE(fightUntil([&] { return isGone(spider); }, 5));
+    EXPECT_TRUE(isHurt(guard));
+    EXPECT_FALSE(isHurt(tank));
+    EXPECT_LT(charging - 230, range + 20);
 }
 
-TEST_F(HeroesJourney, HeimdallrCallsTheWhirlwindOnlyWithAFoeNear) {
-    CharacterBase* heimdallr = boss(kHeimdallr, 900);
-    heimdallr->setForceStand(true);
-    for (int seed = 1; seed <= 20; ++seed) {
-        game().setRandomSeed(seed);
-        heimdallr->playAction(ActionType::Stand);
-        heimdallr->playAction(ActionType::Attack);
-        EXPECT_NE(skillClass(heimdallr), 58) << "seed " << seed;
+TEST_F(HeroesJourney, AGargoyleThatHasOverflownTheLineTurnsBackToAttack) {
+    dummy(true, 300);
+    CharacterBase* gargoyle = flyer(kGargoyle, {150, 170});
+    gargoyle->setFaceRight(false);
+    gargoyle->playAction(ActionType::Move);
+    stepBattle();
+    EXPECT_TRUE(gargoyle->isFaceRight());
+
+    ASSERT_TRUE(fightUntilAction(gargoyle, ActionType::Attack, 20));
+    EXPECT_LE(std::abs(gargoyle->getPositionX() - 300), gargoyle->calculateAttackRange() + 1);
+}
+
+TEST_F(HeroesJourney, ACatapultRollsInUntilItHasTheFieldBeforeIt) {
+    CharacterBase* catapult = spawn(kCatapult, false, kFieldWidth + 40);
+    ASSERT_EQ(catapult->getNowActionType(), ActionType::Move);
+    // Its attack begins with setting it up.
+    ASSERT_TRUE(fightUntil([&] { return catapult->getNowActionType() != ActionType::Move; }, 30));
+    const float x = catapult->getPositionX();
+    EXPECT_NEAR(x, kFieldWidth - catapult->getAttackRange2(), 1);
+    fightFor(2);
+    EXPECT_EQ(catapult->getPositionX(), x);
+}
+
+TEST_F(HeroesJourney, TheDropshipLetsTheGuardiansFallOneInEachPassAsItGoesBy) {
+    selectUnit(1, kWarrior);
+    CharacterBase* dropship = spawn(kDropship, true, 100);
+    dropship->setPositionY(200);
+    dropship->setDropDestX(400);
+    dropship->playAction(ActionType::Move);
+
+    const auto fallen = [] { return units().getHumanCharactersCount() - 1; };
+    ASSERT_TRUE(fightUntil([&] { return fallen() > 0; }, 30));
+    EXPECT_EQ(fallen(), 1);
+    EXPECT_NEAR(units().getHumanCharacters().back()->getPositionX(), 400, 10);
+    EXPECT_EQ(units().getHumanCharacters().back()->getNowActionType(), ActionType::Drop);
+    fightFor(1);
+    EXPECT_EQ(fallen(), 2);  // The unit guardian row lets two come down.
+    EXPECT_TRUE(fightUntil([&] { return dropship->isDelete(); }, 30));
+}
+
+TEST_F(HeroesJourney, TheBeastArchersEagleVanishesAfterAShotAndFadesWithItsRider) {
+    CharacterBase* archer = dummy(true, 300, kBeastArcher);
+    CharacterBase* eagle = archer->getSummonCharacter();
+    ASSERT_NE(eagle, nullptr);
+    stepBattle();
+    // Its rider's head has moved a little since, in the rest of the step.
+    const engine::Vec2 perch = archer->getRigBoneLocalPos("head") + engine::Vec2{-25, 25};
+    EXPECT_NEAR(eagle->getPositionX(), perch.x, 3);
+    EXPECT_NEAR(eagle->getPositionY(), perch.y, 3);
+
+    eagle->hideSummonCharacter();
+    EXPECT_EQ(eagle->getOpacity(), 0);
+    fightFor(1.45f);
+    EXPECT_EQ(eagle->getOpacity(), 0);
+    fightFor(0.15f);
+    EXPECT_EQ(eagle->getOpacity(), 255);  // At once, not by degrees.
+
+    archer->dieSummonCharacter();
+    fightFor(0.95f);
+    EXPECT_EQ(eagle->getOpacity(), 255);
+    fightFor(0.1f);
+    EXPECT_EQ(eagle->getOpacity(), 0);
+}
+
+TEST_F(HeroesJourney, JormungandCrawlsOnlyBetweenTheBeatsOfItsCrawl) {
+    CharacterBase* serpent = boss(kJormungand, 1000);
+    ASSERT_TRUE(fightUntilAction(serpent, ActionType::Move, 5));
+    const std::vector<float>& beats = serpent->getAniTemplate()->m_impactTimes;
+    ASSERT_EQ(beats.size(), 2u);
+
+    int advances = 0;
+    int halts = 0;
+    for (int step = 0; step < 200; ++step) {
+        const float x = serpent->getPositionX();
+        stepBattle();
+        const bool between = Util::isInMinMax(serpent->getAniTime(), beats[0], beats[1]);
+        EXPECT_EQ(serpent->getPositionX() < x, between) << "at " << serpent->getAniTime();
+        (between ? advances : halts) += 1;
     }
+    EXPECT_GT(advances, 0);
+    EXPECT_GT(halts, 0);
 }
 
-TEST_F(HeroesJourney, EluneBlessesHerWholeSideWithTheNewMoon) {
-    CharacterBase* elune = numen(kElune, 300);
-    ASSERT_TRUE(fightUntil([&] { return !elune->isSuper(); }, 5));
-    elune->setForceStand(true);
-    CharacterBase* farAway = dummy(true, 1100);
-    CharacterBase* foe = dummy(false, 700);
-
-    useSlot(elune, 3);
-    ASSERT_TRUE(fightUntil([&] { return farAway->hasBuff({BuffType::Buff, 4}); }, 2));
-    EXPECT_FALSE(foe->hasBuff({BuffType::Buff, 4}));
-}
-
-TEST_F(HeroesJourney, EluneSendsMoonlightWhereTheFoeStandsOrAsFarAsSheReaches) {
-    CharacterBase* elune = boss(kElune, 700);
-    elune->setForceStand(true);
-    dummy(true, 650);
-    useSlot(elune, 2);
-    ASSERT_TRUE(fightUntil([] { return !MissileManager::sharedMissileManager()->getMissiles().empty(); }, 2));
-    EXPECT_NEAR(MissileManager::sharedMissileManager()->getMissiles().front()->getPositionX(), 650, 20);
-}
-
-TEST_F(HeroesJourney, AHeroThatFightsOnlyInPlayStandsOutsideItWithoutDrawing) {
-    CharacterBase* elune = boss(kElune, 700);
-    game().setGameState(GameState::Ready);
-    game().setRandomSeed(7);
-    elune->playAction(ActionType::Attack);
-    EXPECT_EQ(elune->getNowActionType(), ActionType::Stand);
-    const int next = Util::getRandom(1000);
-    game().setRandomSeed(7);
-    EXPECT_EQ(next, Util::getRandom(1000));
-}
-
-TEST_F(HeroesJourney, TheDrawWalksTheSlotsInEachHerosOrder) {
-    // Both have weights of 60 and 40: Garmr counts from his last slot, Freyja from her first.
-    CharacterBase* garmr = boss(kGarmr, 900);
-    CharacterBase* freyja = boss(kFreyja, 900);
-    for (CharacterBase* hero : {garmr, freyja}) hero->setForceStand(true);
-    for (int seed = 1; seed <= 30; ++seed) {
-        for (CharacterBase* hero : {garmr, freyja}) {
-            game().setRandomSeed(seed);
-            const int draw = Util::getRandom(100);
-            game().setRandomSeed(seed);
-            hero->playAction(ActionType::Stand);
-            hero->playAction(ActionType::Attack);
-            const int expected = hero == garmr ? (draw <= 40 ? 1 : 0) : (draw <= 60 ? 0 : 1);
-            EXPECT_EQ(hero->getNowAction()->getSkillTemplate()->id, hero->getSkillID(expected))
-                << "draw " << draw << (hero == garmr ? " for Garmr" : " for Freyja");
+TEST_F(HeroesJourney, ASpiderLowersItselfOnAThreadAndStandsUpWhereItLands) {
+    CharacterBase* spider = flyer(kSpider, {600, 250});
+    spider->playAction(ActionType::Drop, ActionArgument::kSpawn);
+    stepBattle();
+    EXPECT_EQ(units().getUndeadFlyCharacters().size(), 1u);
+    const auto thread = [spider]() -> engine::Node* {
+        for (engine::Node* child : spider->getChildren()) {
+            const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->getImageName() == "spider_line.png") return child;
         }
+        return nullptr;
+    };
+    ASSERT_NE(thread(), nullptr);
+
+    // From 50 a second, faster by 100 a second every second.
+    stepBattle(59);
+    float speed = 50;
+    float y = 250;
+    for (int step = 0; step < 60; ++step) {
+        speed += 100 * battlefield::kStep;
+        y -= battlefield::kStep * speed;
     }
+    EXPECT_NEAR(spider->getPositionY(), y, 0.01);
+    EXPECT_NEAR(thread()->getScaleY(), 250 - spider->getPositionY(), 0.01);
+
+    ASSERT_TRUE(fightUntil([&] { return spider->getNowAniType() == AniType::Standup; }, 5));
+    EXPECT_EQ(thread(), nullptr);
+    EXPECT_EQ(spider->getPositionY(), CharacterManager::getLineHeight(spider->getLineIndex()));
+    ASSERT_TRUE(fightUntilAction(spider, ActionType::Stand, 2));
+    EXPECT_EQ(units().getUndeadFlyCharacters().size(), 0u);
+    EXPECT_EQ(units().getUndeadCharacters().size(), 1u);
+}
+
+TEST_F(HeroesJourney, ASpiderThatLandsAfterTheEndDies) {
+    CharacterBase* hanging = flyer(kSpider, {600, 120});
+    hanging->playAction(ActionType::Drop, ActionArgument::kSpawn);
+    CharacterBase* falling = flyer(kSpider, {700, 400});
+    falling->playAction(ActionType::Drop);
+    fightFor(0.2f);
+    EXPECT_EQ(falling->getNowActionType(), ActionType::Drop);
+    fightFor(0.4f);
+    EXPECT_EQ(falling->getNowActionType(), ActionType::Move);  // It falls fast, from ever higher speed.
+
+    game().setGameState(GameState::GameOver);
+    EXPECT_TRUE(fightUntilAction(hanging, ActionType::Die, 5));
+}
+
+TEST_F(HeroesJourney, EachSporeLandsWithItsBlastAndItsSeedling) {
+    struct Case {
+        int spore;
+        int seedlingClass;
+        bool drifts;
+    };
+    for (const Case& kind :
+         {Case{kSporePlant, 12, false}, Case{kSporeFirePlant, 17, false}, Case{kSporeCannibal, 40, false},
+          Case{kSporeSpiderFire, 15, true}, Case{kSporeScorpionFire, 14, true}}) {
+        SCOPED_TRACE(kind.spore);
+        restartBattle();
+        const WeakPtr<CharacterBase> spore = flyer(kind.spore, {600, 200});
+        ASSERT_EQ(spore->getNowActionType(), ActionType::Drop);
+        engine::Vec2 last = spore->getPosition();
+        ASSERT_TRUE(fightUntil(
+            [&] {
+                if (!isGone(spore)) last = spore->getPosition();
+                return isGone(spore);
+            },
+            10));
+        EXPECT_NEAR(last.y, 80, 1);
+        EXPECT_EQ(last.x < 500, kind.drifts);
+        stepBattle();
+        const CharacterBase* seedling =
+            units().findCharacterByID(templates().getCharacterUndeadID(kind.seedlingClass, 1));
+        ASSERT_NE(seedling, nullptr);
+        EXPECT_NEAR(seedling->getPositionX(), last.x, 5);
+    }
+}
+
+TEST_F(HeroesJourney, AVanaSporeBurstsInTheAirIntoTwoSpores) {
+    const WeakPtr<CharacterBase> vana = flyer(kSporeVana, {600, 320});
+    engine::Vec2 last;
+    ASSERT_TRUE(fightUntil(
+        [&] {
+            if (!isGone(vana)) last = vana->getPosition();
+            return isGone(vana);
+        },
+        8));
+    EXPECT_GT(last.y, 100);
+    ASSERT_EQ(units().getUndeadFlyCharacters().size(), 2u);
+    const CharacterBase* left = units().getUndeadFlyCharacters()[0];
+    const CharacterBase* right = units().getUndeadFlyCharacters()[1];
+    if (left->getPositionX() > right->getPositionX()) std::swap(left, right);
+    EXPECT_TRUE(Util::isInMinMax(last.x - left->getPositionX(), 20, 30));
+    EXPECT_TRUE(Util::isInMinMax(right->getPositionX() - last.x, 20, 30));
+    EXPECT_TRUE(Util::isInMinMax(last.y - right->getPositionY(), -1, 10));
+    EXPECT_EQ(left->getID(), kSporePlant);
+}
+
+TEST_F(HeroesJourney, ASnowSporeThawsOutWhatTheModeAllows) {
+    selectUnit(7, kWarlord);
+    struct Case {
+        int spore;
+        bool humanTeam;
+        bool arena;
+        int released;
+    };
+    for (const Case& mode : {Case{kEnemySnowSpore, false, false, kYeti}, Case{kEnemySnowSpore, false, true, 0},
+                             Case{kPlayersSnowSpore, true, false, kWarlord}}) {
+        SCOPED_TRACE(mode.spore + mode.arena);
+        restartBattle();
+        ArenaManager::sharedInstance()->setArenaMode(mode.arena);
+        CharacterBase* victim = dummy(!mode.humanTeam, 600);
+        const WeakPtr<CharacterBase> spore = spawn(mode.spore, mode.humanTeam, 600);
+        spore->setPositionY(200);
+        const int lane = spore->getLineIndex();
+        ASSERT_TRUE(fightUntil([&] { return isGone(spore); }, 10));
+        EXPECT_TRUE(isHurt(victim));
+
+        stepBattle();
+        const CharacterBase* released = mode.released ? units().findCharacterByID(mode.released) : nullptr;
+        if (!mode.released) {
+            EXPECT_EQ(units().findCharacterByID(kYeti), nullptr);
+            continue;
+        }
+        ASSERT_NE(released, nullptr);
+        EXPECT_EQ(released->getLineIndex(), lane);
+        EXPECT_EQ(released->getPositionY(), CharacterManager::getLineHeight(lane));
+        EXPECT_EQ(released->getNowActionType(), ActionType::Stand);
+    }
+    ArenaManager::sharedInstance()->setArenaMode(false);
+}
+
+TEST_F(HeroesJourney, TheBuilderWorksAlongItsTowerAndFollowsItWhenItMoves) {
+    TowerBase* gate = TowerManager::sharedTowerManager()->createTower(
+        {.templateId = kGate, .humanTeam = true, .position = {600, 70}}, 50);
+    CharacterBase* builder = spawn(kBuilder, true, 600);
+    builder->setTargetTower(gate);
+    builder->playAction(ActionType::Move);
+
+    const float half = gate->getWidth() / 2;
+    std::set<AniType> seen;
+    ASSERT_FALSE(fightUntil(
+        [&] {
+            seen.insert(builder->getNowAniType());
+            return std::abs(builder->getPositionX() - 600) > half + 5;
+        },
+        30));
+    EXPECT_TRUE(seen.contains(AniType::Move));
+    EXPECT_TRUE(seen.contains(AniType::KnockbackSmall) || seen.contains(AniType::KnockbackBig));
+
+    gate->setPositionX(900);
+    stepBattle();
+    EXPECT_EQ(builder->getNowAniType(), AniType::Move);
+    EXPECT_TRUE(fightUntil([&] { return std::abs(builder->getPositionX() - 900) <= half; }, 20));
+}
+
+TEST_F(HeroesJourney, VillagersIdleAndTheGuideWalksOffTheField) {
+    CharacterBase* merchant = spawn(kMerchant, true, 500);
+    merchant->playAction(ActionType::Move);
+    const WeakPtr<CharacterBase> guide = spawn(kGuide, true, kFieldWidth - 20);
+    guide->setFaceRight(true);
+    guide->playAction(ActionType::Move);
+
+    ASSERT_TRUE(fightUntil([&] { return isGone(guide); }, 10));
+    EXPECT_EQ(merchant->getPositionX(), 500);
+    EXPECT_THAT((std::array{AniType::Stand, AniType::Stand2}), testing::Contains(merchant->getNowAniType()));
+}
+
+TEST_F(HeroesJourney, AGuardianOfTheBasePatrolsAroundItsPostUntilItIsCalledOut) {
+    CharacterBase* guardian = flyer(kProtectGod, {900, 160});
+    guardian->playAction(ActionType::Move);
+    const float post = guardian->getProtectGodCenterPos().x;
+    float least = post;
+    float most = post;
+    fightFor(20);
+    ASSERT_FALSE(fightUntil(
+        [&] {
+            least = std::min(least, guardian->getPositionX());
+            most = std::max(most, guardian->getPositionX());
+            return guardian->getNowActionType() != ActionType::Move;
+        },
+        20));
+    EXPECT_NEAR(least, post - 100, 1);
+    EXPECT_NEAR(most, post + 50, 1);
+
+    guardian->setProtectGodIdle(false);
+    const float x = guardian->getPositionX();
+    fightFor(1);
+    EXPECT_NEAR(guardian->getPositionX(), x - guardian->calculateSpeed(), 1);
+}
+
+TEST_F(HeroesJourney, AWandererOfTheVillageWalksOnWhileItWouldStandOnAnother) {
+    // The whole village is crowded.
+    for (float x = 0; x <= kFieldWidth; x += 25) dummy(true, x);
+    CharacterBase* hero = ground()->addChild(units().createUnitNode(kFreyr));
+    hero->setPosition(600, battlefield::kGroundY);
+    ActionMoveVillage wander;
+    wander.init(hero);
+    wander.enter(0);
+
+    const float margin = hero->getWidthHalfFront() + 50;
+    for (int step = 0; step < 6000; ++step) {
+        hero->updateAni(battlefield::kStep);
+        wander.update(battlefield::kStep);
+        ASSERT_TRUE(Util::isInMinMax(hero->getPositionX(), margin - 2, kFieldWidth - margin + 2));
+    }
+    const std::vector<std::string> lines = logged(engine::LogLevel::Info);
+    EXPECT_THAT(lines, testing::Contains(
+                           testing::HasSubstr("[ActionMoveVillage::chooseAI] type : 20, m_collisionCount : 101")));
 }

@@ -4,19 +4,28 @@
 
 #include "battle/actions/ActionBase.h"
 #include "battle/heroes/ActionATtackSurt.h"
-#include "battle/heroes/ActionAttackElune.h"
-#include "battle/heroes/ActionAttackFreyja.h"
-#include "battle/heroes/ActionAttackFreyr.h"
 #include "battle/heroes/ActionAttackGarmr.h"
-#include "battle/heroes/ActionAttackHeimdallr.h"
 #include "battle/heroes/ActionAttackNidhogg.h"
 #include "battle/heroes/ActionAttackThor.h"
 #include "battle/heroes/ActionAttackTroll.h"
 #include "battle/heroes/ActionAttackTyr.h"
 #include "battle/heroes/ActionAttackYmir.h"
+#include "battle/heroes/movement/ActionDropSpider.h"
+#include "battle/heroes/movement/ActionDropSpore.h"
+#include "battle/heroes/movement/ActionMoveBeastEagle.h"
+#include "battle/heroes/movement/ActionMoveBomber.h"
+#include "battle/heroes/movement/ActionMoveBuilder.h"
+#include "battle/heroes/movement/ActionMoveCatapult.h"
+#include "battle/heroes/movement/ActionMoveDropship.h"
+#include "battle/heroes/movement/ActionMoveFireSpiderSmall.h"
+#include "battle/heroes/movement/ActionMoveGargoyle.h"
+#include "battle/heroes/movement/ActionMoveJormungand.h"
+#include "battle/heroes/movement/ActionMoveNpc.h"
+#include "battle/heroes/movement/ActionMoveProtectGod.h"
+#include "battle/heroes/movement/ActionMoveTutorialNpc.h"
+#include "battle/heroes/movement/ActionMoveVillage.h"
 #include "templates/CharacterTemplate.h"
-
-// No kind moves or drops in a way of its own yet, so all of them move and drop in the usual way.
+#include "ui/SceneManager.h"
 
 namespace {
 
@@ -36,14 +45,37 @@ constexpr std::array kHeroAttacks{
     KindAction{&CharacterKind::isTroll, &makeAction<ActionAttackTroll>},
     KindAction{&CharacterKind::isNidHogg, &makeAction<ActionAttackNidhogg>},
     KindAction{&CharacterKind::isThor, &makeAction<ActionAttackThor>},
-    KindAction{&CharacterKind::isFreyja, &makeAction<ActionAttackFreyja>},
-    KindAction{&CharacterKind::isHeimdallr, &makeAction<ActionAttackHeimdallr>},
-    KindAction{&CharacterKind::isElune, &makeAction<ActionAttackElune>},
     KindAction{&CharacterKind::isTyr, &makeAction<ActionAttackTyr>},
-    KindAction{&CharacterKind::isFreyr, &makeAction<ActionAttackFreyr>},
     KindAction{&CharacterKind::isSurt, &makeAction<ActionATtackSurt>},
     KindAction{&CharacterKind::isGarmr, &makeAction<ActionAttackGarmr>},
     KindAction{&CharacterKind::isYmir, &makeAction<ActionAttackYmir>},
+};
+
+// The ways of moving of all but the bosses. Villagers other than the builder and the guides only idle.
+constexpr std::array kUnitMoves{
+    KindAction{&CharacterKind::isBomber, &makeAction<ActionMoveBomber>},
+    KindAction{&CharacterKind::isFireSpiderSmall, &makeAction<ActionMoveFireSpiderSmall>},
+    KindAction{&CharacterKind::isNpcBuilder, &makeAction<ActionMoveBuilder>},
+    KindAction{&CharacterKind::isNpcTutorial, &makeAction<ActionMoveTutorialNpc>},
+    KindAction{&CharacterKind::isNpc, &makeAction<ActionMoveNpc>},
+    KindAction{&CharacterKind::isProtectGod, &makeAction<ActionMoveProtectGod>},
+    KindAction{&CharacterKind::isDropship, &makeAction<ActionMoveDropship>},
+    KindAction{&CharacterKind::isGargoyle, &makeAction<ActionMoveGargoyle>},
+    KindAction{&CharacterKind::isCatapult, &makeAction<ActionMoveCatapult>},
+    KindAction{&CharacterKind::isBeastEagle, &makeAction<ActionMoveBeastEagle>},
+};
+
+constexpr std::array kBossMoves{
+    KindAction{&CharacterKind::isJormungand, &makeAction<ActionMoveJormungand>},
+};
+
+constexpr std::array kDrops{
+    KindAction{&CharacterKind::isSpiderSmall, &makeAction<ActionDropSpider>},
+    KindAction{&CharacterKind::isSpiderNormal, &makeAction<ActionDropSpider>},
+    KindAction{&CharacterKind::isFireSpiderSmall, &makeAction<ActionDropSpider>},
+    KindAction{&CharacterKind::isFireSpiderNormal, &makeAction<ActionDropSpider>},
+    KindAction{&CharacterKind::isSpore, &makeAction<ActionDropSpore>},
+    KindAction{&CharacterKind::isSnowSpore, &makeAction<ActionDropSpore>},
 };
 
 std::unique_ptr<ActionBase> firstOf(const auto& table, const CharacterTemplate& row) {
@@ -53,24 +85,35 @@ std::unique_ptr<ActionBase> firstOf(const auto& table, const CharacterTemplate& 
     return nullptr;
 }
 
+bool inVillage() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneType() == SceneType::MainLobbyVillage;
+}
+
 }  // namespace
 
 namespace heroActions {
 
-std::unique_ptr<ActionBase> createMove(const CharacterTemplate&) {
-    return nullptr;
+std::unique_ptr<ActionBase> createMove(const CharacterTemplate& row) {
+    if (!row.isBossType()) return firstOf(kUnitMoves, row);
+    // The heroes shown in the village wander about it.
+    if (inVillage()) return makeAction<ActionMoveVillage>();
+    return firstOf(kBossMoves, row);
 }
 
-std::unique_ptr<ActionBase> createDrop(const CharacterTemplate&) {
-    return nullptr;
+std::unique_ptr<ActionBase> createDrop(const CharacterTemplate& row) {
+    return firstOf(kDrops, row);
 }
 
 std::unique_ptr<ActionBase> createAttack(const CharacterTemplate& row) {
     return firstOf(kHeroAttacks, row);
 }
 
-void dieEagle(ActionBase*) {}
+void dieEagle(ActionBase* action) {
+    if (auto* eagle = dynamic_cast<ActionMoveBeastEagle*>(action)) eagle->die();
+}
 
-void hideEagle(ActionBase*) {}
+void hideEagle(ActionBase* action) {
+    if (auto* eagle = dynamic_cast<ActionMoveBeastEagle*>(action)) eagle->hide();
+}
 
 }  // namespace heroActions

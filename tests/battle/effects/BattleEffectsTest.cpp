@@ -74,7 +74,6 @@ TEST_F(BattleEffectsTest, EveryEffectHasItsArtAndGoesByItself) {
                       &E::playIceMeteorGroundEffect,
                       &E::playWizardIceMeteorGroundEffect,
                       &E::playSleipnirDropMeteorGroundEffect,
-                      &E::playSleipnirDrop,
                       &E::playEffectBlastSkel,
                       &E::playEffectMusSporeBomb,
                       &E::playEffectNIflSporeBomb,

@@ -1,0 +1,81 @@
+#include "battle/heroes/movement/ActionMoveGargoyle.h"
+
+#include <cmath>
+
+#include "battle/actions/ActionRules.h"
+#include "foundation/UtilGame.h"
+
+using namespace actions;
+
+namespace {
+
+/// How far beyond either end of the field a flyer goes before it is gone.
+constexpr float kBeyondEdge = 50;
+constexpr float kTurnSlack = 10;
+
+}  // namespace
+
+void ActionMoveGargoyle::enter(int) {
+    if (!m_owner) return;
+    m_owner->playAni(AniType::Move);
+}
+
+void ActionMoveGargoyle::update(float dt) {
+    if (!m_owner) return;
+    ActionBase::update(dt);
+    if (!game().isPlaying()) {
+        m_owner->playAction(ActionType::Stand);
+        return;
+    }
+    updateMove(dt);
+    // The flight may have found a target, or taken the gargoyle off the field.
+    if (m_owner->getNowAction() != this || m_owner->isDelete()) return;
+    if (m_owner->row().isGargoyle()) keepAtRange();
+}
+
+void ActionMoveGargoyle::keepAtRange() {
+    const float tankX = UtilGame::getHumanTankAttackX();
+    float lineX = UtilGame::getFirstHumanTargetX(false, false);
+    if (Util::isBelow(lineX, tankX)) lineX = tankX;
+    const float x = m_owner->getPositionX();
+    const float range = m_owner->calculateAttackRange();
+    if (Util::isBelow(std::abs(lineX - x), range)) {
+        chooseAction();
+        return;
+    }
+
+    m_returning = true;
+    if (m_owner->isFaceRight()) {
+        m_returnX = lineX + range - kTurnSlack;
+        face(!Util::isUnder(m_returnX, x));
+    } else {
+        m_returnX = lineX - range - kTurnSlack;
+        if (Util::isBelow(m_returnX, tankX + range - kTurnSlack)) m_returnX = tankX + range - kTurnSlack;
+        face(Util::isOver(m_returnX, x));
+    }
+}
+
+void ActionMoveGargoyle::face(bool right) {
+    if (m_owner->isFaceRight() != right) m_owner->setFaceRight(right);
+}
+
+void ActionMoveGargoyle::updateMove(float dt) {
+    float x = m_owner->getPositionX() + facing(*m_owner) * m_owner->calculateSpeed() * dt;
+    if (m_owner->isFaceRight() && Util::isAbove(x, scrollWidth() + kBeyondEdge)) {
+        // A boss comes round again from the other end.
+        if (m_owner->row().isBossType()) {
+            x = -kBeyondEdge;
+        } else {
+            m_owner->setDelete(true);
+        }
+    } else if (!m_owner->isFaceRight() && Util::isBelow(x, -kBeyondEdge)) {
+        m_owner->setDelete(true);
+    }
+    m_owner->setPositionX(x);
+
+    if (!m_returning || !Util::isBelow(std::abs(x - m_returnX), kTurnSlack)) return;
+    face(Util::isBelow(x, m_returnX));
+    m_returning = false;
+    m_returnX = 0;
+    if (!m_owner->isDelete()) chooseAction();
+}
