@@ -1,0 +1,206 @@
+// The displays of the battle HUD that only some battles have: the berserker gauge, the indicators at the screen's
+// edges, the boss panels, the looks of the other kinds of battle and the shows at their ends.
+#include "battle/hud/BossDamagePanel.h"
+#include "battle/hud/GameUILayer.h"
+#include "battle/machine/HumanTank.h"
+#include "battle/results/GameUIResultLayer.h"
+#include "battle/session/GameManager.h"
+#include "battle/session/SceneGame.h"
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/stage/ContinueBattleManager.h"
+#include "data/stage/StageManager.h"
+#include "engine/core/Director.h"
+#include "foundation/UtilGame.h"
+#include "foundation/UtilString.h"
+#include "net/NetworkManager.h"
+#include "support/Journey.h"
+#include "support/Tables.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/StageTemplate.h"
+
+namespace {
+
+constexpr int kStage = 5;
+constexpr int kEinherjarArcher = 110103125;
+constexpr int kSkeleton = 110203101;
+constexpr int kChapterBossStage = 270020001;
+constexpr TextId kRepeating{720000856};
+
+GameManager& game() {
+    return *GameManager::sharedGameManager();
+}
+
+GameDataManager& settings() {
+    return *GameDataManager::sharedGameDataManager();
+}
+
+GameUILayer& hud() {
+    return *UtilGame::getGameUILayer();
+}
+
+SceneGame& battle() {
+    return *SceneGame::current();
+}
+
+engine::Vec2 buttonOfClass(int heroClass) {
+    return {engine::winSize().width / 2 - 208 + 54.0f * static_cast<float>(heroClass - 1), 37};
+}
+
+class HudShowsJourney : public Journey {
+protected:
+    /// A campaign stage, started as the stage popup does.
+    Player enter(Seed seed, const std::function<void(StageTemplate&)>& change = {}) {
+        if (seed.stage == 1) seed.stage = kStage + 1;
+        const Player player = logIn(seed);
+        settings().setPrologue(false);
+        settings().setSaveAutoBattle(GameMode::Single, false);
+        settings().setSaveFastBattle(GameMode::Single, false);
+        m_stage = *templates().findStageTemplateByStage(kStage);
+        if (change) change(m_stage);
+        StageManager::getInstance()->initStage(&m_stage);
+        NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, false);
+        waitForPlay(player);
+        return player;
+    }
+
+    /// A boss stage, which the local server does not start.
+    Player enterBoss(StageType type) {
+        const Player player = logIn({.level = 20, .stage = kStage + 1});
+        settings().setPrologue(false);
+        m_stage = *templates().findStageTemplate(kChapterBossStage);
+        m_stage.type = static_cast<int>(type);
+        game().startSingleGame(m_stage.kind, &m_stage);
+        waitForPlay(player);
+        return player;
+    }
+
+    static void waitForPlay(const Player& player) {
+        player.waitFor(SceneType::Game);
+        player.waitUntil([] { return game().isPlaying(); }, "play");
+        player.wait(1.5f);
+    }
+
+    StageTemplate m_stage;
+};
+
+TEST_F(HudShowsJourney, EverySummonFillsTheBerserkerGaugeAndAFullOneTurnsTheEinherjar) {
+    const Player player = enter({.diamonds = 100, .things = {kEinherjarArcher}});
+    const int full = templates().globals().m_einherjarBerserkerCount;
+    for (int summon = 1; summon < full; ++summon) game().addEinherjarBerserkerCount();
+    hud().UpdateEinherjarGage();
+    player.wait(0.1f);
+    saveScreenshot("hud-berserker-rising");
+    EXPECT_FALSE(game().isEinherjarBerserkerMode());
+
+    player.waitUntil([] { return battle().getHumanTank()->getEnergyCur() >= 20; }, "energy for the archer");
+    player.wait(0.2f);
+    player.tap(buttonOfClass(3));
+    EXPECT_EQ(game().getEinherjarBerserkerCount(), full);
+    EXPECT_TRUE(game().isEinherjarBerserkerMode());
+    EXPECT_TRUE(player.sees(Picture{"hero_einherjar_archer_b.png"}));
+    player.wait(0.5f);
+    saveScreenshot("hud-berserker");
+}
+
+TEST_F(HudShowsJourney, TheEdgesPointAtUnitsOutOfSightAndATapBringsTheCamera) {
+    const Player player = enter({.diamonds = 100});
+    const float width = engine::winSize().width;
+    CharacterManager& units = *CharacterManager::sharedCharacterManager();
+    CharacterBase* straggler = units.createUndead(kSkeleton, 1);
+    straggler->setPositionX(60);
+    straggler->setSuper(true);
+    battle().getHumanTank()->setSuper(true);
+    battle().setScrollViewOffsetX(width - StageManager::getInstance()->getScrollWidth());
+    player.waitUntil([] { return battle().isEnableScrollView(); }, "the camera");
+    player.wait(0.1f);
+    saveScreenshot("hud-indicator");
+    const Picture enemyEdge{"ingame_indicator_outcamera_monster.png"};
+    ASSERT_TRUE(player.sees(enemyEdge));
+
+    player.tap(enemyEdge);
+    EXPECT_FLOAT_EQ(battle().getScrollViewOffsetX(), -std::max(straggler->getPositionX() - width / 2, 0.0f));
+    EXPECT_FALSE(player.sees(enemyEdge));
+}
+
+TEST_F(HudShowsJourney, AChapterBossCountsTheDamageDoneToIt) {
+    const Player player = enterBoss(StageType::ChapterBoss);
+    settings().setBossAccrueDamage(12'345);
+    player.wait(0.1f);
+    saveScreenshot("hud-chapter-boss");
+    EXPECT_TRUE(player.sees(TextId{8905}));
+    EXPECT_TRUE(player.sees(Target("12,345")));
+}
+
+TEST_F(HudShowsJourney, AWorldBossCountsItsPointsAndTheirGold) {
+    const Player player = enterBoss(StageType::WorldBoss);
+    settings().setBossAccrueDamage(12'345);
+    player.wait(0.1f);
+    saveScreenshot("hud-world-boss");
+    EXPECT_TRUE(player.sees(TextId{81017}));
+    EXPECT_TRUE(player.sees(Target("1,234")));
+    EXPECT_TRUE(player.sees(Target("+" + UtilString::getNumberString(BossDamagePanel::worldBossGold(12'345)))));
+}
+
+TEST_F(HudShowsJourney, ABossFoughtAgainStartsOverWithAFreshHud) {
+    const Player player = enterBoss(StageType::WorldBoss);
+    player.wait(3);
+    server().answerWith(Command::WorldBossResult, "{}");
+    game().gameOver(false);
+    player.waitUntil([] { return hud().getResultLayer() != nullptr; }, "the result");
+    settings().setBossAccrueDamage(0);
+    server().answerWith(Command::WorldBossStart, R"({"play_count": 1})");
+    NetworkManager::sharedNetworkManager()->requestWorldBossStart();
+    player.waitUntil([] { return hud().getResultLayer() == nullptr; }, "the restart");
+    EXPECT_EQ(game().getGameState(), GameState::Ready);
+    player.wait(2.5f);
+    saveScreenshot("hud-restarted");
+    player.waitUntil([] { return game().isPlaying(); }, "play again");
+    EXPECT_LT(game().getPlayTime(), 1);
+    EXPECT_TRUE(player.sees(Picture{"b_pause_normal.png"}));
+    EXPECT_TRUE(player.sees(TextId{81017}));
+}
+
+TEST_F(HudShowsJourney, TheVictoryThatOpensBothSwitchesShowsThemUnlocking) {
+    const Player player = enter({.stage = kStage, .diamonds = 100});
+    game().gameOver(true);
+    player.settle();
+    player.skipDialogues();
+    player.waitFor(Picture{"common_righttexttag_bg.png"});
+    player.wait(0.3f);
+    saveScreenshot("hud-unlocked");
+    EXPECT_TRUE(player.sees(TextId{720000734}));
+    EXPECT_TRUE(player.sees(Picture{"ingame_b_auto_normal.png"}));
+    EXPECT_TRUE(player.sees(Picture{"ingame_b_2x_normal.png"}));
+    EXPECT_FALSE(player.sees(Picture{"common_locked.png"}));
+}
+
+TEST_F(HudShowsJourney, ARepeatedStageCountsDownToItsNextBattle) {
+    ContinueBattleManager& repeat = *ContinueBattleManager::sharedContinueBattleManager();
+    const Player player = enter({.diamonds = 100}, [&repeat](StageTemplate&) { repeat.setPlayContinueBattle(true); });
+    EXPECT_TRUE(player.sees(kRepeating));
+    game().gameOver(true);
+    player.settle();
+    player.skipDialogues();
+    player.waitFor(Picture{"ingame_continuos_countdown_bg.png"}, 30);
+    player.wait(1.2f);
+    saveScreenshot("hud-countdown");
+    EXPECT_TRUE(player.sees(Target("4")));
+    player.waitFor(SceneType::WorldMap, 10);  // Where the next battle of the run is asked for.
+}
+
+TEST_F(HudShowsJourney, TheToggleStopsARepeatAndItsCountdown) {
+    ContinueBattleManager& repeat = *ContinueBattleManager::sharedContinueBattleManager();
+    const Player player = enter({.diamonds = 100}, [&repeat](StageTemplate&) { repeat.setPlayContinueBattle(true); });
+    hud().startCountdown();
+    player.wait(1);
+    player.tap(engine::Vec2{26, engine::winSize().height - 16});
+    saveScreenshot("hud-stop-repeating");
+    player.tap(TextId{913});
+    EXPECT_FALSE(repeat.isPlayContinueBattle());
+    EXPECT_FALSE(player.sees(Picture{"ingame_continuos_countdown_bg.png"}));
+    EXPECT_FALSE(player.sees(kRepeating));
+}
+
+}  // namespace
