@@ -9,8 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWorldBossMap = 14;
-
 struct BackgroundTest : EngineTest {
     BackgroundTest() {
         loadPackagedTables();
@@ -35,7 +33,6 @@ struct BackgroundTest : EngineTest {
 
 TEST_F(BackgroundTest, EveryMapHasItsArt) {
     for (int type = 1; type <= 41; ++type) {
-        if (type == kWorldBossMap) continue;  // Its body is the boss's own art.
         show(type, 1200);
         background.update(0.1f, {});
         EXPECT_GT(layers[Background::kGround]->getChildrenCount(), 0) << type;
