@@ -13,10 +13,12 @@
 #include "battle/missiles/MissileManager.h"
 #include "battle/towers/TowerBase.h"
 #include "battle/towers/TowerManager.h"
+#include "battle/units/BuffKey.h"
 #include "data/items/ItemDataManager.h"
 #include "data/modes/ArenaManager.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Util.h"
 #include "support/BattlefieldTest.h"
 
 using namespace actions;
@@ -112,11 +114,9 @@ protected:
         hero->playAction(ActionType::Stand);
         return hero;
     }
-    /// A numen on the player's side, which makes its appearance.
+    /// A numen on the player's side, which makes its appearance as it comes.
     static CharacterBase* numen(int templateId, float x) {
-        CharacterBase* god = units().createNumen(templateId, 1, {x, battlefield::kGroundY}, true);
-        god->playAction(ActionType::Attack, ActionArgument::kAppearance);
-        return god;
+        return units().createNumen(templateId, 1, {x, battlefield::kGroundY}, true);
     }
     HumanTank* warMachine() {
         auto* tank = ground()->addChild(HumanTank::create());
@@ -131,6 +131,24 @@ protected:
     static int skillClass(const CharacterBase* hero) {
         const SkillTemplate* skill = hero->getNowAction()->getSkillTemplate();
         return skill ? skill->class_ : -1;
+    }
+    /// Uses the skill in a slot (from 0) afresh.
+    static void useSlot(CharacterBase* hero, int slot) {
+        hero->playAction(ActionType::Stand);
+        hero->playAction(ActionType::Attack, ActionArgument::kFirstSkill + slot, true);
+    }
+    /// The HP that a unit has lost in each step of the next `seconds`.
+    std::vector<double> lossesFor(const CharacterBase* unit, float seconds) {
+        std::vector<double> losses;
+        double hp = unit->getHP();
+        fightUntil(
+            [&] {
+                if (unit->getHP() < hp) losses.push_back(hp - unit->getHP());
+                hp = unit->getHP();
+                return false;
+            },
+            seconds);
+        return losses;
     }
     bool fightUntilAction(const CharacterBase* unit, ActionType type, float seconds = 30) {
         return fightUntil([=] { return unit->getNowActionType() == type; }, seconds);
@@ -409,6 +427,167 @@ TEST_F(HeroesJourney, YmirsFireWallBurnsTheUnitsNearHimAndTheTowersInHisReach) {
     ASSERT_TRUE(fightUntil([&] { return ymir->hasBuff(kYmirFireWall); }, 2));
     EXPECT_TRUE(fightUntil([&] { return isHurt(near); }, 3));
     EXPECT_TRUE(fightUntil([&] { return wall->getHP() < wall->getHPMax(); }, 3));
+}
+
+TEST_F(HeroesJourney, EachNumenIsInvincibleWhileItAppearsAndThenFights) {
+    for (const int god : {kHeimdallr, kFreyja, kFreyr, kElune}) {
+        SCOPED_TRACE(god);
+        restartBattle();
+        CharacterBase* enemy = dummy(false, 470);
+        CharacterBase* numen = HeroesJourney::numen(god, 300);
+        ASSERT_NE(numen, nullptr);
+        EXPECT_EQ(numen->getNowActionType(), ActionType::Attack);
+        EXPECT_TRUE(numen->isSuper());
+        stepBattle();
+        EXPECT_TRUE(numen->isSuper());
+
+        ASSERT_TRUE(fightUntil([&] { return !numen->isSuper(); }, 5));
+        EXPECT_TRUE(numen->isVisible());
+        // Freyja's lure charms rather than hurts.
+        EXPECT_TRUE(fightUntil([&] { return isHurt(enemy) || enemy->hasPassiveAttraction(); }, 30));
+    }
+}
+
+TEST_F(HeroesJourney, FreyrStepsDownBehindHisBoarWhichStaysToFight) {
+    CharacterBase* freyr = numen(kFreyr, 400);
+    EXPECT_FALSE(freyr->isVisible());
+    ASSERT_TRUE(fightUntil([&] { return freyr->isVisible(); }, 5));
+    EXPECT_FLOAT_EQ(freyr->getPositionX(), 400 - 139);
+    EXPECT_FALSE(freyr->isSuper());
+    stepBattle();
+    const auto& humans = units().getHumanCharacters();
+    EXPECT_TRUE(std::ranges::any_of(humans, [](const CharacterBase* unit) { return unit->row().isGullinbursti(); }));
+}
+
+TEST_F(HeroesJourney, FreyrCutShortInHisAppearanceCanBeSeenAndHurt) {
+    CharacterBase* freyr = numen(kFreyr, 400);
+    fightFor(0.3f);
+    freyr->playAction(ActionType::Damage, ActionArgument::kKnockbackSmall, true);
+    EXPECT_TRUE(freyr->isVisible());
+    EXPECT_FALSE(freyr->isSuper());
+}
+
+TEST_F(HeroesJourney, FreyjasCatStrikesAUnitOnItsPathOnceEachWay) {
+    CharacterBase* freyja = boss(kFreyja, 700);
+    freyja->setForceStand(true);
+    useSlot(freyja, 0);
+    ASSERT_EQ(skillClass(freyja), 33);
+    const float out = freyja->getAniTemplate()->m_impactTimes[0];
+    ASSERT_TRUE(fightUntil([&] { return freyja->getAniTime() > out; }));
+    CharacterBase* victim = dummy(true, freyja->getRigBoneWorldPos("cat_bone").x);
+
+    EXPECT_EQ(lossesFor(victim, 2).size(), 2U);
+    EXPECT_EQ(freyja->getNowActionType(), ActionType::Stand);
+}
+
+TEST_F(HeroesJourney, AnInterruptedCatChargeSparesNobodyInTheNext) {
+    CharacterBase* freyja = boss(kFreyja, 700);
+    freyja->setForceStand(true);
+    useSlot(freyja, 0);
+    const float out = freyja->getAniTemplate()->m_impactTimes[0];
+    ASSERT_TRUE(fightUntil([&] { return freyja->getAniTime() > out; }));
+    CharacterBase* victim = dummy(true, freyja->getRigBoneWorldPos("cat_bone").x);
+    ASSERT_TRUE(fightUntil([&] { return isHurt(victim); }, 1));
+    freyja->playAction(ActionType::Stand);
+
+    const double hp = victim->getHP();
+    useSlot(freyja, 0);
+    EXPECT_TRUE(fightUntil([&] { return victim->getHP() < hp; }, 1));
+}
+
+TEST_F(HeroesJourney, FreyjasCatReachesTheWarMachineOnlyWhenItGetsThere) {
+    HumanTank* tank = warMachine();
+    CharacterBase* freyja = boss(kFreyja, 600);
+    freyja->setForceStand(true);
+    useSlot(freyja, 0);
+    fightFor(2);
+    EXPECT_FALSE(isHurt(tank));
+
+    freyja->setPositionX(tank->getPositionX() + tank->getWidthHalfFront());
+    useSlot(freyja, 0);
+    fightFor(2);
+    EXPECT_TRUE(isHurt(tank));
+}
+
+TEST_F(HeroesJourney, HeimdallrLiftsTheFoesBeforeHimButNoBoss) {
+    CharacterBase* heimdallr = numen(kHeimdallr, 300);
+    ASSERT_TRUE(fightUntil([&] { return !heimdallr->isSuper(); }, 5));
+    heimdallr->setForceStand(true);
+    CharacterBase* near = dummy(false, 360);
+    CharacterBase* farther = dummy(false, 420);
+    CharacterBase* garmr = boss(kGarmr, 400);
+    CharacterBase* beyond = dummy(false, 700);
+
+    useSlot(heimdallr, 1);
+    ASSERT_EQ(skillClass(heimdallr), 58);
+    ASSERT_TRUE(fightUntil([&] { return near->getNowActionType() == ActionType::Levitation; }, 2));
+    EXPECT_EQ(farther->getNowActionType(), ActionType::Levitation);
+    EXPECT_NE(garmr->getNowActionType(), ActionType::Levitation);
+    EXPECT_NE(beyond->getNowActionType(), ActionType::Levitation);
+    EXPECT_TRUE(heimdallr->isSuper());
+    EXPECT_TRUE(fightUntil([&] { return isHurt(near); }, 5));
+}
+
+TEST_F(HeroesJourney, HeimdallrCallsTheWhirlwindOnlyWithAFoeNear) {
+    CharacterBase* heimdallr = boss(kHeimdallr, 900);
+    heimdallr->setForceStand(true);
+    for (int seed = 1; seed <= 20; ++seed) {
+        game().setRandomSeed(seed);
+        heimdallr->playAction(ActionType::Stand);
+        heimdallr->playAction(ActionType::Attack);
+        EXPECT_NE(skillClass(heimdallr), 58) << "seed " << seed;
+    }
+}
+
+TEST_F(HeroesJourney, EluneBlessesHerWholeSideWithTheNewMoon) {
+    CharacterBase* elune = numen(kElune, 300);
+    ASSERT_TRUE(fightUntil([&] { return !elune->isSuper(); }, 5));
+    elune->setForceStand(true);
+    CharacterBase* farAway = dummy(true, 1100);
+    CharacterBase* foe = dummy(false, 700);
+
+    useSlot(elune, 3);
+    ASSERT_TRUE(fightUntil([&] { return farAway->hasBuff({BuffType::Buff, 4}); }, 2));
+    EXPECT_FALSE(foe->hasBuff({BuffType::Buff, 4}));
+}
+
+TEST_F(HeroesJourney, EluneSendsMoonlightWhereTheFoeStandsOrAsFarAsSheReaches) {
+    CharacterBase* elune = boss(kElune, 700);
+    elune->setForceStand(true);
+    dummy(true, 650);
+    useSlot(elune, 2);
+    ASSERT_TRUE(fightUntil([] { return !MissileManager::sharedMissileManager()->getMissiles().empty(); }, 2));
+    EXPECT_NEAR(MissileManager::sharedMissileManager()->getMissiles().front()->getPositionX(), 650, 20);
+}
+
+TEST_F(HeroesJourney, AHeroThatFightsOnlyInPlayStandsOutsideItWithoutDrawing) {
+    CharacterBase* elune = boss(kElune, 700);
+    game().setGameState(GameState::Ready);
+    game().setRandomSeed(7);
+    elune->playAction(ActionType::Attack);
+    EXPECT_EQ(elune->getNowActionType(), ActionType::Stand);
+    const int next = Util::getRandom(1000);
+    game().setRandomSeed(7);
+    EXPECT_EQ(next, Util::getRandom(1000));
+}
+
+TEST_F(HeroesJourney, TheDrawWalksTheSlotsInEachHerosOrder) {
+    // Both have weights of 60 and 40: Garmr counts from his last slot, Freyja from her first.
+    CharacterBase* garmr = boss(kGarmr, 900);
+    CharacterBase* freyja = boss(kFreyja, 900);
+    for (CharacterBase* hero : {garmr, freyja}) hero->setForceStand(true);
+    for (int seed = 1; seed <= 30; ++seed) {
+        for (CharacterBase* hero : {garmr, freyja}) {
+            game().setRandomSeed(seed);
+            const int draw = Util::getRandom(100);
+            game().setRandomSeed(seed);
+            hero->playAction(ActionType::Stand);
+            hero->playAction(ActionType::Attack);
+            const int expected = hero == garmr ? (draw <= 40 ? 1 : 0) : (draw <= 60 ? 0 : 1);
+            EXPECT_EQ(hero->getNowAction()->getSkillTemplate()->id, hero->getSkillID(expected))
+                << "draw " << draw << (hero == garmr ? " for Garmr" : " for Freyja");
+        }
+    }
 }
 
 // Those who move and fall in ways of their own

@@ -119,8 +119,7 @@ TEST_F(HudJourney, SummoningCostsEnergyAndDiamondsBuyMore) {
 
 TEST_F(HudJourney, ANumenPaidInDiamondsGreysTheChargeThatTheyNoLongerBuy) {
     constexpr int kFreyja = 110302101;
-    constexpr int kNumenPrice = 20;            // One summon horn, at the diamonds of one.
-    expectInLog("ActionSkillBase::useSkill");  // The numina have no entrance of their own yet.
+    constexpr int kNumenPrice = 20;  // One summon horn, at the diamonds of one.
     const Player player = enter({.stage = kClearedStage + 1, .diamonds = kNumenPrice + 5, .things = {kArcher, kFreyja}},
                                 [](StageTemplate& stage) { stage.usable_numen = true; });
     tank().setSuper(true);

@@ -1,3 +1,7 @@
+#include <map>
+
+#include "battle/session/GameManager.h"
+#include "battle/units/CharacterBase.h"
 #include "data/player/GameDataManager.h"
 #include "data/stage/StageManager.h"
 #include "foundation/CookieManager.h"
@@ -14,6 +18,15 @@ class LobbyJourney : public Journey {
 protected:
     static GameDataManager& state() { return *GameDataManager::sharedGameDataManager(); }
     static bool screenTakesTaps() { return SceneManager::sharedSceneManager()->getCurrentScene()->acceptsTaps(); }
+
+    /// Where each figure of the screen stands.
+    static std::map<const CharacterBase*, float> figures() {
+        std::map<const CharacterBase*, float> found;
+        SceneManager::sharedSceneManager()->getCurrentScene()->forEachInDrawingOrder([&](engine::Node& node) {
+            if (const auto* figure = dynamic_cast<const CharacterBase*>(&node)) found[figure] = figure->getPositionX();
+        });
+        return found;
+    }
 };
 
 TEST_F(LobbyJourney, TheMapOpensTheNextStage) {
@@ -72,6 +85,24 @@ TEST_F(LobbyJourney, AfterThePrologueTheTeamWalksIntoTheCaveBeforeTheMenusAppear
 
     player.tap(kBattleButton);
     player.waitFor(SceneType::WorldMap);
+}
+
+TEST_F(LobbyJourney, BackFromABattleTheTeamWalksToItsPlacesInTheVillage) {
+    allowUnbuilt("PopupTable::create");
+    const Player player = logIn({.level = 8, .stage = 8, .things = {110101011, 110103012, 110104011}});
+    GameManager::sharedGameManager()->setGainVillageDirect(true);
+    player.goTo(SceneType::MainLobbyVillage);
+    const auto before = figures();
+    player.waitUntil([] { return !GameManager::sharedGameManager()->isGainVillageDirect(); }, "the walk to end", 40);
+
+    const auto after = figures();
+    int walkers = 0;
+    for (const auto& [figure, x] : before) {
+        if (!after.contains(figure) || !figure->row().isHumanType()) continue;
+        EXPECT_GT(after.at(figure) - x, 200) << figure->row().id;
+        ++walkers;
+    }
+    EXPECT_GE(walkers, 3);
 }
 
 TEST_F(LobbyJourney, AScreenThatIsNotBuiltLeadsBackToTheLobby) {

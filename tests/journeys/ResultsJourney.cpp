@@ -3,13 +3,18 @@
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
 #include "data/modes/ArenaManager.h"
+#include "data/modes/BigBossManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
+#include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
+#include "engine/core/Director.h"
 #include "foundation/UtilGame.h"
 #include "net/NetworkManager.h"
+#include "server/model/Events.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
+#include "templates/BuffTemplate.h"
 #include "templates/ItemTemplate.h"
 #include "templates/TemplateManager.h"
 
@@ -24,6 +29,9 @@ constexpr TextId kGetAll{9103};
 constexpr TextId kWon{81113};
 constexpr TextId kOneMore{81116};
 constexpr TextId kReturned{720000363};
+constexpr TextId kPreviousFloor{590};
+constexpr TextId kNextSiege{63330};
+constexpr TextId kPlaysLeft{81008};
 
 struct ResultsJourney : Journey {
     static constexpr int kStage = 7;  // Past the lessons and the village.
@@ -32,12 +40,13 @@ struct ResultsJourney : Journey {
     static GameUILayer& hud() { return *UtilGame::getGameUILayer(); }
     size_t picksAsked() { return server().requests(Command::PlusReward).size(); }
 
-    Player enterPlay(Seed seed = {}) {
+    Player enterPlay(Seed seed = {}, bool repeating = false) {
         seed.stage = kStage;
         const Player player = logIn(seed);
         GameDataManager::sharedGameDataManager()->setPrologue(false);
         StageManager::getInstance()->initStage(templates().findStageTemplateByStage(kStage));
-        NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, false);
+        ContinueBattleManager::sharedContinueBattleManager()->setPlayContinueBattle(repeating);
+        NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, repeating);
         player.waitFor(SceneType::Game);
         player.waitUntil([] { return game().isPlaying(); }, "play");
         return player;
@@ -137,6 +146,57 @@ TEST_F(ResultsJourney, AFirstWinLeadsThroughTheRouletteAndAChapterBossToTheMap) 
     player.waitFor(SceneType::WorldMap);
 }
 
+TEST_F(ResultsJourney, TheExperienceScreenNamesTheBoostsThatRaisedTheGain) {
+    constexpr TextId kBoostsCaption{588};
+    constexpr int kExpBoost = 230617001;
+    constexpr int kHeroEventBoost = 230635001;
+    const Player player = enterPlay({.more = [](server::World& world, server::Account&) {
+        scheduleEvent(world, server::EventType::BonusExpHero, world.now() - 1000, world.now() + 3'600'000,
+                      server::object({{"bonus_rate", 20}}));
+    }});
+    GameDataManager& me = *GameDataManager::sharedGameDataManager();
+    me.UpdateBuff(BuffData::kExpBoost, {kExpBoost, me.getServerTime() + 3'600'000, 1.5});
+    win(player);
+    player.wait(0.8f);
+
+    EXPECT_TRUE(player.sees(kBoostsCaption));
+    EXPECT_TRUE(player.sees(templates().findBuffTemplate(kExpBoost)->text3_id));
+    EXPECT_TRUE(player.reads("+50%"));
+    EXPECT_TRUE(player.sees(templates().findBuffTemplate(kHeroEventBoost)->text3_id));
+    EXPECT_TRUE(player.reads("+20%"));
+    saveScreenshot("results-experience-boosted");
+}
+
+TEST_F(ResultsJourney, ARepeatedBattleOffersOnlyTheRetryUntilTheRepeatingStops) {
+    constexpr TextId kWorldMap{720000011};
+    const Player player = enterPlay({}, true);
+    win(player);
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    waitForButtons(player);
+
+    const float middle = engine::winSize().width / 2;
+    const int nextMarks = player.count(kNext);  // The star that the next clear can win says it as well.
+    EXPECT_FLOAT_EQ(player.reach(kRetry).x, middle);
+    EXPECT_FALSE(player.sees(kWorldMap));
+
+    hud().endContinueBattle();
+    EXPECT_LT(player.reach(kRetry).x, middle);
+    EXPECT_EQ(player.count(kNext), nextMarks + 1);
+    EXPECT_TRUE(player.sees(kWorldMap));
+}
+
+TEST_F(ResultsJourney, TheRepeatCountdownRetriesTheStageFromTheMap) {
+    const Player player = enterPlay({}, true);
+    win(player);
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    allowUnbuilt("PopupTable::create");  // The rewards that the map announces.
+    player.waitFor(SceneType::WorldMap, 30);
+    player.waitFor(PopupType::StageInfo);
+    EXPECT_EQ(StageManager::getInstance()->getStage(), kStage);
+}
+
 TEST_F(ResultsJourney, ARefusedPickWinsNothingAndLeavesAWayOut) {
     const Player player = enterPlay();
     server().arrange(Command::PlusReward, {.error = server::Error::NotAllowed});
@@ -176,8 +236,14 @@ TEST_F(ResultsJourney, ADefeatReturnsHeartsAndOffersTheStageBefore) {
 
 TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {
     allowUnbuilt("OtherUserCommunityManager::");
+    allowUnbuilt("PopupTable::create");  // A quest's list, to which its leave returns.
     const Player player = enterPlay();
     ArenaManager& arena = *ArenaManager::sharedInstance();
+    Json::Value opponent;
+    opponent["uuid"] = "rival";
+    opponent["level"] = 14;
+    opponent["name"] = "Ingrid";
+    arena.setEnemyInfo(opponent);
     arena.setMyArenaPoint(1234);
     arena.setMyAddArenaPoint(34);
     arena.setMyOldRanking(12);
@@ -190,12 +256,64 @@ TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {
     EXPECT_FALSE(player.sees(kLeave));
     player.waitFor(kLeave);
     EXPECT_TRUE(player.reads("1,234"));
+    EXPECT_TRUE(player.sees("Ingrid"));
+    waitForButtons(player);
     saveScreenshot("results-arena");
 
     allowUnbuilt("SceneTable::");  // The arena's lobby.
-    waitForButtons(player);
     player.tap(kLeave);
     player.waitFor(SceneType::ArenaLobby);
+}
+
+/// A kind of battle that ends on the campaign's field: what its screen says and offers.
+struct Ending {
+    ResultType type;
+    bool win;
+    const char* word;  // Of the plate's title.
+    std::vector<Target> shown;
+    std::vector<TextId> absent;
+    bool leavesBattle = true;  // Visits to other players are not built yet.
+};
+
+std::ostream& operator<<(std::ostream& out, const Ending& ending) {
+    return out << static_cast<int>(ending.type) << (ending.win ? " won" : " lost");
+}
+
+struct ResultsJourneyEnding : ResultsJourney, testing::WithParamInterface<Ending> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ResultsJourneyEnding,
+    testing::Values(Ending{ResultType::Quest, true, "victory", {kLeave}, {kRetry}},
+                    Ending{ResultType::Quest, false, "lose", {kLeave, kRetry}, {}},
+                    Ending{ResultType::ChapterBoss, true, "success", {kLeave, Picture{"boss_big_plant.png"}}, {kRetry}},
+                    Ending{ResultType::DayBoss, false, "fail", {kLeave, kRetry}, {}},
+                    Ending{ResultType::GuildRaid, false, "fail", {kLeave}, {kRetry}},
+                    Ending{ResultType::WorldBoss, false, "finished", {kLeave, kRetry}, {}},
+                    Ending{ResultType::Siege, true, "victory", {kLeave, kNextSiege}, {kRetry}},
+                    Ending{ResultType::FriendlyArena, false, "lose", {kLeave}, {kRetry}},
+                    Ending{ResultType::FriendlySiege, true, "victory", {kLeave}, {kNextSiege}, false},
+                    Ending{ResultType::Temple, false, "lose", {kLeave, kPreviousFloor}, {kRetry}}));
+
+TEST_P(ResultsJourneyEnding, EveryKindOfBattleEndsOnItsOwnScreenWithAWayOut) {
+    const Ending& ending = GetParam();
+    allowUnbuilt("SceneTable::");  // The lobbies of the modes.
+    allowUnbuilt("OtherUserCommunityManager::");
+    allowUnbuilt("PopupTable::create");  // A quest's list, to which its leave returns.
+    const Player player = enterPlay();
+    BigBossManager::getInstance()->setSelectedBigBossData("boss", 280201001, 600, 1000, 0);
+    game().setWin(ending.win);
+    hud().createResultLayer(ending.type);
+    waitForButtons(player);
+
+    EXPECT_TRUE(player.sees(Picture{fmt::format("result_title_text_{}_kr.png", ending.word)}));
+    for (const Target& target : ending.shown) EXPECT_TRUE(player.sees(target)) << target.describe();
+    for (const TextId text : ending.absent) EXPECT_FALSE(player.sees(text)) << static_cast<int>(text);
+    EXPECT_EQ(player.sees(kPlaysLeft), ending.type == ResultType::WorldBoss || ending.type == ResultType::Siege);
+    saveScreenshot(fmt::format("results-kind-{}-{}", static_cast<int>(ending.type), ending.win ? "won" : "lost"));
+
+    player.tap(kLeave);
+    if (!ending.leavesBattle) return expectInLog("goVisitCommandCenter");
+    player.waitUntil([&] { return player.scene() != SceneType::Game; }, "a way out");
 }
 
 }  // namespace

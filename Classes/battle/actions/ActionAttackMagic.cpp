@@ -15,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr int kHealCircleZ = 82;
+constexpr float kHealCircleDiameter = 128;
 constexpr float kScopeEffectDiameter = 230;
 
 constexpr float kPulseSpeed = 200;
@@ -181,7 +182,7 @@ void ActionAttackMagic::doHeal() {
     }
 
     if (auto* effects = BattleEffects::current()) {
-        effects->playEffectTankSleipnirDrop(weakest->getPosition(), kHealCircleZ);
+        effects->playSleipnirDrop(weakest->getPosition(), scope() / kHealCircleDiameter, kHealCircleZ);
     }
     const float from = weakest->getPositionX() - scope() / 2;
     const float to = weakest->getPositionX() + scope() / 2;
@@ -287,9 +288,13 @@ void ActionAttackMagic::aimAtFlyer(MissileBase& missile) const {
     Vec2 aim = m_target.position;
     const MissileType type = missile.getType();
     if (type == MissileType::WizardMarble) {
-        const CharacterBase* flyer = m_target.type == TargetType::Unit
-                                         ? units().findUndeadFlyCharacterByUniqueIndex(m_target.uniqueIndex)
-                                         : nullptr;
+        const CharacterManager& field = units();
+        const int index = m_target.uniqueIndex;
+        const CharacterBase* flyer = nullptr;
+        if (m_target.type == TargetType::Unit) {
+            flyer = m_owner->isHumanTeam() ? field.findUndeadFlyCharacterByUniqueIndex(index)
+                                           : field.findHumanFlyCharacterByUniqueIndex(index);
+        }
         if (flyer) aim.y -= kMarbleDrop;
         if (flyer && (flyer->row().isSpore() || flyer->row().isSnowSpore()))
             aim.y -= flyer->getHeight() / 2 + kMarbleDrop;

@@ -13,9 +13,11 @@ namespace {
 /// Victorious besiegers hack at the ruins from this far before the field's end.
 constexpr float kPlunderDistance = 180;
 
+/// Figures that walk into a lobby on their own. The flags of a homecoming stay set after it, so a battle ignores them.
 bool isScriptedWalk() {
     const bool inCave = SceneManager::sharedSceneManager()->getCurrentSceneType() == SceneType::MainLobbyCave;
-    return inCave && (isTutorial() || game().isGainVillageDirect() || game().isGainWarfareDirect());
+    const bool homecoming = game().isGainVillageDirect() || game().isGainWarfareDirect();
+    return (inCave && isTutorial()) || (homecoming && !isBattleScene());
 }
 
 bool isSiege() {

@@ -141,6 +141,8 @@ public:
     void playWizardIceMeteorGroundEffect(Vec2 at, float scale, int z);
     void playSleipnirDropMeteorGroundEffect(Vec2 at, float scale, int z);
     void playEffectTankSleipnirDrop(Vec2 at, int z);
+    /// The same drop, of another size: the light of a wizard's healing.
+    void playSleipnirDrop(Vec2 at, float scale, int z);
 
     // Units' skills
     void playHumanBottomEffect(Vec2 at, float scaleX, float scaleY, int z);

@@ -59,7 +59,11 @@ void BattleEffects::playPurpleFireEffect(float lifetime, Vec2 at, float scale) {
 }
 
 void BattleEffects::playEffectTankSleipnirDrop(Vec2 at, int z) {
-    Node* effect = play({"sleipnir_drop1_001_01", "hope"}, at, 1, z + 1);
+    playSleipnirDrop(at, 1, z);
+}
+
+void BattleEffects::playSleipnirDrop(Vec2 at, float scale, int z) {
+    Node* effect = play({"sleipnir_drop1_001_01", "hope"}, at, scale, z + 1);
     Sprite* trail = effect ? effect->addChild(Sprite::createWithFrameName("sleipnir_skill_a_02.png"), z) : nullptr;
     if (!trail) return;
     trail->setPosition(0, 20);

@@ -4,7 +4,11 @@
 
 #include "battle/actions/ActionBase.h"
 #include "battle/heroes/ActionATtackSurt.h"
+#include "battle/heroes/ActionAttackElune.h"
+#include "battle/heroes/ActionAttackFreyja.h"
+#include "battle/heroes/ActionAttackFreyr.h"
 #include "battle/heroes/ActionAttackGarmr.h"
+#include "battle/heroes/ActionAttackHeimdallr.h"
 #include "battle/heroes/ActionAttackNidhogg.h"
 #include "battle/heroes/ActionAttackThor.h"
 #include "battle/heroes/ActionAttackTroll.h"
@@ -45,7 +49,11 @@ constexpr std::array kHeroAttacks{
     KindAction{&CharacterKind::isTroll, &makeAction<ActionAttackTroll>},
     KindAction{&CharacterKind::isNidHogg, &makeAction<ActionAttackNidhogg>},
     KindAction{&CharacterKind::isThor, &makeAction<ActionAttackThor>},
+    KindAction{&CharacterKind::isFreyja, &makeAction<ActionAttackFreyja>},
+    KindAction{&CharacterKind::isHeimdallr, &makeAction<ActionAttackHeimdallr>},
+    KindAction{&CharacterKind::isElune, &makeAction<ActionAttackElune>},
     KindAction{&CharacterKind::isTyr, &makeAction<ActionAttackTyr>},
+    KindAction{&CharacterKind::isFreyr, &makeAction<ActionAttackFreyr>},
     KindAction{&CharacterKind::isSurt, &makeAction<ActionATtackSurt>},
     KindAction{&CharacterKind::isGarmr, &makeAction<ActionAttackGarmr>},
     KindAction{&CharacterKind::isYmir, &makeAction<ActionAttackYmir>},

@@ -74,6 +74,7 @@ TEST_F(BattleEffectsTest, EveryEffectHasItsArtAndGoesByItself) {
                       &E::playIceMeteorGroundEffect,
                       &E::playWizardIceMeteorGroundEffect,
                       &E::playSleipnirDropMeteorGroundEffect,
+                      &E::playSleipnirDrop,
                       &E::playEffectBlastSkel,
                       &E::playEffectMusSporeBomb,
                       &E::playEffectNIflSporeBomb,

@@ -128,7 +128,8 @@ void readAnimationLine(Animation& animation, const Skeleton& skeleton, const std
     }
 }
 
-// An animation is a list of tracks, or the name of an earlier one to repeat.
+// An animation is a list of tracks, or the name of an earlier one to repeat. With "over", its tracks are added to a
+// copy of an earlier one.
 Animation readAnimation(const Entry& source, const Skeleton& skeleton, const FamilyMember& member) {
     if (source.json().isString()) {
         const auto same = skeleton.animations.find(source.text());
@@ -136,8 +137,13 @@ Animation readAnimation(const Entry& source, const Skeleton& skeleton, const Fam
         return same->second;
     }
     Animation animation;
+    if (const auto over = source.find("over")) {
+        const auto base = skeleton.animations.find(member.fill(over->text()));
+        if (base == skeleton.animations.end()) throw Mistake("there is no animation \"{}\" to add to", over->text());
+        animation = base->second;
+    }
     forEachLine(source, member, [&](const std::string& key, const std::string& text) {
-        readAnimationLine(animation, skeleton, key, text);
+        if (key != "over") readAnimationLine(animation, skeleton, key, text);
     });
     return animation;
 }
