@@ -65,7 +65,7 @@ TEST_F(LobbyJourney, AReservedStageWithoutARowDoesNotLockTheMap) {
 
     CookieManager::sharedCookieManager()->setReservedStage(90);
     player.goTo(SceneType::WorldMap);
-    player.waitFor(PopupType::StageInfo);
+    player.waitUntil([&] { return player.skipDialogues(), player.sees(PopupType::StageInfo); }, "the stage popup");
     player.goTo(kBlankScene);
 
     CookieManager::sharedCookieManager()->setReservedStage(kBeyondTheLastStage);
