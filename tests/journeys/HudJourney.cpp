@@ -12,6 +12,7 @@
 #include "data/items/ItemDataUnit.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
+#include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "foundation/UtilGame.h"
@@ -28,6 +29,7 @@ constexpr int kRogue = 110102011;
 constexpr int kArcher = 110103011;
 constexpr int kArcherCost = 20;
 constexpr int kClearedStage = 5;
+constexpr int kSilverTier = 670302001;
 constexpr TextId kMusic{5001};
 constexpr TextId kResume{1008};
 constexpr TextId kGiveUp{1011};
@@ -210,7 +212,13 @@ TEST_F(HudJourney, ASiegeCardIsRecordedAndTheOthersRestTogether) {
             DeckType::SiegeAttack,
             UnitDeckData::of(hero->m_uniqueId, *templates().findCharacterTemplate(hero->m_templateId)));
     }
+    // Both sides' standing, as the siege lobby and the match reply give it.
+    MultiBattleInfoDataManager& standing = *MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
+    standing.setMyScore(120);
+    standing.setMyRanking(33);
+    standing.setMyWarfareTemplate(kSilverTier);
     MultiGameManager::sharedInstance()->setEnemyInfo(UtilJson::str2json(R"({"name": "Bjorn", "level": 5,
+        "score": 95, "rank": 40, "total_user": 200, "warfare_id": 670302001,
         "defense_unit_data": [{"tower_id": 131202001, "level": 1}, {"tower_id": 131201001, "level": 1}]})"));
     m_stage = *templates().findStageTemplateByStage(kClearedStage);
     m_stage.type = static_cast<int>(StageType::Multi);
@@ -220,6 +228,8 @@ TEST_F(HudJourney, ASiegeCardIsRecordedAndTheOthersRestTogether) {
     player.waitFor(Target("0/3"));
     player.wait(1);
     saveScreenshot("hud-siege");
+    EXPECT_TRUE(player.reads("120"));
+    EXPECT_TRUE(player.reads("95"));
 
     const Picture resting{"b_unit_empty.png"};
     player.tapQuickly({engine::winSize().width / 2 - 154, 38});

@@ -5,14 +5,20 @@
 #include "battle/machine/HumanTank.h"
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
+#include "battle/session/ReplayManager.h"
 #include "battle/session/SceneGame.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "data/modes/ArenaManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "foundation/UtilGame.h"
+#include "foundation/UtilJson.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
 #include "support/Journey.h"
@@ -27,6 +33,7 @@ constexpr int kEinherjarArcher = 110103125;
 constexpr int kSkeleton = 110203101;
 constexpr int kChapterBossStage = 270020001;
 constexpr TextId kRepeating{720000856};
+constexpr int kGuildRaidStage = 14;
 
 GameManager& game() {
     return *GameManager::sharedGameManager();
@@ -201,6 +208,81 @@ TEST_F(HudShowsJourney, TheToggleStopsARepeatAndItsCountdown) {
     EXPECT_FALSE(repeat.isPlayContinueBattle());
     EXPECT_FALSE(player.sees(Picture{"ingame_continuos_countdown_bg.png"}));
     EXPECT_FALSE(player.sees(kRepeating));
+}
+
+TEST_F(HudShowsJourney, AnArenaShowsBothPlayersAndADoubleKnockOutFightsAgain) {
+    // The arena's own field cannot be entered yet, so a campaign battle takes on the arena's dress.
+    const Player player = enter({.level = 20});
+    ArenaManager& arena = *ArenaManager::sharedInstance();
+    arena.setArenaMode(true);
+    arena.setEnemyInfo(UtilJson::str2json(
+        R"({"name": "Sigrid", "level": 17, "myrank": 1234, "myscore": 800, "enemyrank": 0, "enemyscore": 0})"));
+    hud().initCannonFrame();
+    hud().initBottomEnergy();
+    hud().initBottomUnitButtons();
+    hud().initChargeEnergy();
+    hud().initTopHP();
+    saveScreenshot("hud-arena");
+    EXPECT_TRUE(player.sees(Target("Sigrid")));
+    EXPECT_TRUE(player.reads("1,234"));
+    EXPECT_FALSE(player.sees(Picture{"pan_cannon.png"}));
+    EXPECT_FALSE(player.sees(Picture{"b_charge_mana_normal.png"}));
+    EXPECT_FALSE(player.sees(Picture{"ui_nonpack/ingame_rsc_bg_gold.png"}));
+    arena.setArenaMode(false);  // Its rules would end a battle that has no arena waves.
+
+    game().setGameState(GameState::GameOver);
+    hud().playDoubleKO();
+    player.wait(1);
+    saveScreenshot("hud-double-ko");
+    EXPECT_TRUE(player.sees(Picture{"ingame_text_doubleko_kr.png"}));
+    player.wait(3.5f);
+    saveScreenshot("hud-rematch");
+    EXPECT_TRUE(player.sees(Picture{"ingame_text_rematch_kr.png"}));
+    EXPECT_TRUE(player.sees(TextId{8830}));
+    player.waitUntil([] { return game().isPlaying(); }, "the rematch");
+    EXPECT_LT(game().getPlayTime(), 1);
+}
+
+TEST_F(HudShowsJourney, AReplayShowsItsTwoSidesAndOnlyTheWayBack) {
+    const Player player = logIn({.level = 20});
+    settings().setPrologue(false);
+    ReplayManager& replay = *ReplayManager::sharedInstance();
+    replay.setTankInfo({.m_type = 1});
+    replay.setAttackerInfo({.m_level = 31, .m_name = "Ragnhild"});
+    replay.setEnemyInfo({.m_level = 27, .m_name = "Bjorn"});
+    game().startMultiReplayGame(templates().findStageTemplate(templates().globals().m_multiRewardValue));
+    player.waitFor(SceneType::Game);
+    player.wait(4);
+    saveScreenshot("hud-replay");
+    EXPECT_TRUE(player.sees(Target("Ragnhild")));
+    EXPECT_TRUE(player.sees(Target("Bjorn")));
+    EXPECT_TRUE(player.sees(Picture{"ingame_b_back_normal.png"}));
+    EXPECT_FALSE(player.sees(Picture{"b_pause_normal.png"}));
+    EXPECT_FALSE(player.sees(Picture{"b_unit_null.png"}));
+    EXPECT_FALSE(player.sees(Picture{"pan_cannon.png"}));
+}
+
+TEST_F(HudShowsJourney, AGuildRaidDealsCardsUnderTheBossPanel) {
+    const Player player = logIn({.level = 20, .things = {kEinherjarArcher}});
+    settings().setPrologue(false);
+    for (int heroClass : {1, 3}) {
+        const ItemDataUnitPtr hero = ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(heroClass);
+        DeckManager::sharedDeckManager()->AddOrderDeck(
+            DeckType::SiegeAttack,
+            UnitDeckData::of(hero->m_uniqueId, *templates().findCharacterTemplate(hero->m_templateId)));
+    }
+    DeckManager::sharedDeckManager()->SetHasEinHerzar(DeckType::SiegeAttack, true);
+    m_stage = *templates().findStageTemplate(kChapterBossStage);
+    m_stage.type = kGuildRaidStage;
+    game().startGuildRaidGame(&m_stage);
+    waitForPlay(player);
+    player.waitFor(Target("0/2"));
+    player.wait(1);
+    saveScreenshot("hud-raid");
+    EXPECT_TRUE(player.sees(TextId{8905}));
+    EXPECT_TRUE(player.sees(TextId{52645}));
+    EXPECT_FALSE(player.sees(Picture{"ui_nonpack/ingame_rsc_bg_gold.png"}));
+    EXPECT_TRUE(player.sees(Picture{"ingame_unitskill_gaugebar_bg.png"}));
 }
 
 }  // namespace
