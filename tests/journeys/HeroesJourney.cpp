@@ -957,3 +957,25 @@ TEST_F(HeroesJourney, AWandererOfTheVillageWalksOnWhileItWouldStandOnAnother) {
     EXPECT_THAT(lines, testing::Contains(
                            testing::HasSubstr("[ActionMoveVillage::chooseAI] type : 20, m_collisionCount : 101")));
 }
+
+TEST_F(HeroesJourney, TheSixAtTheWorldsEndUseEachOfTheirSkillsToItsEnd) {
+    expectAssertion(kMissingSkill);  // For the slots that hold none.
+    for (const int id : {kTroll, kThor, kNidhogg, kSurt, kTyr, kYmir}) {
+        // Slot 0 is the entrance.
+        for (int slot = 0; slot <= ActionArgument::kSkillSlotCount; ++slot) {
+            SCOPED_TRACE(testing::Message() << id << " slot " << slot);
+            restartBattle();
+            CharacterBase* hero = boss(id, 700);
+            dummy(true, 560);
+            hero->playAction(ActionType::Attack, slot == 0 ? ActionArgument::kAppearance : slotArgument(slot));
+            const int skillId = slot == 0 ? hero->getSkillAppearanceID() : hero->getSkillID(slot - 1);
+            if (skillId == 0) {
+                EXPECT_EQ(hero->getNowActionType(), ActionType::Stand);
+                continue;
+            }
+            ASSERT_TRUE(hero->isAttackAction());
+            EXPECT_EQ(hero->getNowAction()->getSkillTemplate()->id, skillId);
+            EXPECT_TRUE(fightUntilAction(hero, ActionType::Stand, 5));
+        }
+    }
+}
