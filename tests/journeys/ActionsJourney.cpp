@@ -1,11 +1,18 @@
 // Units fight on their own, with the game's real rows and figures.
+#include <fmt/format.h>
+
+#include <set>
+
 #include "battle/actions/ActionBase.h"
 #include "battle/actions/ActionBlackHole.h"
 #include "battle/actions/ActionLevitation.h"
 #include "battle/actions/ActionRules.h"
+#include "battle/heroes/HeroActions.h"
 #include "battle/machine/HumanTank.h"
+#include "battle/machine/UndeadPortal.h"
 #include "battle/missiles/MissileManager.h"
 #include "battle/towers/TowerBase.h"
+#include "battle/towers/TowerManager.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "support/BattlefieldTest.h"
 
@@ -313,6 +320,116 @@ TEST_F(ActionsJourney, EveryKindOfFighterHurtsItsEnemyAndCanDie) {
             },
             15));
     }
+}
+
+TEST_F(ActionsJourney, EverySkillOfEveryFighterPlaysAndEndsOnceTheFieldIsClear) {
+    const auto fighters = [](const CharacterTemplate& row) {
+        return row.isHumanType() || row.isUndeadType() || (row.isBossType() && !heroActions::createAttack(row));
+    };
+    std::set<int> classesSeen;
+    for (const auto& [id, record] : templates().getCharacterTemplates()) {
+        const CharacterTemplate& row = *record;
+        if (!fighters(row)) continue;
+        std::vector<int> arguments{ActionArgument::kAppearance};
+        for (int slot = 0; slot < ActionArgument::kSkillSlotCount; ++slot)
+            arguments.push_back(ActionArgument::kFirstSkill + slot);
+        for (const int argument : arguments) {
+            const int skillId = argument == ActionArgument::kAppearance
+                                    ? row.skill_appearance
+                                    : row.skills[argument - ActionArgument::kFirstSkill].id;
+            if (skillId <= 0) continue;
+            SCOPED_TRACE(testing::Message() << id << " with skill " << skillId);
+            restartBattle();
+            const bool human = !row.isUndeadType() && !row.isBossType();
+            std::vector<WeakPtr<CharacterBase>> enemies;
+            for (const float gap : {40, 90, 160}) {
+                enemies.emplace_back(dummy(!human, human ? 400 + gap : 800 - gap));
+                enemies.emplace_back(dummy(!human, human ? 400 + gap : 800 - gap, kGargoyle));
+            }
+            const WeakPtr<CharacterBase> unit = spawn(id, human, human ? 400 : 800, 10);
+            ASSERT_TRUE(unit);
+            unit->setHPMax(kEndlessHP);
+            unit->setHP(kEndlessHP);
+            unit->playAction(ActionType::Stand);
+            unit->playAction(ActionType::Attack, argument, true);
+
+            const auto noteSkill = [&] {
+                if (isGone(unit) || !unit->isAttackAction() || !unit->getNowAction()->getSkillTemplate()) return;
+                classesSeen.insert(unit->getNowAction()->getSkillTemplate()->class_);
+            };
+            fightUntil([&] { return noteSkill(), isGone(unit) || !unit->isAttackAction(); }, 6);
+            for (const auto& enemy : enemies) {
+                if (!isGone(enemy)) enemy->setDelete(true);
+            }
+            // A beast defender holds its guard for good.
+            const bool ends = fightUntil([&] { return noteSkill(), isGone(unit) || !unit->isAttackAction(); }, 15);
+            EXPECT_EQ(ends, !row.isBeastDefender());
+        }
+    }
+    EXPECT_EQ(logged(engine::LogLevel::Assertion), std::vector<std::string>{});
+    EXPECT_EQ(logged(engine::LogLevel::Missing), std::vector<std::string>{});
+
+    // Every class of skill that an attack tells apart has a row that some fighter uses.
+    for (const int skillClass : {1,  6,  10, 12, 13, 14, 15, 19, 20, 27, 29, 30, 40, 41, 42, 43, 44, 45, 46, 48, 49, 50,
+                                 51, 52, 53, 54, 67, 68, 70, 72, 74, 81, 82, 84, 86, 87, 88, 92, 93, 94, 95, 96, 97}) {
+        EXPECT_TRUE(classesSeen.contains(skillClass)) << skillClass;
+    }
+}
+
+TEST_F(ActionsJourney, ABlowFillsItsCountWithUnitsFirstThenTowersThenHitsTheCastle) {
+    startBattle(R"({"max_damage": 100000})");
+    auto* castle = ground()->addChild(engine::make<UndeadPortal>());
+    castle->initUndeadPortal(nullptr);
+    castle->setPosition(1100, 60);
+    simulateOnly({Part::Units});
+
+    constexpr int kPalisade = 130101001;
+    const struct {
+        int victims;  // The blow's count of victims
+        int unitsInReach;
+        bool towerInReach;
+        int unitsHit;
+        bool towerHit;
+        bool castleHit;
+    } cases[] = {
+        {2, 3, true, 2, false, false},
+        {2, 1, true, 1, true, false},
+        {3, 1, true, 1, true, true},
+        {2, 0, false, 0, false, true},
+    };
+    for (const auto& blow : cases) {
+        SCOPED_TRACE(testing::Message() << blow.victims << " victims, " << blow.unitsInReach << " units");
+        restartBattle();
+        units().setUndeadPortal(castle);
+        TowerManager::sharedTowerManager()->delAll();
+        loadRows(TemplateType::Skill, fmt::format(R"([{{"id": 1, "type": 1, "ani_id": 215001021, "att_min": 50,
+            "att_max": 50, "att_count": {}, "collision_type": 1}}])",
+                                                  blow.victims));
+        CharacterBase* striker = dummy(true, castle->getFrontX() - 40, kWarrior);
+        striker->setForceStand(false);
+
+        std::vector<CharacterBase*> victims;
+        for (int index = 0; index < blow.unitsInReach; ++index) {
+            victims.push_back(dummy(false, striker->getPositionX() + 30 + static_cast<float>(index)));
+        }
+        const TowerBase* tower =
+            blow.towerInReach
+                ? TowerManager::sharedTowerManager()->createTower(
+                      {.templateId = kPalisade, .humanTeam = false, .position = {striker->getPositionX() + 40, 70}}, 0)
+                : nullptr;
+        const int towerHP = tower ? tower->getHP() : 0;
+        const float castleHP = castle->getHP();
+
+        striker->findAction(ActionType::Attack)->setEventSkillID(1);
+        striker->playAction(ActionType::Attack);
+        ASSERT_TRUE(fightUntilAction(striker, ActionType::Stand));
+        EXPECT_EQ(std::ranges::count_if(victims, isHurt), blow.unitsHit);
+        if (tower) {
+            EXPECT_EQ(tower->getHP() < towerHP, blow.towerHit);
+        }
+        EXPECT_EQ(castle->getHP() < castleHP, blow.castleHit);
+    }
+    units().setUndeadPortal(nullptr);
 }
 
 TEST_F(ActionsJourney, ChampionsLeaveTheirTowersOnTheField) {

@@ -193,10 +193,14 @@ void ActionAttackDefense::checkEndAni() {
     if (m_owner->isHumanTeam() && hasWon(*m_owner)) {
         standWith(*m_owner, AniType::Victory);
     } else if (isDefending() || isRusalkaAppearance()) {
-        if (isPlaying(m_skill->ani_id)) {
-            m_owner->playAni(AniType::SkillLoop, m_skill->ani_loop_id);
-        } else if (isPlaying(m_skill->ani_back_id)) {
+        // A guard may be raised and lowered by one animation; then how it was played tells which ended.
+        const bool sameMove = m_skill->ani_back_id == m_skill->ani_id;
+        const bool lowered =
+            isPlaying(m_skill->ani_back_id) && (!sameMove || m_owner->getNowAniType() == AniType::SkillBack);
+        if (lowered) {
             m_owner->playAction(isDefending() ? ActionType::Move : ActionType::Stand);
+        } else if (isPlaying(m_skill->ani_id)) {
+            m_owner->playAni(AniType::SkillLoop, m_skill->ani_loop_id);
         }
     } else if (isAppearanceSkill()) {
         m_owner->setSuper(false);
