@@ -31,6 +31,7 @@ constexpr int kArcherCost = 20;
 constexpr int kClearedStage = 5;
 constexpr int kSilverTier = 670302001;
 constexpr TextId kMusic{5001};
+constexpr TextId kVibration{720000009};
 constexpr TextId kResume{1008};
 constexpr TextId kGiveUp{1011};
 constexpr TextId kHeartsReturned{720000363};
@@ -174,6 +175,9 @@ TEST_F(HudJourney, PauseFreezesTheStepsAndGivingUpLoses) {
     player.tap(player.reach(kMusic) - engine::Vec2{0, 28});
     saveScreenshot("hud-options");
     EXPECT_FALSE(settings().isSoundBgm());
+    const bool vibrated = settings().isVibration();
+    player.hold(player.reach(kVibration) - engine::Vec2{0, 28}, 0.2f, [this] { saveScreenshot("hud-options-held"); });
+    EXPECT_NE(settings().isVibration(), vibrated);
     player.pressBack();
     EXPECT_EQ(game().getUpdateCounts(), step);
 

@@ -10,7 +10,6 @@
 #include "templates/screens/ScreenDefinitionTemplate.h"
 #include "ui/PopupManager.h"
 #include "ui/guidance/AdviceButtons.h"
-#include "ui/kit/Toggle.h"
 
 using namespace engine;
 using namespace hud;
@@ -52,20 +51,34 @@ constexpr std::array kSettings{
 
 void addSetting(Node* box, const Setting& setting, float x) {
     kit::label(box, setting.heading, {.at = {x, 145}, .size = setting.headingSize, .color = palette::kBrown});
-    Node* on = kit::sprite("ui_nonpack/toggle_small_100px_on.png");
-    Node* off = kit::sprite("ui_nonpack/toggle_small_100px_off.png");
-    kit::label(on, kOn, {.at = {15, 11}, .size = 11});
-    kit::label(off, kOff, {.at = {35, 11}, .size = 11, .color = kOffColor});
-
-    auto* toggle = box->addChild(make<kit::Toggle>(off, on, [&setting] {
+    // One switch for each state, in the same place, so that each shows its own press.
+    const auto addSwitch = [box, x](bool on) {
+        const kit::ButtonLook look{
+            .image = on ? "ui_nonpack/toggle_small_100px_on.png" : "ui_nonpack/toggle_small_100px_off.png",
+            .overlay = "ui_nonpack/toggle_small_100px_tap.png"};
+        kit::Button* button = kit::button(box, look, {x, 117}, {});
+        kit::label(button, on ? kOn : kOff,
+                   {.at = {on ? 15.0f : 35.0f, 11}, .size = 11, .color = on ? palette::kWhite : kOffColor});
+        button->setGuarded(false);
+        return button;
+    };
+    kit::Button* on = addSwitch(true);
+    kit::Button* off = addSwitch(false);
+    const auto refresh = [on, off, &setting] {
+        const bool isOn = (player().*setting.isOn)();
+        on->setVisible(isOn);
+        off->setVisible(!isOn);
+    };
+    const auto flip = [refresh, &setting] {
         const bool nowOn = !(player().*setting.isOn)();
         (player().*setting.set)(nowOn);
         player().saveClientData();
         if (setting.onSwitched) setting.onSwitched(nowOn);
-    }));
-    toggle->setPosition(x, 117);
-    toggle->setOn((player().*setting.isOn)());
-    toggle->setGuarded(false);
+        refresh();
+    };
+    on->setTapHandler(flip);
+    off->setTapHandler(flip);
+    refresh();
 }
 
 void addRoundButton(Node* panel, std::string_view image, TextId caption, Color3 color, float x,
