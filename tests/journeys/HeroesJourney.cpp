@@ -11,11 +11,13 @@
 #include "battle/machine/UndeadPortal.h"
 #include "battle/missiles/MissileBase.h"
 #include "battle/missiles/MissileManager.h"
+#include "battle/session/MultiGameManager.h"
 #include "battle/towers/TowerBase.h"
 #include "battle/towers/TowerManager.h"
 #include "battle/units/BuffKey.h"
 #include "data/items/ItemDataManager.h"
 #include "data/modes/ArenaManager.h"
+#include "data/social/GuildDataManager.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/Util.h"
@@ -846,37 +848,71 @@ TEST_F(HeroesJourney, AVanaSporeBurstsInTheAirIntoTwoSpores) {
 }
 
 TEST_F(HeroesJourney, ASnowSporeThawsOutWhatTheModeAllows) {
-    selectUnit(7, kWarlord);
+    enum class Mode { Stage, Arena, Siege, GuildRaid };
     struct Case {
         int spore;
         bool humanTeam;
-        bool arena;
+        Mode mode;
+        int carried;  // The record that the spore was made from, if any.
         int released;
     };
-    for (const Case& mode : {Case{kEnemySnowSpore, false, false, kYeti}, Case{kEnemySnowSpore, false, true, 0},
-                             Case{kPlayersSnowSpore, true, false, kWarlord}}) {
-        SCOPED_TRACE(mode.spore + mode.arena);
+    selectUnit(7, kWarlord);
+    for (const Case& kind :
+         {Case{kEnemySnowSpore, false, Mode::Stage, 0, kYeti}, Case{kEnemySnowSpore, false, Mode::Arena, 0, 0},
+          Case{kEnemySnowSpore, false, Mode::Siege, kSkeleton, kSkeleton},
+          Case{kPlayersSnowSpore, true, Mode::Stage, 0, kWarlord},
+          Case{kPlayersSnowSpore, true, Mode::GuildRaid, kWarrior, kWarrior},
+          Case{kPlayersSnowSpore, true, Mode::Siege, 0, 0}}) {
+        SCOPED_TRACE(fmt::format("{} in mode {}", kind.spore, static_cast<int>(kind.mode)));
         restartBattle();
-        ArenaManager::sharedInstance()->setArenaMode(mode.arena);
-        CharacterBase* victim = dummy(!mode.humanTeam, 600);
-        const WeakPtr<CharacterBase> spore = spawn(mode.spore, mode.humanTeam, 600);
-        spore->setPositionY(200);
+        ArenaManager::sharedInstance()->setArenaMode(kind.mode == Mode::Arena);
+        MultiGameManager::sharedInstance()->setMultiMode(kind.mode == Mode::Siege);
+        GuildDataManager::sharedGuildDataManager()->setGuildRaidMode(kind.mode == Mode::GuildRaid);
+        UnitRecord carried;
+        if (kind.carried) {
+            const int unitClass = templates().findCharacterTemplate(kind.carried)->class_;
+            selectUnit(unitClass, kind.carried);
+            carried = ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(unitClass);
+        }
+
+        CharacterBase* victim = dummy(!kind.humanTeam, 600);
+        const WeakPtr<CharacterBase> spore =
+            units().createCharacter({.templateId = kind.spore, .humanTeam = kind.humanTeam, .record = carried});
+        spore->setPosition(600, 200);
         const int lane = spore->getLineIndex();
         ASSERT_TRUE(fightUntil([&] { return isGone(spore); }, 10));
-        EXPECT_TRUE(isHurt(victim));
+        EXPECT_TRUE(isHurt(victim));  // It bursts and strikes in every mode.
 
         stepBattle();
-        const CharacterBase* released = mode.released ? units().findCharacterByID(mode.released) : nullptr;
-        if (!mode.released) {
-            EXPECT_EQ(units().findCharacterByID(kYeti), nullptr);
+        const CharacterList& side = units().getCharacters(kind.humanTeam);
+        if (!kind.released) {
+            EXPECT_TRUE(side.empty());
             continue;
         }
-        ASSERT_NE(released, nullptr);
+        ASSERT_EQ(side.size(), 1u);
+        const CharacterBase* released = side.front();
+        EXPECT_EQ(released->getID(), kind.released);
         EXPECT_EQ(released->getLineIndex(), lane);
         EXPECT_EQ(released->getPositionY(), CharacterManager::getLineHeight(lane));
         EXPECT_EQ(released->getNowActionType(), ActionType::Stand);
     }
     ArenaManager::sharedInstance()->setArenaMode(false);
+    MultiGameManager::sharedInstance()->setMultiMode(false);
+    GuildDataManager::sharedGuildDataManager()->setGuildRaidMode(false);
+}
+
+TEST_F(HeroesJourney, ABomberWithoutItsSkillReportsItAndFallsWithoutHarm) {
+    expectAssertion(kMissingSkill);
+    loadRows(TemplateType::Character, R"([{"id": 1, "type": 2, "class": 10, "kind": 1, "cha_ani_id": 225001001,
+        "resource_name": "undead_bomber", "skin_name": "001_01", "hp": 50, "speed": 55, "att_range": 30, "width": 32,
+        "width_half_front": 16, "height": 40},
+        {"id": 2, "type": 1, "class": 1, "cha_ani_id": 225001001, "resource_name": "hero_warrior_1", "skin_name": "001_01",
+        "hp": 100, "width": 30, "width_half_front": 15, "height": 58}])");
+    CharacterBase* guard = dummy(true, 300, 2);
+    const WeakPtr<CharacterBase> bomber = flyer(1, {700, 180});
+    EXPECT_FALSE(logged(engine::LogLevel::Assertion).empty());
+    ASSERT_TRUE(fightUntil([&] { return isGone(bomber); }, 20));
+    EXPECT_FALSE(isHurt(guard));
 }
 
 TEST_F(HeroesJourney, TheBuilderWorksAlongItsTowerAndFollowsItWhenItMoves) {

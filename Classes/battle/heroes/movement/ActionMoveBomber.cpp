@@ -26,19 +26,19 @@ float tankFront(const HumanTank& tank) {
 void ActionMoveBomber::enter(int) {
     if (!m_owner) return;
     m_skill = tables().findSkillTemplate(m_owner->getSkillID(0));
-    if (!engine::check(m_skill, kMissingSkill)) return;
-    const int criticalRate = static_cast<int>(m_skill->getCriticalRate(m_owner->getLevel()));
-    m_critical = Util::getRandom(100) < criticalRate;
+    if (engine::check(m_skill, kMissingSkill)) {
+        const int criticalRate = static_cast<int>(m_skill->getCriticalRate(m_owner->getLevel()));
+        m_critical = Util::getRandom(100) < criticalRate;
+    }
     m_owner->playAni(Util::isAbove(m_owner->calculateSpeed(), kFastFlight) ? AniType::Move2 : AniType::Move);
-    if (m_owner->row().isBomberEvil()) m_dropCountdown = m_skill->missile_per_time;
+    if (m_skill && m_owner->row().isBomberEvil()) m_dropCountdown = m_skill->missile_per_time;
 }
 
 void ActionMoveBomber::update(float dt) {
     if (!m_owner || !game().isPlaying()) return;
     ActionBase::update(dt);
-    if (!m_skill) return;
     m_diving ? dive(dt) : flyIn(dt);
-    if (m_owner->row().isBomberEvil()) dropLoad(dt);
+    if (m_skill && m_owner->row().isBomberEvil()) dropLoad(dt);
 }
 
 void ActionMoveBomber::flyIn(float dt) {
@@ -76,16 +76,18 @@ void ActionMoveBomber::dive(float dt) {
         tank && Util::isBelow(position.x - m_owner->getWidthHalfFront(), tankFront(*tank))) {
         m_owner->setDelete(true);
         playBombEffect(position + kBombOffset);
-        const float damage = m_skill->getAttackPower(m_owner->getLevel(), 0);
-        tank->doDamage(damage, hitKindOf(m_critical), {tankFront(*tank), position.y});
+        if (m_skill) {
+            const float damage = m_skill->getAttackPower(m_owner->getLevel(), 0);
+            tank->doDamage(damage, hitKindOf(m_critical), {tankFront(*tank), position.y});
+        }
     }
     if (Util::isBelow(position.y, kGroundY)) {
         m_owner->setDelete(true);
         if (m_owner->row().isBomberGold()) {
-            createMissile(m_skill->missile_id, position, 0, false);
+            if (m_skill) createMissile(m_skill->missile_id, position, 0, false);
         } else {
             playBombEffect(position + kBombOffset);
-            checkDamageHumanCharacter();
+            if (m_skill) checkDamageHumanCharacter();
         }
     }
 }
