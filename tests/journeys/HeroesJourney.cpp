@@ -1015,3 +1015,24 @@ TEST_F(HeroesJourney, TheSixAtTheWorldsEndUseEachOfTheirSkillsToItsEnd) {
         }
     }
 }
+
+TEST_F(HeroesJourney, TheSixAtTheWorldsEndFightTheSameBattleFromTheSameSeed) {
+    const auto fight = [this](int seed) {
+        restartBattle(seed);
+        warMachine();
+        for (const int x : {300, 420, 540}) spawn(kWarrior, true, static_cast<float>(x), 5);
+        ally(kThor, 250);
+        ally(kTyr, 200);
+        boss(kTroll, 700);
+        boss(kSurt, 800);
+        boss(kYmir, 900);
+        boss(kNidhogg, 1000);
+        fightFor(15);
+        return std::pair(history(), Util::getRandom(1000000));
+    };
+    const auto first = fight(5);
+    const auto again = fight(5);
+    EXPECT_TRUE(sameBattle(first.first, again.first));
+    EXPECT_EQ(first.second, again.second);
+    EXPECT_FALSE(sameBattle(first.first, fight(6).first));
+}
