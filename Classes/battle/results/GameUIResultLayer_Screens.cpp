@@ -229,6 +229,7 @@ void GameUIResultLayer::initWorldBossResult() {
                                   .showsChange = boss.getAddScore() > 0,
                                   .rankBefore = boss.getOldMyRanking(),
                                   .rankAfter = boss.getMyRanking(),
+                                  .fallPlate = false,
                                   .step = countingStep(boss.getAddScore())});
 }
 

@@ -51,7 +51,7 @@ RecordPanel::RecordPanel(const MatchRecord& record, bool narrow, std::function<v
 
     const int climbed = record.rankBefore - record.rankAfter;
     addRow(kRankRow, rankText(record.rankAfter), kRankY);
-    addChange(kRankY, climbed > 0, climbed != 0 ? rankText(std::abs(climbed)) : "");
+    addChange(kRankY, climbed > 0, climbed != 0 ? rankText(std::abs(climbed)) : "", record.fallPlate);
 
     scheduleOnce(kCountAfter, [this] {
         m_points->runAction(act::scaleTo(0.1f, 1.1f));
@@ -60,7 +60,7 @@ RecordPanel::RecordPanel(const MatchRecord& record, bool narrow, std::function<v
 }
 
 // Without a text, nothing has changed.
-void RecordPanel::addChange(float y, bool up, const std::string& text) {
+void RecordPanel::addChange(float y, bool up, const std::string& text, bool fallPlate) {
     const Vec2 at{arrowX(m_narrow), y};
     kit::image(this,
                text.empty() ? kUnchanged
@@ -68,7 +68,7 @@ void RecordPanel::addChange(float y, bool up, const std::string& text) {
                             : "ui_nonpack/common_upgrade_arrow_down.png",
                {.at = at, .z = 2});
     if (text.empty()) return;
-    kit::image(this, up ? "ui_nonpack/result_arrow_up_bg.png" : "ui_nonpack/result_arrow_down_bg.png",
+    kit::image(this, up || !fallPlate ? "ui_nonpack/result_arrow_up_bg.png" : "ui_nonpack/result_arrow_down_bg.png",
                {m_narrow ? 203.0f : 184.0f, y});
     kit::label(this, text,
                {.at = at + Vec2{m_narrow ? 6.0f : 8.0f, 0},

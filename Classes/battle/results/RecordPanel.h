@@ -18,6 +18,7 @@ struct MatchRecord {
     bool showsChange = true;
     int rankBefore = 0;
     int rankAfter = 0;
+    bool fallPlate = true;  // The world boss keeps its rising plate behind a fall in rank.
 
     // The counter's pace; an interval of 0 is every frame.
     int step = 1;
@@ -32,7 +33,7 @@ public:
     void update(float dt) override;
 
 private:
-    void addChange(float y, bool up, const std::string& text);
+    void addChange(float y, bool up, const std::string& text, bool fallPlate = true);
 
     MatchRecord m_record;
     bool m_narrow;
