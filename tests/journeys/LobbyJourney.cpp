@@ -3,9 +3,18 @@
 #include "battle/session/GameManager.h"
 #include "battle/units/CharacterBase.h"
 #include "data/player/GameDataManager.h"
+#include "data/rewards/AdventureDataManager.h"
 #include "data/stage/StageManager.h"
+#include "engine/core/Director.h"
 #include "foundation/CookieManager.h"
+#include "rig/RigAniNode.h"
 #include "support/Journey.h"
+#include "support/Tables.h"
+#include "foundation/Text.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/StageTemplate.h"
+#include "templates/TemplateManager.h"
+#include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
 
@@ -13,6 +22,13 @@ namespace {
 
 const Picture kBattleButton{"b_menu_start_normal.png"};
 const Picture kNextStage{"challenge_worldmap_marker_02.png"};
+const Picture kArenaButton{"b_menu_arena_normal.png"};
+constexpr TextId kOpensInChapter{8829};
+constexpr TextId kSmithIsAway{610214003};
+constexpr TextId kCloseNotice{8909};
+
+// A team of every class but the first, so that the village's middle shows who stands there.
+const std::vector<int> kTeam{110102011, 110103012, 110104011, 110105013, 110106011, 110107011};
 
 class LobbyJourney : public Journey {
 protected:
@@ -27,7 +43,60 @@ protected:
         });
         return found;
     }
+
+    static float villageOffset() { return GameManager::sharedGameManager()->getMainLobbyVillageScrollOffset(); }
+
+    static bool showsGuideFinger() {
+        bool found = false;
+        SceneManager::sharedSceneManager()->getCurrentScene()->forEachInDrawingOrder([&](engine::Node& node) {
+            const auto* rig = dynamic_cast<const RigAniNode*>(&node);
+            found = found || (rig && rig->getAniName() == "touch");
+        });
+        return found;
+    }
+
+    /// A player past the village's opening stage who has seen the beginner's adventure, whose popup is not built.
+    Player logInPastTheCave() {
+        const Player player = logIn({.level = 8, .stage = 8, .things = kTeam});
+        AdventureDataManager::sharedAdventureDataManager()->setFirstEnterScene(false);
+        return player;
+    }
+
+    /// The village as a player who has just logged in finds it: its intro still to play.
+    Player enterVillage() {
+        const Player player = logInPastTheCave();
+        EXPECT_TRUE(GameManager::sharedGameManager()->isFirstMainLobbyVillage());
+        player.goTo(SceneType::MainLobbyVillage);
+        return player;
+    }
 };
+
+TEST_F(LobbyJourney, ANewcomerIsPointedToTheFirstStage) {
+    const Player player = logIn({.scene = SceneType::WorldMap});
+    player.passAnnouncements();
+    EXPECT_TRUE(player.sees(Picture{"tap_worldmap_marker_effect.png"}));
+    EXPECT_TRUE(showsGuideFinger());
+    saveScreenshot("lobby-map-newcomer");
+
+    player.tap(kNextStage);
+    player.waitFor(PopupType::StageInfo);
+    EXPECT_EQ(StageManager::getInstance()->getStage(), 1);
+}
+
+// Its button comes with the stage of the arena, which must be won before the arena opens.
+TEST_F(LobbyJourney, TheArenaStaysShutUntilItsStageIsWon) {
+    allowUnbuilt("PopupTable::create");  // The sales.
+    constexpr int kOpening = 20;
+    const Player player = logIn({.level = 12, .stage = kOpening, .scene = SceneType::WorldMap});
+    ASSERT_EQ(templates().globals().m_arenaOpenStage, kOpening);
+    player.passAnnouncements();
+    player.tap(kArenaButton);
+    player.waitFor(PopupType::Message);
+    const StageTemplate* arena = templates().findStageTemplateByStage(kOpening);
+    ASSERT_TRUE(arena);
+    EXPECT_TRUE(player.reads(formatText(kOpensInChapter, arena->class_)));
+    EXPECT_EQ(player.scene(), SceneType::WorldMap);
+}
 
 TEST_F(LobbyJourney, TheMapOpensTheNextStage) {
     const Player player = logIn({.level = 3, .stage = 4, .scene = SceneType::WorldMap});
@@ -47,11 +116,28 @@ TEST_F(LobbyJourney, PullingTheMapPastItsEdgeTurnsToAChapterThatIsOpen) {
     ASSERT_EQ(state().getCurChapter(), 2);
     saveScreenshot("lobby-map-2");
 
-    player.drag({120, 90}, {560, 90});
-    player.wait(2);
+    // A chapter is found where it was left.
+    player.drag({300, 90}, {200, 90});
+    player.wait(1);
+    const float frontierAt = player.reach(kNextStage).x;
+    player.goTo(kBlankScene);
+    player.goTo(SceneType::WorldMap);
+    player.passAnnouncements();
+    EXPECT_FLOAT_EQ(player.reach(kNextStage).x, frontierAt);
+
+    const auto pullRight = [&] {
+        for (int drag = 0; drag < 3; ++drag) player.drag({120, 90}, {560, 90});
+        player.wait(2);
+    };
+    pullRight();
     EXPECT_EQ(state().getCurChapter(), 1);
-    player.drag({120, 90}, {560, 90});
-    player.wait(2);
+    pullRight();
+    EXPECT_EQ(state().getCurChapter(), 1);
+
+    // And so is the chapter.
+    player.goTo(kBlankScene);
+    player.goTo(SceneType::WorldMap);
+    player.passAnnouncements();
     EXPECT_EQ(state().getCurChapter(), 1);
 }
 
@@ -112,23 +198,72 @@ TEST_F(LobbyJourney, AScreenThatIsNotBuiltLeadsBackToTheLobby) {
     player.waitFor(SceneType::MainLobbyCave);
 }
 
-TEST_F(LobbyJourney, TheVillageGoesThroughItsEntryEventsBeforeItTakesTaps) {
+TEST_F(LobbyJourney, TheVillageShowsItselfThenItsNoticeAndTheLevelUpBeforeItTakesTaps) {
     allowUnbuilt("PopupTable::create");  // The rewards, to which the level-up leads on.
-    const Player player =
-        logIn({.level = 8, .stage = 8, .things = {110102011, 110103012, 110104011, 110105013, 110106011, 110107011}});
+    const Player player = logInPastTheCave();
+    PopupManager::sharedPopupManager()->checkNoticeInfo();  // As the title does.
+    player.waitFor(PopupType::WebEvent);
+    player.pressBack();
     CookieManager::sharedCookieManager()->setLevelUp(true);
+
     player.goTo(SceneType::MainLobbyVillage);
+    EXPECT_FLOAT_EQ(villageOffset(), engine::winSize().width - 1341);  // The villagers' end first,
+    player.wait(2.2f);
+    EXPECT_FLOAT_EQ(villageOffset(), -261);  // then a sweep to the team.
+
+    player.waitFor(PopupType::WebNotice);
+    EXPECT_FALSE(player.sees(PopupType::LevelUp));
+    EXPECT_FALSE(screenTakesTaps());
+    player.tap(kCloseNotice);
+    player.waitFor(PopupType::LevelUp);
     EXPECT_FALSE(screenTakesTaps());
     player.passAnnouncements();
     EXPECT_FALSE(CookieManager::sharedCookieManager()->isLevelUp());
+    EXPECT_FALSE(PopupManager::sharedPopupManager()->hasNotices());
     EXPECT_TRUE(screenTakesTaps());
     saveScreenshot("lobby-village");
+}
 
-    player.drag({100, 150}, {500, 150});
+TEST_F(LobbyJourney, ATouchDuringTheVillageIntroPlaysTheRestFiveTimesFaster) {
+    const Player player = enterVillage();
+    player.wait(0.5f);
+    player.tapQuickly(engine::Vec2{300, 150});
+    EXPECT_FLOAT_EQ(engine::Director::get().getGameSpeed(), 5);
+    player.wait(0.4f);
+    EXPECT_FLOAT_EQ(villageOffset(), -261);
+    EXPECT_FLOAT_EQ(engine::Director::get().getGameSpeed(), 1);
+}
+
+TEST_F(LobbyJourney, TheVillagersAnswerTapsButNotDrags) {
+    allowUnbuilt("PopupTable::create");  // The rewards.
+    expectInLog("no row for popup type 171");
+    GameManager::sharedGameManager()->setMainLobbyVillageScrollOffset(-773);
+    const Player player = logInPastTheCave();
+    GameManager::sharedGameManager()->setFirstMainLobbyVillage(false);
+    player.goTo(SceneType::MainLobbyVillage);
+    player.passAnnouncements();
+
+    // The smith's forge is still cold; his place speaks for him.
+    player.drag({300, 110}, {330, 110});
+    EXPECT_FALSE(player.sees(kSmithIsAway));
+    GameManager::sharedGameManager()->setMainLobbyVillageScrollOffset(-773);
+    player.goTo(kBlankScene);
+    player.goTo(SceneType::MainLobbyVillage);
+    player.passAnnouncements();
+    saveScreenshot("lobby-village-east");
+    player.tap(engine::Vec2{1088 - 773, 110});
+    EXPECT_TRUE(player.sees(kSmithIsAway));
+    player.skipDialogues();
+
+    // The tree, in the middle of the team's end of the village.
+    for (int drag = 0; drag < 8 && villageOffset() < 0; ++drag) player.drag({300, 150}, {530, 150});
+    ASSERT_FLOAT_EQ(villageOffset(), 0);
     EXPECT_TRUE(player.popups().empty());
     saveScreenshot("lobby-village-west");
-    for (int drag = 0; drag < 3; ++drag) player.drag({480, 150}, {100, 150});
-    saveScreenshot("lobby-village-east");
+    player.drag({400, 150}, {139, 150});
+    player.wait(1);
+    player.tap(engine::Vec2{547 + villageOffset(), 230});
+    EXPECT_EQ(PopupManager::sharedPopupManager()->getIntegratedRewardWindowTap(), 3);
 }
 
 }  // namespace

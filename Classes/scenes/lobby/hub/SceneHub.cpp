@@ -10,6 +10,7 @@
 #include "data/shop/PackageManager.h"
 #include "data/shop/VipDataManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
+#include "engine/core/Log.h"
 #include "engine/widgets/Widget.h"
 #include "foundation/Calendar.h"
 #include "foundation/CookieManager.h"
@@ -125,6 +126,7 @@ void SceneHub::__DoSceneEnterEvent() {
 EntryStep SceneHub::__UpdateSceneEnterAction() {
     const auto due = std::ranges::find_if(m_steps, [this](EntryStep step) { return isDue(step); });
     m_sceneEnterStep = static_cast<int>(due == m_steps.end() ? None : *due);
+    log("[SceneHub::__UpdateSceneEnterAction] step {}", m_sceneEnterStep);
     return currentStep();
 }
 
