@@ -6,6 +6,7 @@
 #include "data/rewards/AdventureDataManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
+#include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
 #include "rig/RigAniNode.h"
 #include "support/Journey.h"
@@ -47,12 +48,16 @@ protected:
     static float villageOffset() { return GameManager::sharedGameManager()->getMainLobbyVillageScrollOffset(); }
 
     static bool showsGuideFinger() {
-        bool found = false;
-        SceneManager::sharedSceneManager()->getCurrentScene()->forEachInDrawingOrder([&](engine::Node& node) {
+        const std::function<bool(const engine::Node&)> search = [&search](const engine::Node& node) {
             const auto* rig = dynamic_cast<const RigAniNode*>(&node);
-            found = found || (rig && rig->getAniName() == "touch");
-        });
-        return found;
+            if (rig && rig->isVisible() && rig->getAniName() == "touch") return true;
+            const auto* scroll = dynamic_cast<const engine::ScrollView*>(&node);
+            if (scroll && search(*scroll->getContainer())) return true;
+            return std::ranges::any_of(node.getChildren(), [&search](const engine::Node* child) {
+                return child->isVisible() && search(*child);
+            });
+        };
+        return search(*SceneManager::sharedSceneManager()->getCurrentScene());
     }
 
     /// A player past the village's opening stage who has seen the beginner's adventure, whose popup is not built.
@@ -74,7 +79,7 @@ protected:
 TEST_F(LobbyJourney, ANewcomerIsPointedToTheFirstStage) {
     const Player player = logIn({.scene = SceneType::WorldMap});
     player.passAnnouncements();
-    EXPECT_TRUE(player.sees(Picture{"tap_worldmap_marker_effect.png"}));
+    player.waitFor(Picture{"tap_worldmap_marker_effect.png"});  // It fades out and waits between its pulses.
     EXPECT_TRUE(showsGuideFinger());
     saveScreenshot("lobby-map-newcomer");
 
