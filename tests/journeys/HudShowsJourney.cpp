@@ -1,5 +1,6 @@
 // The displays of the battle HUD that only some battles have: the berserker gauge, the indicators at the screen's
 // edges, the boss panels, the looks of the other kinds of battle and the shows at their ends.
+#include "battle/Battlefield.h"
 #include "battle/hud/BossDamagePanel.h"
 #include "battle/hud/GameUILayer.h"
 #include "battle/machine/HumanTank.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr int kStage = 5;
 constexpr int kEinherjarArcher = 110103125;
 constexpr int kSkeleton = 110203101;
+constexpr int kWarrior = 110101011;
 constexpr int kChapterBossStage = 270020001;
 constexpr TextId kRepeating{720000856};
 constexpr int kGuildRaidStage = 14;
@@ -129,6 +131,14 @@ TEST_F(HudShowsJourney, TheEdgesPointAtUnitsOutOfSightAndATapBringsTheCamera) {
     player.tap(enemyEdge);
     EXPECT_FLOAT_EQ(battle().getScrollViewOffsetX(), -std::max(straggler->getPositionX() - width / 2, 0.0f));
     EXPECT_FALSE(player.sees(enemyEdge));
+
+    player.waitUntil([] { return battle().isEnableScrollView(); }, "the camera");
+    const float farEnd = StageManager::getInstance()->getScrollWidth() - 40;
+    CharacterBase* runner = units.createHuman(kWarrior, 1, 0, {.position = {farEnd, battlefield::kGroundY}});
+    runner->setSuper(true);
+    player.wait(0.1f);
+    saveScreenshot("hud-indicator-own");
+    EXPECT_TRUE(player.sees(Picture{"ingame_indicator_outcamera_me.png"}));
 }
 
 TEST_F(HudShowsJourney, AChapterBossCountsTheDamageDoneToIt) {

@@ -218,6 +218,8 @@ private:
     static constexpr int kNumenButton = 3;
 
     void initBottomControls();
+    /// Greys the charge out when the diamonds no longer pay for it.
+    void refreshChargeEnergy();
     void initDamageUI();
     void initContinueBattle();
     void setEnabled(bool enabled);
@@ -231,6 +233,8 @@ private:
     /// Null for a button that is not there.
     SkillButton* topSkill(int button) const;
     void initNumenButton();
+    /// Greys the numen out when diamonds must pay for it and no longer do.
+    void refreshNumenButton();
     void refreshTankTopSkillCount();
     void refreshCannonNeedle();
     void updateCannonControl(float dt);

@@ -48,7 +48,15 @@ void GameUILayer::refreshGold() {
 void GameUILayer::refreshDiamond() {
     if (m_topDisplays) m_topDisplays->refreshDiamond();
     // What the numen or a charge has spent may leave too few for the other.
+    refreshChargeEnergy();
+    refreshNumenButton();
+}
+
+void GameUILayer::refreshChargeEnergy() {
     if (m_manaCharge) m_manaCharge->refreshPrice();
+}
+
+void GameUILayer::refreshNumenButton() {
     if (m_numen && !m_usedNumen) m_numen->refreshPrice();
 }
 
