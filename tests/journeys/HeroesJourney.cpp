@@ -48,6 +48,7 @@ constexpr int kSkeleton = 110203101;
 constexpr int kArcher = 110103011;
 constexpr int kWarlord = 110107011;
 constexpr int kBeastArcher = 110103085;
+constexpr int kSnowWarlord = 110107035;
 
 // Those who move and fall in ways of their own
 constexpr int kBomber = 110210101;
@@ -899,6 +900,23 @@ TEST_F(HeroesJourney, ASnowSporeThawsOutWhatTheModeAllows) {
     ArenaManager::sharedInstance()->setArenaMode(false);
     MultiGameManager::sharedInstance()->setMultiMode(false);
     GuildDataManager::sharedGuildDataManager()->setGuildRaidMode(false);
+}
+
+TEST_F(HeroesJourney, TheSnowWarlordComesDownFrozenInASporeWhenTheEnemyIsNear) {
+    warMachine();
+    selectUnit(7, kSnowWarlord);
+    dummy(false, 420);
+    const WeakPtr<CharacterBase> spore = units().createSelectedHuman(7, true);
+    ASSERT_TRUE(spore);
+    EXPECT_EQ(spore->getID(), kPlayersSnowSpore);
+    const float x = spore->getPositionX();
+    ASSERT_TRUE(fightUntil([&] { return isGone(spore); }, 10));
+
+    stepBattle();
+    ASSERT_EQ(units().getHumanCharactersCount(), 1);
+    const CharacterBase* warlord = units().getHumanCharacters().front();
+    EXPECT_EQ(warlord->getID(), kSnowWarlord);
+    EXPECT_NEAR(warlord->getPositionX(), x, 1);
 }
 
 TEST_F(HeroesJourney, ABomberWithoutItsSkillReportsItAndFallsWithoutHarm) {
