@@ -593,6 +593,165 @@ TEST_F(HeroesJourney, TheDrawWalksTheSlotsInEachHerosOrder) {
     }
 }
 
+namespace {
+
+constexpr int kHelRisen = 110203103;
+constexpr int kStoneMan = 110204103;
+constexpr int kBoulder = 251922001;
+constexpr int kVenom = 251903001;
+
+bool isOn(const CharacterList& list, const CharacterBase* unit) {
+    return std::ranges::count(list, unit) > 0;
+}
+
+int countOf(const CharacterList& list, int templateId) {
+    return static_cast<int>(
+        std::ranges::count_if(list, [=](const CharacterBase* unit) { return unit->getID() == templateId; }));
+}
+
+}  // namespace
+
+TEST_F(HeroesJourney, HelCharmsTheFoesNearHerToHerSideButNoGod) {
+    CharacterBase* hel = boss(kHel, 700);
+    hel->setForceStand(true);
+    CharacterBase* warrior = dummy(true, 600);
+    CharacterBase* god = ally(kHeimdallr, 560);
+    CharacterBase* farAway = dummy(true, 300);
+
+    useSlot(hel, 1);
+    ASSERT_EQ(skillClass(hel), 7);
+    ASSERT_TRUE(fightUntil([&] { return isOn(units().getUndeadCharacters(), warrior); }, 3));
+    EXPECT_TRUE(isOn(units().getHumanCharacters(), god));
+    EXPECT_TRUE(isOn(units().getHumanCharacters(), farAway));
+}
+
+TEST_F(HeroesJourney, HelsFireRunsAlongTheGroundInBursts) {
+    CharacterBase* hel = boss(kHel, 700);
+    hel->setForceStand(true);
+    // The first burst lands 30 ahead of her, the sixth 265; each burns within 30 of where it lands.
+    CharacterBase* first = dummy(true, 670);
+    CharacterBase* sixth = dummy(true, 435);
+    CharacterBase* beyond = dummy(true, 390);
+
+    useSlot(hel, 0);
+    ASSERT_EQ(skillClass(hel), 8);
+    ASSERT_TRUE(fightUntil([&] { return isHurt(sixth); }, 3));
+    EXPECT_TRUE(isHurt(first));
+    fightFor(1);
+    EXPECT_FALSE(isHurt(beyond));
+}
+
+TEST_F(HeroesJourney, HelsCounterFallsOnEveryFoeAndTheWarMachine) {
+    HumanTank* tank = warMachine();
+    CharacterBase* hel = boss(kHel, 900);
+    hel->setForceStand(true);
+    CharacterBase* near = dummy(true, 800);
+    CharacterBase* far = dummy(true, 250);
+
+    useSlot(hel, 3);
+    ASSERT_EQ(skillClass(hel), 18);
+    ASSERT_TRUE(fightUntil([&] { return isHurt(far); }, 3));
+    EXPECT_TRUE(isHurt(near));
+    EXPECT_TRUE(isHurt(tank));
+}
+
+TEST_F(HeroesJourney, HelCallsUpTheDeadBesideHer) {
+    CharacterBase* hel = boss(kHel, 900);
+    hel->setForceStand(true);
+    useSlot(hel, 2);
+    ASSERT_EQ(skillClass(hel), 9);
+    EXPECT_TRUE(fightUntil([&] { return countOf(units().getUndeadCharacters(), kHelRisen) == 3; }, 4));
+}
+
+TEST_F(HeroesJourney, HrungnirsBouldersLeaveOneAfterAnotherEachFurtherAhead) {
+    simulateOnly({Part::Units});
+    CharacterBase* hrungnir = boss(kHrungnir, 900);
+    hrungnir->setForceStand(true);
+    useSlot(hrungnir, 1);
+    ASSERT_TRUE(fightUntil([] { return startsOf(kBoulder).size() == 4; }, 3));
+    const std::vector<engine::Vec2> shots = startsOf(kBoulder);
+    EXPECT_LT(shots[0].x, hrungnir->getFrontX() - 30);
+    for (int shot = 1; shot < 4; ++shot) EXPECT_FLOAT_EQ(shots[shot - 1].x - shots[shot].x, 40);
+}
+
+TEST_F(HeroesJourney, HrungnirCallsStoneMenWhileHisAngerBurnsThoseNear) {
+    CharacterBase* hrungnir = boss(kHrungnir, 900);
+    hrungnir->setForceStand(true);
+    CharacterBase* near = dummy(true, 820);
+    useSlot(hrungnir, 2);
+    ASSERT_EQ(skillClass(hrungnir), 66);
+    stepBattle();
+    EXPECT_TRUE(isHurt(near));  // The anger burns from the first step.
+    EXPECT_TRUE(fightUntil([&] { return countOf(units().getUndeadCharacters(), kStoneMan) == 2; }, 3));
+}
+
+TEST_F(HeroesJourney, JormungandRollsIntoTheWarMachineAndBouncesBack) {
+    HumanTank* tank = warMachine();
+    CharacterBase* jormungand = boss(kJormungand, 700);
+    jormungand->setForceStand(true);
+    useSlot(jormungand, 2);
+    ASSERT_EQ(skillClass(jormungand), 5);
+    fightFor(0.4f);
+    EXPECT_FLOAT_EQ(jormungand->getPositionX(), 700);  // Winding up
+
+    // It strikes as it rolls, and the war machine shakes as it hits it.
+    ASSERT_TRUE(fightUntil([&] { return jormungand->getPositionY() > 65; }, 5));
+    const float hitAt = jormungand->getPositionX();
+    EXPECT_NEAR(hitAt, tank->getPositionX() + tank->getWidthHalfFront() + jormungand->getWidthHalfFront(), 15);
+    EXPECT_TRUE(isHurt(tank));
+    ASSERT_TRUE(fightUntil([&] { return jormungand->getPositionY() <= 65; }, 2));
+    EXPECT_NEAR(jormungand->getPositionX() - hitAt, 120, 15);
+    EXPECT_TRUE(fightUntilAction(jormungand, ActionType::Stand, 3));
+}
+
+TEST_F(HeroesJourney, JormungandsRollStopsAgainstThorAndRollsBack) {
+    HumanTank* tank = warMachine();
+    CharacterBase* thor = ally(kThor, 300);
+    thor->setForceStand(true);
+    CharacterBase* jormungand = boss(kJormungand, 700);
+    jormungand->setForceStand(true);
+    useSlot(jormungand, 2);
+
+    const float line = 300 + thor->getWidthHalfFront() + 60;
+    ASSERT_TRUE(fightUntil([&] { return jormungand->getPositionX() <= line; }, 5));
+    fightFor(0.5f);
+    EXPECT_EQ(thor->getNowAniID(), 210301005);
+    EXPECT_GE(jormungand->getPositionX(), line - 20);
+    ASSERT_TRUE(fightUntil([&] { return jormungand->getNowAniType() == AniType::SkillBack; }, 2));
+    EXPECT_FALSE(isHurt(tank));
+    EXPECT_TRUE(fightUntilAction(jormungand, ActionType::Stand, 3));
+}
+
+TEST_F(HeroesJourney, JormungandSpraysVenomFromItsMouthBetweenTwoImpacts) {
+    simulateOnly({Part::Units});
+    CharacterBase* jormungand = boss(kJormungand, 700);
+    jormungand->setForceStand(true);
+    useSlot(jormungand, 1);
+    ASSERT_EQ(skillClass(jormungand), 4);
+    ASSERT_TRUE(fightUntilAction(jormungand, ActionType::Stand, 3));
+
+    const std::vector<engine::Vec2> shots = startsOf(kVenom);
+    // Every 0.1 s from 0.4 to 0.9, each from the next point of its mouth.
+    ASSERT_GE(shots.size(), 5U);
+    ASSERT_LE(shots.size(), 6U);
+    EXPECT_FLOAT_EQ(shots[0].x - shots[1].x, 66 - 55);
+    EXPECT_FLOAT_EQ(shots[4].y - shots[3].y, 81 - 68);
+}
+
+TEST_F(HeroesJourney, JormungandsShortSpinStrikesAgainAndAgain) {
+    CharacterBase* jormungand = boss(kJormungand, 700);
+    jormungand->setForceStand(true);
+    CharacterBase* near = ally(kHeimdallr, 620);  // Which no blow throws back
+    near->setForceStand(true);
+    near->setSuper(false);
+    near->setHPMax(kEndlessHP);
+    near->setHP(kEndlessHP);
+    useSlot(jormungand, 3);
+    ASSERT_EQ(skillClass(jormungand), 16);
+    EXPECT_GE(lossesFor(near, 3).size(), 4U);
+    EXPECT_EQ(jormungand->getNowActionType(), ActionType::Stand);
+}
+
 // Those who move and fall in ways of their own
 
 namespace {

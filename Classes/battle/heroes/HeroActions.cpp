@@ -9,6 +9,9 @@
 #include "battle/heroes/ActionAttackFreyr.h"
 #include "battle/heroes/ActionAttackGarmr.h"
 #include "battle/heroes/ActionAttackHeimdallr.h"
+#include "battle/heroes/ActionAttackHel.h"
+#include "battle/heroes/ActionAttackHrungnir.h"
+#include "battle/heroes/ActionAttackJormungand.h"
 #include "battle/heroes/ActionAttackNidhogg.h"
 #include "battle/heroes/ActionAttackThor.h"
 #include "battle/heroes/ActionAttackTroll.h"
@@ -46,6 +49,8 @@ struct KindAction {
 
 // The heroes' attacks, in the order in which their kinds are asked.
 constexpr std::array kHeroAttacks{
+    KindAction{&CharacterKind::isJormungand, &makeAction<ActionAttackJormungand>},
+    KindAction{&CharacterKind::isHel, &makeAction<ActionAttackHel>},
     KindAction{&CharacterKind::isTroll, &makeAction<ActionAttackTroll>},
     KindAction{&CharacterKind::isNidHogg, &makeAction<ActionAttackNidhogg>},
     KindAction{&CharacterKind::isThor, &makeAction<ActionAttackThor>},
@@ -56,6 +61,7 @@ constexpr std::array kHeroAttacks{
     KindAction{&CharacterKind::isFreyr, &makeAction<ActionAttackFreyr>},
     KindAction{&CharacterKind::isSurt, &makeAction<ActionATtackSurt>},
     KindAction{&CharacterKind::isGarmr, &makeAction<ActionAttackGarmr>},
+    KindAction{&CharacterKind::isHrungnir, &makeAction<ActionAttackHrungnir>},
     KindAction{&CharacterKind::isYmir, &makeAction<ActionAttackYmir>},
 };
 

@@ -1,0 +1,78 @@
+#include "battle/heroes/ActionAttackHrungnir.h"
+
+#include "battle/actions/ActionRules.h"
+#include "battle/session/GameEventManager.h"
+
+using namespace actions;
+using namespace engine;
+
+namespace {
+
+constexpr int kSummonWithAura = 66;
+constexpr float kVolleyLead = 30;
+constexpr int kWarpZ = 66;
+
+}  // namespace
+
+void ActionAttackHrungnir::update(float dt) {
+    if (!guard(dt)) return;
+    checkImpactTime();
+    if (isCurrent()) checkEndAni();
+    updateMissile(dt);
+    updateAura(dt);
+}
+
+void ActionAttackHrungnir::fireImpact(int impact) {
+    if (typeOf(*m_skill) == SkillType::Missile) {
+        if (m_skill->missile_shoot_type == ShootType::kMarchingBurst) {
+            armVolley();
+        } else {
+            createMissile(m_skill->missile_id, m_owner->getPosition());
+        }
+    } else if (m_skill->class_ == kSummonWithAura) {
+        m_auraCountdown = m_skill->per_time;
+        regenUnit();
+    } else {
+        checkDamageSkill(impact);
+    }
+}
+
+void ActionAttackHrungnir::regenUnit() {
+    if (m_skill->summon_wave_id < 1) return;
+    GameEventManager::getInstance()->addWave({.waveId = m_skill->summon_wave_id,
+                                              .placement = WavePlacement::Beside,
+                                              .humanTeam = m_owner->isHumanTeam(),
+                                              .position = m_owner->getPosition(),
+                                              .range = static_cast<int>(m_owner->getWidthHalfBack())});
+    playSummonEffect();
+}
+
+void ActionAttackHrungnir::playSummonEffect() {
+    if (!isBattleScene()) return;
+    playEffect("witch_warp_001_01", "attack", aheadOf(*m_owner, -m_owner->getWidthHalfBack()), kWarpZ);
+}
+
+Vec2 ActionAttackHrungnir::volleyPosition() {
+    const float lead = static_cast<float>(m_owner->row().width_half_front) + kVolleyLead +
+                       static_cast<float>(m_volley.shots * (m_skill ? m_skill->missile_add_value : 0));
+    return inFrontOf(*m_owner, {lead, 0});
+}
+
+void ActionAttackHrungnir::updateAura(float dt) {
+    if (!m_skill || m_skill->class_ != kSummonWithAura) return;
+    if (!countDown(m_auraCountdown, dt)) return;
+    m_hitCount = 0;
+    m_auraCountdown = m_skill->per_time;
+
+    const Vec2 position = m_owner->getPosition();
+    const float reach =
+        position.x + ahead(*m_owner) * (m_owner->getAttackRange() + static_cast<float>(m_skill->getScope(1)));
+    const int impact = m_skill->m_attackCount;
+    if (m_owner->isHumanTeam()) {
+        checkDamageByUndeadCharacter(position, reach, impact);
+        checkDamageByUndeadPortal(position, reach, impact);
+    } else {
+        checkDamageByHumanCharacter(position, reach, impact);
+        checkDamageByHumanTank(position, reach, impact);
+    }
+}
