@@ -5,10 +5,12 @@
 #include "data/player/GameDataManager.h"
 #include "data/rewards/AdventureDataManager.h"
 #include "data/stage/StageManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
 #include "rig/RigAniNode.h"
+#include "server/model/Seasons.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "foundation/Text.h"
@@ -146,6 +148,27 @@ TEST_F(LobbyJourney, PullingTheMapPastItsEdgeTurnsToAChapterThatIsOpen) {
     EXPECT_EQ(state().getCurChapter(), 1);
 }
 
+TEST_F(LobbyJourney, WhileTheSeasonsAreTalliedTheArenaButtonCountsDownAndStaysShut) {
+    constexpr TextId kTallying{720000014};
+    constexpr TextId kArenaTallying{720000016};
+    allowUnbuilt("PopupTable::create");  // The sales.
+    const auto start = static_cast<server::Millis>(engine::clock::nowMilliseconds());
+    engine::clock::setByHand(static_cast<double>(server::startOfTally(start) + 3 * server::kMinute));
+    const Player player = logIn({.level = 20, .stage = 21, .scene = SceneType::WorldMap});
+    player.passAnnouncements();
+    const std::string tallying = formatText(kTallying);
+    EXPECT_TRUE(player.reads(tallying + "\n6 : "));  // Minutes and seconds left.
+    saveScreenshot("lobby-map-tallying");
+
+    player.tap(kArenaButton);
+    player.waitFor(kArenaTallying);
+    player.pressBack();
+
+    engine::clock::advanceByHand(8 * 60'000.0);
+    player.wait(1);
+    EXPECT_FALSE(player.reads(tallying));
+}
+
 TEST_F(LobbyJourney, AReservedStageWithoutARowDoesNotLockTheMap) {
     constexpr int kBeyondTheLastStage = 91;
     allowUnbuilt("PopupTable::create");  // The sales.
@@ -227,6 +250,20 @@ TEST_F(LobbyJourney, TheVillageShowsItselfThenItsNoticeAndTheLevelUpBeforeItTake
     EXPECT_FALSE(PopupManager::sharedPopupManager()->hasNotices());
     EXPECT_TRUE(screenTakesTaps());
     saveScreenshot("lobby-village");
+}
+
+TEST_F(LobbyJourney, TheLevelTooltipShowsOnlyWhileTheLevelIsHeld) {
+    const Player player = logIn({.level = 8, .stage = 3, .scene = SceneType::MainLobbyCave});
+    player.passAnnouncements();
+    const std::string progress = fmt::format("{:.1f}%", state().getExpPercentage(0) * 100);
+    EXPECT_FALSE(player.reads(progress));
+    player.hold(Picture{"ui_nonpack/header_userinfo_bg.png"}, 0.3f, [&] {
+        EXPECT_TRUE(player.reads(progress));
+        saveScreenshot("lobby-level-tooltip");
+    });
+    EXPECT_FALSE(player.reads(progress));
+    EXPECT_EQ(player.scene(), SceneType::MainLobbyCave);
+    EXPECT_TRUE(player.popups().empty());
 }
 
 TEST_F(LobbyJourney, ATouchDuringTheVillageIntroPlaysTheRestFiveTimesFaster) {

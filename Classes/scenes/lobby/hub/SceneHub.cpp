@@ -232,21 +232,28 @@ void SceneHub::refreshExp() {
     if (m_header) m_header->refreshExp();
 }
 
+// The countdown stands beside the button rather than on it, or the button's grey would dim it too.
 void SceneHub::updateRewardResetLabel(BottomButton which, RewardResetWindow& mode, TextId caption, bool captionFirst) {
-    constexpr std::string_view kName = "countdown";
     Widget* button = getMenuButton(which);
-    if (!button) return;
-    auto* label = button->getChildByName<Label>(kName);
+    if (!button || !button->getParent()) return;
+    const std::string name = fmt::format("countdown {}", static_cast<int>(which));
+    auto* label = button->getParent()->getChildByName<Label>(name);
     if (!mode.updateRewardResetTime()) {
         if (label) button->setColor(palette::kWhite);
         return removeAndClear(label);
     }
     if (!label) {
         button->setColor(kClosedTint);
-        label = kit::label(button, "",
-                           {.at = button->getContentCenter(), .size = 10, .color = palette::kGold, .box = {100, 50}});
-        label->setName(kName);
+        label = kit::label(button->getParent(), "",
+                           {.at = button->getPosition(),
+                            .size = 10,
+                            .color = palette::kGold,
+                            .box = {100, 50},
+                            .outline = true,
+                            .z = button->getZOrder() + 1});
+        label->setName(name);
     }
+    label->setVisible(button->isVisible());
     const Calendar left(Calendar::Kind::Duration, mode.getRewardResetEnd_RemainTime());
     const std::string time = fmt::format("{} : {}", left.minute, left.second);
     label->setText(captionFirst ? formatText(caption) + "\n" + time : time + "\n" + formatText(caption));
