@@ -66,14 +66,15 @@ engine::Vec2 archerButton() {
 class HudJourney : public Journey {
 protected:
     /// Starts stage 5 as the stage popup does, by asking the server.
-    Player enter(Seed seed, const std::function<void(StageTemplate&)>& change = {}, bool fastBefore = false) {
+    /// `chosenBefore` is what the player chose for auto and fast battle on the stages before.
+    Player enter(Seed seed, const std::function<void(StageTemplate&)>& change = {}, bool chosenBefore = false) {
         if (!seed.diamonds) seed.diamonds = 100;
         if (seed.things.empty()) seed.things = {kArcher};
         const Player player = logIn(seed);
         settings().setPrologue(false);
         m_stage = *templates().findStageTemplateByStage(kClearedStage);
-        settings().setSaveAutoBattle(GameMode::Single, false);
-        settings().setSaveFastBattle(GameMode::Single, fastBefore);
+        settings().setSaveAutoBattle(GameMode::Single, chosenBefore);
+        settings().setSaveFastBattle(GameMode::Single, chosenBefore);
         if (change) change(m_stage);
         StageManager::getInstance()->initStage(&m_stage);
         NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kClearedStage, false);
@@ -162,8 +163,11 @@ TEST_F(HudJourney, AutoBattleSpendsFixedEnergyAndBothSwitchesAreSaved) {
 
 TEST_F(HudJourney, PauseFreezesTheStepsAndGivingUpLoses) {
     const Player player = enter({.stage = kClearedStage}, {}, true);
-    EXPECT_FALSE(settings().isFastBattle());  // Chosen on the stages before, but locked on the newest one.
+    // Chosen on the stages before, but locked on the newest one.
+    EXPECT_FALSE(settings().isFastBattle());
     EXPECT_EQ(engine::Director::get().getGameSpeed(), 1);
+    EXPECT_FALSE(settings().isAutoBattle());
+    EXPECT_FALSE(player.sees(Picture{"common_battleorder_flag.png"}));
     player.tap(Picture{"ingame_b_2x_normal.png"});
     EXPECT_TRUE(player.sees(TextId{720000313}));
     saveScreenshot("hud-locked");

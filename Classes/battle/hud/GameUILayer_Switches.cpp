@@ -112,10 +112,9 @@ void GameUILayer::enableAutoBattleMenu(bool enabled) {
 
 void GameUILayer::initFastBattleMenu() {
     removeAndClear(m_fastSwitch);
-    // A locked switch runs at the normal speed, whatever was chosen on the stages before.
-    const bool usable = player().canFastBattle();
-    const bool on = usable && player().isSaveFastBattle(stage().getGameMode());
-    m_fastSwitch = m_buttonLayer->addChild(make<BattleSwitch>("ingame_b_2x", !usable, [this] { onFastBattle(); }));
+    const bool on = player().isSaveFastBattle(stage().getGameMode());
+    m_fastSwitch = m_buttonLayer->addChild(
+        make<BattleSwitch>("ingame_b_2x", !player().canFastBattle(), [this] { onFastBattle(); }));
     m_fastSwitch->setPosition(fromTopRight(64, 54));
     m_fastSwitch->setOn(on);
     runFast(on);
