@@ -19,10 +19,10 @@ void ActionDropSpider::enter(int argument) {
 
     m_owner->setChangeListType(ChangeListType::TakeOff);
     releaseSpriteLIne();
-    m_thread = m_owner->addChild(engine::Sprite::createWithFrameName("spider_line.png"));
-    if (m_thread) {
-        m_thread->setAnchorPoint({0.5f, 0});
-        m_thread->setPosition(0, 0);
+    if (auto* thread = m_owner->addChild(engine::Sprite::createWithFrameName("spider_line.png"))) {
+        thread->setAnchorPoint({0.5f, 0});
+        thread->setPosition(0, 0);
+        m_thread = thread;
     }
     m_threadTop = m_owner->getPosition();
 }
@@ -75,7 +75,6 @@ void ActionDropSpider::landInto(ActionType next) {
 }
 
 void ActionDropSpider::releaseSpriteLIne() {
-    if (!m_thread) return;
-    m_thread->removeFromParent();
+    if (engine::Sprite* thread = m_thread) thread->removeFromParent();
     m_thread = nullptr;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/actions/ActionBase.h"
+#include "engine/core/Ref.h"
 
 class ActionDropSpider : public ActionBase {
 public:
@@ -20,7 +21,7 @@ private:
     void landInto(ActionType next);
 
     float m_fallSpeed = 50;
-    engine::Sprite* m_thread = nullptr;  // A child of the spider.
+    engine::WeakPtr<engine::Sprite> m_thread;  // A child of the spider.
     engine::Vec2 m_threadTop;
     bool m_hanging = false;
 };
