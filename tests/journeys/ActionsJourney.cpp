@@ -10,9 +10,11 @@
 #include "battle/heroes/HeroActions.h"
 #include "battle/machine/HumanTank.h"
 #include "battle/machine/UndeadPortal.h"
+#include "battle/missiles/MissileBase.h"
 #include "battle/missiles/MissileManager.h"
 #include "battle/towers/TowerBase.h"
 #include "battle/towers/TowerManager.h"
+#include "battle/units/Buff.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "support/BattlefieldTest.h"
 
@@ -302,14 +304,16 @@ TEST_F(ActionsJourney, EveryKindOfFighterHurtsItsEnemyAndCanDie) {
     for (const auto& [id, record] : templates().getCharacterTemplates()) {
         const CharacterTemplate& row = *record;
         const bool champion = row.isHumanType() && row.tier == 5;
-        // The eagle rides on its archer and never walks.
-        const bool walker = row.isUndeadType() && !row.isFlyType() && !row.isBeastEagle() && row.m_speed > 0;
-        if (!champion && !walker) continue;
+        // The eagle rides on its archer and never walks. Flyers come down on their own ways, with their own tests.
+        const bool undead = row.isUndeadType() && !row.isBeastEagle() && !row.isFlyType();
+        if (!champion && !undead) continue;
         SCOPED_TRACE(id);
         restartBattle();
         const CharacterBase* enemy = dummy(!champion, champion ? 400 : 800);
         const WeakPtr<CharacterBase> unit =
             units().createCharacter({.templateId = id, .level = 10, .humanTeam = champion});
+        // What is rooted to the ground is met where it stands.
+        if (row.m_speed <= 0) unit->setPositionX(enemy->getFrontX() + unit->calculateAttackRange() - 10);
         EXPECT_TRUE(fightUntil([&] { return isHurt(enemy); }, 40));
         fightFor(8);
 
@@ -430,6 +434,96 @@ TEST_F(ActionsJourney, ABlowFillsItsCountWithUnitsFirstThenTowersThenHitsTheCast
         EXPECT_EQ(castle->getHP() < castleHP, blow.castleHit);
     }
     units().setUndeadPortal(nullptr);
+}
+
+TEST_F(ActionsJourney, AFallenGargoyleFadesOnceItHasStruckTheGround) {
+    for (int kind = 1; kind <= 5; ++kind) {
+        SCOPED_TRACE(kind);
+        const WeakPtr<CharacterBase> gargoyle = spawn(kGargoyle + kind - 1, false, 600);
+        stepBattle();
+        gargoyle->die(false);
+        EXPECT_TRUE(fightUntil([&] { return isGone(gargoyle); }, 3));
+    }
+}
+
+TEST_F(ActionsJourney, SomeKindsLeaveSomethingBehindWhenTheyDie) {
+    constexpr int kDarkBomber = 110210103;
+    constexpr int kBloodBomber = 110210102;
+    constexpr int kGoldSpecter = 110201105;
+    constexpr int kSmallSpider = 110211101;
+    constexpr int kFireGolem = 110232101;
+    constexpr int kBlast = 252001285;
+    constexpr int kVenom = 230216201;
+    const auto unitsOf = [](int templateId, bool humanTeam) {
+        return std::ranges::count_if(units().getCharacters(humanTeam),
+                                     [&](const CharacterBase* unit) { return unit->row().id == templateId; });
+    };
+    const auto missilesOf = [](int templateId) {
+        return std::ranges::count_if(MissileManager::sharedMissileManager()->getMissiles(),
+                                     [&](const MissileBase* missile) { return missile->row().id == templateId; });
+    };
+    const auto poisonPools = [] {
+        return std::ranges::count_if(
+            towers(), [](const TowerBase* tower) { return tower->row().id == templates().getTowerPoisonID(); });
+    };
+
+    const struct {
+        int templateId;
+        bool humanTeam;
+        std::function<long()> left;
+    } deaths[] = {
+        {kDarkBomber, false, poisonPools},
+        {kBloodBomber, false, [&] { return unitsOf(kSmallSpider, false); }},
+        {kGoldSpecter, false, [&] { return missilesOf(kBlast); }},
+        {kWarrior, true, [&] { return unitsOf(kFireGolem, false); }},  // With three doses of venom
+    };
+    for (const auto& death : deaths) {
+        SCOPED_TRACE(death.templateId);
+        restartBattle();
+        MissileManager::sharedMissileManager()->delAll();
+        CharacterBase* unit = dummy(death.humanTeam, 500, death.templateId);
+        for (int dose = 0; death.humanTeam && dose < Buff::kFullStack; ++dose) {
+            unit->addBuff(kVenom);
+            stepBattle();
+        }
+        EXPECT_EQ(unit->hasPoisonStackFull(), death.humanTeam);
+        EXPECT_EQ(death.left(), 0);
+        unit->die(false);
+        EXPECT_TRUE(fightUntil([&] { return death.left() > 0; }, 3));
+    }
+}
+
+TEST_F(ActionsJourney, ABansheeComesOutOfHidingBeforeItAttacks) {
+    constexpr int kBanshee = 110202101;
+    const CharacterBase* hero = dummy(true, 300, kWarrior);
+    CharacterBase* banshee = spawn(kBanshee, false, 600);
+    stepBattle();
+    ASSERT_TRUE(banshee->hasPassiveHide());
+    EXPECT_FALSE(banshee->canAttackable());
+
+    ASSERT_TRUE(fightUntil([&] { return banshee->hasPassiveHideDelete(); }));
+    EXPECT_FALSE(banshee->isAttackAction());
+    ASSERT_TRUE(fightUntilAction(banshee, ActionType::Attack));
+    EXPECT_FALSE(banshee->hasPassiveHide());
+    EXPECT_TRUE(fightUntil([&] { return isHurt(hero); }, 3));
+}
+
+TEST_F(ActionsJourney, AGoldCyclopsChargesWhomItSeesAndADeathWormComesUpUnderIt) {
+    constexpr int kGoldCyclops = 110206105;
+    constexpr int kDeathWorm = 110231101;
+    const struct {
+        int templateId;
+        int firstSkill;
+    } ambushers[] = {{kGoldCyclops, 240206302}, {kDeathWorm, 240231101}};
+    for (const auto& ambusher : ambushers) {
+        SCOPED_TRACE(ambusher.templateId);
+        restartBattle();
+        dummy(true, 200, kWarrior);
+        CharacterBase* unit = spawn(ambusher.templateId, false, 700);
+        const ActionBase* attack = unit->findAction(ActionType::Attack);
+        ASSERT_TRUE(fightUntilAction(unit, ActionType::Attack));
+        EXPECT_EQ(attack->getSkillTemplate()->id, ambusher.firstSkill);
+    }
 }
 
 TEST_F(ActionsJourney, ChampionsLeaveTheirTowersOnTheField) {
