@@ -107,6 +107,20 @@ bool ActionAttackHero::isCurrent() const {
     return m_owner->getNowAction() == this;
 }
 
+bool ActionAttackHero::crossed(float seconds) const {
+    return Util::isAbove(seconds, m_owner->getPreAniTime()) && Util::isUnder(seconds, m_owner->getAniTime());
+}
+
+MissileOwnerData ActionAttackHero::skillMissileOwner(int volleyIndex) const {
+    return {.ownerType = MissileOwnerType::Character,
+            .level = m_owner->getLevel(),
+            .strengthenLevel = 0,
+            .grade = 1,
+            .humanTeam = m_owner->isHumanTeam(),
+            .critical = m_critical,
+            .volleyIndex = volleyIndex};
+}
+
 void ActionAttackHero::update(float dt) {
     if (!guard(dt)) return;
     checkImpactTime();

@@ -5,6 +5,7 @@
 
 #include "battle/actions/ActionBase.h"
 #include "battle/heroes/HeroAttackRules.h"
+#include "battle/missiles/MissileOwnerData.h"
 
 class ActionAttackHero : public ActionBase {
 public:
@@ -33,6 +34,11 @@ protected:
     bool isAppearance() const { return m_appearance; }
     /// False once something, such as damage drawn back on the hero, has ended the attack.
     bool isCurrent() const;
+    /// Whether the animation went past this moment in the latest step, its very start included.
+    bool crossed(float seconds) const;
+    /// The shooter of a missile that a skill makes itself: the hero's side, level and critical hit, grade 1, no
+    /// strengthening and no damage of its own.
+    MissileOwnerData skillMissileOwner(int volleyIndex) const;
 
     // The steps of `enter`, in order
     /// Leaves the skill empty, and reports it, when the argument or the draw names none.

@@ -64,10 +64,6 @@ void ActionAttackNidhogg::exit() {
     if (RigAniNode* fire = m_fireNode) fire->setVisible(false);
 }
 
-bool ActionAttackNidhogg::crossed(float seconds) const {
-    return Util::isAbove(seconds, m_owner->getPreAniTime()) && Util::isUnder(seconds, m_owner->getAniTime());
-}
-
 void ActionAttackNidhogg::fireImpactsByClass() {
     const AniTemplate* animation = m_owner->getAniTemplate();
     if (!animation) return;
@@ -86,18 +82,7 @@ void ActionAttackNidhogg::updateBlackhole(const AniTemplate& animation) {
     if (!crossed(impactTime(animation, 0))) return;
     const MissileTemplate* hole = tables().findMissileTemplate(m_skill->missile_id);
     if (!hole) return;
-    const MissileOwnerData owner{.ownerType = MissileOwnerType::Character,
-                                 .level = m_owner->getLevel(),
-                                 .strengthenLevel = 0,
-                                 .grade = 1,
-                                 .humanTeam = m_owner->isHumanTeam(),
-                                 .critical = m_critical,
-                                 .volleyIndex = 1,
-                                 .damage = {.attackPower = 0,
-                                            .bossAddDamageRate = 1,
-                                            .humanUnitAddDamageRate = 1,
-                                            .criticalDamageRate = 1,
-                                            .addDamage = 0}};
+    const MissileOwnerData owner = skillMissileOwner(1);
     MissileManager::sharedMissileManager()->createMissile(hole, owner, m_owner->getPosition(), m_owner->isFaceRight(),
                                                           m_owner->getLineIndex() + kMissileZOverLane);
 }

@@ -24,8 +24,6 @@ protected:
     void checkEndAni() override;
 
 private:
-    /// Whether the owner's animation passed this moment in the latest step, its start included.
-    bool crossed(float seconds) const;
     void fireImpactsByClass();
     void updateBlackhole(const AniTemplate& animation);
     void updateBless(const AniTemplate& animation);

@@ -47,10 +47,6 @@ void ActionAttackThor::update(float dt) {
     if (isCurrent()) checkEndAni();
 }
 
-bool ActionAttackThor::crossed(float seconds) const {
-    return Util::isAbove(seconds, m_owner->getPreAniTime()) && Util::isUnder(seconds, m_owner->getAniTime());
-}
-
 void ActionAttackThor::updateStorm(float dt) {
     const AniTemplate* animation = m_owner->getAniTemplate();
     if (!animation || animation->m_impactTimes.size() != 2) return;

@@ -14,8 +14,6 @@ protected:
     void startSkill() override;
 
 private:
-    /// Whether the owner's animation passed this moment in the latest step, its start included.
-    bool crossed(float seconds) const;
     void updateStorm(float dt);
     void updateBlows();
     /// A point at Thor, `ahead` further in the way he looks and `up` higher.

@@ -41,10 +41,6 @@ void ActionAttackTroll::update(float dt) {
     if (isCurrent()) checkEndAni();
 }
 
-bool ActionAttackTroll::crossed(float seconds) const {
-    return Util::isAbove(seconds, m_owner->getPreAniTime()) && Util::isUnder(seconds, m_owner->getAniTime());
-}
-
 void ActionAttackTroll::fireImpactsByClass() {
     const AniTemplate* animation = m_owner->getAniTemplate();
     if (!animation) return;
@@ -122,18 +118,9 @@ void ActionAttackTroll::updateThrowBombs(const AniTemplate& animation) {
     for (int bomb = 0; bomb < kBombCount; ++bomb) {
         const MissileTemplate* row = tables().findMissileTemplate(m_skill->missile_id);
         if (!row) continue;
-        MissileOwnerData owner{.ownerType = MissileOwnerType::Character,
-                               .level = level,
-                               .strengthenLevel = 0,
-                               .grade = 1,
-                               .humanTeam = m_owner->isHumanTeam(),
-                               .critical = m_critical};
-        owner.damage = {.attackPower = calculateAttackPower(row->getAttackPowerMin(level, strengthen),
-                                                            row->getAttackPowerMax(level, strengthen)),
-                        .bossAddDamageRate = 1,
-                        .humanUnitAddDamageRate = 1,
-                        .criticalDamageRate = 1,
-                        .addDamage = 0};
+        MissileOwnerData owner = skillMissileOwner(0);
+        owner.damage.attackPower =
+            calculateAttackPower(row->getAttackPowerMin(level, strengthen), row->getAttackPowerMax(level, strengthen));
         MissileBase* missile = MissileManager::sharedMissileManager()->createMissile(
             row, owner, m_owner->getPosition(), true, m_owner->getLineIndex() + kMissileZOverLane);
         if (!missile) continue;

@@ -13,8 +13,6 @@ public:
     engine::Vec2 getProvokeSpot() const { return m_provokeSpot; }
 
 private:
-    /// Whether the owner's animation passed this moment in the latest step, its start included.
-    bool crossed(float seconds) const;
     void fireImpactsByClass();
     void updateAppearance(const AniTemplate& animation);
     // The three smashing blows, which land alike.

@@ -61,10 +61,6 @@ void ActionAttackTyr::fireImpact(int /*impact*/) {
     }
 }
 
-bool ActionAttackTyr::crossed(float seconds) const {
-    return Util::isAbove(seconds, m_owner->getPreAniTime()) && Util::isUnder(seconds, m_owner->getAniTime());
-}
-
 void ActionAttackTyr::updateTremor() {
     const AniTemplate* animation = m_owner->getAniTemplate();
     if (!animation) return;

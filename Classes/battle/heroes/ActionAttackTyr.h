@@ -17,8 +17,6 @@ protected:
     void fireImpact(int impact) override;
 
 private:
-    /// Whether the owner's animation passed this moment in the latest step, its start included.
-    bool crossed(float seconds) const;
     void updateTremor();
     void playTyrGroundEffect(engine::Vec2 point);
 };
