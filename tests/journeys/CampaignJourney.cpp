@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/session/GameManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
@@ -6,6 +8,7 @@
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "support/Journey.h"
+#include "support/StageTable.h"
 
 namespace {
 
@@ -23,6 +26,10 @@ const std::vector<int> kFirstHeroes{110101011, 110102011, 110103011,
                                     110104011};  // By class: the first warrior, then the first wins.
 
 struct CampaignJourney : Journey {
+    StageTable stageTable() {
+        return {[this](const Seed& seed) { return logIn(seed); }, server()};
+    }
+
     Player arriveAsANewcomer() {
         const Player player = launch();
         player.waitFor(PopupType::WebTerms);
@@ -148,4 +155,36 @@ TEST_F(CampaignJourney, ThreeStagesWonByTapsAloneAreKeptOverARestart) {
     EXPECT_GE(server().account().stars.at(4), 1);
 }
 
+// The table of all stages, a chapter to a process. Each stage is fought on auto by the party that reaches it, and won;
+// a player who does nothing loses it, once Midgard's lessons are over. The first stages are won within two minutes.
+constexpr int kStagesPerChapter = 10;
+constexpr int kLastLesson = 4;
+constexpr float kFirstStagesTime = 120;
+
+void expectChapterBalanced(StageTable table, int chapter) {
+    for (int stage = kStagesPerChapter * (chapter - 1) + 1; stage <= kStagesPerChapter * chapter; ++stage) {
+        SCOPED_TRACE(fmt::format("stage {} with heroes of level {}", stage, StageTable::intendedLevel(stage)));
+        if (stage > kLastLesson) {
+            const StageTable::Outcome idle = table.fight(stage, true);
+            EXPECT_TRUE(idle.over && !idle.won) << "idle, after " << idle.seconds << " s";
+        }
+        const StageTable::Outcome fought = table.fight(stage, false);
+        EXPECT_TRUE(fought.won) << "on auto, after " << fought.seconds << " s";
+        if (chapter == 1 && stage <= kLastLesson) {
+            EXPECT_LT(fought.seconds, kFirstStagesTime);
+        }
+    }
+}
+
+TEST_F(CampaignJourney, MidgardIsWonOnAuto) { expectChapterBalanced(stageTable(), 1); }
+TEST_F(CampaignJourney, AlfheimIsWonOnAuto) { expectChapterBalanced(stageTable(), 2); }
+TEST_F(CampaignJourney, SvartalfheimIsWonOnAuto) { expectChapterBalanced(stageTable(), 3); }
+TEST_F(CampaignJourney, NidavellirIsWonOnAuto) { expectChapterBalanced(stageTable(), 4); }
+TEST_F(CampaignJourney, JotunheimIsWonOnAuto) { expectChapterBalanced(stageTable(), 5); }
+TEST_F(CampaignJourney, MuspellheimIsWonOnAuto) { expectChapterBalanced(stageTable(), 6); }
+TEST_F(CampaignJourney, VanaheimIsWonOnAuto) { expectChapterBalanced(stageTable(), 7); }
+TEST_F(CampaignJourney, NiflheimIsWonOnAuto) { expectChapterBalanced(stageTable(), 8); }
+TEST_F(CampaignJourney, AsgardIsWonOnAuto) { expectChapterBalanced(stageTable(), 9); }
+
 }  // namespace
+

@@ -235,7 +235,8 @@ bool ActionDie::isTimeToFade(float landingTime) const {
         row.isCatapult() || row.isThor() || row.isGargoyleDark() || row.isJjong() || row.isCannibalPlant();
     if (neverFades || m_rebirth.pending) return false;
     if (row.isDropship()) return Util::isOver(m_owner->getAniTime(), landingTime + kDropshipFadeDelay);
-    if (fallsDead(row)) return Util::isOver(m_owner->getAniTime(), landingTime);
+    // Without an impact the landing is the animation's end, which its time never passes.
+    if (fallsDead(row)) return Util::isOver(m_owner->getAniTime(), landingTime) || m_owner->isEndAni();
     return m_owner->isEndAni();
 }
 

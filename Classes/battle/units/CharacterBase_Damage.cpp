@@ -287,7 +287,9 @@ void CharacterBase::minusHP(double amount, bool knockbackDeath, bool ignoreSuper
     amount = std::max(std::min(amount, m_hp), 0.0);
     if (!isWorldBoss()) m_hp -= amount;
     if (isBigBoss() || isWorldBoss()) player->addBossAccrueDamage(amount);
-    unitRules::loseTeamHP(m_humanTeam, amount);
+    // The team's bar counts whole points. It loses those that the unit loses, so that it is empty when all are dead,
+    // however small the blows were.
+    unitRules::loseTeamHP(m_humanTeam, isWorldBoss() ? amount : std::floor(previous) - std::floor(m_hp));
 
     if (m_hp <= 0) {
         m_hp = 0;

@@ -222,7 +222,9 @@ void SceneLoading::loadTower(int towerId) {
     const TowerTemplate* tower = templates().findTowerTemplate(towerId);
     if (!tower) return;
     if (tower->plist_name.find('.') != std::string::npos) {
-        addLoading(fmt::format("tower/{}png", UtilString::getFilenameAtFullname(tower->plist_name)));
+        // The sheets of the towers drawn by skeletons are named with their folder.
+        const bool hasFolder = tower->plist_name.find('/') != std::string::npos;
+        addLoading(fmt::format("{}{}png", hasFolder ? "" : "tower/", UtilString::getFilenameAtFullname(tower->plist_name)));
     }
     addResource(tower->preload_1);
     addResource(tower->preload_2);

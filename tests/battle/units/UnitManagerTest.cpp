@@ -78,6 +78,22 @@ TEST_F(UnitManager, ACharmedUnitChangesSidesWithItsHPAndComesBack) {
     EXPECT_EQ(arena->getCurHPMe(), 0);
 }
 
+TEST_F(UnitManager, TheFoesBarIsEmptyWhenTheLastFoeFallsHoweverSmallTheBlows) {
+    auto* arena = ArenaManager::sharedInstance();
+    arena->setArenaMode(true);
+    arena->setTotalHPEnemy(2000);
+    arena->setCurHPEnemy(2000);
+    for (CharacterBase* foe : {post(kSkeleton, false, 600), post(kSkeleton, false, 700)}) {
+        while (!foe->isDie()) foe->minusHP(2.7, false, false);
+    }
+    EXPECT_EQ(arena->getCurHPEnemy(), 0);
+}
+
+TEST_F(UnitManager, AGargoyleThatFallsDeadLeavesTheField) {
+    units().createUndead(kGargoyle, 1)->die(false);
+    EXPECT_TRUE(fightUntil([] { return units().getUndeadFlyCharactersCount() == 0; }, 10));
+}
+
 TEST_F(UnitManager, ADeathBlastStopsAtItsCount) {
     const auto skill =
         recordOf<SkillTemplate>(R"({"scope": 400, "att_count": 2, "att_min": 110, "att_max": 110, "critical": 1})");
