@@ -28,6 +28,7 @@ namespace {
 constexpr int kRogue = 110102011;
 constexpr int kArcher = 110103011;
 constexpr int kArcherCost = 20;
+constexpr int kFreyja = 110302101;
 constexpr int kClearedStage = 5;
 constexpr int kSilverTier = 670302001;
 constexpr TextId kMusic{5001};
@@ -122,7 +123,6 @@ TEST_F(HudJourney, SummoningCostsEnergyAndDiamondsBuyMore) {
 }
 
 TEST_F(HudJourney, ANumenPaidInDiamondsGreysTheChargeThatTheyNoLongerBuy) {
-    constexpr int kFreyja = 110302101;
     constexpr int kNumenPrice = 20;  // One summon horn, at the diamonds of one.
     const Player player = enter({.stage = kClearedStage + 1, .diamonds = kNumenPrice + 5, .things = {kArcher, kFreyja}},
                                 [](StageTemplate& stage) { stage.usable_numen = true; });
@@ -143,6 +143,28 @@ TEST_F(HudJourney, ANumenPaidInDiamondsGreysTheChargeThatTheyNoLongerBuy) {
     player.tap(charge);
     player.settle();
     EXPECT_TRUE(server().requests(Command::ChargeMana).empty());
+}
+
+TEST_F(HudJourney, ACountedSkillShowsItsUsesLeftAndANumenBeyondPayStaysGrey) {
+    const Player player =
+        enter({.stage = kClearedStage + 1, .diamonds = 5, .things = {kArcher, kFreyja}}, [](StageTemplate& stage) {
+            stage.usable_numen = true;
+            stage.tank_skill_type = StageTankSkillType::Count;
+        });
+    tank().setSuper(true);
+    player.waitUntil([] { return !tank().isCooltimeSkill(TankSkill::kTop1); }, "the first top skill", 60);
+    player.wait(0.5f);
+    const int uses = game().getCurTankSkillUseValue(0);
+    ASSERT_GT(uses, 0);
+    EXPECT_TRUE(player.sees(Target(fmt::format("x{}", uses))));
+    player.tap(engine::Vec2{32, 156});
+    EXPECT_EQ(game().getCurTankSkillUseValue(0), uses - 1);
+    EXPECT_TRUE(player.sees(Target(fmt::format("x{}", uses - 1))));
+
+    player.tap(engine::Vec2{engine::winSize().width / 2 + 167, 37});
+    EXPECT_FALSE(hud().isUsedNumen());
+    EXPECT_EQ(CharacterManager::sharedCharacterManager()->getNumenCharacter(), nullptr);
+    saveScreenshot("hud-counted");
 }
 
 TEST_F(HudJourney, AutoBattleSpendsFixedEnergyAndBothSwitchesAreSaved) {
