@@ -611,6 +611,28 @@ int countOf(const CharacterList& list, int templateId) {
 
 }  // namespace
 
+TEST_F(HeroesJourney, TheGodsAndGreatBeastsUseEachOfTheirSkillsToItsEnd) {
+    expectAssertion(kMissingSkill);  // For the slots that hold none.
+    for (const int id : {kElune, kFreyja, kFreyr, kGarmr, kHeimdallr, kHel, kHrungnir, kJormungand}) {
+        // Slot 0 is the entrance.
+        for (int slot = 0; slot <= ActionArgument::kSkillSlotCount; ++slot) {
+            SCOPED_TRACE(testing::Message() << id << " slot " << slot);
+            restartBattle();
+            CharacterBase* hero = boss(id, 700);
+            dummy(true, 560);
+            hero->playAction(ActionType::Attack, slot == 0 ? ActionArgument::kAppearance : slotArgument(slot));
+            const int skillId = slot == 0 ? hero->getSkillAppearanceID() : hero->getSkillID(slot - 1);
+            if (skillId == 0) {
+                EXPECT_EQ(hero->getNowActionType(), ActionType::Stand);
+                continue;
+            }
+            EXPECT_TRUE(fightUntilAction(hero, ActionType::Stand, 6));
+            EXPECT_TRUE(hero->isVisible());
+            EXPECT_FALSE(hero->isSuper());
+        }
+    }
+}
+
 TEST_F(HeroesJourney, HelCharmsTheFoesNearHerToHerSideButNoGod) {
     CharacterBase* hel = boss(kHel, 700);
     hel->setForceStand(true);

@@ -133,9 +133,12 @@ bool ActionAttackJormungand::rollIntoGuardian(float dt, float& x) {
         x -= dt * m_rollSpeed;
         return true;
     }
-    if (!guardian) return false;  // Held at the line, with nobody to hold it.
-
-    // The guardian braces against the serpent until it gives up and rolls back.
+    // The guardian braces against the serpent until it gives up and rolls back. Held at the line with nobody to hold
+    // it, as where there is no war machine, it waits as long and rolls back too, rather than roll on the spot for ever.
+    if (!guardian) {
+        waitAtTheLine(dt);
+        return false;
+    }
     if (guardian->getNowActionType() == ActionType::Stand) {
         if (guardian->getNowAniType() != AniType::Skill) {
             guardian->playAni(AniType::Skill, kGuardianBlockAni, true, false);
@@ -145,12 +148,15 @@ bool ActionAttackJormungand::rollIntoGuardian(float dt, float& x) {
     } else if (guardian->getNowActionType() == ActionType::Move) {
         guardian->playAction(ActionType::Stand);
     }
-    if (countDown(m_blockWait, dt)) {
-        m_blockWait = 0;
-        m_owner->playAni(AniType::SkillBack, m_skill->ani_back_id, true, false);
-        m_spin = Spin::None;
-    }
+    waitAtTheLine(dt);
     return true;
+}
+
+void ActionAttackJormungand::waitAtTheLine(float dt) {
+    if (!countDown(m_blockWait, dt)) return;
+    m_blockWait = 0;
+    m_owner->playAni(AniType::SkillBack, m_skill->ani_back_id, true, false);
+    m_spin = Spin::None;
 }
 
 void ActionAttackJormungand::hitTheBase() {

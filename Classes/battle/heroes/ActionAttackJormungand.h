@@ -24,6 +24,7 @@ private:
     void roll(float dt);
     /// Answers whether the roll went on, rather than wait against the guardian.
     bool rollIntoGuardian(float dt, float& x);
+    void waitAtTheLine(float dt);
     void hitTheBase();
     void bounce(float dt);
     void updateShortSpin(float dt);
