@@ -82,17 +82,8 @@ void ActionAttackFreyja::updateLure(float previousTime, float time, const AniTem
     if (animation.m_impactTimes.empty() || !passed(animation.m_impactTimes[0], previousTime, time)) return;
     const MissileTemplate* row = tables().findMissileTemplate(m_skill->missile_id);
     if (!row) return;
-    const MissileOwnerData shooter{
-        .ownerType = MissileOwnerType::Character,
-        .level = m_owner->getLevel(),
-        .strengthenLevel = 0,
-        .grade = 1,
-        .humanTeam = m_owner->isHumanTeam(),
-        .critical = m_critical,
-        .volleyIndex = 1,
-        .damage = {.attackPower = 0},
-    };
-    MissileManager::sharedMissileManager()->createMissile(row, shooter, m_owner->getPosition(), m_owner->isFaceRight(),
+    MissileManager::sharedMissileManager()->createMissile(row, skillMissileOwner(1), m_owner->getPosition(),
+                                                          m_owner->isFaceRight(),
                                                           m_owner->getLineIndex() + kLureZOverLane, false);
 }
 

@@ -242,17 +242,9 @@ void ActionAttackJormungand::shootPoisonMissile() {
     if (!row) return;
     const int level = m_owner->getLevel();
     const int strengthen = m_owner->getStrengthenLevel();
-    const MissileOwnerData shooter{
-        .ownerType = MissileOwnerType::Character,
-        .level = level,
-        .strengthenLevel = 0,
-        .grade = 1,
-        .humanTeam = m_owner->isHumanTeam(),
-        .critical = m_critical,
-        .volleyIndex = m_shot,
-        .damage = {.attackPower = calculateAttackPower(row->getAttackPowerMin(level, strengthen),
-                                                       row->getAttackPowerMax(level, strengthen))},
-    };
+    MissileOwnerData shooter = skillMissileOwner(m_shot);
+    shooter.damage.attackPower =
+        calculateAttackPower(row->getAttackPowerMin(level, strengthen), row->getAttackPowerMax(level, strengthen));
     Vec2 mouth = kMouth[std::min<size_t>(m_shot, kMouth.size() - 1)];
     if (!m_owner->isHumanTeam()) mouth.x = -mouth.x;
     MissileManager::sharedMissileManager()->createMissile(row, shooter, m_owner->getPosition() + mouth,
