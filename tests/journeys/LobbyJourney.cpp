@@ -252,6 +252,22 @@ TEST_F(LobbyJourney, TheVillageShowsItselfThenItsNoticeAndTheLevelUpBeforeItTake
     saveScreenshot("lobby-village");
 }
 
+TEST_F(LobbyJourney, AnOpenSmithyLeadsToTheForge) {
+    allowUnbuilt("PopupTable::create");  // The sales.
+    allowUnbuilt("SceneTable::");        // The forge.
+    GameManager::sharedGameManager()->setMainLobbyVillageScrollOffset(-773);
+    const Player player = logIn({.level = 14, .stage = 13, .things = kTeam});
+    AdventureDataManager::sharedAdventureDataManager()->setFirstEnterScene(false);
+    GameManager::sharedGameManager()->setFirstMainLobbyVillage(false);
+    player.goTo(SceneType::MainLobbyVillage);
+    player.passAnnouncements();
+    EXPECT_TRUE(player.sees(Picture{"ui_nonpack/town_btn_forge_normal.png"}));
+    saveScreenshot("lobby-village-smithy");
+
+    player.tap(engine::Vec2{1088 - 773, 110});
+    player.waitFor(SceneType::Forge);
+}
+
 TEST_F(LobbyJourney, TheLevelTooltipShowsOnlyWhileTheLevelIsHeld) {
     const Player player = logIn({.level = 8, .stage = 3, .scene = SceneType::MainLobbyCave});
     player.passAnnouncements();
