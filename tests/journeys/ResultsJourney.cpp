@@ -146,6 +146,30 @@ TEST_F(ResultsJourney, AFirstWinLeadsThroughTheRouletteAndAChapterBossToTheMap) 
     player.waitFor(SceneType::WorldMap);
 }
 
+TEST_F(ResultsJourney, ARefusedAttackOnTheUncoveredBossCanBeTriedAgainOrLeft) {
+    const Picture kAttack{"ui_nonpack/b_battlestart_normal.png"};
+    const Player player = enterPlay({.more = [](server::World&, server::Account& account) {
+        account.sections["encounter"] = 1;
+    }});
+    win(player);
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    waitForButtons(player);
+    player.tap(kNext);
+    player.waitFor(kLater, 10);
+
+    // Chapter bosses are not fought on this server yet, so it refuses.
+    for (size_t attempt = 1; attempt <= 2; ++attempt) {
+        player.tap(kAttack);
+        player.waitUntil([&] { return !player.popups().empty(); }, "the refusal");
+        EXPECT_EQ(server().requests(Command::BigBossStart).size(), attempt);
+        player.pressBack();
+    }
+    allowUnbuilt("PopupTable::create");  // The rewards that the map announces.
+    player.tap(kLater);
+    player.waitFor(SceneType::WorldMap);
+}
+
 TEST_F(ResultsJourney, TheExperienceScreenNamesTheBoostsThatRaisedTheGain) {
     constexpr TextId kBoostsCaption{588};
     constexpr int kExpBoost = 230617001;
