@@ -304,8 +304,9 @@ TEST_F(ActionsJourney, EveryKindOfFighterHurtsItsEnemyAndCanDie) {
     for (const auto& [id, record] : templates().getCharacterTemplates()) {
         const CharacterTemplate& row = *record;
         const bool champion = row.isHumanType() && row.tier == 5;
-        // The eagle rides on its archer and never walks. Flyers come down on their own ways, with their own tests.
-        const bool undead = row.isUndeadType() && !row.isBeastEagle() && !row.isFlyType();
+        // The eagle rides on its archer and never walks. Bombers and spores come down on their own ways, with tests of
+        // their own.
+        const bool undead = row.isUndeadType() && !row.isBeastEagle() && (!row.isFlyType() || row.isGargoyle());
         if (!champion && !undead) continue;
         SCOPED_TRACE(id);
         restartBattle();
