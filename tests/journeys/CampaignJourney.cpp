@@ -176,15 +176,32 @@ void expectChapterBalanced(StageTable table, int chapter) {
     }
 }
 
-TEST_F(CampaignJourney, MidgardIsWonOnAuto) { expectChapterBalanced(stageTable(), 1); }
-TEST_F(CampaignJourney, AlfheimIsWonOnAuto) { expectChapterBalanced(stageTable(), 2); }
-TEST_F(CampaignJourney, SvartalfheimIsWonOnAuto) { expectChapterBalanced(stageTable(), 3); }
-TEST_F(CampaignJourney, NidavellirIsWonOnAuto) { expectChapterBalanced(stageTable(), 4); }
-TEST_F(CampaignJourney, JotunheimIsWonOnAuto) { expectChapterBalanced(stageTable(), 5); }
-TEST_F(CampaignJourney, MuspellheimIsWonOnAuto) { expectChapterBalanced(stageTable(), 6); }
-TEST_F(CampaignJourney, VanaheimIsWonOnAuto) { expectChapterBalanced(stageTable(), 7); }
-TEST_F(CampaignJourney, NiflheimIsWonOnAuto) { expectChapterBalanced(stageTable(), 8); }
-TEST_F(CampaignJourney, AsgardIsWonOnAuto) { expectChapterBalanced(stageTable(), 9); }
+TEST_F(CampaignJourney, MidgardIsWonOnAuto) {
+    expectChapterBalanced(stageTable(), 1);
+}
+TEST_F(CampaignJourney, AlfheimIsWonOnAuto) {
+    expectChapterBalanced(stageTable(), 2);
+}
+TEST_F(CampaignJourney, SvartalfheimIsWonOnAuto) {
+    expectChapterBalanced(stageTable(), 3);
+}
+TEST_F(CampaignJourney, NidavellirIsWonOnAuto) {
+    expectChapterBalanced(stageTable(), 4);
+}
+TEST_F(CampaignJourney, JotunheimIsWonOnAuto) {
+    expectChapterBalanced(stageTable(), 5);
+}
+TEST_F(CampaignJourney, MuspellheimIsWonOnAuto) {
+    expectChapterBalanced(stageTable(), 6);
+}
+TEST_F(CampaignJourney, VanaheimIsWonOnAuto) {
+    expectChapterBalanced(stageTable(), 7);
+}
+TEST_F(CampaignJourney, NiflheimIsWonOnAuto) {
+    expectChapterBalanced(stageTable(), 8);
+}
+TEST_F(CampaignJourney, AsgardIsWonOnAuto) {
+    expectChapterBalanced(stageTable(), 9);
+}
 
 }  // namespace
-

@@ -179,6 +179,19 @@ TEST_F(HudShowsJourney, ABossFoughtAgainStartsOverWithAFreshHud) {
     EXPECT_TRUE(player.sees(TextId{81017}));
 }
 
+TEST_F(HudShowsJourney, AQuestFoughtAgainClosesItsResultAndStartsOver) {
+    const Player player = enter({.diamonds = 100});
+    game().gameOver(false);
+    player.waitUntil([] { return hud().getResultLayer() != nullptr; }, "the result");
+    battle().responseQuestRestart(&m_stage);
+    EXPECT_EQ(hud().getResultLayer(), nullptr);
+    player.waitUntil([] { return game().isPlaying(); }, "play again");
+    player.wait(1.5f);
+    saveScreenshot("hud-quest-again");
+    EXPECT_LT(game().getPlayTime(), 2);
+    EXPECT_TRUE(player.sees(Picture{"b_charge_mana_normal.png"}));
+}
+
 TEST_F(HudShowsJourney, TheVictoryThatOpensBothSwitchesShowsThemUnlocking) {
     const Player player = enter({.stage = kStage, .diamonds = 100});
     game().gameOver(true);

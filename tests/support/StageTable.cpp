@@ -23,7 +23,7 @@ constexpr double kExperienceOfLevelTwo = 40;  // A tier 1 hero's max_exp: level 
 constexpr int kHighestLevel = 30;
 constexpr float kTableSpeed = 8;  // Steps eight times as long as the real ones, which changes little.
 constexpr float kIdleSpeed = 12;  // The most that the frame clock allows.
-constexpr float kPatience = 600;       // Seconds of play.
+constexpr float kPatience = 600;  // Seconds of play.
 constexpr float kTurn = 0.5f;
 
 const StageTemplate& stageRow(int stage) {
@@ -132,7 +132,8 @@ StageTable::Outcome StageTable::fight(int stage, bool idle) {
         } else if (!data->isAutoBattle() && player.sees(autoSwitch)) {
             player.tap(autoSwitch);  // Where auto battle is taught, it is off until tapped.
         }
-        if (game.isPlaying() && !data->isTutorial()) engine::Director::get().setGameSpeed(idle ? kIdleSpeed : kTableSpeed);
+        if (game.isPlaying() && !data->isTutorial())
+            engine::Director::get().setGameSpeed(idle ? kIdleSpeed : kTableSpeed);
         player.wait(kTurn);
     }
     return {game.isEnded(), game.isEnded() && game.isWin(), static_cast<float>(game.getPlayTime())};

@@ -224,7 +224,8 @@ void SceneLoading::loadTower(int towerId) {
     if (tower->plist_name.find('.') != std::string::npos) {
         // The sheets of the towers drawn by skeletons are named with their folder.
         const bool hasFolder = tower->plist_name.find('/') != std::string::npos;
-        addLoading(fmt::format("{}{}png", hasFolder ? "" : "tower/", UtilString::getFilenameAtFullname(tower->plist_name)));
+        addLoading(
+            fmt::format("{}{}png", hasFolder ? "" : "tower/", UtilString::getFilenameAtFullname(tower->plist_name)));
     }
     addResource(tower->preload_1);
     addResource(tower->preload_2);
