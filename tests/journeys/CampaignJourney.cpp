@@ -155,6 +155,18 @@ TEST_F(CampaignJourney, ThreeStagesWonByTapsAloneAreKeptOverARestart) {
     EXPECT_GE(server().account().stars.at(4), 1);
 }
 
+TEST_F(CampaignJourney, AClosedSiegeGateSaysWhenItOpens) {
+    const Player player = logIn({.level = 8, .stage = 6, .scene = SceneType::MainLobbyVillage});
+    player.passAnnouncements();
+    player.drag({150, 200}, {500, 200});
+    player.wait(2);
+    player.tap(Picture{"ui_nonpack/gate_inside.png"});
+    EXPECT_TRUE(player.sees(TextId{8829}));
+    EXPECT_TRUE(player.reads("chapter 3"));
+    EXPECT_EQ(player.scene(), SceneType::MainLobbyVillage);
+    saveScreenshot("campaign-closed-gate");
+}
+
 // The table of all stages, a chapter to a process. Each stage is fought on auto by the party that reaches it, and won;
 // a player who does nothing loses it, once Midgard's lessons are over. The first stages are won within two minutes.
 constexpr int kStagesPerChapter = 10;

@@ -67,6 +67,7 @@ private:
     void updateReward(float dt);
     void playTreeAni();
     void initMultiGate();
+    static bool isMultiGateOpen();
     void moveToMulti();
     static void openRewards(int tab);
 

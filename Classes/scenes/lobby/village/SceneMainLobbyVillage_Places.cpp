@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/ParticleSystem.h"
+#include "foundation/Text.h"
 #include "net/NetworkManager.h"
 #include "scenes/lobby/village/SceneMainLobbyVillage.h"
 #include "scenes/units/TeamUIManager.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr TextId kRewardReady{757};
 constexpr TextId kLocked{6995};
 constexpr TextId kSiegesClosed{720000018};
+constexpr TextId kOpensInChapter{8829};
 constexpr int kVipsOnlyDialogue = 610108001;
 
 constexpr int kTreeTower = 131101106;
@@ -193,15 +195,22 @@ void SceneMainLobbyVillage::initMultiGate() {
         button->setZOrder(1);
         return button;
     };
-    const bool open = GameDataManager::sharedGameDataManager()->getMaxStage() >=
-                      TemplateManager::sharedTemplateManager()->globals().m_multiGateOpenStage;
-    add("ui_nonpack/gate_inside.png", {155, 165})->setEnabled(open);
-    add("ui_nonpack/multi_sign.png", {235, 130})->setVisible(open);
+    // A closed gate still answers a tap, to say when it opens.
+    add("ui_nonpack/gate_inside.png", {155, 165});
+    add("ui_nonpack/multi_sign.png", {235, 130})->setVisible(isMultiGateOpen());
+}
+
+bool SceneMainLobbyVillage::isMultiGateOpen() {
+    return GameDataManager::sharedGameDataManager()->getMaxStage() >=
+           TemplateManager::sharedTemplateManager()->globals().m_multiGateOpenStage;
 }
 
 void SceneMainLobbyVillage::moveToMulti() {
     kit::playClick();
-    if (MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->isRewardResetTime()) {
+    if (!isMultiGateOpen()) {
+        const int stage = TemplateManager::sharedTemplateManager()->globals().m_multiGateOpenStage;
+        kit::showMessage(formatText(kOpensInChapter, GameDataManager::sharedGameDataManager()->getChapter(stage)));
+    } else if (MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->isRewardResetTime()) {
         kit::showMessage(kSiegesClosed);
     } else {
         kit::goTo(SceneType::MultiCommandCenter);
