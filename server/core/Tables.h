@@ -13,6 +13,9 @@ class Tables {
 public:
     explicit Tables(std::filesystem::path folder);
 
+    /// Where the plain copies lie, in the package beside the game's own files.
+    const std::filesystem::path& folder() const { return m_folder; }
+
     /// All rows, in file order. A table that cannot be read throws.
     const Json::Value& rows(const std::string& table);
     /// The row of that id, or null.

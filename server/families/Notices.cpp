@@ -38,7 +38,11 @@ constexpr Page kPrivacy{"/Pages/Privacy", "Privacy Policy", R"(
     <p>Your nickname and your progress are kept in the game's data folder on this device.</p>
     <p>Nothing is sent to anyone else. Deleting that folder deletes your account.</p>)"};
 
-constexpr std::array kPages{kEvent, kNotice, kNews, kTerms, kPrivacy};
+constexpr Page kMoreGames{"/Pages/MoreGames", "More from Marrowdell", R"(
+    <p>VornHale is made by Marrowdell, a small band of storytellers.</p>
+    <p>Our next saga is still on the anvil. Until it is ready, the Nine Realms await you.</p>)"};
+
+constexpr std::array kPages{kEvent, kNotice, kNews, kTerms, kPrivacy, kMoreGames};
 
 std::string addressOf(const World& world, const Page& page) {
     return world.endpoints().webUrl(page.path);
