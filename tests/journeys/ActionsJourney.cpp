@@ -61,8 +61,8 @@ protected:
     static bool isHurt(const CharacterBase* unit) { return unit->getHP() < unit->getHPMax(); }
     static bool isGone(const WeakPtr<CharacterBase>& unit) { return !unit || unit->isDelete(); }
 
-    bool fightUntilAction(const CharacterBase* unit, ActionType type) {
-        return fightUntil([=] { return unit->getNowActionType() == type; });
+    bool fightUntilAction(const CharacterBase* unit, ActionType type, float seconds = 60) {
+        return fightUntil([=] { return unit->getNowActionType() == type; }, seconds);
     }
 };
 
@@ -524,6 +524,52 @@ TEST_F(ActionsJourney, AGoldCyclopsChargesWhomItSeesAndADeathWormComesUpUnderIt)
         const ActionBase* attack = unit->findAction(ActionType::Attack);
         ASSERT_TRUE(fightUntilAction(unit, ActionType::Attack));
         EXPECT_EQ(attack->getSkillTemplate()->id, ambusher.firstSkill);
+    }
+}
+
+TEST_F(ActionsJourney, APreviewShowsASkillThatHasAPictureOrStandsAfterTenTries) {
+    constexpr int kSeed = 5;
+    constexpr int kTries = 10;
+    CharacterBase* warrior = dummy(true, 300, kWarrior);
+    warrior->setForceStand(false);
+    Util::setRandomSeed(kSeed);
+    warrior->playAction(ActionType::Preview);
+    EXPECT_EQ(warrior->getNowActionType(), ActionType::Preview);
+    EXPECT_EQ(warrior->getNowAniType(), AniType::Skill);
+    EXPECT_EQ(warrior->getNowAniID(), templates().findSkillTemplate(warrior->getSkillID(1))->library_ani);
+    ASSERT_TRUE(fightUntilAction(warrior, ActionType::Stand, 2));
+
+    // A skeleton's attacks have no pictures for the library.
+    CharacterBase* skeleton = dummy(false, 700);
+    Util::setRandomSeed(kSeed);
+    skeleton->playAction(ActionType::Preview);
+    EXPECT_EQ(skeleton->getNowActionType(), ActionType::Stand);
+    const int next = Util::getRandom(1000000);
+    Util::setRandomSeed(kSeed);
+    for (int attempt = 0; attempt < kTries; ++attempt) Util::getRandom(ActionArgument::kSkillSlotCount);
+    EXPECT_EQ(Util::getRandom(1000000), next);
+}
+
+TEST_F(ActionsJourney, TheBerserkerGolemSmashesWhatComesCloseAndShellsTheRest) {
+    constexpr int kBerserkerGolem = 110106135;
+    for (const bool close : {true, false}) {
+        SCOPED_TRACE(close ? "close" : "far");
+        restartBattle();
+        MissileManager::sharedMissileManager()->delAll();
+        CharacterBase* golem = dummy(true, 300, kBerserkerGolem);
+        golem->setForceStand(false);
+        const CharacterBase* enemy = dummy(false, close ? 340 : 520);
+        const ActionBase* catapult = golem->playAction(ActionType::Catapult);
+        ASSERT_NE(catapult, nullptr);
+
+        const int wanted = golem->getSkillID(close ? 1 : 0);
+        ASSERT_TRUE(
+            fightUntil([&] { return catapult->getSkillTemplate(); }, golem->calculateFinalAttackDelay() + 0.1f));
+        EXPECT_EQ(catapult->getSkillTemplate()->id, wanted);
+        if (!close) {
+            EXPECT_TRUE(fightUntil([] { return !MissileManager::sharedMissileManager()->getMissiles().empty(); }, 2));
+        }
+        EXPECT_TRUE(fightUntil([&] { return isHurt(enemy); }, 4));
     }
 }
 
