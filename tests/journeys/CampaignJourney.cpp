@@ -27,7 +27,8 @@ const std::vector<int> kFirstHeroes{110101011, 110102011, 110103011,
 
 struct CampaignJourney : Journey {
     StageTable stageTable() {
-        return {[this](const Seed& seed) { return logIn(seed); }, server()};
+        return {[this](const Seed& seed) { return logIn(seed); }, server(),
+                [](const std::string& name) { saveScreenshot(name); }};
     }
 
     Player arriveAsANewcomer() {
@@ -168,7 +169,8 @@ TEST_F(CampaignJourney, AClosedSiegeGateSaysWhenItOpens) {
 }
 
 // The table of all stages, a chapter to a process. Each stage is fought on auto by the party that reaches it, and won;
-// a player who does nothing loses it, once Midgard's lessons are over. The first stages are won within two minutes.
+// a player who does nothing loses it, once Midgard's lessons are over. The first stages are won within two minutes, and
+// a prisoner freed says thanks.
 constexpr int kStagesPerChapter = 10;
 constexpr int kLastLesson = 4;
 constexpr float kFirstStagesTime = 120;
@@ -182,6 +184,9 @@ void expectChapterBalanced(StageTable table, int chapter) {
         }
         const StageTable::Outcome fought = table.fight(stage, false);
         EXPECT_TRUE(fought.won) << "on auto, after " << fought.seconds << " s";
+        if (templates().findStageTemplateByStage(stage)->cage_cha > 0) {
+            EXPECT_TRUE(fought.rescued);
+        }
         if (chapter == 1 && stage <= kLastLesson) {
             EXPECT_LT(fought.seconds, kFirstStagesTime);
         }

@@ -1,5 +1,7 @@
 #include "support/StageTable.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "battle/session/GameManager.h"
@@ -25,6 +27,13 @@ constexpr float kTableSpeed = 8;  // Steps eight times as long as the real ones,
 constexpr float kIdleSpeed = 12;  // The most that the frame clock allows.
 constexpr float kPatience = 600;  // Seconds of play.
 constexpr float kTurn = 0.5f;
+constexpr float kPictureTime = 20;  // Seconds of play, when the battle is under way.
+constexpr float kThanksPatience = 30;
+
+/// Midgard's prisoner and castle, and the realm that shows all ten tasks.
+bool showsTheTask(int stage) {
+    return stage == 6 || stage == 10 || (stage > 10 && stage <= 20);
+}
 
 const StageTemplate& stageRow(int stage) {
     return *templates().findStageTemplateByStage(stage);
@@ -132,9 +141,26 @@ StageTable::Outcome StageTable::fight(int stage, bool idle) {
         } else if (!data->isAutoBattle() && player.sees(autoSwitch)) {
             player.tap(autoSwitch);  // Where auto battle is taught, it is off until tapped.
         }
-        if (game.isPlaying() && !data->isTutorial())
+        if (game.isPlaying() && !data->isTutorial()) {
             engine::Director::get().setGameSpeed(idle ? kIdleSpeed : kTableSpeed);
+        }
+        const float before = static_cast<float>(game.getPlayTime());
         player.wait(kTurn);
+        const bool picture = before < kPictureTime && game.getPlayTime() >= kPictureTime;
+        if (picture && !idle && showsTheTask(stage)) m_snapshot(fmt::format("campaign-stage-{}", stage));
     }
-    return {game.isEnded(), game.isEnded() && game.isWin(), static_cast<float>(game.getPlayTime())};
+    Outcome outcome{game.isEnded(), game.isEnded() && game.isWin(), static_cast<float>(game.getPlayTime())};
+
+    // A freed prisoner has a word of thanks before the result.
+    if (outcome.won && stageRow(stage).cage_cha > 0) {
+        const auto thanked = [&] { return player.skipDialogues(), player.sees(PopupType::ResultRescue); };
+        player.waitUntil([&] { return thanked() || player.sees(Picture{"result_b_next_normal.png"}); }, "the rescue",
+                         kThanksPatience);
+        outcome.rescued = player.sees(PopupType::ResultRescue);
+        if (outcome.rescued && showsTheTask(stage)) {
+            player.settle();
+            m_snapshot(fmt::format("campaign-rescue-{}", stage));
+        }
+    }
+    return outcome;
 }

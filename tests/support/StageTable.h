@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "support/Journey.h"
 #include "support/Tables.h"
@@ -13,11 +14,14 @@ public:
     struct Outcome {
         bool over = false;  // Won or lost, before the patience ran out.
         bool won = false;
-        float seconds = 0;  // Of play.
+        float seconds = 0;     // Of play.
+        bool rescued = false;  // The prisoner thanked the party.
     };
+    using Snapshot = std::function<void(const std::string& name)>;
 
-    StageTable(std::function<Player(const Seed&)> logIn, Backstage& server)
-        : m_logIn(std::move(logIn)), m_server(server) {
+    /// `snapshot` keeps a picture of the battle, and of a prisoner's thanks, on the stages that show each task first.
+    StageTable(std::function<Player(const Seed&)> logIn, Backstage& server, Snapshot snapshot)
+        : m_logIn(std::move(logIn)), m_server(server), m_snapshot(std::move(snapshot)) {
         loadPackagedTables();  // Seeds are made from stage rows before the login loads them.
     }
 
@@ -34,5 +38,6 @@ private:
 
     std::function<Player(const Seed&)> m_logIn;
     Backstage& m_server;
+    Snapshot m_snapshot;
     int m_entered = 0;
 };
