@@ -2,6 +2,7 @@
 #include "battle/results/ExpGauge.h"
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
+#include "battle/session/SceneGame.h"
 #include "data/modes/ArenaManager.h"
 #include "data/modes/BigBossManager.h"
 #include "data/player/GameDataManager.h"
@@ -40,13 +41,13 @@ struct ResultsJourney : Journey {
     static GameUILayer& hud() { return *UtilGame::getGameUILayer(); }
     size_t picksAsked() { return server().requests(Command::PlusReward).size(); }
 
-    Player enterPlay(Seed seed = {}, bool repeating = false) {
-        seed.stage = kStage;
+    Player enterPlay(Seed seed = {}, bool repeating = false, int stage = kStage) {
+        seed.stage = stage;
         const Player player = logIn(seed);
         GameDataManager::sharedGameDataManager()->setPrologue(false);
-        StageManager::getInstance()->initStage(templates().findStageTemplateByStage(kStage));
+        StageManager::getInstance()->initStage(templates().findStageTemplateByStage(stage));
         ContinueBattleManager::sharedContinueBattleManager()->setPlayContinueBattle(repeating);
-        NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, repeating);
+        NetworkManager::sharedNetworkManager()->requestSinglePlayStart(stage, repeating);
         player.waitFor(SceneType::Game);
         player.waitUntil([] { return game().isPlaying(); }, "play");
         return player;
@@ -168,6 +169,28 @@ TEST_F(ResultsJourney, ARefusedAttackOnTheUncoveredBossCanBeTriedAgainOrLeft) {
     allowUnbuilt("PopupTable::create");  // The rewards that the map announces.
     player.tap(kLater);
     player.waitFor(SceneType::WorldMap);
+}
+
+TEST_F(ResultsJourney, AFreedHeroHasItsWordAtTheFirstTouchAfterNext) {
+    constexpr int kSeasonedPrisoner = 49;  // Of the third tier.
+    constexpr TextId kSeasonedHeroFreed{610103051};
+    const Player player = enterPlay({}, false, kSeasonedPrisoner);
+    ASSERT_TRUE(SceneGame::current() && SceneGame::current()->getCage());
+    game().gameOver(true);
+    player.waitFor(PopupType::ResultRescue, 10);
+    player.pressBack();
+    player.skipDialogues();
+    player.waitFor(Picture{"result_user_xp_bg.png"});
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    waitForButtons(player);
+
+    player.tap(kNext);
+    EXPECT_EQ(player.scene(), SceneType::Game);
+    EXPECT_FALSE(player.sees(kSeasonedHeroFreed));
+    player.tap(engine::Vec2{300, 150});
+    EXPECT_TRUE(player.sees(kSeasonedHeroFreed));
+    saveScreenshot("results-rescue");
 }
 
 TEST_F(ResultsJourney, TheExperienceScreenNamesTheBoostsThatRaisedTheGain) {
