@@ -120,6 +120,11 @@ TEST_F(HudJourney, SummoningCostsEnergyAndDiamondsBuyMore) {
     player.wait(0.5f);
     player.tap(engine::Vec2{32, 156});
     EXPECT_TRUE(tank().isCooltimeSkill(TankSkill::kTop1));
+    const auto& inputs = ReplayManager::sharedInstance()->getPlayData().m_replay.m_events;
+    ASSERT_FALSE(inputs.empty());
+    EXPECT_EQ(inputs.back().m_type, InputEventType::TopSkill1);
+    EXPECT_GT(inputs.back().m_floatValue, 0);  // Somewhere on the field.
+    EXPECT_LT(inputs.back().m_floatValue, StageManager::getInstance()->getScrollWidth());
 }
 
 TEST_F(HudJourney, ANumenPaidInDiamondsGreysTheChargeThatTheyNoLongerBuy) {
@@ -216,6 +221,7 @@ TEST_F(HudJourney, PauseFreezesTheStepsAndGivingUpLoses) {
     player.wait(0.1f);
     EXPECT_TRUE(game().isGameOver());
     EXPECT_TRUE(game().IsGiveUp());
+    EXPECT_EQ(ReplayManager::sharedInstance()->getPlayData().m_replay.m_events.back().m_type, InputEventType::GiveUp);
     EXPECT_FALSE(game().isWin());
     EXPECT_FALSE(player.sees(kGiveUp));
 
