@@ -520,11 +520,16 @@ TEST_F(HeroesJourney, HeimdallrLiftsTheFoesBeforeHimButNoBoss) {
     CharacterBase* farther = dummy(false, 420);
     CharacterBase* garmr = boss(kGarmr, 400);
     CharacterBase* beyond = dummy(false, 700);
+    const std::vector<CharacterBase*> inReach{near, dummy(false, 380), farther, dummy(false, 460)};
 
     useSlot(heimdallr, 1);
     ASSERT_EQ(skillClass(heimdallr), 58);
     ASSERT_TRUE(fightUntil([&] { return near->getNowActionType() == ActionType::Levitation; }, 2));
-    EXPECT_EQ(farther->getNowActionType(), ActionType::Levitation);
+    // Three at most: one more than the skill's count of victims.
+    EXPECT_EQ(
+        std::ranges::count_if(
+            inReach, [](const CharacterBase* unit) { return unit->getNowActionType() == ActionType::Levitation; }),
+        3);
     EXPECT_NE(garmr->getNowActionType(), ActionType::Levitation);
     EXPECT_NE(beyond->getNowActionType(), ActionType::Levitation);
     EXPECT_TRUE(heimdallr->isSuper());
@@ -610,6 +615,46 @@ int countOf(const CharacterList& list, int templateId) {
 }
 
 }  // namespace
+
+TEST_F(HeroesJourney, HelsFirstSkillTakesEveryDrawThatTheOthersLeave) {
+    // Her weights are 40, 20, 20 and 20, walked from the last.
+    CharacterBase* hel = boss(kHel, 900);
+    hel->setForceStand(true);
+    for (int seed = 1; seed <= 40; ++seed) {
+        game().setRandomSeed(seed);
+        const int draw = Util::getRandom(100);
+        game().setRandomSeed(seed);
+        hel->playAction(ActionType::Stand);
+        hel->playAction(ActionType::Attack);
+        const int expected = draw <= 20 ? 3 : draw <= 40 ? 2 : draw <= 60 ? 1 : 0;
+        EXPECT_EQ(hel->getNowAction()->getSkillTemplate()->id, hel->getSkillID(expected)) << "draw " << draw;
+    }
+}
+
+TEST_F(HeroesJourney, ElunesAuraStrengthensAndWardsThoseNearHer) {
+    CharacterBase* elune = numen(kElune, 300);
+    ASSERT_TRUE(fightUntil([&] { return !elune->isSuper(); }, 5));
+    elune->setForceStand(true);
+    CharacterBase* near = dummy(true, 250);
+    CharacterBase* farAway = dummy(true, 800);
+    dummy(false, 360);
+
+    useSlot(elune, 1);
+    ASSERT_EQ(skillClass(elune), 62);
+    ASSERT_TRUE(fightUntil([&] { return near->hasBuff({BuffType::Buff, 4}); }, 2));
+    EXPECT_TRUE(near->hasBuff({BuffType::Buff, 22}));
+    EXPECT_FALSE(farAway->hasBuff({BuffType::Buff, 4}));
+}
+
+TEST_F(HeroesJourney, FreyrsBoarRainsArrowsFromBehindHimAndThenFromBeforeHim) {
+    simulateOnly({Part::Units});
+    numen(kFreyr, 400);
+    fightFor(1.6f);
+    const std::vector<engine::Vec2> arrows = startsOf(251920003);
+    ASSERT_GE(arrows.size(), 3U);
+    EXPECT_FLOAT_EQ(arrows[1].x - arrows[0].x, 20 + 70);
+    EXPECT_FLOAT_EQ(arrows[2].x, arrows[1].x);
+}
 
 TEST_F(HeroesJourney, TheGodsAndGreatBeastsUseEachOfTheirSkillsToItsEnd) {
     expectAssertion(kMissingSkill);  // For the slots that hold none.
