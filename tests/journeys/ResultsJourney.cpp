@@ -5,6 +5,7 @@
 #include "battle/session/SceneGame.h"
 #include "data/modes/ArenaManager.h"
 #include "data/modes/BigBossManager.h"
+#include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/stage/ContinueBattleManager.h"
@@ -336,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Ending{ResultType::DayBoss, false, "fail", {kLeave, kRetry}, {}},
                     Ending{ResultType::GuildRaid, false, "fail", {kLeave}, {kRetry}},
                     Ending{ResultType::WorldBoss, false, "finished", {kLeave, kRetry}, {}},
-                    Ending{ResultType::Siege, true, "victory", {kLeave, kNextSiege}, {kRetry}},
+                    Ending{ResultType::Siege, true, "victory", {kLeave, kNextSiege, Picture{"ui_nonpack/multi_tiericon_03.png"}}, {kRetry}},
                     Ending{ResultType::FriendlyArena, false, "lose", {kLeave}, {kRetry}},
                     Ending{ResultType::FriendlySiege, true, "victory", {kLeave}, {kNextSiege}, false},
                     Ending{ResultType::Temple, false, "lose", {kLeave, kPreviousFloor}, {kRetry}}));
@@ -348,6 +349,9 @@ TEST_P(ResultsJourneyEnding, EveryKindOfBattleEndsOnItsOwnScreenWithAWayOut) {
     allowUnbuilt("PopupTable::create");  // A quest's list, to which its leave returns.
     const Player player = enterPlay();
     BigBossManager::getInstance()->setSelectedBigBossData("boss", 280201001, 600, 1000, 0);
+    auto* standing = MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
+    standing->setWarfareTemplateIDForMultiResult(670303001);  // Silver, of the third grade.
+    standing->setMyScore(130);
     game().setWin(ending.win);
     hud().createResultLayer(ending.type);
     waitForButtons(player);
