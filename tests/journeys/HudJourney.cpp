@@ -150,6 +150,24 @@ TEST_F(HudJourney, ANumenPaidInDiamondsGreysTheChargeThatTheyNoLongerBuy) {
     EXPECT_TRUE(server().requests(Command::ChargeMana).empty());
 }
 
+TEST_F(HudJourney, ANumenCalledWithAHornCostsNoDiamondsAndTheResultNamesIt) {
+    constexpr int kHorn = 160801001;
+    constexpr int kFreyjasNumen = 300000002;
+    const Player player = enter({.stage = kClearedStage + 1, .things = {kArcher, kFreyja, kHorn}},
+                                [](StageTemplate& stage) { stage.usable_numen = true; });
+    tank().setSuper(true);
+    player.wait(61);
+    saveScreenshot("hud-numen-horn");
+    player.tap(engine::Vec2{engine::winSize().width / 2 + 167, 37});
+    EXPECT_NE(CharacterManager::sharedCharacterManager()->getNumenCharacter(), nullptr);
+    EXPECT_EQ(ResourceManager::getInstance()->GetResource(ResourceType::Diamond), 100);
+
+    player.tap(kPause);
+    player.tapQuickly(player.reach(Picture{"pause_btn_quit_normal.png"}));
+    player.waitUntil([this] { return !server().requests(Command::SingleResult).empty(); }, "the result request");
+    EXPECT_EQ(server().requests(Command::SingleResult)[0]["data"]["call_numen_template_id"], kFreyjasNumen);
+}
+
 TEST_F(HudJourney, ACountedSkillShowsItsUsesLeftAndANumenBeyondPayStaysGrey) {
     const Player player =
         enter({.stage = kClearedStage + 1, .diamonds = 5, .things = {kArcher, kFreyja}}, [](StageTemplate& stage) {
