@@ -17,6 +17,9 @@ std::unique_ptr<server::LocalServer> startLocalServer(const server::Endpoints& e
     engine::HttpClient::get().setTrustedCertificateFile(local->certificateFile());
     engine::settings::set("notice_host", endpoints.webUrl(""));
     engine::settings::set("banner_host", endpoints.webUrl(""));
+    engine::settings::set("community_url", endpoints.webUrl("/Pages/Community"));
+    engine::settings::set("bug_board_url", endpoints.webUrl("/Pages/BugBoard"));
+    engine::settings::set("help_desk_url", endpoints.webUrl("/Pages/HelpDesk"));
     engine::settings::set("update_check_url", endpoints.secureUrl("/1/updatechecker.aspx?"));
     engine::settings::set("update_info_url", endpoints.secureUrl("/Brel/UpdateInfo.aspx?"));
     engine::settings::set("package_storage_url", endpoints.secureUrl("/patches/"));

@@ -42,7 +42,19 @@ constexpr Page kMoreGames{"/Pages/MoreGames", "More from Marrowdell", R"(
     <p>VornHale is made by Marrowdell, a small band of storytellers.</p>
     <p>Our next saga is still on the anvil. Until it is ready, the Nine Realms await you.</p>)"};
 
-constexpr std::array kPages{kEvent, kNotice, kNews, kTerms, kPrivacy, kMoreGames};
+constexpr Page kCommunity{"/Pages/Community", "The Mead Hall", R"(
+    <p>Chieftains meet here to trade stories, decks and advice.</p>
+    <p>Be kind to newcomers: every saga starts with a single battle.</p>)"};
+
+constexpr Page kBugBoard{"/Pages/BugBoard", "Report a Bug", R"(
+    <p>Tell us what you did, what you saw and what you expected to see.</p>
+    <p>A picture of the screen helps us find it sooner.</p>)"};
+
+constexpr Page kHelpDesk{"/Pages/HelpDesk", "Help Desk", R"(
+    <p>Ask us anything about your account, your purchases or the game.</p>
+    <p>We answer in the order the questions arrive.</p>)"};
+
+constexpr std::array kPages{kEvent, kNotice, kNews, kTerms, kPrivacy, kMoreGames, kCommunity, kBugBoard, kHelpDesk};
 
 std::string addressOf(const World& world, const Page& page) {
     return world.endpoints().webUrl(page.path);

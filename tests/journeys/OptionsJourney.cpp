@@ -4,6 +4,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/UtilJson.h"
+#include "net/platform/PushManager.h"
+#include "scenes/lobby/options/PopupOptionWindow.h"
 #include "support/Journey.h"
 #include "support/LoopbackServer.h"
 
@@ -14,6 +17,28 @@ namespace {
 constexpr TextId kLeaveQuestion{629};
 constexpr TextId kMoreGames{6978};
 constexpr TextId kQuit{6979};
+
+constexpr TextId kOk{610};
+constexpr TextId kOff{5006};
+constexpr TextId kPushOff{5105};
+constexpr TextId kNightPushOn{5106};
+constexpr TextId kNightPushOff{5107};
+constexpr TextId kNoPushToken{5108};
+constexpr TextId kCommunity{324};
+constexpr TextId kBugBoard{720000745};
+constexpr TextId kHelpDesk{328};
+constexpr TextId kLeaveGame{5021};
+constexpr TextId kStart{1003};
+
+enum Toggle { Music, Push, Effects, NightPush, Vibration, AdviceButtons };
+
+Target toggle(Toggle which) {
+    return Target(Picture{"toggle_small_100px_off.png"}).nth(which);
+}
+
+Json::Value clientData() {
+    return UtilJson::parse(files::read(files::writablePath() + "clientdata.json")).value_or(Json::Value());
+}
 
 class OptionsJourney : public Journey {
 protected:
@@ -107,6 +132,94 @@ TEST_F(OptionsJourney, WithoutItsBannerServiceTheExitQuestionIgnoresTheBackKeyBu
     player.settle();
     EXPECT_FALSE(player.sees(PopupType::Exit));
     EXPECT_THAT(opened, testing::IsEmpty());
+}
+
+TEST_F(OptionsJourney, EachSwitchIsKeptAtOnceAndShowsWhatWasKept) {
+    const Player player = logIn();
+    player.open(PopupType::Option);
+    saveScreenshot("options");
+    EXPECT_EQ(player.count(kOff), 1) << "every switch of a new player is on but vibration";
+    player.tap(toggle(Music));
+    EXPECT_FALSE(clientData()["sound_bgm"].asBool());
+    player.tap(toggle(Vibration));
+    EXPECT_TRUE(clientData()["vibration"].asBool());
+    player.tap(toggle(AdviceButtons));
+    EXPECT_FALSE(clientData()["advice_visible"].asBool());
+    player.pressBack();
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::Option));
+
+    player.open(PopupType::Option);
+    EXPECT_EQ(player.count(kOff), 2) << "music and advice";
+    EXPECT_TRUE(server().requests(Command::SetPushNotification).empty());
+}
+
+TEST_F(OptionsJourney, PushAndNightPushMoveTogetherAndTheServerConfirms) {
+    const Player player = logIn();
+    PushManager::getInstance()->registerPushID("token-of-this-device");
+    player.open(PopupType::Option);
+
+    struct Case {
+        Toggle tapped;
+        int option;
+        TextId confirmation;
+        bool push;
+        bool night;
+    };
+    for (const Case& step : {Case{Push, 3, kPushOff, false, false}, Case{NightPush, 1, kNightPushOn, true, true},
+                             Case{NightPush, 2, kNightPushOff, true, false}}) {
+        SCOPED_TRACE(step.option);
+        player.tap(toggle(step.tapped));
+        player.waitFor(step.confirmation);
+        EXPECT_EQ(server().requests(Command::SetPushNotification).back()["data"]["option"].asInt(), step.option);
+        EXPECT_EQ(clientData()["push_and_sms"].asBool(), step.push);
+        EXPECT_EQ(clientData()["push_night"].asBool(), step.night);
+        if (step.option == 3) saveScreenshot("options-push-off");
+        player.tap(kOk);
+    }
+}
+
+TEST_F(OptionsJourney, WithoutAPushTokenThePushSwitchesStay) {
+    const Player player = logIn();
+    player.open(PopupType::Option);
+    player.tap(toggle(NightPush));
+    EXPECT_TRUE(player.sees(kNoPushToken));
+    player.tap(kOk);
+    EXPECT_EQ(player.count(kOff), 1);
+    EXPECT_TRUE(clientData()["push_night"].asBool());
+    EXPECT_TRUE(server().requests(Command::SetPushNotification).empty());
+}
+
+TEST_F(OptionsJourney, TheLinksOpenTheCommunityAndTheHelpDeskWithThePlayersAccount) {
+    const Player player = logIn();
+    player.open(PopupType::Option);
+    player.tap(kCommunity);
+    player.tap(kBugBoard);
+    player.tap(kHelpDesk);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_TRUE(opened[0].ends_with("/Pages/Community"));
+    EXPECT_TRUE(opened[1].ends_with("/Pages/BugBoard"));
+    EXPECT_THAT(opened[2], testing::HasSubstr("/Pages/HelpDesk?game_cd=27&user_app_id=" + server().account().uuid +
+                                              "&user_nickname=Astrid&device_info="));
+    EXPECT_THAT(opened[2], testing::EndsWith("&platform=12"));
+    EXPECT_THAT(PopupOptionWindow::helpDeskLink("a b", "Ulf&Co=1"),
+                testing::HasSubstr("user_app_id=a%20b&user_nickname=Ulf%26Co%3D1&"));
+}
+
+TEST_F(OptionsJourney, DeletingTheAccountLeadsToTheTitleWhereTheBackKeyAsksToQuit) {
+    const Player player = logIn();
+    player.open(PopupType::Option);
+    player.tap(kLeaveGame);
+    EXPECT_TRUE(player.sees(PopupType::AskLeaveGame));
+    player.tap(kOk);
+    player.waitFor(SceneType::Title);
+    EXPECT_EQ(server().requests(Command::UnregAttention).size(), 1u);
+    const auto confirmations = server().requests(Command::UnregLast);
+    ASSERT_EQ(confirmations.size(), 1u);
+    EXPECT_FALSE(confirmations[0]["data"]["action_key"].asString().empty());
+    player.waitFor(kStart);
+    player.pressBack();
+    player.waitFor(PopupType::Exit);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ public:
     // Through the Java side, which answers a login with `response_platform`.
     bool isLogined_platform(PlatformType type) const;
     bool isLogined_facebook() const { return isLogined_platform(PlatformType::Facebook); }
+    bool isLogined_gooleplus() const { return isLogined_platform(PlatformType::GooglePlay); }
     void login_platform(PlatformType type);
     /// Does nothing when signed in already.
     void login_googleplus(bool interactive);
