@@ -656,6 +656,40 @@ TEST_F(HeroesJourney, FreyrsBoarRainsArrowsFromBehindHimAndThenFromBeforeHim) {
     EXPECT_FLOAT_EQ(arrows[2].x, arrows[1].x);
 }
 
+TEST_F(HeroesJourney, FreyrWithoutHisBoarStandsWhereHeCameToBeSeenAndHurt) {
+    provideFile("rig/freyr_gullinbursti_001_01.skel", "not a skeleton");
+    CharacterBase* freyr = numen(kFreyr, 400);
+    EXPECT_EQ(freyr->getNowActionType(), ActionType::Stand);
+    EXPECT_TRUE(freyr->isVisible());
+    EXPECT_FALSE(freyr->isSuper());
+}
+
+TEST_F(HeroesJourney, HelsFireOnThePlayersSideSparesTheWarMachine) {
+    expectAssertion(kMissingSkill);  // She has no entrance to make.
+    HumanTank* tank = warMachine();
+    CharacterBase* hel = units().createNumen(kHel, 1, {200, battlefield::kGroundY}, true);
+    hel->setForceStand(true);
+    CharacterBase* foe = dummy(false, 260);
+    useSlot(hel, 0);
+    ASSERT_TRUE(fightUntil([&] { return isHurt(foe); }, 3));
+    fightFor(1);
+    EXPECT_FALSE(isHurt(tank));
+}
+
+TEST_F(HeroesJourney, AVolleyCutShortGoesOnAtTheNextAttack) {
+    simulateOnly({Part::Units});
+    CharacterBase* hrungnir = boss(kHrungnir, 900);
+    hrungnir->setForceStand(true);
+    useSlot(hrungnir, 1);
+    ASSERT_TRUE(fightUntil([] { return startsOf(kBoulder).size() == 2; }, 3));
+    hrungnir->playAction(ActionType::Stand);
+    fightFor(1);
+    EXPECT_EQ(startsOf(kBoulder).size(), 2U);
+
+    useSlot(hrungnir, 0);
+    EXPECT_TRUE(fightUntil([] { return startsOf(kBoulder).size() == 4; }, 1));
+}
+
 TEST_F(HeroesJourney, TheGodsAndGreatBeastsUseEachOfTheirSkillsToItsEnd) {
     expectAssertion(kMissingSkill);  // For the slots that hold none.
     for (const int id : {kElune, kFreyja, kFreyr, kGarmr, kHeimdallr, kHel, kHrungnir, kJormungand}) {
