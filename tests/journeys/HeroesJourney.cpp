@@ -341,25 +341,34 @@ TEST_F(HeroesJourney, ThorsLightningAlsoStrikesAFlyerOverHim) {
     EXPECT_TRUE(fightUntil([&] { return isHurt(flyer); }, 2));
 }
 
-TEST_F(HeroesJourney, TrollsRoarOpensAPortalAtTheCastlesFrontFromWhichACyclopsSteps) {
+TEST_F(HeroesJourney, TrollsRoarOpensAPortalNoFurtherThanTheEnemysBaseFromWhichACyclopsSteps) {
     auto* castle = ground()->addChild(engine::make<UndeadPortal>());
     castle->initUndeadPortal(nullptr);
     castle->setPosition(1100, 60);
-    units().setUndeadPortal(castle);
-    CharacterBase* troll = ally(kTroll, 1000);
-    troll->playAction(ActionType::Attack, slotArgument(3));
+    HumanTank* tank = warMachine();
+    for (const bool human : {true, false}) {
+        SCOPED_TRACE(human);
+        restartBattle();
+        units().setUndeadPortal(castle);
+        units().setHumanTank(tank);
+        // Each stands so near the other side's base that the spot 70 before him lies inside it.
+        CharacterBase* troll = human ? ally(kTroll, 1000) : boss(kTroll, 250);
+        troll->playAction(ActionType::Attack, slotArgument(3));
+        const float front = human ? castle->getPositionX() - castle->getWidthHalfFront()
+                                  : tank->getPositionX() + tank->getWidthHalfFront();
 
-    const auto cyclops = [&]() -> const CharacterBase* {
-        for (const CharacterBase* unit : units().getHumanCharacters()) {
-            if (unit->getID() == kCyclops) return unit;
-        }
-        return nullptr;
-    };
-    ASSERT_TRUE(fightUntil([&] { return cyclops() != nullptr; }, 3));
-    // It joins the field at once, and takes its first step in the same moment.
-    EXPECT_NEAR(cyclops()->getPositionX(), castle->getPositionX() - castle->getWidthHalfFront(), 1);
-    stepBattle();
-    EXPECT_TRUE(troll->hasBuff(kTrollFury));
+        const auto cyclops = [&]() -> const CharacterBase* {
+            for (const CharacterBase* unit : units().getCharacters(human)) {
+                if (unit->getID() == kCyclops) return unit;
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(fightUntil([&] { return cyclops() != nullptr; }, 3));
+        // A cyclops of the player's takes its first step in the moment that it joins the field.
+        EXPECT_NEAR(cyclops()->getPositionX(), front, 1);
+        stepBattle();
+        EXPECT_TRUE(troll->hasBuff(kTrollFury));
+    }
 }
 
 TEST_F(HeroesJourney, TrollsThreeBombsLandEachAHundredFurtherAhead) {
