@@ -174,18 +174,26 @@ TEST_F(ActionsJourney, AMonsterStrikesTheWarMachineAndItsDeathGivesEnergy) {
 TEST_F(ActionsJourney, TheStageBossWinsTheBattleOnceItsDeathHasBeenShown) {
     startBattle(R"({"mode_type": 2, "boss_id": 110301101})");
     const WeakPtr<CharacterBase> boss = units().createUndeadBoss(kTroll, 1);
+    // A second boss falls with the rest of its side, and takes longer about it.
+    const WeakPtr<CharacterBase> second = units().createUndeadBoss(kTroll, 1);
     const CharacterBase* minion = spawn(kSkeleton, false, 700);
     EXPECT_EQ(boss->playAction(ActionType::Transform), nullptr);
 
     boss->die(false);
     EXPECT_TRUE(game().isGameOver());
     EXPECT_TRUE(minion->isDie());
+    EXPECT_TRUE(second->isDie());
     fightFor(1);
     EXPECT_FALSE(game().isEnded());
 
     ASSERT_TRUE(fightUntil([&] { return isGone(boss); }, 2));
     EXPECT_TRUE(game().isEnded());
     EXPECT_TRUE(game().isWin());
+    ASSERT_TRUE(fightUntil([&] { return isGone(second); }, 3));
+    const auto endings = std::ranges::count_if(logged(engine::LogLevel::Info), [](const std::string& line) {
+        return line.starts_with("[GameManager::gameOver]");
+    });
+    EXPECT_EQ(endings, 1);
 }
 
 TEST_F(ActionsJourney, ADefenderWithSixSkillsBeginsItsRollAtTheSixth) {
