@@ -194,6 +194,30 @@ TEST_F(ResultsJourney, AFreedHeroHasItsWordAtTheFirstTouchAfterNext) {
     saveScreenshot("results-rescue");
 }
 
+TEST_F(ResultsJourney, ASiegeResultExplainsItsCountersWhileTheyAreTouched) {
+    constexpr TextId kPlaysHelp{63400};
+    constexpr TextId kHonor{606090010};
+    allowUnbuilt("OtherUserCommunityManager::");
+    const Player player = enterPlay();
+    game().setWin(false);
+    hud().createResultLayer(ResultType::Siege);
+    waitForButtons(player);
+
+    // Held, the siege count keeps its tip; let go, the tip stays a little and then goes.
+    player.hold(Picture{"ui_nonpack/common_icon_walfare.png"}, 3, [&] { EXPECT_TRUE(player.sees(kPlaysHelp)); });
+    EXPECT_TRUE(player.sees(kPlaysHelp));
+    player.wait(3);
+    EXPECT_FALSE(player.sees(kPlaysHelp));
+
+    // One tip at a time.
+    player.tapQuickly(player.reach(Picture{"ui_nonpack/common_icon_walfare.png"}));
+    player.wait(0.05f);
+    player.tapQuickly(player.reach(Picture{"ui_nonpack/common_icon_rsc_honorpoint.png"}));
+    player.wait(0.05f);
+    EXPECT_TRUE(player.sees(kHonor));
+    EXPECT_FALSE(player.sees(kPlaysHelp));
+}
+
 TEST_F(ResultsJourney, TheExperienceScreenNamesTheBoostsThatRaisedTheGain) {
     constexpr TextId kBoostsCaption{588};
     constexpr int kExpBoost = 230617001;
