@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "battle/session/GameManager.h"
 #include "data/player/GameDataManager.h"
@@ -91,10 +92,12 @@ Seed StageTable::seedFor(int stage) {
 
 Player StageTable::enter(int stage) {
     const Seed seed = seedFor(stage);
-    if (m_entered++ == 0) return m_logIn(seed);
+    const int previous = std::exchange(m_entered, stage);
+    if (previous == 0) return m_logIn(seed);
 
     const Player player;
     player.goTo(kBlankScene);
+    if (previous == stage) return player;  // The same stage again: a loss changes no more than the hearts.
     m_server.edit([&](server::World& world, server::Account& account) {
         account.level = seed.level;
         account.exp = server::found(world.tables().findBy("user_level", "type", seed.level))["min_exp"].asInt();
@@ -141,9 +144,8 @@ StageTable::Outcome StageTable::fight(int stage, bool idle) {
         } else if (!data->isAutoBattle() && player.sees(autoSwitch)) {
             player.tap(autoSwitch);  // Where auto battle is taught, it is off until tapped.
         }
-        if (game.isPlaying() && !data->isTutorial()) {
-            engine::Director::get().setGameSpeed(idle ? kIdleSpeed : kTableSpeed);
-        }
+        // The opening's pan goes faster too; a lesson keeps its own pace.
+        if (!data->isTutorial()) engine::Director::get().setGameSpeed(idle ? kIdleSpeed : kTableSpeed);
         const float before = static_cast<float>(game.getPlayTime());
         player.wait(kTurn);
         const bool picture = before < kPictureTime && game.getPlayTime() >= kPictureTime;

@@ -39,5 +39,5 @@ private:
     std::function<Player(const Seed&)> m_logIn;
     Backstage& m_server;
     Snapshot m_snapshot;
-    int m_entered = 0;
+    int m_entered = 0;  // The stage that the account was last made for.
 };
