@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 enum class Hero {
     Elune,
@@ -66,6 +67,12 @@ inline constexpr std::array kRules{
 constexpr const HeroAttackRules& rulesOf(Hero hero) {
     return kRules[static_cast<int>(hero)];
 }
-static_assert(rulesOf(Hero::Ymir).hero == Hero::Ymir, "one row per hero, in the order of the enum");
+constexpr bool isInOrder() {
+    for (int index = 0; index < static_cast<int>(kRules.size()); ++index) {
+        if (kRules[index].hero != static_cast<Hero>(index)) return false;
+    }
+    return kRules.size() == static_cast<size_t>(Hero::Ymir) + 1;
+}
+static_assert(isInOrder(), "one row per hero, in the order of the enum");
 
 }  // namespace heroAttack
