@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kWaveEvent = 1;
 constexpr int kSkillEvent = 2;
+constexpr int kSummonEvent = 3;
 constexpr int kHeroReward = 11;
 constexpr int kGlobalSkill = 3;
 constexpr int kLargestCage = 3;
@@ -63,6 +64,11 @@ TEST_F(CampaignStages, EventsCountdownsAndCagesNameWhatTheyCall) {
                 EXPECT_FALSE(wave(event.id).empty()) << "wave " << event.id;
             } else if (event.type == kSkillEvent) {
                 EXPECT_TRUE(isVolley(event.id));
+            } else if (event.type == kSummonEvent) {
+                // Only Jotunheim's castle answers it, with the skill's missile.
+                const SkillTemplate* summon = templates().findSkillTemplate(event.id);
+                EXPECT_EQ(stage->castle_type, 502);
+                EXPECT_TRUE(summon && templates().findMissileTemplate(summon->missile_id));
             }
         }
         for (const StageTemplate::Countdown& countdown : stage->countdowns) {
