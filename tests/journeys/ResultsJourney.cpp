@@ -17,6 +17,7 @@
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/BuffTemplate.h"
+#include "templates/GlobalTemplate.h"
 #include "templates/ItemTemplate.h"
 #include "templates/TemplateManager.h"
 
@@ -216,6 +217,27 @@ TEST_F(ResultsJourney, ASiegeResultExplainsItsCountersWhileTheyAreTouched) {
     player.wait(0.05f);
     EXPECT_TRUE(player.sees(kHonor));
     EXPECT_FALSE(player.sees(kPlaysHelp));
+}
+
+TEST_F(ResultsJourney, TheFirstWinOfTheVillageStageMarchesTheTeamToTheVillage) {
+    constexpr int kVillageStage = 5;
+    constexpr TextId kWorldMap{720000011};
+    allowUnbuilt("PopupTable::create");  // What the village announces.
+    const Player player = enterPlay({}, false, kVillageStage);
+    ASSERT_EQ(templates().globals().m_multiOpenStage, kVillageStage);
+    win(player);
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    waitForButtons(player);
+
+    // Only onwards.
+    EXPECT_FALSE(player.sees(kRetry));
+    EXPECT_FALSE(player.sees(kWorldMap));
+    EXPECT_FLOAT_EQ(player.reach(kNext).x, engine::winSize().width / 2);
+    player.tap(kNext);
+    EXPECT_FALSE(hud().getResultLayer());
+    EXPECT_EQ(player.scene(), SceneType::Game);
+    player.waitFor(SceneType::MainLobbyVillage, 10);
 }
 
 TEST_F(ResultsJourney, TheExperienceScreenNamesTheBoostsThatRaisedTheGain) {
