@@ -30,6 +30,18 @@ constexpr TextId kHelpDesk{328};
 constexpr TextId kLeaveGame{5021};
 constexpr TextId kStart{1003};
 
+constexpr TextId kRename{607040011};
+constexpr TextId kFilteredWord{670};
+constexpr TextId kNameRule{51053};
+constexpr TextId kNewNameQuestion{7633};
+constexpr TextId kNameChanged{720000022};
+constexpr TextId kCouponButton{325};
+constexpr TextId kCouponDone{8654};
+/// The typing field of the small popups, above their middle.
+Vec2 textField() {
+    return winSize().center() + Vec2{0, 21};
+}
+
 enum Toggle { Music, Push, Effects, NightPush, Vibration, AdviceButtons };
 
 Target toggle(Toggle which) {
@@ -220,6 +232,80 @@ TEST_F(OptionsJourney, DeletingTheAccountLeadsToTheTitleWhereTheBackKeyAsksToQui
     player.waitFor(kStart);
     player.pressBack();
     player.waitFor(PopupType::Exit);
+}
+
+TEST_F(OptionsJourney, ANewNameIsCheckedThenBoughtWithDiamondsAndShownAtOnce) {
+    const Player player = logIn({.diamonds = 1000});
+    server().addAccount({.name = "Sigrun"});
+    player.open(PopupType::Option);
+    player.tap(kRename);
+
+    struct Refused {
+        std::string name;
+        TextId message;
+    };
+    for (const auto& [name, message] : {Refused{"TheAdmin", kFilteredWord}, Refused{"Ulf Ulf", kNameRule}}) {
+        SCOPED_TRACE(name);
+        player.tap(textField());
+        player.type(name);
+        player.tap(kOk);
+        EXPECT_TRUE(player.sees(message));
+        player.tap(kOk);
+        EXPECT_TRUE(player.sees(PopupType::ChangeNickname));
+    }
+    EXPECT_TRUE(server().requests(Command::ShopBuy3).empty());
+
+    player.tap(textField());
+    player.type("Sigrun");
+    player.tap(kOk);
+    EXPECT_TRUE(player.sees(kNewNameQuestion));
+    player.tap(Picture{"b_big_256px_dia_normal.png"});
+    player.waitUntil([&] { return player.reads("already bears that name"); }, "the name to be refused");
+    player.tap(kOk);
+    EXPECT_EQ(server().account().name, "Astrid");
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 1000);
+
+    player.tap(kRename);
+    player.tap(textField());
+    player.type("Brynhild");
+    player.tap(kOk);
+    saveScreenshot("options-rename-confirm");
+    player.tap(Picture{"b_big_256px_dia_normal.png"});
+    player.waitFor(kNameChanged);
+    EXPECT_EQ(server().account().name, "Brynhild");
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 700);
+    player.tap(kOk);
+    EXPECT_TRUE(player.reads("Brynhild")) << "the options show the new name";
+}
+
+TEST_F(OptionsJourney, ACouponIsGoodOnceAndItsCodeGoesAsTyped) {
+    const Player player = logIn();
+    player.open(PopupType::Option);
+    for (const bool first : {true, false}) {
+        player.tap(kCouponButton);
+        player.tap(kOk);
+        EXPECT_TRUE(player.sees(PopupType::Coupon)) << "OK waits for a code";
+        player.tap(textField());
+        player.type("WELCOMECHIEFTAIN");
+        if (first) saveScreenshot("options-coupon");
+        player.tap(kOk);
+        if (first) {
+            player.waitFor(kCouponDone);
+        } else {
+            player.waitUntil([&] { return player.reads("already claimed"); }, "the coupon to be refused");
+        }
+        player.tap(kOk);
+    }
+    const auto requests = server().requests(Command::UseCoupon);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0]["data"]["coupon_string"].asString(), "WELCOMECHIEFTAIN");
+    EXPECT_EQ(server().account().sections["mail"].size(), 1u);
+
+    player.tap(kCouponButton);
+    player.tap(textField());
+    player.type("welcomechieftain");
+    player.tap(kOk);
+    player.waitUntil([&] { return player.reads("could not be found"); }, "an unknown code to be refused");
 }
 
 }  // namespace
