@@ -5,7 +5,10 @@
 #include "engine/core/Settings.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/UtilJson.h"
+#include "foundation/CookieManager.h"
+#include "net/NetworkManager.h"
 #include "net/platform/PushManager.h"
+#include "server/model/Sanctions.h"
 #include "scenes/lobby/options/PopupOptionWindow.h"
 #include "support/Journey.h"
 #include "support/LoopbackServer.h"
@@ -41,6 +44,9 @@ constexpr TextId kCouponDone{8654};
 Vec2 textField() {
     return winSize().center() + Vec2{0, 21};
 }
+
+constexpr TextId kHelpDeskButton{51056};
+constexpr TextId kDormant{720000219};
 
 enum Toggle { Music, Push, Effects, NightPush, Vibration, AdviceButtons };
 
@@ -306,6 +312,53 @@ TEST_F(OptionsJourney, ACouponIsGoodOnceAndItsCodeGoesAsTyped) {
     player.type("welcomechieftain");
     player.tap(kOk);
     player.waitUntil([&] { return player.reads("could not be found"); }, "an unknown code to be refused");
+}
+
+TEST_F(OptionsJourney, AChatBlockOnlyClosesButAnAccountBlockLeadsBackToTheTitle) {
+    const Player player = logIn();
+    CookieManager::sharedCookieManager()->SetBlockInfo(2, "Chat blocked for 3 days", "You may still play.",
+                                                       "Shouting in the mead hall", "Until 2027-01-16");
+    player.open(PopupType::Block);
+    EXPECT_TRUE(player.reads("Shouting in the mead hall"));
+    saveScreenshot("options-chat-block");
+    player.pressBack();
+    EXPECT_TRUE(player.sees(PopupType::Block)) << "the back key does not dismiss a block";
+    player.tap(kOk);
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::Block));
+    EXPECT_EQ(player.scene(), kBlankScene);
+
+    CookieManager::sharedCookieManager()->SetBlockInfo(1, "Account blocked", "", "Raiding", "");
+    CookieManager::sharedCookieManager()->setErrorUUID("refused account");
+    player.open(PopupType::Block);
+    saveScreenshot("options-account-block");
+    player.tap(kHelpDeskButton);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_THAT(opened[0], testing::HasSubstr("user_app_id=refused%20account&user_nickname=&"));
+    EXPECT_TRUE(player.sees(PopupType::Block)) << "the help desk leaves the notice open";
+    player.tap(kOk);
+    player.waitFor(SceneType::Title);
+    EXPECT_EQ(CookieManager::sharedCookieManager()->GetBlockInfo().kind, 0);
+}
+
+TEST_F(OptionsJourney, ADormantAccountIsToldSoAndAnyKeyCloses) {
+    const Player player = logIn();
+    server().edit([](server::World&, server::Account& account) { setStanding(account, server::Standing::Dormant); });
+    NetworkManager::sharedNetworkManager()->requestLogin("", "", "", "GS", "device-of-Astrid", "", 0);
+    player.waitFor(PopupType::DormantAccount);
+    EXPECT_TRUE(player.sees(kDormant));
+    saveScreenshot("options-dormant");
+    player.press(KeyCode::A);
+    EXPECT_FALSE(player.sees(PopupType::DormantAccount));
+
+    player.open(PopupType::DormantAccount);
+    player.tap(kHelpDeskButton);
+    EXPECT_FALSE(player.sees(PopupType::DormantAccount));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_THAT(opened[0], testing::HasSubstr("&user_nickname=Astrid&"));
+
+    player.open(PopupType::DormantAccountRestored);
+    EXPECT_TRUE(player.reads("This account has been blocked."));
 }
 
 }  // namespace
