@@ -131,7 +131,9 @@ StageTable::Outcome StageTable::fight(int stage, bool idle) {
     const Picture autoSwitch{"ingame_b_auto_normal.png"};
     // A lesson keeps no play time, so turns count too. A battle is over only when it has ended: a fallen boss leaves
     // the game over while it dies, and decides the battle after.
+    float lesson = 0;  // Seconds, which a lesson keeps apart from the play time.
     for (int turn = 0; !game.isEnded() && turn * kTurn < 2 * kPatience && game.getPlayTime() < kPatience; ++turn) {
+        if (data->isTutorial()) lesson += kTurn;
         player.skipDialogues();
         if (idle) {
         } else if (data->isTutorial()) {
@@ -151,7 +153,7 @@ StageTable::Outcome StageTable::fight(int stage, bool idle) {
         const bool picture = before < kPictureTime && game.getPlayTime() >= kPictureTime;
         if (picture && !idle && showsTheTask(stage)) m_snapshot(fmt::format("campaign-stage-{}", stage));
     }
-    Outcome outcome{game.isEnded(), game.isEnded() && game.isWin(), static_cast<float>(game.getPlayTime())};
+    Outcome outcome{game.isEnded(), game.isEnded() && game.isWin(), lesson + static_cast<float>(game.getPlayTime())};
 
     // A freed prisoner has a word of thanks before the result.
     if (outcome.won && stageRow(stage).cage_cha > 0) {

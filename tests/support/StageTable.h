@@ -14,7 +14,7 @@ public:
     struct Outcome {
         bool over = false;  // Won or lost, before the patience ran out.
         bool won = false;
-        float seconds = 0;     // Of play.
+        float seconds = 0;     // Of play, and of the lesson before it.
         bool rescued = false;  // The prisoner thanked the party.
     };
     using Snapshot = std::function<void(const std::string& name)>;
