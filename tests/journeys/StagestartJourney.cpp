@@ -44,7 +44,6 @@ protected:
 
     Player editSecondParty(std::vector<int> units) {
         const Player player = logIn({.level = 40, .things = std::move(units)});
-        server().answerWith(Command::CollectionUnitInfo, "{}");
         player.open(PopupType::PartyEdit);
         player.skipDialogues();
         player.tap(kSecondParty);
@@ -99,7 +98,6 @@ TEST_F(StagestartJourney, ACancelledPressStartsNoDrag) {
 
 TEST_F(StagestartJourney, TheArenaDeckIsSavedOnLeavingItsTab) {
     const Player player = logIn({.level = 40, .stage = 30, .things = kOtherClasses});
-    server().answerWith(Command::CollectionUnitInfo, "{}");
     player.open(PopupType::PartyEdit);
     player.skipDialogues();
     player.tap(kArenaTab);

@@ -1,0 +1,80 @@
+#include "support/ServerTest.h"
+
+namespace server {
+namespace {
+
+constexpr int kWarrior = 110101011;
+constexpr int kArcher = 110102011;
+constexpr int kFirstTank = 120101001;
+constexpr int kRunedSword = 160401131;
+constexpr int kBothHeroes = 520000001;
+constexpr int kTheSword = 520000101;
+
+class CollectionsTest : public ServerTest {
+protected:
+    CollectionsTest()
+        : ServerTest({{"collection", R"([
+              {"id": 520000001, "type": 0, "class": 1, "count": 2, "template1_id": 110101011, "template2_id": 110102011},
+              {"id": 520000002, "type": 0, "class": 1, "count": 2, "template1_id": 110101011, "template2_id": 110103012},
+              {"id": 520000101, "type": 1, "class": 1, "count": 1, "template1_id": 160401131}])"}}) {
+        logIn();
+    }
+
+    void give(int templateId) {
+        withAccount([=](World& world, Account& account) { Inventory(world, account).grant(templateId); });
+    }
+
+    /// The states of the members that the reply lists, by template id.
+    static std::map<int, int> membersIn(const Json::Value& reply) {
+        std::map<int, int> members;
+        for (const Json::Value& entry : reply["data"]["collection_list"]) {
+            members[entry["template_id"].asInt()] = entry["status"].asInt();
+        }
+        return members;
+    }
+
+    static std::map<int, std::string> setsIn(const Json::Value& reply) {
+        std::map<int, std::string> sets;
+        for (const Json::Value& entry : reply["data"]["set_reward_list"]) {
+            sets[entry["template_id"].asInt()] = entry["reward_date"].asString();
+        }
+        return sets;
+    }
+};
+
+TEST_F(CollectionsTest, AHeroIsNewlyCollectedUntilTheGameHasHeardOfIt) {
+    const Json::Value first = send(Command::CollectionUnitInfo);
+    ASSERT_EQ(errorOf(first), Error::None);
+    EXPECT_EQ(membersIn(first), (std::map<int, int>{{kWarrior, 1}, {kFirstTank, 1}}));
+
+    give(kArcher);
+    give(kRunedSword);
+    EXPECT_EQ(membersIn(send(Command::CollectionUnitInfo)),
+              (std::map<int, int>{{kWarrior, 2}, {kArcher, 1}, {kFirstTank, 2}}));
+    EXPECT_EQ(membersIn(send(Command::CollectionItemInfo)), (std::map<int, int>{{kRunedSword, 1}}));
+}
+
+TEST_F(CollectionsTest, WhatWasOnceOwnedStaysCollected) {
+    give(kArcher);
+    withAccount(
+        [](World& world, Account& account) { Inventory(world, account).remove(account.things.back().uniqueId); });
+    EXPECT_EQ(membersIn(send(Command::CollectionUnitInfo)),
+              (std::map<int, int>{{kWarrior, 1}, {kArcher, 1}, {kFirstTank, 1}}));
+}
+
+TEST_F(CollectionsTest, OnlyCompleteSetsOfTheAskedKindAreListedWithTheirRewardDay) {
+    EXPECT_TRUE(setsIn(send(Command::CollectionUnitInfo)).empty());
+
+    give(kArcher);
+    give(kRunedSword);
+    EXPECT_EQ(setsIn(send(Command::CollectionUnitInfo)), (std::map<int, std::string>{{kBothHeroes, ""}}));
+
+    withAccount([](World&, Account& account) {
+        account.sections["collections"]["rewarded"][std::to_string(kTheSword)] = "2027-01-02 10:00:00";
+    });
+    EXPECT_EQ(setsIn(send(Command::CollectionItemInfo)),
+              (std::map<int, std::string>{{kTheSword, "2027-01-02 10:00:00"}}));
+}
+
+}  // namespace
+}  // namespace server
