@@ -27,7 +27,8 @@ constexpr Page kNotice{"/Pages/Notice", "Welcome to VornHale", R"(
 constexpr Page kNews{"/Pages/News", "News from the Realms", R"(
     <h2>Every day</h2>
     <ul><li>New missions, and fresh wares in the magic shop</li><li>Another day boss to challenge</li>
-    <li>Hearts, battle points and arena tickets at their lowest price again</li></ul>)"};
+    <li>Hearts, battle points and arena tickets at their lowest price again</li></ul>
+    <p><a href="/Pages/Event">The horn has sounded for every newcomer</a></p>)"};
 
 constexpr Page kTerms{"/Pages/Terms", "Terms of Service", R"(
     <p>This server runs on your own device, for your own enjoyment.</p>

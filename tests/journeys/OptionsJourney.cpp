@@ -9,6 +9,11 @@
 #include "net/NetworkManager.h"
 #include "net/platform/PushManager.h"
 #include "server/model/Sanctions.h"
+#include "engine/widgets/WebView.h"
+#include "foundation/Util.h"
+#include "net/platform/PlatformManager.h"
+#include "ui/PopupManager.h"
+#include "data/social/ServerInfoDataManager.h"
 #include "scenes/lobby/options/PopupOptionWindow.h"
 #include "support/Journey.h"
 #include "support/LoopbackServer.h"
@@ -359,6 +364,43 @@ TEST_F(OptionsJourney, ADormantAccountIsToldSoAndAnyKeyCloses) {
 
     player.open(PopupType::DormantAccountRestored);
     EXPECT_TRUE(player.reads("This account has been blocked."));
+}
+
+TEST_F(OptionsJourney, TheCombinedPageKnowsItsReaderAndItsBackButtonFollowsTheHistory) {
+    const Player player = logIn();
+    PopupManager::sharedPopupManager()->checkNoticeInfo();
+    player.waitFor(PopupType::WebEvent);
+    player.tap(TextId{8909});
+    player.open(PopupType::Option);
+    player.tap(TextId{720000744});
+    player.waitFor(PopupType::WebCombinedNotice);
+    const WebView* view = nullptr;
+    for (const Node* part : PopupManager::sharedPopupManager()->findPopup(PopupType::WebCombinedNotice)->getChildren()) {
+        if (const auto* page = dynamic_cast<const WebView*>(part->getChildByName("page"))) view = page;
+    }
+    ASSERT_NE(view, nullptr);
+    player.waitUntil([&] { return player.reads("News from the Realms"); }, "the combined page");
+    saveScreenshot("options-combined-page");
+
+    const std::string uuid = server().account().uuid;
+    const std::string platformId = PlatformManager::getInstance()->getSelectedDevicePlatformId();
+    const int world = ServerInfoDataManager::sharedServerInfoDataManager()->getSelectedServerID();
+    const std::string query = view->getURL().substr(view->getURL().find('?'));
+    EXPECT_EQ(query, fmt::format("?lang=en&qrx_ptype=99&qrx_pusn={}&qrx_world={}&qrx_gusn={}&qrx_fp={}", platformId,
+                                 world, uuid, Util::getMD5(fmt::format("102799{}{}{}", platformId, world, uuid))));
+    for (const std::string& line : logged(LogLevel::Info)) EXPECT_THAT(line, testing::Not(testing::HasSubstr("qrx_")));
+
+    const Picture back{"browser_b_home_normal.png"};
+    EXPECT_FALSE(player.sees(back));
+    player.tap(Target("The horn has sounded for every newcomer"));
+    player.waitUntil([&] { return player.reads("The Horn Has Sounded"); }, "the linked page");
+    EXPECT_TRUE(player.sees(back));
+    player.tap(back);
+    player.waitUntil([&] { return player.reads("News from the Realms"); }, "the first page again");
+    EXPECT_FALSE(player.sees(back));
+    player.tap(Picture{"browser_b_close_normal.png"});
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::WebCombinedNotice));
 }
 
 }  // namespace
