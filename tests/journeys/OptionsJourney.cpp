@@ -403,4 +403,28 @@ TEST_F(OptionsJourney, TheCombinedPageKnowsItsReaderAndItsBackButtonFollowsTheHi
     EXPECT_FALSE(player.sees(PopupType::WebCombinedNotice));
 }
 
+TEST_F(OptionsJourney, TheCreditsRiseToTheirEndAndLeadBackToTheOptions) {
+    const Player player = logIn();
+    player.open(PopupType::Option);
+    player.tap(TextId{323});
+    player.waitFor(SceneType::Credits);
+    player.wait(9);
+    saveScreenshot("options-credits");
+    EXPECT_TRUE(player.reads("game-icons.net"));
+    EXPECT_TRUE(player.reads("CC BY 3.0"));
+
+    const Vec2 middle = winSize().center();
+    player.hold(middle, 10, [&] { EXPECT_EQ(player.scene(), SceneType::Credits); });
+    EXPECT_TRUE(player.reads("game-icons.net")) << "a finger holds the page";
+
+    player.waitFor(PopupType::Option, 40);
+    EXPECT_EQ(player.scene(), kBlankScene);
+
+    player.tap(TextId{323});
+    player.waitFor(SceneType::Credits);
+    player.pressBack();
+    player.waitFor(PopupType::Option);
+    EXPECT_EQ(player.scene(), kBlankScene);
+}
+
 }  // namespace
