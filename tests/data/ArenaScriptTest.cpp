@@ -1,0 +1,88 @@
+#include <fmt/format.h>
+
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/modes/ArenaManager.h"
+#include "engine/core/Files.h"
+#include "foundation/UtilJson.h"
+#include "socketlib/VHSocket.h"
+#include "../battle/units/UnitsTest.h"
+
+namespace {
+
+class ArenaScript : public UnitsTest {
+protected:
+    ArenaScript() {
+        startBattle(R"({"time1_countdown": 120})");
+        arena().setArenaMode(true);
+    }
+    ~ArenaScript() override { arena().setArenaMode(false); }
+
+    static ArenaManager& arena() { return *ArenaManager::sharedInstance(); }
+    static ItemDataManager& owned() { return *ItemDataManager::sharedItemDataManager(); }
+
+    static void provideScript(std::string_view rows) {
+        VHSocket::writeSecureFile("arena", rows);
+        provideFile("template/arena_wave5.vhb", engine::files::read(engine::files::writablePath() + "arena"));
+        arena().releaseWave();
+        arena().reset();
+        arena().loadArenaWave(5);
+        arena().initWave();
+    }
+};
+
+TEST_F(ArenaScript, AScriptedUnitAndAClassTheOpponentLacksBringNoFoe) {
+    arena().setEnemyInfo(UtilJson::str2json(
+        fmt::format(R"({{"unit": [{{"template_id": {}, "unique_id": "foe", "level": 1}}]}})", int{kWarrior})));
+    provideScript(fmt::format(
+        R"([{{"time": 0, "unit_type": 8, "unit_id": {}, "unit_lv": 1}}, {{"time": 0, "unit_type": 2}},
+            {{"time": 0, "unit_type": 1}}])",
+        int{kSkeleton}));
+    EXPECT_EQ(arena().getUnitCount(2), 1);
+    arena().update(battlefield::kStep);
+    stepBattle();
+    EXPECT_EQ(units().getHumanCharactersCount(), 1);  // The scripted one.
+    ASSERT_EQ(units().getUndeadCharactersCount(), 1);
+    EXPECT_EQ(units().getFirstUndeadCharacter()->row().id, kWarrior);
+}
+
+TEST_F(ArenaScript, TheTeamKeepsToItsHeroesWhenTheInventoryComesAgainAndDropsThoseLeftOut) {
+    constexpr int kSecondClassHero = 8;
+    const auto own = [](const std::string& uniqueId, int unitClass, int level) {
+        owned().createItemDataUnit(ItemCategory::Unit, unitClass, uniqueId, unitClass == 1 ? kWarrior : kSecondClassHero,
+                                   level, 0, 0, 0, 0, {});
+    };
+    own("first", 1, 1);
+    own("second", 2, 1);
+    auto& decks = *DeckManager::sharedDeckManager();
+    decks.SetMaxCost(DeckType::Arena, 99);
+    decks.AddUnitToDeck(DeckType::Arena, {.uniqueId = "first", .setId = 1, .unitClass = 1});
+    decks.AddUnitToDeck(DeckType::Arena, {.uniqueId = "second", .setId = 2, .unitClass = 2});
+    arena().setCurArenaDeck();
+    ASSERT_TRUE(arena().getMyUnit(2));
+
+    owned().removeAll();
+    own("first", 1, 7);
+    own("second", 2, 1);
+    ASSERT_TRUE(arena().getMyUnit(1));
+    EXPECT_EQ(arena().getMyUnit(1)->m_level, 7);
+
+    decks.RemoveUnitToDeck(DeckType::Arena, "second");
+    arena().setCurArenaDeck();
+    EXPECT_TRUE(arena().getMyUnit(1));
+    EXPECT_FALSE(arena().getMyUnit(2));
+    EXPECT_FALSE(arena().getMyUnit(8));
+}
+
+TEST_F(ArenaScript, AFirstMatchTakesTheGentleScriptOfAllSevenClasses) {
+    arena().setArenaFirst(true);
+    arena().loadArenaWaveType();
+    arena().initWave();
+    for (int heroClass = 1; heroClass <= 7; ++heroClass) {
+        EXPECT_TRUE(arena().isShowUnit(heroClass)) << heroClass;
+        EXPECT_EQ(arena().getUnitCount(heroClass), 1) << heroClass;
+    }
+    arena().setArenaFirst(false);
+}
+
+}  // namespace
