@@ -27,6 +27,7 @@ constexpr TextId kMoreGames{6978};
 constexpr TextId kQuit{6979};
 
 constexpr TextId kOk{610};
+constexpr TextId kOkName{81005};
 constexpr TextId kOff{5006};
 constexpr TextId kPushOff{5105};
 constexpr TextId kNightPushOn{5106};
@@ -425,6 +426,36 @@ TEST_F(OptionsJourney, TheCreditsRiseToTheirEndAndLeadBackToTheOptions) {
     player.pressBack();
     player.waitFor(PopupType::Option);
     EXPECT_EQ(player.scene(), kBlankScene);
+}
+
+TEST_F(OptionsJourney, TheAccountPromptsLinkSwitchOrLeadToTheOptions) {
+    const Player player = logIn();
+    player.open(PopupType::PlatformLogin);
+    saveScreenshot("options-platform-login");
+    player.tap(Picture{"title_b_small_account_200px_facebook_normal.png"});
+    EXPECT_TRUE(player.sees(PopupType::PlatformLogin)) << "the sign-in runs with the invitation open";
+    player.tap(Picture{"b_menu_header_close_normal.png"});
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::PlatformLogin));
+
+    player.open(PopupType::PlatformDataLoad);
+    saveScreenshot("options-platform-data-load");
+    player.pressBack();
+    EXPECT_TRUE(player.sees(PopupType::PlatformDataLoad)) << "only its buttons answer it";
+    player.tap(TextId{607});
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::PlatformDataLoad));
+
+    player.open(PopupType::LoadAccount);
+    player.tap(TextId{720000806});
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::LoadAccount));
+
+    player.open(PopupType::RecommendLogin);
+    saveScreenshot("options-recommend-login");
+    player.tap(kOkName);
+    player.waitFor(PopupType::Option);
+    EXPECT_FALSE(player.sees(PopupType::RecommendLogin));
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ public:
     bool isLogined_facebook() const { return isLogined_platform(PlatformType::Facebook); }
     bool isLogined_gooleplus() const { return isLogined_platform(PlatformType::GooglePlay); }
     void login_platform(PlatformType type);
+    void login_facebook() { login_platform(PlatformType::Facebook); }
+    void login_naver() { login_platform(PlatformType::Naver); }
     /// Does nothing when signed in already.
     void login_googleplus(bool interactive);
     void logout_platform(PlatformType type);

@@ -1,0 +1,48 @@
+#include "scenes/lobby/options/PopupRecommendLoginWindow.h"
+
+#include "net/platform/PlatformManager.h"
+#include "ui/PopupTable.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/Image.h"
+#include "ui/kit/Prompts.h"
+
+using namespace engine;
+
+namespace {
+
+const PopupRow<PopupRecommendLoginWindow> kRecommendRow{PopupType::RecommendLogin};
+
+constexpr TextId kLoadTitle{720000806};
+constexpr TextId kLoadQuestion{720000807};
+constexpr TextId kLoadNote{720000808};
+constexpr TextId kLoadWarning{720000821};
+constexpr TextId kRecommendation{720000824};
+constexpr TextId kRecommendQuestion{720000826};
+constexpr TextId kCancel{607};
+constexpr TextId kLater{58003};
+constexpr TextId kOk{81005};
+
+constexpr std::string_view kFrame = "ui_nonpack/common_systempopups_bg.png";
+constexpr kit::ButtonLook kCancelButton = kit::kPlainButton;
+constexpr kit::ButtonLook kOkButton = kit::kConfirmButton;
+
+}  // namespace
+
+void PopupRecommendLoginWindow::initWindow() {
+    PopupBaseWindow::initWindow();
+    auto* frame = kit::image(this, kFrame);
+    kit::label(frame, kRecommendation, {.at = {137, 142}, .size = 13, .color = palette::kBrown, .box = {230, 0},
+                                        .align = HAlign::Center});
+    kit::label(frame, kRecommendQuestion, {.at = {137, 104}, .size = 15, .color = palette::kDarkBrown, .fit = 240});
+    kit::button(frame, kCancelButton, kLater, {68, 51}, [this] { _onCancel(); });
+    kit::button(frame, kOkButton, kOk, {206, 51}, [this] { _onOk(); });
+}
+
+void PopupRecommendLoginWindow::_onOk() {
+    setDeleted(true);
+    kit::open(PopupType::Option);
+}
+
+void PopupRecommendLoginWindow::_onCancel() {
+    setDeleted(true);
+}
