@@ -2,9 +2,12 @@
 
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
+#include "battle/session/GameManager.h"
 #include "data/modes/ArenaManager.h"
 #include "engine/core/Files.h"
 #include "foundation/UtilJson.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/TemplateManager.h"
 #include "socketlib/VHSocket.h"
 #include "../battle/units/UnitsTest.h"
 
@@ -18,16 +21,14 @@ protected:
     }
     ~ArenaScript() override { arena().setArenaMode(false); }
 
+    static GameManager& game() { return *GameManager::sharedGameManager(); }
     static ArenaManager& arena() { return *ArenaManager::sharedInstance(); }
     static ItemDataManager& owned() { return *ItemDataManager::sharedItemDataManager(); }
 
     static void provideScript(std::string_view rows) {
         VHSocket::writeSecureFile("arena", rows);
         provideFile("template/arena_wave5.vhb", engine::files::read(engine::files::writablePath() + "arena"));
-        arena().releaseWave();
-        arena().reset();
-        arena().loadArenaWave(5);
-        arena().initWave();
+        arena().loadArenaWaveAtStage(5);
     }
 };
 
@@ -83,6 +84,59 @@ TEST_F(ArenaScript, AFirstMatchTakesTheGentleScriptOfAllSevenClasses) {
         EXPECT_EQ(arena().getUnitCount(heroClass), 1) << heroClass;
     }
     arena().setArenaFirst(false);
+}
+
+TEST_F(ArenaScript, AWinnerFelledBeforeTheEndIsADoubleKnockOutUnlessTheMatchIsFriendlyOrAnEncounter) {
+    struct Case {
+        bool friendly;
+        bool encounter;
+        bool doubleKO;
+        bool win;
+    };
+    for (const auto [friendly, encounter, doubleKO, win] :
+         {Case{false, false, true, false}, Case{true, false, false, true}, Case{false, true, false, true}}) {
+        restartBattle();
+        arena().setFriendlyMatchMode(friendly);
+        arena().setEncounterMode(encounter);
+        arena().setEnemyInfo(UtilJson::str2json("{}"));
+        provideScript(fmt::format(R"([{{"time": 0, "unit_type": 8, "unit_id": {}, "unit_lv": 1}}])", int{kWarrior}));
+        arena().update(battlefield::kStep);
+        stepBattle();
+        ASSERT_EQ(units().getHumanCharactersCount(), 1);
+
+        // No foe ever came, so the player has won; the delay before the end runs.
+        arena().update(battlefield::kStep);
+        EXPECT_FALSE(game().isGameOver());
+        units().getFirstHumanCharacter()->die(false);
+        arena().minusCurHPMe(arena().getCurHPMe());
+        for (int step = 0; step < 200 && !game().isGameOver() && !arena().isDoubleKO(); ++step) {
+            arena().update(battlefield::kStep);
+            stepBattle();
+        }
+        EXPECT_EQ(arena().isDoubleKO(), doubleKO) << friendly << encounter;
+        EXPECT_EQ(game().isGameOver(), !doubleKO) << friendly << encounter;
+        if (!doubleKO) {
+            EXPECT_EQ(game().isWin(), win);
+        }
+    }
+    arena().setFriendlyMatchMode(false);
+    arena().setEncounterMode(false);
+}
+
+TEST_F(ArenaScript, ATempleStageWaitsBeforeItsScriptRuns) {
+    arena().setArenaMode(false);
+    startBattle(R"({"type": 3, "class": 1, "mode_type": 3, "time1_countdown": 120})");
+    provideScript(fmt::format(R"([{{"time": 0, "unit_type": 8, "unit_id": {}, "unit_lv": 1}}])", int{kWarrior}));
+    const float delay = TemplateManager::sharedTemplateManager()->globals().m_arenaWaveStartTime;
+    ASSERT_GT(delay, 0);
+    const auto runFor = [this](float seconds) {
+        for (float time = 0; time < seconds; time += battlefield::kStep) arena().update(battlefield::kStep);
+        stepBattle();
+    };
+    runFor(delay - 0.1f);
+    EXPECT_EQ(units().getHumanCharactersCount(), 0);
+    runFor(0.2f);
+    EXPECT_EQ(units().getHumanCharactersCount(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include "data/items/ItemDataManager.h"
 #include "data/modes/BigBossManager.h"
 #include "data/modes/DayBossDataManager.h"
 #include "data/modes/TempleManager.h"
@@ -48,6 +51,41 @@ TEST_F(ModeState, ServersAreOfferedNewFirstAndDeadLastInTheGroupOfTheLatestLogin
     for (const auto& server : servers->getCurGroupInfoData()->m_servers) names.push_back(server.m_name);
     EXPECT_THAT(names, ElementsAre("new", "last", "high", "low", "abc", "ABD", "dead"));
     EXPECT_EQ(servers->getSelectedHost(), "home");
+}
+
+TEST_F(ModeState, TheGroupOfferedIsTheFirstWithTheLatestLogin) {
+    auto* servers = ServerInfoDataManager::sharedServerInfoDataManager();
+    for (const auto& [logins, chosen] : std::vector<std::pair<std::vector<int>, int>>{
+             {{0, 9}, 1}, {{4, 9}, 1}, {{5, 3, 9}, 2}, {{9, 3, 9}, 0}, {{0, 0}, 0}, {{}, 0}}) {
+        Json::Value groups(Json::objectValue);
+        for (std::size_t i = 0; i < logins.size(); ++i) {
+            groups[fmt::format("g{}", i)]["serverList"]["1"]["LAST_LOGIN_TIME"] = logins[i];
+        }
+        servers->responseServerInfoData(groups);
+        EXPECT_EQ(servers->getLastGroupIndex(), chosen) << testing::PrintToString(logins);
+    }
+}
+
+TEST_F(ModeState, ASweepGivesEveryHeroThatGainedTheLargestGain) {
+    loadRows(TemplateType::Character, R"([{"id": 1, "type": 1, "class": 1}, {"id": 2, "type": 1, "class": 2},
+        {"id": 3, "type": 1, "class": 3}])");
+    auto* owned = ItemDataManager::sharedItemDataManager();
+    for (const int unitClass : {1, 2, 3}) {
+        owned->createItemDataUnit(ItemCategory::Unit, unitClass, fmt::format("u{}", unitClass), unitClass, 4, 100, 0, 0,
+                                  0, {});
+    }
+    auto* temple = TempleManager::sharedInstance();
+    temple->setSweepResult(str2json(R"({"units": [{"class": 1, "unique_id": "u1", "level": 5, "exp": 220},
+        {"class": 2, "unique_id": "u2", "level": 4, "exp": 100}, {"class": 3, "unique_id": "u3", "level": 4, "exp": 180},
+        {"class": 9, "unique_id": "u1", "exp": 9000}],
+        "sweep_plus_rewards": [[{"item": 7, "count": 2}, {"item": 8, "count": 1}], null]})"));
+    const auto& result = temple->getSweepResultData();
+    std::vector<int> gains;
+    for (const int unitClass : {1, 2, 3}) gains.push_back(result.m_units[unitClass].m_gainedExp);
+    EXPECT_THAT(gains, ElementsAre(120, 0, 120));
+    EXPECT_EQ(result.m_units[3].m_exp, 100);
+    EXPECT_EQ(owned->getItemDataUnit(1, "u1")->m_level, 5);
+    ASSERT_EQ(result.m_plusRewards.size(), 1u);
 }
 
 TEST_F(ModeState, ASiegeLogIsSeenFromThePlayersSide) {
