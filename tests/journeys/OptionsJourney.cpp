@@ -13,6 +13,11 @@
 #include "foundation/Util.h"
 #include "net/platform/PlatformManager.h"
 #include "ui/PopupManager.h"
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "scenes/lobby/options/SceneEffectTest.h"
+#include "ui/SceneManager.h"
+#include "ui/SceneTable.h"
 #include "data/social/ServerInfoDataManager.h"
 #include "scenes/lobby/options/PopupOptionWindow.h"
 #include "support/Journey.h"
@@ -456,6 +461,27 @@ TEST_F(OptionsJourney, TheAccountPromptsLinkSwitchOrLeadToTheOptions) {
     player.tap(kOkName);
     player.waitFor(PopupType::Option);
     EXPECT_FALSE(player.sees(PopupType::RecommendLogin));
+}
+
+TEST_F(OptionsJourney, TheEffectBenchFieldsOneEndlessTargetAndTheHeroesOfAClass) {
+    const SceneRow<SceneEffectTest> bench{kBlankScene};
+    const Player player = logIn();
+    auto* scene = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneEffectTest>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getType(), SceneType::Game) << "it counts as the battle screen";
+
+    scene->createUndeadUnitOne();
+    scene->createUndeadUnitOne();
+    const auto& undead = CharacterManager::sharedCharacterManager()->getUndeadCharacters();
+    ASSERT_EQ(undead.size(), 1u);
+    EXPECT_EQ(undead.front()->getCharacterTemplate()->id, 110201101);
+    EXPECT_EQ(undead.front()->getHP(), 100'000'000);
+
+    scene->setClassFilter(SceneEffectTest::kAllClasses);
+    scene->process();
+    EXPECT_FALSE(CharacterManager::sharedCharacterManager()->getHumanCharacters().empty());
+    player.wait(2);
+    saveScreenshot("options-effect-bench");
 }
 
 }  // namespace
