@@ -210,10 +210,19 @@ TEST_F(ModestateJourney, AGuildRanksItsMembersAndTheChatPollsAndHoldsBackAFlood)
     EXPECT_EQ(ranks.front().first, "Bjorn");
 
     auto* chat = ChatManager::sharedChatManager();
+    chat->ClearList(EChatType::All);
     const auto polls = [this] { return server().requests(Command::ChatRead).size(); };
     const std::size_t before = polls();
+    server().answerWith(Command::ChatRead, R"({"globalDatas": [
+        {"user_uuid": "b", "user_name": "Bjorn", "type": 1, "text": "Skal!", "time": 1800000000000},
+        {"user_uuid": "b", "user_name": "Bjorn", "type": 1, "text": "Skal!", "time": 1800000000000},
+        {"user_uuid": "c", "user_name": "Sigrid", "type": 1, "text": "Skal!", "time": 1800000000000}]})");
     chat->ChatStart();
     player.waitUntil([&] { return polls() == before + 1; }, "the first poll");
+    player.waitUntil([&] { return !chat->getChatList(EChatType::All).empty(); }, "the chat lines");
+    std::vector<std::string> senders;
+    for (const ChatSet& line : chat->getChatList(EChatType::All)) senders.push_back(line.m_senderName);
+    EXPECT_THAT(senders, testing::ElementsAre("Bjorn", "Sigrid"));
     player.wait(29);
     EXPECT_EQ(polls(), before + 1);
     player.wait(2);
