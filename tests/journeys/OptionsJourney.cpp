@@ -484,4 +484,47 @@ TEST_F(OptionsJourney, TheEffectBenchFieldsOneEndlessTargetAndTheHeroesOfAClass)
     saveScreenshot("options-effect-bench");
 }
 
+TEST_F(OptionsJourney, ATickedEventStaysAwayAndTheNoticeIgnoresTheBackKey) {
+    const Player player = logIn();
+    auto* popups = PopupManager::sharedPopupManager();
+    popups->checkNoticeInfo();
+    player.waitFor(PopupType::WebEvent);
+    EXPECT_FALSE(player.sees(TextId{6981})) << "an event without a link has no detail button";
+    player.tap(Picture{"checkbox_unchecked.png"});
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::WebEvent));
+    const Json::Value marks = clientData()["notice_info"];
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_TRUE(marks[0]["url"].asString().ends_with("/Pages/Event"));
+
+    popups->checkNoticeInfo();
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::WebEvent)) << "the ticked event is left out";
+    player.open(PopupType::WebNotice);
+    player.pressBack();
+    EXPECT_TRUE(player.sees(PopupType::WebNotice));
+    player.tap(TextId{8909});
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::WebNotice));
+}
+
+TEST_F(OptionsJourney, AGuildNameIsAskedForWithItsOwnTextsAndPrice) {
+    const Player player = logIn({.diamonds = 1000});
+    player.open(PopupType::ChangeGuildName);
+    EXPECT_TRUE(player.sees(TextId{7634}));
+    player.tap(textField());
+    player.type("Ravens");
+    player.tap(kOk);
+    EXPECT_TRUE(player.sees(TextId{7638}));
+    EXPECT_TRUE(player.sees(TextId{607040020}));
+    EXPECT_TRUE(player.reads("500"));
+    player.tap(Picture{"b_big_256px_dia_normal.png"});
+    player.settle();
+    const auto purchases = server().requests(Command::ShopBuy3);
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0]["data"]["shoptemplateid"].asInt(), 200040013);
+    EXPECT_EQ(purchases[0]["data"]["guild_name"].asString(), "Ravens");
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 1000) << "this realm keeps no guilds to rename";
+}
+
 }  // namespace
