@@ -1,27 +1,27 @@
 // The options, the account and the small popups around them: quitting, names, coupons, notices and the credits.
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "data/social/ServerInfoDataManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Sprite.h"
-#include "foundation/UtilJson.h"
-#include "foundation/CookieManager.h"
-#include "net/NetworkManager.h"
-#include "net/platform/PushManager.h"
-#include "server/model/Sanctions.h"
 #include "engine/widgets/WebView.h"
+#include "foundation/CookieManager.h"
 #include "foundation/Util.h"
+#include "foundation/UtilJson.h"
+#include "net/NetworkManager.h"
 #include "net/platform/PlatformManager.h"
-#include "ui/PopupManager.h"
-#include "battle/units/CharacterBase.h"
-#include "battle/units/CharacterManager.h"
-#include "scenes/lobby/options/SceneEffectTest.h"
-#include "ui/SceneManager.h"
-#include "ui/SceneTable.h"
-#include "data/social/ServerInfoDataManager.h"
+#include "net/platform/PushManager.h"
 #include "scenes/lobby/options/PopupOptionWindow.h"
+#include "scenes/lobby/options/SceneEffectTest.h"
+#include "server/model/Sanctions.h"
 #include "support/Journey.h"
 #include "support/LoopbackServer.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneManager.h"
+#include "ui/SceneTable.h"
 
 using namespace engine;
 
@@ -381,7 +381,8 @@ TEST_F(OptionsJourney, TheCombinedPageKnowsItsReaderAndItsBackButtonFollowsTheHi
     player.tap(TextId{720000744});
     player.waitFor(PopupType::WebCombinedNotice);
     const WebView* view = nullptr;
-    for (const Node* part : PopupManager::sharedPopupManager()->findPopup(PopupType::WebCombinedNotice)->getChildren()) {
+    for (const Node* part :
+         PopupManager::sharedPopupManager()->findPopup(PopupType::WebCombinedNotice)->getChildren()) {
         if (const auto* page = dynamic_cast<const WebView*>(part->getChildByName("page"))) view = page;
     }
     ASSERT_NE(view, nullptr);
@@ -525,6 +526,20 @@ TEST_F(OptionsJourney, AGuildNameIsAskedForWithItsOwnTextsAndPrice) {
     EXPECT_EQ(purchases[0]["data"]["shoptemplateid"].asInt(), 200040013);
     EXPECT_EQ(purchases[0]["data"]["guild_name"].asString(), "Ravens");
     EXPECT_EQ(server().amount(server::Resource::Diamond), 1000) << "this realm keeps no guilds to rename";
+}
+
+TEST_F(OptionsJourney, ThePlatformButtonsFollowASignInAMomentLater) {
+    const Player player = logIn();
+    player.open(PopupType::Option);
+    EXPECT_EQ(player.count(TextId{5009}), 0) << "nothing is linked yet";
+    auto* platforms = PlatformManager::getInstance();
+    platforms->setPlatformLoginState(PlatformType::Facebook, true);
+    PopupManager::sharedPopupManager()->findPopupAs<PopupOptionWindow>(PopupType::Option)->refreshPlatformButtons(1);
+    player.wait(0.5f);
+    EXPECT_EQ(player.count(TextId{5009}), 0) << "the state settles first";
+    player.wait(1);
+    EXPECT_EQ(player.count(TextId{5009}), 1);
+    EXPECT_EQ(player.count(TextId{720000800}), 2);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ bool inTitle() {
 }  // namespace
 
 engine::Node* background(engine::Node* popup) {
-    return kit::image(popup, inTitle() ? "title/title_common_systempopups_bg.png" : "ui_nonpack/common_systempopups_bg.png");
+    return kit::image(popup,
+                      inTitle() ? "title/title_common_systempopups_bg.png" : "ui_nonpack/common_systempopups_bg.png");
 }
 
 kit::ButtonLook buttonLook() {

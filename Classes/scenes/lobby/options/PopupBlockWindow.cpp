@@ -53,7 +53,10 @@ void PopupBlockWindow::initText() {
 
     if (!notice.heading.empty()) {
         kit::label(m_background, notice.heading,
-                   {.at = {middle, body.empty() ? 150.0f : 164.0f}, .size = 14, .color = palette::kRed, .box = kTextBox,
+                   {.at = {middle, body.empty() ? 150.0f : 164.0f},
+                    .size = 14,
+                    .color = palette::kRed,
+                    .box = kTextBox,
                     .align = HAlign::Center});
     }
     if (!body.empty()) {
@@ -61,18 +64,29 @@ void PopupBlockWindow::initText() {
             const std::string id = NetworkManager::sharedNetworkManager()->getUUID();
             kit::label(m_background, fmt::format("{} : {}", kit::Text(kAccountId).value, id),
                        {.at = {middle, 138}, .size = 9, .color = palette::kBrown, .fit = 230});
-            kit::label(m_background, body, {.at = {middle, 120}, .size = 9, .color = palette::kBrown,
-                                            .box = {kTextBox.width, 0}, .align = HAlign::Center});
+            kit::label(m_background, body,
+                       {.at = {middle, 120},
+                        .size = 9,
+                        .color = palette::kBrown,
+                        .box = {kTextBox.width, 0},
+                        .align = HAlign::Center});
         } else {
-            kit::label(m_background, body, {.at = {middle, 132}, .size = 9, .color = palette::kDarkBrown,
-                                            .box = {kTextBox.width, 0}, .align = HAlign::Center});
+            kit::label(m_background, body,
+                       {.at = {middle, 132},
+                        .size = 9,
+                        .color = palette::kDarkBrown,
+                        .box = {kTextBox.width, 0},
+                        .align = HAlign::Center});
         }
     }
     const bool datesFollow = !period.empty();
     if (!reason.empty()) {
         kit::label(m_background, reason,
-                   datesFollow ? kit::LabelStyle{.at = {kMargin, 106}, .size = 9, .color = palette::kBrown,
-                                                 .anchor = anchor::kLeft, .fit = 200}
+                   datesFollow ? kit::LabelStyle{.at = {kMargin, 106},
+                                                 .size = 9,
+                                                 .color = palette::kBrown,
+                                                 .anchor = anchor::kLeft,
+                                                 .fit = 200}
                                : kit::LabelStyle{.at = {middle, 100}, .size = 9, .color = palette::kBrown, .fit = 200});
     }
     if (datesFollow) {

@@ -205,8 +205,7 @@ void PopupChangeNamePermission::onCancle() {
 void PopupChangeNamePermission::onBuy(int shopId) {
     const ShopTemplate* offer = offerOf(shopId);
     if (!offer) return;
-    if (!ResourceManager::getInstance()->IsEnough(offer->buy_type, static_cast<int>(offer->buy_value), true))
-        return;
+    if (!ResourceManager::getInstance()->IsEnough(offer->buy_type, static_cast<int>(offer->buy_value), true)) return;
     ShopItemDataManager::sharedShopItemDataManager()->setSelectedFunctionItemClass(offer->class_);
     NetworkManager::sharedNetworkManager()->requestItem(offer->id, offer->count, m_editBox->getText());
     setDeleted(true);

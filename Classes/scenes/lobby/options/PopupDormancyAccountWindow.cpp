@@ -27,14 +27,16 @@ void PopupDormancyAccountWindow::initWindow() {
     m_background = accountNotice::background(this);
     const float middle = m_background->getContentWidth() / 2;
     if (m_type == PopupType::DormantAccount) {
-        kit::label(m_background, kDormant, {.at = {middle, 142}, .size = 11, .color = palette::kBrown,
-                                            .box = {211, 70}, .align = HAlign::Center});
-        kit::label(m_background, kDormantHint, {.at = {middle, 96}, .size = 8, .color = palette::kBrown,
-                                                .box = {211, 24}, .align = HAlign::Center});
+        kit::label(
+            m_background, kDormant,
+            {.at = {middle, 142}, .size = 11, .color = palette::kBrown, .box = {211, 70}, .align = HAlign::Center});
+        kit::label(
+            m_background, kDormantHint,
+            {.at = {middle, 96}, .size = 8, .color = palette::kBrown, .box = {211, 24}, .align = HAlign::Center});
     } else {
-        kit::label(m_background, TemplateManager::sharedTemplateManager()->getErrorCodeTextString(kRestoredError),
-                   {.at = {middle, 128}, .size = 13, .color = palette::kBrown, .box = {195, 120},
-                    .align = HAlign::Center});
+        kit::label(
+            m_background, TemplateManager::sharedTemplateManager()->getErrorCodeTextString(kRestoredError),
+            {.at = {middle, 128}, .size = 13, .color = palette::kBrown, .box = {195, 120}, .align = HAlign::Center});
     }
     const kit::ButtonLook look = accountNotice::buttonLook();
     kit::button(m_background, look, kHelpDesk, {68, 51}, [this] { onCustomerCenter(); });

@@ -178,7 +178,7 @@ void PopupOptionWindow::initMyInfo() {
     auto* tag = kit::image(change, "ui_nonpack/common_texttag_bg.png", {-26, change->getContentHeight() / 2});
     if (const ShopTemplate* row = TemplateManager::sharedTemplateManager()->findShopTemplate(kNameChangeShopRow)) {
         kit::amountTag(tag, row->buy_type, static_cast<int>(row->buy_value),
-                      {.at = tag->getContentCenter(), .size = 8, .color = Util::getBuyTypeColor(row->buy_type)});
+                       {.at = tag->getContentCenter(), .size = 8, .color = Util::getBuyTypeColor(row->buy_type)});
     } else {
         kit::image(tag, ResourceManager::getSmallResourceIconName(ResourceType::Diamond), {10, 7})->setScale(0.85f);
     }

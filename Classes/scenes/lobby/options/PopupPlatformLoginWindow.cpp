@@ -24,7 +24,9 @@ constexpr TextId kSignIn{720000805};
 constexpr TextId kReward{720000822};
 
 kit::ButtonLook signInLook(std::string_view image) {
-    return {.image = image, .overlay = "title/title_b_small_account_200px_tap.png", .captionSize = 14,
+    return {.image = image,
+            .overlay = "title/title_b_small_account_200px_tap.png",
+            .captionSize = 14,
             .captionColor = palette::kWhite};
 }
 
@@ -39,30 +41,32 @@ void PopupPlatformLoginWindow::initWindow() {
     kit::image(m_frame, "ui_nonpack/common_systempopup_paper.png", {170, 132});
 
     kit::label(m_frame, kInvitation, {.at = {170, 189}, .size = 15, .color = palette::kDarkBrown});
-    kit::label(m_frame, kWhy, {.at = {170, 151}, .size = 11, .color = palette::kBrown, .box = {278, 45},
-                               .align = HAlign::Center});
+    kit::label(m_frame, kWhy,
+               {.at = {170, 151}, .size = 11, .color = palette::kBrown, .box = {278, 45}, .align = HAlign::Center});
 
     kit::image(m_frame, "ui_nonpack/common_popup_iteminfo_bg.png", {170, 92});
     m_rewardItemId = TemplateManager::sharedTemplateManager()->globals().m_platformTankId;
-    m_pRewardItem = m_frame->addChild(
-        TeamUIManager::getRewardItemSprite(m_rewardItemId, 1, EItemBackgroundType::Slot, false));
+    m_pRewardItem =
+        m_frame->addChild(TeamUIManager::getRewardItemSprite(m_rewardItemId, 1, EItemBackgroundType::Slot, false));
     if (m_pRewardItem) {
         m_pRewardItem->setPosition(89, 92);
         m_pRewardItem->setScale(0.85f);
         m_pRewardItem->setTag(m_rewardItemId);
     }
-    kit::label(m_frame, kReward, {.at = {193, 92}, .size = 11, .color = palette::kBrown, .box = {156, 34},
-                                  .align = HAlign::Center});
+    kit::label(m_frame, kReward,
+               {.at = {193, 92}, .size = 11, .color = palette::kBrown, .box = {156, 34}, .align = HAlign::Center});
 
     struct SignIn {
         float x;
         std::string_view image;
         void (PopupPlatformLoginWindow::*onTap)();
     };
-    for (const SignIn& button :
-         {SignIn{63, "title/title_b_small_account_200px_google_normal.png", &PopupPlatformLoginWindow::_onLoginMainPlatform},
-          SignIn{170, "title/title_b_small_account_200px_facebook_normal.png", &PopupPlatformLoginWindow::_onLoginFacebook},
-          SignIn{277, "title/title_b_small_account_200px_naver_normal.png", &PopupPlatformLoginWindow::_onLoginNaver}}) {
+    for (const SignIn& button : {SignIn{63, "title/title_b_small_account_200px_google_normal.png",
+                                        &PopupPlatformLoginWindow::_onLoginMainPlatform},
+                                 SignIn{170, "title/title_b_small_account_200px_facebook_normal.png",
+                                        &PopupPlatformLoginWindow::_onLoginFacebook},
+                                 SignIn{277, "title/title_b_small_account_200px_naver_normal.png",
+                                        &PopupPlatformLoginWindow::_onLoginNaver}}) {
         auto* signIn = kit::button(m_frame, signInLook(button.image), {button.x, 28},
                                    [this, onTap = button.onTap] { (this->*onTap)(); });
         kit::label(signIn, kSignIn, {.at = {75, signIn->getContentHeight() / 2}, .size = 14, .fit = 70});

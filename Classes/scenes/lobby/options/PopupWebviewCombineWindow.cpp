@@ -68,8 +68,8 @@ std::string PopupWebviewCombineWindow::pageAddress() {
     const std::string platformId = getPlatformSerialNumber();
     const int world = getWorld();
     const std::string account = getGameSerialNumber();
-    const std::string fingerprint =
-        Util::getMD5(fmt::format("{}{}{}{}{}", settings::get(kGameNumberSetting), platform, platformId, world, account));
+    const std::string fingerprint = Util::getMD5(
+        fmt::format("{}{}{}{}{}", settings::get(kGameNumberSetting), platform, platformId, world, account));
     return fmt::format("{}&qrx_ptype={}&qrx_pusn={}&qrx_world={}&qrx_gusn={}&qrx_fp={}",
                        PopupManager::sharedPopupManager()->getCombineNoticeURL(), platform, percentEncode(platformId),
                        world, percentEncode(account), fingerprint);
@@ -106,19 +106,20 @@ void PopupWebviewCombineWindow::initHeader() {
     auto* bar = kit::image(header, "ui_nonpack/browser_header_bg.png");
     bar->setScaleX(window.width / bar->getContentWidth());
     bar->setPosition(window.width / 2, window.height - bar->getContentHeight() / 2);
-    kit::label(header, kTitle, {.at = {window.width / 2, window.height - kHeaderHeight / 2}, .size = 24,
-                                .color = palette::kGold});
+    kit::label(header, kTitle,
+               {.at = {window.width / 2, window.height - kHeaderHeight / 2}, .size = 24, .color = palette::kGold});
 
-    m_backButton = kit::button(header, {.image = "ui_nonpack/browser_b_home_normal.png",
-                                        .overlay = "ui_nonpack/browser_b_tap.png",
-                                        .captionSize = 11,
-                                        .captionColor = palette::kWhite},
+    m_backButton = kit::button(header,
+                               {.image = "ui_nonpack/browser_b_home_normal.png",
+                                .overlay = "ui_nonpack/browser_b_tap.png",
+                                .captionSize = 11,
+                                .captionColor = palette::kWhite},
                                kBack, {}, [this] { onHome(); });
     m_backButton->setAnchorPoint(anchor::kTopLeft);
     m_backButton->setPosition(0, window.height);
-    auto* close = kit::button(header, {.image = "ui_nonpack/browser_b_close_normal.png",
-                                       .overlay = "ui_nonpack/browser_b_tap.png"},
-                              {}, [this] { onClose(); });
+    auto* close = kit::button(
+        header, {.image = "ui_nonpack/browser_b_close_normal.png", .overlay = "ui_nonpack/browser_b_tap.png"}, {},
+        [this] { onClose(); });
     close->setAnchorPoint(anchor::kTopRight);
     close->setPosition(window.width, window.height);
     refreshMenuback();
