@@ -88,6 +88,22 @@ TEST_F(ModeState, ASweepGivesEveryHeroThatGainedTheLargestGain) {
     ASSERT_EQ(result.m_plusRewards.size(), 1u);
 }
 
+TEST_F(ModeState, TheTreesWindowFollowsTheHourInUtcPlusNine) {
+    loadRows(TemplateType::Tower, R"([{"id": 1, "type": 11, "class": 6, "kind": 0},
+        {"id": 2, "type": 11, "class": 6, "kind": 1, "tier": 1, "reward_start_time": 6, "reward_last_time": 12},
+        {"id": 3, "type": 11, "class": 6, "kind": 2, "tier": 1, "reward_start_time": 12, "reward_last_time": 18},
+        {"id": 4, "type": 11, "class": 6, "kind": 3, "tier": 1, "reward_start_time": 18, "reward_last_time": 24}])");
+    auto* rewards = IntegratedRewardDataManager::sharedIntegratedRewardDataManager();
+    rewards->init();
+    rewards->setIntegratedRewardOpenInfo(IntegratedRewardType::IdunTree, true);
+    rewards->setResetTime(kNow + 48 * kHour);
+    for (const auto& [hour, window] : {std::pair{0.5, 0}, {6.0, 1}, {11.9, 1}, {12.0, 2}, {23.5, 3}, {24.5, 0}}) {
+        player().setServerCurTime(kNow + hour * kHour);
+        rewards->update(0);
+        EXPECT_EQ(rewards->getIdunTreeState(), window) << hour << " o'clock";
+    }
+}
+
 TEST_F(ModeState, ASiegeLogIsSeenFromThePlayersSide) {
     NetworkManager::sharedNetworkManager()->saveUUID("me");
     auto* siege = MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
