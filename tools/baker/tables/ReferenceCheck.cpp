@@ -48,6 +48,18 @@ public:
         }
     }
 
+    void checkCodedValue(TableRow at) const {
+        const auto& coded = at.schema.coded;
+        if (!coded) return;
+        const auto column = coded->byCode.find(at.row.values[coded->codeKey].asInt64());
+        const Json::Value& value = at.row.values[coded->valueKey];
+        if (column == coded->byCode.end() || namesNothing(value)) return;
+        if (!follow(column->second, value)) {
+            throw Mistake("\"{}\" of {} {}: there is no {} {}", coded->valueKey, coded->codeKey, column->first,
+                          column->second.target, value.asInt64());
+        }
+    }
+
     void checkSkeletons(TableRow at) const {
         for (const SkeletonUse& use : at.schema.skins) {
             forEachName(at, use, [](const auto& skeleton, TableRow, const std::string& name) {
@@ -119,6 +131,7 @@ void checkReferences(const Tables& tables, const Plan& plan, const Assets& asset
             for (auto it = row.values.begin(); it != row.values.end(); ++it) {
                 problems.guard(row.origin, [&] { checker.checkValue(at, it.name(), *it); });
             }
+            problems.guard(row.origin, [&] { checker.checkCodedValue(at); });
             problems.guard(row.origin, [&] { checker.checkSkeletons(at); });
         }
     }

@@ -51,6 +51,28 @@ std::vector<SkeletonUse> readUses(const Entry& source) {
     return uses;
 }
 
+// {"code": "type", "key": "value", "row:stage": "1012 1050", ...}
+CodedReference readCoded(const Entry& source) {
+    CodedReference coded;
+    for (const Entry& member : source.members()) {
+        if (member.key() == "code") {
+            coded.codeKey = member.text();
+        } else if (member.key() == "key") {
+            coded.valueKey = member.text();
+        } else {
+            const Column column = parseColumn(member.key());
+            if (column.reference != Reference::Row) throw Mistake("\"{}\" must name rows", member.key());
+            for (const std::string& code : keysOf(member)) {
+                if (!coded.byCode.emplace(std::stoll(code), column).second) {
+                    throw Mistake("the code {} is listed twice", code);
+                }
+            }
+        }
+    }
+    if (coded.codeKey.empty() || coded.valueKey.empty()) throw Mistake("\"refers_by\" needs a \"code\" and a \"key\"");
+    return coded;
+}
+
 }  // namespace
 
 Schema Schema::read(const Entry& source) {
@@ -64,6 +86,8 @@ Schema Schema::read(const Entry& source) {
             schema.skins = readUses(member);
         } else if (member.key() == "plays") {
             schema.animations = readUses(member);
+        } else if (member.key() == "refers_by") {
+            schema.coded = readCoded(member);
         } else {
             const Column column = parseColumn(member.key());
             for (const std::string& key : keysOf(member)) {
@@ -74,6 +98,10 @@ Schema Schema::read(const Entry& source) {
     if (!source.find("unique") && schema.columns.contains("id")) schema.unique = {"id"};
 
     for (const std::string& key : schema.unique) schema.column(key);
+    if (schema.coded) {
+        schema.column(schema.coded->codeKey);
+        schema.column(schema.coded->valueKey);
+    }
     for (const auto* uses : {&schema.skins, &schema.animations}) {
         for (const SkeletonUse& use : *uses) schema.column(use.skeletonKey);
     }

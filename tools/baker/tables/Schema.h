@@ -1,7 +1,9 @@
 // What a table's rows may hold: its keys, their types, and what they refer to.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +26,17 @@ struct SkeletonUse {
     std::vector<std::string> path;
 };
 
+// A key whose value refers to a table chosen by the code in another key, as a global constant names a stage or a
+// shop row by its type.
+struct CodedReference {
+    std::string codeKey;
+    std::string valueKey;
+    std::map<int64_t, Column> byCode;
+};
+
 struct Schema {
     std::map<std::string, Column> columns;
+    std::optional<CodedReference> coded;
     std::vector<std::string> unique;
     bool separate = false;
     std::vector<SkeletonUse> skins;
