@@ -542,4 +542,22 @@ TEST_F(OptionsJourney, ThePlatformButtonsFollowASignInAMomentLater) {
     EXPECT_EQ(player.count(TextId{720000800}), 2);
 }
 
+TEST_F(OptionsJourney, FromTheLobbyANewNameShowsInItsHeader) {
+    const Player player = logIn({.diamonds = 1000, .scene = SceneType::MainLobbyCave});
+    player.passAnnouncements();
+    player.press(KeyCode::O);
+    player.waitFor(PopupType::Option);
+    player.tap(kRename);
+    player.tap(textField());
+    player.type("Brynhild");
+    player.tap(kOk);
+    player.tap(Picture{"b_big_256px_dia_normal.png"});
+    player.waitFor(kNameChanged);
+    player.tap(kOk);
+    player.tap(Picture{"b_menu_header_close_normal.png"});
+    player.settle();
+    EXPECT_TRUE(player.reads("Brynhild"));
+    saveScreenshot("options-lobby-renamed");
+}
+
 }  // namespace
