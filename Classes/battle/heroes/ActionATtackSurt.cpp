@@ -8,8 +8,6 @@ using namespace engine;
 namespace {
 
 constexpr int kBigFire = 65;
-constexpr int kVolleyShootType = 2;
-constexpr float kVolleyGap = 30;
 constexpr float kBigFireScale = 1.1f;
 constexpr int kBigFireZ = 66;
 
@@ -22,7 +20,7 @@ void ActionATtackSurt::update(float dt) {
 
 void ActionATtackSurt::fireImpact(int impact) {
     if (typeOf(*m_skill) == SkillType::Missile) {
-        if (m_skill->missile_shoot_type == kVolleyShootType) armVolley();
+        if (m_skill->missile_shoot_type == ShootType::kMarchingBurst) armVolley();
     } else if (m_skill->class_ == kBigFire) {
         checkDamageSkill3(impact);
         playSurtBigFire({0, 0}, kBigFireScale);
@@ -43,7 +41,5 @@ void ActionATtackSurt::playSurtBigFire(Vec2 offset, float scale) {
 }
 
 Vec2 ActionATtackSurt::volleyPosition() {
-    const float front = static_cast<float>(m_owner->row().width_half_front) + kVolleyGap;
-    const float further = static_cast<float>(m_volley.shots * m_skill->missile_add_value);
-    return inFrontOf(*m_owner, {front + further, 0});
+    return volleyAhead();
 }

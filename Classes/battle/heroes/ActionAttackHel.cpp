@@ -5,7 +5,6 @@
 #include "battle/actions/ActionRules.h"
 #include "battle/machine/HumanTank.h"
 #include "battle/machine/UndeadPortal.h"
-#include "battle/session/GameEventManager.h"
 #include "engine/core/Director.h"
 
 using namespace actions;
@@ -176,12 +175,7 @@ void ActionAttackHel::burnAt(Vec2 point, bool humanVictims) {
 }
 
 void ActionAttackHel::attackRegen() {
-    if (m_skill->summon_wave_id < 1) return;
-    GameEventManager::getInstance()->addWave({.waveId = m_skill->summon_wave_id,
-                                              .placement = WavePlacement::Beside,
-                                              .humanTeam = m_owner->isHumanTeam(),
-                                              .position = m_owner->getPosition(),
-                                              .range = static_cast<int>(m_owner->getWidthHalfBack())});
+    callWaveBeside();
 }
 
 DamageData ActionAttackHel::rollCounter(const CharacterBase& victim) {

@@ -1,11 +1,19 @@
 #include "battle/heroes/ActionAttackHero.h"
 
 #include "battle/actions/ActionRules.h"
+#include "battle/session/GameEventManager.h"
 #include "battle/towers/TowerManager.h"
 #include "engine/core/Log.h"
 
 using namespace actions;
 using namespace engine;
+
+namespace {
+
+/// Between the hero's front and the first shot of a volley that marches away.
+constexpr float kVolleyGap = 30;
+
+}  // namespace
 
 void ActionAttackHero::enter(int argument) {
     if (!m_owner || (m_rules.needsTemplate && !m_owner->getCharacterTemplate())) return;
@@ -156,6 +164,16 @@ void ActionAttackHero::checkEndAni() {
     stand();
 }
 
+bool ActionAttackHero::callWaveBeside() {
+    if (m_skill->summon_wave_id < 1) return false;
+    GameEventManager::getInstance()->addWave({.waveId = m_skill->summon_wave_id,
+                                              .placement = WavePlacement::Beside,
+                                              .humanTeam = m_owner->isHumanTeam(),
+                                              .position = m_owner->getPosition(),
+                                              .range = static_cast<int>(m_owner->getWidthHalfBack())});
+    return true;
+}
+
 void ActionAttackHero::checkDamageSkill(int impact) {
     strikeAllKinds(impact, m_owner->calculateAttackRange() + m_skill->add_att_range);
 }
@@ -205,6 +223,12 @@ void ActionAttackHero::updateVolley(float dt) {
 
 Vec2 ActionAttackHero::volleyPosition() {
     return m_owner->getPosition();
+}
+
+Vec2 ActionAttackHero::volleyAhead() const {
+    const float front = static_cast<float>(m_owner->row().width_half_front) + kVolleyGap;
+    const float further = static_cast<float>(m_volley.shots * (m_skill ? m_skill->missile_add_value : 0));
+    return inFrontOf(*m_owner, {front + further, 0});
 }
 
 void ActionAttackHero::fireVolleyShot() {

@@ -75,6 +75,9 @@ protected:
     bool appearanceSetsSuper() const;
     bool endClearsSuper() const;
 
+    /// Calls in the skill's wave beside the hero. False when the skill calls none.
+    bool callWaveBeside();
+
     /// Strikes the enemies in reach, then the towers, then the castle or the war machine, each whatever the others met.
     void checkDamageSkill(int impact);
     /// The same with a reach of `range` beyond the hero.
@@ -86,6 +89,8 @@ protected:
     bool isVolleyRunning() const;
     /// Where the next shot starts. At the hero, unless the hero says otherwise.
     virtual engine::Vec2 volleyPosition();
+    /// A shot of a volley that marches away: beyond the hero's front, each one further on than the one before.
+    engine::Vec2 volleyAhead() const;
     /// One shot. The shot number rises after it, unless the hero says otherwise.
     virtual void fireVolleyShot();
 

@@ -1,7 +1,6 @@
 #include "battle/heroes/ActionAttackHrungnir.h"
 
 #include "battle/actions/ActionRules.h"
-#include "battle/session/GameEventManager.h"
 
 using namespace actions;
 using namespace engine;
@@ -9,7 +8,6 @@ using namespace engine;
 namespace {
 
 constexpr int kSummonWithAura = 66;
-constexpr float kVolleyLead = 30;
 constexpr int kWarpZ = 66;
 
 }  // namespace
@@ -38,13 +36,7 @@ void ActionAttackHrungnir::fireImpact(int impact) {
 }
 
 void ActionAttackHrungnir::regenUnit() {
-    if (m_skill->summon_wave_id < 1) return;
-    GameEventManager::getInstance()->addWave({.waveId = m_skill->summon_wave_id,
-                                              .placement = WavePlacement::Beside,
-                                              .humanTeam = m_owner->isHumanTeam(),
-                                              .position = m_owner->getPosition(),
-                                              .range = static_cast<int>(m_owner->getWidthHalfBack())});
-    playSummonEffect();
+    if (callWaveBeside()) playSummonEffect();
 }
 
 void ActionAttackHrungnir::playSummonEffect() {
@@ -53,9 +45,7 @@ void ActionAttackHrungnir::playSummonEffect() {
 }
 
 Vec2 ActionAttackHrungnir::volleyPosition() {
-    const float lead = static_cast<float>(m_owner->row().width_half_front) + kVolleyLead +
-                       static_cast<float>(m_volley.shots * (m_skill ? m_skill->missile_add_value : 0));
-    return inFrontOf(*m_owner, {lead, 0});
+    return volleyAhead();
 }
 
 void ActionAttackHrungnir::updateAura(float dt) {

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kColumnMissile = 42;
 constexpr int kFireWall = 71;
-constexpr int kVolleyShootType = 2;
-constexpr float kVolleyGap = 30;
 constexpr float kColumnSpacing = 60;
 constexpr float kColumnPeriod = 0.15f;
 constexpr int kColumnLength = 4;  // Spikes after the first.
@@ -36,7 +34,7 @@ void ActionAttackYmir::fireImpact(int /*impact*/) {
         if (!missile) return;
         if (missile->class_ == kColumnMissile) {
             startColumn();
-        } else if (m_skill->missile_shoot_type == kVolleyShootType) {
+        } else if (m_skill->missile_shoot_type == ShootType::kMarchingBurst) {
             armVolley();
         } else {
             createMissile(m_skill->missile_id, m_owner->getPosition());
@@ -115,7 +113,5 @@ void ActionAttackYmir::damageFireWallSkill() {
 }
 
 Vec2 ActionAttackYmir::volleyPosition() {
-    const float front = static_cast<float>(m_owner->row().width_half_front) + kVolleyGap;
-    const float further = static_cast<float>(m_volley.shots * m_skill->missile_add_value);
-    return inFrontOf(*m_owner, {front + further, 0});
+    return volleyAhead();
 }
