@@ -1,9 +1,11 @@
+#include "battle/session/GameManager.h"
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/player/GameDataManager.h"
 #include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
+#include "engine/core/Director.h"
 #include "engine/input/Input.h"
 #include "foundation/CookieManager.h"
 #include "support/Journey.h"
@@ -23,6 +25,10 @@ const Picture kRepeatToggle{"stageinfo_toggle_continuous_off.png"};
 const Picture kRogue{"hero_rogue_1.png"};
 constexpr engine::Vec2 kOnTheField{350, 230};
 constexpr engine::Vec2 kOffTheField{60, 20};
+constexpr int kCastle = 10;         // Midgard's last stage.
+constexpr float kBattleSpeed = 12;  // The most that the frame clock allows.
+constexpr float kTurn = 0.5f;
+constexpr float kBattlePatience = 700;  // Seconds: the realm ends a stage soon after its star time.
 
 /// With the warrior that every player starts with, one of each class.
 const std::vector kOtherClasses{110102011, 110103012, 110104011, 110105013, 110106011, 110107011};
@@ -143,11 +149,13 @@ TEST_F(StagestartJourney, TheArrowsStayWithinTheStagesReachedAndStartNeedsHearts
     EXPECT_TRUE(server().requests(Command::SingleStart).empty());
 }
 
-TEST_F(StagestartJourney, RepeatBattleNeedsThreeStarsAndItsOwnConfirmation) {
-    const Player player =
-        openStage({.level = 40, .stage = 4, .gold = 150, .more = [](server::World&, server::Account& account) {
-                       account.stars[3] = 3;
-                   }});
+TEST_F(StagestartJourney, RepeatBattleNeedsThreeStarsAndGoesOnUntilTheGoldIsShort) {
+    // A won stage pays more gold than a repeat costs, so the gold runs short only in a chain of defeats: a lone warrior
+    // of level 1 loses Midgard's castle on auto, and the player lets the chain go on after a defeat.
+    const Player player = openStage(
+        {.level = 40, .stage = kCastle + 1, .gold = 200, .more = [](server::World&, server::Account& account) {
+             account.stars[kCastle] = 3;
+         }});
     player.tap(kRepeatToggle);
     EXPECT_TRUE(player.sees(kRepeatNeedsStars));
     player.pressBack();
@@ -156,11 +164,35 @@ TEST_F(StagestartJourney, RepeatBattleNeedsThreeStarsAndItsOwnConfirmation) {
     player.tap(kRepeatToggle);
     player.tap(kStart);
     player.waitFor(PopupType::ContinueBattleOption);
+    player.tap(Target(Picture{"toggle_small_100px_on.png"}).nth(1));  // Stop after a defeat
     saveScreenshot("repeat-options");
-    server().arrange(Command::SingleStart, {.error = server::Error::CannotAfford});
     player.tap(kStart);
-    ASSERT_EQ(server().requests(Command::SingleStart).size(), 1);
-    EXPECT_EQ(server().requests(Command::SingleStart)[0]["data"]["isAutoPlay"], true);
+
+    const GameManager& game = *GameManager::sharedGameManager();
+    size_t battles = 0;
+    while (!player.sees(kRepeatOutOfGold)) {
+        ASSERT_LT(battles, 10u) << "the chain should have run out of gold";
+        player.waitFor(SceneType::Game, 60);
+        ++battles;
+        ASSERT_EQ(server().requests(Command::SingleStart).size(), battles);
+        EXPECT_EQ(server().requests(Command::SingleStart).back()["data"]["isAutoPlay"], true);
+        EXPECT_TRUE(GameDataManager::sharedGameDataManager()->isAutoBattle());
+        for (float waited = 0; !game.isEnded() && waited < kBattlePatience; waited += kTurn) {
+            player.skipDialogues();
+            engine::Director::get().setGameSpeed(kBattleSpeed);
+            player.wait(kTurn);
+        }
+        ASSERT_TRUE(game.isEnded()) << "after " << game.getPlayTime() << " s of play";
+        EXPECT_FALSE(game.isWin());
+        engine::Director::get().setGameSpeed(1);
+        player.waitFor(SceneType::WorldMap, 120);
+        player.waitUntil([&] { return player.scene() == SceneType::Game || player.sees(kRepeatOutOfGold); },
+                         "the next battle or the end of the chain", 120);
+    }
+    saveScreenshot("repeat-out-of-gold");
+    EXPECT_GE(battles, 2u);  // The stage popup started at least one battle by itself.
+    EXPECT_LT(server().amount(server::Resource::Gold), 100);
+    EXPECT_FALSE(ContinueBattleManager::sharedContinueBattleManager()->isPlayContinueBattle());
 }
 
 TEST_F(StagestartJourney, ARunningRepeatEndsAtTheStagePopupWhenTheGoldIsShort) {
