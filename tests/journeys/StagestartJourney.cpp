@@ -225,4 +225,17 @@ TEST_F(StagestartJourney, TheLevelUpShowsWhatTheLevelUnlocks) {
     EXPECT_FALSE(CookieManager::sharedCookieManager()->isLevelUp());
 }
 
+TEST_F(StagestartJourney, TheLevelUpListsTheTowerThatTheNewLevelLetsUpgrade) {
+    constexpr TextId kArcherTower{920};
+    constexpr TextId kCannonTower{921};
+    const Player player = logIn({.level = 14, .stage = 26});  // Towers are listed once sieges are open.
+    CookieManager::sharedCookieManager()->setLevelUp(true);
+    player.open(PopupType::LevelUp);
+    saveScreenshot("level-up-tower");
+    EXPECT_TRUE(player.sees(kArcherTower));  // Its second level opens at 14, the cannon tower's at 16.
+    EXPECT_FALSE(player.sees(kCannonTower));
+    EXPECT_TRUE(player.reads("2"));
+    EXPECT_TRUE(player.reads("3"));
+}
+
 }  // namespace
