@@ -138,6 +138,10 @@ PopupBaseWindow* PopupManager::createPopup(PopupType type, bool animate) {
     return initWindow(popup, animate && std::ranges::count(kNeverAnimated, type) == 0) ? popup.get() : nullptr;
 }
 
+bool PopupManager::canCreatePopup(PopupType type) const {
+    return isOpenPopup(type) || (canOpenHere(type) && PopupTable::hasRow(type));
+}
+
 void PopupManager::createOkPopup(PopupType type, std::string text, bool animate) {
     initWindow(makeBox<PopupOkWindow>(type, std::move(text)), animate);
 }

@@ -57,6 +57,8 @@ public:
     PopupBaseWindow* createPopup(PopupType type, bool animate);
     void createOkPopup(PopupType type, std::string text, bool animate);
     PopupOkCancelWindow* createOkCancelPopup(PopupType type, std::string text, bool animate);
+    /// Whether `createPopup` would give a popup of that type on the current screen.
+    bool canCreatePopup(PopupType type) const;
 
     /// Called from the update of every screen that shows popups.
     void update(float dt);

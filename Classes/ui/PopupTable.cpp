@@ -71,4 +71,8 @@ RefPtr<PopupBaseWindow> create(PopupType type) {
     return nullptr;
 }
 
+bool hasRow(PopupType type) {
+    return rows().contains(type);
+}
+
 }  // namespace PopupTable

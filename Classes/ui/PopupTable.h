@@ -19,6 +19,8 @@ void addRow(PopupType type, Maker maker);
 
 /// A new popup that knows its type and is not placed yet; null when the type has no class.
 engine::RefPtr<PopupBaseWindow> create(PopupType type);
+/// Whether `create` builds the type.
+bool hasRow(PopupType type);
 
 }  // namespace PopupTable
 

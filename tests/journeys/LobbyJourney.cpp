@@ -2,6 +2,7 @@
 
 #include "battle/session/GameManager.h"
 #include "battle/units/CharacterBase.h"
+#include "data/marks/NewObjectManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/rewards/AdventureDataManager.h"
 #include "data/stage/StageManager.h"
@@ -253,11 +254,12 @@ TEST_F(LobbyJourney, TheVillageShowsItselfThenItsNoticeAndTheLevelUpBeforeItTake
 }
 
 TEST_F(LobbyJourney, AnOpenSmithyLeadsToTheForge) {
-    allowUnbuilt("PopupTable::create");  // The sales.
+    allowUnbuilt("PopupTable::create");  // The sales, and the adventure.
     allowUnbuilt("SceneTable::");        // The forge.
+    // The adventure's intro, which the player has not seen, cannot open yet.
+    expectInLog("no row for popup type 179");
     GameManager::sharedGameManager()->setMainLobbyVillageScrollOffset(-773);
     const Player player = logIn({.level = 14, .stage = 13, .things = kTeam});
-    AdventureDataManager::sharedAdventureDataManager()->setFirstEnterScene(false);
     GameManager::sharedGameManager()->setFirstMainLobbyVillage(false);
     player.goTo(SceneType::MainLobbyVillage);
     player.passAnnouncements();
@@ -266,6 +268,43 @@ TEST_F(LobbyJourney, AnOpenSmithyLeadsToTheForge) {
 
     player.tap(engine::Vec2{1088 - 773, 110});
     player.waitFor(SceneType::Forge);
+}
+
+// Once its stage is reached, the beginner's adventure opens by itself in either lobby. While its popup cannot be
+// made, the lobby goes on and takes taps all the same.
+TEST_F(LobbyJourney, TheAdventureIntroThatCannotOpenLeavesTheLobbyTakingTaps) {
+    allowUnbuilt("PopupTable::create");  // The adventure, and the sales.
+    expectInLog("no row for popup type 179");
+    constexpr int kAdventureOpens = 7;
+    const Player player = logIn({.level = 8, .stage = kAdventureOpens, .things = kTeam});
+    ASSERT_EQ(templates().globals().m_sceneEnterOpenStage, kAdventureOpens);
+    GameManager::sharedGameManager()->setFirstMainLobbyVillage(false);
+    for (const SceneType lobby : {SceneType::MainLobbyVillage, SceneType::MainLobbyCave}) {
+        SCOPED_TRACE(fmt::format("scene {}", static_cast<int>(lobby)));
+        AdventureDataManager::sharedAdventureDataManager()->setFirstEnterScene(true);
+        player.goTo(lobby);
+        player.passAnnouncements();
+        EXPECT_FALSE(AdventureDataManager::sharedAdventureDataManager()->isFirstEnterScene());
+        player.tap(kBattleButton);
+        player.waitFor(SceneType::WorldMap);
+    }
+}
+
+// The boss hub offers itself on the map when the win of a stage opens the boss modes. While it cannot be made, the
+// map goes on and takes taps all the same.
+TEST_F(LobbyJourney, TheBossHubThatCannotOpenLeavesTheMapTakingTaps) {
+    constexpr int kBossModeButtons = 3;
+    constexpr int kBossesOpen = 10;
+    allowUnbuilt("PopupTable::create");  // The boss hub, and the sales.
+    expectInLog("no row for popup type 110");
+    const Player player = logIn({.level = 8, .stage = kBossesOpen, .things = kTeam});
+    ASSERT_EQ(templates().globals().m_chapterBossOpenStage, kBossesOpen);
+    state().SetContentsOpen();
+    NewObjectManager::sharedInstance()->SetContentsButtonStatus(kBossModeButtons, 0, ContentsButtonState::JustOpened);
+    player.goTo(SceneType::WorldMap);
+    player.passAnnouncements();
+    player.tap("1.9");
+    player.waitFor(PopupType::StageInfo);
 }
 
 TEST_F(LobbyJourney, TheLevelTooltipShowsOnlyWhileTheLevelIsHeld) {

@@ -124,7 +124,8 @@ void SceneHub::__DoSceneEnterEvent() {
 }
 
 EntryStep SceneHub::__UpdateSceneEnterAction() {
-    const auto due = std::ranges::find_if(m_steps, [this](EntryStep step) { return isDue(step); });
+    const auto due =
+        std::ranges::find_if(m_steps, [this](EntryStep step) { return !m_passedOver.contains(step) && isDue(step); });
     m_sceneEnterStep = static_cast<int>(due == m_steps.end() ? None : *due);
     log("[SceneHub::__UpdateSceneEnterAction] step {}", m_sceneEnterStep);
     return currentStep();
@@ -193,7 +194,7 @@ bool SceneHub::takeReservedPopup() {
 
 void SceneHub::perform(EntryStep step) {
     if (const auto queued = kQueuedPopups.find(step); queued != kQueuedPopups.end()) {
-        return popups().addPrePopupType(queued->second);
+        return openEntryPopup(step, queued->second, true);
     }
     switch (step) {
         case None: return PackageManager::sharedPackageManager()->checkShowPackage();
@@ -201,16 +202,33 @@ void SceneHub::perform(EntryStep step) {
         case FirstVipLevel: return showDialogue(kFirstVipDialogue);
         case Attendance:
             popups().setIntegratedRewardWindowTap(static_cast<int>(IntegratedRewardType::Attendance));
-            return popups().addPrePopupType(PopupType::IntegratedReward);
+            return openEntryPopup(step, PopupType::IntegratedReward, true);
         case TankCollection:
             return NetworkManager::sharedNetworkManager()->requestCollectionRewardUnitSet(
                 cookies().GetCompleteTankCollection());
-        case AdventureIntro: adventure().setFirstEnterScene(false); return popups().showPopup(PopupType::Adventure);
+        case AdventureIntro:
+            adventure().setFirstEnterScene(false);
+            return openEntryPopup(step, PopupType::Adventure, false);
         case AdventureAlarm: adventure().updateAdventureAlarm(kAnnouncedInLobbies); return;
         case AdventureFinished: return showDialogue(kAdventureFinishedDialogue);
         case ReservedPopup: return openReserved(PopupType{m_sceneEnterValue});
         default: return;
     }
+}
+
+// A step whose popup cannot be made here would stay due and queue it again at once, or, opened at once, wait for a
+// close that never comes. It is passed over for the rest of the visit, and the chain goes on without it.
+void SceneHub::openEntryPopup(EntryStep step, PopupType type, bool queued) {
+    if (queued) {
+        // Its closing, or its failing to open, goes on with the chain.
+        if (!popups().canCreatePopup(type)) m_passedOver.insert(step);
+        return popups().addPrePopupType(type);
+    }
+    // Not through the request slot: the chain may go on from within the building of another popup, whose request
+    // still holds the slot.
+    if (popups().createPopup(type, true)) return;
+    m_passedOver.insert(step);
+    __DoSceneEnterEvent();
 }
 
 void SceneHub::openReserved(PopupType type) {

@@ -3,6 +3,7 @@
 // While one runs, the screen takes no taps.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "foundation/vocabulary/PopupType.h"
@@ -74,7 +75,11 @@ private:
     bool isFirstVisitDue();
     bool isSaleDue(EntryStep step) const;
     bool takeReservedPopup();
+    /// A popup that is queued waits for those before it; one that is not opens at once, and its closing goes on with
+    /// the chain by a refresh code of its own.
+    void openEntryPopup(EntryStep step, PopupType type, bool queued);
 
     std::vector<EntryStep> m_steps;
+    std::set<EntryStep> m_passedOver;  // Steps of this visit whose popup could not be made.
     LobbyHeader* m_header = nullptr;
 };
