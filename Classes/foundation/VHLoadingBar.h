@@ -19,6 +19,8 @@ public:
     /// Hides the spinner; taps stay blocked.
     void hideLoadingBar();
     void releaseLoadingBar();
+    /// Whether an indicator stands, seen or not.
+    bool isLoadingBar() const { return static_cast<bool>(m_cover); }
     void update(float dt);
 
     /// A new window-sized cover that swallows every tap.

@@ -1,0 +1,311 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "engine/core/Files.h"
+#include "engine/core/Settings.h"
+#include "engine/java/JavaBridge.h"
+#include "foundation/UtilJson.h"
+#include "foundation/VHLoadingBar.h"
+#include "foundation/vocabulary/RefreshCode.h"
+#include "host/desktop/DesktopBridge.h"
+#include "net/NetworkManager.h"
+#include "net/platform/PlatformManager.h"
+#include "net/platform/PurchaseManager.h"
+#include "socketlib/VHSocket.h"
+#include "support/Journey.h"
+#include "ui/PopupBaseWindow.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupTable.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneTable.h"
+
+namespace {
+
+constexpr int kHundredDiamonds = 200030001;
+constexpr TextId kStart{1003};
+constexpr TextId kAgree{5109};
+constexpr TextId kCancel{607};
+constexpr TextId kNameHeading{51067};
+constexpr TextId kOk{610};
+constexpr TextId kCloseNotice{8909};
+constexpr TextId kRestored{720000401};
+constexpr PopupType kListeningPopup = PopupType::Debate;
+
+std::vector<RefreshCode>& heard() {
+    static std::vector<RefreshCode> codes;
+    return codes;
+}
+
+/// Stands for the resource store, which hears how a purchase ended.
+class ListeningPopup : public PopupBaseWindow {
+public:
+    void initWindow() override {}
+    void refreshPopup(RefreshCode code, RefreshData*) override {
+        if (code == RefreshCode::PurchaseVerified || code == RefreshCode::PurchaseFailed) heard().push_back(code);
+    }
+};
+
+PurchaseManager& purchases() {
+    return *PurchaseManager::sharedPurchaseManager();
+}
+
+Json::Value fileOf(std::string_view name) {
+    return UtilJson::parse(engine::files::read(engine::files::writablePath() + std::string(name)))
+        .value_or(Json::Value());
+}
+
+/// Whether the game keeps the transaction on file, as the next start would find it.
+bool onFile(const std::string& tid) {
+    const Json::Value file =
+        UtilJson::parse(VHSocket::readSecureFile("purchase_ready_data.json")).value_or(Json::Value());
+    return std::ranges::any_of(UtilJson::asArray(file, "datas"),
+                               [&](const Json::Value& entry) { return UtilJson::asString(entry, "t_id") == tid; });
+}
+
+/// The stand-in store, which also notes whether the transaction was on file when the store was asked.
+class WitnessedStore : public engine::JavaBridge {
+public:
+    std::optional<engine::JavaValue> callStatic(const engine::JavaMethod& method,
+                                                std::span<const engine::JavaValue> arguments) override {
+        if (method.name == "requestIAB") onFileWhenAsked().push_back(onFile(std::get<std::string>(arguments[1])));
+        return m_store.callStatic(method, arguments);
+    }
+
+    static std::vector<bool>& onFileWhenAsked() {
+        static std::vector<bool> answers;
+        return answers;
+    }
+
+private:
+    desktop::DesktopBridge m_store;
+};
+
+/// The purchases that the stand-in store holds paid and not consumed.
+std::vector<std::string> unconsumed() {
+    return UtilJson::member(fileOf("desktop-services.json"), "unconsumed").getMemberNames();
+}
+
+class ServicesJourney : public Journey {
+protected:
+    Player shopper() {
+        const Player player = logIn({.diamonds = 0});
+        player.open(kListeningPopup);
+        heard().clear();
+        return player;
+    }
+
+    void buy(const Player& player, int templateId = kHundredDiamonds) {
+        purchases().requestInappPurchaseReady(templateId);
+        player.settle();
+    }
+
+    /// Logged in, with the ids on file read as the title reads them.
+    Player signedIn() {
+        const Player player = logIn();
+        PlatformManager::getInstance()->loadPlatformInfo();
+        return player;
+    }
+
+    static bool loadingShown() { return VHLoadingBar::sharedLoadingBar()->isLoadingBar(); }
+
+private:
+    const PopupRow<ListeningPopup> m_listening{kListeningPopup};
+};
+
+TEST_F(ServicesJourney, BuyingDiamondsOpensPaysVerifiesAndConsumes) {
+    const Player player = shopper();
+    engine::setJavaBridge(std::make_unique<WitnessedStore>());
+    buy(player);
+
+    EXPECT_THAT(WitnessedStore::onFileWhenAsked(), testing::ElementsAre(true));
+    ASSERT_THAT(server().requests(Command::InappPurchaseReady), testing::SizeIs(1));
+    const auto verifications = server().requests(Command::InappPurchaseVerifier);
+    ASSERT_THAT(verifications, testing::SizeIs(1));
+    EXPECT_FALSE(verifications[0]["data"]["receiptData"]["TID"].asString().empty());
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 100);
+    EXPECT_THAT(unconsumed(), testing::IsEmpty());
+    EXPECT_FALSE(onFile(verifications[0]["data"]["receiptData"]["TID"].asString()));
+    EXPECT_EQ(purchases().getPurchaseProcType(), PurchaseProcType::Idle);
+    EXPECT_THAT(heard(), testing::ElementsAre(RefreshCode::PurchaseVerified));
+    EXPECT_FALSE(loadingShown());
+}
+
+TEST_F(ServicesJourney, ACancelledPaymentClosesTheTransactionAndReturnsToIdle) {
+    const Player player = shopper();
+    engine::settings::set("store", "decline");
+    buy(player);
+
+    const auto cancels = server().requests(Command::InappPurchaseReadyCancel);
+    ASSERT_THAT(cancels, testing::SizeIs(1));
+    EXPECT_FALSE(cancels[0]["data"]["tid"].asString().empty());
+    EXPECT_THAT(server().requests(Command::InappPurchaseVerifier), testing::IsEmpty());
+    EXPECT_EQ(purchases().getPurchaseProcType(), PurchaseProcType::Idle);
+    EXPECT_THAT(heard(), testing::Contains(RefreshCode::PurchaseFailed));
+    EXPECT_FALSE(loadingShown());
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 0);
+}
+
+// Every way that a purchase can end short of a grant leaves the game ready for the next one.
+TEST_F(ServicesJourney, EveryFailedEndingReturnsToIdleAndTellsTheStore) {
+    struct Case {
+        const char* what;
+        std::function<void(Backstage&)> arrange;
+    };
+    const std::vector<Case> cases{
+        {"a refused ready reply",
+         [](Backstage& server) { server.arrange(Command::InappPurchaseReady, {.error = server::Error{131}}); }},
+        {"a ready reply without data",
+         [](Backstage& server) { server.answerWith(Command::InappPurchaseReady, "null"); }},
+        {"a ready reply of an unknown product",
+         [](Backstage& server) {
+             server.answerWith(Command::InappPurchaseReady, R"({"tid": "t1", "product_id": 1})");
+         }},
+        {"a cancel reply of another transaction",
+         [](Backstage& server) {
+             engine::settings::set("store", "decline");
+             server.answerWith(Command::InappPurchaseReadyCancel, R"({"tid": "other", "product_id": 1})");
+         }},
+    };
+    const Player player = shopper();
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        heard().clear();
+        engine::settings::set("store", "");
+        entry.arrange(server());
+        buy(player);
+        PopupManager::sharedPopupManager()->releaseAllPopup();
+        player.open(kListeningPopup);
+        EXPECT_EQ(purchases().getPurchaseProcType(), PurchaseProcType::Idle);
+        EXPECT_FALSE(loadingShown());
+        EXPECT_THAT(heard(), testing::Contains(RefreshCode::PurchaseFailed));
+    }
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 0);
+    EXPECT_THAT(unconsumed(), testing::IsEmpty());
+}
+
+TEST_F(ServicesJourney, AVerificationThatIsNotValidatedKeepsThePurchaseForLater) {
+    const Player player = shopper();
+    server().answerWith(Command::InappPurchaseVerifier,
+                        R"({"isValidated": false, "product_id": 200030001, "tid": "whatever"})");
+    buy(player);
+
+    EXPECT_EQ(purchases().getPurchaseProcType(), PurchaseProcType::Idle);
+    EXPECT_THAT(heard(), testing::ElementsAre(RefreshCode::PurchaseFailed));
+    ASSERT_THAT(unconsumed(), testing::SizeIs(1));
+    EXPECT_TRUE(onFile(unconsumed()[0]));
+}
+
+TEST_F(ServicesJourney, APurchasePaidButNotVerifiedIsGrantedOnceAtTheNextStart) {
+    earlierRun([this] {
+        const Player player = shopper();
+        // What a returning player keeps on file.
+        PlatformManager::getInstance()->setID_platform(PlatformType::Guest, "device-of-Astrid");
+        PlatformManager::getInstance()->savePlatformInfo();
+        server().arrange(Command::InappPurchaseVerifier, {.loseRequest = true});
+        purchases().requestInappPurchaseReady(kHundredDiamonds);
+        player.waitUntil([] { return purchases().getPurchaseProcType() == PurchaseProcType::StoreAnswered; });
+        ASSERT_THAT(unconsumed(), testing::SizeIs(1));
+        EXPECT_TRUE(onFile(unconsumed()[0]));
+    });
+
+    const Player player = launch();
+    player.waitFor(PopupType::WebEvent);
+    player.tap(kCloseNotice);
+    player.tap(kStart);
+    player.waitFor(PopupType::PurchaseRestored);
+    EXPECT_TRUE(player.sees(kRestored));
+    saveScreenshot("services-restored");
+
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 100);
+    const auto verifications = server().requests(Command::InappPurchaseVerifier);
+    ASSERT_THAT(verifications, testing::SizeIs(1));
+    EXPECT_FALSE(onFile(verifications[0]["data"]["receiptData"]["TID"].asString()));
+    EXPECT_THAT(unconsumed(), testing::IsEmpty());
+}
+
+/// The platform ids that the game keeps, by their codes.
+std::map<std::string, std::string> storedIds() {
+    std::map<std::string, std::string> ids;
+    const Json::Value file = fileOf("platformInfo.json");
+    for (const Json::Value& entry : UtilJson::asArray(file, "platform")) {
+        if (const std::string id = UtilJson::asString(entry, "id"); !id.empty()) {
+            ids[UtilJson::asString(entry, "type")] = id;
+        }
+    }
+    return ids;
+}
+
+void giveStoreGoogleId(const std::string& id) {
+    engine::files::write(engine::files::writablePath() + "desktop-services.json",
+                         fmt::format(R"({{"ids": {{"google": "{}"}}}})", id));
+}
+
+TEST_F(ServicesJourney, AFirstStartKeepsAGuestIdForItsOwnerOnly) {
+    const Player player = launch();
+    player.waitFor(PopupType::WebTerms);
+    player.tap(kAgree);
+    player.tap(kOk);
+    player.waitFor(PopupType::WebEvent);
+    player.tap(kCloseNotice);
+    player.tap(kStart);
+    player.waitFor(kNameHeading);
+
+    EXPECT_FALSE(storedIds()["GS"].empty());
+    struct stat file {};
+    ASSERT_EQ(::stat((engine::files::writablePath() + "platformInfo.json").c_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 0777, 0600);
+}
+
+TEST_F(ServicesJourney, LinkingGooglePlayAddsTheIdAndGivesTheWarMachineOnce) {
+    allowUnbuilt("PopupTable::create");  // The war machine's acquisition popup.
+    giveStoreGoogleId("gp-of-Astrid");
+    const Player player = signedIn();
+    PlatformManager::getInstance()->login_platform(PlatformType::GooglePlay);
+    player.settle();
+
+    ASSERT_THAT(server().requests(Command::CheckPlatformUser), testing::SizeIs(1));
+    EXPECT_EQ(server().requests(Command::CheckPlatformUser)[0]["data"]["platform_id"], "gp-of-Astrid");
+    ASSERT_THAT(server().requests(Command::AddPlatform), testing::SizeIs(1));
+    EXPECT_THAT(server().requests(Command::SocialLoginTankReward), testing::SizeIs(1));
+    EXPECT_EQ(server().account().sections["platforms"]["GP"], "gp-of-Astrid");
+    EXPECT_TRUE(server().account().sections["link_rewarded"].asBool());
+    EXPECT_EQ(storedIds()["GP"], "gp-of-Astrid");
+    EXPECT_TRUE(PlatformManager::getInstance()->isLogined_gooleplus());
+}
+
+TEST_F(ServicesJourney, AnIdOfAnotherAccountAsksAndDecliningLogsOut) {
+    giveStoreGoogleId("gp-of-Other");
+    server().addAccount({});
+    server().addAccount({.name = "Other", .more = [](server::World& world, server::Account& account) {
+                             world.link(account, {"GP", "gp-of-Other"});
+                             account.sections["platforms"]["GP"] = "gp-of-Other";
+                         }});
+    const Player player = signedIn();
+    PlatformManager::getInstance()->login_platform(PlatformType::GooglePlay);
+    player.settle();
+    player.waitFor(PopupType::PlatformDataLoad);
+    EXPECT_THAT(server().requests(Command::AddPlatform), testing::IsEmpty());
+    saveScreenshot("services-other-account");
+
+    player.tap(kCancel);
+    EXPECT_FALSE(PlatformManager::getInstance()->isLogined_gooleplus());
+    EXPECT_FALSE(storedIds().contains("GP"));
+    EXPECT_FALSE(UtilJson::asBool(UtilJson::member(fileOf("desktop-services.json"), "signed_in"), "google"));
+}
+
+TEST_F(ServicesJourney, LeavingTheGameForgetsEveryIdBeforeTheTitleReadsThem) {
+    allowUnbuilt("PopupTable::create");  // The war machine's acquisition popup.
+    giveStoreGoogleId("gp-of-Astrid");
+    const Player player = signedIn();
+    PlatformManager::getInstance()->login_platform(PlatformType::GooglePlay);
+    player.settle();
+    ASSERT_TRUE(storedIds().contains("GP"));
+
+    server().answerWith(Command::UnregLast, "{}");
+    NetworkManager::sharedNetworkManager()->requestUnregisterLast("key");
+    player.waitFor(SceneType::Title);
+    EXPECT_THAT(storedIds(), testing::Not(testing::Contains(testing::Key("GP"))));
+    for (const auto& [code, id] : storedIds()) EXPECT_NE(id, "device-of-Astrid") << code;
+}
+
+}  // namespace
