@@ -1,6 +1,7 @@
 #include "engine/net/PackageArchive.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -30,6 +31,14 @@ void require(bool condition, std::string_view complaint, const fs::path& subject
 bool staysInside(const fs::path& name) {
     if (name.empty() || name.has_root_path() || name.string().find('\\') != std::string::npos) return false;
     return std::ranges::none_of(name, [](const fs::path& part) { return part == ".." || part == kWorkFolder; });
+}
+
+/// A link would lead this or a later entry outside the folder.
+bool isLink(zip_t* archive, zip_uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return true;
+    return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
 // Every entry becomes a plain file, whatever it claims to be, so no link can lead a later one astray.
@@ -63,6 +72,7 @@ std::set<fs::path> extractAll(const fs::path& path, const fs::path& folder, cons
         zip_stat_t entry;
         require(zip_stat_index(archive.get(), index, 0, &entry) == 0, "damaged directory", path);
         require(staysInside(entry.name), "path outside the folder", entry.name);
+        require(!isLink(archive.get(), index), "a link", entry.name);
         const fs::path name = fs::path(entry.name).lexically_normal();
         if (!name.has_filename()) continue;
         extractEntry(archive.get(), entry, folder / name);

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
 #include <sys/stat.h>
 
 #include "engine/core/Files.h"
@@ -9,10 +10,13 @@
 #include "foundation/vocabulary/RefreshCode.h"
 #include "host/desktop/DesktopBridge.h"
 #include "net/NetworkManager.h"
+#include "net/patch/AssetBundleManager.h"
 #include "net/platform/PlatformManager.h"
 #include "net/platform/PurchaseManager.h"
 #include "socketlib/VHSocket.h"
 #include "support/Journey.h"
+#include "support/LoopbackServer.h"
+#include "support/Zip.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTable.h"
@@ -105,6 +109,8 @@ protected:
         PlatformManager::getInstance()->loadPlatformInfo();
         return player;
     }
+
+    void expectRefused(const std::string& listed, const std::string& served);
 
     static bool loadingShown() { return VHLoadingBar::sharedLoadingBar()->isLoadingBar(); }
 
@@ -306,6 +312,135 @@ TEST_F(ServicesJourney, LeavingTheGameForgetsEveryIdBeforeTheTitleReadsThem) {
     player.waitFor(SceneType::Title);
     EXPECT_THAT(storedIds(), testing::Not(testing::Contains(testing::Key("GP"))));
     for (const auto& [code, id] : storedIds()) EXPECT_NE(id, "device-of-Astrid") << code;
+}
+
+constexpr TextId kDownload{100017};
+constexpr TextId kNotInstalled{100003};
+constexpr TextId kCheckFailed{100005};
+
+void offerPackage(const std::string& version, std::string_view bytes) {
+    for (const char* resolution : {"hd", "sd"}) {
+        engine::files::write(
+            fmt::format("{}server/patches/{}/{}.zip", engine::files::writablePath(), resolution, version), bytes);
+    }
+}
+
+std::string installed(std::string_view name) {
+    return engine::files::read(engine::files::writablePath() + std::string(name));
+}
+
+Player consent(const Player& player) {
+    player.waitFor(PopupType::WebTerms);
+    player.tap(kAgree);
+    player.tap(kOk);
+    return player;
+}
+
+TEST_F(ServicesJourney, AnUpdateOfTwoPackagesShowsTheirSizeAndInstallsBoth) {
+    offerPackage("1.1.1", zipOf({{"saga.txt", "The first verse"}, {"verses/one.txt", "one"}}));
+    offerPackage("1.1.2", zipOf({{"saga.txt", "The second verse"}}));
+    const Player player = consent(launch());
+    player.waitFor(PopupType::NewUpdate);
+    EXPECT_TRUE(player.reads("0.1MB"));
+    saveScreenshot("services-update");
+    player.tapQuickly(player.reach(kDownload));
+    player.waitFor(PopupType::WebEvent);
+
+    EXPECT_EQ(AssetBundleManager::getInstance()->getPatchFileVersion(), "1.1.2");
+    EXPECT_EQ(installed("saga.txt"), "The second verse");
+    EXPECT_EQ(installed("verses/one.txt"), "one");
+    EXPECT_GT(UtilJson::asInt(fileOf("file_group_id.json"), "file_group_id"), 0);
+}
+
+TEST_F(ServicesJourney, AListThatArrivesOnAReturnToTheTitleIsInstalledToo) {
+    offerPackage("1.1.1", zipOf({{"saga.txt", "The first verse"}}));
+    const Player player = consent(launch());
+    player.waitFor(PopupType::NewUpdate);
+    player.tapQuickly(player.reach(kDownload));
+    player.waitFor(PopupType::WebEvent);
+    ASSERT_EQ(AssetBundleManager::getInstance()->getPatchFileVersion(), "1.1.1");
+
+    offerPackage("1.1.2", zipOf({{"saga.txt", "The second verse"}}));
+    player.goTo(SceneType::Title);
+    consent(player);
+    player.waitFor(PopupType::NewUpdate);
+    player.tapQuickly(player.reach(kDownload));
+    player.waitFor(PopupType::WebEvent);
+    EXPECT_EQ(AssetBundleManager::getInstance()->getPatchFileVersion(), "1.1.2");
+    EXPECT_EQ(installed("saga.txt"), "The second verse");
+}
+
+TEST_F(ServicesJourney, AnAnswerThatFindsTheTitleGoneIsDropped) {
+    LoopbackServer service;
+    std::promise<void> asked;
+    const std::future<void> arrived = asked.get_future();
+    std::promise<void> released;
+    std::shared_future<void> release = released.get_future().share();
+    service.routes().Get("/late", [&, release](const httplib::Request&, httplib::Response& reply) {
+        asked.set_value();
+        release.wait();
+        reply.set_content(R"({"Code": "3"})", "text/plain");
+    });
+    const Player player = launch();
+    player.waitFor(PopupType::WebTerms);
+    engine::settings::set("update_check_url", service.url("/late?"));
+    consent(player);
+    player.waitUntil([&] { return arrived.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    player.goTo(kBlankScene);
+    released.set_value();
+    player.settle();
+    EXPECT_EQ(player.scene(), kBlankScene);
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+}
+
+// The list measured the package; what arrives afterwards is another file.
+void ServicesJourney::expectRefused(const std::string& listed, const std::string& served) {
+    offerPackage("1.1.1", listed);
+    const Player player = consent(launch());
+    player.waitFor(PopupType::NewUpdate);
+    offerPackage("1.1.1", served);
+    player.tapQuickly(player.reach(kDownload));
+    player.waitFor(kNotInstalled);
+    EXPECT_EQ(AssetBundleManager::getInstance()->getPatchFileVersion(), "");
+    EXPECT_EQ(installed("saga.txt"), "");
+}
+
+TEST_F(ServicesJourney, APackageOfAnotherSizeThanListedIsNotInstalled) {
+    expectRefused(zipOf({{"saga.txt", "A verse"}}), zipOf({{"saga.txt", "A longer verse"}}));
+}
+
+TEST_F(ServicesJourney, APackageOfTheListedSizeButAnotherDigestIsNotInstalled) {
+    expectRefused(zipOf({{"saga.txt", "A verse"}}), zipOf({{"saga.txt", "A curse"}}));
+}
+
+TEST_F(ServicesJourney, AnUpdateCheckWithoutAUsableAnswerSaysSoAndAsksAgain) {
+    expectInLog("CodeType Error = 9");
+    LoopbackServer service;
+    const std::vector<std::pair<const char*, std::string>> answers{
+        {"/empty", ""},
+        {"/garbled", "<html>"},
+        {"/no-code", R"({"Msg": ""})"},
+        {"/refused", R"({"Code": "-2"})"},
+        {"/unknown", R"({"Code": "9"})"},
+        {"/no-count", R"({"Code": "3"})"},
+        {"/fine", R"({"Code": "0"})"},
+    };
+    for (const auto& [path, body] : answers) service.serve(path, body);
+    service.serve("/list", R"({"QRX": {"@UpdateFileCount": "", "Update": []}})");
+
+    const Player player = launch();
+    player.waitFor(PopupType::WebTerms);
+    engine::settings::set("update_info_url", service.url("/list?"));
+    for (const auto& [path, body] : answers) {
+        SCOPED_TRACE(path);
+        engine::settings::set("update_check_url", service.url(std::string(path) + "?"));
+        consent(player);
+        if (path == std::string_view("/fine")) break;
+        player.waitFor(PopupType::UpdateCheckFailed);
+        EXPECT_TRUE(player.sees(kCheckFailed));
+        player.tap(kOk);  // The title starts again, and with it the check.
+    }
+    player.waitFor(PopupType::WebEvent);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The package downloader against a loopback server.
 
+#include <sys/stat.h>
+
+#include <cstring>
+
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/net/PackageDownloader.h"
@@ -21,6 +25,16 @@ std::map<std::string, std::string> contentsOf(const fs::path& folder) {
         contents[entry.path().lexically_relative(folder)] = files::read(entry.path().string());
     }
     return contents;
+}
+
+/// A package whose last entry is a link to `target`.
+std::string linkingZipOf(const char* name, const char* target) {
+    const std::string path = files::writablePath() + "linking.zip";
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    const auto index = zip_file_add(archive, name, zip_source_buffer(archive, target, std::strlen(target), 0), 0);
+    zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+    zip_close(archive);
+    return files::read(path);
 }
 
 TEST_F(WidgetsJourney, PackagesAreInstalledInOrder) {
@@ -62,6 +76,7 @@ TEST_F(WidgetsJourney, ABadPackageInstallsNothing) {
     server.serve("/damaged", damaged);
     server.serve("/climbing", zipOf({{"a.txt", "replaced"}, {"hd/../../../../escaped.txt", "x"}}));
     server.serve("/absolute", zipOf({{"a.txt", "replaced"}, {outside.c_str(), "x"}}));
+    server.serve("/linking", linkingZipOf("a.txt", outside.c_str()));
     server.serve("/blocked", zipOf({{"a.txt", "replaced"}, {"z.txt/inner.txt", "x"}}));
     server.serve("/whole", whole);
     const fs::path store = folder / "store";
@@ -82,7 +97,7 @@ TEST_F(WidgetsJourney, ABadPackageInstallsNothing) {
     };
 
     EXPECT_EQ(attempt("/missing"), DownloadError::Network);
-    for (const char* path : {"/cut", "/damaged", "/climbing", "/absolute", "/blocked"}) {
+    for (const char* path : {"/cut", "/damaged", "/climbing", "/absolute", "/linking", "/blocked"}) {
         EXPECT_EQ(attempt(path), DownloadError::Uncompress) << path;
         EXPECT_EQ(contentsOf(store), before) << path;
         EXPECT_FALSE(fs::exists(outside)) << path;
