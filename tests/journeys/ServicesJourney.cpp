@@ -2,6 +2,7 @@
 #include <httplib.h>
 #include <sys/stat.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/java/JavaBridge.h"
@@ -110,6 +111,7 @@ protected:
         return player;
     }
 
+    std::vector<std::string> storeOpened(const std::string& address);
     void expectRefused(const std::string& listed, const std::string& served);
 
     static bool loadingShown() { return VHLoadingBar::sharedLoadingBar()->isLoadingBar(); }
@@ -391,6 +393,35 @@ TEST_F(ServicesJourney, AnAnswerThatFindsTheTitleGoneIsDropped) {
     player.settle();
     EXPECT_EQ(player.scene(), kBlankScene);
     EXPECT_THAT(player.popups(), testing::IsEmpty());
+}
+
+/// What the store popup of an update check that answers with this address opens.
+std::vector<std::string> ServicesJourney::storeOpened(const std::string& address) {
+    LoopbackServer service;
+    service.serve("/store",
+                  server::toText(server::object({{"Code", "2"}, {"Url", address}, {"Msg", "A new version"}})));
+    std::vector<std::string> opened;
+    engine::setUrlOpener([&](std::string_view url) {
+        opened.emplace_back(url);
+        return true;
+    });
+    const Player player = launch();
+    player.waitFor(PopupType::WebTerms);
+    engine::settings::set("update_check_url", service.url("/store?"));
+    consent(player);
+    player.waitFor(PopupType::UpdateFromStore);
+    player.tap(kOk);
+    player.settle();
+    return opened;
+}
+
+TEST_F(ServicesJourney, TheStoreAddressOfAnUpdateIsOpenedWhenItIsAStoreLink) {
+    EXPECT_THAT(storeOpened("market://details?id=vornhale"), testing::ElementsAre("market://details?id=vornhale"));
+}
+
+TEST_F(ServicesJourney, TheStoreAddressOfAnUpdateIsNotOpenedWhenItIsAFile) {
+    expectInLog("not a web or store link");
+    EXPECT_THAT(storeOpened("file:///etc/passwd"), testing::IsEmpty());
 }
 
 // The list measured the package; what arrives afterwards is another file.
