@@ -535,6 +535,24 @@ TEST_F(ActionsJourney, AGoldCyclopsChargesWhomItSeesAndADeathWormComesUpUnderIt)
     }
 }
 
+TEST_F(ActionsJourney, ADeathWormThatGoesBackUnderCrawlsOnAndComesUpUnderItsNextPrey) {
+    constexpr int kDeathWorm = 110231101;
+    WeakPtr<CharacterBase> firstPrey = dummy(true, 500, kWarrior);
+    CharacterBase* worm = spawn(kDeathWorm, false, 800);
+    ASSERT_TRUE(fightUntilAction(worm, ActionType::Attack));
+    firstPrey->setDelete(true);
+
+    ASSERT_TRUE(fightUntil([&] { return worm->getNowAniType() == AniType::Move2; }, 10));
+    const float burrowedAt = worm->getPositionX();
+    EXPECT_TRUE(fightUntil([&] { return worm->getNowAniType() == AniType::Move && worm->hasPassiveHide(); }, 3));
+    EXPECT_FALSE(worm->canAttackable());
+
+    CharacterBase* nextPrey = dummy(true, burrowedAt - 300, kWarrior);
+    ASSERT_TRUE(fightUntilAction(worm, ActionType::Attack, 30));
+    EXPECT_LT(worm->getPositionX(), burrowedAt);
+    EXPECT_TRUE(fightUntil([&] { return isHurt(nextPrey); }, 5));
+}
+
 TEST_F(ActionsJourney, APreviewShowsASkillThatHasAPictureOrStandsAfterTenTries) {
     constexpr int kSeed = 5;
     constexpr int kTries = 10;
