@@ -15,12 +15,7 @@ const PopupRow<PopupLoadAccountWindow> kLoadRow{PopupType::LoadAccount};
 constexpr TextId kLoadTitle{720000806};
 constexpr TextId kLoadQuestion{720000807};
 constexpr TextId kLoadNote{720000808};
-constexpr TextId kLoadWarning{720000821};
-constexpr TextId kRecommendation{720000824};
-constexpr TextId kRecommendQuestion{720000826};
-constexpr TextId kCancel{607};
 constexpr TextId kLater{58003};
-constexpr TextId kOk{81005};
 
 constexpr std::string_view kFrame = "ui_nonpack/common_systempopups_bg.png";
 constexpr kit::ButtonLook kCancelButton = kit::kPlainButton;

@@ -12,13 +12,8 @@ namespace {
 
 const PopupRow<PopupRecommendLoginWindow> kRecommendRow{PopupType::RecommendLogin};
 
-constexpr TextId kLoadTitle{720000806};
-constexpr TextId kLoadQuestion{720000807};
-constexpr TextId kLoadNote{720000808};
-constexpr TextId kLoadWarning{720000821};
 constexpr TextId kRecommendation{720000824};
 constexpr TextId kRecommendQuestion{720000826};
-constexpr TextId kCancel{607};
 constexpr TextId kLater{58003};
 constexpr TextId kOk{81005};
 
