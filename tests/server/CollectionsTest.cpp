@@ -16,7 +16,8 @@ protected:
         : ServerTest({{"collection", R"([
               {"id": 520000001, "type": 0, "class": 1, "count": 2, "template1_id": 110101011, "template2_id": 110102011},
               {"id": 520000002, "type": 0, "class": 1, "count": 2, "template1_id": 110101011, "template2_id": 110103012},
-              {"id": 520000101, "type": 1, "class": 1, "count": 1, "template1_id": 160401131}])"}}) {
+              {"id": 520000101, "type": 1, "class": 1, "count": 1, "template1_id": 160401131,
+               "reward_item": 160602001, "reward_item_count": 50}])"}}) {
         logIn();
     }
 
@@ -74,6 +75,44 @@ TEST_F(CollectionsTest, OnlyCompleteSetsOfTheAskedKindAreListedWithTheirRewardDa
     });
     EXPECT_EQ(setsIn(send(Command::CollectionItemInfo)),
               (std::map<int, std::string>{{kTheSword, "2027-01-02 10:00:00"}}));
+}
+
+TEST_F(CollectionsTest, AHeroIsMasteredAtTheHighestEnchantLevelAndItsMasteryPaysOnce) {
+    const Json::Value master = object({{"template_id", kWarrior}});
+    EXPECT_EQ(errorOf(send(Command::CollectionRewardMaster, master)), Error::NotAllowed);
+
+    withAccount([](World&, Account& account) {
+        std::ranges::find(account.things, kWarrior, &Thing::templateId)->enchantLevel = 5;
+    });
+    EXPECT_EQ(membersIn(send(Command::CollectionUnitInfo))[kWarrior], 3);
+    EXPECT_EQ(membersIn(send(Command::CollectionUnitInfo))[kWarrior], 3);  // Until it is paid.
+
+    const int diamonds = amountOf(Resource::Diamond);
+    const Json::Value paid = send(Command::CollectionRewardMaster, master);
+    ASSERT_EQ(errorOf(paid), Error::None);
+    EXPECT_EQ(paid["data"]["template_id"].asInt(), kWarrior);
+    EXPECT_EQ(amountOf(Resource::Diamond), diamonds + 30);
+    EXPECT_EQ(paid["data"]["resources"][0]["template_id"].asInt(), 160602001);
+    EXPECT_EQ(membersIn(send(Command::CollectionUnitInfo))[kWarrior], 4);
+    EXPECT_EQ(errorOf(send(Command::CollectionRewardMaster, master)), Error::AlreadyClaimed);
+    EXPECT_EQ(amountOf(Resource::Diamond), diamonds + 30);
+}
+
+TEST_F(CollectionsTest, ACompleteItemSetPaysOnceAndKeepsTheDay) {
+    const Json::Value claim = object({{"template_id", kTheSword}});
+    EXPECT_EQ(errorOf(send(Command::CollectionRewardItemSet, claim)), Error::NotAllowed);
+
+    give(kRunedSword);
+    give(kArcher);
+    EXPECT_EQ(errorOf(send(Command::CollectionRewardItemSet, object({{"template_id", kBothHeroes}}))),
+              Error::NotAllowed);  // A set of heroes is not paid as one of items.
+    const int diamonds = amountOf(Resource::Diamond);
+    const Json::Value paid = send(Command::CollectionRewardItemSet, claim);
+    ASSERT_EQ(errorOf(paid), Error::None);
+    EXPECT_EQ(paid["data"]["template_id"].asInt(), kTheSword);
+    EXPECT_EQ(amountOf(Resource::Diamond), diamonds + 50);
+    EXPECT_FALSE(setsIn(send(Command::CollectionItemInfo))[kTheSword].empty());
+    EXPECT_EQ(errorOf(send(Command::CollectionRewardItemSet, claim)), Error::AlreadyClaimed);
 }
 
 }  // namespace
