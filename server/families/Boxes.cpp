@@ -1,0 +1,101 @@
+// Items that are used up from the storehouse: chests that hold a piece drawn from their pool, horns that call a hero,
+// and quest tokens that are handed in for the quest they start.
+#include <algorithm>
+#include <vector>
+
+#include "server/Call.h"
+#include "server/Family.h"
+
+namespace server {
+namespace {
+
+constexpr int kSpawnClass = 2;    // A box of this class calls its "character_id".
+constexpr int kQuestClass = 5;    // A material of this class is a quest token.
+constexpr const char* kQuests = "quests";
+
+/// One template id of the box's pool (the gacha rows whose "type" is the box's "kind"), each as likely as its rate.
+int draw(Call& call, int pool) {
+    std::vector<std::pair<int, int>> entries;  // Template id, rate.
+    int total = 0;
+    for (const Json::Value& row : call.tables().rows("gacha")) {
+        if (row["type"].asInt() != pool) continue;
+        const int rate = static_cast<int>(row["rate"].asDouble());
+        if (rate <= 0) continue;
+        entries.emplace_back(row["template_id"].asInt(), rate);
+        total += rate;
+    }
+    require(total > 0, Error::Internal);
+    int roll = call.world.roll(total);
+    for (const auto& [templateId, rate] : entries) {
+        if (roll < rate) return templateId;
+        roll -= rate;
+    }
+    return entries.back().first;
+}
+
+/// The boxes that the request opens: one of the stack that it names, or every one of a template.
+struct Opening {
+    int templateId = 0;
+    int count = 0;
+};
+
+Opening takeBoxes(Call& call) {
+    Inventory inventory = call.inventory();
+    if (call.request.isMember("template_id")) {
+        const int templateId = call.request["template_id"].asInt();
+        require(inventory.categoryOf(templateId) == Category::Other, Error::NotAllowed);
+        const int count = inventory.count(templateId);
+        require(count > 0, Error::NotFound);
+        inventory.consume(templateId, count);
+        return {templateId, count};
+    }
+    Thing& box = inventory.owned(call.request["unique_id"].asString(), Category::Other);
+    const Opening opening{box.templateId, 1};
+    if (box.count > 1) {
+        --box.count;
+    } else {
+        inventory.remove(box.uniqueId);
+    }
+    return opening;
+}
+
+void openBox(Call& call) {
+    const Opening opening = takeBoxes(call);
+    Inventory inventory = call.inventory();
+    const Json::Value row = inventory.rowOf(opening.templateId);
+    const bool spawns = row["class"].asInt() == kSpawnClass;
+
+    call.reply["rewards"] = array();
+    for (int box = 0; box < opening.count; ++box) {
+        const int gained = spawns ? row["character_id"].asInt() : draw(call, row["kind"].asInt());
+        require(gained > 0, Error::Internal);
+        for (const Json::Value& entry : inventory.grant(gained)) {
+            if (entry["type"].asInt() == static_cast<int>(Category::Resource)) {
+                call.reply["resources"].append(entry);
+            } else {
+                call.reply["rewards"].append(entry);
+            }
+        }
+    }
+    // The boxes themselves made room, so what they hold has to fit once they are gone.
+    require(spawns ? inventory.unitRoom() >= 0 : inventory.itemRoom() >= 0, Error::InventoryFull);
+    call.reply["inven"] = inventory.entries();
+}
+
+/// The token is spent and its quest joins the player's list.
+void useQuestItem(Call& call) {
+    Inventory inventory = call.inventory();
+    const Thing& token = inventory.owned(call.request["iid"].asString(), Category::Material);
+    const Json::Value& row = inventory.rowOf(token.templateId);
+    require(row["class"].asInt() == kQuestClass, Error::NotAllowed);
+    inventory.consume(token.templateId, 1);
+
+    Json::Value& started = call.account().sections[kQuests]["from_items"];
+    started.append(row["id"].asInt());
+    call.reply["inven"] = inventory.entries();
+}
+
+const Enrolment kBoxes({.rules = {{Command::OpenBox, openBox}, {Command::QuestGetFromItem, useQuestItem}}});
+
+}  // namespace
+}  // namespace server
