@@ -184,7 +184,8 @@ void PopupChangeNamePermission::initConfirmTexts(TextId oldHeading, const std::s
 }
 
 void PopupChangeNamePermission::initBuyButton(int shopId) {
-    auto* buy = kit::button(m_confirmPanel, kBuyButton, {206, 51}, [this, shopId] { onBuy(shopId); });
+    // Wider than the OK button it replaces, so it stands further in to keep clear of the frame.
+    auto* buy = kit::button(m_confirmPanel, kBuyButton, {198, 51}, [this, shopId] { onBuy(shopId); });
     buy->setTag(shopId);
     m_buttons.push_back(buy);
     const ShopTemplate* offer = offerOf(shopId);

@@ -74,10 +74,10 @@ Vec2 toggleAt(int index) {
     return {kFirstToggle.x + kToggleColumns * (index % 2), kFirstToggle.y - kToggleRows * (index / 2)};
 }
 
-struct BottomRow {
-    TextId caption;
-    void (PopupOptionWindow::*onTap)();
-};
+/// By tag; each button's operation is chosen by its tag in `onBottomButton`.
+constexpr std::array kBottomCaptions{TextId{323},       TextId{1105}, TextId{324},
+                                     TextId{720000745}, TextId{328},  TextId{720000744}};
+constexpr int kCombinedPageTag = 5;
 
 struct PlatformRow {
     PlatformType type;
@@ -162,7 +162,12 @@ void PopupOptionWindow::initMyInfo() {
     if (Node* portrait = m_panel->addChild(portraits->getMaskedProfileSprite(EProfileType::Small, level))) {
         portrait->setPosition(36, 252);
         m_profile = portrait;
-        auto* badge = kit::image(portrait, "ui_nonpack/common_pc_lvl_bg.png", {2, portrait->getContentHeight() - 2});
+        // The portrait is a plain node round its middle, so the corner comes from its frame; the badge is drawn
+        // over the picture.
+        const Sprite* frame = ProfileImageDataManager::getProfileBackground(portrait);
+        const Size ground = frame ? frame->getContentSize() : Size{};
+        auto* badge = kit::image(portrait, "ui_nonpack/common_pc_lvl_bg.png",
+                                 {.at = {6 - ground.width / 2, ground.height / 2 - 6}, .z = 2});
         kit::label(badge, fmt::format("{}", level),
                    {.at = badge->getContentCenter(), .size = 7, .color = palette::kGold});
     }
@@ -357,19 +362,11 @@ void PopupOptionWindow::initRightButtons() {
 }
 
 void PopupOptionWindow::initBottomButtons() {
-    static constexpr std::array kButtons{
-        BottomRow{TextId{323}, &PopupOptionWindow::onCredit},
-        BottomRow{TextId{1105}, &PopupOptionWindow::onPrologue},
-        BottomRow{TextId{324}, &PopupOptionWindow::onOfficialCafe},
-        BottomRow{TextId{720000745}, &PopupOptionWindow::onBugReporting},
-        BottomRow{TextId{328}, &PopupOptionWindow::onCustomerCenter},
-        BottomRow{TextId{720000744}, &PopupOptionWindow::onWebviewCombine},
-    };
     const bool combinedPage = TemplateManager::sharedTemplateManager()->getGlobalTemplate()->m_enableEvent;
-    for (int tag = 0; tag < static_cast<int>(kButtons.size()); ++tag) {
-        if (tag == 5 && !combinedPage) continue;
+    for (int tag = 0; tag < static_cast<int>(kBottomCaptions.size()); ++tag) {
+        if (tag == kCombinedPageTag && !combinedPage) continue;
         const Vec2 at{59.0f + 84 * (tag % 3), 62.0f - 36 * (tag / 3)};
-        kit::button(m_panel, kBottomButton, kButtons[tag].caption, at, [this, tag] {
+        kit::button(m_panel, kBottomButton, kBottomCaptions[tag], at, [this, tag] {
             onBottomButton(tag);
         })->setTag(tag);
     }
