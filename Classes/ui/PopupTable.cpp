@@ -26,7 +26,7 @@ constexpr std::array kTypesWithClass{
 
     Exit, WebNotice, WebEvent, WebTerms, ChangeNickname, ChangeGuildName, ServerInfo, Option, Coupon, NewUpdate,
     Block, WebCombinedNotice, PlatformLogin, LoadAccount, PlatformDataLoad, RecommendLogin, DormantAccount,
-    DormantAccountRestored,
+    DormantAccountBlocked,
 
     TankSkillUpgrade, TankSkill, UnitEnchant, SellSelectedItems, SellUnit, SellEquippedItem, SellItem, Collection,
     UnitInfo, ItemInfo, SiegeDeck, TierGradeEffect, TowerInfo, TankAcquire, PartyEdit, AutoDeck, OpponentDeck,

@@ -352,6 +352,22 @@ TEST_F(OptionsJourney, AChatBlockOnlyClosesButAnAccountBlockLeadsBackToTheTitle)
     EXPECT_EQ(CookieManager::sharedCookieManager()->GetBlockInfo().kind, 0);
 }
 
+TEST_F(OptionsJourney, ARestrictedAccountIsToldItsIdForTheHelpDeskAndLeadsBackToTheTitle) {
+    const Player player = logIn();
+    server().edit([](server::World&, server::Account& account) { setStanding(account, server::Standing::Restricted); });
+    NetworkManager::sharedNetworkManager()->requestEventInfo();
+    player.waitFor(PopupType::Block);
+    EXPECT_EQ(CookieManager::sharedCookieManager()->GetBlockInfo().kind, 3);
+    EXPECT_TRUE(player.sees(TextId{720000212}));
+    EXPECT_TRUE(player.reads(server().account().uuid));
+    saveScreenshot("options-restricted");
+    player.tap(kHelpDeskButton);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_THAT(opened[0], testing::HasSubstr("user_app_id=" + server().account().uuid + "&user_nickname=Astrid&"));
+    player.tap(kOk);
+    player.waitFor(SceneType::Title);
+}
+
 TEST_F(OptionsJourney, ADormantAccountIsToldSoAndAnyKeyCloses) {
     const Player player = logIn();
     server().edit([](server::World&, server::Account& account) { setStanding(account, server::Standing::Dormant); });
@@ -368,7 +384,7 @@ TEST_F(OptionsJourney, ADormantAccountIsToldSoAndAnyKeyCloses) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_THAT(opened[0], testing::HasSubstr("&user_nickname=Astrid&"));
 
-    player.open(PopupType::DormantAccountRestored);
+    player.open(PopupType::DormantAccountBlocked);
     EXPECT_TRUE(player.reads("This account has been blocked."));
 }
 
@@ -408,6 +424,21 @@ TEST_F(OptionsJourney, TheCombinedPageKnowsItsReaderAndItsBackButtonFollowsTheHi
     player.tap(Picture{"browser_b_close_normal.png"});
     player.settle();
     EXPECT_FALSE(player.sees(PopupType::WebCombinedNotice));
+}
+
+TEST_F(OptionsJourney, TheCombinedPageLogsNoPartOfTheReadersQueryWhenTheServiceAddressHasNone) {
+    LoopbackServer notices;
+    notices.serve("/Service/KR.aspx", fmt::format(R"({{"Notice2": "{}"}})", notices.url("/news")), "application/json");
+    const Player player = logIn();
+    settings::set("notice_host", notices.url(""));
+    auto* popups = PopupManager::sharedPopupManager();
+    popups->setCheckedNoticeInfo(false);
+    popups->checkNoticeInfo();
+    player.waitUntil([&] { return popups->isCheckedNoticeInfo(); }, "the notices");
+    player.open(PopupType::WebCombinedNotice);
+    player.waitUntil([&] { return !linesWith("onWebViewDidFailLoading").empty(); }, "the page to be refused");
+    EXPECT_THAT(linesWith("onWebViewDidFailLoading, url is http://"), testing::SizeIs(1));
+    for (const std::string& line : logged(LogLevel::Info)) EXPECT_THAT(line, testing::Not(testing::HasSubstr("qrx_")));
 }
 
 TEST_F(OptionsJourney, TheCreditsRiseToTheirEndAndLeadBackToTheOptions) {
@@ -507,6 +538,37 @@ TEST_F(OptionsJourney, ATickedEventStaysAwayAndTheNoticeIgnoresTheBackKey) {
     player.tap(TextId{8909});
     player.settle();
     EXPECT_FALSE(player.sees(PopupType::WebNotice));
+}
+
+TEST_F(OptionsJourney, TheEventsOfTheTitleFollowEachOtherAndTheLastLeadsToTheRealmsOnce) {
+    LoopbackServer notices;
+    notices.serve(
+        "/Service/KR.aspx",
+        fmt::format(R"({{"Event": {{"Count": 2, "List": [{{"URL": "{}"}}, {{"URL": "{}", "Link": "{}"}}]}}}})",
+                    notices.url("/first"), notices.url("/second"), notices.url("/second/more")),
+        "application/json");
+    notices.serve("/first", "<html><body><h1>The First Feast</h1></body></html>");
+    notices.serve("/second", "<html><body><h1>The Second Feast</h1></body></html>");
+    const Player player = launch();
+    player.waitFor(PopupType::WebTerms);
+    settings::set("notice_host", notices.url(""));
+    player.tap(TextId{5109});
+    player.tap(kOk);
+
+    player.waitFor(PopupType::WebEvent);
+    player.waitUntil([&] { return player.reads("The First Feast"); }, "the first event");
+    EXPECT_FALSE(player.sees(TextId{6981})) << "the first event has no link";
+    player.pressBack();
+    player.waitUntil([&] { return player.reads("The Second Feast"); }, "the second event");
+    player.tap(TextId{6981});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], notices.url("/second/more"));
+    EXPECT_TRUE(player.sees(PopupType::WebEvent)) << "the details leave the event open";
+    player.tap(TextId{8909});
+    player.waitFor(kStart);
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::WebEvent));
+    EXPECT_THAT(linesWith("[SceneTitle::requestServerList]"), testing::SizeIs(1));
 }
 
 TEST_F(OptionsJourney, AGuildNameIsAskedForWithItsOwnTextsAndPrice) {

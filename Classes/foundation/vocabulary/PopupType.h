@@ -120,7 +120,7 @@ enum class PopupType {
     PlatformDataLoad = 192,
     RecommendLogin = 193,
     DormantAccount = 203,
-    DormantAccountRestored = 204,
+    DormantAccountBlocked = 204,
 
     // Units, decks and items
     TankSkillUpgrade = 73,

@@ -11,13 +11,13 @@ using namespace engine;
 namespace {
 
 const PopupRow<PopupDormancyAccountWindow> kDormantRow{PopupType::DormantAccount};
-const PopupRow<PopupDormancyAccountWindow> kRestoredRow{PopupType::DormantAccountRestored};
+const PopupRow<PopupDormancyAccountWindow> kBlockedRow{PopupType::DormantAccountBlocked};
 
 constexpr TextId kDormant{720000219};
 constexpr TextId kDormantHint{720000220};
 constexpr TextId kHelpDesk{51056};
 constexpr TextId kOk{610};
-constexpr int kRestoredError = 110;
+constexpr int kBlockedError = 110;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void PopupDormancyAccountWindow::initWindow() {
             {.at = {middle, 96}, .size = 8, .color = palette::kBrown, .box = {211, 24}, .align = HAlign::Center});
     } else {
         kit::label(
-            m_background, TemplateManager::sharedTemplateManager()->getErrorCodeTextString(kRestoredError),
+            m_background, TemplateManager::sharedTemplateManager()->getErrorCodeTextString(kBlockedError),
             {.at = {middle, 128}, .size = 13, .color = palette::kBrown, .box = {195, 120}, .align = HAlign::Center});
     }
     const kit::ButtonLook look = accountNotice::buttonLook();

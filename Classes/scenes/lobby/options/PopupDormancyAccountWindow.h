@@ -1,5 +1,5 @@
-// Tells the player that the account has gone dormant (popup 203), or that it is awake again (204), with a way to the
-// help desk. It only closes: the login does not go on.
+// Tells the player that the account has gone dormant (popup 203), or, in the same frame, that it has been blocked
+// (204, which nothing opens yet), with a way to the help desk. It only closes: the login does not go on.
 #pragma once
 
 #include "ui/PopupBaseWindow.h"

@@ -39,8 +39,9 @@ constexpr std::array kPlatformCodes{PlatformCode{"GP", 7}, PlatformCode{"FB", 4}
 constexpr int kOtherPlatform = 99;
 
 /// The query carries the platform account id, which signs the player in, so the log sees the address without it.
+/// The reader's query is appended with "&", so it is cut there too when the service's address has no query.
 std::string withoutQuery(const std::string& url) {
-    return url.substr(0, url.find('?'));
+    return url.substr(0, url.find_first_of("?&#"));
 }
 
 }  // namespace
