@@ -3,6 +3,7 @@
 #include "battle/session/GameManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
+#include "data/modes/ArenaManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/stage/StageManager.h"
@@ -219,6 +220,13 @@ TEST_F(CampaignJourney, NiflheimIsWonOnAuto) {
 }
 TEST_F(CampaignJourney, AsgardIsWonOnAuto) {
     expectChapterBalanced(stageTable(), 9);
+}
+
+// Vanaheim's horde drops spores that grow into fire spiders, which burst on the first hero they reach.
+TEST_F(CampaignJourney, AHordesBarIsEmptyWhenItsLastMonsterFalls) {
+    const StageTable::Outcome fought = stageTable().fight(64, false);
+    ASSERT_TRUE(fought.won);
+    EXPECT_EQ(ArenaManager::sharedInstance()->getCurHPEnemy(), 0);
 }
 
 }  // namespace

@@ -300,6 +300,7 @@ void ActionDie::revive() {
     const Rebirth rebirth = std::exchange(m_rebirth, {});
     m_owner->delBuff(buffs::kRebirth);
     m_owner->setHP(m_owner->getHPMax());
+    unitRules::regainTeamHP(m_owner->isHumanTeam(), m_owner->getHPMax());
     standWith(*m_owner, AniType::Standup);
     if (m_owner->row().isOrcWarrior()) m_owner->setBlended(true);
     m_owner->addBuff(rebirth.buff1);

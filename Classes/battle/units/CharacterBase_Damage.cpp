@@ -338,6 +338,8 @@ void CharacterBase::die(bool knockbackDeath) {
     if (hasPassiveExplosion() && !m_delete && getNowActionType() != ActionType::Die) explode(*this);
     // Nothing dies twice, or it would pay its reward twice. A victim of the blast may just have struck it dead.
     if (getNowActionType() == ActionType::Die) return;
+    // Struck down by a curse or by the end of the battle, rather than by blows.
+    if (!isWorldBoss()) unitRules::leaveTeamHP(*this);
 
     hideHPBar();
     hideIcons();

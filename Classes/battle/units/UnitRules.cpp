@@ -1,5 +1,7 @@
 #include "battle/units/UnitRules.h"
 
+#include <cmath>
+
 #include "battle/units/CharacterBase.h"
 #include "data/modes/ArenaManager.h"
 #include "data/stage/StageManager.h"
@@ -58,6 +60,10 @@ void joinTeamHP(bool humanTeam, double hp) {
     if (!arena) return;
     humanTeam ? arena->addTotalHPMe(static_cast<int>(hp)) : arena->addTotalHPEnemy(static_cast<int>(hp));
     regainTeamHP(humanTeam, hp);
+}
+
+void leaveTeamHP(const CharacterBase& unit) {
+    if (unit.getHP() > 0) loseTeamHP(unit.isHumanTeam(), std::floor(unit.getHP()));
 }
 
 bool isGuardingOrTotem(const CharacterBase& unit, bool berserkersToo) {

@@ -23,6 +23,8 @@ void loseTeamHP(bool humanTeam, double hp);
 void regainTeamHP(bool humanTeam, double hp);
 /// A newcomer's HP, which lengthens the gauge too.
 void joinTeamHP(bool humanTeam, double hp);
+/// A unit that leaves the field alive, by bursting or by flying off, takes its whole points with it, as if slain.
+void leaveTeamHP(const CharacterBase& unit);
 
 /// A beast defender's guard and an Einherjar warrior's totem go on through whatever would make the unit stand.
 bool isGuardingOrTotem(const CharacterBase& unit, bool berserkersToo);

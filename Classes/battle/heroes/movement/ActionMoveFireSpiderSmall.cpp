@@ -57,6 +57,7 @@ void ActionMoveFireSpiderSmall::charge(float dt) {
     // A unit in its way takes the blast even when the war machine is in reach too.
     if (units().isInScopeHumanCharacter(x - m_owner->calculateAttackRange(), x + m_owner->getWidthHalfBack(), false)) {
         m_owner->setDelete(true);
+        unitRules::leaveTeamHP(*m_owner);
         playBombEffect(blast);
         if (m_skill) checkDamageByHumanCharacter(position, x - m_owner->getWidthHalfFront(), 0);
         return;
@@ -64,6 +65,7 @@ void ActionMoveFireSpiderSmall::charge(float dt) {
     HumanTank* tank = units().getHumanTank();
     if (!tank || !Util::isBelow(x - m_owner->getWidthHalfFront(), tankFront(*tank))) return;
     m_owner->setDelete(true);
+    unitRules::leaveTeamHP(*m_owner);
     playBombEffect(blast);
     if (m_skill) {
         tank->doDamage(m_skill->getAttackPower(m_owner->getLevel(), 0), hitKindOf(m_critical),

@@ -67,9 +67,11 @@ void ActionMoveGargoyle::updateMove(float dt) {
             x = -kBeyondEdge;
         } else {
             m_owner->setDelete(true);
+            unitRules::leaveTeamHP(*m_owner);
         }
     } else if (!m_owner->isFaceRight() && Util::isBelow(x, -kBeyondEdge)) {
         m_owner->setDelete(true);
+        unitRules::leaveTeamHP(*m_owner);
     }
     m_owner->setPositionX(x);
 
