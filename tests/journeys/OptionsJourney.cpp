@@ -47,6 +47,7 @@ constexpr TextId kStart{1003};
 constexpr TextId kRename{607040011};
 constexpr TextId kFilteredWord{670};
 constexpr TextId kNameRule{51053};
+constexpr TextId kNamePlaceholder{7630};
 constexpr TextId kNewNameQuestion{7633};
 constexpr TextId kNameChanged{720000022};
 constexpr TextId kCouponButton{325};
@@ -257,22 +258,31 @@ TEST_F(OptionsJourney, ANewNameIsCheckedThenBoughtWithDiamondsAndShownAtOnce) {
     player.open(PopupType::Option);
     player.tap(kRename);
 
-    struct Refused {
-        std::string name;
-        TextId message;
-    };
-    for (const auto& [name, message] : {Refused{"TheAdmin", kFilteredWord}, Refused{"Ulf Ulf", kNameRule}}) {
-        SCOPED_TRACE(name);
-        player.tap(textField());
-        player.type(name);
-        player.tap(kOk);
-        EXPECT_TRUE(player.sees(message));
-        player.tap(kOk);
-        EXPECT_TRUE(player.sees(PopupType::ChangeNickname));
-    }
+    player.tap(textField());
+    player.type("TheAdmin");
+    player.tap(kOk);
+    EXPECT_TRUE(player.sees(kFilteredWord));
+    player.tap(kOk);
+    EXPECT_TRUE(player.sees(kNamePlaceholder)) << "the field is emptied";
+
+    // A space is refused as soon as the typing ends.
+    player.tap(textField());
+    player.type("Ulf Ulf");
+    ASSERT_TRUE(player.sees(PopupType::Message));
+    EXPECT_EQ(player.count(kNameRule), 2) << "the message, over the rule on the panel";
+    player.tap(kOk);
+    EXPECT_FALSE(player.sees(PopupType::Message));
+    EXPECT_TRUE(player.sees(kNamePlaceholder));
+
+    player.tap(textField());
+    player.type("abc");
+    player.tap(kOk);
+    EXPECT_FALSE(player.sees(PopupType::Message));
+    EXPECT_FALSE(player.sees(kNewNameQuestion)) << "three letters are too few, so OK stays off";
     EXPECT_TRUE(server().requests(Command::ShopBuy3).empty());
 
     player.tap(textField());
+    for (int letter = 0; letter < 3; ++letter) player.press(KeyCode::Backspace);
     player.type("Sigrun");
     player.tap(kOk);
     EXPECT_TRUE(player.sees(kNewNameQuestion));
@@ -469,6 +479,9 @@ TEST_F(OptionsJourney, TheAccountPromptsLinkSwitchOrLeadToTheOptions) {
     const Player player = logIn();
     player.open(PopupType::PlatformLogin);
     saveScreenshot("options-platform-login");
+    const Vec2 reward = winSize().center() + Vec2{89 - 170, 92 - 135};
+    player.hold(reward, 0.5f, [&] { EXPECT_TRUE(player.reads("Rusalka")) << "the reward's tooltip"; });
+    EXPECT_FALSE(player.reads("Rusalka"));
     player.tap(Picture{"title_b_small_account_200px_facebook_normal.png"});
     EXPECT_TRUE(player.sees(PopupType::PlatformLogin)) << "the sign-in runs with the invitation open";
     player.tap(Picture{"b_menu_header_close_normal.png"});
