@@ -1,4 +1,4 @@
-// Tells the player that the account has gone dormant (popup 203), or, in the same frame, that it has been blocked
+// Tells the player that the account has gone dormant (popup 203), or, on the same panel, that it has been blocked
 // (204, which nothing opens yet), with a way to the help desk. It only closes: the login does not go on.
 #pragma once
 
