@@ -222,7 +222,7 @@ TEST_F(LobbyJourney, BackFromABattleTheTeamWalksToItsPlacesInTheVillage) {
 
 TEST_F(LobbyJourney, AScreenThatIsNotBuiltLeadsBackToTheLobby) {
     allowUnbuilt("UnbuiltScene");
-    const Player player = logIn({.scene = SceneType::Transcendence});
+    const Player player = logIn({.scene = SceneType::GuildRaid});
     player.tap(TextId{610});
     player.waitFor(SceneType::MainLobbyCave);
 }

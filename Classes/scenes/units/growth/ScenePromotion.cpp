@@ -1,0 +1,752 @@
+#include "scenes/units/growth/ScenePromotion.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataItem.h"
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "data/player/ResourceManager.h"
+#include "data/social/ChatManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
+#include "engine/core/Scheduler.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/ScrollView.h"
+#include "foundation/CookieManager.h"
+#include "foundation/SoundManager.h"
+#include "foundation/Text.h"
+#include "foundation/UtilString.h"
+#include "foundation/vocabulary/Command.h"
+#include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
+#include "net/platform/PushManager.h"
+#include "rig/CharacterResourceManager.h"
+#include "rig/SkeletonDataResourceManager.h"
+#include "scenes/units/TeamUIManager.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/ItemTemplate.h"
+#include "templates/TemplateManager.h"
+#include "templates/growth/PromotionTemplate.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneManager.h"
+#include "ui/SceneTable.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/Image.h"
+#include "ui/kit/InventoryRoom.h"
+#include "ui/kit/Label.h"
+#include "ui/kit/Marks.h"
+#include "ui/kit/Prompts.h"
+#include "ui/kit/Toggle.h"
+
+using namespace engine;
+
+namespace {
+
+const SceneRow<ScenePromotion> kRow{SceneType::Promotion};
+
+constexpr std::string_view kSheet = "ui/ui_team.plist";
+
+constexpr TextId kTitle{6961};
+constexpr TextId kNextTier{6962};
+constexpr TextId kChoose{6963};
+constexpr TextId kHowMany{6964};
+constexpr TextId kOfTheTier{6965};
+constexpr TextId kPromote{6967};
+constexpr TextId kFillEverySlot{6949};
+constexpr TextId kAskUnequip{6983};
+constexpr TextId kAskParty{720000840};
+constexpr TextId kArenaTooltip{720000058};
+constexpr TextId kTooFewMaterials{710000400};
+constexpr TextId kHowToPromote{710000401};
+constexpr TextId kWhereToFind{710000402};
+
+constexpr float kSlotStep = 46;
+constexpr Size kCell{54, 64};
+constexpr int kColumns = 3;
+constexpr Size kListView{170, 210};
+constexpr float kLongPress = 0.5f;
+
+constexpr kit::ButtonLook kBackButton{.image = "ui_nonpack/b_header_back_normal.png",
+                                      .overlay = "ui_nonpack/b_menu_s_tap.png"};
+constexpr kit::ButtonLook kPromoteButton{.image = "ui_nonpack/b_big_256px_positive_normal.png",
+                                         .overlay = "ui_nonpack/b_big_256px_tap.png"};
+
+TemplateManager& tables() {
+    return *TemplateManager::sharedTemplateManager();
+}
+ItemDataManager& owned() {
+    return *ItemDataManager::sharedItemDataManager();
+}
+TeamUIManager& team() {
+    return *TeamUIManager::sharedTeamUIManager();
+}
+DeckManager& decks() {
+    return *DeckManager::sharedDeckManager();
+}
+
+const CharacterTemplate* characterOf(const ItemData* record) {
+    return record ? tables().findCharacterTemplate(record->m_templateId) : nullptr;
+}
+
+/// The hero's figure scale by its class: golems are large already, warlords ride.
+float figureScale(int unitClass) {
+    if (unitClass == 6) return 1.0f;
+    if (unitClass == 7) return 1.3f;
+    return 1.7f;
+}
+
+void tintPicture(Node* picture, Color3 tint) {
+    if (!picture) return;
+    picture->setColor(tint);
+    for (Node* child : picture->getChildren()) {
+        child->setColor(tint);
+        for (Node* grandchild : child->getChildren()) grandchild->setColor(tint);
+    }
+}
+
+}  // namespace
+
+bool ScenePromotion::comparePromotionMaterialList(const ItemData* a, const ItemData* b) {
+    const CharacterTemplate* first = characterOf(a);
+    const CharacterTemplate* second = characterOf(b);
+    if (!first || !second) {
+        assertFailed("CharacterTemplate does not exist");
+        return false;
+    }
+    if (first->tier != second->tier) return first->tier < second->tier;
+    const bool firstIsCard = owned().getItemDataEtcItem(a->m_uniqueId) != nullptr;
+    const bool secondIsCard = owned().getItemDataEtcItem(b->m_uniqueId) != nullptr;
+    if (firstIsCard != secondIsCard) return firstIsCard;
+    const auto* unitA = dynamic_cast<const ItemDataUnit*>(a);
+    const auto* unitB = dynamic_cast<const ItemDataUnit*>(b);
+    if (unitA && unitB) {
+        if (unitA->m_level != unitB->m_level) return unitA->m_level < unitB->m_level;
+        if (unitA->m_strengthenLevel != unitB->m_strengthenLevel)
+            return unitA->m_strengthenLevel < unitB->m_strengthenLevel;
+    }
+    if (first->class_ != second->class_) return first->class_ < second->class_;
+    return a->m_templateId < b->m_templateId;
+}
+
+void ScenePromotion::initScene() {
+    PushManager::getInstance()->adbrixRetention("openPromotion");
+    SceneBase::initScene();
+    SpriteFrameCache::get().addSheet(kSheet);
+
+    m_listOffset = {-100, -100};
+    m_mainUnitId = team().GetMainUniqueId();
+    m_mainUnit = owned().find<ItemDataUnit>(m_mainUnitId);
+    const CharacterTemplate* character = characterOf(m_mainUnit.get());
+    m_promotion = character ? tables().findPromotionTemplateByTier(character->tier) : nullptr;
+
+    initBackground();
+    initTopMenu(TopSlot::Gold, m_winSize.width - 190);
+    initTopMenu(TopSlot::Diamond, m_winSize.width - 90);
+    m_backButton = kit::button(this, kBackButton, {24, m_winSize.height - 22}, [this] { onBack(); });
+    initUnitPanel();
+    initSelectedMaterialData();
+    initSlotButtons();
+    initNextTierPanel();
+    initMaterialDataList();
+    initScrollViewMenu();
+    initPromotionButton();
+
+    notifications::observe(this, kRequestRefused, [this](const std::any& command) {
+        if (const auto* refused = std::any_cast<Command>(&command); refused && *refused == Command::UnitUpgrade)
+            onPromotionRefused();
+    });
+}
+
+void ScenePromotion::releaseScene() {
+    stopInventoryTimers();
+    SpriteFrameCache::get().removeSheet(kSheet);
+    notifications::removeAll(this);
+    CharacterResourceManager::getInstance()->release();
+    SkeletonDataResourceManager::sharedInstance()->releaseSkeletonData();
+    // Left while the server was answering, or after a refusal: what was paused for the wait comes back.
+    if (m_lifePaused && !m_effect.isPlaying()) resumeTheLobbyLife();
+    SceneBase::releaseScene();
+}
+
+void ScenePromotion::enableScene() {
+    SceneBase::enableScene();
+    refreshResource();
+    initPromotionButton();
+}
+
+void ScenePromotion::disableScene() {
+    SceneBase::disableScene();
+    hideTooltip();
+}
+
+void ScenePromotion::update(float dt) {
+    PopupManager::sharedPopupManager()->update(dt);
+    SceneBase::update(dt);
+    refreshResourceTime();
+    updateResourceTooltip(dt);
+    if (m_unitNode) m_unitNode->update(dt);
+    m_effect.update(dt);
+}
+
+// Building
+
+void ScenePromotion::initBackground() {
+    kit::image(this, "team_menu_unitevovle_bg.png", m_winSize.center());
+    kit::label(this, kTitle,
+               {.at = {48, m_winSize.height - 22}, .size = 19, .color = palette::kGold, .anchor = anchor::kLeft,
+                .outline = true});
+}
+
+void ScenePromotion::initUnitPanel() {
+    removeAndClear(m_unitPanel);
+    m_unitNode = nullptr;
+    const CharacterTemplate* character = characterOf(m_mainUnit.get());
+    if (!character) return;
+
+    m_unitPanel = kit::group(this, {m_winSize.width / 2 - 150, 122}, 2);
+    m_unitNode = CharacterManager::sharedCharacterManager()->createUnitNode(
+        m_mainUnit->m_templateId, m_mainUnit->m_level, m_mainUnit->m_strengthenLevel, true, UnitRecord(m_mainUnit));
+    if (m_unitNode) {
+        m_unitPanel->addChild(m_unitNode);
+        m_unitNode->setScale(figureScale(character->class_));
+    }
+
+    const Color3 tierColor = TeamUIManager::getTierColor(character->tier);
+    Sprite* plate = kit::image(m_unitPanel, "ui_nonpack/unit_lvl_l_bg.png", Vec2{-40, 122});
+    plate->setColor(tierColor);
+    kit::label(plate, fmt::format("{}", m_mainUnit->m_level), {.at = {9, 6}, .size = 7});
+    Sprite* bar = kit::image(plate, "ui_nonpack/unit_lvl_l_bar.png", {.at = {15, 6}, .anchor = anchor::kLeft});
+    bar->setTextureRect({0, 0, 25 * m_mainUnit->getExpPercentage(), bar->getContentSize().height});
+    kit::tierStars(m_unitPanel, character->tier, {.at = {-40, 134}}, 6);
+
+    Node* enchant = nullptr;
+    if (m_mainUnit->m_strengthenLevel > 0 && m_mainUnit->m_strengthenLevel <= tables().getMaxUnitEnchant()) {
+        enchant = kit::enchantMark(m_unitPanel, m_mainUnit->m_strengthenLevel, {.size = 9, .outline = true});
+    }
+    Node* name = kit::label(m_unitPanel, character->text1_id, {.size = 9, .color = tierColor, .outline = true});
+    kit::lineUp({enchant, name}, {-22, 122}, anchor::kLeft, 3);
+}
+
+void ScenePromotion::initSelectedMaterialData() {
+    for (int index = 0; index < kSlotCount; ++index) {
+        MaterialSlot& slot = m_slots[index];
+        slot = {};
+        slot.requiredTier = m_promotion ? m_promotion->promotion_require_chr_tier : 0;
+        slot.open = m_promotion && index < m_promotion->promotion_require_chr_count;
+    }
+}
+
+void ScenePromotion::initSlotButtons() {
+    removeAndClear(m_slotLayer);
+    m_slotLayer = kit::group(this, {m_winSize.width / 2 - 95 - 2 * kSlotStep, 68}, 3);
+    for (int index = 0; index < kSlotCount; ++index) {
+        const MaterialSlot& slot = m_slots[index];
+        const Vec2 at{index * kSlotStep, 0};
+        if (!slot.open) {
+            kit::image(m_slotLayer, "team_unit_evolve_material_bg_locked.png", at);
+            continue;
+        }
+        const ItemDataUnitPtr material = slot.isFilled() ? m_materials.at(slot.listIndex) : nullptr;
+        if (!material) {
+            Sprite* empty = kit::image(m_slotLayer, "team_unit_evolve_material_bg_normal.png", at);
+            kit::overlay(empty, fmt::format("team_unit_evolve_material_tier{:02}.png", slot.requiredTier));
+            continue;
+        }
+        const CharacterTemplate* character = characterOf(material.get());
+        const auto makeFace = [&](bool pressed) -> Node* {
+            Sprite* icon = TeamUIManager::getUnitIconSprite(material.get());
+            if (!icon) return make<Node>();
+            icon->setScale(0.9f);
+            if (character) kit::levelPlate(icon, character->tier, material->m_level, {.at = {26, 7}, .z = 5});
+            if (pressed) kit::overlay(icon, "ui_nonpack/b_unit_tap.png", 6);
+            return icon;
+        };
+        kit::Button* button =
+            kit::faceButton(m_slotLayer, makeFace(false), makeFace(true), at, [this, index] { onSelectedMaterialButton(index); });
+        button->setTag(index);
+    }
+}
+
+void ScenePromotion::initNextTierPanel() {
+    removeAndClear(m_nextTierPanel);
+    m_nextTierPanel = kit::group(this, {m_winSize.width / 2 - 40, 178}, 2);
+    kit::image(m_nextTierPanel, "team_unit_evolve_desc_bg.png");
+    kit::label(m_nextTierPanel, kNextTier, {.at = {0, 24}, .size = 10, .color = palette::kGold, .fit = 66});
+    kit::image(m_nextTierPanel, "ui_nonpack/common_upgrade_arrow.png", Vec2{0, 6})->setRotation(90);
+    const CharacterTemplate* character = characterOf(m_mainUnit.get());
+    const CharacterTemplate* next = character ? tables().findCharacterTemplate(character->promotion_chr_id) : nullptr;
+    kit::tierStars(m_nextTierPanel, next ? next->tier : 1, {.at = {0, -14}});
+}
+
+void ScenePromotion::initMaterialDataList() {
+    m_materials.clear();
+    if (!m_promotion) return;
+    const int tier = m_promotion->promotion_require_chr_tier;
+    for (int unitClass = 1; unitClass <= 7; ++unitClass) {
+        if (!owned().isUnitUnlock(unitClass)) continue;
+        const ItemDataUnitPtr selected = owned().getSelectedUnitItemData(unitClass);
+        for (const ItemDataUnitPtr& unit : owned().getUnitItemDataList(unitClass)) {
+            const CharacterTemplate* character = characterOf(unit.get());
+            if (!character || character->tier != tier || unit->m_uniqueId == m_mainUnitId) continue;
+            if (selected && selected->m_uniqueId == unit->m_uniqueId) continue;
+            m_materials.push_back(unit);
+        }
+    }
+    for (const ItemDataItemPtr& item : owned().getEtcItemDataList()) {
+        const ItemTemplate* card = tables().findItemTemplate(item->m_templateId);
+        if (!card || !card->isUnitCard() || card->tier != tier) continue;
+        const CharacterTemplate* character = tables().findCharacterTemplate(card->character_id);
+        if (!character) continue;
+        auto record = std::make_shared<ItemDataUnit>();
+        record->m_templateId = card->character_id;
+        record->m_uniqueId = item->m_uniqueId;
+        record->m_class = character->class_;
+        record->m_category = ItemCategory::Unit;
+        m_materials.push_back(std::move(record));
+    }
+    std::ranges::stable_sort(m_materials, [](const ItemDataUnitPtr& a, const ItemDataUnitPtr& b) {
+        return comparePromotionMaterialList(a.get(), b.get());
+    });
+}
+
+void ScenePromotion::initScrollViewMenu() {
+    if (m_scrollView) m_listOffset = m_scrollView->getContentOffset();
+    removeAndClear(m_listPanel);
+    m_scrollView = nullptr;
+    m_toggles.clear();
+    m_usableCount = 0;
+
+    m_listPanel = kit::group(this, {m_winSize.width / 2 + 140, 150}, 2);
+    kit::image(m_listPanel, "team_unit_evolve_material_list_bg.png");
+    const int count = m_promotion ? m_promotion->promotion_require_chr_count : 0;
+    Node* choose = kit::label(m_listPanel, kChoose, {.size = 10});
+    Node* howMany = kit::label(m_listPanel, formatText(kHowMany, count), {.size = 10, .color = palette::kGold});
+    Node* ofTheTier = kit::label(m_listPanel, kOfTheTier, {.size = 10});
+    kit::lineUp({choose, howMany, ofTheTier}, {0, 116}, anchor::kCenter, 3);
+
+    if (m_materials.empty()) {
+        InitInformationContainerLayer(m_listPanel);
+        return;
+    }
+
+    const int rows = (static_cast<int>(m_materials.size()) + kColumns - 1) / kColumns;
+    m_scrollView = m_listPanel->addChild(make<ScrollView>(kListView));
+    m_scrollView->setDirection(ScrollView::Direction::Vertical);
+    m_scrollView->setPosition(-kListView.width / 2, -kListView.height / 2 - 4);
+    const Size content{kListView.width, std::max(kCell.height * rows, kListView.height)};
+    m_scrollView->setContainerSize(content);
+    for (int index = 0; index < static_cast<int>(m_materials.size()); ++index) {
+        const ItemDataUnitPtr& material = m_materials[index];
+        kit::Toggle* toggle = TeamUIManager::getUnitButtonEnchantMaterial(
+            [this](kit::Toggle* sender) { onSelectedMaterialToggle(sender); }, material.get(), false);
+        m_toggles.push_back(toggle);
+        if (!toggle) continue;
+        toggle->setTag(index);
+        toggle->setPassesTouchesOn(true);
+        const int row = index / kColumns;
+        const int column = index % kColumns;
+        toggle->setPosition(kCell.width * (column + 0.5f) + 4, content.height - kCell.height * (row + 0.5f));
+        m_scrollView->getContainer()->addChild(toggle);
+        if (isInArena(*material)) {
+            tintPicture(toggle->getPicture(false), palette::kDimmed);
+            kit::image(toggle, "ui_nonpack/b_unit_flag_arena.png", Vec2{-18, 20})->setZOrder(10);
+        } else {
+            ++m_usableCount;
+        }
+        for (const DeckType deck : {DeckType::SiegeAttack, DeckType::DefenceArrowTower, DeckType::DefenceCannonTower,
+                                    DeckType::DefenceCastle}) {
+            if (!decks().IsUseUnit(deck, material->m_uniqueId)) continue;
+            kit::image(toggle, "ui_nonpack/b_unit_flag_defense.png", Vec2{18, 20})->setZOrder(10);
+            break;
+        }
+    }
+
+    const float top = kListView.height - content.height;
+    m_scrollView->setContentOffset({0, m_listOffset.x < 0 ? top : std::max(m_listOffset.y, top)});
+    const CharacterTemplate* character = characterOf(m_mainUnit.get());
+    if (character && m_usableCount < character->tier) addShortageHint(m_listPanel);
+}
+
+void ScenePromotion::addShortageHint(Node* panel) {
+    const int tier = m_promotion->promotion_require_chr_tier;
+    const int count = m_promotion->promotion_require_chr_count;
+    Node* hint = kit::group(panel, {0, -60}, 5);
+    for (int n = 0; n < tier; ++n)
+        kit::image(hint, "ui_nonpack/unit_evolve_tier_paper.png", Vec2{(n - (tier - 1) / 2.0f) * 10, 30});
+    for (int n = 0; n < count; ++n)
+        kit::image(hint, "ui_nonpack/unit_evolve_slot_paper.png", Vec2{(n - (count - 1) / 2.0f) * 28, 10});
+    kit::label(hint, formatText(kTooFewMaterials, tier, count),
+               {.at = {0, -14}, .size = 12, .color = palette::kBrown, .box = {160, 0}});
+}
+
+void ScenePromotion::InitInformationContainerLayer(Node* panel) {
+    const int tier = m_promotion ? m_promotion->promotion_require_chr_tier : 1;
+    const int count = m_promotion ? m_promotion->promotion_require_chr_count : 0;
+    Node* layer = kit::group(panel, {0, 0}, 1);
+    for (int n = 0; n < count; ++n) {
+        kit::image(layer, fmt::format("ui_nonpack/unit_evolve_slot_paper_{:02}.png", tier),
+                   Vec2{(n - (count - 1) / 2.0f) * 28, 72});
+    }
+    kit::label(layer, formatText(kTooFewMaterials, tier, count),
+               {.at = {0, 38}, .size = 12, .color = palette::kBrown, .box = {160, 0}});
+    Sprite* tag = kit::image(layer, "ui_nonpack/unit_nametag_paper.png", Vec2{0, 6});
+    kit::label(tag, kTitle, {.at = tag->getContentCenter(), .size = 11, .color = {229, 207, 159}});
+    const std::array<std::string, 2> lines{formatText(kHowToPromote, tier, count), formatText(kWhereToFind)};
+    for (int n = 0; n < 2; ++n) {
+        const float y = -24 - 36 * n;
+        kit::image(layer, "ui_nonpack/common_bullet_paper.png", Vec2{-72, y + 6});
+        kit::label(layer, lines[n],
+                   {.at = {-64, y + 6}, .size = 9, .color = palette::kBrown, .anchor = anchor::kTopLeft, .box = {140, 0}});
+    }
+}
+
+int ScenePromotion::promotionCost() const {
+    return m_promotion ? m_promotion->promotion_require_resource_count : 0;
+}
+
+void ScenePromotion::initPromotionButton() {
+    removeAndClear(m_promotionButton);
+    m_promotionButton = kit::button(this, kPromoteButton, {m_winSize.width / 2 - 95, 22}, [this] { onPromotionButton(); });
+    m_promotionButton->setZOrder(3);
+    const int cost = promotionCost();
+    const bool filled = allOpenSlotsFilled();
+    const bool affordable = ResourceManager::getInstance()->IsEnough(ResourceType::Gold, cost, false);
+    const Color3 textColor = filled && !affordable ? palette::kRed : palette::kBrown;
+
+    Node* face = m_promotionButton->getNormalImage();
+    Sprite* gold = kit::image(face, ResourceManager::getSmallResourceIconName(ResourceType::Gold), {.scale = 0.8f});
+    Label* price = kit::label(face, UtilString::getNumberString(cost), {.size = 11, .color = textColor});
+    Label* caption = kit::label(face, kPromote, {.size = 12, .color = textColor});
+    kit::lineUp({gold, price, caption}, face->getContentCenter(), anchor::kCenter, 4);
+    if (!filled) tintPicture(face, palette::kGreyedOut);
+}
+
+void ScenePromotion::refreshScrollView() {
+    const Color3 tint = allOpenSlotsFilled() ? palette::kDimmed : palette::kWhite;
+    for (int index = 0; index < static_cast<int>(m_toggles.size()); ++index) {
+        kit::Toggle* toggle = m_toggles[index];
+        const ItemDataUnitPtr& material = m_materials[index];
+        const CharacterTemplate* character = characterOf(material.get());
+        if (!toggle || !character) continue;
+        Node* picture = toggle->getPicture(false);
+        tintPicture(picture, tint);
+        if (tint == palette::kWhite) {
+            if (Node* plate = picture->getChildByTag(TeamUIManager::kLevelPlateTag)) {
+                const Color3 tierColor = TeamUIManager::getTierColor(character->tier);
+                plate->setColor(tierColor);
+                for (Node* label : plate->getChildren()) label->setColor(tierColor);
+            }
+        }
+        if (isInArena(*material)) tintPicture(picture, palette::kDimmed);
+    }
+}
+
+void ScenePromotion::rebuild() {
+    m_mainUnit = owned().find<ItemDataUnit>(m_mainUnitId);
+    enableScene();
+    const CharacterTemplate* character = characterOf(m_mainUnit.get());
+    m_promotion = character ? tables().findPromotionTemplateByTier(character->tier) : nullptr;
+    initUnitPanel();
+    initMaterialDataList();
+    initScrollViewMenu();
+    // The list is new: a slot's material is found again by its unique id, never by its old place.
+    for (MaterialSlot& slot : m_slots) {
+        if (!slot.isFilled()) continue;
+        if (const std::optional<int> index = listIndexOf(slot.uniqueId)) {
+            slot.listIndex = *index;
+        } else {
+            slot = {.requiredTier = slot.requiredTier, .open = slot.open};
+        }
+    }
+    initSlotButtons();
+    initPromotionButton();
+    refreshScrollView();
+    for (const MaterialSlot& slot : m_slots) {
+        if (kit::Toggle* toggle = slot.isFilled() ? toggleAt(slot.listIndex) : nullptr) toggle->setOn(true);
+    }
+}
+
+// Choosing
+
+bool ScenePromotion::allOpenSlotsFilled() const {
+    return std::ranges::all_of(m_slots, [](const MaterialSlot& slot) { return !slot.open || slot.isFilled(); });
+}
+
+ScenePromotion::MaterialSlot* ScenePromotion::firstOpenEmptySlot() {
+    const auto slot = std::ranges::find_if(m_slots, [](const MaterialSlot& s) { return s.open && !s.isFilled(); });
+    return slot == m_slots.end() ? nullptr : &*slot;
+}
+
+ScenePromotion::MaterialSlot* ScenePromotion::slotHolding(const std::string& uniqueId) {
+    const auto slot = std::ranges::find_if(m_slots, [&](const MaterialSlot& s) { return s.isFilled() && s.uniqueId == uniqueId; });
+    return slot == m_slots.end() ? nullptr : &*slot;
+}
+
+void ScenePromotion::putIntoSlot(MaterialSlot& slot, int listIndex, const ItemDataUnit& material) {
+    const CharacterTemplate* character = characterOf(&material);
+    slot.listIndex = listIndex;
+    slot.unitClass = character ? character->class_ : material.m_class;
+    slot.uniqueId = material.m_uniqueId;
+}
+
+std::optional<int> ScenePromotion::listIndexOf(const std::string& uniqueId) const {
+    const auto found = std::ranges::find(m_materials, uniqueId, [](const ItemDataUnitPtr& unit) { return unit->m_uniqueId; });
+    if (found == m_materials.end()) return std::nullopt;
+    return static_cast<int>(found - m_materials.begin());
+}
+
+kit::Toggle* ScenePromotion::toggleAt(int listIndex) const {
+    if (listIndex < 0 || listIndex >= static_cast<int>(m_toggles.size())) return nullptr;
+    return m_toggles[listIndex];
+}
+
+bool ScenePromotion::isInArena(const ItemDataUnit& material) const {
+    return decks().IsUseUnit(DeckType::Arena, material.m_uniqueId);
+}
+
+bool ScenePromotion::isInParty(const ItemDataUnit& material) const {
+    return std::ranges::any_of(std::array{1, 2, 3}, [&](int party) {
+        return decks().IsUseUnit(DeckManager::partyDeck(party), material.m_uniqueId);
+    });
+}
+
+bool ScenePromotion::isUnitCard(const ItemDataUnit& material) const {
+    return owned().getItemDataEtcItem(material.m_uniqueId) != nullptr;
+}
+
+void ScenePromotion::onBack() {
+    if (m_mainUnit) team().setSelectedTeamSettingUnitCategory(m_mainUnit->m_class);
+    team().setPromotionUnitUniqueID(m_mainUnitId);
+    SceneManager::sharedSceneManager()->changePreScene();
+}
+
+void ScenePromotion::onSelectedMaterialToggle(kit::Toggle* toggle) {
+    const int index = toggle->getTag();
+    if (index < 0 || index >= static_cast<int>(m_materials.size())) return;
+    const ItemDataUnitPtr material = m_materials[index];
+    const bool on = toggle->isOn();
+
+    if (isInArena(*material)) {
+        toggle->setOn(false);
+        return;
+    }
+    bool asked = false;
+    if (isInParty(*material) && on) {
+        toggle->setOn(false);
+        if (!allOpenSlotsFilled()) {
+            m_pendingParty = {index, material->m_class, material->m_uniqueId};
+            kit::ask(PopupType::AskPartyMaterial, kAskParty);
+        }
+        asked = true;
+    } else if (!isInParty(*material) && material->isEquip()) {
+        toggle->setOn(false);
+        if (!allOpenSlotsFilled()) {
+            m_pendingUnequip = {index, material->m_class, material->m_uniqueId};
+            kit::ask(PopupType::AskUnequipMaterial, kAskUnequip);
+        }
+        asked = true;
+    }
+    if (asked || !characterOf(material.get())) return;
+
+    if (on) {
+        MaterialSlot* slot = firstOpenEmptySlot();
+        if (!slot) {
+            toggle->setOn(false);
+            return;
+        }
+        putIntoSlot(*slot, index, *material);
+    } else {
+        MaterialSlot* slot = slotHolding(material->m_uniqueId);
+        if (!slot) {
+            toggle->setOn(true);
+            return;
+        }
+        *slot = {.requiredTier = slot->requiredTier, .open = slot->open};
+    }
+    initSlotButtons();
+    initPromotionButton();
+    refreshScrollView();
+}
+
+void ScenePromotion::onSelectedMaterialButton(int index) {
+    MaterialSlot& slot = m_slots.at(index);
+    if (!slot.open || !slot.isFilled()) return;
+    if (const std::optional<int> listIndex = listIndexOf(slot.uniqueId)) {
+        if (kit::Toggle* toggle = toggleAt(*listIndex)) toggle->setOn(false);
+    }
+    slot = {.requiredTier = slot.requiredTier, .open = slot.open};
+    initSlotButtons();
+    initPromotionButton();
+    refreshScrollView();
+}
+
+void ScenePromotion::usePartyMaterial() {
+    const std::string uniqueId = std::exchange(m_pendingParty, {}).uniqueId;
+    const std::optional<int> index = listIndexOf(uniqueId);
+    if (!index) return;
+    const ItemDataUnitPtr material = m_materials[*index];
+    if (material->isEquip()) {
+        m_pendingUnequip = {*index, material->m_class, uniqueId};
+        kit::ask(PopupType::AskUnequipMaterial, kAskUnequip);
+        return;
+    }
+    if (MaterialSlot* slot = firstOpenEmptySlot()) putIntoSlot(*slot, *index, *material);
+    rebuild();
+}
+
+void ScenePromotion::requestUnequip() {
+    if (m_pendingUnequip.uniqueId.empty()) return;
+    const ItemDataUnitPtr material = owned().find<ItemDataUnit>(m_pendingUnequip.uniqueId);
+    if (!material) {
+        m_pendingUnequip = {};
+        return;
+    }
+    Json::Value items(Json::arrayValue);
+    for (const ItemDataItem& item : material->m_items) {
+        if (item.m_templateId != 0 && tables().findItemTemplate(item.m_templateId)) items.append(item.m_uniqueId);
+    }
+    if (!kit::checkRoomForItems(static_cast<int>(items.size()))) {
+        m_pendingUnequip = {};
+        return;
+    }
+    Json::Value data;
+    data["item_uuid"] = items;
+    data["unit_uuid"] = material->m_uniqueId;
+    NetworkManager::sharedNetworkManager()->requestItemDataOffAllEquip(data);
+}
+
+void ScenePromotion::takeUnequippedMaterial() {
+    const std::string uniqueId = std::exchange(m_pendingUnequip, {}).uniqueId;
+    if (uniqueId.empty()) return;
+    // The reply comes after a refusal too: only a material that now wears nothing may go into a slot.
+    const ItemDataUnitPtr material = owned().find<ItemDataUnit>(uniqueId);
+    if (material && !material->isEquip()) {
+        if (MaterialSlot* slot = firstOpenEmptySlot()) {
+            slot->uniqueId = uniqueId;
+            slot->unitClass = characterOf(material.get()) ? characterOf(material.get())->class_ : material->m_class;
+        }
+    }
+    rebuild();
+}
+
+void ScenePromotion::onPromotionButton() {
+    if (!allOpenSlotsFilled()) {
+        kit::showMessage(kFillEverySlot);
+        return;
+    }
+    if (!ResourceManager::getInstance()->IsEnough(ResourceType::Gold, promotionCost(), true)) return;
+    if (!characterOf(m_mainUnit.get())) return;
+    kit::open(PopupType::ConfirmPromotion);
+}
+
+void ScenePromotion::sendPromotion() {
+    pauseTheLobbyLife();
+    hideChat();
+    auto promotion = std::make_unique<UnitPromotionSet>();
+    promotion->unitId = m_mainUnitId;
+    for (const MaterialSlot& slot : m_slots) {
+        if (slot.isFilled()) promotion->materialIds.push_back(slot.uniqueId);
+    }
+    const std::vector<std::string> materials = promotion->materialIds;
+    team().SetUnitPromotionSet(std::move(promotion));
+    NetworkManager::sharedNetworkManager()->requestUnitPromotion(m_mainUnitId, materials);
+}
+
+void ScenePromotion::pauseTheLobbyLife() {
+    m_lifePaused = true;
+    SoundManager::getInstance()->pauseBgm();
+    ChatManager::sharedChatManager()->PauseChat();
+    SceneManager::sharedSceneManager()->PauseEvent();
+}
+
+void ScenePromotion::resumeTheLobbyLife() {
+    m_lifePaused = false;
+    SoundManager::getInstance()->resumeBgm();
+    ChatManager::sharedChatManager()->ResumeChat();
+    SceneManager::sharedSceneManager()->ResumeEvent();
+}
+
+void ScenePromotion::onPromotionRefused() {
+    if (m_lifePaused && !m_effect.isPlaying()) resumeTheLobbyLife();
+}
+
+void ScenePromotion::refreshScene(RefreshCode code, RefreshData*) {
+    switch (code) {
+        case RefreshCode::EquipmentChanged: takeUnequippedMaterial(); break;
+        case RefreshCode::UnitPromoted: startPromotionEffect(); break;
+        case RefreshCode::CostConfirmed: sendPromotion(); break;
+        case RefreshCode::EnchantResultClosed: SceneManager::sharedSceneManager()->changePreScene(); break;
+        case RefreshCode::QuestionCancelled:
+            m_pendingUnequip = {};
+            m_pendingParty = {};
+            break;
+        case RefreshCode::UnequipConfirmed: requestUnequip(); break;
+        case RefreshCode::PartyMaterialConfirmed: usePartyMaterial(); break;
+        default: break;
+    }
+}
+
+// Touches on the list
+
+int ScenePromotion::materialIndexAt(Vec2 point) const {
+    if (!m_scrollView) return -1;
+    const Vec2 inView = m_scrollView->convertToNodeSpace(point);
+    if (inView.x < 0 || inView.x > kListView.width || inView.y < 0 || inView.y > kListView.height) return -1;
+    for (int index = 0; index < static_cast<int>(m_toggles.size()); ++index) {
+        if (m_toggles[index] && m_toggles[index]->getBoundingBox().contains(m_scrollView->getContainer()->convertToNodeSpace(point)))
+            return index;
+    }
+    return -1;
+}
+
+void ScenePromotion::stopInventoryTimers() {
+    Scheduler::get().unscheduleAll(SceneManager::sharedSceneManager()->GetInventoryScheduler());
+}
+
+void ScenePromotion::showArenaTooltip(float y) {
+    if (!m_tooltip) {
+        m_tooltip = kit::nineSlice(this, "ui_nonpack/tooltip_bg.png", {170, 45}, {.z = 110});
+        kit::label(m_tooltip, kArenaTooltip, {.at = {85, 22.5f}, .size = 9, .box = {145, 40}});
+    }
+    m_tooltip->setPosition(m_winSize.width / 2 + 140, y + 40);
+    m_tooltip->setVisible(true);
+}
+
+void ScenePromotion::onTouchesBegan(const Touches& touches) {
+    SceneBase::onTouchesBegan(touches);
+    if (!isEnable()) return;
+    const Vec2 point = touches.front().location;
+    if (m_unitNode && m_unitNode->getRect().contains(m_unitNode->getParent()->convertToNodeSpace(point)))
+        m_unitNode->playAction(ActionType::Preview);
+
+    const int index = materialIndexAt(point);
+    if (index < 0) return;
+    stopInventoryTimers();
+    const ItemDataUnitPtr& material = m_materials[index];
+    if (isInArena(*material)) showArenaTooltip(point.y);
+    const ItemDataItemPtr card = owned().getItemDataEtcItem(material->m_uniqueId);
+    const int templateId = card ? card->m_templateId : material->m_templateId;
+    CookieManager::sharedCookieManager()->setItemInfo(material->m_uniqueId, 0, 0, templateId);
+    Node* timers = SceneManager::sharedSceneManager()->GetInventoryScheduler();
+    Scheduler::get().scheduleOnce(timers, {}, kLongPress, [timers, isCard = card != nullptr] {
+        Scheduler::get().unscheduleAll(timers);
+        kit::playClick();
+        kit::open(isCard ? PopupType::ItemInfo : PopupType::UnitInfo);
+    });
+}
+
+void ScenePromotion::onTouchesMoved(const Touches& touches) {
+    if (touches.front().location.distance(touches.front().startLocation) > 0) stopInventoryTimers();
+}
+
+void ScenePromotion::onTouchesEnded(const Touches& touches) {
+    SceneBase::onTouchesEnded(touches);
+    stopInventoryTimers();
+    if (m_tooltip) m_tooltip->setVisible(false);
+}

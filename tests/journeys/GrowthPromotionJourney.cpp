@@ -1,0 +1,163 @@
+// Promoting a hero with heroes of its tier, and transcending a hero of the highest tier with its twin.
+#include <algorithm>
+
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "data/social/ChatManager.h"
+#include "scenes/units/TeamUIManager.h"
+#include "scenes/units/growth/ScenePromotion.h"
+#include "support/Journey.h"
+#include "ui/SceneManager.h"
+
+using namespace engine;
+
+namespace {
+
+using GrowthJourney = Journey;
+
+constexpr TextId kOk{610};
+constexpr TextId kPromote{6967};
+constexpr TextId kFillEverySlot{6949};
+constexpr TextId kAskParty{720000840};
+constexpr TextId kAskUnequip{6983};
+
+constexpr int kWarrior3 = 110101013;
+constexpr int kWarrior4 = 110101014;
+constexpr int kRogue3 = 110102013;
+constexpr int kArcher3 = 110103013;
+constexpr int kRunedSword = 160401131;
+
+const Picture kWarriorIcon{"hero_warrior_3.png"};
+const Picture kRogueIcon{"hero_rogue_3.png"};
+const Picture kArcherIcon{"hero_archer_3.png"};
+
+TeamUIManager& team() {
+    return *TeamUIManager::sharedTeamUIManager();
+}
+
+/// Answers the unique id of what was granted.
+std::string grant(server::World& world, server::Account& account, int templateId) {
+    server::Inventory(world, account).grant(templateId);
+    return account.things.back().uniqueId;
+}
+
+server::Thing& thing(server::Account& account, const std::string& uniqueId) {
+    return *std::ranges::find(account.things, uniqueId, &server::Thing::uniqueId);
+}
+
+/// A fully grown warrior of tier 3, and beside the first hero of each class a spare one: a warrior, an archer, and a
+/// rogue that belongs to the second party and wears a sword.
+Seed promotionSeed(int gold) {
+    return {.gold = gold, .more = [](server::World& world, server::Account& account) {
+                const std::string main = grant(world, account, kWarrior3);
+                thing(account, main).level = 30;
+                thing(account, main).enchantLevel = 5;
+                grant(world, account, kWarrior3);
+                grant(world, account, kArcher3);
+                grant(world, account, kArcher3);
+                grant(world, account, kRogue3);
+                const std::string rogue = grant(world, account, kRogue3);
+                account.parties[1][1] = rogue;
+                const std::string sword = grant(world, account, kRunedSword);
+                thing(account, sword).wornBy = rogue;
+            }};
+}
+
+std::string mainWarrior(server::Account account) {
+    for (const server::Thing& owned : account.things) {
+        if (owned.templateId == kWarrior3 && owned.level == 30) return owned.uniqueId;
+    }
+    return {};
+}
+
+ScenePromotion& promotionScreen() {
+    return *SceneManager::sharedSceneManager()->getCurrentSceneAs<ScenePromotion>();
+}
+
+int filledSlots() {
+    return static_cast<int>(std::ranges::count_if(promotionScreen().getSlots(), &ScenePromotion::MaterialSlot::isFilled));
+}
+
+TEST_F(GrowthJourney, AHeroIsPromotedWithThreeOfItsTierAndComesBackAsTheNextTier) {
+    const Player player = logIn(promotionSeed(25000));
+    team().SetMainUniqueId(mainWarrior(server().account()));
+    player.goTo(SceneType::Promotion);
+    saveScreenshot("promotion-empty");
+
+    player.tap(kPromote);
+    EXPECT_TRUE(player.sees(kFillEverySlot));
+    player.tap(kOk);
+
+    player.tap(kWarriorIcon);
+    player.tap(kArcherIcon);
+    EXPECT_EQ(filledSlots(), 2);
+
+    player.tap(kRogueIcon);  // In the second party, and wearing a sword.
+    player.waitFor(PopupType::AskPartyMaterial);
+    EXPECT_TRUE(player.sees(kAskParty));
+    player.tap(kOk);
+    player.waitFor(PopupType::AskUnequipMaterial);
+    EXPECT_TRUE(player.sees(kAskUnequip));
+    player.tap(kOk);
+    player.settle();
+    EXPECT_EQ(server().requests(Command::Unequip).size(), 1u);
+    EXPECT_EQ(filledSlots(), 3);
+    saveScreenshot("promotion-filled");
+
+    player.tap(kPromote);
+    player.waitFor(PopupType::ConfirmPromotion);
+    player.tap(kPromote);
+    player.waitUntil([&] { return !server().requests(Command::UnitUpgrade).empty(); }, "the promotion");
+    player.wait(6.5f);
+    saveScreenshot("promotion-show");
+    player.waitFor(kOk, 10);
+    saveScreenshot("promotion-card");
+
+    const server::Account account = server().account();
+    const auto promoted = std::ranges::find(account.things, kWarrior4, &server::Thing::templateId);
+    ASSERT_NE(promoted, account.things.end());
+    EXPECT_EQ(team().GetMainUniqueId(), promoted->uniqueId);
+    EXPECT_EQ(std::ranges::count(account.things, kRogue3, &server::Thing::templateId), 1);
+    EXPECT_EQ(std::ranges::count(account.things, kArcher3, &server::Thing::templateId), 1);
+    EXPECT_EQ(server().amount(server::Resource::Gold), 25000 - 20000);
+
+    player.tap(kOk);
+    player.waitFor(kBlankScene);
+    EXPECT_EQ(team().getPromotionUnitUniqueID(), promoted->uniqueId);
+}
+
+TEST_F(GrowthJourney, ARefusedPromotionGivesBackTheChatAndARefusedUnequipLeavesTheSlotEmpty) {
+    const Player player = logIn(promotionSeed(25000));
+    team().SetMainUniqueId(mainWarrior(server().account()));
+    player.goTo(SceneType::Promotion);
+
+    // The sword stays on when the server refuses: the rogue must not go into a slot with it.
+    server().arrange(Command::Unequip, {.error = server::Error::NotAllowed});
+    player.tap(kRogueIcon);
+    player.tap(kOk);
+    player.waitFor(PopupType::AskUnequipMaterial);
+    player.tap(kOk);
+    player.settle();
+    player.tap(kOk);  // The refusal's message.
+    EXPECT_EQ(filledSlots(), 0);
+
+    player.tap(kWarriorIcon);
+    player.tap(kArcherIcon);
+    player.tap(kRogueIcon);
+    player.tap(kOk);
+    player.waitFor(PopupType::AskUnequipMaterial);
+    player.tap(kOk);
+    player.settle();
+    ASSERT_EQ(filledSlots(), 3);
+
+    server().arrange(Command::UnitUpgrade, {.error = server::Error::NotAllowed});
+    player.tap(kPromote);
+    player.waitFor(PopupType::ConfirmPromotion);
+    player.tap(kPromote);
+    player.settle();
+    EXPECT_FALSE(ChatManager::sharedChatManager()->IsChatPaused());
+    EXPECT_EQ(std::ranges::count(server().account().things, kWarrior3, &server::Thing::templateId), 2);
+}
+
+}  // namespace
