@@ -7,6 +7,7 @@
 #include "data/social/ChatManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/growth/ScenePromotion.h"
+#include "scenes/units/growth/SceneTranscendence.h"
 #include "support/Journey.h"
 #include "ui/SceneManager.h"
 
@@ -27,6 +28,12 @@ constexpr int kWarrior4 = 110101014;
 constexpr int kRogue3 = 110102013;
 constexpr int kArcher3 = 110103013;
 constexpr int kRunedSword = 160401131;
+
+constexpr int kWarrior6 = 110101016;
+constexpr TextId kTranscend{720003000};
+constexpr TextId kRewardHelp{720003016};
+constexpr int kFirstStepGold = 24000;
+const Picture kChampionIcon{"hero_warrior_6.png"};
 
 const Picture kWarriorIcon{"hero_warrior_3.png"};
 const Picture kRogueIcon{"hero_rogue_3.png"};
@@ -158,6 +165,56 @@ TEST_F(GrowthJourney, ARefusedPromotionGivesBackTheChatAndARefusedUnequipLeavesT
     player.settle();
     EXPECT_FALSE(ChatManager::sharedChatManager()->IsChatPaused());
     EXPECT_EQ(std::ranges::count(server().account().things, kWarrior3, &server::Thing::templateId), 2);
+}
+
+/// A fully grown warrior of the highest tier and its twin.
+Seed transcendenceSeed(int gold) {
+    return {.gold = gold, .more = [](server::World& world, server::Account& account) {
+                const std::string main = grant(world, account, kWarrior6);
+                thing(account, main).level = 30;
+                thing(account, main).enchantLevel = 5;
+                grant(world, account, kWarrior6);
+            }};
+}
+
+TEST_F(GrowthJourney, AHeroOfTheHighestTierTranscendsWithItsTwinAndItsRewardComesByMail) {
+    const Player player = logIn(transcendenceSeed(kFirstStepGold + 1000));
+    const server::Account before = server().account();
+    const std::string main = std::ranges::find(before.things, 30, &server::Thing::level)->uniqueId;
+    team().SetMainUniqueId(main);
+    player.goTo(SceneType::Transcendence);
+
+    player.tap(kRewardHelp);
+    player.waitFor(PopupType::TranscendenceRewardHelp);
+    saveScreenshot("transcendence-rewards");
+    player.pressBack();
+
+    player.tap(kTranscend);
+    EXPECT_TRUE(player.sees(kFillEverySlot));
+    player.tap(kOk);
+    player.tap(kChampionIcon);
+    auto* screen = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTranscendence>();
+    ASSERT_EQ(screen->getMaterialList().size(), 1u);
+    EXPECT_EQ(screen->getSelectedMaterialId(), screen->getMaterialList()[0]->m_uniqueId);
+    saveScreenshot("transcendence-chosen");
+
+    player.tap(kTranscend);
+    player.waitFor(PopupType::ConfirmTranscendence);
+    player.tap(kTranscend);
+    player.waitFor(PopupType::ResultTranscendence, 15);
+    saveScreenshot("transcendence-result");
+
+    const server::Account after = server().account();
+    EXPECT_EQ(std::ranges::count(after.things, kWarrior6, &server::Thing::templateId), 1);
+    EXPECT_EQ(std::ranges::find(after.things, main, &server::Thing::uniqueId)->transcendenceLevel, 1);
+    EXPECT_EQ(after.sections["mail"].size(), 1u);
+    EXPECT_EQ(server().amount(server::Resource::Gold), 1000);
+    EXPECT_EQ(ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(main)->m_transcendenceLevel, 1);
+
+    player.tap(kOk);
+    player.waitFor(kBlankScene);
+    EXPECT_FALSE(ChatManager::sharedChatManager()->IsChatPaused());
+    EXPECT_EQ(team().getPromotionUnitUniqueID(), main);
 }
 
 }  // namespace

@@ -1,0 +1,730 @@
+#include "scenes/units/growth/SceneTranscendence.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataItem.h"
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
+#include "data/social/ChatManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Notifications.h"
+#include "engine/core/Scheduler.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/ScrollView.h"
+#include "foundation/SoundManager.h"
+#include "foundation/Text.h"
+#include "foundation/UtilGame.h"
+#include "foundation/UtilJson.h"
+#include "foundation/UtilString.h"
+#include "foundation/vocabulary/Command.h"
+#include "foundation/vocabulary/SoundId.h"
+#include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
+#include "scenes/units/TeamUIManager.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/ItemTemplate.h"
+#include "templates/TemplateManager.h"
+#include "templates/growth/PromotionTemplate.h"
+#include "templates/rewards/RewardMailTemplate.h"
+#include "ui/PopupManager.h"
+#include "ui/RefreshData.h"
+#include "ui/SceneManager.h"
+#include "ui/SceneTable.h"
+#include "ui/dialogs/UnitFigure.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/Image.h"
+#include "ui/kit/InventoryRoom.h"
+#include "ui/kit/Label.h"
+#include "ui/kit/Marks.h"
+#include "ui/kit/Prompts.h"
+#include "ui/kit/Toggle.h"
+
+using namespace engine;
+
+namespace {
+
+const SceneRow<SceneTranscendence> kRow{SceneType::Transcendence};
+
+constexpr std::string_view kSheet = "ui/ui_team.plist";
+
+constexpr TextId kTranscend{720003000};
+constexpr TextId kMaxLevel{720003005};
+constexpr TextId kMaterialTitle{720003008};
+constexpr TextId kTitle{720003010};
+constexpr TextId kRule{720003011};
+constexpr TextId kTwinIsUsedUp{720003012};
+constexpr TextId kHighestLevelRises{720003013};
+constexpr TextId kStep{720003014};
+constexpr TextId kReward{720003015};
+constexpr TextId kRewardHelp{720003016};
+constexpr TextId kLockedTooltip{720003067};
+constexpr TextId kFillEverySlot{6949};
+constexpr TextId kAskUnequip{6983};
+constexpr TextId kAskParty{720000840};
+constexpr TextId kAskTranscended{720000868};
+
+constexpr int kLevelsPerStepShown = 2;  // As the global table has it; the preview shows it as it stands.
+constexpr Size kCell{54, 64};
+constexpr int kColumns = 3;
+constexpr Size kGridView{160, 110};
+constexpr Color3 kNameTagColor{229, 207, 159};
+
+constexpr kit::ButtonLook kBackButton{.image = "ui_nonpack/b_header_back_normal.png",
+                                      .overlay = "ui_nonpack/b_menu_s_tap.png"};
+constexpr kit::ButtonLook kTranscendButton{.image = "ui_nonpack/b_big_256px_positive_normal.png",
+                                           .overlay = "ui_nonpack/b_big_256px_tap.png"};
+
+TemplateManager& tables() {
+    return *TemplateManager::sharedTemplateManager();
+}
+ItemDataManager& owned() {
+    return *ItemDataManager::sharedItemDataManager();
+}
+TeamUIManager& team() {
+    return *TeamUIManager::sharedTeamUIManager();
+}
+DeckManager& decks() {
+    return *DeckManager::sharedDeckManager();
+}
+
+const CharacterTemplate* characterOf(const ItemData* record) {
+    return record ? tables().findCharacterTemplate(record->m_templateId) : nullptr;
+}
+
+float figureScale(int unitClass) {
+    if (unitClass == 6) return 1.0f;
+    if (unitClass == 7) return 1.3f;
+    return 1.7f;
+}
+
+DeckType selectedPartyDeck() {
+    return DeckType{GameDataManager::sharedGameDataManager()->getSelectedPartyIndex() + 9};
+}
+
+void tintTree(Node* node, Color3 tint) {
+    node->setColor(tint);
+    for (Node* child : node->getChildren()) {
+        child->setColor(tint);
+        for (Node* grandchild : child->getChildren()) grandchild->setColor(tint);
+    }
+}
+
+}  // namespace
+
+SceneTranscendence::SceneTranscendence() = default;
+
+SceneTranscendence::~SceneTranscendence() = default;
+
+void SceneTranscendence::initScene() {
+    SceneBase::initScene();
+    SpriteFrameCache::get().addSheet(kSheet);
+    m_savedScrollOffset = {-100, -100};
+
+    m_strMainUnitId = team().GetMainUniqueId();
+    m_pMainUnit = owned().find<ItemDataUnit>(m_strMainUnitId);
+    setTranscendenceTemplate();
+
+    createChatButton();
+    initBg();
+    initTitle();
+    initBackButton();
+    initResourceUI();
+
+    initNextTranscendenceInfoLabel();
+    initMainUnitAnimation();
+    initSelectedMaterialData();
+    initMaterialDataList();
+    initScrollViewMenu();
+    initTranscendenceButton();
+    initRewardHelpButton();
+
+    notifications::observe(this, kRequestRefused, [this](const std::any& command) {
+        const auto* refused = std::any_cast<Command>(&command);
+        if (refused && *refused == Command::UnitTranscendence && m_lifePaused) resumeTheLobbyLife();
+    });
+    m_initDone = true;
+}
+
+void SceneTranscendence::releaseScene() {
+    Scheduler::get().unscheduleAll(SceneManager::sharedSceneManager()->GetInventoryScheduler());
+    notifications::removeAll(this);
+    SpriteFrameCache::get().removeSheet(kSheet);
+    // Left while the music, the chat and the banners waited for an answer: they come back with the next screen.
+    if (m_lifePaused) resumeTheLobbyLife();
+    // The common release closes the popups, which must not outlive the screen that opened them.
+    SceneBase::releaseScene();
+}
+
+void SceneTranscendence::enableScene() {
+    SceneBase::enableScene();
+    refreshResource();
+    initTranscendenceButton();
+}
+
+void SceneTranscendence::disableScene() {
+    SceneBase::disableScene();
+    hideTooltip();
+}
+
+void SceneTranscendence::update(float dt) {
+    SceneBase::update(dt);
+    PopupManager::sharedPopupManager()->update(dt);
+    refreshResourceTime();
+    updateResourceTooltip(dt);
+    if (m_pUnitNode) m_pUnitNode->update(dt);
+    m_effect.update(dt);
+}
+
+// Building
+
+void SceneTranscendence::setTranscendenceTemplate() {
+    const CharacterTemplate* character = characterOf(m_pMainUnit.get());
+    m_pPromotionTemplate = character ? tables().findPromotionTemplateByTier(character->tier - 1) : nullptr;
+}
+
+void SceneTranscendence::initBg() {
+    kit::image(this, "team_menu_unitevovle_bg.png", m_winSize.center());
+}
+
+void SceneTranscendence::initTitle() {
+    kit::label(this, kTitle,
+               {.at = {48, m_winSize.height - 22}, .size = 19, .color = palette::kGold, .anchor = anchor::kLeft,
+                .outline = true});
+}
+
+void SceneTranscendence::initBackButton() {
+    kit::button(this, kBackButton, {24, m_winSize.height - 22}, [this] { onBack(); });
+}
+
+void SceneTranscendence::initResourceUI() {
+    initTopMenu(TopSlot::Gold, m_winSize.width - 190);
+    initTopMenu(TopSlot::Diamond, m_winSize.width - 90);
+    refreshResource();
+}
+
+void SceneTranscendence::initNextTranscendenceInfoLabel() {
+    removeAndClear(m_infoLayer);
+    m_rewardIcon = nullptr;
+    if (!m_pMainUnit) return;
+    const int level = m_pMainUnit->m_transcendenceLevel;
+    m_infoLayer = kit::group(this, {m_winSize.width / 2 - 100, 0}, 3);
+
+    const auto changeLine = [&](TextId caption, int before, int after, float y) {
+        Node* words = kit::label(m_infoLayer, caption, {.size = 11, .color = palette::kTaupe});
+        Node* from = kit::label(m_infoLayer, fmt::format("{}", before), {.size = 14});
+        Sprite* arrow = kit::image(m_infoLayer, "ui_nonpack/common_upgrade_arrow.png", Vec2{});
+        arrow->setRotation(90);
+        Node* to = kit::label(m_infoLayer, fmt::format("{}", after), {.size = 14, .color = palette::kGold});
+        kit::lineUp({words, from, arrow, to}, {0, y}, anchor::kCenter, 5);
+    };
+    changeLine(kStep, level, level + 1, 102);
+    const int maxLevel = m_pMainUnit->getMaxUnitLevelInTranscendenceLevel();
+    changeLine(kMaxLevel, maxLevel, maxLevel + kLevelsPerStepShown, 84);
+
+    kit::image(m_infoLayer, "ui_nonpack/transcendence_reward_bg.png", Vec2{-66, 60});
+    kit::label(m_infoLayer, kReward, {.at = {-36, 60}, .size = 10, .color = palette::kGold});
+    kit::image(m_infoLayer, "ui_nonpack/transcendence_reward_bg.png", {.at = {-6, 60}, .flipped = true});
+
+    const CharacterTemplate* character = characterOf(m_pMainUnit.get());
+    if (!character || level >= static_cast<int>(character->transcendence_reward_mails.size())) return;
+    const RewardMailTemplate* mail = tables().findRewardMailTemplate(character->transcendence_reward_mails[level]);
+    if (!mail) return;
+    const RewardMailTemplate::Entry& reward = mail->items[0];
+    const int category = TemplateManager::getCategoryByTemplateID(reward.id);
+    const bool known = (category == 16 && tables().findItemTemplate(reward.id)) ||
+                       (category == 11 && tables().findCharacterTemplate(reward.id));
+    if (reward.id <= 0 || !known) return;
+    Node* normal = TeamUIManager::getRewardItemSprite(reward.id, reward.count, EItemBackgroundType::Slot, false);
+    Node* pressed = TeamUIManager::getRewardItemSprite(reward.id, reward.count, EItemBackgroundType::Slot, false);
+    if (!normal || !pressed) return;
+    m_rewardIcon = kit::faceButton(m_infoLayer, normal, pressed, {30, 60}, {});
+    m_rewardIcon->setScale(0.8f);
+    m_rewardIcon->setTag(reward.id);
+    m_rewardIcon->setPassesTouchesOn(true);
+    m_rewardIcon->setSound(SoundId::None);
+}
+
+void SceneTranscendence::initMainUnitAnimation() {
+    removeAndClear(m_unitLayer);
+    m_pUnitNode = nullptr;
+    const CharacterTemplate* character = characterOf(m_pMainUnit.get());
+    if (!character) return;
+
+    m_unitLayer = kit::group(this, {m_winSize.width / 2 - 90, 122}, 2);
+    m_pUnitNode = CharacterManager::sharedCharacterManager()->createUnitNode(
+        m_pMainUnit->m_templateId, m_pMainUnit->m_level, m_pMainUnit->m_strengthenLevel, true, UnitRecord(m_pMainUnit));
+    if (m_pUnitNode) {
+        m_unitLayer->addChild(m_pUnitNode);
+        m_pUnitNode->setScale(figureScale(character->class_));
+    }
+
+    const Color3 tierColor = TeamUIManager::getTierColor(character->tier);
+    Sprite* plate = kit::image(m_unitLayer, "ui_nonpack/unit_lvl_l_bg.png", Vec2{-40, 122});
+    plate->setColor(tierColor);
+    kit::label(plate, fmt::format("{}", m_pMainUnit->m_level), {.at = {9, 6}, .size = 7});
+    Sprite* bar = kit::image(plate, "ui_nonpack/unit_lvl_l_bar.png", {.at = {15, 6}, .anchor = anchor::kLeft});
+    bar->setTextureRect({0, 0, 25 * m_pMainUnit->getExpPercentage(), bar->getContentSize().height});
+    const int level = m_pMainUnit->m_transcendenceLevel;
+    if (level == 0) {
+        kit::tierStars(m_unitLayer, character->tier, {.at = {-40, 134}}, 6);
+    } else {
+        kit::image(m_unitLayer, UtilGame::getTranscendenceStarIconSpriteName(level), Vec2{-40, 136});
+    }
+    Node* enchant = nullptr;
+    if (m_pMainUnit->m_strengthenLevel > 0 && m_pMainUnit->m_strengthenLevel <= tables().getMaxUnitEnchant())
+        enchant = kit::enchantMark(m_unitLayer, m_pMainUnit->m_strengthenLevel, {.size = 9, .outline = true});
+    Node* name = kit::label(m_unitLayer, character->text1_id, {.size = 9, .color = tierColor, .outline = true});
+    kit::lineUp({enchant, name}, {-22, 122}, anchor::kLeft, 3);
+}
+
+void SceneTranscendence::initSelectedMaterialData() {
+    clearChoice();
+    m_bNeedMaterial = m_pPromotionTemplate && m_pPromotionTemplate->promotion_require_chr_count > 1;
+}
+
+void SceneTranscendence::initMaterialDataList() {
+    m_materialList.clear();
+    if (!m_pMainUnit || !m_pPromotionTemplate) return;
+    const int tier = m_pPromotionTemplate->promotion_require_chr_tier + 1;
+    const DeckType party = selectedPartyDeck();
+    for (int unitClass = 1; unitClass <= 7; ++unitClass) {
+        if (!owned().isUnitUnlock(unitClass)) continue;
+        for (const ItemDataUnitPtr& unit : owned().getUnitItemDataList(unitClass)) {
+            const CharacterTemplate* character = characterOf(unit.get());
+            if (!character || character->tier != tier) continue;
+            if (unit->m_templateId != m_pMainUnit->m_templateId || unit->m_uniqueId == m_strMainUnitId) continue;
+            if (decks().IsUseUnit(party, unit->m_uniqueId)) continue;
+            m_materialList.push_back(unit);
+        }
+    }
+}
+
+void SceneTranscendence::initScrollViewMenu() {
+    if (m_scrollView) m_savedScrollOffset = m_scrollView->getContentOffset();
+    removeAndClear(m_materialPanel);
+    m_scrollView = nullptr;
+    m_materialButtons.clear();
+
+    m_materialPanel = kit::group(this, {m_winSize.width / 2 + 136, 140}, 2);
+    kit::image(m_materialPanel, "team_unit_evolve_material_list_bg.png");
+    kit::label(m_materialPanel, kMaterialTitle, {.at = {0, 116}, .size = 11});
+    InitInformationContainerLayer(m_materialPanel);
+
+    if (m_materialList.empty()) {
+        const CharacterTemplate* character = characterOf(m_pMainUnit.get());
+        if (!character) return;
+        Sprite* card = TeamUIManager::getUnitIconSprite(m_pMainUnit->m_templateId);
+        if (card) {
+            m_materialPanel->addChild(card);
+            card->setPosition(0, -46);
+            card->setScale(0.6f);
+        }
+        const int tier = m_pPromotionTemplate ? m_pPromotionTemplate->promotion_require_chr_tier : 0;
+        const int count = m_pPromotionTemplate ? m_pPromotionTemplate->promotion_require_chr_count : 0;
+        Label* rule = kit::label(m_materialPanel, formatText(kRule, tier, count),
+                                 {.at = {0, -82}, .size = 10, .color = palette::kBrown, .box = {150, 0}});
+        rule->setOpacity(70);
+        return;
+    }
+
+    Node* grid = getScrollViewContainerLayer();
+    m_scrollView = m_materialPanel->addChild(make<ScrollView>(kGridView, grid));
+    m_scrollView->setDirection(ScrollView::Direction::Vertical);
+    m_scrollView->setPosition(-kGridView.width / 2, -108);
+    const float top = kGridView.height - grid->getContentSize().height;
+    m_scrollView->setContentOffset({0, m_savedScrollOffset.x < 0 ? top : std::max(m_savedScrollOffset.y, top)});
+}
+
+Node* SceneTranscendence::getScrollViewContainerLayer() {
+    const int rows = (static_cast<int>(m_materialList.size()) + kColumns - 1) / kColumns;
+    Node* grid = make<Node>();
+    grid->setContentSize({162, kCell.height * rows + 2});
+    const float height = grid->getContentSize().height;
+    const DeckType party = selectedPartyDeck();
+    for (int position = 0; position < static_cast<int>(m_materialList.size()); ++position) {
+        const ItemDataUnitPtr& unit = m_materialList[position];
+        kit::Toggle* toggle = TeamUIManager::getUnitButtonEnchantMaterial(
+            [this](kit::Toggle* sender) { onSelectedMaterialToggle(sender); }, unit.get(), false);
+        m_materialButtons.push_back(toggle);
+        if (!toggle) continue;
+        toggle->setTag(position);
+        toggle->setPassesTouchesOn(true);
+        toggle->setPosition(kCell.width * (position % kColumns + 0.5f), height - kCell.height * (position / kColumns + 0.5f));
+        grid->addChild(toggle);
+        if (decks().IsUseUnit(DeckType::Arena, unit->m_uniqueId) || decks().IsUseUnit(party, unit->m_uniqueId))
+            tintTree(toggle, palette::kDimmed);
+        if (decks().IsUseUnit(DeckType::Arena, unit->m_uniqueId))
+            kit::image(toggle, "ui_nonpack/b_unit_flag_arena.png", {.at = {-18, 20}, .z = 10});
+        if (decks().IsUseMultiDeck(unit->m_uniqueId))
+            kit::image(toggle, "ui_nonpack/b_unit_flag_defense.png", {.at = {18, 20}, .z = 10});
+    }
+    return grid;
+}
+
+void SceneTranscendence::InitInformationContainerLayer(Node* panel) {
+    const int tier = m_pPromotionTemplate ? m_pPromotionTemplate->promotion_require_chr_tier : 0;
+    const int count = m_pPromotionTemplate ? m_pPromotionTemplate->promotion_require_chr_count : 0;
+    Sprite* tag = kit::image(panel, "ui_nonpack/unit_nametag_paper.png", Vec2{0, 88});
+    kit::label(tag, kTitle, {.at = tag->getContentCenter(), .size = 11, .color = kNameTagColor});
+    const std::array<std::string, 3> lines{formatText(kRule, tier, count), formatText(kTwinIsUsedUp),
+                                           formatText(kHighestLevelRises)};
+    for (int n = 0; n < 3; ++n) {
+        const float y = 64 - 20 * n;
+        kit::image(panel, "ui_nonpack/common_bullet_paper.png", Vec2{-74, y});
+        kit::label(panel, lines[n],
+                   {.at = {-68, y}, .size = 9, .color = palette::kBrown, .anchor = anchor::kLeft, .fit = 150});
+    }
+}
+
+int SceneTranscendence::transcendenceCost() const {
+    const CharacterTemplate* character = characterOf(m_pMainUnit.get());
+    if (!character || !m_pMainUnit) return 0;
+    return static_cast<int>(std::lround(character->getTranscendenceGold(m_pMainUnit->m_transcendenceLevel)));
+}
+
+void SceneTranscendence::initTranscendenceButton() {
+    removeAndClear(m_transcendenceButton);
+    m_transcendenceButton =
+        kit::button(this, kTranscendButton, {m_winSize.width / 2 - 100, 22}, [this] { onTranscendenceButton(); });
+    m_transcendenceButton->setZOrder(3);
+    const int cost = transcendenceCost();
+    const bool affordable = ResourceManager::getInstance()->IsEnough(ResourceType::Gold, cost, false);
+    const Color3 color = affordable ? palette::kBrown : palette::kRed;
+    Node* face = m_transcendenceButton->getNormalImage();
+    Sprite* gold = kit::image(face, ResourceManager::getSmallResourceIconName(ResourceType::Gold), {.scale = 0.8f});
+    Label* price = kit::label(face, UtilString::getNumberString(cost), {.size = cost >= 1000000 ? 13.0f : 14.0f, .color = color});
+    Label* caption = kit::label(face, kTranscend, {.size = 12, .color = color});
+    kit::lineUp({gold, price, caption}, face->getContentCenter(), anchor::kCenter, 4);
+    if (!isMaterialChosen()) tintTree(face, palette::kGreyedOut);
+}
+
+void SceneTranscendence::initRewardHelpButton() {
+    removeAndClear(m_rewardHelpButton);
+    m_rewardHelpButton = kit::button(this, kit::kSmallButton, kRewardHelp, {m_winSize.width / 2 + 6, 60},
+                                     [this] { onRewardHelp(); });
+    m_rewardHelpButton->setZOrder(3);
+}
+
+// Choosing
+
+void SceneTranscendence::onBack() {
+    if (m_pMainUnit) team().setSelectedTeamSettingUnitCategory(m_pMainUnit->m_class);
+    team().setPromotionUnitUniqueID(m_strMainUnitId);
+    SceneManager::sharedSceneManager()->changePreScene();
+}
+
+void SceneTranscendence::onRewardHelp() {
+    if (characterOf(m_pMainUnit.get())) kit::open(PopupType::TranscendenceRewardHelp);
+}
+
+void SceneTranscendence::onTranscendenceButton() {
+    if (m_bNeedMaterial && !isMaterialChosen()) {
+        kit::showMessage(kFillEverySlot);
+        return;
+    }
+    if (!ResourceManager::getInstance()->IsEnough(ResourceType::Gold, transcendenceCost(), true)) return;
+    if (characterOf(m_pMainUnit.get())) kit::open(PopupType::ConfirmTranscendence);
+}
+
+bool SceneTranscendence::isLockedMaterial(const ItemDataUnit& unit) const {
+    return decks().IsUseUnit(DeckType::Arena, unit.m_uniqueId) || decks().IsUseUnit(selectedPartyDeck(), unit.m_uniqueId);
+}
+
+bool SceneTranscendence::isInAnyParty(const ItemDataUnit& unit) const {
+    return std::ranges::any_of(std::array{1, 2, 3}, [&](int party) {
+        return decks().IsUseUnit(DeckManager::partyDeck(party), unit.m_uniqueId);
+    });
+}
+
+void SceneTranscendence::choose(int position, const ItemDataUnit& unit) {
+    const CharacterTemplate* character = characterOf(&unit);
+    m_nSelectedMaterial = position;
+    m_nSelectedMaterialClass = character ? character->class_ : unit.m_class;
+    m_strSelectedMaterialId = unit.m_uniqueId;
+}
+
+void SceneTranscendence::clearChoice() {
+    m_nSelectedMaterial = -1;
+    m_nSelectedMaterialClass = 0;
+    m_strSelectedMaterialId.clear();
+}
+
+int SceneTranscendence::findPosition(const std::string& uniqueId) const {
+    const auto found =
+        std::ranges::find(m_materialList, uniqueId, [](const ItemDataUnitPtr& unit) { return unit->m_uniqueId; });
+    return found == m_materialList.end() ? -1 : static_cast<int>(found - m_materialList.begin());
+}
+
+void SceneTranscendence::askUnequip(const ItemDataUnitPtr& unit, int position) {
+    m_pendingUnequip = {position, unit->m_uniqueId, unit->m_class};
+    kit::ask(PopupType::AskUnequipMaterial, kAskUnequip);
+}
+
+void SceneTranscendence::askTranscended(const ItemDataUnitPtr& unit, int position) {
+    m_pendingTranscended = {position, unit->m_uniqueId, unit->m_class};
+    kit::ask(PopupType::AskTranscendedMaterial, kAskTranscended);
+}
+
+void SceneTranscendence::onSelectedMaterialToggle(kit::Toggle* toggle) {
+    const int position = toggle->getTag();
+    if (position < 0 || position >= static_cast<int>(m_materialList.size())) return;
+    const ItemDataUnitPtr unit = m_materialList[position];
+    const bool on = toggle->isOn();
+    const bool mayAsk = m_bNeedMaterial && !isMaterialChosen();
+
+    if (isLockedMaterial(*unit)) {
+        toggle->setOn(false);
+        return;
+    }
+    bool decided = true;
+    if (isInAnyParty(*unit)) {
+        if (on) {
+            toggle->setOn(false);
+            if (mayAsk) {
+                m_pendingParty = {position, unit->m_uniqueId, unit->m_class};
+                kit::ask(PopupType::AskPartyMaterial, kAskParty);
+            }
+        } else {
+            decided = false;
+        }
+    } else if (unit->m_transcendenceLevel > 0) {
+        if (on) {
+            toggle->setOn(false);
+            if (mayAsk) askTranscended(unit, position);
+        } else {
+            decided = false;
+        }
+    } else if (unit->isEquip()) {
+        toggle->setOn(false);
+        if (mayAsk) askUnequip(unit, position);
+    } else {
+        decided = false;
+    }
+    if (decided) return;
+
+    if (on) {
+        if (!m_bNeedMaterial || isMaterialChosen()) {
+            toggle->setOn(false);
+            return;
+        }
+        choose(position, *unit);
+        initTranscendenceButton();
+    } else if (m_strSelectedMaterialId == unit->m_uniqueId) {
+        clearChoice();
+        initTranscendenceButton();
+    } else {
+        toggle->setOn(true);
+    }
+}
+
+void SceneTranscendence::selectAndReload(const std::string& uniqueId) {
+    if (m_bNeedMaterial && !isMaterialChosen()) {
+        if (const int position = findPosition(uniqueId); position >= 0) choose(position, *m_materialList[position]);
+    }
+    m_pMainUnit = owned().find<ItemDataUnit>(m_strMainUnitId);
+    enableScene();
+    setTranscendenceTemplate();
+    initMainUnitAnimation();
+    initMaterialDataList();
+    initScrollViewMenu();
+    initTranscendenceButton();
+    // The list is new, so the chosen twin is found again by its unique id.
+    if (!isMaterialChosen()) return;
+    m_nSelectedMaterial = findPosition(m_strSelectedMaterialId);
+    if (m_nSelectedMaterial < 0) {
+        clearChoice();
+        initTranscendenceButton();
+    } else if (kit::Toggle* toggle = m_materialButtons[m_nSelectedMaterial]) {
+        toggle->setOn(true);
+    }
+}
+
+void SceneTranscendence::requestUnequip() {
+    if (m_pendingUnequip.uniqueId.empty()) return;
+    const ItemDataUnitPtr unit = owned().find<ItemDataUnit>(m_pendingUnequip.uniqueId);
+    if (!unit) {
+        m_pendingUnequip = {};
+        return;
+    }
+    Json::Value items(Json::arrayValue);
+    for (const ItemDataItem& item : unit->m_items) {
+        if (item.m_templateId != 0 && tables().findItemTemplate(item.m_templateId)) items.append(item.m_uniqueId);
+    }
+    if (!kit::checkRoomForItems(static_cast<int>(items.size()))) {
+        m_pendingUnequip = {};
+        return;
+    }
+    Json::Value data;
+    data["item_uuid"] = items;
+    data["unit_uuid"] = unit->m_uniqueId;
+    NetworkManager::sharedNetworkManager()->requestItemDataOffAllEquip(data);
+}
+
+void SceneTranscendence::takeUnequippedMaterial() {
+    const std::string uniqueId = std::exchange(m_pendingUnequip, {}).uniqueId;
+    if (uniqueId.empty()) return;
+    // The reply also follows a refusal: a twin that still wears its equipment is not chosen.
+    const ItemDataUnitPtr unit = owned().find<ItemDataUnit>(uniqueId);
+    if (unit && !unit->isEquip()) selectAndReload(uniqueId);
+}
+
+void SceneTranscendence::sendTranscendence() {
+    pauseTheLobbyLife();
+    hideChat();
+    const std::string material = m_bNeedMaterial ? m_strSelectedMaterialId : std::string{};
+    team().SetUnitTranscendenceSet(std::make_unique<UnitTranscendenceSet>(UnitTranscendenceSet{m_strMainUnitId, material}));
+    NetworkManager::sharedNetworkManager()->requestUnitTranscendence(m_strMainUnitId, material);
+}
+
+void SceneTranscendence::pauseTheLobbyLife() {
+    m_lifePaused = true;
+    SoundManager::getInstance()->pauseBgm();
+    ChatManager::sharedChatManager()->PauseChat();
+    SceneManager::sharedSceneManager()->PauseEvent();
+}
+
+void SceneTranscendence::resumeTheLobbyLife() {
+    m_lifePaused = false;
+    SoundManager::getInstance()->resumeBgm();
+    ChatManager::sharedChatManager()->ResumeChat();
+    SceneManager::sharedSceneManager()->ResumeEvent();
+}
+
+void SceneTranscendence::refreshScene(RefreshCode code, RefreshData* data) {
+    switch (code) {
+        case RefreshCode::PartyMaterialConfirmed: {
+            const std::string uniqueId = std::exchange(m_pendingParty, {}).uniqueId;
+            const int position = findPosition(uniqueId);
+            if (position < 0) break;
+            const ItemDataUnitPtr unit = m_materialList[position];
+            if (unit->m_transcendenceLevel > 0) {
+                askTranscended(unit, position);
+            } else if (unit->isEquip()) {
+                askUnequip(unit, position);
+            } else {
+                selectAndReload(uniqueId);
+            }
+            break;
+        }
+        case RefreshCode::TranscendedMaterialConfirmed: {
+            const std::string uniqueId = std::exchange(m_pendingTranscended, {}).uniqueId;
+            const int position = findPosition(uniqueId);
+            if (position < 0) break;
+            if (m_materialList[position]->isEquip()) {
+                askUnequip(m_materialList[position], position);
+            } else {
+                selectAndReload(uniqueId);
+            }
+            break;
+        }
+        case RefreshCode::UnequipConfirmed: requestUnequip(); break;
+        case RefreshCode::EquipmentChanged: takeUnequippedMaterial(); break;
+        case RefreshCode::QuestionCancelled:
+            m_pendingUnequip = {};
+            m_pendingParty = {};
+            m_pendingTranscended = {};
+            break;
+        case RefreshCode::CostConfirmed: sendTranscendence(); break;
+        case RefreshCode::UnitPromoted:
+            OnResponseTranscendence(data);
+            playUnitEnchantEffect();
+            break;
+        case RefreshCode::EnchantResultClosed: leave(); break;
+        default: break;
+    }
+}
+
+// The show
+
+void SceneTranscendence::OnResponseTranscendence(RefreshData* data) {
+    const Json::Value reply = data ? UtilJson::parse(data->m_stringValue).value_or(Json::Value{}) : Json::Value{};
+    if (reply.isNull()) return;
+    owned().remove(m_strMainUnitId);
+    if (!m_strSelectedMaterialId.empty()) owned().remove(m_strSelectedMaterialId);
+    const Json::Value& item = UtilJson::member(reply, "item");
+    if (!item.isNull()) GameDataManager::sharedGameDataManager()->ProcessAcquire(item, true, false);
+    m_pMainUnit = owned().find<ItemDataUnit>(m_strMainUnitId);
+}
+
+void SceneTranscendence::playUnitEnchantEffect() {
+    hideBtnAdviceAlways();
+    hideBtnAdviceOnce(false);
+    disableScene();
+    for (Node* part : std::initializer_list<Node*>{m_unitLayer, m_infoLayer, m_materialPanel, m_transcendenceButton,
+                                                    m_rewardHelpButton}) {
+        if (part) part->setVisible(false);
+    }
+    const int characterId = m_pMainUnit ? m_pMainUnit->m_templateId : 0;
+    m_effect.start(this, m_winSize.center(), characterId, {.upgrade = 110, .figure = 111, .circle = 112, .white = 120, .light = 109},
+                   {.onFlashEnded = [this] { onFlashEnded(); }, .onLightEnded = [this] { onLightEnded(); }});
+}
+
+void SceneTranscendence::onFlashEnded() {
+    if (m_pMainUnit) m_effect.showNewForm(m_pMainUnit->m_templateId);
+    removeAndClear(m_glow);
+    m_glow = kit::group(this, {}, 110);
+    Sprite* rays = kit::image(m_glow, "ui_nonpack/unit_summon_unitfx.png", m_effect.figureCentre());
+    rays->runAction(act::repeatForever(act::rotateBy(5, 360)));
+}
+
+void SceneTranscendence::onLightEnded() {
+    if (!m_bResultPending || PopupManager::sharedPopupManager()->isOpenPopup(PopupType::ResultTranscendence)) return;
+    m_bResultPending = false;
+    kit::open(PopupType::ResultTranscendence);
+}
+
+void SceneTranscendence::leave() {
+    // The result popup gives the music back; the chat and the banners come back here.
+    m_lifePaused = false;
+    ChatManager::sharedChatManager()->ResumeChat();
+    SceneManager::sharedSceneManager()->ResumeEvent();
+    SceneManager::sharedSceneManager()->changePreScene();
+}
+
+// Touches
+
+void SceneTranscendence::createTooltip(Vec2 position) {
+    if (!m_tooltip) {
+        m_tooltip = kit::nineSlice(this, "ui_nonpack/tooltip_bg.png", {170, 45}, {.z = 110});
+        kit::label(m_tooltip, kLockedTooltip, {.at = {85, 22.5f}, .size = 9, .box = {150, 40}});
+    }
+    m_tooltip->setPosition(position);
+    m_tooltip->setVisible(true);
+}
+
+void SceneTranscendence::hideTooltip() {
+    if (m_tooltip) m_tooltip->setVisible(false);
+}
+
+void SceneTranscendence::onTouchesBegan(const Touches& touches) {
+    SceneBase::onTouchesBegan(touches);
+    if (!m_initDone || !isEnable()) return;
+    const Vec2 point = touches.front().location;
+    if (m_pUnitNode && m_pUnitNode->getRect().contains(m_pUnitNode->getParent()->convertToNodeSpace(point)))
+        m_pUnitNode->playAction(ActionType::Preview);
+
+    if (m_scrollView && m_scrollView->getBoundingBox().contains(m_materialPanel->convertToNodeSpace(point))) {
+        for (kit::Toggle* toggle : m_materialButtons) {
+            if (!toggle || !toggle->getBoundingBox().contains(toggle->getParent()->convertToNodeSpace(point))) continue;
+            Scheduler::get().unscheduleAll(SceneManager::sharedSceneManager()->GetInventoryScheduler());
+            if (isLockedMaterial(*m_materialList[toggle->getTag()])) createTooltip({m_winSize.width / 2 - 100, point.y});
+            break;
+        }
+    }
+    if (m_rewardIcon && m_rewardIcon->getBoundingBox().contains(m_infoLayer->convertToNodeSpace(point)))
+        SceneManager::sharedSceneManager()->ShowToolTip(m_rewardIcon->getTag(), point);
+}
+
+void SceneTranscendence::onTouchesEnded(const Touches& touches) {
+    SceneBase::onTouchesEnded(touches);
+    hideTooltip();
+    SceneManager::sharedSceneManager()->hideToolTip();
+}
