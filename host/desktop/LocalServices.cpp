@@ -20,6 +20,7 @@ std::unique_ptr<server::LocalServer> startLocalServer(const server::Endpoints& e
     engine::settings::set("community_url", endpoints.webUrl("/Pages/Community"));
     engine::settings::set("bug_board_url", endpoints.webUrl("/Pages/BugBoard"));
     engine::settings::set("help_desk_url", endpoints.webUrl("/Pages/HelpDesk"));
+    engine::settings::set("purchase_policy_url", endpoints.webUrl("/Pages/PurchasePolicy"));
     engine::settings::set("web_game_number", "1027");
     engine::settings::set("update_check_url", endpoints.secureUrl("/1/updatechecker.aspx?"));
     engine::settings::set("update_info_url", endpoints.secureUrl("/Brel/UpdateInfo.aspx?"));

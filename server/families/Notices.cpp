@@ -55,7 +55,12 @@ constexpr Page kHelpDesk{"/Pages/HelpDesk", "Help Desk", R"(
     <p>Ask us anything about your account, your purchases or the game.</p>
     <p>We answer in the order the questions arrive.</p>)"};
 
-constexpr std::array kPages{kEvent, kNotice, kNews, kTerms, kPrivacy, kMoreGames, kCommunity, kBugBoard, kHelpDesk};
+constexpr Page kPurchasePolicy{"/Pages/PurchasePolicy", "Withdrawing a Purchase", R"(
+    <p>A purchase that is still unused can be withdrawn within seven days of buying it.</p>
+    <p>Diamonds, packages and tickets that have been spent, even in part, cannot be withdrawn.</p>)"};
+
+constexpr std::array kPages{kEvent,     kNotice,   kNews,     kTerms,         kPrivacy,
+                            kMoreGames, kCommunity, kBugBoard, kHelpDesk, kPurchasePolicy};
 
 std::string addressOf(const World& world, const Page& page) {
     return world.endpoints().webUrl(page.path);

@@ -1,8 +1,12 @@
 #include "server/families/Purchases.h"
 
+#include <algorithm>
+#include <string>
+
 #include "server/Call.h"
 #include "server/Family.h"
 #include "server/core/Secrets.h"
+#include "server/model/Events.h"
 
 namespace server {
 namespace {
@@ -12,6 +16,7 @@ constexpr Error kBadReceipt{137};
 
 constexpr int kRealMoney = 3;
 constexpr int kResourceGroup = 5;
+constexpr const char* kFirstPurchases = "first_purchases";
 
 /// The shop row of a product, which is a shop row itself or a package.
 const Json::Value& offerOf(Tables& tables, int productId) {
@@ -42,10 +47,35 @@ void cancel(Call& call) {
     call.account().sections["transactions"].removeMember(tid);
 }
 
+/// The first purchase of a pack brings its "count_2" on top, once; a running recharge event its own bonus.
+int countOf(Call& call, const Json::Value& offer) {
+    int count = offer["count"].asInt();
+    const std::string id = std::to_string(offer["id"].asInt());
+    Json::Value& firstPurchases = call.account().sections[kFirstPurchases];
+    if (!firstPurchases.isMember(id)) {
+        count += offer["count_2"].asInt();
+        firstPurchases[id] = call.now();
+    }
+    return count + runningEvent(call.world, EventType::BonusDiamond)["items"][id].asInt();
+}
+
+/// The VIP level follows the diamonds ever bought.
+void countTowardsVip(Call& call, int diamonds) {
+    Account& account = call.account();
+    account.vipCounter += diamonds;
+    for (const Json::Value& level : call.tables().rows("vip")) {
+        if (account.vipCounter >= level["buy_dia_min"].asInt()) account.vipLevel = std::max(account.vipLevel, level["type"].asInt());
+    }
+    call.reply["vip_level"] = account.vipLevel;
+    call.reply["vip_counter"] = account.vipCounter;
+}
+
 void deliverResource(Call& call, const Json::Value& offer) {
-    const int count = offer["count"].asInt() + offer["count_2"].asInt();
-    call.reply["resources"].append(call.wallet().add(Resource{offer["gain_type"].asInt()}, count));
+    const Resource gained{offer["gain_type"].asInt()};
+    const int count = countOf(call, offer);
+    call.reply["resources"].append(call.wallet().add(gained, count));
     call.reply["gaintype"] = offer["gain_type"];
+    if (gained == Resource::Diamond) countTowardsVip(call, count);
 }
 
 void verify(Call& call) {

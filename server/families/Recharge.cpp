@@ -1,6 +1,7 @@
 // Resources bought with other resources. Hearts, battle points and arena points are limited by the day, and cost more
 // with every purchase of that day.
 #include <array>
+#include <string>
 
 #include "server/Call.h"
 #include "server/Family.h"
@@ -42,6 +43,11 @@ void addPurchasesLeft(Call& call) {
 void sendRechargeInfo(Call& call) {
     call.reply["reset_time"] = startOfNextDay(call.now());
     addPurchasesLeft(call);
+    // The packs whose first-purchase bonus has been paid out; their ids are kept by the purchases' rules.
+    call.reply["first_purchase_history"] = array();
+    for (const std::string& shopId : call.account().sections["first_purchases"].getMemberNames()) {
+        call.reply["first_purchase_history"].append(object({{"shop_id", std::stoi(shopId)}}));
+    }
 }
 
 /// Counts the purchase against the day's allowance, and answers what it costs more than the day's first.

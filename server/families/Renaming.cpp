@@ -1,4 +1,4 @@
-// Buying a new name in the shop: the player's own, or the guild's.
+// Buying from the shop's shelves: a new name, the player's own or the guild's, and items by the pack.
 #include "server/Call.h"
 #include "server/Family.h"
 
@@ -7,9 +7,23 @@ namespace {
 
 constexpr int kNicknameClass = 2;
 
+constexpr int kFunctionItem = 4;
+constexpr int kMostPacks = 30;
+
+/// "count" items a pack; the game shows them from "rewards" and keeps them from "inven".
+void buyItems(Call& call, const Json::Value& offer) {
+    const int packs = call.request.isMember("buyCount") ? call.request["buyCount"].asInt() : 1;
+    require(packs >= 1 && packs <= kMostPacks, Error::Malformed);
+    call.pay(Resource{offer["buy_type"].asInt()}, static_cast<int>(offer["buy_value"].asDouble()) * packs);
+    const Json::Value entries = call.inventory().grant(offer["template_id"].asInt(), offer["count"].asInt() * packs);
+    call.reply["rewards"] = entries;
+    call.reply["inven"] = entries;
+}
+
 void buyName(Call& call) {
     const Json::Value& offer = found(call.tables().find("shop", call.request["shoptemplateid"].asInt()));
     require(offer["enable"].asBool(), Error::NotAllowed);
+    if (offer["type"].asInt() != kFunctionItem) return buyItems(call, offer);
     if (offer["class"].asInt() != kNicknameClass) {
         // This realm keeps no guilds, so there is no guild name to change.
         require(call.request.isMember("guild_name"), Error::Malformed);

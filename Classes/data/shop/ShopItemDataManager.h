@@ -22,10 +22,12 @@ enum class ShopGroup {
 
 enum class ActingPowerKind { Heart = 0, BattlePoint = 1, ArenaPoint = 2 };
 
-/// The "class" of the resource rows that sell acting power.
+/// The "class" of the resource rows: acting power, gold and diamonds.
 namespace shop_class {
 inline constexpr int kHeart = 1;
 inline constexpr int kBattlePoint = 2;
+inline constexpr int kGold = 3;
+inline constexpr int kDiamond = 4;
 inline constexpr int kArenaPoint = 5;
 }  // namespace shop_class
 

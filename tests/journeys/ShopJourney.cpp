@@ -1,0 +1,154 @@
+// The summon hall and the resource store: free and paid summons, diamonds bought with real money, and hearts that cost
+// more with every purchase of the day.
+#include "data/shop/VipDataManager.h"
+#include "foundation/CookieManager.h"
+#include "net/platform/PurchaseManager.h"
+#include "shop/PopupResourceWindow.h"
+#include "shop/SceneShop.h"
+#include "support/Journey.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+constexpr TextId kOk{610};
+constexpr TextId kNext{7649};
+constexpr TextId kPurchase{608};
+constexpr TextId kFreeNotReady{7652};
+constexpr TextId kDiamondsReceived{720000132};
+constexpr TextId kClose{8909};
+constexpr TextId kGoldTab{510};
+constexpr TextId kBuysToday{7642};
+
+const Picture kFreeStone{"shop_summon_free.png"};
+const Picture kSingleStone{"shop_summon_single.png"};
+const Picture kWarbandStone{"shop_summon_ten.png"};
+const Picture kSecondPack{"resourceshop_diamonds_02.png"};
+const Picture kHearts{"resourceshop_hearts.png"};
+const Picture kDiamondBuy{"b_big_256px_dia_normal.png"};
+const Picture kFreeBuy{"b_big_256px_positive_normal.png"};
+
+SceneShop* hall() {
+    return dynamic_cast<SceneShop*>(SceneManager::sharedSceneManager()->getCurrentScene());
+}
+
+PopupResourceWindow* store() {
+    return dynamic_cast<PopupResourceWindow*>(PopupManager::sharedPopupManager()->getPopupResourceWindow());
+}
+
+int unitsOwned(server::Account account) {
+    return static_cast<int>(std::ranges::count_if(account.things, [](const server::Thing& thing) {
+        return thing.templateId / 10'000'000 == 11;
+    }));
+}
+
+class ShopJourney : public Journey {
+protected:
+    Player inTheHall(int diamonds) { return logIn({.level = 10, .diamonds = diamonds, .scene = SceneType::Shop}); }
+
+    /// Steps through the presentation until the last hero is dismissed, and answers how many heroes it showed.
+    static int stepThroughSummons(const Player& player) {
+        int shown = 0;
+        player.waitUntil([] { return hall()->isPresenting(); }, "the presentation");
+        while (hall()->isPresenting()) {
+            player.waitUntil([&] { return player.sees(kNext) || player.sees(kOk); }, "a summoned hero");
+            ++shown;
+            player.tap(player.sees(kNext) ? Target(kNext) : Target(kOk));
+        }
+        return shown;
+    }
+};
+
+TEST_F(ShopJourney, TheFreeSummonComesOnceThenTellsHowLongItWaits) {
+    const Player player = inTheHall(0);
+    const int before = unitsOwned(server().account());
+    player.tap(kFreeStone);
+    player.waitFor(PopupType::BuySummon);
+    saveScreenshot("shop-free-summon");
+    player.tap(kFreeBuy);
+    EXPECT_EQ(stepThroughSummons(player), 1);
+    EXPECT_EQ(unitsOwned(server().account()), before + 1);
+    ASSERT_THAT(server().requests(Command::ShopGacha), testing::SizeIs(1));
+
+    player.tap(kFreeStone);
+    EXPECT_TRUE(player.sees(kFreeNotReady));
+    EXPECT_FALSE(player.sees(PopupType::BuySummon));
+    EXPECT_THAT(server().requests(Command::ShopGacha), testing::SizeIs(1));
+}
+
+TEST_F(ShopJourney, ShortOfDiamondsTheGuestBuysAPackWithItsFirstBonusThenSummonsAWarband) {
+    const Player player = inTheHall(400);
+    player.tap(kWarbandStone);
+    EXPECT_TRUE(player.sees(PopupType::NotEnoughDiamonds));
+    player.tap(kOk);
+    player.waitFor(PopupType::StoreDiamonds);
+    if (player.sees(PopupType::PlatformLogin)) player.pressBack();
+    player.settle();
+    saveScreenshot("shop-store-diamonds");
+
+    player.tap(kSecondPack);
+    player.waitFor(PopupType::AskBuyDiamonds);
+    player.tap(kOk);
+    // 525 with the pack's bonus, and 250 more for its first purchase.
+    player.waitFor(kDiamondsReceived);
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 400 + 525 + 250);
+    ASSERT_THAT(server().requests(Command::InappPurchaseVerifier), testing::SizeIs(1));
+    EXPECT_EQ(PurchaseManager::sharedPurchaseManager()->getPurchaseProcType(), PurchaseProcType::Idle);
+    player.waitFor(PopupType::VipLevelUp);
+    EXPECT_EQ(VipDataManager::sharedVipDataManager()->getVipLevel(), 2);
+    saveScreenshot("shop-vip-level-up");
+    player.tap(kClose);
+
+    // The store is usable again, and the pack no longer lists its first-purchase bonus.
+    ASSERT_TRUE(store() != nullptr);
+    player.tap(kGoldTab);
+    EXPECT_EQ(store()->getTopMenuTapIndex(), PopupResourceWindow::kGold);
+    player.pressBack();
+    player.waitUntil([] { return store() == nullptr; }, "the store to close");
+
+    player.tap(kWarbandStone);
+    player.waitFor(PopupType::BuySummon);
+    player.tap(kDiamondBuy);
+    EXPECT_EQ(stepThroughSummons(player), 10);
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 400 + 525 + 250 - 900);
+    EXPECT_EQ(CookieManager::sharedCookieManager()->getGachaResultInfoCount(), 0);
+    EXPECT_TRUE(hall()->isEnable());
+}
+
+TEST_F(ShopJourney, HeartsCostMoreWithEachPurchaseOfTheDay) {
+    const Player player = logIn({.level = 10, .diamonds = 200});
+    player.open(PopupType::StoreEnergy);
+    player.waitFor(kBuysToday);
+    player.tap(kHearts);
+    player.waitFor(PopupType::BuyResource);
+    EXPECT_TRUE(player.reads("30"));
+    saveScreenshot("shop-buy-hearts");
+    player.tap(kDiamondBuy);
+    player.settle();
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 170);
+
+    player.tap(kHearts);
+    player.waitFor(PopupType::BuyResource);
+    EXPECT_TRUE(player.reads("40"));
+    player.tap(kDiamondBuy);
+    player.settle();
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 130);
+    EXPECT_THAT(server().requests(Command::ShopBuy1), testing::SizeIs(2));
+}
+
+TEST_F(ShopJourney, ARefusedPurchaseLeavesTheStoreUsableAfterTheErrorBox) {
+    const Player player = logIn({.level = 10});
+    server().arrange(Command::InappPurchaseReady, {.error = server::Error{137}});
+    player.open(PopupType::StoreDiamonds);
+    if (player.sees(PopupType::PlatformLogin)) player.pressBack();
+    player.settle();
+    player.tap(kSecondPack);
+    player.tap(kOk);
+    player.settle();
+    player.tap(kOk);  // The error box.
+    EXPECT_EQ(PurchaseManager::sharedPurchaseManager()->getPurchaseProcType(), PurchaseProcType::Idle);
+    player.tap(kGoldTab);
+    EXPECT_EQ(store()->getTopMenuTapIndex(), PopupResourceWindow::kGold);
+}
+
+}  // namespace
