@@ -455,6 +455,19 @@ TEST_F(ActionsJourney, AFallenGargoyleFadesOnceItHasStruckTheGround) {
     }
 }
 
+// Catapults, jjongs and cannibal plants do not fade: they lie still and are taken off once their death has shown.
+TEST_F(ActionsJourney, TheDeadThatNeverFadeAreTakenOffTheField) {
+    for (const int kind : {110224101, 110239101, 110240101, 110240102}) {
+        SCOPED_TRACE(kind);
+        const WeakPtr<CharacterBase> corpse = spawn(kind, false, 600);
+        stepBattle();
+        corpse->die(false);
+        bool faded = false;
+        EXPECT_TRUE(fightUntil([&] { return isGone(corpse) || (faded = faded || corpse->getOpacity() < 255); }, 10));
+        EXPECT_FALSE(faded);
+    }
+}
+
 TEST_F(ActionsJourney, SomeKindsLeaveSomethingBehindWhenTheyDie) {
     constexpr int kDarkBomber = 110210103;
     constexpr int kBloodBomber = 110210102;

@@ -222,11 +222,15 @@ TEST_F(CampaignJourney, AsgardIsWonOnAuto) {
     expectChapterBalanced(stageTable(), 9);
 }
 
-// Vanaheim's horde drops spores that grow into fire spiders, which burst on the first hero they reach.
+// Hordes bring what leaves the field in ways of its own: catapults and cannibal plants that lie where they fell,
+// spores that grow into fire spiders, which burst on the first hero they reach.
 TEST_F(CampaignJourney, AHordesBarIsEmptyWhenItsLastMonsterFalls) {
-    const StageTable::Outcome fought = stageTable().fight(64, false);
-    ASSERT_TRUE(fought.won);
-    EXPECT_EQ(ArenaManager::sharedInstance()->getCurHPEnemy(), 0);
+    StageTable table = stageTable();
+    for (const int stage : {34, 54, 64, 84}) {
+        SCOPED_TRACE(fmt::format("stage {}", stage));
+        ASSERT_TRUE(table.fight(stage, false).won);
+        EXPECT_EQ(ArenaManager::sharedInstance()->getCurHPEnemy(), 0);
+    }
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ void ActionAttack::checkEndAni() {
     if (row.isBee()) {
         spendBee(*m_owner);
     } else if (row.isDragonRogue() && skillClass == SkillClass::AirSweep) {
-        m_owner->setDelete(true);
+        unitRules::leaveField(*m_owner);
     } else if (row.isOrcGolem() || golemLoops) {
         continueLoop(false);
     } else if (row.isRusalkaSeries()) {
@@ -228,7 +228,7 @@ void ActionAttack::endRusalkaSkill() {
             standWith(*m_owner, AniType::Stand);
         }
     } else if (classOf(*m_skill) == SkillClass::RusalkaFarewell) {
-        m_owner->setDelete(true);
+        unitRules::leaveField(*m_owner);
     } else if (m_owner->row().isRusalkaArcher()) {
         continueLoop(classOf(*m_skill) == SkillClass::AirShot);
     } else {

@@ -165,7 +165,7 @@ bool ActionBase::checkDamageByHumanCharacter(Vec2 position, float reach, int hit
     for (CharacterBase* human : CharacterList(units().getHumanCharacters())) {
         if (!human->canAttackable() || (spin && human->isDamage()) || !isHit(*human)) continue;
         if (classOf(*m_skill) == SkillClass::SoulRemoval && !human->row().isBossType()) {
-            human->setDelete(true);
+            unitRules::leaveField(*human);
             playGhostEffect(human->getPosition());
         } else {
             hitGroundUnit(*human, hitIndex, spin ? HitKind::Spin : hitKindOf(m_critical));

@@ -273,7 +273,7 @@ void ActionDie::dieEndEvent(Vec2 position) {
     } else if (row.isSkeletonGold() || row.isWraithGold()) {
         playWarpEffect(position);
         if (rollChance(row.summon_wave_rate)) summonWave(position);
-    } else if (!row.isGargoyleDark() && !row.isCatapult() && !row.isJjong()) {
+    } else if (!row.isGargoyleDark() && !row.isCatapult() && !row.isJjong() && !row.isCannibalPlant()) {
         return;  // It stays until it has faded.
     }
     m_owner->setDelete(true);

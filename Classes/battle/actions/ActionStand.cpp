@@ -101,7 +101,7 @@ void ActionStand::checkEndAni() {
     if (!m_owner->isEndAni()) return;
     const AniType ended = m_owner->getNowAniType();
     if (ended == AniType::Spawn && m_owner->row().isThor()) {
-        m_owner->setDelete(true);
+        unitRules::leaveField(*m_owner);
     } else {
         m_owner->playAni(ended == AniType::GroggyStart ? AniType::GroggyLoop : AniType::Stand);
     }

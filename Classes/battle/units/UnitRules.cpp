@@ -66,6 +66,11 @@ void leaveTeamHP(const CharacterBase& unit) {
     if (unit.getHP() > 0) loseTeamHP(unit.isHumanTeam(), std::floor(unit.getHP()));
 }
 
+void leaveField(CharacterBase& unit) {
+    unit.setDelete(true);
+    leaveTeamHP(unit);
+}
+
 bool isGuardingOrTotem(const CharacterBase& unit, bool berserkersToo) {
     const CharacterTemplate& row = unit.row();
     if (row.isBeastDefender()) return unit.isAttackAction();

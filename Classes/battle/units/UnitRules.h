@@ -25,6 +25,8 @@ void regainTeamHP(bool humanTeam, double hp);
 void joinTeamHP(bool humanTeam, double hp);
 /// A unit that leaves the field alive, by bursting or by flying off, takes its whole points with it, as if slain.
 void leaveTeamHP(const CharacterBase& unit);
+/// Flags a living unit for deletion, and takes it off its team's gauge.
+void leaveField(CharacterBase& unit);
 
 /// A beast defender's guard and an Einherjar warrior's totem go on through whatever would make the unit stand.
 bool isGuardingOrTotem(const CharacterBase& unit, bool berserkersToo);

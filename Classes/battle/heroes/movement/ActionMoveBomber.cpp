@@ -74,7 +74,7 @@ void ActionMoveBomber::dive(float dt) {
 
     if (HumanTank* tank = units().getHumanTank();
         tank && Util::isBelow(position.x - m_owner->getWidthHalfFront(), tankFront(*tank))) {
-        m_owner->setDelete(true);
+        unitRules::leaveField(*m_owner);
         playBombEffect(position + kBombOffset);
         if (m_skill) {
             const float damage = m_skill->getAttackPower(m_owner->getLevel(), 0);
@@ -82,7 +82,7 @@ void ActionMoveBomber::dive(float dt) {
         }
     }
     if (Util::isBelow(position.y, kGroundY)) {
-        m_owner->setDelete(true);
+        unitRules::leaveField(*m_owner);
         if (m_owner->row().isBomberGold()) {
             if (m_skill) createMissile(m_skill->missile_id, position, 0, false);
         } else {

@@ -32,7 +32,7 @@ void ActionMoveCatapult::update(float dt) {
 void ActionMoveCatapult::updateMove(float dt) {
     const float x = m_owner->getPositionX() + facing(*m_owner) * m_owner->calculateSpeed() * dt;
     if (m_owner->isFaceRight() ? Util::isAbove(x, scrollWidth() + kBeyondEdge) : Util::isBelow(x, -kBeyondEdge)) {
-        m_owner->setDelete(true);
+        unitRules::leaveField(*m_owner);
     }
     m_owner->setPositionX(x);
 }

@@ -30,7 +30,7 @@ void ActionMoveDropship::update(float dt) {
         m_dropping = true;
         startDrop();
     }
-    if (Util::isAbove(x, scrollWidth() + kBeyondEdge)) m_owner->setDelete(true);
+    if (Util::isAbove(x, scrollWidth() + kBeyondEdge)) unitRules::leaveField(*m_owner);
     if (m_dropping) updateDrop(dt);
 }
 

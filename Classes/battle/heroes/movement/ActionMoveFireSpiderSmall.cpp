@@ -56,16 +56,14 @@ void ActionMoveFireSpiderSmall::charge(float dt) {
 
     // A unit in its way takes the blast even when the war machine is in reach too.
     if (units().isInScopeHumanCharacter(x - m_owner->calculateAttackRange(), x + m_owner->getWidthHalfBack(), false)) {
-        m_owner->setDelete(true);
-        unitRules::leaveTeamHP(*m_owner);
+        unitRules::leaveField(*m_owner);
         playBombEffect(blast);
         if (m_skill) checkDamageByHumanCharacter(position, x - m_owner->getWidthHalfFront(), 0);
         return;
     }
     HumanTank* tank = units().getHumanTank();
     if (!tank || !Util::isBelow(x - m_owner->getWidthHalfFront(), tankFront(*tank))) return;
-    m_owner->setDelete(true);
-    unitRules::leaveTeamHP(*m_owner);
+    unitRules::leaveField(*m_owner);
     playBombEffect(blast);
     if (m_skill) {
         tank->doDamage(m_skill->getAttackPower(m_owner->getLevel(), 0), hitKindOf(m_critical),

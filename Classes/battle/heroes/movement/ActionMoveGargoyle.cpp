@@ -66,12 +66,10 @@ void ActionMoveGargoyle::updateMove(float dt) {
         if (m_owner->row().isBossType()) {
             x = -kBeyondEdge;
         } else {
-            m_owner->setDelete(true);
-            unitRules::leaveTeamHP(*m_owner);
+            unitRules::leaveField(*m_owner);
         }
     } else if (!m_owner->isFaceRight() && Util::isBelow(x, -kBeyondEdge)) {
-        m_owner->setDelete(true);
-        unitRules::leaveTeamHP(*m_owner);
+        unitRules::leaveField(*m_owner);
     }
     m_owner->setPositionX(x);
 

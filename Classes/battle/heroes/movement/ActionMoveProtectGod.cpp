@@ -38,7 +38,7 @@ void ActionMoveProtectGod::patrol(float dt) {
 
 void ActionMoveProtectGod::sally(float dt) {
     const float x = m_owner->getPositionX() - m_owner->calculateSpeed() * dt;
-    if (Util::isBelow(x, -kBeyondEdge)) m_owner->setDelete(true);
+    if (Util::isBelow(x, -kBeyondEdge)) unitRules::leaveField(*m_owner);
     m_owner->setPositionX(x);
     if (!m_owner->isDelete()) chooseAction();
 }
