@@ -66,8 +66,9 @@ void promote(Call& call) {
     const int tier = row["tier"].asInt();
     const int promotedId = row["promotion_chr_id"].asInt();
     require(tier < tables.globalInt(kHighestUnitTier) && tables.find("character", promotedId), Error::NotAllowed);
-    require(unit.level >= tables.globalInt(kHighestUnitLevel) && unit.enchantLevel >= tables.globalInt(kHighestUnitEnchant),
-            Error::NotAllowed);
+    require(
+        unit.level >= tables.globalInt(kHighestUnitLevel) && unit.enchantLevel >= tables.globalInt(kHighestUnitEnchant),
+        Error::NotAllowed);
 
     const Json::Value& promotion = promotionOfTier(call, tier);
     const Json::Value& materials = call.request["materials"];

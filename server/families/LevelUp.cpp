@@ -30,8 +30,7 @@ void levelUp(Call& call) {
     require(category == Category::Tank || category == Category::Unit, Error::NotAllowed);
 
     const bool isUnit = category == Category::Unit;
-    require(thing.level < (isUnit ? highestUnitLevel(call, thing) : highestTankLevel(call)),
-            Error::LimitReached);
+    require(thing.level < (isUnit ? highestUnitLevel(call, thing) : highestTankLevel(call)), Error::LimitReached);
     // A unit's experience is a running total, which has to keep up with its level.
     if (isUnit) thing.exp = std::max(thing.exp, static_cast<int>(call.tables().scaled(row, "max_exp", thing.level)));
     ++thing.level;

@@ -83,7 +83,8 @@ ScenePromotion& promotionScreen() {
 }
 
 int filledSlots() {
-    return static_cast<int>(std::ranges::count_if(promotionScreen().getSlots(), &ScenePromotion::MaterialSlot::isFilled));
+    return static_cast<int>(
+        std::ranges::count_if(promotionScreen().getSlots(), &ScenePromotion::MaterialSlot::isFilled));
 }
 
 TEST_F(GrowthJourney, AHeroIsPromotedWithThreeOfItsTierAndComesBackAsTheNextTier) {
@@ -116,8 +117,10 @@ TEST_F(GrowthJourney, AHeroIsPromotedWithThreeOfItsTierAndComesBackAsTheNextTier
     player.waitFor(PopupType::ConfirmPromotion);
     player.tap(kPromote);
     player.waitUntil([&] { return !server().requests(Command::UnitUpgrade).empty(); }, "the promotion");
-    player.wait(6.5f);
-    saveScreenshot("promotion-show");
+    player.wait(3);
+    saveScreenshot("promotion-whirl");
+    player.wait(2.9f);
+    saveScreenshot("promotion-flash");
     player.waitFor(kOk, 10);
     saveScreenshot("promotion-card");
 

@@ -79,13 +79,15 @@ void PopupTranscendenceRewardHelp::initCloseBtn() {
 void PopupTranscendenceRewardHelp::makeIcon() {
     const CharacterTemplate* character = m_unit ? tables().findCharacterTemplate(m_unit->m_templateId) : nullptr;
     if (!character) return;
-    Sprite* frame =
-        kit::image(m_background, fmt::format("ui_nonpack/b_unit_bg_tier{:02}.png", character->tier), {.at = {170, 169}, .scale = 1.12f});
-    kit::image(frame, UtilString::getUnitIconFilename(character->resource_name), {.at = frame->getContentCenter(), .z = 2});
+    Sprite* frame = kit::image(m_background, fmt::format("ui_nonpack/b_unit_bg_tier{:02}.png", character->tier),
+                               {.at = {170, 169}, .scale = 1.12f});
+    kit::image(frame, UtilString::getUnitIconFilename(character->resource_name),
+               {.at = frame->getContentCenter(), .z = 2});
     kit::image(frame, UtilGame::getTranscendenceStarIconSpriteName(m_unit->m_transcendenceLevel + 1),
                {.at = {frame->getContentSize().width / 2, 50}, .z = 2});
-    kit::label(m_background, character->text1_id,
-               {.at = {170, 127}, .size = 14, .color = TeamUIManager::getTierColor(character->tier), .outline = true, .z = 1});
+    kit::label(
+        m_background, character->text1_id,
+        {.at = {170, 127}, .size = 14, .color = TeamUIManager::getTierColor(character->tier), .outline = true, .z = 1});
 }
 
 void PopupTranscendenceRewardHelp::makeRewards() {
@@ -97,11 +99,13 @@ void PopupTranscendenceRewardHelp::makeRewards() {
         if (const RewardMailTemplate::Entry* reward = rewardOf(*character, step)) {
             const bool isUnit = TemplateManager::getCategoryByTemplateID(reward->id) == kUnitCategory;
             const auto makeIcon = [&] {
-                Node* icon = TeamUIManager::getRewardItemSprite(reward->id, reward->count, EItemBackgroundType::Slot, false);
+                Node* icon =
+                    TeamUIManager::getRewardItemSprite(reward->id, reward->count, EItemBackgroundType::Slot, false);
                 if (!icon) return make<Node>();
                 const Vec2 middle = icon->getContentSize().center();
                 if (step < earned) {
-                    kit::image(icon, "ui_nonpack/item_slot_disable.png", {.at = middle, .z = isUnit ? 4 : 0})->setOpacity(220);
+                    kit::image(icon, "ui_nonpack/item_slot_disable.png", {.at = middle, .z = isUnit ? 4 : 0})
+                        ->setOpacity(220);
                     kit::image(icon, "ui_nonpack/common_rewardcomplete_icon.png",
                                {.at = middle + Vec2{-8, 8}, .z = isUnit ? 5 : 0});
                 } else if (step == earned) {
@@ -115,8 +119,10 @@ void PopupTranscendenceRewardHelp::makeRewards() {
             item->setPassesTouchesOn(true);
             m_rewards.push_back(item);
         }
-        kit::image(m_background, fmt::format("ui_nonpack/common_icon_tier06_transcendence0{}.png", step + 1), Vec2{x, 80});
-        if (step < kSteps - 1) kit::image(m_background, "ui_nonpack/transcendence_rewardpopup_arrow.png", Vec2{80 + 60.0f * step, 51});
+        kit::image(m_background, fmt::format("ui_nonpack/common_icon_tier06_transcendence0{}.png", step + 1),
+                   Vec2{x, 80});
+        if (step < kSteps - 1)
+            kit::image(m_background, "ui_nonpack/transcendence_rewardpopup_arrow.png", Vec2{80 + 60.0f * step, 51});
     }
 }
 

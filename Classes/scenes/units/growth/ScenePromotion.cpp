@@ -175,6 +175,8 @@ void ScenePromotion::releaseScene() {
 }
 
 void ScenePromotion::enableScene() {
+    // Closing popups and the loading bar enable the screen again; through the show it stays disabled.
+    if (m_effect.isPlaying()) return;
     SceneBase::enableScene();
     refreshResource();
     initPromotionButton();
@@ -199,7 +201,10 @@ void ScenePromotion::update(float dt) {
 void ScenePromotion::initBackground() {
     kit::image(this, "team_menu_unitevovle_bg.png", m_winSize.center());
     kit::label(this, kTitle,
-               {.at = {48, m_winSize.height - 22}, .size = 19, .color = palette::kGold, .anchor = anchor::kLeft,
+               {.at = {48, m_winSize.height - 22},
+                .size = 19,
+                .color = palette::kGold,
+                .anchor = anchor::kLeft,
                 .outline = true});
 }
 
@@ -267,8 +272,8 @@ void ScenePromotion::initSlotButtons() {
             if (pressed) kit::overlay(icon, "ui_nonpack/b_unit_tap.png", 6);
             return icon;
         };
-        kit::Button* button =
-            kit::faceButton(m_slotLayer, makeFace(false), makeFace(true), at, [this, index] { onSelectedMaterialButton(index); });
+        kit::Button* button = kit::faceButton(m_slotLayer, makeFace(false), makeFace(true), at,
+                                              [this, index] { onSelectedMaterialButton(index); });
         button->setTag(index);
     }
 }
@@ -401,8 +406,9 @@ void ScenePromotion::InitInformationContainerLayer(Node* panel) {
     for (int n = 0; n < 2; ++n) {
         const float y = -24 - 36 * n;
         kit::image(layer, "ui_nonpack/common_bullet_paper.png", Vec2{-72, y + 6});
-        kit::label(layer, lines[n],
-                   {.at = {-64, y + 6}, .size = 9, .color = palette::kBrown, .anchor = anchor::kTopLeft, .box = {140, 0}});
+        kit::label(
+            layer, lines[n],
+            {.at = {-64, y + 6}, .size = 9, .color = palette::kBrown, .anchor = anchor::kTopLeft, .box = {140, 0}});
     }
 }
 
@@ -412,7 +418,8 @@ int ScenePromotion::promotionCost() const {
 
 void ScenePromotion::initPromotionButton() {
     removeAndClear(m_promotionButton);
-    m_promotionButton = kit::button(this, kPromoteButton, {m_winSize.width / 2 - 95, 22}, [this] { onPromotionButton(); });
+    m_promotionButton =
+        kit::button(this, kPromoteButton, {m_winSize.width / 2 - 95, 22}, [this] { onPromotionButton(); });
     m_promotionButton->setZOrder(3);
     const int cost = promotionCost();
     const bool filled = allOpenSlotsFilled();
@@ -484,7 +491,8 @@ ScenePromotion::MaterialSlot* ScenePromotion::firstOpenEmptySlot() {
 }
 
 ScenePromotion::MaterialSlot* ScenePromotion::slotHolding(const std::string& uniqueId) {
-    const auto slot = std::ranges::find_if(m_slots, [&](const MaterialSlot& s) { return s.isFilled() && s.uniqueId == uniqueId; });
+    const auto slot =
+        std::ranges::find_if(m_slots, [&](const MaterialSlot& s) { return s.isFilled() && s.uniqueId == uniqueId; });
     return slot == m_slots.end() ? nullptr : &*slot;
 }
 
@@ -496,7 +504,8 @@ void ScenePromotion::putIntoSlot(MaterialSlot& slot, int listIndex, const ItemDa
 }
 
 std::optional<int> ScenePromotion::listIndexOf(const std::string& uniqueId) const {
-    const auto found = std::ranges::find(m_materials, uniqueId, [](const ItemDataUnitPtr& unit) { return unit->m_uniqueId; });
+    const auto found =
+        std::ranges::find(m_materials, uniqueId, [](const ItemDataUnitPtr& unit) { return unit->m_uniqueId; });
     if (found == m_materials.end()) return std::nullopt;
     return static_cast<int>(found - m_materials.begin());
 }
@@ -621,6 +630,19 @@ void ScenePromotion::requestUnequip() {
     NetworkManager::sharedNetworkManager()->requestItemDataOffAllEquip(data);
 }
 
+void ScenePromotion::requestOffAllEquipItem() {
+    if (team().isNetworkUse()) return;
+    team().setNetworkUse(true);
+    requestUnequip();
+}
+
+void ScenePromotion::responseOffAllEquipItem() {
+    team().setNetworkUse(false);
+    const ItemDataUnitPtr material = owned().find<ItemDataUnit>(m_pendingUnequip.uniqueId);
+    team().setUnitData(material ? material->m_class : TeamUIManager::kNoRecord, material.get());
+    takeUnequippedMaterial();
+}
+
 void ScenePromotion::takeUnequippedMaterial() {
     const std::string uniqueId = std::exchange(m_pendingUnequip, {}).uniqueId;
     if (uniqueId.empty()) return;
@@ -699,7 +721,8 @@ int ScenePromotion::materialIndexAt(Vec2 point) const {
     const Vec2 inView = m_scrollView->convertToNodeSpace(point);
     if (inView.x < 0 || inView.x > kListView.width || inView.y < 0 || inView.y > kListView.height) return -1;
     for (int index = 0; index < static_cast<int>(m_toggles.size()); ++index) {
-        if (m_toggles[index] && m_toggles[index]->getBoundingBox().contains(m_scrollView->getContainer()->convertToNodeSpace(point)))
+        if (m_toggles[index] &&
+            m_toggles[index]->getBoundingBox().contains(m_scrollView->getContainer()->convertToNodeSpace(point)))
             return index;
     }
     return -1;

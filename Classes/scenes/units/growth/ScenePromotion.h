@@ -81,6 +81,10 @@ private:
     void requestUnequip();
     void takeUnequippedMaterial();
     void sendPromotion();
+    // Unequipping driven by the named notifications, under the network-in-use guard. The screen does not register for
+    // them; the refresh codes of the unequip reply are the road in use.
+    void requestOffAllEquipItem();
+    void responseOffAllEquipItem();
     void onPromotionRefused();
 
     bool allOpenSlotsFilled() const;

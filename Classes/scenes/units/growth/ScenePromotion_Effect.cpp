@@ -46,12 +46,16 @@ void ScenePromotion::startPromotionEffect() {
     hideBtnAdviceOnce(false);
     disableScene();
     // The show takes the stage: the choosing is over.
-    for (Node* part : std::initializer_list<Node*>{m_unitPanel, m_slotLayer, m_nextTierPanel, m_listPanel, m_promotionButton}) {
+    for (Node* part : std::initializer_list<Node*>{m_slotLayer, m_nextTierPanel, m_listPanel, m_promotionButton}) {
         if (part) part->setVisible(false);
     }
     const int oldCharacterId = m_mainUnit ? m_mainUnit->m_templateId : 0;
     m_effect.start(this, m_winSize.center(), oldCharacterId, {},
-                   {.onFlashEnded =
+                   {.onFigureJoined =
+                        [this] {
+                            if (m_unitPanel) m_unitPanel->setVisible(false);
+                        },
+                    .onFlashEnded =
                         [this] {
                             if (const ItemDataUnitPtr unit = promotedUnit()) m_effect.showNewForm(unit->m_templateId);
                             initSpawnUnitInfoLayer();
@@ -70,7 +74,8 @@ void ScenePromotion::initSpawnUnitInfoLayer() {
 
     Sprite* classPlate = kit::image(m_resultCard, "ui_nonpack/unit_summon_class_bg.png", Vec2{middle, 292});
     Sprite* classTab = kit::image(
-        classPlate, fmt::format("ui_nonpack/team_unitlist_tab_{}.png", TeamUIManager::getStrFileNameUnit(character->class_)),
+        classPlate,
+        fmt::format("ui_nonpack/team_unitlist_tab_{}.png", TeamUIManager::getStrFileNameUnit(character->class_)),
         {.scale = 0.8f});
     Label* className = kit::label(classPlate, TextId{kClassNames + character->class_}, {.size = 9});
     kit::lineUp({classTab, className}, classPlate->getContentCenter(), anchor::kCenter, 4);
@@ -82,12 +87,14 @@ void ScenePromotion::initSpawnUnitInfoLayer() {
 
     const bool ownPlate = character->tier > kHighestTintedPlate;
     Sprite* titlePlate = kit::image(
-        m_resultCard, fmt::format("ui_nonpack/unit_summon_titlebg_{:02}.png", ownPlate ? character->tier : kHighestTintedPlate),
+        m_resultCard,
+        fmt::format("ui_nonpack/unit_summon_titlebg_{:02}.png", ownPlate ? character->tier : kHighestTintedPlate),
         Vec2{middle, 244});
     if (!ownPlate) titlePlate->setColor(TeamUIManager::getTierColor(character->tier));
     kit::label(titlePlate, character->text1_id, {.at = titlePlate->getContentCenter(), .size = 19, .outline = true});
 
-    Sprite* glow = kit::image(m_resultCard, "ui_nonpack/unit_summon_unitfx.png", {.at = m_effect.figureCentre(), .z = -1});
+    Sprite* glow =
+        kit::image(m_resultCard, "ui_nonpack/unit_summon_unitfx.png", {.at = m_effect.figureCentre(), .z = -1});
     glow->runAction(act::repeatForever(act::rotateBy(5, 360)));
 
     unit->InitUnitStat();
@@ -101,8 +108,9 @@ void ScenePromotion::initSpawnUnitInfoLayer() {
     for (int n = 0; n < 3; ++n) {
         const auto& [icon, stat] = pairs[n];
         Sprite* picture = kit::image(stats, icon, kit::Placement{});
-        Label* value = kit::label(stats, UtilString::getNumberString(static_cast<int>(std::lround(unit->m_baseStats[stat]))),
-                                  {.size = 11, .color = palette::kDarkBrown});
+        Label* value =
+            kit::label(stats, UtilString::getNumberString(static_cast<int>(std::lround(unit->m_baseStats[stat]))),
+                       {.size = 11, .color = palette::kDarkBrown});
         kit::lineUp({picture, value}, {step * (n + 0.5f), stats->getContentSize().height / 2}, anchor::kCenter, 3);
     }
 }

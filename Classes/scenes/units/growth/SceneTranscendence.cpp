@@ -71,6 +71,9 @@ constexpr TextId kAskUnequip{6983};
 constexpr TextId kAskParty{720000840};
 constexpr TextId kAskTranscended{720000868};
 
+constexpr float kRewardRowY = 56;
+// Over the whole screen, the flash over the show too, and all of it under the popups.
+constexpr UnitUpgradeEffect::Layers kShowLayers{.upgrade = 96, .figure = 98, .circle = 99, .white = 103, .light = 95};
 constexpr int kLevelsPerStepShown = 2;  // As the global table has it; the preview shows it as it stands.
 constexpr Size kCell{54, 64};
 constexpr int kColumns = 3;
@@ -164,6 +167,8 @@ void SceneTranscendence::releaseScene() {
 }
 
 void SceneTranscendence::enableScene() {
+    // Closing popups and the loading bar enable the screen again; through the show it stays disabled.
+    if (m_effect.isPlaying()) return;
     SceneBase::enableScene();
     refreshResource();
     initTranscendenceButton();
@@ -180,6 +185,10 @@ void SceneTranscendence::update(float dt) {
     refreshResourceTime();
     updateResourceTooltip(dt);
     if (m_pUnitNode) m_pUnitNode->update(dt);
+    updateEffect(dt);
+}
+
+void SceneTranscendence::updateEffect(float dt) {
     m_effect.update(dt);
 }
 
@@ -196,7 +205,10 @@ void SceneTranscendence::initBg() {
 
 void SceneTranscendence::initTitle() {
     kit::label(this, kTitle,
-               {.at = {48, m_winSize.height - 22}, .size = 19, .color = palette::kGold, .anchor = anchor::kLeft,
+               {.at = {48, m_winSize.height - 22},
+                .size = 19,
+                .color = palette::kGold,
+                .anchor = anchor::kLeft,
                 .outline = true});
 }
 
@@ -229,9 +241,9 @@ void SceneTranscendence::initNextTranscendenceInfoLabel() {
     const int maxLevel = m_pMainUnit->getMaxUnitLevelInTranscendenceLevel();
     changeLine(kMaxLevel, maxLevel, maxLevel + kLevelsPerStepShown, 84);
 
-    kit::image(m_infoLayer, "ui_nonpack/transcendence_reward_bg.png", Vec2{-66, 60});
-    kit::label(m_infoLayer, kReward, {.at = {-36, 60}, .size = 10, .color = palette::kGold});
-    kit::image(m_infoLayer, "ui_nonpack/transcendence_reward_bg.png", {.at = {-6, 60}, .flipped = true});
+    kit::image(m_infoLayer, "ui_nonpack/transcendence_reward_bg.png", Vec2{-72, kRewardRowY});
+    kit::label(m_infoLayer, kReward, {.at = {-38, kRewardRowY}, .size = 10, .color = palette::kGold, .fit = 40});
+    kit::image(m_infoLayer, "ui_nonpack/transcendence_reward_bg.png", {.at = {-4, kRewardRowY}, .flipped = true});
 
     const CharacterTemplate* character = characterOf(m_pMainUnit.get());
     if (!character || level >= static_cast<int>(character->transcendence_reward_mails.size())) return;
@@ -245,8 +257,8 @@ void SceneTranscendence::initNextTranscendenceInfoLabel() {
     Node* normal = TeamUIManager::getRewardItemSprite(reward.id, reward.count, EItemBackgroundType::Slot, false);
     Node* pressed = TeamUIManager::getRewardItemSprite(reward.id, reward.count, EItemBackgroundType::Slot, false);
     if (!normal || !pressed) return;
-    m_rewardIcon = kit::faceButton(m_infoLayer, normal, pressed, {30, 60}, {});
-    m_rewardIcon->setScale(0.8f);
+    m_rewardIcon = kit::faceButton(m_infoLayer, normal, pressed, {30, kRewardRowY}, {});
+    m_rewardIcon->setScale(0.7f);
     m_rewardIcon->setTag(reward.id);
     m_rewardIcon->setPassesTouchesOn(true);
     m_rewardIcon->setSound(SoundId::None);
@@ -357,7 +369,8 @@ Node* SceneTranscendence::getScrollViewContainerLayer() {
         if (!toggle) continue;
         toggle->setTag(position);
         toggle->setPassesTouchesOn(true);
-        toggle->setPosition(kCell.width * (position % kColumns + 0.5f), height - kCell.height * (position / kColumns + 0.5f));
+        toggle->setPosition(kCell.width * (position % kColumns + 0.5f),
+                            height - kCell.height * (position / kColumns + 0.5f));
         grid->addChild(toggle);
         if (decks().IsUseUnit(DeckType::Arena, unit->m_uniqueId) || decks().IsUseUnit(party, unit->m_uniqueId))
             tintTree(toggle, palette::kDimmed);
@@ -400,15 +413,16 @@ void SceneTranscendence::initTranscendenceButton() {
     const Color3 color = affordable ? palette::kBrown : palette::kRed;
     Node* face = m_transcendenceButton->getNormalImage();
     Sprite* gold = kit::image(face, ResourceManager::getSmallResourceIconName(ResourceType::Gold), {.scale = 0.8f});
-    Label* price = kit::label(face, UtilString::getNumberString(cost), {.size = cost >= 1000000 ? 13.0f : 14.0f, .color = color});
-    Label* caption = kit::label(face, kTranscend, {.size = 12, .color = color});
+    Label* price =
+        kit::label(face, UtilString::getNumberString(cost), {.size = cost >= 1000000 ? 13.0f : 14.0f, .color = color});
+    Label* caption = kit::label(face, kTranscend, {.size = 12, .color = color, .fit = 56});
     kit::lineUp({gold, price, caption}, face->getContentCenter(), anchor::kCenter, 4);
     if (!isMaterialChosen()) tintTree(face, palette::kGreyedOut);
 }
 
 void SceneTranscendence::initRewardHelpButton() {
     removeAndClear(m_rewardHelpButton);
-    m_rewardHelpButton = kit::button(this, kit::kSmallButton, kRewardHelp, {m_winSize.width / 2 + 6, 60},
+    m_rewardHelpButton = kit::button(this, kit::kSmallButton, kRewardHelp, {m_winSize.width / 2 + 6, kRewardRowY},
                                      [this] { onRewardHelp(); });
     m_rewardHelpButton->setZOrder(3);
 }
@@ -435,7 +449,8 @@ void SceneTranscendence::onTranscendenceButton() {
 }
 
 bool SceneTranscendence::isLockedMaterial(const ItemDataUnit& unit) const {
-    return decks().IsUseUnit(DeckType::Arena, unit.m_uniqueId) || decks().IsUseUnit(selectedPartyDeck(), unit.m_uniqueId);
+    return decks().IsUseUnit(DeckType::Arena, unit.m_uniqueId) ||
+           decks().IsUseUnit(selectedPartyDeck(), unit.m_uniqueId);
 }
 
 bool SceneTranscendence::isInAnyParty(const ItemDataUnit& unit) const {
@@ -580,7 +595,8 @@ void SceneTranscendence::sendTranscendence() {
     pauseTheLobbyLife();
     hideChat();
     const std::string material = m_bNeedMaterial ? m_strSelectedMaterialId : std::string{};
-    team().SetUnitTranscendenceSet(std::make_unique<UnitTranscendenceSet>(UnitTranscendenceSet{m_strMainUnitId, material}));
+    team().SetUnitTranscendenceSet(
+        std::make_unique<UnitTranscendenceSet>(UnitTranscendenceSet{m_strMainUnitId, material}));
     NetworkManager::sharedNetworkManager()->requestUnitTranscendence(m_strMainUnitId, material);
 }
 
@@ -658,19 +674,28 @@ void SceneTranscendence::playUnitEnchantEffect() {
     hideBtnAdviceAlways();
     hideBtnAdviceOnce(false);
     disableScene();
-    for (Node* part : std::initializer_list<Node*>{m_unitLayer, m_infoLayer, m_materialPanel, m_transcendenceButton,
-                                                    m_rewardHelpButton}) {
+    for (Node* part :
+         std::initializer_list<Node*>{m_infoLayer, m_materialPanel, m_transcendenceButton, m_rewardHelpButton}) {
         if (part) part->setVisible(false);
     }
     const int characterId = m_pMainUnit ? m_pMainUnit->m_templateId : 0;
-    m_effect.start(this, m_winSize.center(), characterId, {.upgrade = 110, .figure = 111, .circle = 112, .white = 120, .light = 109},
-                   {.onFlashEnded = [this] { onFlashEnded(); }, .onLightEnded = [this] { onLightEnded(); }});
+    m_effect.start(this, m_winSize.center(), characterId, kShowLayers,
+                   {.onFigureJoined =
+                        [this] {
+                            if (m_unitLayer) m_unitLayer->setVisible(false);
+                        },
+                    .onFlashEnded = [this] { onFlashEnded(); },
+                    .onLightEnded = [this] { onLightEnded(); }});
+}
+
+void SceneTranscendence::createUnitBase_Enchant(bool newForm) {
+    if (newForm && m_pMainUnit) m_effect.showNewForm(m_pMainUnit->m_templateId);
 }
 
 void SceneTranscendence::onFlashEnded() {
-    if (m_pMainUnit) m_effect.showNewForm(m_pMainUnit->m_templateId);
+    createUnitBase_Enchant(true);
     removeAndClear(m_glow);
-    m_glow = kit::group(this, {}, 110);
+    m_glow = kit::group(this, {}, kShowLayers.figure - 1);
     Sprite* rays = kit::image(m_glow, "ui_nonpack/unit_summon_unitfx.png", m_effect.figureCentre());
     rays->runAction(act::repeatForever(act::rotateBy(5, 360)));
 }
@@ -715,7 +740,8 @@ void SceneTranscendence::onTouchesBegan(const Touches& touches) {
         for (kit::Toggle* toggle : m_materialButtons) {
             if (!toggle || !toggle->getBoundingBox().contains(toggle->getParent()->convertToNodeSpace(point))) continue;
             Scheduler::get().unscheduleAll(SceneManager::sharedSceneManager()->GetInventoryScheduler());
-            if (isLockedMaterial(*m_materialList[toggle->getTag()])) createTooltip({m_winSize.width / 2 - 100, point.y});
+            if (isLockedMaterial(*m_materialList[toggle->getTag()]))
+                createTooltip({m_winSize.width / 2 - 100, point.y});
             break;
         }
     }

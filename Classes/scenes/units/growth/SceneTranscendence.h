@@ -89,6 +89,9 @@ private:
     // The show
     void OnResponseTranscendence(RefreshData* data);
     void playUnitEnchantEffect();
+    void updateEffect(float dt);
+    /// The figure that rides the show: the old form, or the new one cheering.
+    void createUnitBase_Enchant(bool newForm);
     void onFlashEnded();
     void onLightEnded();
     void leave();

@@ -44,7 +44,10 @@ void UnitUpgradeEffect::update(float dt) {
     if (m_upgrade) {
         m_upgrade->update(dt);
         // Each mark lies between the previous time and this one in exactly one frame, however long the step.
-        if (m_upgrade->isCheckImpackTime(kFigureJoins)) addFigure(m_oldCharacterId);
+        if (m_upgrade->isCheckImpackTime(kFigureJoins)) {
+            addFigure(m_oldCharacterId);
+            if (m_hooks.onFigureJoined) m_hooks.onFigureJoined();
+        }
         if (m_upgrade->isCheckImpackTime(kCircleStarts))
             m_circle = addSkeleton("hero_up_circle", "circle", figureCentre(), m_layers.circle);
         if (m_upgrade->isCheckImpackTime(kFlashStarts))

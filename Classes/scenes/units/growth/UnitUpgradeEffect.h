@@ -24,6 +24,8 @@ public:
         int light = 11;
     };
     struct Hooks {
+        /// The old form has joined the whirl.
+        std::function<void()> onFigureJoined;
         /// The flash is over and the light begins: time to show the new form.
         std::function<void()> onFlashEnded;
         /// The light has died down; runs once.
