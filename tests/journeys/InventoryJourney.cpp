@@ -19,16 +19,6 @@ constexpr TextId kHeroesMenu{58017};
 
 class InventoryJourney : public Journey {
 protected:
-    InventoryJourney() {
-        // The item side of the screen is another's work.
-        for (const char* unbuilt : {"__InitEquipSlotLayer", "__RefreshEquipSlotLayer", "__InitLeftEquipItemLayer",
-                                    "__InitLeftItemDiffLayer", "__InitLeftEnchantItemLayer", "__InitRightInvenLayer",
-                                    "__RefreshRightInvenLayer", "__InitRightItemLayer", "__InitRightEnchantItemLayer",
-                                    "__InitRightEquipmentLayer"}) {
-            allowUnbuilt(unbuilt);
-        }
-    }
-
     static SceneInventory& screen() {
         auto* inventory = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneInventory>();
         if (!inventory) throw JourneyStopped("the inventory is not on screen");

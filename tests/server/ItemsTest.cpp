@@ -10,6 +10,7 @@ constexpr int kWornSword = 160401111;
 constexpr int kSturdySword = 160401121;
 constexpr int kSturdyHelm = 160402121;
 constexpr int kRunedSword = 160401131;
+constexpr int kRunedDagger = 160401231;
 constexpr int kHonourOre = 161005013;  // A class-5 token.
 constexpr int kAle = 161004001;
 
@@ -174,6 +175,27 @@ TEST_F(ServerItems, SellingPaysEachEntrysPriceAndSparesTheSelectedParty) {
     EXPECT_EQ(errorOf(sell(array({spare, spare}))), Error::Malformed);
     EXPECT_EQ(sell(array({spare}))["data"]["gainGold"]["variation"][1], 200);
     EXPECT_EQ(errorOf(sell(array({spare}))), Error::NotFound);
+}
+
+TEST_F(ServerItems, APieceGoesOnlyOnAHeroOfItsClassInItsSlotAndSendsTheOldOneBack) {
+    std::string warrior;
+    withAccount([&](World&, Account& account) { warrior = account.party()[0]; });
+    const std::string worn = give(kWornSword);
+    const std::string sturdy = give(kSturdySword);
+    const auto wear = [&](const std::string& item, int slot) {
+        return send(Command::Equip, object({{"unique_id", array({warrior, item})}, {"slot_no", slot}}));
+    };
+    EXPECT_EQ(errorOf(wear(worn, 2)), Error::NotAllowed);
+    EXPECT_EQ(errorOf(wear(give(kRunedDagger), 1)), Error::NotAllowed) << "a rogue's";
+    EXPECT_TRUE(wear(worn, 1)["data"]["inven"].isArray());
+    EXPECT_EQ(thing(worn).wornBy, warrior);
+    EXPECT_EQ(errorOf(wear(worn, 1)), Error::NotAllowed) << "worn already";
+
+    const Json::Value list = array({array({1, sturdy}), array({2, give(kSturdyHelm)})});
+    send(Command::Equip, object({{"equip", object({{"unit_uuid", warrior}, {"list", list}})}}));
+    EXPECT_EQ(thing(sturdy).wornBy, warrior);
+    EXPECT_TRUE(thing(worn).wornBy.empty());
+    EXPECT_EQ(countOf(kWornSword), 1);
 }
 
 }  // namespace

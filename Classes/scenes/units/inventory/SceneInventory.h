@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/items/ItemDataFwd.h"
@@ -111,6 +113,87 @@ public:
     /// The main option's value at the item's enchant level. `unscaled` tells of an enchanted item whose scaling row
     /// is missing, which counts unscaled.
     static double getItemMainValue(const ItemDataItem& item, bool* unscaled = nullptr);
+
+    // The item side's children, by tag
+    static constexpr int kInvenBackgroundTag = 800;
+    static constexpr int kInvenCapacityTag = 802;
+    static constexpr int kInvenExpandIconTag = 803;
+    static constexpr int kInvenCountTag = 804;
+    static constexpr int kInvenMaxTag = 805;
+    static constexpr int kEquipmentButtonTag = 806;
+    static constexpr int kSellStartTag = 807;
+    static constexpr int kSellCancelTag = 808;
+    static constexpr int kSellChosenTag = 809;
+    static constexpr int kPanelTag = 1000;
+    static constexpr int kPanelNameTag = 1001;
+    static constexpr int kPanelIconTag = 1002;
+    static constexpr int kPanelKindTag = 1003;
+    static constexpr int kPanelMaxEnchantTag = 1004;
+    static constexpr int kPanelOptionNameTag = 1005;
+    static constexpr int kPanelOptionValueTag = 1006;
+    static constexpr int kPanelOptionBonusTag = 1007;
+    static constexpr int kPanelOptionListTag = 1008;
+    static constexpr int kPanelOptionLayerTag = 1009;
+    static constexpr int kPanelDescriptionTag = 1010;
+    static constexpr int kPanelGoldIconTag = 1011;
+    static constexpr int kPanelPriceTag = 1012;
+    static constexpr int kDetailCaptionTag = 1014;
+    static constexpr int kEquipSellMenuTag = 470;
+    static constexpr int kEquipEnchantMenuTag = 471;
+    static constexpr int kEquipMaxMenuTag = 472;
+    static constexpr int kEquipOffMenuTag = 479;
+    static constexpr int kEnchantPanelTag = 1100;
+    static constexpr int kEnchantDescriptionTag = 1101;
+    static constexpr int kEnchantOuterCircleTag = 1102;
+    static constexpr int kEnchantInnerCircleTag = 1103;
+    static constexpr int kEnchantNameTag = 1104;
+    static constexpr int kEnchantTargetTag = 1105;
+    static constexpr int kEnchantFirstMaterialTag = 1107;
+    static constexpr int kEnchantCurrentLevelTag = 1113;
+    static constexpr int kEnchantNextLevelTag = 1114;
+    static constexpr int kEnchantRateTag = 1115;
+    static constexpr int kEnchantBonusTag = 1116;
+    static constexpr int kEnchantButtonTag = 1117;
+    static constexpr int kEnchantGoldIconTag = 1118;
+    static constexpr int kEnchantCostTag = 1119;
+    static constexpr int kEnchantCaptionTag = 1120;
+    static constexpr int kEnchantMaxCaptionTag = 1121;
+    static constexpr int kEnchantListBackgroundTag = 1200;
+    static constexpr int kEquipmentBackgroundTag = 1400;
+    static constexpr int kEquipmentTitleTag = 1401;
+    static constexpr int kEquipmentCountTag = 1402;
+    static constexpr int kEquipmentCloseTag = 1403;
+    static constexpr int kEquipmentAutoTag = 1404;
+
+    // The buttons of an item's detail, by tag.
+    static constexpr int kSellButton = 0;
+    static constexpr int kEnchantButton = 1;
+    static constexpr int kMaxEnchantButton = 2;
+    static constexpr int kQuestButton = 3;
+    static constexpr int kOpenButton = 4;
+    static constexpr int kOpenAllButton = 5;
+    static constexpr int kSpawnButton = 6;
+    static constexpr int kSpawnAllButton = 7;
+    static constexpr int kExpButton = 8;
+    static constexpr int kEquipButton = 9;
+    static constexpr int kSelectionButton = 10;
+    static constexpr int kBuffButton = 11;
+    static constexpr int kDetailButtonCount = 12;
+
+    // Item classes that the detail tells apart: of a box, and of an item of type 10.
+    static constexpr int kSpawnItemClass = 2;
+    static constexpr int kExpItemClass = 4;
+    static constexpr int kQuestItemClass = 5;
+    static constexpr int kSelectionItemClass = 6;
+
+    static constexpr float kOptionListWidth = 212;
+    static constexpr float kOptionListHeight = 58;
+    static constexpr int kOptionLineHeight = 13;
+    static constexpr float kTabHeadroom = 16;
+
+    /// For each slot 1 to 6 the piece of `list` whose main value beats the worn one and every piece before it.
+    static std::vector<std::pair<int, std::string>> chooseAutoEquipment(const ItemDataUnit& unit,
+                                                                        const std::vector<ItemDataItemPtr>& list);
 
 private:
     // The frame
@@ -263,6 +346,62 @@ private:
     void __RequestSellEquiedItem();
     void __ResponseSell(int gold);
 
+    // Item grid and detail
+    void _onInvenSlot(kit::Button* slot);
+    void _onInvenSlotExpention();
+    void __ShowSellButtons(engine::Node* background, bool selling);
+    /// The displayed unit's slot for an item that it could wear, empty or not; null for any other item.
+    ItemDataItemPtr __WornInSlotOf(const ItemDataItem& item) const;
+    /// `headroom` leaves the top of the panel to a tab.
+    engine::Sprite* __MakeItemPanel(engine::Node* layer, std::string_view picture, engine::Vec2 at, float headroom);
+    /// The panel rules that the detail, the worn item and the comparison share.
+    void __FillItemPanel(engine::Node* panel, const ItemDataItem& item, bool alwaysShowEnchant);
+    void __SetItemOptionLayer(engine::Node* layer, const ItemDataItem* item);
+    bool __IsDetailButtonShown(int tag) const;
+    int __DisplayedUnitTier() const;
+    void _onCloseRightItem();
+
+    // Equipment
+    void _onEquipSlot(kit::Button* node);
+    void _onCloseMainEquip();
+    void _onEquipment();
+    void _onCloseEquipment();
+    void _onItemEquip();
+    void _onEquipedItemOff();
+    void _onEquipAuto();
+
+    // Item enchant
+    void _onItemEnchantAction();
+    void _onEquipedItemEnchantAction();
+    void _onItemMaxEnchant();
+    void _onSelectSourceItem(kit::Button* slot);
+    void __RefreshEnchantItemSelectState();
+    void _onCloseEnchantItem();
+    void _onEnchantItem();
+    int __EnchantItemTotalCost() const;
+
+    // Items used up
+    std::vector<std::string> __ListedIdsOfTemplate(int templateId) const;
+    void __UseSelectedItem(const std::vector<std::string>& spent, bool everyOne);
+    void _onItemOpen();
+    void _onItemOpenAll();
+    void _onItemSpawn();
+    void _onItemSpawnAll();
+    void _onItemQuest();
+    void _onItemBuff();
+    void _onItemSelection();
+
+    // Selling items
+    engine::Node* __ShownListBackground() const;
+    void _onSellStart();
+    void __ToggleSellChoice(kit::Button* slot);
+    int __SaleTotal() const;
+    void _onSellCancel();
+    void __ResetSelectedItems();
+    void _onSelectSell();
+    void _onItemSell();
+    void _onEquipedItemSell();
+
     // Selling the displayed unit
     void _onSellUnit();
     void __RequestSellUnit();
@@ -308,6 +447,10 @@ private:
     std::vector<kit::Button*> m_pItemSlot;
     engine::Vec2 m_ptSavedInvenOffset{-1, 0};
     int m_nLaidOutRows = 0;
+    std::array<kit::Button*, kDetailButtonCount> m_pItemInfoButton{};
+    int m_nEnchantRate = 0;      // The chosen materials' rates.
+    double m_dEnchantPoint = 0;  // What failures have left on the target, to one decimal.
+    double m_dEnchantBonus = 0;  // What a failure would add, to one decimal.
 
     std::array<kit::Button*, 2> m_pMenuButton{};
     std::array<engine::NineSlice*, 2> m_pMenuBadge{};

@@ -1,0 +1,187 @@
+// The inventory's item side as a player meets it: a chest opened, its piece worn and compared with a better one,
+// automatic equipping, enchanting a worn piece through a failure and a success, and selling from the grid.
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "scenes/units/TeamUIManager.h"
+#include "scenes/units/inventory/SceneInventory.h"
+#include "server/model/Inventory.h"
+#include "support/Journey.h"
+#include "templates/ItemTemplate.h"
+#include "templates/TemplateManager.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+constexpr int kRaggedChest = 160701001;
+constexpr int kWornSword = 160401111;
+constexpr int kWornHelm = 160402111;
+constexpr int kAle = 161004001;
+constexpr int kFirstHero = 110101011;  // Of class 1, tier 1; class c is 1000 (c - 1) further.
+
+constexpr TextId kUse{7986};
+constexpr TextId kEquip{6806};
+constexpr TextId kEquipment{720000122};
+constexpr TextId kAutoEquip{720000128};
+constexpr TextId kNothingBetter{720000099};
+constexpr TextId kEnchant{6805};
+constexpr TextId kEnchantNow{6904};
+constexpr TextId kSell{6937};
+constexpr TextId kSellChosen{6803};
+
+class InventoryItemsJourney : public Journey {
+protected:
+    static SceneInventory& screen() {
+        auto* inventory = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneInventory>();
+        if (!inventory) throw JourneyStopped("the inventory is not on screen");
+        return *inventory;
+    }
+    static const ItemTemplate& rowOf(int templateId) {
+        const ItemTemplate* row = TemplateManager::sharedTemplateManager()->findItemTemplate(templateId);
+        if (!row) throw JourneyStopped("no item row");
+        return *row;
+    }
+    static Picture iconOf(int templateId) { return Picture{rowOf(templateId).icon}; }
+    std::string give(int templateId) {
+        std::string uniqueId;
+        server().edit([&](server::World& world, server::Account& account) {
+            uniqueId = server::Inventory(world, account).grant(templateId)[0]["unique_id"].asString();
+        });
+        return uniqueId;
+    }
+    server::Thing thing(const std::string& uniqueId) {
+        for (const server::Thing& owned : server().account().things) {
+            if (owned.uniqueId == uniqueId) return owned;
+        }
+        return {};
+    }
+
+    /// The worn item's panel stands left of the action buttons, whose unit enchant reads the same.
+    static engine::Vec2 leftmost(const Target& target) {
+        return extreme(target, [](engine::Vec2 a, engine::Vec2 b) { return a.x < b.x; });
+    }
+    /// The enchant panel's button stands below its captions, which read the same.
+    static engine::Vec2 lowest(const Target& target) {
+        return extreme(target, [](engine::Vec2 a, engine::Vec2 b) { return a.y < b.y; });
+    }
+    static engine::Vec2 extreme(const Target& target, const std::function<bool(engine::Vec2, engine::Vec2)>& before) {
+        std::optional<engine::Vec2> found;
+        for (engine::Node* node : target.findAll()) {
+            const engine::Vec2 middle = sight::middleOf(*node);
+            if (!found || before(middle, *found)) found = middle;
+        }
+        if (!found) throw JourneyStopped("not in sight: " + target.describe());
+        return *found;
+    }
+
+    static std::vector<int> everyClass() {
+        std::vector<int> heroes;
+        for (int unitClass = 0; unitClass < 7; ++unitClass) heroes.push_back(kFirstHero + 1000 * unitClass);
+        return heroes;
+    }
+};
+
+TEST_F(InventoryItemsJourney, AChestsPieceIsWornComparedBetteredAndEnchanted) {
+    std::vector<int> things = everyClass();
+    things.push_back(kRaggedChest);
+    const Player player = logIn({.gold = 50'000, .things = things});
+    player.goTo(SceneType::Inventory);
+    ASSERT_EQ(screen().getRightLayer(), SceneInventory::kRightInven);
+    saveScreenshot("inventory-items");
+
+    player.tap(iconOf(kRaggedChest));
+    ASSERT_EQ(screen().getRightLayer(), SceneInventory::kRightItem);
+    saveScreenshot("inventory-chest");
+    player.tap(kUse);
+    player.waitFor(PopupType::Acquire);
+    player.pressBack();
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::Acquire));
+    EXPECT_EQ(screen().getRightLayer(), SceneInventory::kRightInven);
+
+    const auto pieces = ItemDataManager::sharedItemDataManager()->getEquipItemDataList();
+    ASSERT_EQ(pieces.size(), 1U);
+    const ItemDataItemPtr piece = pieces.front();
+    const ItemTemplate& row = rowOf(piece->m_templateId);
+    // Two better ones of the same slot, one to compare and wear and one to melt down.
+    const std::string better = give(piece->m_templateId + 10);
+    const std::string material = give(piece->m_templateId + 10);
+
+    player.tap(Picture{fmt::format("team_unitlist_tab_{}.png", TeamUIManager::getStrFileNameUnit(row.option_class))});
+    ASSERT_EQ(screen().getSelectedClass(), row.option_class);
+    player.tap(iconOf(piece->m_templateId));
+    EXPECT_EQ(screen().getLeftLayer(), SceneInventory::kLeftUnit) << "the slot is empty";
+    player.tap(kEquip);
+    player.settle();
+    const ItemDataUnit* hero = screen().getDisplayedUnit();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->m_items[row.class_ - 1].m_uniqueId, piece->m_uniqueId);
+    EXPECT_EQ(thing(piece->m_uniqueId).wornBy, hero->m_uniqueId);
+
+    player.tap(Target(iconOf(piece->m_templateId + 10)).nth(0));
+    EXPECT_EQ(screen().getLeftLayer(), SceneInventory::kLeftItemDiff);
+    EXPECT_TRUE(player.sees(Picture{"common_upgrade_arrow.png"}));
+    saveScreenshot("inventory-comparison");
+    player.pressBack();
+    EXPECT_EQ(screen().getRightLayer(), SceneInventory::kRightInven);
+
+    player.tap(kEquipment);
+    ASSERT_EQ(screen().getRightLayer(), SceneInventory::kRightEquipment);
+    player.tap(kAutoEquip);
+    player.settle();
+    const std::string wornNow = screen().getDisplayedUnit()->m_items[row.class_ - 1].m_uniqueId;
+    EXPECT_TRUE(wornNow == better || wornNow == material);
+    saveScreenshot("inventory-equipment-list");
+    player.tap(kAutoEquip);
+    EXPECT_TRUE(player.sees(kNothingBetter));
+    player.pressBack();
+    player.settle();
+
+    // The worn piece, enchanted with the first one: four in ten, which this seed misses.
+    player.tap(Picture{fmt::format("team_unit_equip_icon_{:02}.png", row.class_)});
+    ASSERT_EQ(screen().getLeftLayer(), SceneInventory::kLeftEquipItem);
+    saveScreenshot("inventory-worn-item");
+    player.tap(leftmost(kEnchant));
+    ASSERT_EQ(screen().getLeftLayer(), SceneInventory::kLeftEnchant);
+    player.tap(iconOf(piece->m_templateId));
+    saveScreenshot("inventory-enchant");
+    const int goldBefore = server().amount(server::Resource::Gold);
+    server().service().seed(4);
+    player.tap(lowest(kEnchantNow));
+    player.settle();
+    EXPECT_TRUE(player.reads("The enchant failed"));
+    EXPECT_LT(server().amount(server::Resource::Gold), goldBefore);
+    EXPECT_EQ(thing(piece->m_uniqueId).uniqueId, "") << "the material is spent";
+    EXPECT_GT(thing(wornNow).enchantPoint, 0);
+    player.pressBack();
+    player.settle();
+
+    // A piece of its own tier makes it certain.
+    const std::string spare = wornNow == better ? material : better;
+    ASSERT_EQ(screen().getLeftLayer(), SceneInventory::kLeftEnchant);
+    player.tap(iconOf(piece->m_templateId + 10));
+    player.tap(lowest(kEnchantNow));
+    player.waitFor(PopupType::ResultItemEnchant);
+    EXPECT_EQ(thing(wornNow).enchantLevel, 1);
+    EXPECT_EQ(thing(spare).uniqueId, "");
+    saveScreenshot("inventory-enchanted");
+    player.pressBack();
+    player.settle();
+    EXPECT_EQ(screen().getDisplayedUnit()->m_items[row.class_ - 1].m_strengthenLevel, 1);
+}
+
+TEST_F(InventoryItemsJourney, AnOverfilledStorehouseShowsItsFullRowsAndSellModeKeepsToThem) {
+    // Rewards have brought more than even the largest storehouse has slots for.
+    const Player player = logIn({.things = std::vector<int>(301, kWornSword)});
+    player.goTo(SceneType::Inventory);
+    EXPECT_TRUE(player.reads("301/60"));
+    player.tap(kSell);
+    player.tap(Target(iconOf(kWornSword)).nth(0));
+    player.tap(TextId{607});
+    player.tap(kSell);
+    player.tap(Target(iconOf(kWornSword)).nth(1));
+    EXPECT_TRUE(player.reads("+50"));
+    player.tap(Target(iconOf(kWornSword)).nth(1));
+    EXPECT_FALSE(player.reads("+50")) << "the total goes with the last choice";
+    saveScreenshot("inventory-overfilled");
+}
+}  // namespace
