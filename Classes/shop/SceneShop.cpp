@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/LayerColor.h"
 #include "foundation/CookieManager.h"
 #include "foundation/SoundManager.h"
 #include "foundation/Text.h"
@@ -65,6 +66,7 @@ constexpr int kRareTier = 3;  // Above it.
 
 constexpr Color3 kDimmed{120, 120, 120};
 constexpr int kStruckOpacity = 178;
+constexpr int kBackdropAlpha = 235;
 constexpr const char* kSkin = "001_01";
 
 // The children of the unit information, by tag.
@@ -237,6 +239,8 @@ void SceneShop::initSpawnLayer() {
     const float cx = m_winSize.width / 2;
     m_spawnLayer = kit::group(this, {}, 103);
     m_spawnLayer->setVisible(false);
+    // The hall darkens behind the stone, so that nothing of it shows through the presentation.
+    m_spawnLayer->addChild(make<LayerColor>(Color4{palette::kBlack, kBackdropAlpha}), -1);
     m_drawEffect = effect(m_spawnLayer, "hero_draw_001_01", "draw", false, m_winSize.center(), 0);
 
     auto* light = kit::image(m_spawnLayer, "ui_nonpack/heroscene_13.png",

@@ -36,6 +36,8 @@ public:
     void updateBadge() override;
 
     bool isPresenting() const { return m_presenting; }
+    /// Whether this presentation has shown a rare hero's light.
+    bool hasShownRareLight() const { return m_presenting && !m_rareNotYetShown; }
 
 private:
     struct SummonButton {

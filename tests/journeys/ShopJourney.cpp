@@ -1,5 +1,7 @@
 // The summon hall and the resource store: free and paid summons, diamonds bought with real money, and hearts that cost
 // more with every purchase of the day.
+#include <functional>
+
 #include "data/shop/VipDataManager.h"
 #include "foundation/CookieManager.h"
 #include "net/platform/PurchaseManager.h"
@@ -19,6 +21,8 @@ constexpr TextId kDiamondsReceived{720000132};
 constexpr TextId kClose{8909};
 constexpr TextId kGoldTab{510};
 constexpr TextId kBuysToday{7642};
+constexpr TextId kGoldBought{720000131};
+constexpr TextId kMail{18};
 
 const Picture kFreeStone{"shop_summon_free.png"};
 const Picture kSingleStone{"shop_summon_single.png"};
@@ -47,12 +51,13 @@ protected:
     Player inTheHall(int diamonds) { return logIn({.level = 10, .diamonds = diamonds, .scene = SceneType::Shop}); }
 
     /// Steps through the presentation until the last hero is dismissed, and answers how many heroes it showed.
-    static int stepThroughSummons(const Player& player) {
+    static int stepThroughSummons(const Player& player, const std::function<void(int shown)>& eachHero = {}) {
         int shown = 0;
         player.waitUntil([] { return hall()->isPresenting(); }, "the presentation");
         while (hall()->isPresenting()) {
             player.waitUntil([&] { return player.sees(kNext) || player.sees(kOk); }, "a summoned hero");
             ++shown;
+            if (eachHero) eachHero(shown);
             player.tap(player.sees(kNext) ? Target(kNext) : Target(kOk));
         }
         return shown;
@@ -109,7 +114,15 @@ TEST_F(ShopJourney, ShortOfDiamondsTheGuestBuysAPackWithItsFirstBonusThenSummons
     player.tap(kWarbandStone);
     player.waitFor(PopupType::BuySummon);
     player.tap(kDiamondBuy);
-    EXPECT_EQ(stepThroughSummons(player), 10);
+    // The warband's tenth hero comes from the rare pool, and with the rare light.
+    const int shown = stepThroughSummons(player, [&](int hero) {
+        if (hero == 1) saveScreenshot("shop-summoned-hero");
+        if (hero == 10) {
+            EXPECT_TRUE(hall()->hasShownRareLight());
+            saveScreenshot("shop-summoned-rare-hero");
+        }
+    });
+    EXPECT_EQ(shown, 10);
     EXPECT_EQ(server().amount(server::Resource::Diamond), 400 + 525 + 250 - 900);
     EXPECT_EQ(CookieManager::sharedCookieManager()->getGachaResultInfoCount(), 0);
     EXPECT_TRUE(hall()->isEnable());
@@ -134,6 +147,50 @@ TEST_F(ShopJourney, HeartsCostMoreWithEachPurchaseOfTheDay) {
     player.settle();
     EXPECT_EQ(server().amount(server::Resource::Diamond), 130);
     EXPECT_THAT(server().requests(Command::ShopBuy1), testing::SizeIs(2));
+}
+
+TEST_F(ShopJourney, GoldIsBoughtWithItsBonusWithoutAskingTheServerFirst) {
+    const Player player = logIn({.level = 10, .gold = 0, .diamonds = 100});
+    player.open(PopupType::StoreGold);
+    EXPECT_THAT(server().requests(Command::ShopRechargeShopInfo), testing::IsEmpty());
+    player.tap(Picture{"resourceshop_gold_02.png"});
+    player.waitFor(PopupType::BuyResource);
+    EXPECT_TRUE(player.reads("26,250 gold"));
+    saveScreenshot("shop-buy-gold");
+    player.tap(kDiamondBuy);
+    player.waitFor(kGoldBought);
+    EXPECT_EQ(server().amount(server::Resource::Gold), 26'250);
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 50);
+}
+
+TEST_F(ShopJourney, NumenHornsAreBoughtByThePackUpToThirty) {
+    const Player player = logIn({.level = 10, .diamonds = 1000});
+    player.open(PopupType::BuyNumenSummonItem);
+    EXPECT_TRUE(player.reads("Owned : 0"));
+    player.tap(Picture{"item_number_max_normal.png"});
+    EXPECT_TRUE(player.reads("600"));
+    saveScreenshot("shop-numen-horns");
+    player.tap(kDiamondBuy);
+    player.settle();
+    const auto orders = server().requests(Command::ShopBuy3);
+    ASSERT_THAT(orders, testing::SizeIs(1));
+    EXPECT_EQ(orders[0]["data"]["buyCount"].asInt(), 30);
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 400);
+    EXPECT_FALSE(player.sees(PopupType::BuyNumenSummonItem));
+}
+
+TEST_F(ShopJourney, APurchaseCompleteNamesTheTicketAndPointsToTheMailbox) {
+    const Player player = logIn();
+    player.open(PopupType::MonthlyTicketBought);
+    EXPECT_TRUE(player.reads("[Monthly Ticket]"));
+    saveScreenshot("shop-ticket-bought");
+    player.tap(kOk);
+    EXPECT_FALSE(player.sees(PopupType::MonthlyTicketBought));
+
+    player.open(PopupType::PackageBought);
+    EXPECT_TRUE(player.sees(Picture{"packageshop_img_package.png"}));
+    EXPECT_TRUE(player.sees(kMail));
+    saveScreenshot("shop-package-bought");
 }
 
 TEST_F(ShopJourney, ARefusedPurchaseLeavesTheStoreUsableAfterTheErrorBox) {
