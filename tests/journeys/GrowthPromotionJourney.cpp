@@ -8,14 +8,13 @@
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/growth/ScenePromotion.h"
 #include "scenes/units/growth/SceneTranscendence.h"
-#include "support/Journey.h"
+#include "support/GrowthJourney.h"
+#include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 
 using namespace engine;
 
 namespace {
-
-using GrowthJourney = Journey;
 
 constexpr TextId kOk{610};
 constexpr TextId kPromote{6967};
@@ -88,7 +87,9 @@ int filledSlots() {
 }
 
 TEST_F(GrowthJourney, AHeroIsPromotedWithThreeOfItsTierAndComesBackAsTheNextTier) {
+    allowUnbuiltItemSide();
     const Player player = logIn(promotionSeed(25000));
+    player.goTo(SceneType::Inventory);
     team().SetMainUniqueId(mainWarrior(server().account()));
     player.goTo(SceneType::Promotion);
     saveScreenshot("promotion-empty");
@@ -133,8 +134,8 @@ TEST_F(GrowthJourney, AHeroIsPromotedWithThreeOfItsTierAndComesBackAsTheNextTier
     EXPECT_EQ(server().amount(server::Resource::Gold), 25000 - 20000);
 
     player.tap(kOk);
-    player.waitFor(kBlankScene);
-    EXPECT_EQ(team().getPromotionUnitUniqueID(), promoted->uniqueId);
+    player.waitFor(SceneType::Inventory);
+    EXPECT_EQ(shownInInventory(), promoted->uniqueId);
 }
 
 TEST_F(GrowthJourney, ARefusedPromotionGivesBackTheChatAndARefusedUnequipLeavesTheSlotEmpty) {
@@ -170,20 +171,27 @@ TEST_F(GrowthJourney, ARefusedPromotionGivesBackTheChatAndARefusedUnequipLeavesT
     EXPECT_EQ(std::ranges::count(server().account().things, kWarrior3, &server::Thing::templateId), 2);
 }
 
-/// A fully grown warrior of the highest tier and its twin.
-Seed transcendenceSeed(int gold) {
-    return {.gold = gold, .more = [](server::World& world, server::Account& account) {
+/// A fully grown warrior of the highest tier and its twin, which may wear a sword.
+Seed transcendenceSeed(int gold, bool twinArmed = false) {
+    return {.gold = gold, .more = [twinArmed](server::World& world, server::Account& account) {
                 const std::string main = grant(world, account, kWarrior6);
                 thing(account, main).level = 30;
                 thing(account, main).enchantLevel = 5;
-                grant(world, account, kWarrior6);
+                const std::string twin = grant(world, account, kWarrior6);
+                if (twinArmed) thing(account, grant(world, account, kRunedSword)).wornBy = twin;
             }};
 }
 
+std::string chosenTwin() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTranscendence>()->getSelectedMaterialId();
+}
+
 TEST_F(GrowthJourney, AHeroOfTheHighestTierTranscendsWithItsTwinAndItsRewardComesByMail) {
+    allowUnbuiltItemSide();
     const Player player = logIn(transcendenceSeed(kFirstStepGold + 1000));
     const server::Account before = server().account();
     const std::string main = std::ranges::find(before.things, 30, &server::Thing::level)->uniqueId;
+    player.goTo(SceneType::Inventory);
     team().SetMainUniqueId(main);
     player.goTo(SceneType::Transcendence);
 
@@ -215,9 +223,45 @@ TEST_F(GrowthJourney, AHeroOfTheHighestTierTranscendsWithItsTwinAndItsRewardCome
     EXPECT_EQ(ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(main)->m_transcendenceLevel, 1);
 
     player.tap(kOk);
-    player.waitFor(kBlankScene);
+    player.waitFor(SceneType::Inventory);
     EXPECT_FALSE(ChatManager::sharedChatManager()->IsChatPaused());
-    EXPECT_EQ(team().getPromotionUnitUniqueID(), main);
+    EXPECT_EQ(shownInInventory(), main);
+}
+
+TEST_F(GrowthJourney, ATranscendenceThatIsRefusedChoosesNoArmedTwinAndGivesBackTheChat) {
+    const Player player = logIn(transcendenceSeed(kFirstStepGold, true));
+    const server::Account before = server().account();
+    team().SetMainUniqueId(std::ranges::find(before.things, 30, &server::Thing::level)->uniqueId);
+    player.goTo(SceneType::Transcendence);
+
+    server().arrange(Command::Unequip, {.error = server::Error::NotAllowed});
+    player.tap(kChampionIcon);
+    player.waitFor(PopupType::AskUnequipMaterial);
+    player.tap(kOk);
+    player.settle();
+    player.tap(kOk);  // The refusal's message.
+    EXPECT_EQ(chosenTwin(), "");
+
+    player.tap(kChampionIcon);
+    player.waitFor(PopupType::AskUnequipMaterial);
+    player.tap(kOk);
+    player.settle();
+    EXPECT_NE(chosenTwin(), "");
+
+    server().arrange(Command::UnitTranscendence, {.error = server::Error::NotAllowed});
+    player.tap(kTranscend);
+    player.waitFor(PopupType::ConfirmTranscendence);
+    player.tap(kTranscend);
+    player.settle();
+    player.tap(kOk);
+    EXPECT_FALSE(ChatManager::sharedChatManager()->IsChatPaused());
+
+    // Leaving with a popup open takes the popup along.
+    player.tap(kRewardHelp);
+    player.waitFor(PopupType::TranscendenceRewardHelp);
+    SceneManager::sharedSceneManager()->changeScene(kBlankScene);
+    player.waitFor(kBlankScene);
+    EXPECT_EQ(PopupManager::sharedPopupManager()->getPopupCount(), 0);
 }
 
 }  // namespace

@@ -130,5 +130,8 @@ void ScenePromotion::onEnchantOk() {
     log("[ScenePromotion::onEnchantOk]");
     m_lifePaused = false;
     SoundManager::getInstance()->resumeBgm();
+    // As from the back button: the inventory opens on the hero's class, where it can select the promoted hero.
+    if (const ItemDataUnitPtr unit = promotedUnit())
+        TeamUIManager::sharedTeamUIManager()->setSelectedTeamSettingUnitCategory(unit->m_class);
     SceneManager::sharedSceneManager()->changePreScene();
 }

@@ -711,6 +711,8 @@ void SceneTranscendence::leave() {
     m_lifePaused = false;
     ChatManager::sharedChatManager()->ResumeChat();
     SceneManager::sharedSceneManager()->ResumeEvent();
+    // As from the back button: the inventory opens on the hero's class, where it selects the hero again.
+    if (m_pMainUnit) team().setSelectedTeamSettingUnitCategory(m_pMainUnit->m_class);
     SceneManager::sharedSceneManager()->changePreScene();
 }
 
