@@ -331,45 +331,10 @@ TEST_F(CampaignStages, EveryMissileTypeBuffClassAndTowerKindIsMet) {
         BUFF(isPassiveEinherjarWarlord),
 #undef BUFF
     };
-    // Buffs that no unit of the campaign gives yet. Strike a name off when content meets it.
-    const std::set<std::string_view> kNotYetMet{
-        "isBuffSuper",
-        "isBuffDelAllDebuff",
-        "isBuffProtectDebuff",
-        "isBuffProtectKnockback",
-        "isBuffAddSkillRate",
-        "isBuffAddCriticalRate",
-        "isBuffDamageToHP",
-        "isBuffAddCriticalDamageRate",
-        "isBuffAddBossAddDamageRate",
-        "isBuffAddHumanUnitAddDamageRate",
-        "isBuffScaleUp",
-        "isBuffMinusFireDotDuration",
-        "isBuffMinusPoisonDotDuration",
-        "isBuffMinusIceDuration",
-        "isBuffMinusStunDuration",
-        "isBuffChangeState",
-        "isBuffImmunityAll",
-        "isDebuffDeath",
-        "isDebuffAddDamage",
-        "isDebuffDot",
-        "isDebuffAttackDelayUp",
-        "isAttackSlow",
-        "isWaterBall",
-        "isPassiveExplosion",
-        "isPassiveRush",
-        "isPassiveCheckHP",
-        "isPassiveEvasion",
-        "isPassiveDamageReflection",
-        "isPassiveBeastDefender",
-        "isPassiveReflectionStunDamage",
-        "isPassiveBeastWarlord",
-        "isPassiveEinherjarWarlord",
-    };
     for (const auto& [test, name] : kBuffClasses) {
         const bool met =
             std::ranges::any_of(field.buffs(), [test](int id) { return (templates().findBuffTemplate(id)->*test)(); });
-        EXPECT_EQ(met, !kNotYetMet.contains(name)) << name;
+        EXPECT_TRUE(met) << name;
     }
 
     // The towers of the village, the guild, the temple and a siege's command stand in those screens' own battles.
