@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "data/shop/VipDataManager.h"
+#include "engine/core/Director.h"
 #include "foundation/CookieManager.h"
 #include "net/platform/PurchaseManager.h"
 #include "shop/PopupResourceWindow.h"
@@ -126,6 +127,26 @@ TEST_F(ShopJourney, ShortOfDiamondsTheGuestBuysAPackWithItsFirstBonusThenSummons
     EXPECT_EQ(server().amount(server::Resource::Diamond), 400 + 525 + 250 - 900);
     EXPECT_EQ(CookieManager::sharedCookieManager()->getGachaResultInfoCount(), 0);
     EXPECT_TRUE(hall()->isEnable());
+}
+
+TEST_F(ShopJourney, TouchesHurryARareHeroOutAndBackWaitsForTheLastOne) {
+    constexpr int kTierFiveArcher = 110103015;
+    const Player player = inTheHall(0);
+    CookieManager::sharedCookieManager()->addGachaResultInfo(1, 3, kTierFiveArcher, 1);
+    SceneManager::sharedSceneManager()->RefreshScene(RefreshCode::Summoned);
+    ASSERT_TRUE(hall()->isPresenting());
+    EXPECT_FALSE(hall()->hasShownRareLight());
+
+    player.pressBack();
+    EXPECT_EQ(player.scene(), SceneType::Shop);
+    player.tap(engine::winSize().center());
+    EXPECT_TRUE(hall()->hasShownRareLight());
+    player.tap(engine::winSize().center());
+    player.waitFor(kOk);
+    EXPECT_TRUE(player.reads("Archer"));
+    player.tap(kOk);
+    EXPECT_FALSE(hall()->isPresenting());
+    EXPECT_TRUE(player.sees(kFreeStone));
 }
 
 TEST_F(ShopJourney, HeartsCostMoreWithEachPurchaseOfTheDay) {
