@@ -169,6 +169,72 @@ TEST_F(InventoryItemsJourney, AChestsPieceIsWornComparedBetteredAndEnchanted) {
     EXPECT_EQ(screen().getDisplayedUnit()->m_items[row.class_ - 1].m_strengthenLevel, 1);
 }
 
+TEST_F(InventoryItemsJourney, EachKindOfItemShowsItsOwnButtons) {
+    constexpr int kWarriorHorn = 160702001;
+    constexpr int kDraught = 160917001;
+    constexpr int kOre = 161005013;
+    constexpr int kTicket = 161006013;
+    constexpr int kSoulStone = 161008001;
+    const struct {
+        int templateId;
+        std::vector<TextId> buttons;
+    } kCases[] = {
+        {kWornSword, {TextId{6803}, TextId{6805}, kEquip}},
+        {kRaggedChest, {TextId{6803}, kUse}},
+        {kWarriorHorn, {TextId{6803}, TextId{573}}},
+        {kDraught, {TextId{6803}, TextId{6991}}},
+        {kAle, {TextId{6803}, kUse}},
+        {kOre, {TextId{6803}, TextId{6974}}},
+        {kTicket, {TextId{6803}, kUse}},
+        {kSoulStone, {TextId{6803}}},
+    };
+    std::vector<int> things{kRaggedChest};
+    for (const auto& [templateId, buttons] : kCases) things.push_back(templateId);
+    const Player player = logIn({.things = things});
+    player.goTo(SceneType::Inventory);
+
+    const std::vector<TextId> every{TextId{6803}, TextId{6805}, TextId{626}, TextId{6974}, kUse, TextId{573},
+                                    kEquip, TextId{6991}};
+    for (const auto& [templateId, buttons] : kCases) {
+        player.tap(iconOf(templateId));
+        ASSERT_EQ(screen().getRightLayer(), SceneInventory::kRightItem) << templateId;
+        for (const TextId caption : every) {
+            const bool expected = std::ranges::count(buttons, caption) > 0;
+            // The action buttons stand hidden beside a detail, so every caption in sight is the detail's.
+            EXPECT_EQ(player.sees(caption), expected) << templateId << " " << static_cast<int>(caption);
+        }
+        player.pressBack();
+    }
+    // Two chests can be opened at once.
+    player.tap(iconOf(kRaggedChest));
+    EXPECT_TRUE(player.reads("Open all 2"));
+    saveScreenshot("inventory-two-chests");
+}
+
+TEST_F(InventoryItemsJourney, LeavingTheEnchantOfAWornPieceByTheBackKeyFreesThePartyPanel) {
+    constexpr int kArcher = 110103011;
+    const Player player = logIn({.things = {kArcher, kWornSword}, .more = [](server::World&, server::Account& account) {
+        for (server::Thing& thing : account.things) {
+            if (thing.templateId == kWornSword) thing.wornBy = account.party()[0];
+        }
+    }});
+    player.goTo(SceneType::Inventory);
+    ASSERT_EQ(screen().getSelectedClass(), SceneInventory::kPartyTab);
+    const std::string warrior = screen().getDisplayedUnit()->m_uniqueId;
+
+    player.tap(Picture{"team_unit_equip_icon_01.png"});
+    ASSERT_EQ(screen().getLeftLayer(), SceneInventory::kLeftEquipItem);
+    player.tap(leftmost(kEnchant));
+    ASSERT_EQ(screen().getLeftLayer(), SceneInventory::kLeftEnchant);
+    player.tap(Picture{"hero_archer_1.png"});
+    EXPECT_EQ(screen().getDisplayedUnit()->m_uniqueId, warrior) << "the party panel waits while the mode is open";
+
+    player.pressBack();
+    EXPECT_EQ(screen().getLeftLayer(), SceneInventory::kLeftUnit);
+    player.tap(Picture{"hero_archer_1.png"});
+    EXPECT_NE(screen().getDisplayedUnit()->m_uniqueId, warrior);
+}
+
 TEST_F(InventoryItemsJourney, AnOverfilledStorehouseShowsItsFullRowsAndSellModeKeepsToThem) {
     // Rewards have brought more than even the largest storehouse has slots for.
     const Player player = logIn({.things = std::vector<int>(301, kWornSword)});
