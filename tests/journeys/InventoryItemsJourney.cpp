@@ -235,6 +235,31 @@ TEST_F(InventoryItemsJourney, LeavingTheEnchantOfAWornPieceByTheBackKeyFreesTheP
     EXPECT_NE(screen().getDisplayedUnit()->m_uniqueId, warrior);
 }
 
+TEST_F(InventoryItemsJourney, WhatAHeroWearsAndItsEnchantOutlastARestart) {
+    earlierRun([this] {
+        const Player player = logIn({.gold = 5000, .things = {kWornSword, kWornSword}});
+        player.goTo(SceneType::Inventory);
+        player.tap(Target(iconOf(kWornSword)).nth(0));
+        player.tap(kEquip);
+        player.settle();
+        player.tap(Picture{"team_unit_equip_icon_01.png"});
+        player.tap(leftmost(kEnchant));
+        player.tap(iconOf(kWornSword));
+        player.tap(lowest(kEnchantNow));
+        player.waitFor(PopupType::ResultItemEnchant);
+    });
+    const int gold = server().amount(server::Resource::Gold);
+    EXPECT_LT(gold, 5000);
+
+    const Player player = logIn();
+    player.goTo(SceneType::Inventory);
+    const ItemDataItem& sword = screen().getDisplayedUnit()->m_items[0];
+    EXPECT_EQ(sword.m_templateId, kWornSword);
+    EXPECT_EQ(sword.m_strengthenLevel, 1);
+    EXPECT_TRUE(ItemDataManager::sharedItemDataManager()->getEquipItemDataList().empty());
+    EXPECT_EQ(server().amount(server::Resource::Gold), gold);
+}
+
 TEST_F(InventoryItemsJourney, AnOverfilledStorehouseShowsItsFullRowsAndSellModeKeepsToThem) {
     // Rewards have brought more than even the largest storehouse has slots for.
     const Player player = logIn({.things = std::vector<int>(301, kWornSword)});

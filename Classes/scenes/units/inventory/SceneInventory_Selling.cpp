@@ -79,7 +79,8 @@ void SceneInventory::__ToggleSellChoice(kit::Button* slot) {
     m_pGoldLabel->setVisible(total != 0);
     if (total != 0) {
         m_pGoldLabel->setText(fmt::format("+{}", total));
-        m_pGoldLabel->setPosition({m_winSize.width / 2 - 8, m_winSize.height - 17});
+        // On the list's top strip, where the header has no room between its menus and counters.
+        m_pGoldLabel->setPosition({m_winSize.width / 2 + 82, 279});
         m_pGoldIcon->setPosition({m_pGoldLabel->getPositionX() - m_pGoldIcon->getContentWidth() / 2 - 2,
                                   m_pGoldLabel->getPositionY()});
     }
