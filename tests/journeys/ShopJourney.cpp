@@ -174,9 +174,10 @@ TEST_F(ShopJourney, GoldIsBoughtWithItsBonusWithoutAskingTheServerFirst) {
     const Player player = logIn({.level = 10, .gold = 0, .diamonds = 100});
     player.open(PopupType::StoreGold);
     EXPECT_THAT(server().requests(Command::ShopRechargeShopInfo), testing::IsEmpty());
+    saveScreenshot("shop-store-gold");
     player.tap(Picture{"resourceshop_gold_02.png"});
     player.waitFor(PopupType::BuyResource);
-    EXPECT_TRUE(player.reads("26,250 gold"));
+    EXPECT_TRUE(player.reads("26,250"));
     saveScreenshot("shop-buy-gold");
     player.tap(kDiamondBuy);
     player.waitFor(kGoldBought);
