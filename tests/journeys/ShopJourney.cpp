@@ -2,7 +2,10 @@
 // more with every purchase of the day.
 #include <functional>
 
+#include "foundation/Text.h"
+#include "foundation/vocabulary/Palette.h"
 #include "data/shop/VipDataManager.h"
+#include "engine/text/Label.h"
 #include "engine/core/Director.h"
 #include "foundation/CookieManager.h"
 #include "net/platform/PurchaseManager.h"
@@ -24,6 +27,9 @@ constexpr TextId kGoldTab{510};
 constexpr TextId kBuysToday{7642};
 constexpr TextId kGoldBought{720000131};
 constexpr TextId kMail{18};
+constexpr TextId kCancel{607};
+constexpr TextId kSoldOutToday{7623};
+constexpr TextId kEnergyTab{7639};
 
 const Picture kFreeStone{"shop_summon_free.png"};
 const Picture kSingleStone{"shop_summon_single.png"};
@@ -168,6 +174,36 @@ TEST_F(ShopJourney, HeartsCostMoreWithEachPurchaseOfTheDay) {
     player.settle();
     EXPECT_EQ(server().amount(server::Resource::Diamond), 130);
     EXPECT_THAT(server().requests(Command::ShopBuy1), testing::SizeIs(2));
+}
+
+TEST_F(ShopJourney, ShortOfDiamondsThePriceIsRedAndUsedUpHeartsAreRefused) {
+    const Player player = logIn({.level = 10, .diamonds = 10});
+    player.open(PopupType::StoreEnergy);
+    player.waitFor(kBuysToday);
+    player.tap(kHearts);
+    player.waitFor(PopupType::BuyResource);
+    const auto prices = Target("30").findAll();
+    ASSERT_FALSE(prices.empty());
+    EXPECT_EQ(dynamic_cast<engine::Label*>(prices.back())->getColor(), palette::kRed);
+    player.tap(kDiamondBuy);
+    EXPECT_TRUE(player.sees(PopupType::NotEnoughDiamonds));
+    EXPECT_THAT(server().requests(Command::ShopBuy1), testing::IsEmpty());
+    player.tap(kCancel);
+
+    // The day's hearts are all bought.
+    server().answerWith(Command::ShopRechargeShopInfo, R"({"heart_count": 0, "battlepoint_count": 5})");
+    player.tap(kGoldTab);
+    player.tap(kEnergyTab);
+    player.waitFor(Target(formatText(kBuysToday, 0, 5)));
+    EXPECT_EQ(dynamic_cast<engine::Label*>(Target(formatText(kBuysToday, 0, 5)).findAll().at(0))->getColor(),
+              palette::kRed);
+    player.tap(kHearts);
+    EXPECT_TRUE(player.sees(kSoldOutToday));
+    EXPECT_FALSE(player.sees(PopupType::BuyResource));
+    player.tap(kOk);
+
+    player.tap(Picture{"b_menu_header_close_normal.png"});
+    player.waitUntil([] { return store() == nullptr; }, "the store to close");
 }
 
 TEST_F(ShopJourney, GoldIsBoughtWithItsBonusWithoutAskingTheServerFirst) {
