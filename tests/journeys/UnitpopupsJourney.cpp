@@ -1,0 +1,82 @@
+// The popups about one hero or item: information, selling, enchanting and the collection book.
+#include "data/player/GameDataManager.h"
+#include "foundation/CookieManager.h"
+#include "support/Journey.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+constexpr int kWarrior = 110101011;
+constexpr int kTopWarrior = 110101016;
+constexpr int kTopRogue = 110102016;
+constexpr int kRunedSword = 160401131;
+constexpr int kSoulStone = 161008003;
+
+constexpr TextId kDetails{6850};
+constexpr TextId kClaimMastery{56007};
+constexpr TextId kSell{6803};
+constexpr TextId kCancel{607};
+constexpr TextId kRareHeroWarning{6992};
+constexpr TextId kEnchantLimit{6973};
+
+const Picture kThumb{"shop_item_number_scrollbar_btn_normal.png"};
+
+class UnitpopupsJourney : public Journey {
+protected:
+    static void park(int templateId) { CookieManager::sharedCookieManager()->setItemInfo("", 0, 0, templateId, 0); }
+};
+
+TEST_F(UnitpopupsJourney, TheHeroInformationFollowsItsSlidersAndStepsThroughTheClasses) {
+    const Player player = logIn({.level = 20});
+    park(kTopWarrior);
+    player.open(PopupType::UnitInfo);
+    EXPECT_TRUE(player.reads("/40"));
+    EXPECT_TRUE(player.reads("+10"));
+    const std::string power = sight::texts().back();
+
+    const engine::Vec2 level = player.reach(Target(kThumb).nth(0));
+    player.drag(level, level + engine::Vec2{90, 0});
+    EXPECT_TRUE(player.reads("40"));
+    player.tap(kDetails);
+    saveScreenshot("unit-info-details");
+    player.pressBack();
+    EXPECT_FALSE(player.sees(PopupType::UnitInfo));
+
+    park(kTopWarrior);
+    player.open(PopupType::UnitInfo);
+    player.tap(Picture{"spin_right_normal.png"});
+    EXPECT_TRUE(player.reads("Rogue"));
+    player.tap(Picture{"spin_left_normal.png"});
+    player.tap(Picture{"spin_left_normal.png"});
+    EXPECT_TRUE(player.reads("Warlord"));  // From the first class to the last.
+    EXPECT_FALSE(player.sees(kClaimMastery));
+    saveScreenshot("unit-info");
+}
+
+TEST_F(UnitpopupsJourney, TheItemInformationShowsTheOptionsAndTheEnchantLimit) {
+    const Player player = logIn({.level = 20});
+    park(kRunedSword);
+    player.open(PopupType::ItemInfo);
+    EXPECT_TRUE(player.reads("Runed Sword"));
+    EXPECT_TRUE(player.sees(kEnchantLimit));
+    saveScreenshot("item-info");
+    player.pressBack();
+
+    park(kSoulStone);
+    player.open(PopupType::ItemInfo);
+    EXPECT_TRUE(player.reads("Soul Stone"));
+    saveScreenshot("item-info-material");
+}
+
+TEST_F(UnitpopupsJourney, ARareHeroIsSoldOnlyAfterAWarning) {
+    const Player player = logIn({.level = 20});
+    SellItemInfo sale{.name = "Hero", .price = 800, .tier = 4};
+    PopupManager::sharedPopupManager()->setSellItemInfo(sale);
+    player.open(PopupType::SellUnit);
+    EXPECT_TRUE(player.sees(kRareHeroWarning));
+    saveScreenshot("sell-unit");
+    player.tap(kCancel);
+    EXPECT_FALSE(player.sees(PopupType::SellUnit));
+}
+
+}  // namespace
