@@ -18,6 +18,9 @@ constexpr TextId kSell{6803};
 constexpr TextId kCancel{607};
 constexpr TextId kRareHeroWarning{6992};
 constexpr TextId kEnchantLimit{6973};
+constexpr TextId kItemsTab{56003};
+constexpr TextId kClaim{56015};
+constexpr int kRunedOutfit = 521801101;
 
 const Picture kThumb{"shop_item_number_scrollbar_btn_normal.png"};
 
@@ -77,6 +80,34 @@ TEST_F(UnitpopupsJourney, ARareHeroIsSoldOnlyAfterAWarning) {
     saveScreenshot("sell-unit");
     player.tap(kCancel);
     EXPECT_FALSE(player.sees(PopupType::SellUnit));
+}
+
+TEST_F(UnitpopupsJourney, ACompleteOutfitIsClaimedOnceAndStampedInTheCollection) {
+    std::vector<int> outfit;
+    for (int slot = 1; slot <= 6; ++slot) outfit.push_back(160400031 + 1000 * slot + 100);  // The warrior's runed gear.
+    const Player player = logIn({.level = 20, .things = outfit});
+    player.open(PopupType::Collection);
+    player.skipDialogues();
+    player.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(kWarrior) > 0; });
+    saveScreenshot("collection-heroes");
+
+
+    player.tap(kItemsTab);
+    player.tap(Target(TextId{511800102}));
+    saveScreenshot("collection-items");
+    player.tap(kClaim);
+    player.waitFor(PopupType::Acquire);
+    player.pressBack();
+    player.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(kRunedOutfit) == 4; });
+    player.settle();
+    EXPECT_FALSE(player.sees(kClaim));
+    EXPECT_TRUE(player.sees(Picture{"common_rewardcomplete_icon.png"}));
+    saveScreenshot("collection-claimed");
+    EXPECT_EQ(server().requests(Command::CollectionRewardItemSet).size(), 1);
+
+    player.tap(Target(Picture{"item_sword_3.png"}).nth(0));
+    player.waitFor(PopupType::ItemInfo);
+    EXPECT_TRUE(player.reads("Runed Sword"));
 }
 
 }  // namespace
