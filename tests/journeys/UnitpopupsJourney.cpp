@@ -1,11 +1,15 @@
 // The popups about one hero or item: information, selling, enchanting and the collection book.
+#include "data/items/ItemDataItem.h"
 #include "data/items/ItemDataManager.h"
 #include "data/player/GameDataManager.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "foundation/CookieManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
+#include "foundation/UtilString.h"
 #include "ui/PopupManager.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneTable.h"
 
 namespace {
 
@@ -27,6 +31,23 @@ constexpr int kRunedOutfit = 521801101;
 
 const Picture kThumb{"shop_item_number_scrollbar_btn_normal.png"};
 
+constexpr TextId kSellOne{710000300};
+constexpr TextId kSellSeveral{6928};
+constexpr TextId kRareItemWarning{6993};
+constexpr TextId kRareAmongThem{6994};
+constexpr TextId kSelectedItems{6937};
+
+std::vector<RefreshCode> g_heard;
+
+class SceneListening : public SceneBase {
+public:
+    void update(float dt) override {
+        PopupManager::sharedPopupManager()->update(dt);
+        SceneBase::update(dt);
+    }
+    void refreshScene(RefreshCode code, RefreshData*) override { g_heard.push_back(code); }
+};
+
 constexpr int kSecondTierWarrior = 110101012;
 constexpr int kRogue = 110102011;
 constexpr int kSecondTierStone = 161008002;
@@ -37,6 +58,7 @@ constexpr TextId kPartyQuestion{720000840};
 constexpr TextId kTakeOffQuestion{6983};
 constexpr TextId kEnchantButton{6904};
 constexpr TextId kConfirmEnchant{6915};
+constexpr TextId kHighestReached{710000318};
 
 class UnitpopupsJourney : public Journey {
 protected:
@@ -151,8 +173,32 @@ TEST_F(UnitpopupsJourney, AHeroIsEnchantedWithTheMaterialsThatThePlayerChoosesAn
     EXPECT_TRUE(player.reads("+2"));  // The next level is offered.
 }
 
+TEST_F(UnitpopupsJourney, EnchantingToTheHighestLevelClosesTheEnchanting) {
+    const Player player = logIn({.level = 20, .gold = 100'000, .things = {kSecondTierWarrior, kSecondTierStone},
+                                 .more = [](server::World&, server::Account& account) {
+                                     for (server::Thing& thing : account.things) {
+                                         if (thing.templateId == kSecondTierWarrior) thing.enchantLevel = 4;
+                                     }
+                                 }});
+    for (const ItemDataUnitPtr& unit : ItemDataManager::sharedItemDataManager()->getUnitItemDataList(1)) {
+        if (unit->m_templateId == kSecondTierWarrior) TeamUIManager::sharedTeamUIManager()->SetMainUniqueId(unit->m_uniqueId);
+    }
+    engine::SpriteFrameCache::get().addSheet("ui/ui_team.plist");
+    player.open(PopupType::UnitEnchant);
+    player.skipDialogues();
+    player.tap(Picture{"hero_warrior_2.png"});
+    EXPECT_TRUE(player.reads("2,400"));  // The fifth level's gold for one material.
+    player.tap(kEnchantButton);
+    player.tap(kConfirmEnchant);
+    player.waitFor(PopupType::ResultUnitEnchant);
+    player.tap(kOk);
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::UnitEnchant));
+    EXPECT_TRUE(player.sees(kHighestReached));
+}
+
 TEST_F(UnitpopupsJourney, TheItemInformationShowsTheOptionsAndTheEnchantLimit) {
-    const Player player = logIn({.level = 20});
+    const Player player = logIn({.level = 20, .things = {kRunedSword}});
     park(kRunedSword);
     player.open(PopupType::ItemInfo);
     EXPECT_TRUE(player.reads("Runed Sword"));
@@ -164,17 +210,53 @@ TEST_F(UnitpopupsJourney, TheItemInformationShowsTheOptionsAndTheEnchantLimit) {
     player.open(PopupType::ItemInfo);
     EXPECT_TRUE(player.reads("Soul Stone"));
     saveScreenshot("item-info-material");
+    player.pressBack();
+
+    // An owned piece named by its unique id alone shows its own picture and enchant level.
+    const ItemDataPtr sword = ItemDataManager::sharedItemDataManager()->getItemDataByTemplateID(kRunedSword);
+    ASSERT_TRUE(sword);
+    std::dynamic_pointer_cast<ItemDataItem>(sword)->m_strengthenLevel = 2;
+    CookieManager::sharedCookieManager()->setItemInfo(sword->m_uniqueId);
+    player.open(PopupType::ItemInfo);
+    EXPECT_TRUE(player.reads("+2 Runed Sword"));
+    EXPECT_TRUE(player.sees(Picture{"item_sword_3.png"}));
+    saveScreenshot("item-info-owned");
 }
 
-TEST_F(UnitpopupsJourney, ARareHeroIsSoldOnlyAfterAWarning) {
+TEST_F(UnitpopupsJourney, EachSaleWarnsOfWhatIsRareAndTellsTheInventoryOfItsKind) {
+    const SceneRow<SceneListening> listening{kBlankScene};
     const Player player = logIn({.level = 20});
-    SellItemInfo sale{.name = "Hero", .price = 800, .tier = 4};
-    PopupManager::sharedPopupManager()->setSellItemInfo(sale);
-    player.open(PopupType::SellUnit);
-    EXPECT_TRUE(player.sees(kRareHeroWarning));
-    saveScreenshot("sell-unit");
-    player.tap(kCancel);
-    EXPECT_FALSE(player.sees(PopupType::SellUnit));
+    struct Case {
+        PopupType popup;
+        SellItemInfo sale;
+        TextId message;
+        RefreshCode code;
+    };
+    const std::vector<Case> cases{
+        {PopupType::SellUnit, {.name = "Hero", .price = 800, .tier = 4}, kRareHeroWarning, RefreshCode::SellUnitConfirmed},
+        {PopupType::SellUnit, {.name = "Hero", .price = 100, .tier = 1}, kSellOne, RefreshCode::SellUnitConfirmed},
+        {PopupType::SellItem, {.name = "Sword", .price = 50, .tier = 5}, kRareItemWarning, RefreshCode::SellItemConfirmed},
+        {PopupType::SellEquippedItem, {.name = "Helm", .price = 50, .tier = 2}, kSellOne,
+         RefreshCode::SellEquippedItemConfirmed},
+        {PopupType::SellSelectedItems, {.price = 1250, .tier = 4, .count = 3}, kRareAmongThem,
+         RefreshCode::SellSelectedItemsConfirmed},
+        {PopupType::SellSelectedItems, {.price = 90, .count = 2}, kSellSeveral, RefreshCode::SellSelectedItemsConfirmed},
+    };
+    for (const Case& sale : cases) {
+        PopupManager::sharedPopupManager()->setSellItemInfo(sale.sale);
+        player.open(sale.popup);
+        EXPECT_TRUE(player.sees(sale.message)) << static_cast<int>(sale.popup);
+        EXPECT_TRUE(player.reads(UtilString::getNumberString(sale.sale.price)));
+        if (sale.sale.count > 1) EXPECT_TRUE(player.sees(kSelectedItems));
+        if (sale.message == kRareHeroWarning) saveScreenshot("sell-unit");
+        if (sale.popup == PopupType::SellSelectedItems) saveScreenshot("sell-several");
+        player.tap(kCancel);
+        EXPECT_TRUE(g_heard.empty());
+        player.open(sale.popup);
+        player.tap(kSell);
+        EXPECT_EQ(std::exchange(g_heard, {}), std::vector{sale.code});
+        EXPECT_TRUE(player.popups().empty());
+    }
 }
 
 TEST_F(UnitpopupsJourney, ACompleteOutfitIsClaimedOnceAndStampedInTheCollection) {
@@ -188,6 +270,8 @@ TEST_F(UnitpopupsJourney, ACompleteOutfitIsClaimedOnceAndStampedInTheCollection)
 
 
     player.tap(kItemsTab);
+    // A column shorter than its view shows its first group at the top.
+    EXPECT_GT(sight::middleOf(*Target(TextId{511800101}).findAll().at(0)).y, 200);
     player.tap(Target(TextId{511800102}));
     saveScreenshot("collection-items");
     player.tap(kClaim);
@@ -203,6 +287,28 @@ TEST_F(UnitpopupsJourney, ACompleteOutfitIsClaimedOnceAndStampedInTheCollection)
     player.tap(Target(Picture{"item_sword_3.png"}).nth(0));
     player.waitFor(PopupType::ItemInfo);
     EXPECT_TRUE(player.reads("Runed Sword"));
+}
+
+TEST_F(UnitpopupsJourney, AMasteredHeroPaysItsMasteryFromItsInformation) {
+    const Player player = logIn({.level = 20, .more = [](server::World&, server::Account& account) {
+                                     for (server::Thing& thing : account.things) {
+                                         if (thing.templateId == kWarrior) thing.enchantLevel = 5;
+                                     }
+                                 }});
+    player.open(PopupType::Collection);
+    player.skipDialogues();
+    player.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(kWarrior) == 3; });
+    player.settle();
+    saveScreenshot("collection-mastered");
+    player.tap(Target(Picture{"hero_warrior_1.png"}).nth(0));
+    player.waitFor(PopupType::UnitInfo);
+    const int diamonds = server().amount(server::Resource::Diamond);
+    player.tap(kClaimMastery);
+    player.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(kWarrior) == 4; });
+    player.settle();
+    EXPECT_FALSE(player.sees(kClaimMastery));
+    EXPECT_TRUE(player.sees(Picture{"infopopup_unit_master.png"}));
+    EXPECT_EQ(server().amount(server::Resource::Diamond), diamonds + 30);
 }
 
 }  // namespace

@@ -522,12 +522,12 @@ void PopupUnitEnchantWindow::_onSelectMaterial(int index) {
     if (isSelected(index)) return __DoUnselect(index, m_materials[index]->m_uniqueId);
     if (static_cast<int>(m_selection.size()) >= kMostMaterials) return;
     if (isRateFull()) return kit::showMessage(kRateFull);
-    chooseMaterial(index, false);
+    chooseMaterial(index);
 }
 
-void PopupUnitEnchantWindow::chooseMaterial(int index, bool partyConfirmed) {
+void PopupUnitEnchantWindow::chooseMaterial(int index) {
     const ItemDataUnitPtr& material = m_materials[index];
-    const bool confirmed = partyConfirmed || material->m_uniqueId == m_pendingPartyUnit;
+    const bool confirmed = material->m_uniqueId == m_pendingPartyUnit;
     if (!isStone(*material) && !confirmed &&
         standsIn(material->m_uniqueId, DeckType::Party1, DeckType::Party3)) {
         m_pendingPartyUnit = material->m_uniqueId;
@@ -545,14 +545,17 @@ void PopupUnitEnchantWindow::onPartyUnitConfirmed() {
     const auto place = std::ranges::find(m_materials, m_pendingPartyUnit, &ItemDataUnit::m_uniqueId);
     if (place == m_materials.end()) return;
     const int index = static_cast<int>(place - m_materials.begin());
-    if ((*place)->isEquip()) {
-        if (static_cast<int>(m_selection.size()) >= kMostMaterials) return;
-        if (isRateFull()) return kit::showMessage(kRateFull);
+    const bool roomLeft = static_cast<int>(m_selection.size()) < kMostMaterials;
+    if ((*place)->isEquip() && roomLeft && !isRateFull()) {
         // The party question has been answered: after the take-off the hero is chosen without it.
         m_pendingUnequipUnit = (*place)->m_uniqueId;
         return kit::ask(PopupType::AskUnequipMaterial, kTakeOffQuestion);
     }
-    __DoSelect(index, (*place)->m_uniqueId);
+    if ((*place)->isEquip() && roomLeft) {
+        kit::showMessage(kRateFull);
+    } else if (!(*place)->isEquip()) {
+        __DoSelect(index, (*place)->m_uniqueId);
+    }
     m_pendingPartyUnit.clear();
     m_pendingPartyIndex = -1;
     m_pendingUnequipUnit.clear();
@@ -583,8 +586,7 @@ void PopupUnitEnchantWindow::onUnequipConfirmed() {
 
 void PopupUnitEnchantWindow::onEquipmentTakenOff() {
     team().setNetworkUse(false);
-    const std::string unitId = std::exchange(m_pendingUnequipUnit, {});
-    const std::string partyUnit = m_pendingPartyUnit;
+    const std::string unitId = m_pendingUnequipUnit;
     const Vec2 offset = m_list->getContentOffset();
     std::vector<std::string> chosen;
     for (const auto& [index, uniqueId] : m_selection) chosen.push_back(uniqueId);
@@ -602,13 +604,10 @@ void PopupUnitEnchantWindow::onEquipmentTakenOff() {
     __RefreshMaterials();
     __RefreshSelectedIcon();
 
+    // Chosen as if tapped; a hero whose party question was answered is not asked again.
+    m_pendingUnequipUnit.clear();
     const auto place = std::ranges::find(m_materials, unitId, &ItemDataUnit::m_uniqueId);
-    if (!unitId.empty() && place != m_materials.end()) {
-        const int index = static_cast<int>(place - m_materials.begin());
-        if (!isSelected(index) && static_cast<int>(m_selection.size()) < kMostMaterials && !isRateFull()) {
-            chooseMaterial(index, unitId == partyUnit);
-        }
-    }
+    if (!unitId.empty() && place != m_materials.end()) _onSelectMaterial(static_cast<int>(place - m_materials.begin()));
     m_pendingPartyUnit.clear();
     m_pendingPartyIndex = -1;
     m_pendingUnequipUnit.clear();

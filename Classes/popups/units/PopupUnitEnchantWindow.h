@@ -74,7 +74,7 @@ private:
     int __GetCost() const;
 
     void _onSelectMaterial(int index);
-    void chooseMaterial(int index, bool partyConfirmed);
+    void chooseMaterial(int index);
     void __DoSelect(int index, const std::string& uniqueId);
     void __DoUnselect(int index, const std::string& uniqueId);
     void _onUnSelectUnit(int slot);
