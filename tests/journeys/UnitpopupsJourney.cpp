@@ -247,7 +247,9 @@ TEST_F(UnitpopupsJourney, EachSaleWarnsOfWhatIsRareAndTellsTheInventoryOfItsKind
         player.open(sale.popup);
         EXPECT_TRUE(player.sees(sale.message)) << static_cast<int>(sale.popup);
         EXPECT_TRUE(player.reads(UtilString::getNumberString(sale.sale.price)));
-        if (sale.sale.count > 1) EXPECT_TRUE(player.sees(kSelectedItems));
+        if (sale.sale.count > 1) {
+            EXPECT_TRUE(player.sees(kSelectedItems));
+        }
         if (sale.message == kRareHeroWarning) saveScreenshot("sell-unit");
         if (sale.popup == PopupType::SellSelectedItems) saveScreenshot("sell-several");
         player.tap(kCancel);

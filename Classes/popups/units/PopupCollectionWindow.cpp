@@ -191,6 +191,11 @@ void PopupCollectionWindow::__refreshGroupList() {
         kit::Button* tab = m_groupTabs->addTab(look, group.text1_id, {});
         tab->setPosition(Vec2{18, y} + tab->getContentCenter());
         tab->setTag(static_cast<int>(n));
+        // The badge stands on the tab's left; the caption keeps to the rest of it.
+        if (Label* caption = tab->getCaption()) {
+            caption->setPosition(tab->getContentWidth() / 2 + 4, tab->getContentHeight() / 2);
+            kit::setFittedText(*caption, group.text1_id, 10, tab->getContentWidth() - 12);
+        }
         if (!ownPictures) {
             for (Node* face : {tab->getNormalImage(), tab->getDisabledImage()}) {
                 if (face) face->setColor(TeamUIManager::getTierColor(group.tier));
