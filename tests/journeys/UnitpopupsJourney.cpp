@@ -2,9 +2,7 @@
 #include "data/items/ItemDataItem.h"
 #include "data/items/ItemDataManager.h"
 #include "data/player/GameDataManager.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "foundation/CookieManager.h"
-#include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
 #include "foundation/UtilString.h"
 #include "ui/PopupManager.h"
@@ -59,9 +57,22 @@ constexpr TextId kTakeOffQuestion{6983};
 constexpr TextId kEnchantButton{6904};
 constexpr TextId kConfirmEnchant{6915};
 constexpr TextId kHighestReached{710000318};
+constexpr TextId kHeroesMenu{58017};
+constexpr TextId kEnchantAction{6915};
+const Picture kWarriorTab{"team_unitlist_tab_warrior.png"};
 
 class UnitpopupsJourney : public Journey {
 protected:
+    UnitpopupsJourney() {
+        // The inventory's item side is another's work.
+        for (const char* unbuilt : {"__InitEquipSlotLayer", "__RefreshEquipSlotLayer", "__InitLeftEquipItemLayer",
+                                    "__InitLeftItemDiffLayer", "__InitLeftEnchantItemLayer", "__InitRightInvenLayer",
+                                    "__RefreshRightInvenLayer", "__InitRightItemLayer", "__InitRightEnchantItemLayer",
+                                    "__InitRightEquipmentLayer"}) {
+            allowUnbuilt(unbuilt);
+        }
+    }
+
     static void park(int templateId) { CookieManager::sharedCookieManager()->setItemInfo("", 0, 0, templateId, 0); }
 
     /// A second-tier warrior to enchant, a soul stone of its tier, and a rogue of the second party who wears a dagger.
@@ -78,15 +89,23 @@ protected:
                                          account.parties[1][1] = second->uniqueId;
                                          dagger->wornBy = second->uniqueId;
                                      }});
+        openEnchanting(player);
+        return player;
+    }
+
+    /// From the inventory, for the second-tier warrior.
+    void openEnchanting(const Player& player) {
         for (const ItemDataUnitPtr& unit : ItemDataManager::sharedItemDataManager()->getUnitItemDataList(1)) {
             if (unit->m_templateId == kSecondTierWarrior) m_target = unit->m_uniqueId;
         }
-        TeamUIManager::sharedTeamUIManager()->SetMainUniqueId(m_target);
-        // The inventory, which opens the enchanting, has its sheet loaded.
-        engine::SpriteFrameCache::get().addSheet("ui/ui_team.plist");
-        player.open(PopupType::UnitEnchant);
+        player.goTo(SceneType::Inventory);
         player.skipDialogues();
-        return player;
+        player.tap(kHeroesMenu);
+        player.tap(kWarriorTab);
+        player.tap(Picture{"hero_warrior_2.png"});
+        player.tap(kEnchantAction);
+        player.waitFor(PopupType::UnitEnchant);
+        player.skipDialogues();
     }
 
     server::Thing thingOf(const std::string& uniqueId) {
@@ -180,12 +199,7 @@ TEST_F(UnitpopupsJourney, EnchantingToTheHighestLevelClosesTheEnchanting) {
                                          if (thing.templateId == kSecondTierWarrior) thing.enchantLevel = 4;
                                      }
                                  }});
-    for (const ItemDataUnitPtr& unit : ItemDataManager::sharedItemDataManager()->getUnitItemDataList(1)) {
-        if (unit->m_templateId == kSecondTierWarrior) TeamUIManager::sharedTeamUIManager()->SetMainUniqueId(unit->m_uniqueId);
-    }
-    engine::SpriteFrameCache::get().addSheet("ui/ui_team.plist");
-    player.open(PopupType::UnitEnchant);
-    player.skipDialogues();
+    openEnchanting(player);
     player.tap(Picture{"hero_warrior_2.png"});
     EXPECT_TRUE(player.reads("2,400"));  // The fifth level's gold for one material.
     player.tap(kEnchantButton);
