@@ -63,16 +63,6 @@ const Picture kWarriorTab{"team_unitlist_tab_warrior.png"};
 
 class UnitpopupsJourney : public Journey {
 protected:
-    UnitpopupsJourney() {
-        // The inventory's item side is another's work.
-        for (const char* unbuilt : {"__InitEquipSlotLayer", "__RefreshEquipSlotLayer", "__InitLeftEquipItemLayer",
-                                    "__InitLeftItemDiffLayer", "__InitLeftEnchantItemLayer", "__InitRightInvenLayer",
-                                    "__RefreshRightInvenLayer", "__InitRightItemLayer", "__InitRightEnchantItemLayer",
-                                    "__InitRightEquipmentLayer"}) {
-            allowUnbuilt(unbuilt);
-        }
-    }
-
     static void park(int templateId) { CookieManager::sharedCookieManager()->setItemInfo("", 0, 0, templateId, 0); }
 
     /// A second-tier warrior to enchant, a soul stone of its tier, and a rogue of the second party who wears a dagger.
