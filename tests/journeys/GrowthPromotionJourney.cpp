@@ -27,6 +27,7 @@ constexpr int kWarrior4 = 110101014;
 constexpr int kRogue3 = 110102013;
 constexpr int kArcher3 = 110103013;
 constexpr int kRunedSword = 160401131;
+constexpr int kWarriorCard3 = 161008013;
 
 constexpr int kWarrior6 = 110101016;
 constexpr TextId kTranscend{720003000};
@@ -87,7 +88,6 @@ int filledSlots() {
 }
 
 TEST_F(GrowthJourney, AHeroIsPromotedWithThreeOfItsTierAndComesBackAsTheNextTier) {
-    allowUnbuiltItemSide();
     const Player player = logIn(promotionSeed(25000));
     player.goTo(SceneType::Inventory);
     team().SetMainUniqueId(mainWarrior(server().account()));
@@ -136,6 +136,36 @@ TEST_F(GrowthJourney, AHeroIsPromotedWithThreeOfItsTierAndComesBackAsTheNextTier
     player.tap(kOk);
     player.waitFor(SceneType::Inventory);
     EXPECT_EQ(shownInInventory(), promoted->uniqueId);
+}
+
+TEST_F(GrowthJourney, AHeroCardOfTheTierComesFirstAndIsUsedUpInAHerosPlace) {
+    const Player player = logIn({.gold = 20000, .more = [](server::World& world, server::Account& account) {
+                                     const std::string main = grant(world, account, kWarrior3);
+                                     thing(account, main).level = 30;
+                                     thing(account, main).enchantLevel = 5;
+                                     for (int archer = 0; archer < 3; ++archer) grant(world, account, kArcher3);
+                                     grant(world, account, kWarriorCard3);
+                                 }});
+    team().SetMainUniqueId(mainWarrior(server().account()));
+    player.goTo(SceneType::Promotion);
+    const auto& materials = promotionScreen().getMaterialList();
+    ASSERT_EQ(materials.size(), 3u);
+    EXPECT_EQ(materials[0]->m_templateId, kWarrior3);  // The card, as the hero that it stands for.
+    EXPECT_NE(ItemDataManager::sharedItemDataManager()->getItemDataEtcItem(materials[0]->m_uniqueId), nullptr);
+
+    player.tap(Picture{"b_samll_close_normal.png"});  // The first visit's hint lies over the list's corner.
+    player.tap(kWarriorIcon);
+    player.tap(Target(kArcherIcon).nth(0));
+    player.tap(Target(kArcherIcon).nth(1));
+    ASSERT_EQ(filledSlots(), 3);
+    player.tap(kPromote);
+    player.waitFor(PopupType::ConfirmPromotion);
+    player.tap(kPromote);
+    player.waitUntil([&] { return !server().requests(Command::UnitUpgrade).empty(); }, "the promotion");
+    player.settle();
+    const server::Account account = server().account();
+    EXPECT_EQ(std::ranges::count(account.things, kWarriorCard3, &server::Thing::templateId), 0);
+    EXPECT_EQ(std::ranges::count(account.things, kWarrior4, &server::Thing::templateId), 1);
 }
 
 TEST_F(GrowthJourney, ARefusedPromotionGivesBackTheChatAndARefusedUnequipLeavesTheSlotEmpty) {
@@ -187,7 +217,6 @@ std::string chosenTwin() {
 }
 
 TEST_F(GrowthJourney, AHeroOfTheHighestTierTranscendsWithItsTwinAndItsRewardComesByMail) {
-    allowUnbuiltItemSide();
     const Player player = logIn(transcendenceSeed(kFirstStepGold + 1000));
     const server::Account before = server().account();
     const std::string main = std::ranges::find(before.things, 30, &server::Thing::level)->uniqueId;

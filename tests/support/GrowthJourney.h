@@ -10,16 +10,6 @@
 
 class GrowthJourney : public Journey {
 protected:
-    /// The item side of the inventory is another's work.
-    void allowUnbuiltItemSide() {
-        for (const char* unbuilt :
-             {"__InitEquipSlotLayer", "__RefreshEquipSlotLayer", "__InitLeftEquipItemLayer", "__InitLeftItemDiffLayer",
-              "__InitLeftEnchantItemLayer", "__InitRightInvenLayer", "__RefreshRightInvenLayer", "__InitRightItemLayer",
-              "__InitRightEnchantItemLayer", "__InitRightEquipmentLayer"}) {
-            allowUnbuilt(unbuilt);
-        }
-    }
-
     /// The hero that the inventory shows; empty elsewhere.
     static std::string shownInInventory() {
         const auto* inventory = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneInventory>();
