@@ -30,6 +30,7 @@ constexpr TextId kMail{18};
 constexpr TextId kCancel{607};
 constexpr TextId kSoldOutToday{7623};
 constexpr TextId kEnergyTab{7639};
+constexpr TextId kDiamondTab{509};
 
 const Picture kFreeStone{"shop_summon_free.png"};
 const Picture kSingleStone{"shop_summon_single.png"};
@@ -249,6 +250,17 @@ TEST_F(ShopJourney, APurchaseCompleteNamesTheTicketAndPointsToTheMailbox) {
     EXPECT_TRUE(player.sees(Picture{"packageshop_img_package.png"}));
     EXPECT_TRUE(player.sees(kMail));
     saveScreenshot("shop-package-bought");
+}
+
+TEST_F(ShopJourney, AGuestIsToldOfLinkingOnceADay) {
+    const Player player = logIn({.level = 10});
+    player.open(PopupType::StoreDiamonds);
+    player.waitFor(PopupType::PlatformLogin);
+    player.pressBack();
+    player.tap(kGoldTab);
+    player.tap(kDiamondTab);
+    player.waitFor(kSecondPack);
+    EXPECT_FALSE(player.sees(PopupType::PlatformLogin));
 }
 
 TEST_F(ShopJourney, ARefusedPurchaseLeavesTheStoreUsableAfterTheErrorBox) {
