@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "foundation/CookieManager.h"
 #include "net/platform/PurchaseManager.h"
+#include "server/model/Events.h"
 #include "shop/PopupResourceWindow.h"
 #include "shop/SceneShop.h"
 #include "support/Journey.h"
@@ -134,6 +135,22 @@ TEST_F(ShopJourney, ShortOfDiamondsTheGuestBuysAPackWithItsFirstBonusThenSummons
     EXPECT_EQ(server().amount(server::Resource::Diamond), 400 + 525 + 250 - 900);
     EXPECT_EQ(CookieManager::sharedCookieManager()->getGachaResultInfoCount(), 0);
     EXPECT_TRUE(hall()->isEnable());
+}
+
+TEST_F(ShopJourney, ADiscountShowsOnItsStoneAndLowersThePricePaid) {
+    const Player player = logIn({.level = 10, .diamonds = 100, .more = [](server::World& world, server::Account&) {
+        server::scheduleEvent(world, server::EventType::ShopDiscount, world.now(), world.now() + server::kHour,
+                              server::object({{"note", "Heroes at a fifth off!"}, {"items", server::object({{"200010002", 20}})}}));
+    }, .scene = SceneType::Shop});
+    player.waitFor(Target("Heroes at a fifth off!"));
+    EXPECT_TRUE(player.sees(Target("80")));
+    EXPECT_TRUE(player.sees(Target("20% off")));
+    saveScreenshot("shop-discount");
+    player.tap(kSingleStone);
+    player.waitFor(PopupType::BuySummon);
+    player.tap(kDiamondBuy);
+    EXPECT_EQ(stepThroughSummons(player), 1);
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 20);
 }
 
 TEST_F(ShopJourney, TouchesHurryARareHeroOutAndBackWaitsForTheLastOne) {
