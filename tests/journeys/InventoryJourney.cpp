@@ -2,9 +2,13 @@
 // action buttons, and feeding experience items through to the level-up result.
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
+#include "data/player/ResourceManager.h"
+#include "net/NetworkManager.h"
+#include "server/model/Inventory.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/inventory/SceneInventory.h"
 #include "support/Journey.h"
+#include "ui/kit/Button.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -12,10 +16,19 @@ namespace {
 constexpr int kWarrior = 110101011;
 constexpr int kWarriorTier2 = 110101012;
 constexpr int kArcher = 110103011;
+constexpr int kAle = 161004001;  // 50 experience for 20 gold at level 1.
 
 const Picture kWarriorTab{"team_unitlist_tab_warrior.png"};
+const Picture kAleIcon{"item_mead_1.png"};
 constexpr TextId kItemsMenu{6};
 constexpr TextId kHeroesMenu{58017};
+constexpr TextId kLevelUpAction{6976};
+constexpr TextId kFeed{6958};
+constexpr TextId kAllStats{6850};
+constexpr TextId kSellHero{6852};
+constexpr TextId kPartyHeroNotForSale{6914};
+constexpr TextId kOk{610};
+constexpr int kUnitExpansionOffer = 58;
 
 class InventoryJourney : public Journey {
 protected:
@@ -28,7 +41,64 @@ protected:
         const ItemDataUnit* unit = screen().getDisplayedUnit();
         return unit ? unit->m_uniqueId : "";
     }
+
+    /// The starting recruit, as the server keeps it.
+    server::Thing recruit() {
+        for (const server::Thing& thing : server().account().things) {
+            if (thing.templateId == kWarrior) return thing;
+        }
+        throw JourneyStopped("no recruit");
+    }
 };
+
+TEST_F(InventoryJourney, FedAlesRunTheGaugeToThePredictedLevelAndTheLevelIsKept) {
+    earlierRun([this] {
+        const Player player = logIn({.gold = 1000, .things = {kAle, kAle, kAle}});
+        player.goTo(SceneType::Inventory);
+        player.tap(kWarriorTab);
+        player.tap(kLevelUpAction);
+        ASSERT_EQ(screen().getLeftLayer(), SceneInventory::kLeftLevelUp);
+        ASSERT_EQ(screen().getRightLayer(), SceneInventory::kRightLevelUp);
+
+        // One ale takes the recruit past the 40 experience of level 1, and 110 short of level 3.
+        player.tap(kAleIcon);
+        EXPECT_TRUE(player.reads("110 exp to the next level"));
+        EXPECT_TRUE(player.reads("1/5"));
+        saveScreenshot("inventory-level-up-chosen");
+
+        player.tap(kFeed);
+        EXPECT_TRUE(screen().isExpAnimation());
+        saveScreenshot("inventory-level-up-running");
+        player.waitFor(PopupType::ResultLevelUp);
+        EXPECT_FALSE(screen().isExpAnimation());
+        EXPECT_EQ(screen().getDisplayedUnit()->m_level, 2);
+        EXPECT_EQ(screen().getDisplayedUnit()->m_exp, 50);
+        EXPECT_EQ(recruit().level, 2);
+        EXPECT_EQ(server().amount(server::Resource::Gold), 1000 - 20);
+        saveScreenshot("inventory-level-up-result");
+    });
+
+    const Player player = logIn();
+    player.goTo(SceneType::Inventory);
+    player.tap(kWarriorTab);
+    EXPECT_EQ(screen().getDisplayedUnit()->m_level, 2);
+    EXPECT_EQ(ResourceManager::getInstance()->GetResource(ResourceType::Gold), 980);
+    EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getItemCount(kAle), 2);
+}
+
+TEST_F(InventoryJourney, TheHeroOfThePartyIsNotForSale) {
+    const Player player = logIn();
+    player.goTo(SceneType::Inventory);
+    player.tap(kHeroesMenu);
+    player.tap(kAllStats);
+    EXPECT_EQ(screen().getRightLayer(), SceneInventory::kRightStat);
+    player.tap(kSellHero);
+    EXPECT_TRUE(player.sees(kPartyHeroNotForSale));
+    saveScreenshot("inventory-party-hero-not-for-sale");
+    player.tap(kOk);
+    EXPECT_EQ(server().requests(Command::ShopSell).size(), 0U);
+    EXPECT_EQ(server().account().things.size(), 2U) << "the war machine and the recruit";
+}
 
 TEST_F(InventoryJourney, ClassTabsListTheirUnitsAndTheBackKeyLeaves) {
     const Player player = logIn({.things = {kWarriorTier2, kArcher}});
@@ -50,6 +120,72 @@ TEST_F(InventoryJourney, ClassTabsListTheirUnitsAndTheBackKeyLeaves) {
 
     player.pressBack();
     EXPECT_EQ(player.scene(), kBlankScene);
+}
+
+TEST_F(InventoryJourney, TheBackKeyEndsTheGaugeAtOnceButWaitsForTheReply) {
+    const Player player = logIn({.gold = 1000, .things = {kAle}});
+    player.goTo(SceneType::Inventory);
+    player.tap(kWarriorTab);
+    player.tap(kLevelUpAction);
+    player.tap(kAleIcon);
+
+    // The request is under way: the key leaves the mode alone, as its close button does.
+    auto* feed = dynamic_cast<kit::Button*>(Target(kFeed).findReachable()->getParent());
+    ASSERT_NE(feed, nullptr);
+    feed->tap();
+    ASSERT_TRUE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    ASSERT_FALSE(screen().isExpAnimation());
+    screen().onKeyReleased(engine::KeyCode::Back);
+    EXPECT_EQ(screen().getLeftLayer(), SceneInventory::kLeftLevelUp);
+
+    // The reply has come and the gauge runs: the key finishes it before it leaves the mode.
+    player.waitUntil([] { return screen().isExpAnimation(); }, "the gauge");
+    screen().onKeyReleased(engine::KeyCode::Back);
+    EXPECT_FALSE(screen().isExpAnimation());
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    EXPECT_EQ(screen().getDisplayedUnit()->m_level, 2);
+    EXPECT_EQ(screen().getDisplayedUnit()->m_exp, 50);
+    EXPECT_EQ(screen().getLeftLayer(), SceneInventory::kLeftUnit);
+    player.waitFor(PopupType::ResultLevelUp);
+}
+
+TEST_F(InventoryJourney, ARememberedTabWithoutUnitsOpensOnTheParty) {
+    const Player player = logIn();
+    TeamUIManager::sharedTeamUIManager()->setSelectedTeamSettingUnitCategory(3);  // No archer has joined.
+    player.goTo(SceneType::Inventory);
+    EXPECT_EQ(screen().getSelectedClass(), SceneInventory::kPartyTab);
+    EXPECT_FALSE(shownUnit().empty());
+}
+
+TEST_F(InventoryJourney, AnEmptyPlaceOfThePartyTakesNoTap) {
+    const Player player = logIn();
+    player.goTo(SceneType::Inventory);
+    const std::string shown = shownUnit();
+    player.tap(Target(Picture{"b_unit_empty.png"}).nth(0));
+    EXPECT_FALSE(player.sees(PopupType{kUnitExpansionOffer}));
+    EXPECT_EQ(shownUnit(), shown);
+}
+
+// A reply from elsewhere, here a numen's call, may bring every record anew and tell the screen nothing.
+TEST_F(InventoryJourney, TheScreenFollowsRecordsThatAReplyHasReplaced) {
+    const Player player = logIn();
+    player.goTo(SceneType::Inventory);
+    Json::Value inven;
+    server().edit([&](server::World& world, server::Account& account) {
+        for (server::Thing& thing : account.things) {
+            if (thing.templateId == kWarrior) thing.level = 7;
+        }
+        inven = server::Inventory(world, account).entries();
+    });
+    server().answerWith(Command::CallNumen, server::toText(server::object({{"inven", inven}})));
+    NetworkManager::sharedNetworkManager()->requestCallNumen(0);
+    player.settle();
+
+    player.tap(kHeroesMenu);
+    ASSERT_NE(screen().getDisplayedUnit(), nullptr);
+    EXPECT_EQ(screen().getDisplayedUnit(),
+              ItemDataManager::sharedItemDataManager()->getItemData(shownUnit()).get());
+    EXPECT_EQ(screen().getDisplayedUnit()->m_level, 7);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/modes/TempleManager.h"
 #include "data/modes/WorldBossManager.h"
 #include "data/player/GameDataManager.h"
+#include "foundation/CookieManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/rewards/AchievementManager.h"
 #include "data/rewards/AdventureDataManager.h"
@@ -214,6 +215,8 @@ void GameDataManager::resetAccount() {
     m_level = 1;
     m_maxStage = 1;
     m_buffs.clear();
+    // Until the first game data the level-up's target stays at 1; from then on each reply sets it.
+    CookieManager::sharedCookieManager()->setToLevel(0);
 }
 
 void GameDataManager::readProfile(const Json::Value& data) {

@@ -114,6 +114,7 @@ void SceneInventory::initScene() {
     }
     SpriteFrameCache::get().addSheet(kSheet);
 
+    // The modes' panels lie over the menu tabs, and the displayed unit over the panels.
     for (Layer*& layer : m_pLeftLayer) layer = addChild(make<Layer>(), 5);
     for (Layer*& layer : m_pRightLayer) layer = addChild(make<Layer>(), 5);
     for (Layer* layer : m_pLeftLayer) layer->setVisible(false);
@@ -156,7 +157,7 @@ void SceneInventory::initScene() {
     __RefreshUnitCount();
     m_nLeftLayer = kLeftUnit;
     m_nRightLayer = kRightUnit;
-    __SelectClass(team().getSelectedTeamSettingUnitCategory());
+    __SelectClass(__TabToOpen(team().getSelectedTeamSettingUnitCategory()));
     __SelectMenu(team().getInventorySelectedMenu());
 
     if (team().getProgressGuideDataID() == kLevelUpGuideEntry) {
@@ -327,6 +328,7 @@ void SceneInventory::__InitRightLayers(int kind) {
     __PlaceResourceCounters(0);
     if (m_sideButton) m_sideButton->setVisible(true);
     if (m_chatButton) m_chatButton->setVisible(true);
+    for (kit::Button* menu : m_pMenuButton) menu->setVisible(kind != kRightLevelUp && kind != kRightEnchant);
     __HideGoldCost();
 
     const auto forgetOffset = [this] { m_ptSavedInvenOffset = {-1, 0}; };
@@ -376,8 +378,8 @@ void SceneInventory::__InitRightLayers(int kind) {
 void SceneInventory::onKeyReleased(KeyCode key) {
     if (key != KeyCode::Back || !isEnable()) return;
     // While a request is in flight the modes' close buttons take no tap, and nor does the key: the reply reads what
-    // the mode has chosen.
-    if (team().isNetworkUse()) return;
+    // the mode has chosen. The level-up's gauge keeps the flag after its reply has come, and the key ends it early.
+    if (team().isNetworkUse() && !m_bExpAnimation) return;
     __FindRecordsAgain();
     __OnBackKey();
 }

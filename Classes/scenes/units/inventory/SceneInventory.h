@@ -229,6 +229,7 @@ private:
 
     // Unit list, class tabs and selection
     void __LoadUnitList(int tab);
+    int __TabToOpen(int remembered);
     void __InitClassTab();
     void __SelectClass(int tab);
     void _onSelectClass(int tab);

@@ -81,7 +81,10 @@ void SceneInventory::__InitInvenLayer() {
                               .outline = true, .z = 4})
             ->setTag(kSlotCountTag);
         kit::label(slot, "", {.at = {22, 30}, .size = 10, .outline = true, .z = 4})->setTag(kSlotEnchantTag);
-        kit::image(slot, "ui_nonpack/item_slot_disable.png", {.at = middle, .z = 5})->setTag(kSlotDimTag);
+        // The item stays in sight under the dimmer.
+        Sprite* dim = kit::image(slot, "ui_nonpack/item_slot_disable.png", {.at = middle, .z = 5});
+        dim->setTag(kSlotDimTag);
+        dim->setOpacity(150);
         kit::image(slot, "ui_nonpack/common_check_yellow.png", {.at = middle, .z = 6})->setTag(kSlotCheckTag);
         NineSlice* fresh = TeamUIManager::MakeNewBadge();
         slot->addChild(fresh, 7, kSlotNewTag);

@@ -61,6 +61,7 @@ constexpr int kCaptionTag = 509;
 constexpr int kCounterPlateTag = 900;
 constexpr int kCounterTag = 901;
 constexpr int kGaugeTag = 510;
+constexpr int kButtonGoldTag = 511;
 constexpr int kCounterBoxTag = 902;
 
 constexpr float kBarWidth = 126;
@@ -102,9 +103,10 @@ void SceneInventory::__InitLeftLevelUpUnitLayer() {
     const Size size = panel->getContentSize();
     const auto at = [&](float x, float y) { return Vec2{x, y} - middle + size.center(); };
 
-    Sprite* title = kit::image(panel, "ui_nonpack/generalpopup_title.png", at(middle.x, 294));
-    kit::label(title, kLevelUpTitle, {.at = title->getContentCenter(), .size = 19, .color = palette::kGold,
-                                      .fit = title->getContentWidth() - 24});
+    // The title stands across the panel's top edge, where the menu tabs are while no mode is open.
+    Sprite* title = kit::image(panel, "ui_nonpack/generalpopup_title.png", {.at = at(middle.x, 290), .scale = 0.8f});
+    kit::label(title, kLevelUpTitle, {.at = {title->getContentWidth() / 2, 42}, .size = 19, .color = palette::kGold,
+                                      .fit = title->getContentWidth() - 40});
     kit::button(panel, kit::kCloseButton, {size.width - 10, size.height - 10},
                 on(&SceneInventory::_onCloseLevelUpUnit));
 
@@ -115,7 +117,7 @@ void SceneInventory::__InitLeftLevelUpUnitLayer() {
     panel->addChild(arrow, 1, kArrowTag);
     Label* level = kit::label(panel, "1", {.size = 13, .color = palette::kGold, .outline = true});
     level->setTag(kPredictedTag);
-    kit::lineUp({caption, arrow, level}, at(middle.x, 277), anchor::kCenter, 4);
+    kit::lineUp({caption, arrow, level}, at(middle.x, 276), anchor::kCenter, 4);
 
     Sprite* track = kit::image(panel, "ui_nonpack/unit_grow_xp_gauge_bg.png", at(middle.x, 152));
     track->setTag(kGaugeTag);
@@ -131,7 +133,7 @@ void SceneInventory::__InitLeftLevelUpUnitLayer() {
     auto* button = kit::button(panel, kit::kWideConfirmButton, at(middle.x + 1, 125), on(&SceneInventory::_onLevelup));
     button->setTag(kButtonTag);
     Sprite* gold = kit::sprite("ui_nonpack/common_icon_rsc_gold.png");
-    button->addChild(gold);
+    button->addChild(gold, 1, kButtonGoldTag);
     Label* cost = kit::label(button, "0", {.size = 13, .color = palette::kDarkBrown});
     cost->setTag(kCostTag);
     Label* label = kit::label(button, kLevelUpCaption, {.size = 13, .color = palette::kDarkBrown});
@@ -142,8 +144,8 @@ void SceneInventory::__InitLeftLevelUpUnitLayer() {
 void SceneInventory::__InitRightLevelUpUnitLayer() {
     Layer* layer = m_pRightLayer[kRightLevelUp];
     const float middle = m_winSize.width / 2 + 146;
-    kit::label(layer, kListTitle, {.at = {middle, 277}, .size = 12});
     Sprite* plate = kit::image(layer, "ui_nonpack/inventory_bg.png", {middle, 195});
+    kit::label(layer, kListTitle, {.at = {middle, 276}, .size = 12, .color = palette::kGold});
     plate->setTag(kCounterPlateTag);
     Sprite* amount = kit::image(plate, "ui_nonpack/inventory_amount_normal.png",
                                 {plate->getContentWidth() - 30, 13});
@@ -324,6 +326,8 @@ void SceneInventory::__RefreshLevelUpCost(bool withOpacity) {
     const int cost = m_pDisplayedUnit && m_pDisplayedUnit->isMaxUnitLevel() ? 0 : __LevelUpCost();
     auto* costLabel = button->getChildByTag<Label>(kCostTag);
     costLabel->setText(UtilString::getNumberString(cost));
+    kit::lineUp({button->getChildByTag<Sprite>(kButtonGoldTag), costLabel, button->getChildByTag<Label>(kCaptionTag)},
+                button->getContentCenter(), anchor::kCenter, 4);
     const bool affordable = ResourceManager::getInstance()->IsEnough(ResourceType::Gold, cost, false);
     const Color3 colour = affordable ? palette::kDarkBrown : palette::kRed;
     costLabel->setColor(colour);

@@ -117,7 +117,7 @@ std::pair<std::string, std::string> sheetTexts(int kind, double base, double ful
 }  // namespace
 
 void SceneInventory::__InitUnitLayer() {
-    m_pUnitLayer = addChild(make<Layer>(), 4);
+    m_pUnitLayer = addChild(make<Layer>(), 6);
     m_pUnitLayer->setPosition({m_winSize.width / 2 - 120, 140});
     m_pUnitLayer->addChild(make<Node>(), 3, kUnitStarsTag);
     Sprite* plate = kit::image(m_pUnitLayer, "ui_nonpack/unit_lvl_l_bg.png", {.z = 3});
@@ -146,7 +146,7 @@ void SceneInventory::__InitLeftUnitLayer() {
     kit::button(layer,
                 {.image = "ui_nonpack/common_btn_unitdiscussion_normal.png",
                  .pressed = "ui_nonpack/common_btn_unitdiscussion_tap.png"},
-                {middle - 228, 270}, on(&SceneInventory::_onDebate));
+                {middle - 165, 274}, on(&SceneInventory::_onDebate));
     Sprite* plate = kit::image(layer, "ui_nonpack/inventory_equipstat_bg.png", {middle - 120, 123});
     plate->setTag(kTitlePlateTag);
     kit::label(plate, "", {.at = plate->getContentCenter(), .size = 9, .color = palette::kGold})

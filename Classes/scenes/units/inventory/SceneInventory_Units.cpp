@@ -151,6 +151,11 @@ void SceneInventory::__LoadUnitList(int tab) {
 
 // Class tabs
 
+int SceneInventory::__TabToOpen(int remembered) {
+    // The tab is remembered across servers and accounts, and this account may own no unit that it lists.
+    return remembered != kPartyTab && unitsOfTab(remembered).empty() ? kPartyTab : remembered;
+}
+
 void SceneInventory::__InitClassTab() {
     const float first = m_winSize.width / 2 - 4 * kTabStep;
     for (int tab = 0; tab < kClassTabCount; ++tab) {
