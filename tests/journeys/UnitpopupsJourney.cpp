@@ -60,6 +60,8 @@ constexpr TextId kHighestReached{710000318};
 constexpr TextId kHeroesMenu{58017};
 constexpr TextId kEnchantAction{6915};
 const Picture kWarriorTab{"team_unitlist_tab_warrior.png"};
+constexpr TextId kStatSheet{6850};
+constexpr TextId kSellHero{6852};
 
 class UnitpopupsJourney : public Journey {
 protected:
@@ -263,6 +265,26 @@ TEST_F(UnitpopupsJourney, EachSaleWarnsOfWhatIsRareAndTellsTheInventoryOfItsKind
         EXPECT_EQ(std::exchange(g_heard, {}), std::vector{sale.code});
         EXPECT_TRUE(player.popups().empty());
     }
+}
+
+TEST_F(UnitpopupsJourney, ARareHeroIsSoldFromTheInventoryAfterItsWarning) {
+    constexpr int kFourthTierRogue = 110102014;
+    const Player player = logIn({.level = 20, .gold = 100, .things = {kRogue, kFourthTierRogue}});
+    player.goTo(SceneType::Inventory);
+    player.skipDialogues();
+    player.tap(kHeroesMenu);
+    player.tap(Picture{"team_unitlist_tab_rogue.png"});
+    player.tap(Picture{"hero_rogue_4.png"});
+    player.tap(kStatSheet);
+    player.tap(kSellHero);
+    player.waitFor(PopupType::SellUnit);
+    EXPECT_TRUE(player.sees(kRareHeroWarning));
+    saveScreenshot("sell-from-inventory");
+    player.tap(kSell);
+    player.waitUntil([this] { return !server().requests(Command::ShopSell).empty(); });
+    player.settle();
+    EXPECT_GT(server().amount(server::Resource::Gold), 100);
+    EXPECT_FALSE(player.sees(PopupType::SellUnit));
 }
 
 TEST_F(UnitpopupsJourney, ACompleteOutfitIsClaimedOnceAndStampedInTheCollection) {
