@@ -4,6 +4,8 @@
 #include "data/player/GameDataManager.h"
 #include "foundation/CookieManager.h"
 #include "support/Journey.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/TemplateManager.h"
 #include "foundation/UtilString.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
@@ -65,6 +67,12 @@ constexpr TextId kSellHero{6852};
 
 class UnitpopupsJourney : public Journey {
 protected:
+    /// The combat power that the hero information shows at a level.
+    static std::string powerAt(int templateId, int level) {
+        const CharacterTemplate* row = TemplateManager::sharedTemplateManager()->findCharacterTemplate(templateId);
+        return UtilString::getNumberString(static_cast<int>(std::lround(row->getPow(level, 0))));
+    }
+
     static void park(int templateId) { CookieManager::sharedCookieManager()->setItemInfo("", 0, 0, templateId, 0); }
 
     /// A second-tier warrior to enchant, a soul stone of its tier, and a rogue of the second party who wears a dagger.
@@ -116,11 +124,11 @@ TEST_F(UnitpopupsJourney, TheHeroInformationFollowsItsSlidersAndStepsThroughTheC
     player.open(PopupType::UnitInfo);
     EXPECT_TRUE(player.reads("/40"));
     EXPECT_TRUE(player.reads("+10"));
-    const std::string power = sight::texts().back();
+    EXPECT_TRUE(player.reads(powerAt(kTopWarrior, 1)));
 
     const engine::Vec2 level = player.reach(Target(kThumb).nth(0));
-    player.drag(level, level + engine::Vec2{90, 0});
-    EXPECT_TRUE(player.reads("40"));
+    player.drag(level, level + engine::Vec2{110, 0});
+    EXPECT_TRUE(player.reads(powerAt(kTopWarrior, 40)));
     player.tap(kDetails);
     saveScreenshot("unit-info-details");
     player.pressBack();
@@ -143,10 +151,10 @@ TEST_F(UnitpopupsJourney, AHeroIsEnchantedWithTheMaterialsThatThePlayerChoosesAn
     const Target rogue = Target(Picture{"hero_rogue_1.png"}).nth(0);
     player.hold(rogue, 1.5f);
     player.waitFor(PopupType::UnitInfo);
-    const std::string before = Target(TextId{84001}).describe();
+    EXPECT_TRUE(player.reads(powerAt(kRogue, 1)));
     const engine::Vec2 level = player.reach(Target(kThumb).nth(0));
-    player.drag(level, level + engine::Vec2{90, 0});
-    EXPECT_TRUE(player.reads("30"));
+    player.drag(level, level + engine::Vec2{110, 0});
+    EXPECT_TRUE(player.reads(powerAt(kRogue, 30)));
     player.pressBack();
     EXPECT_EQ(player.popups(), std::vector{PopupType::UnitEnchant});
 
