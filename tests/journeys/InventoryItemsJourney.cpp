@@ -2,6 +2,7 @@
 // automatic equipping, enchanting a worn piece through a failure and a success, and selling from the grid.
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
+#include "foundation/Text.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/inventory/SceneInventory.h"
 #include "server/model/Inventory.h"
@@ -258,6 +259,52 @@ TEST_F(InventoryItemsJourney, WhatAHeroWearsAndItsEnchantOutlastARestart) {
     EXPECT_EQ(sword.m_strengthenLevel, 1);
     EXPECT_TRUE(ItemDataManager::sharedItemDataManager()->getEquipItemDataList().empty());
     EXPECT_EQ(server().amount(server::Resource::Gold), gold);
+}
+
+TEST_F(InventoryItemsJourney, HornsCallHeroesWhileThereIsRoomAndTokensAndDraughtsAreUsedUp) {
+    constexpr int kWarriorHorn = 160702001;
+    constexpr int kOre = 161005013;
+    constexpr int kDraught = 160917001;
+    constexpr int kTicket = 161006013;
+    constexpr TextId kNoRoomForHeroes{6875};
+    constexpr TextId kBoostActive{720000377};
+    // The warrior and 57 more leave two places in the barracks of 60, too few for three horns.
+    std::vector<int> things(57, kFirstHero + 1000);
+    for (const int item : {kWarriorHorn, kWarriorHorn, kWarriorHorn, kOre, kDraught, kTicket}) things.push_back(item);
+    const Player player = logIn({.things = things});
+    player.goTo(SceneType::Inventory);
+
+    player.tap(Target(iconOf(kWarriorHorn)).nth(0));
+    player.tap("Summon all 3");
+    EXPECT_TRUE(player.sees(kNoRoomForHeroes));
+    player.pressBack();
+    player.settle();
+    player.tap(TextId{573});
+    player.waitFor(PopupType::Acquire);
+    player.pressBack();
+    player.settle();
+    EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getSameItemCount(kWarriorHorn), 2);
+    EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getUnitItemDataList(1).size(), 2U);
+    EXPECT_EQ(screen().getRightLayer(), SceneInventory::kRightInven);
+
+    player.tap(iconOf(kOre));
+    player.tap(TextId{6974});
+    player.settle();
+    EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getSameItemCount(kOre), 0);
+    EXPECT_EQ(screen().getRightLayer(), SceneInventory::kRightInven);
+
+    player.tap(iconOf(kDraught));
+    player.tap(TextId{6991});
+    player.waitFor(PopupType::AskUseBuffItem);
+    player.tap(TextId{610});
+    player.settle();
+    EXPECT_TRUE(player.reads(formatText(kBoostActive)));
+    EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getSameItemCount(kDraught), 0);
+
+    player.tap(iconOf(kTicket));
+    player.tap(kUse);
+    player.waitFor(PopupType::Selection);
+    saveScreenshot("inventory-ticket");
 }
 
 TEST_F(InventoryItemsJourney, AnOverfilledStorehouseShowsItsFullRowsAndSellModeKeepsToThem) {
