@@ -307,6 +307,27 @@ TEST_F(InventoryItemsJourney, HornsCallHeroesWhileThereIsRoomAndTokensAndDraught
     saveScreenshot("inventory-ticket");
 }
 
+TEST_F(InventoryItemsJourney, TheCapacityPlateEnlargesTheStorehouseUntilItIsAsLargeAsItCanBe) {
+    const Player player = logIn({.diamonds = 1000, .things = {kAle}, .more = [](server::World&, server::Account& account) {
+        account.itemInventoryUnlocks = 11;
+    }});
+    player.goTo(SceneType::Inventory);
+    EXPECT_FALSE(player.reads("MAX"));
+    player.tap("1/280");
+    player.waitFor(PopupType::ConfirmExtendItemInventory);
+    player.tap(TextId{6870});
+    player.settle();
+    EXPECT_TRUE(player.reads("1/300")) << "the grid has the new size";
+    EXPECT_TRUE(player.reads("MAX"));
+    EXPECT_EQ(screen().getRightLayer(), SceneInventory::kRightInven);
+
+    player.pressBack();  // The message of the slots gained.
+    player.settle();
+    player.tap("1/300");
+    EXPECT_TRUE(player.reads("as large as it can be"));
+    EXPECT_FALSE(player.sees(PopupType::ConfirmExtendItemInventory));
+}
+
 TEST_F(InventoryItemsJourney, AnOverfilledStorehouseShowsItsFullRowsAndSellModeKeepsToThem) {
     // Rewards have brought more than even the largest storehouse has slots for.
     const Player player = logIn({.things = std::vector<int>(301, kWornSword)});
