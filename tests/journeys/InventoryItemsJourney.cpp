@@ -328,6 +328,52 @@ TEST_F(InventoryItemsJourney, TheCapacityPlateEnlargesTheStorehouseUntilItIsAsLa
     EXPECT_FALSE(player.sees(PopupType::ConfirmExtendItemInventory));
 }
 
+TEST_F(InventoryItemsJourney, ItemsAreSoldFromTheGridTheirDetailAndTheWornPanel) {
+    constexpr int kWornRing = 160405111;
+    const Player player =
+        logIn({.gold = 1000, .things = {kWornSword, kWornHelm, kAle, kWornRing}, .more = [](server::World&, server::Account& account) {
+                   for (server::Thing& thing : account.things) {
+                       if (thing.templateId == kWornRing) thing.wornBy = account.party()[0], thing.wornSlot = 4;
+                   }
+               }});
+    const int sword = rowOf(kWornSword).sell_value;
+    player.goTo(SceneType::Inventory);
+    player.tap(kSell);
+    player.tap(iconOf(kWornSword));
+    player.tap(iconOf(kWornHelm));
+    EXPECT_TRUE(player.reads(fmt::format("+{}", 2 * sword)));
+    saveScreenshot("inventory-selling");
+    player.tap(kSellChosen);
+    player.waitFor(PopupType::SellSelectedItems);
+    saveScreenshot("inventory-sell-popup");
+    player.tap(kSellChosen);
+    player.settle();
+    EXPECT_EQ(server().amount(server::Resource::Gold), 1000 + 2 * sword);
+    EXPECT_TRUE(player.reads(fmt::format("Sold for {} gold.", 2 * sword)));
+    ASSERT_EQ(ItemDataManager::sharedItemDataManager()->getInvenItemDataList().size(), 1U);
+
+    // One from its detail, which gives way to the grid.
+    player.tap(iconOf(kAle));
+    player.tap(kSellChosen);
+    player.waitFor(PopupType::SellItem);
+    player.tap(Target(kSellChosen));
+    player.settle();
+    EXPECT_TRUE(ItemDataManager::sharedItemDataManager()->getInvenItemDataList().empty());
+    EXPECT_EQ(screen().getRightLayer(), SceneInventory::kRightInven);
+
+    // The worn one, from its panel.
+    player.tap(Picture{"team_unit_equip_icon_05.png"});
+    ASSERT_EQ(screen().getLeftLayer(), SceneInventory::kLeftEquipItem);
+    player.tap(leftmost(kSellChosen));
+    player.waitFor(PopupType::SellEquippedItem);
+    player.tap(kSellChosen);
+    player.settle();
+    EXPECT_EQ(screen().getLeftLayer(), SceneInventory::kLeftUnit);
+    EXPECT_EQ(screen().getDisplayedUnit()->m_items[4].m_templateId, 0);
+    EXPECT_EQ(server().amount(server::Resource::Gold),
+              1000 + 2 * sword + rowOf(kAle).sell_value + rowOf(kWornRing).sell_value);
+}
+
 TEST_F(InventoryItemsJourney, AnOverfilledStorehouseShowsItsFullRowsAndSellModeKeepsToThem) {
     // Rewards have brought more than even the largest storehouse has slots for.
     const Player player = logIn({.things = std::vector<int>(301, kWornSword)});
