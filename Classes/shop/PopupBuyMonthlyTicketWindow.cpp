@@ -40,10 +40,12 @@ const ShopTemplate* storedRow() {
 void PopupBuyMonthlyTicketWindow::initWindow() {
     PopupBaseWindow::initWindow();
     m_layer = kit::group(this, {0, -winSize().height / 2});
+    // A window behind the ticket's lines, which would float on the backdrop otherwise.
+    kit::image(m_layer, "ui_nonpack/common_systempopup_bg.png", {.at = {0, 160}, .z = -1});
     kit::button(m_layer, kit::kPlainButton, kCancel, {-69, 64}, [this] { onCancel(); });
     auto* buy = kit::button(m_layer, {.image = "ui_nonpack/b_big_256px_dia_normal.png", .overlay = kit::kWideButtonTap},
                             {46, 64}, [this] { onBuy(); });
-    kit::label(buy, kPurchase, {.at = {120, 20}, .size = 15, .color = palette::kBlack, .anchor = anchor::kRight});
+    kit::label(buy, kPurchase, {.at = {120, 20}, .size = 15, .color = palette::kBlack, .anchor = anchor::kRight, .fit = 52});
 
     kit::image(m_layer, "ui_nonpack/item_dia07_big.png", {0, 215});
     kit::label(m_layer, kTicket, {.at = {0, 250}, .size = 15});

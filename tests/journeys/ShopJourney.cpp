@@ -32,6 +32,10 @@ constexpr TextId kCancel{607};
 constexpr TextId kSoldOutToday{7623};
 constexpr TextId kEnergyTab{7639};
 constexpr TextId kDiamondTab{509};
+constexpr TextId kFirstBuy{720000730};
+constexpr TextId kTicketDescription{7640};
+constexpr int kSecondPackRow = 200030002;
+constexpr int kMonthlyTicketRow = 200050001;
 
 const Picture kFreeStone{"shop_summon_free.png"};
 const Picture kSingleStone{"shop_summon_single.png"};
@@ -267,6 +271,24 @@ TEST_F(ShopJourney, APurchaseCompleteNamesTheTicketAndPointsToTheMailbox) {
     EXPECT_TRUE(player.sees(Picture{"packageshop_img_package.png"}));
     EXPECT_TRUE(player.sees(kMail));
     saveScreenshot("shop-package-bought");
+}
+
+TEST_F(ShopJourney, AConfirmedPackListsItsFirstPurchaseBonusAndTheTicketItsDays) {
+    const Player player = logIn({.level = 10});
+    PopupManager::sharedPopupManager()->setBuyItemShopID(kSecondPackRow);
+    player.open(PopupType::BuyResource);
+    EXPECT_TRUE(player.sees(kFirstBuy));
+    EXPECT_TRUE(player.reads("775"));
+    saveScreenshot("shop-confirm-pack");
+    player.tap(kCancel);
+    EXPECT_EQ(PopupManager::sharedPopupManager()->getBuyItemShopID(), 0);
+
+    PopupManager::sharedPopupManager()->setBuyItemShopID(kMonthlyTicketRow);
+    player.open(PopupType::BuyMonthlyTicket);
+    EXPECT_TRUE(player.sees(kTicketDescription));
+    saveScreenshot("shop-confirm-ticket");
+    player.tap(kCancel);
+    EXPECT_EQ(PopupManager::sharedPopupManager()->getBuyItemShopID(), kMonthlyTicketRow);
 }
 
 TEST_F(ShopJourney, AGuestIsToldOfLinkingOnceADay) {
