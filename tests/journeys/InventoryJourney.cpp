@@ -17,6 +17,7 @@ constexpr int kWarrior = 110101011;
 constexpr int kWarriorTier2 = 110101012;
 constexpr int kArcher = 110103011;
 constexpr int kAle = 161004001;  // 50 experience for 20 gold at level 1.
+constexpr int kWornSword = 160401111;
 
 const Picture kWarriorTab{"team_unitlist_tab_warrior.png"};
 const Picture kAleIcon{"item_mead_1.png"};
@@ -29,6 +30,8 @@ constexpr TextId kSellHero{6852};
 constexpr TextId kPartyHeroNotForSale{6914};
 constexpr TextId kOk{610};
 constexpr int kUnitExpansionOffer = 58;
+constexpr TextId kEnchantItem{6805};
+constexpr TextId kPartyNumber{720000831};
 
 class InventoryJourney : public Journey {
 protected:
@@ -92,6 +95,7 @@ TEST_F(InventoryJourney, TheHeroOfThePartyIsNotForSale) {
     player.tap(kHeroesMenu);
     player.tap(kAllStats);
     EXPECT_EQ(screen().getRightLayer(), SceneInventory::kRightStat);
+    saveScreenshot("inventory-stat-sheet");
     player.tap(kSellHero);
     EXPECT_TRUE(player.sees(kPartyHeroNotForSale));
     saveScreenshot("inventory-party-hero-not-for-sale");
@@ -186,6 +190,33 @@ TEST_F(InventoryJourney, TheScreenFollowsRecordsThatAReplyHasReplaced) {
     EXPECT_EQ(screen().getDisplayedUnit(),
               ItemDataManager::sharedItemDataManager()->getItemData(shownUnit()).get());
     EXPECT_EQ(screen().getDisplayedUnit()->m_level, 7);
+}
+
+TEST_F(InventoryJourney, LeavingTheItemEnchantByTheBackKeyWakesThePartyPanel) {
+    const auto wearSword = [](server::World&, server::Account& account) {
+        std::string recruit;
+        for (const server::Thing& thing : account.things) {
+            if (thing.templateId == kWarrior) recruit = thing.uniqueId;
+        }
+        for (server::Thing& thing : account.things) {
+            if (thing.templateId == kWornSword) thing.wornBy = recruit;
+        }
+    };
+    const Player player = logIn({.things = {kWornSword}, .more = wearSword});
+    player.goTo(SceneType::Inventory);
+    player.tap(Picture{"item_sword_1.png"});
+    ASSERT_EQ(screen().getLeftLayer(), SceneInventory::kLeftEquipItem);
+    // The worn item's panel stands left of the action buttons, whose unit enchant reads the same.
+    std::vector<engine::Node*> captions = Target(kEnchantItem).findAll();
+    ASSERT_FALSE(captions.empty());
+    std::ranges::sort(captions, {}, [](engine::Node* node) { return sight::middleOf(*node).x; });
+    player.tap(sight::middleOf(*captions.front()));
+    ASSERT_EQ(screen().getLeftLayer(), SceneInventory::kLeftEnchant);
+
+    player.pressBack();
+    EXPECT_EQ(screen().getLeftLayer(), SceneInventory::kLeftUnit);
+    player.tap(kPartyNumber);
+    EXPECT_TRUE(player.sees(PopupType::PartyEdit));
 }
 
 }  // namespace

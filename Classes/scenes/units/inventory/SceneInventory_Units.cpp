@@ -168,7 +168,8 @@ void SceneInventory::__InitClassTab() {
         button->setZOrder(6);
         const Vec2 middle = button->getContentCenter();
         if (tab == kPartyTab) {
-            kit::label(button, kPartyTabCaption, {.at = middle, .size = 10, .fit = 46})->setTag(kTabLabelTag);
+            kit::label(button, kPartyTabCaption, {.at = middle, .size = 9, .box = {46, 0}, .align = HAlign::Center})
+                ->setTag(kTabLabelTag);
         } else if (tab == kAllUnitsTab) {
             kit::label(button, kAllUnitsCaption, {.at = middle + Vec2{0, 5}, .size = 9, .fit = 46})
                 ->setTag(kTabLabelTag);
