@@ -211,6 +211,24 @@ TEST_F(UnitpopupsJourney, EnchantingToTheHighestLevelClosesTheEnchanting) {
     EXPECT_TRUE(player.sees(kHighestReached));
 }
 
+TEST_F(UnitpopupsJourney, AnEinherjarsSkillNamesItsBerserkersBesideItWhereTheyDiffer) {
+    constexpr int kEinherjarWarrior = 110101125;
+    const Player player = logIn({.level = 20});
+    park(kEinherjarWarrior);
+    player.open(PopupType::UnitInfo);
+    bool both = false;
+    player.hold(Picture{"skill_einherjar_entrance.png"}, 0.5f, [&] {
+        both = player.reads("Valhalla's Call") && player.reads("Berserker's Leap");
+        saveScreenshot("unit-info-einherjar");
+    });
+    EXPECT_TRUE(both);
+    bool alone = false;
+    player.hold(Picture{"skill_warrior_attack.png"}, 0.5f, [&] {
+        alone = player.reads("Sword Stroke") && !player.reads("Berserker's Leap");
+    });
+    EXPECT_TRUE(alone);  // The berserker's attack is the same one.
+}
+
 TEST_F(UnitpopupsJourney, TheItemInformationShowsTheOptionsAndTheEnchantLimit) {
     const Player player = logIn({.level = 20, .things = {kRunedSword}});
     park(kRunedSword);

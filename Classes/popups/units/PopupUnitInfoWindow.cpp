@@ -181,7 +181,10 @@ void PopupUnitInfoWindow::__InitInfoLayer() {
     for (int slot = 0; slot < kSkillSlots; ++slot) {
         Sprite* icon = kit::image(m_background, kSkillNull,
                                   {.at = {242.0f + 34.0f * static_cast<float>(slot), 131}, .scale = 0.8f});
+        // Over the icon while it is held; see-through, so that the skill stays in sight.
         Sprite* tap = kit::overlay(icon, "ui_nonpack/skill_tap.png", 1);
+        tap->setScale(icon->getContentWidth() / std::max(1.0f, tap->getContentWidth()));
+        tap->setOpacity(110);
         tap->setTag(14);
         tap->setVisible(false);
         m_skillIcons[slot] = icon;
