@@ -206,10 +206,17 @@ TEST_F(InventoryItemsJourney, EachKindOfItemShowsItsOwnButtons) {
         }
         player.pressBack();
     }
-    // Two chests can be opened at once.
+    // Two chests are opened at once.
     player.tap(iconOf(kRaggedChest));
-    EXPECT_TRUE(player.reads("Open all 2"));
     saveScreenshot("inventory-two-chests");
+    player.tap("Open all 2");
+    player.waitFor(PopupType::Acquire);
+    player.pressBack();
+    player.settle();
+    const auto* owned = ItemDataManager::sharedItemDataManager();
+    EXPECT_EQ(owned->getSameItemCount(kRaggedChest), 0);
+    EXPECT_EQ(owned->getEquipItemDataList().size(), 1U + 2U) << "the sword and the chests' two pieces";
+    EXPECT_EQ(server().requests(Command::OpenBox).back()["data"]["template_id"], kRaggedChest);
 }
 
 TEST_F(InventoryItemsJourney, LeavingTheEnchantOfAWornPieceByTheBackKeyFreesThePartyPanel) {
@@ -372,6 +379,36 @@ TEST_F(InventoryItemsJourney, ItemsAreSoldFromTheGridTheirDetailAndTheWornPanel)
     EXPECT_EQ(screen().getDisplayedUnit()->m_items[4].m_templateId, 0);
     EXPECT_EQ(server().amount(server::Resource::Gold),
               1000 + 2 * sword + rowOf(kAle).sell_value + rowOf(kWornRing).sell_value);
+}
+
+TEST_F(InventoryItemsJourney, TakingOffNeedsRoomInTheStorehouseForEveryPiece) {
+    constexpr int kWornBoots = 160404111;
+    constexpr TextId kUnequipAll{6802};
+    constexpr TextId kTakeOff{6853};
+    constexpr TextId kNoRoomForItems{6876};
+    // 59 boots leave one place of 60: enough for the sword, not for the sword and the helm.
+    std::vector<int> things(59, kWornBoots);
+    things.push_back(kWornSword);
+    things.push_back(kWornHelm);
+    const Player player = logIn({.things = things, .more = [](server::World&, server::Account& account) {
+        for (server::Thing& thing : account.things) {
+            if (thing.templateId == kWornSword) thing.wornBy = account.party()[0], thing.wornSlot = 0;
+            if (thing.templateId == kWornHelm) thing.wornBy = account.party()[0], thing.wornSlot = 1;
+        }
+    }});
+    player.goTo(SceneType::Inventory);
+    player.tap(kUnequipAll);
+    EXPECT_TRUE(player.sees(kNoRoomForItems));
+    player.pressBack();
+    player.settle();
+    EXPECT_TRUE(server().requests(Command::Unequip).empty());
+
+    player.tap(Picture{"team_unit_equip_icon_01.png"});
+    player.tap(kTakeOff);
+    player.settle();
+    EXPECT_EQ(screen().getDisplayedUnit()->m_items[0].m_templateId, 0);
+    EXPECT_EQ(screen().getDisplayedUnit()->m_items[1].m_templateId, kWornHelm);
+    EXPECT_TRUE(player.reads("60/60"));
 }
 
 TEST_F(InventoryItemsJourney, AnOverfilledStorehouseShowsItsFullRowsAndSellModeKeepsToThem) {
