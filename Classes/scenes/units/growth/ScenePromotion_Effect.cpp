@@ -82,14 +82,14 @@ void ScenePromotion::initSpawnUnitInfoLayer() {
 
     for (int star = 0; star < character->tier; ++star) {
         kit::image(m_resultCard, fmt::format("ui_nonpack/common_icon_tier{:02}_big.png", character->tier),
-                   {.at = {middle + (star - (character->tier - 1) / 2.0f) * 21, 270}, .scale = 0.6f});
+                   {.at = {middle + (star - (character->tier - 1) / 2.0f) * 21, 260}, .scale = 0.6f});
     }
 
     const bool ownPlate = character->tier > kHighestTintedPlate;
     Sprite* titlePlate = kit::image(
         m_resultCard,
         fmt::format("ui_nonpack/unit_summon_titlebg_{:02}.png", ownPlate ? character->tier : kHighestTintedPlate),
-        Vec2{middle, 244});
+        Vec2{middle, 232});
     if (!ownPlate) titlePlate->setColor(TeamUIManager::getTierColor(character->tier));
     kit::label(titlePlate, character->text1_id, {.at = titlePlate->getContentCenter(), .size = 19, .outline = true});
 
