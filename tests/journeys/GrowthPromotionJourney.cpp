@@ -124,6 +124,10 @@ TEST_F(GrowthJourney, AHeroIsPromotedWithThreeOfItsTierAndComesBackAsTheNextTier
     saveScreenshot("promotion-flash");
     player.waitFor(kOk, 10);
     saveScreenshot("promotion-card");
+    // A hero of tier 4 has the plate of tier 4 in its tier's colour.
+    const std::vector<Node*> plates = Target(Picture{"unit_summon_titlebg_04.png"}).findAll();
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0]->getColor(), TeamUIManager::getTierColor(4));
 
     const server::Account account = server().account();
     const auto promoted = std::ranges::find(account.things, kWarrior4, &server::Thing::templateId);
