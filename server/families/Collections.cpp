@@ -130,6 +130,24 @@ void payItemSet(Call& call) {
     paySet(call, CollectionType::Items);
 }
 
+void payHeroSet(Call& call) {
+    paySet(call, CollectionType::Heroes);
+}
+
+/// The complete sets that bring a war machine and have not yet been claimed, for the game to claim one at a time.
+void addTankSets(Call& call) {
+    const Json::Value& members = membersOf(call);
+    const Json::Value& rewarded = call.account().sections["collections"]["rewarded"];
+    Inventory inventory = call.inventory();
+    for (const Json::Value& set : call.tables().rows("collection")) {
+        const int reward = set["reward_item"].asInt();
+        const bool bringsTank = reward > 0 && inventory.categoryOf(reward) == Category::Tank;
+        if (!bringsTank || !rewarded.get(set["id"].asString(), "").asString().empty() || !isComplete(set, members))
+            continue;
+        call.reply["tanks"].append(set["id"]);
+    }
+}
+
 void sendHeroCollections(Call& call) {
     sendCollections(call, CollectionType::Heroes);
 }
@@ -148,7 +166,9 @@ void keepCollected(World& world, Account& account, const Thing& thing) {
 const Enrolment kCollections({.rules = {{Command::CollectionUnitInfo, sendHeroCollections},
                                         {Command::CollectionItemInfo, sendItemCollections},
                                         {Command::CollectionRewardMaster, payMastery},
-                                        {Command::CollectionRewardItemSet, payItemSet}},
+                                        {Command::CollectionRewardItemSet, payItemSet},
+                                        {Command::CollectionRewardUnitSet, payHeroSet}},
+                              .badges = addTankSets,
                               .onThingGained = keepCollected});
 
 }  // namespace

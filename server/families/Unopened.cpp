@@ -1,6 +1,6 @@
-// What the lobbies ask of modes whose own rules are not written yet: the temple's floors, a magic shop's wares, a
-// finished war-machine collection's reward and the siege's defence decks. Each answers as for a player who has nothing there, so that the screens
-// that ask on their way in go on; the families of those modes take these commands over.
+// What the lobbies ask of modes whose own rules are not written yet: the temple's floors, a magic shop's wares and the
+// siege's defence decks. Each answers as for a player who has nothing there, so that the screens that ask on their way
+// in go on; the families of those modes take these commands over.
 #include "server/Call.h"
 #include "server/Family.h"
 
@@ -23,15 +23,12 @@ void sendMagicShop(Call& call) {
     call.reply["shop_type"] = call.request["shop_type"].asInt();
 }
 
-void sendNoCollectionReward(Call&) {}
-
 void sendNoDefenceDecks(Call& call) {
     call.reply["defense_unit_data"] = array();
 }
 
 const Enrolment kUnopened({.rules = {{Command::TempleInfo, sendTempleFloors},
                                      {Command::ShopMagicInfo, sendMagicShop},
-                                     {Command::CollectionRewardUnitSet, sendNoCollectionReward},
                                      {Command::WarfareGetDecksInfo, sendNoDefenceDecks}}});
 
 }  // namespace

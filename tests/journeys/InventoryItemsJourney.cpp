@@ -173,7 +173,7 @@ TEST_F(InventoryItemsJourney, AChestsPieceIsWornComparedBetteredAndEnchanted) {
 TEST_F(InventoryItemsJourney, EachKindOfItemShowsItsOwnButtons) {
     constexpr int kWarriorHorn = 160702001;
     constexpr int kDraught = 160917001;
-    constexpr int kOre = 161005013;
+    constexpr int kQuestToken = 161005001;
     constexpr int kTicket = 161006013;
     constexpr int kSoulStone = 161008001;
     const struct {
@@ -185,7 +185,7 @@ TEST_F(InventoryItemsJourney, EachKindOfItemShowsItsOwnButtons) {
         {kWarriorHorn, {TextId{6803}, TextId{573}}},
         {kDraught, {TextId{6803}, TextId{6991}}},
         {kAle, {TextId{6803}, kUse}},
-        {kOre, {TextId{6803}, TextId{6974}}},
+        {kQuestToken, {TextId{6803}, TextId{6974}}},
         {kTicket, {TextId{6803}, kUse}},
         {kSoulStone, {TextId{6803}}},
     };
@@ -270,14 +270,14 @@ TEST_F(InventoryItemsJourney, WhatAHeroWearsAndItsEnchantOutlastARestart) {
 
 TEST_F(InventoryItemsJourney, HornsCallHeroesWhileThereIsRoomAndTokensAndDraughtsAreUsedUp) {
     constexpr int kWarriorHorn = 160702001;
-    constexpr int kOre = 161005013;
+    constexpr int kToken = 161005001;
     constexpr int kDraught = 160917001;
     constexpr int kTicket = 161006013;
     constexpr TextId kNoRoomForHeroes{6875};
     constexpr TextId kBoostActive{720000377};
     // The warrior and 57 more leave two places in the barracks of 60, too few for three horns.
     std::vector<int> things(57, kFirstHero + 1000);
-    for (const int item : {kWarriorHorn, kWarriorHorn, kWarriorHorn, kOre, kDraught, kTicket}) things.push_back(item);
+    for (const int item : {kWarriorHorn, kWarriorHorn, kWarriorHorn, kToken, kDraught, kTicket}) things.push_back(item);
     const Player player = logIn({.things = things});
     player.goTo(SceneType::Inventory);
 
@@ -294,10 +294,10 @@ TEST_F(InventoryItemsJourney, HornsCallHeroesWhileThereIsRoomAndTokensAndDraught
     EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getUnitItemDataList(1).size(), 2U);
     EXPECT_EQ(screen().getRightLayer(), SceneInventory::kRightInven);
 
-    player.tap(iconOf(kOre));
+    player.tap(iconOf(kToken));
     player.tap(TextId{6974});
     player.settle();
-    EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getSameItemCount(kOre), 0);
+    EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getSameItemCount(kToken), 0);
     EXPECT_EQ(screen().getRightLayer(), SceneInventory::kRightInven);
 
     player.tap(iconOf(kDraught));

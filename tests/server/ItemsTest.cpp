@@ -11,7 +11,7 @@ constexpr int kSturdySword = 160401121;
 constexpr int kSturdyHelm = 160402121;
 constexpr int kRunedSword = 160401131;
 constexpr int kRunedDagger = 160401231;
-constexpr int kHonourOre = 161005013;  // A class-5 token.
+constexpr int kHonourOre = 161005001;  // A class-5 token.
 constexpr int kAle = 161004001;
 
 class ServerItems : public ServerTest {

@@ -16,8 +16,6 @@ TEST_F(UnopenedTest, TheLobbiesQuestionsAboutUnopenedModesAreAnsweredEmpty) {
     const Json::Value shop = send(Command::ShopMagicInfo, object({{"shop_type", 2000}}));
     EXPECT_EQ(errorOf(shop), Error::None);
     EXPECT_EQ(shop["data"]["shop_type"].asInt(), 2000);
-
-    EXPECT_EQ(errorOf(send(Command::CollectionRewardUnitSet, object({{"template_id", 1}}))), Error::None);
 }
 
 TEST_F(UnopenedTest, TheTempleKnowsTheFloorsThatTheConsoleCleared) {
