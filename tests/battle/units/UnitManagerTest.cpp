@@ -3,6 +3,7 @@
 #include "battle/towers/TowerBase.h"
 #include "battle/units/Cage.h"
 #include "battle/units/DropItemManager.h"
+#include "battle/units/UnitRules.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/modes/ArenaManager.h"
 #include "templates/ItemTemplate.h"
@@ -86,6 +87,22 @@ TEST_F(UnitManager, TheFoesBarIsEmptyWhenTheLastFoeFallsHoweverSmallTheBlows) {
     for (CharacterBase* foe : {post(kSkeleton, false, 600), post(kSkeleton, false, 700)}) {
         while (!foe->isDie()) foe->minusHP(2.7, false, false);
     }
+    EXPECT_EQ(arena->getCurHPEnemy(), 0);
+}
+
+TEST_F(UnitManager, AFoeStruckDownWithoutABlowOrGoneFromTheFieldLeavesTheBar) {
+    auto* arena = ArenaManager::sharedInstance();
+    arena->setArenaMode(true);
+    arena->setTotalHPEnemy(2000);
+    arena->setCurHPEnemy(2000);
+    CharacterBase* cursed = post(kSkeleton, false, 600);
+    CharacterBase* gone = post(kSkeleton, false, 700);
+    cursed->die(false);
+    EXPECT_EQ(arena->getCurHPEnemy(), 1000);
+    cursed->die(false);
+    EXPECT_EQ(arena->getCurHPEnemy(), 1000);
+    unitRules::leaveField(*gone);
+    EXPECT_TRUE(gone->isDelete());
     EXPECT_EQ(arena->getCurHPEnemy(), 0);
 }
 
