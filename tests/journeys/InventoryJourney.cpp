@@ -31,6 +31,7 @@ constexpr TextId kPartyHeroNotForSale{6914};
 constexpr TextId kOk{610};
 constexpr int kUnitExpansionOffer = 58;
 constexpr TextId kEnchantItem{6805};
+constexpr TextId kEnchantHero{6915};
 constexpr TextId kPartyNumber{720000831};
 
 class InventoryJourney : public Journey {
@@ -217,6 +218,23 @@ TEST_F(InventoryJourney, LeavingTheItemEnchantByTheBackKeyWakesThePartyPanel) {
     EXPECT_EQ(screen().getLeftLayer(), SceneInventory::kLeftUnit);
     player.tap(kPartyNumber);
     EXPECT_TRUE(player.sees(PopupType::PartyEdit));
+}
+
+TEST_F(InventoryJourney, TheUnitEnchantHandsItsHeroBackToTheStrip) {
+    const Player player = logIn({.things = {kWarriorTier2}});
+    player.goTo(SceneType::Inventory);
+    player.tap(kWarriorTab);
+    const std::string recruitId = shownUnit();
+    player.tap(Picture{"hero_warrior_2.png"});
+    const std::string sturdy = shownUnit();
+    ASSERT_NE(sturdy, recruitId);
+
+    player.tap(kEnchantHero);
+    player.waitFor(PopupType::UnitEnchant);
+    player.tap(Picture{"b_menu_header_close_normal.png"});
+    player.waitUntil([&] { return !player.sees(PopupType::UnitEnchant); }, "the enchant to close");
+    EXPECT_EQ(screen().getSelectedClass(), 1);
+    EXPECT_EQ(shownUnit(), sturdy);
 }
 
 }  // namespace

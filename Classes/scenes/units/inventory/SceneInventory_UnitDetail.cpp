@@ -57,6 +57,7 @@ constexpr int kUnitNameTag = 427;
 
 constexpr int kDimmed = 100;
 constexpr int kSkillCount = 5;
+constexpr float kSkillIconWidth = 28;
 constexpr float kStatRowHeight = 14;
 constexpr Size kStatView{175, 128};
 
@@ -249,10 +250,10 @@ void SceneInventory::__InitRightUnitLayer() {
         ->setTag(kDescriptionTag);
     for (int position = 0; position < kSkillCount; ++position) {
         const float x = middle - 72 + 36.0f * static_cast<float>(position);
-        Sprite* icon = kit::image(layer, "ui_nonpack/skill_null.png", {x, 198});
+        kit::image(layer, "ui_nonpack/skill_tap.png", {x, 198});
+        Sprite* icon = kit::image(layer, "ui_nonpack/skill_null.png", {.at = {x, 198}, .z = 1});
         icon->setName(fmt::format("Skill{:02}", position));
         icon->setTag(0);
-        kit::overlay(icon, "ui_nonpack/skill_tap.png", -1);
         kit::overlay(icon, "ui_nonpack/skill_highlight.png", 1)->setTag(kSkillHighlightTag);
         icon->getChildByTag(kSkillHighlightTag)->setVisible(false);
     }
@@ -283,6 +284,12 @@ void SceneInventory::__RefreshRightUnitLayer() {
         const bool drawn = skill && skill->icon_filename != "empty" && !skill->icon_filename.empty();
         icon->setImage(drawn ? kit::uiFile(skill->icon_filename) : std::string("ui_nonpack/skill_null.png"));
         icon->setTag(skill ? skill->id : 0);
+        // Skill pictures come in several sizes; each fits the frame, and its highlight fits the picture.
+        const float width = std::max(icon->getContentWidth(), 1.0f);
+        icon->setScale(kSkillIconWidth / width);
+        Node* highlight = icon->getChildByTag(kSkillHighlightTag);
+        highlight->setScale(width / std::max(highlight->getContentWidth(), 1.0f));
+        highlight->setPosition(icon->getContentCenter());
     }
     layer->getChildByTag(kDetailButtonTag)->setVisible(!m_pRightLayer[kRightStat]->isVisible());
 
