@@ -411,6 +411,51 @@ TEST_F(InventoryItemsJourney, TakingOffNeedsRoomInTheStorehouseForEveryPiece) {
     EXPECT_TRUE(player.reads("60/60"));
 }
 
+TEST_F(InventoryItemsJourney, AnEnchantToTheHighestLevelEndsTheModeOnTheItemsComparison) {
+    constexpr int kSturdySword = 160401121;
+    const Player player = logIn({.gold = 50'000, .things = {kWornSword, kSturdySword, kWornSword, kWornSword},
+                                 .more = [](server::World&, server::Account& account) {
+                                     bool worn = false;
+                                     for (server::Thing& thing : account.things) {
+                                         if (thing.templateId == kSturdySword) thing.enchantLevel = 9;
+                                         if (thing.templateId == kWornSword && !worn) {
+                                             thing.wornBy = account.party()[0];
+                                             worn = true;
+                                         }
+                                     }
+                                 }});
+    player.goTo(SceneType::Inventory);
+    player.tap(iconOf(kSturdySword));
+    ASSERT_EQ(screen().getLeftLayer(), SceneInventory::kLeftItemDiff);
+    player.tap(kEnchant);
+    ASSERT_EQ(screen().getLeftLayer(), SceneInventory::kLeftEnchant);
+    EXPECT_TRUE(player.reads("+9"));
+    EXPECT_TRUE(player.reads("+10"));
+    EXPECT_TRUE(player.reads("-(+0%)"));
+
+    // Two tier-1 pieces for a tier-2 one: 40 each. A chosen one is covered by its mark, so both are found first.
+    const engine::Vec2 first = player.reach(Target(iconOf(kWornSword)).nth(0));
+    const engine::Vec2 second = player.reach(Target(iconOf(kWornSword)).nth(1));
+    player.tap(first);
+    EXPECT_TRUE(player.reads("40%(+0%)"));
+    player.tap(second);
+    EXPECT_TRUE(player.reads("80%(+0%)"));
+    player.tap(second);
+    EXPECT_TRUE(player.reads("40%(+0%)")) << "unchoosing gives back what it added";
+    player.tap(second);
+
+    server().service().seed(9);  // Its first roll of a hundred is 1.
+    player.tap(lowest(kEnchantNow));
+    player.waitFor(PopupType::ResultItemEnchant);
+    EXPECT_EQ(screen().getLeftLayer(), SceneInventory::kLeftItemDiff);
+    EXPECT_EQ(screen().getRightLayer(), SceneInventory::kRightItem);
+    player.pressBack();
+    player.settle();
+    EXPECT_TRUE(player.reads(formatText(TextId{710000318})));
+    EXPECT_TRUE(player.sees(TextId{626})) << "the detail offers no further enchant";
+    saveScreenshot("inventory-highest-enchant");
+}
+
 TEST_F(InventoryItemsJourney, AnOverfilledStorehouseShowsItsFullRowsAndSellModeKeepsToThem) {
     // Rewards have brought more than even the largest storehouse has slots for.
     const Player player = logIn({.things = std::vector<int>(301, kWornSword)});
