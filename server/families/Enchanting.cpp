@@ -22,7 +22,8 @@ constexpr int kHighestTranscendedEnchant = 7315;
 
 int highestEnchantOf(Call& call, const Thing& unit) {
     Tables& tables = call.tables();
-    const bool transcended = unit.transcendenceLevel > 0 && unit.transcendenceLevel >= tables.globalInt(kHighestTranscendence);
+    const bool transcended =
+        unit.transcendenceLevel > 0 && unit.transcendenceLevel >= tables.globalInt(kHighestTranscendence);
     return tables.globalInt(transcended ? kHighestTranscendedEnchant : kHighestEnchant);
 }
 

@@ -3,10 +3,10 @@
 #include "data/items/ItemDataManager.h"
 #include "data/player/GameDataManager.h"
 #include "foundation/CookieManager.h"
+#include "foundation/UtilString.h"
 #include "support/Journey.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
-#include "foundation/UtilString.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
 #include "ui/SceneTable.h"
@@ -77,7 +77,9 @@ protected:
 
     /// A second-tier warrior to enchant, a soul stone of its tier, and a rogue of the second party who wears a dagger.
     Player prepareEnchanting(int gold) {
-        const Player player = logIn({.level = 20, .gold = gold, .things = {kSecondTierWarrior, kRogue, kRogue, kSecondTierStone, kDagger},
+        const Player player = logIn({.level = 20,
+                                     .gold = gold,
+                                     .things = {kSecondTierWarrior, kRogue, kRogue, kSecondTierStone, kDagger},
                                      .more = [](server::World&, server::Account& account) {
                                          server::Thing* second = nullptr;
                                          server::Thing* dagger = nullptr;
@@ -193,7 +195,9 @@ TEST_F(UnitpopupsJourney, AHeroIsEnchantedWithTheMaterialsThatThePlayerChoosesAn
 }
 
 TEST_F(UnitpopupsJourney, EnchantingToTheHighestLevelClosesTheEnchanting) {
-    const Player player = logIn({.level = 20, .gold = 100'000, .things = {kSecondTierWarrior, kSecondTierStone},
+    const Player player = logIn({.level = 20,
+                                 .gold = 100'000,
+                                 .things = {kSecondTierWarrior, kSecondTierStone},
                                  .more = [](server::World&, server::Account& account) {
                                      for (server::Thing& thing : account.things) {
                                          if (thing.templateId == kSecondTierWarrior) thing.enchantLevel = 4;
@@ -223,9 +227,8 @@ TEST_F(UnitpopupsJourney, AnEinherjarsSkillNamesItsBerserkersBesideItWhereTheyDi
     });
     EXPECT_TRUE(both);
     bool alone = false;
-    player.hold(Picture{"skill_warrior_attack.png"}, 0.5f, [&] {
-        alone = player.reads("Sword Stroke") && !player.reads("Berserker's Leap");
-    });
+    player.hold(Picture{"skill_warrior_attack.png"}, 0.5f,
+                [&] { alone = player.reads("Sword Stroke") && !player.reads("Berserker's Leap"); });
     EXPECT_TRUE(alone);  // The berserker's attack is the same one.
 }
 
@@ -265,14 +268,27 @@ TEST_F(UnitpopupsJourney, EachSaleWarnsOfWhatIsRareAndTellsTheInventoryOfItsKind
         RefreshCode code;
     };
     const std::vector<Case> cases{
-        {PopupType::SellUnit, {.name = "Hero", .price = 800, .tier = 4}, kRareHeroWarning, RefreshCode::SellUnitConfirmed},
+        {PopupType::SellUnit,
+         {.name = "Hero", .price = 800, .tier = 4},
+         kRareHeroWarning,
+         RefreshCode::SellUnitConfirmed},
         {PopupType::SellUnit, {.name = "Hero", .price = 100, .tier = 1}, kSellOne, RefreshCode::SellUnitConfirmed},
-        {PopupType::SellItem, {.name = "Sword", .price = 50, .tier = 5}, kRareItemWarning, RefreshCode::SellItemConfirmed},
-        {PopupType::SellEquippedItem, {.name = "Helm", .price = 50, .tier = 2}, kSellOne,
+        {PopupType::SellItem,
+         {.name = "Sword", .price = 50, .tier = 5},
+         kRareItemWarning,
+         RefreshCode::SellItemConfirmed},
+        {PopupType::SellEquippedItem,
+         {.name = "Helm", .price = 50, .tier = 2},
+         kSellOne,
          RefreshCode::SellEquippedItemConfirmed},
-        {PopupType::SellSelectedItems, {.price = 1250, .tier = 4, .count = 3}, kRareAmongThem,
+        {PopupType::SellSelectedItems,
+         {.price = 1250, .tier = 4, .count = 3},
+         kRareAmongThem,
          RefreshCode::SellSelectedItemsConfirmed},
-        {PopupType::SellSelectedItems, {.price = 90, .count = 2}, kSellSeveral, RefreshCode::SellSelectedItemsConfirmed},
+        {PopupType::SellSelectedItems,
+         {.price = 90, .count = 2},
+         kSellSeveral,
+         RefreshCode::SellSelectedItemsConfirmed},
     };
     for (const Case& sale : cases) {
         PopupManager::sharedPopupManager()->setSellItemInfo(sale.sale);
@@ -321,7 +337,6 @@ TEST_F(UnitpopupsJourney, ACompleteOutfitIsClaimedOnceAndStampedInTheCollection)
     player.skipDialogues();
     player.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(kWarrior) > 0; });
     saveScreenshot("collection-heroes");
-
 
     player.tap(kItemsTab);
     // A column shorter than its view shows its first group at the top.

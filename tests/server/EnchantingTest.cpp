@@ -78,7 +78,8 @@ TEST_F(EnchantingTest, AFailureKeepsTheBonusForTheNextTry) {
     EXPECT_FALSE(owns(first));
     EXPECT_FALSE(owns(second));
 
-    withAccount([&](World& world, Account& account) { found(Inventory(world, account).find(target)).enchantPoint = 100; });
+    withAccount(
+        [&](World& world, Account& account) { found(Inventory(world, account).find(target)).enchantPoint = 100; });
     const Json::Value again = enchant(target, {give(kSoulStone)});
     EXPECT_TRUE(again["data"]["result"].asBool());
     EXPECT_EQ(thing(target).enchantLevel, 1);
@@ -95,7 +96,12 @@ TEST_F(EnchantingTest, WhatCannotBeGivenUpIsRefusedAndNothingChanges) {
     const std::vector<Case> cases{
         {"a higher tier", [&] { return std::vector{give(kSecondTierArcher)}; }, Error::NotAllowed},
         {"the hero itself", [&] { return std::vector{target}; }, Error::NotAllowed},
-        {"the same twice", [&] { const std::string id = give(kWarrior); return std::vector{id, id}; }, Error::Malformed},
+        {"the same twice",
+         [&] {
+             const std::string id = give(kWarrior);
+             return std::vector{id, id};
+         },
+         Error::Malformed},
         {"six at once", [&] { return std::vector<std::string>(6, give(kSoulStone)); }, Error::Malformed},
         {"none", [] { return std::vector<std::string>{}; }, Error::Malformed},
         {"the selected party's hero",
@@ -116,9 +122,8 @@ TEST_F(EnchantingTest, WhatCannotBeGivenUpIsRefusedAndNothingChanges) {
          [&] {
              const std::string id = give(kWarrior);
              const std::string sword = give(kSword);
-             withAccount([&](World& world, Account& account) {
-                 found(Inventory(world, account).find(sword)).wornBy = id;
-             });
+             withAccount(
+                 [&](World& world, Account& account) { found(Inventory(world, account).find(sword)).wornBy = id; });
              return std::vector{id};
          },
          Error::NotAllowed},

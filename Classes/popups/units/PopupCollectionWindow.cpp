@@ -109,9 +109,8 @@ void PopupCollectionWindow::enableWindow() {
 void PopupCollectionWindow::__InitMainWindow() {
     m_frame = kit::image(this, "ui_nonpack/common_popupmenu_bg.png", Vec2{});
     kit::image(m_frame, "ui_nonpack/collection_title_icon.png", Vec2{29, 298});
-    m_tabs = kit::tabRow(m_frame, kKindTab, {kHeroesTab, kItemsTab}, {197, 290}, {80, 0}, [this](int tab) {
-        tab == 0 ? _onHero() : _onItem();
-    });
+    m_tabs = kit::tabRow(m_frame, kKindTab, {kHeroesTab, kItemsTab}, {197, 290}, {80, 0},
+                         [this](int tab) { tab == 0 ? _onHero() : _onItem(); });
     m_tabs->select(-1);
     for (int tab = 0; tab < 2; ++tab) {
         NineSlice* badge = TeamUIManager::makeBadgeSprite(
@@ -130,7 +129,8 @@ void PopupCollectionWindow::__InitContentsWindow() {
     m_paper = kit::image(m_frame, "ui_nonpack/collection_paper_bg.png", {.at = {258, 142}, .z = 2});
     Sprite* bar = kit::image(m_paper, "ui_nonpack/collection_set_title_bg.png", Vec2{212, 249});
     bar->setTextureRect({0, 0, 404, bar->getContentHeight()});
-    m_setTitle = kit::label(bar, "", {.at = {6, 9}, .size = 10, .color = palette::kBrown, .anchor = anchor::kLeft, .z = 3});
+    m_setTitle =
+        kit::label(bar, "", {.at = {6, 9}, .size = 10, .color = palette::kBrown, .anchor = anchor::kLeft, .z = 3});
     m_setTitle->setTag(1);
     kit::label(bar, kRewardCaption, {.at = {375, 9}, .size = 10, .color = palette::kBrown, .z = 3});
     m_setView = m_paper->addChild(make<ScrollView>(kSetViewSize), 1);
@@ -180,14 +180,18 @@ void PopupCollectionWindow::__refreshGroupList() {
         m_groups.push_back({group.class_, group.text2_id});
         const float y = count * kGroupStep - 3 - kGroupStep * static_cast<float>(n + 1);
         const bool ownPictures = group.tier >= 5 && group.tier <= 6;
-        const std::string normal = ownPictures ? formatPattern("ui_nonpack/collection_tab_set%02d_normal.png", group.tier)
-                                               : std::string("ui_nonpack/collection_tab_set_normal.png");
+        const std::string normal = ownPictures
+                                       ? formatPattern("ui_nonpack/collection_tab_set%02d_normal.png", group.tier)
+                                       : std::string("ui_nonpack/collection_tab_set_normal.png");
         const std::string selected = ownPictures
                                          ? formatPattern("ui_nonpack/collection_tab_set%02d_selected.png", group.tier)
                                          : std::string("ui_nonpack/collection_tab_set_selected.png");
-        const kit::TabLook look{.image = normal, .overlay = "ui_nonpack/collection_tab_set_tap.png", .selected = selected,
+        const kit::TabLook look{.image = normal,
+                                .overlay = "ui_nonpack/collection_tab_set_tap.png",
+                                .selected = selected,
                                 .captionSize = 10,
-                                .captionColor = palette::kWhite, .selectedColor = palette::kWhite};
+                                .captionColor = palette::kWhite,
+                                .selectedColor = palette::kWhite};
         kit::Button* tab = m_groupTabs->addTab(look, group.text1_id, {});
         tab->setPosition(Vec2{18, y} + tab->getContentCenter());
         tab->setTag(static_cast<int>(n));
@@ -201,7 +205,8 @@ void PopupCollectionWindow::__refreshGroupList() {
                 if (face) face->setColor(TeamUIManager::getTierColor(group.tier));
             }
         }
-        NineSlice* badge = TeamUIManager::makeBadgeSprite(BadgeKind::Receivable, newInGroup(m_tab, static_cast<int>(n)));
+        NineSlice* badge =
+            TeamUIManager::makeBadgeSprite(BadgeKind::Receivable, newInGroup(m_tab, static_cast<int>(n)));
         if (badge) {
             tab->addChild(badge, 3)->setPosition(6, 21);
             badge->setName("badgesprite");

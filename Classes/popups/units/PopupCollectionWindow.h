@@ -25,8 +25,8 @@ enum class ECollectionTabType { Heroes = 0, Items = 1, None = 2 };
 
 /// Of a member or a set, by template id.
 enum class ECOLLECTION_STATE {
-    Missing = 0,         // Not collected; a set that is incomplete.
-    New = 1,             // Collected just now.
+    Missing = 0,  // Not collected; a set that is incomplete.
+    New = 1,      // Collected just now.
     Collected = 2,
     MasteryWaiting = 3,  // A hero's mastery or a set's reward can be claimed.
     MasteryPaid = 4,

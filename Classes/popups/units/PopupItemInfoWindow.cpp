@@ -2,11 +2,11 @@
 
 #include "data/items/ItemDataItem.h"
 #include "data/items/ItemDataManager.h"
+#include "data/player/ResourceManager.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilMath.h"
 #include "foundation/UtilString.h"
-#include "data/player/ResourceManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/ConstantTemplate.h"
 #include "templates/GlobalTemplate.h"
@@ -110,9 +110,10 @@ void PopupItemInfoWindow::__InitMainWindow() {
             ->setTag(kLimitTag);
         kit::label(m_background, "", {.at = {63, 126}, .size = 9, .color = palette::kGrey, .anchor = anchor::kLeft})
             ->setTag(kMainOptionNameTag);
-        kit::label(m_background, "", {.at = {63, 112}, .size = 15, .anchor = anchor::kLeft})->setTag(kMainOptionValueTag);
-        Label* bonus =
-            kit::label(m_background, "", {.at = {63, 112}, .size = 10, .color = palette::kGold, .anchor = anchor::kLeft});
+        kit::label(m_background, "", {.at = {63, 112}, .size = 15, .anchor = anchor::kLeft})
+            ->setTag(kMainOptionValueTag);
+        Label* bonus = kit::label(m_background, "",
+                                  {.at = {63, 112}, .size = 10, .color = palette::kGold, .anchor = anchor::kLeft});
         bonus->setTag(kEnchantBonusTag);
         bonus->setVisible(false);
     }
@@ -187,11 +188,9 @@ void PopupItemInfoWindow::showEquipment(const ItemTemplate& item, int level) {
     float y = 84;
     for (int option = 1; option < item.option_count; ++option) {
         kit::image(textArea, "ui_nonpack/common_bullet.png", Vec2{2, y});
-        Label* optionName =
-            kit::label(textArea, TextId{kOptionNames + item.option_types[option]},
-                       {.at = {10, y}, .size = 10, .color = palette::kGrey, .anchor = anchor::kLeft});
-        const double optionValue =
-            scaledOption(item.m_optionValue[option], item.option_value_cids[option], ownedLevel);
+        Label* optionName = kit::label(textArea, TextId{kOptionNames + item.option_types[option]},
+                                       {.at = {10, y}, .size = 10, .color = palette::kGrey, .anchor = anchor::kLeft});
+        const double optionValue = scaledOption(item.m_optionValue[option], item.option_value_cids[option], ownedLevel);
         kit::label(textArea, TeamUIManager::getOptionValueString(optionValue, item.option_value_types[option]),
                    {.at = {14 + optionName->getContentWidth(), y}, .size = 10, .anchor = anchor::kLeft});
         y -= kOptionStep;

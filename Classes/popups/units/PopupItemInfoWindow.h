@@ -29,10 +29,18 @@ public:
     void setButton2Callback(Callback callback) { setButtonCallback(1, std::move(callback)); }
     void setButton3Callback(Callback callback) { setButtonCallback(2, std::move(callback)); }
     void setButton4Callback(Callback callback) { setButtonCallback(3, std::move(callback)); }
-    void setButton1State(const std::string& text, bool visible, bool dimmed) { setButtonState(0, text, visible, dimmed); }
-    void setButton2State(const std::string& text, bool visible, bool dimmed) { setButtonState(1, text, visible, dimmed); }
-    void setButton3State(const std::string& text, bool visible, bool dimmed) { setButtonState(2, text, visible, dimmed); }
-    void setButton4State(const std::string& text, bool visible, bool dimmed) { setButtonState(3, text, visible, dimmed); }
+    void setButton1State(const std::string& text, bool visible, bool dimmed) {
+        setButtonState(0, text, visible, dimmed);
+    }
+    void setButton2State(const std::string& text, bool visible, bool dimmed) {
+        setButtonState(1, text, visible, dimmed);
+    }
+    void setButton3State(const std::string& text, bool visible, bool dimmed) {
+        setButtonState(2, text, visible, dimmed);
+    }
+    void setButton4State(const std::string& text, bool visible, bool dimmed) {
+        setButtonState(3, text, visible, dimmed);
+    }
     void showSellValue();
 
 private:

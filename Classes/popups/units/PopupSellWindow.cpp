@@ -78,8 +78,9 @@ void PopupSellWindow::addText(bool forUnit) {
     kit::label(m_background, kSellFor, {.at = {137, 136}, .size = 9, .color = palette::kBrown});
 
     const Size plate = m_pricePlate->getContentSize();
-    kit::label(m_pricePlate, UtilString::getNumberString(sale.price),
-               {.at = {5 + plate.width / 2, plate.height / 2}, .size = 15, .color = Util::getBuyTypeColor(sale.priceType)});
+    kit::label(
+        m_pricePlate, UtilString::getNumberString(sale.price),
+        {.at = {5 + plate.width / 2, plate.height / 2}, .size = 15, .color = Util::getBuyTypeColor(sale.priceType)});
     kit::image(m_pricePlate, ResourceManager::getSmallResourceIconName(sale.priceType), Vec2{10, 11});
 
     const bool highTier = sale.tier >= kHighTier;
@@ -90,8 +91,11 @@ void PopupSellWindow::addText(bool forUnit) {
     // A warning is longer, and wraps in its box; so does every message of the item layout.
     const bool boxed = highTier || !forUnit;
     kit::label(m_background, message,
-               {.at = {137, 91}, .size = boxed ? 13.0f : 15.0f, .color = palette::kBrown,
-                .box = boxed ? Size{210, 60} : Size{}, .align = HAlign::Center});
+               {.at = {137, 91},
+                .size = boxed ? 13.0f : 15.0f,
+                .color = palette::kBrown,
+                .box = boxed ? Size{210, 60} : Size{},
+                .align = HAlign::Center});
 }
 
 void PopupSellWindow::onSell() {

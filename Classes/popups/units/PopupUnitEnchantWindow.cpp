@@ -174,9 +174,9 @@ void PopupUnitEnchantWindow::__InitMainLayer() {
         Sprite* normal = kit::sprite(kEmptySlot);
         Sprite* pressed = kit::sprite(kEmptySlot);
         kit::overlay(pressed, "ui_nonpack/b_unit_tap.png", 6);
-        kit::Button* button = kit::faceButton(m_background, normal, pressed,
-                                              {38.0f + 45.0f * static_cast<float>(slot), 131},
-                                              [this, slot] { _onUnSelectUnit(slot); });
+        kit::Button* button =
+            kit::faceButton(m_background, normal, pressed, {38.0f + 45.0f * static_cast<float>(slot), 131},
+                            [this, slot] { _onUnSelectUnit(slot); });
         button->setScale(kSlotScale);
         button->setTag(slot);
         button->setZOrder(3);
@@ -197,7 +197,8 @@ void PopupUnitEnchantWindow::__RefreshMainCharacter() {
     const CharacterTemplate* row = unit ? templates().findCharacterTemplate(unit->m_templateId) : nullptr;
     if (!row) return;
 
-    const bool large = row->class_ == static_cast<int>(HeroClass::Golem) || row->class_ == static_cast<int>(HeroClass::Warlord);
+    const bool large =
+        row->class_ == static_cast<int>(HeroClass::Golem) || row->class_ == static_cast<int>(HeroClass::Warlord);
     const float scale = large ? 0.85f : 1.2f;
     m_figure = m_characterLayer->addChild(make<UnitFigure>(row->id));
     m_figure->setPosition(128, 161);
@@ -208,14 +209,18 @@ void PopupUnitEnchantWindow::__RefreshMainCharacter() {
                                {.at = {128, 161 + 20 + scale * m_figure->getUnitHeight()}, .z = 4});
     plate->setColor(tint);
     kit::label(plate, std::to_string(unit->m_level), {.at = {7, 6}, .size = 7, .color = tint});
-    m_plateEnchant = kit::enchantMark(plate, unit->m_strengthenLevel, {.at = {-1, 6}, .size = 8, .anchor = anchor::kRight});
+    m_plateEnchant =
+        kit::enchantMark(plate, unit->m_strengthenLevel, {.at = {-1, 6}, .size = 8, .anchor = anchor::kRight});
     Sprite* bar = kit::image(plate, "ui_nonpack/unit_lvl_l_bar.png",
                              {.at = {plate->getContentWidth() / 2 - 7, 6}, .anchor = anchor::kLeft});
     bar->setTextureRect({0, 0, 25 * unit->getExpPercentage(), bar->getContentHeight()});
     kit::unitStars(plate, row->tier, unit->m_transcendenceLevel,
                    {.at = {plate->getContentWidth() / 2, plate->getContentHeight() / 2 + 8}});
     kit::label(plate, row->text1_id,
-               {.at = {plate->getContentWidth() / 2, -12}, .size = 9, .color = tint, .anchor = anchor::kBottom,
+               {.at = {plate->getContentWidth() / 2, -12},
+                .size = 9,
+                .color = tint,
+                .anchor = anchor::kBottom,
                 .outline = true});
 }
 
@@ -228,10 +233,12 @@ void PopupUnitEnchantWindow::__InitEnchantInfoLayer() {
     kit::image(layer, "ui_nonpack/common_upgrade_arrow.png", Vec2{74, 76})->setRotation(90);
     kit::label(layer, kEnchantCaption, {.at = at(98, 88), .size = 9, .color = palette::kBrown});
     kit::label(layer, "+1", {.at = at(98, 76), .size = 12, .color = kNextLevelColor})->setTag(101);
-    kit::label(layer, kSuccessCaption, {.at = at(165, 88), .size = 9, .color = palette::kBrown, .anchor = anchor::kRight});
+    kit::label(layer, kSuccessCaption,
+               {.at = at(165, 88), .size = 9, .color = palette::kBrown, .anchor = anchor::kRight});
     kit::label(layer, "", {.at = at(168, 88), .size = 8, .color = palette::kDarkBrown, .anchor = anchor::kLeft})
         ->setTag(102);
-    kit::label(layer, kBonusCaption, {.at = at(165, 76), .size = 9, .color = palette::kBrown, .anchor = anchor::kRight});
+    kit::label(layer, kBonusCaption,
+               {.at = at(165, 76), .size = 9, .color = palette::kBrown, .anchor = anchor::kRight});
     kit::label(layer, "", {.at = at(168, 76), .size = 8, .color = palette::kDarkBrown, .anchor = anchor::kLeft})
         ->setTag(103);
     m_infoLayer = layer;
@@ -240,7 +247,8 @@ void PopupUnitEnchantWindow::__InitEnchantInfoLayer() {
     kit::image(m_enchantButton, ResourceManager::getSmallResourceIconName(ResourceType::Gold), Vec2{20, 20});
     kit::label(m_enchantButton, "0", {.at = {30, 20}, .size = 13, .color = palette::kBrown, .anchor = anchor::kLeft})
         ->setTag(104);
-    kit::label(m_enchantButton, kEnchant, {.at = {120, 20}, .size = 13, .color = palette::kBrown, .anchor = anchor::kRight})
+    kit::label(m_enchantButton, kEnchant,
+               {.at = {120, 20}, .size = 13, .color = palette::kBrown, .anchor = anchor::kRight})
         ->setTag(105);
 }
 
@@ -426,7 +434,8 @@ void PopupUnitEnchantWindow::__RefreshMaterials() {
         fillMaterialFace(button->getNormalImage(), *m_materials[index], false);
         const int column = index % kColumns;
         const int row = index / kColumns;
-        button->setPosition(32 + 54.0f * static_cast<float>(column), height - 28 - kRowHeight * static_cast<float>(row));
+        button->setPosition(32 + 54.0f * static_cast<float>(column),
+                            height - 28 - kRowHeight * static_cast<float>(row));
         const bool chosen = isSelected(index);
         Node* face = button->getNormalImage();
         face->getChildByTag(kCheckTag)->setVisible(chosen);
@@ -528,8 +537,7 @@ void PopupUnitEnchantWindow::_onSelectMaterial(int index) {
 void PopupUnitEnchantWindow::chooseMaterial(int index) {
     const ItemDataUnitPtr& material = m_materials[index];
     const bool confirmed = material->m_uniqueId == m_pendingPartyUnit;
-    if (!isStone(*material) && !confirmed &&
-        standsIn(material->m_uniqueId, DeckType::Party1, DeckType::Party3)) {
+    if (!isStone(*material) && !confirmed && standsIn(material->m_uniqueId, DeckType::Party1, DeckType::Party3)) {
         m_pendingPartyUnit = material->m_uniqueId;
         m_pendingPartyIndex = index;
         return kit::ask(PopupType::AskPartyMaterial, kPartyQuestion);
@@ -744,9 +752,7 @@ void PopupUnitEnchantWindow::refreshPopup(RefreshCode code, RefreshData* data) {
             return _onClose();
         case RefreshCode::PartyMaterialConfirmed: return onPartyUnitConfirmed();
         case RefreshCode::UnequipConfirmed: return onUnequipConfirmed();
-        case RefreshCode::EquipmentChanged:
-            onEquipmentTakenOff();
-            [[fallthrough]];
+        case RefreshCode::EquipmentChanged: onEquipmentTakenOff(); [[fallthrough]];
         case RefreshCode::QuestionCancelled:
             m_pendingPartyUnit.clear();
             m_pendingPartyIndex = -1;
@@ -759,7 +765,7 @@ void PopupUnitEnchantWindow::refreshPopup(RefreshCode code, RefreshData* data) {
             m_ignoreTaps = true;
             cancelLongPress();
             PopupManager::sharedPopupManager()->showPopup(code == RefreshCode::UnitLongPress ? PopupType::UnitInfo
-                                                                                            : PopupType::ItemInfo);
+                                                                                             : PopupType::ItemInfo);
             return;
         default: return;
     }

@@ -50,10 +50,18 @@ constexpr std::string_view kSkillNull = "ui_nonpack/skill_null.png";
 
 /// The detail panel's lines from the top, each by the stat that it shows.
 constexpr std::array<ItemOptionType, 13> kDetailStats{
-    ItemOptionType::AttackPower,   ItemOptionType::DefensivePower,     ItemOptionType::MaxHP,
-    ItemOptionType::Speed,         ItemOptionType::Cooltime,           ItemOptionType::AttackAniSpeed,
-    ItemOptionType::AttackRange,   ItemOptionType::CriticalRate,       ItemOptionType::CriticalDamage,
-    ItemOptionType::HumanUnitAddDamage, ItemOptionType::BossAddDamage, ItemOptionType::DamageReduction,
+    ItemOptionType::AttackPower,
+    ItemOptionType::DefensivePower,
+    ItemOptionType::MaxHP,
+    ItemOptionType::Speed,
+    ItemOptionType::Cooltime,
+    ItemOptionType::AttackAniSpeed,
+    ItemOptionType::AttackRange,
+    ItemOptionType::CriticalRate,
+    ItemOptionType::CriticalDamage,
+    ItemOptionType::HumanUnitAddDamage,
+    ItemOptionType::BossAddDamage,
+    ItemOptionType::DamageReduction,
     ItemOptionType::DebuffTimeReduction,
 };
 
@@ -82,8 +90,9 @@ float figureScaleOf(int unitClass) {
 }
 
 Slider* makeSlider(Node* parent, Vec2 at, const Handler<Slider>& handler) {
-    Slider* slider = Slider::create("ui_nonpack/item_number_scrollbar_bg.png", "ui_nonpack/item_number_scrollbar_bar.png",
-                                    "ui_nonpack/shop_item_number_scrollbar_btn_normal.png");
+    Slider* slider =
+        Slider::create("ui_nonpack/item_number_scrollbar_bg.png", "ui_nonpack/item_number_scrollbar_bar.png",
+                       "ui_nonpack/shop_item_number_scrollbar_btn_normal.png");
     if (!slider) return nullptr;
     parent->addChild(slider);
     slider->setPosition(at);
@@ -137,7 +146,8 @@ void PopupUnitInfoWindow::__InitUnitLayer() {
     m_masterMark->setVisible(false);
     m_classIcon = kit::image(m_unitLayer, "ui_nonpack/unitinfo_unitclass_01.png", Vec2{28, 212});
     m_classIcon->setTag(4);
-    m_className = kit::label(m_unitLayer, "", {.at = {20, 199}, .size = 8, .color = kClassColor, .anchor = anchor::kLeft});
+    m_className =
+        kit::label(m_unitLayer, "", {.at = {20, 199}, .size = 8, .color = kClassColor, .anchor = anchor::kLeft});
     m_className->setTag(5);
     constexpr kit::ButtonLook kDiscussion{.image = "ui_nonpack/common_btn_unitdiscussion_normal.png",
                                           .overlay = "ui_nonpack/common_btn_unitdiscussion_tap.png"};
@@ -154,8 +164,8 @@ void PopupUnitInfoWindow::__InitStatLayer() {
     for (int stat = 0; stat < 3; ++stat) {
         const float x = 28.0f + 60.0f * static_cast<float>(stat);
         kit::image(m_background, kIcons[stat], Vec2{x, 31});
-        m_statLabels[stat] = kit::label(m_background, "",
-                                        {.at = {x + 8, 31}, .size = 11, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
+        m_statLabels[stat] = kit::label(
+            m_background, "", {.at = {x + 8, 31}, .size = 11, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
     }
 }
 
@@ -167,7 +177,8 @@ void PopupUnitInfoWindow::__InitInfoLayer() {
 
     const auto addRow = [this](TextId caption, float y, const char* value, Label*& valueLabel, Label*& limitLabel,
                                int tag) {
-        kit::label(m_background, caption, {.at = {227, y}, .size = 8, .color = palette::kBrown, .anchor = anchor::kLeft});
+        kit::label(m_background, caption,
+                   {.at = {227, y}, .size = 8, .color = palette::kBrown, .anchor = anchor::kLeft});
         // The shared slider is wider than the caption's column leaves room for, so the numbers sit a little right.
         valueLabel = kit::label(m_background, value, {.at = {268, y}, .size = 11, .color = palette::kDarkBrown});
         valueLabel->setTag(tag);
@@ -177,7 +188,8 @@ void PopupUnitInfoWindow::__InitInfoLayer() {
     addRow(kLevelCaption, 211, " 1", m_levelValue, m_levelLimit, 10);
     addRow(kEnchantCaption, 183, "+0", m_enchantValue, m_enchantLimit, 11);
 
-    kit::label(m_background, kSkillsCaption, {.at = {227, 154}, .size = 9, .color = palette::kBrown, .anchor = anchor::kLeft});
+    kit::label(m_background, kSkillsCaption,
+               {.at = {227, 154}, .size = 9, .color = palette::kBrown, .anchor = anchor::kLeft});
     for (int slot = 0; slot < kSkillSlots; ++slot) {
         Sprite* icon = kit::image(m_background, kSkillNull,
                                   {.at = {242.0f + 34.0f * static_cast<float>(slot), 131}, .scale = 0.8f});
@@ -191,8 +203,12 @@ void PopupUnitInfoWindow::__InitInfoLayer() {
     }
 
     Sprite* box = kit::image(m_background, "ui_nonpack/infopopup_desc_bg.png", Vec2{310, 81});
-    m_description = kit::label(box, "", {.at = box->getContentCenter(), .size = 10, .color = palette::kBrown,
-                                         .box = {188, 44}, .align = HAlign::Center});
+    m_description = kit::label(box, "",
+                               {.at = box->getContentCenter(),
+                                .size = 10,
+                                .color = palette::kBrown,
+                                .box = {188, 44},
+                                .align = HAlign::Center});
     m_description->setTag(12);
     constexpr kit::ButtonLook kMore{.image = "ui_nonpack/infopopup_desc_more_normal.png",
                                     .overlay = "ui_nonpack/infopopup_desc_more_tap.png"};
@@ -212,8 +228,8 @@ void PopupUnitInfoWindow::__InitDetailStatLayer() {
     for (int line = 0; line < kDetailLines; ++line) {
         const float y = 175.0f - 14.0f * static_cast<float>(line);
         const int stat = static_cast<int>(kDetailStats[line]);
-        kit::label(view, TextId{kStatCaptions + stat}, {.at = {87, y}, .size = 10, .color = palette::kBrown,
-                                                           .anchor = anchor::kRight});
+        kit::label(view, TextId{kStatCaptions + stat},
+                   {.at = {87, y}, .size = 10, .color = palette::kBrown, .anchor = anchor::kRight});
         m_detailValues[line] =
             kit::label(view, "", {.at = {91, y}, .size = 10, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
         kit::image(view, "ui_nonpack/infopopup_desc_more_line.png", Vec2{80, y - 7});
@@ -402,7 +418,8 @@ void PopupUnitInfoWindow::_onDebate() {
 }
 
 void PopupUnitInfoWindow::_onReward() {
-    if (!m_template || GameDataManager::sharedGameDataManager()->getCollectionState(m_template->id) != kMastered) return;
+    if (!m_template || GameDataManager::sharedGameDataManager()->getCollectionState(m_template->id) != kMastered)
+        return;
     NetworkManager::sharedNetworkManager()->requestCollectionRewardMaster(m_template->id);
 }
 

@@ -26,10 +26,9 @@ TEST(UnitEnchantOrder, MaterialsGoByTierThenStonesThenLevelEnchantClassTemplateA
     // In the order in which they are to be listed.
     std::vector expected{
         material("s", 110102011, 1, 0, true),  // A stone before the heroes of its tier, whatever its class.
-        material("a", 110101011, 1, 0),         material("b", 110101011, 1, 0),  // Alike but for the id.
-        material("c", 110101021, 1, 0),         material("d", 110102011, 1, 0),
-        material("e", 110101011, 1, 2),         material("f", 110101011, 7, 0),
-        material("g", 110101012, 1, 0),
+        material("a", 110101011, 1, 0),       material("b", 110101011, 1, 0),  // Alike but for the id.
+        material("c", 110101021, 1, 0),       material("d", 110102011, 1, 0), material("e", 110101011, 1, 2),
+        material("f", 110101011, 7, 0),       material("g", 110101012, 1, 0),
     };
     std::vector shuffled = expected;
     std::ranges::reverse(shuffled);
