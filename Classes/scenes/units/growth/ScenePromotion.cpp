@@ -257,7 +257,8 @@ void ScenePromotion::initSlotButtons() {
             kit::image(m_slotLayer, "team_unit_evolve_material_bg_locked.png", at);
             continue;
         }
-        const ItemDataUnitPtr material = slot.isFilled() ? m_materials.at(slot.listIndex) : nullptr;
+        const std::optional<int> listIndex = slot.isFilled() ? listIndexOf(slot.uniqueId) : std::nullopt;
+        const ItemDataUnitPtr material = listIndex ? m_materials[*listIndex] : nullptr;
         if (!material) {
             Sprite* empty = kit::image(m_slotLayer, "team_unit_evolve_material_bg_normal.png", at);
             kit::overlay(empty, fmt::format("team_unit_evolve_material_tier{:02}.png", slot.requiredTier));
