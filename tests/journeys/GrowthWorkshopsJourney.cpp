@@ -101,6 +101,33 @@ TEST_F(GrowthJourney, AnyOtherTouchClosesThePreviewAndShortGoldSendsNothing) {
     EXPECT_EQ(serverTankLevel(server(), kBallista), 4);
 }
 
+TEST_F(GrowthJourney, ARefusedLevelUpLeavesTheWarMachineAsItWasAndTheButtonsFree) {
+    const Player player = logIn(machineSeed(10, 4));
+    enterMachines(player);
+    server().arrange(Command::LevelUp, {.error = server::Error::CannotAfford});
+    player.tap(kUpgrade);
+    player.tap(kUpgrade);
+    player.settle();
+    player.tap(TextId{610});  // The error box.
+    EXPECT_EQ(serverTankLevel(server(), kBallista), 4);
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    EXPECT_FALSE(player.sees(kArrow));
+    player.tap(kUpgrade);
+    EXPECT_TRUE(player.sees(kArrow));
+}
+
+TEST_F(GrowthJourney, TheNewSkillQuestionAwayFromTheWarMachinesOnlyAsksAndCloses) {
+    const Player player = logIn();
+    player.open(PopupType::TankSkill);
+    EXPECT_TRUE(player.sees(TextId{8658}));
+    EXPECT_FALSE(player.sees(TextId{8655}));
+    saveScreenshot("war-machine-new-skill");
+    player.tap(TextId{8703});
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::TankSkill));
+    EXPECT_TRUE(server().requests(Command::TankSkillLevelUp).empty());
+}
+
 TEST_F(GrowthJourney, AtThePlayersCapUpgradeIsLockedAndSaysWhichLevelFreesIt) {
     // A player of level 1 may raise a war machine to level 3.
     const Player player = logIn(machineSeed(1, 3));

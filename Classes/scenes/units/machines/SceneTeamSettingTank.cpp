@@ -352,6 +352,7 @@ void SceneTeamSettingTank::__initTankInfoLayer() {
     kit::image(m_pInfoLayer, "team_tank_info_bg.png", {.at = {128, 90}});
     m_statsLayer = kit::group(m_pInfoLayer);
     m_previewLayer = kit::group(m_pInfoLayer, {}, 1);
+    m_barsLayer = kit::group(m_pInfoLayer, {}, 2);  // The current gauges, over those of the next level.
     m_requireLayer = kit::group(this, {}, 2);
 
     for (int slot = 1; slot <= kSkillSlots; ++slot) {
@@ -408,6 +409,7 @@ void SceneTeamSettingTank::fillStats(const HumanTank& preview) {
     const TankTemplate& row = *shownTemplate();
     m_statsLayer->removeAllChildren();
     m_previewLayer->removeAllChildren();
+    m_barsLayer->removeAllChildren();
     const Color3 tierColor = TeamUIManager::getTierColor(row.tier);
 
     Sprite* plate = kit::image(m_statsLayer, "ui_nonpack/team_tank_lvl_bg.png", {.at = {24, 158}});
@@ -456,15 +458,13 @@ void SceneTeamSettingTank::fillStats(const HumanTank& preview) {
     kit::image(m_statsLayer, "ui_nonpack/team_tank_energy_gauge_bg.png", {.at = {kValueX + 41, rowY(4)}});
     gaugeBar(m_previewLayer, "ui_nonpack/team_tank_energy_gauge_bar_next.png", {kValueX, rowY(4)},
              energyWidth(preview.getEnergy()), 8);
-    gaugeBar(m_statsLayer, "ui_nonpack/team_tank_energy_gauge_bar.png", {kValueX, rowY(4)},
-             energyWidth(m_pTank->getEnergy()), 8)->setZOrder(1);
+    gaugeBar(m_barsLayer, "ui_nonpack/team_tank_energy_gauge_bar.png", {kValueX, rowY(4)}, energyWidth(m_pTank->getEnergy()), 8);
 
     const double r = tenthsOf(m_pTank->getEnergyRegeneration());
     const double nextR = tenthsOf(preview.getEnergyRegeneration());
     kit::image(m_statsLayer, "ui_nonpack/team_tank_energy_gauge_bg.png", {.at = {kValueX + 41, rowY(5)}});
     gaugeBar(m_previewLayer, "ui_nonpack/team_tank_recharge_gauge_bar_next.png", {kValueX, rowY(5)}, regenerationWidth(nextR), 7);
-    gaugeBar(m_statsLayer, "ui_nonpack/team_tank_recharge_gauge_bar.png", {kValueX, rowY(5)}, regenerationWidth(r), 7)
-        ->setZOrder(1);
+    gaugeBar(m_barsLayer, "ui_nonpack/team_tank_recharge_gauge_bar.png", {kValueX, rowY(5)}, regenerationWidth(r), 7);
     Label* rLabel = kit::label(m_statsLayer, UtilString::getDoubleString(r, 1),
                                {.at = {kValueX + 87, rowY(5)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
     increase(5, rLabel, UtilString::getDoubleString(nextR - r, 1));
@@ -512,10 +512,11 @@ void SceneTeamSettingTank::__UpdateRequireLayer() {
     const TankTemplate* row = shownTemplate();
     if (!row || shownTank()) return;
 
+    // The caption and the way to get it make one line, which starts at the panel's edge to stay clear of the figure.
     const float left = m_winSize.width / 2 - 5;
     Label* caption = kit::label(m_requireLayer, kHowToGet, {.size = 11, .color = palette::kGold, .anchor = anchor::kRight});
     Label* text = kit::label(m_requireLayer, row->text5_id, {.size = 11, .anchor = anchor::kLeft});
-    kit::lineUp({caption, text}, {left, 96});
+    kit::lineUp({caption, text}, {left - 13, 96});
 
     switch (row->gain_type) {
         case 1: {
@@ -683,6 +684,7 @@ void SceneTeamSettingTank::_onBack() {
     SceneManager::sharedSceneManager()->changePreScene();
 }
 
+// Invitations are sent from the friends' screen; here the button only answers the tap with its click.
 void SceneTeamSettingTank::_onInvite() {}
 
 void SceneTeamSettingTank::_onPlatformLogin() {

@@ -86,6 +86,7 @@ private:
     engine::Node* m_pInfoLayer = nullptr;
     engine::Node* m_statsLayer = nullptr;    // Rebuilt for each war machine.
     engine::Node* m_previewLayer = nullptr;  // What the next level brings, shown in the preview.
+    engine::Node* m_barsLayer = nullptr;
     engine::Node* m_requireLayer = nullptr;
     bool m_bUpgradeRequested = false;
     bool m_bUpgradePreview = false;
