@@ -16,6 +16,7 @@ constexpr Error kBadReceipt{137};
 
 constexpr int kRealMoney = 3;
 constexpr int kResourceGroup = 5;
+constexpr int kMonthlyKind = 2;  // The monthly ticket, whose diamonds come by mail.
 constexpr const char* kFirstPurchases = "first_purchases";
 
 /// The shop row of a product, which is a shop row itself or a package.
@@ -92,7 +93,7 @@ void verify(Call& call) {
 
     transaction["settled_at"] = call.now();
     call.reply["isValidated"] = true;
-    if (offer["group_id"] == kResourceGroup) deliverResource(call, offer);
+    if (offer["group_id"] == kResourceGroup && offer["kind"] != kMonthlyKind) deliverResource(call, offer);
     runHooks(&Family::onPurchase, call, productId);
 }
 

@@ -1,6 +1,6 @@
-// What the lobbies ask of modes whose own rules are not written yet: the temple's floors, a magic shop's wares and the
-// siege's defence decks. Each answers as for a player who has nothing there, so that the screens that ask on their way
-// in go on; the families of those modes take these commands over.
+// What the lobbies ask of modes whose own rules are not written yet: the temple's floors and the siege's defence decks.
+// Each answers as for a player who has nothing there, so that the screens that ask on their way in go on; the families
+// of those modes take these commands over.
 #include "server/Call.h"
 #include "server/Family.h"
 
@@ -19,16 +19,11 @@ void sendTempleFloors(Call& call) {
     call.reply["sanctuary_info"] = floors;
 }
 
-void sendMagicShop(Call& call) {
-    call.reply["shop_type"] = call.request["shop_type"].asInt();
-}
-
 void sendNoDefenceDecks(Call& call) {
     call.reply["defense_unit_data"] = array();
 }
 
 const Enrolment kUnopened({.rules = {{Command::TempleInfo, sendTempleFloors},
-                                     {Command::ShopMagicInfo, sendMagicShop},
                                      {Command::WarfareGetDecksInfo, sendNoDefenceDecks}}});
 
 }  // namespace

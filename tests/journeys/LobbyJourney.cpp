@@ -93,7 +93,6 @@ TEST_F(LobbyJourney, ANewcomerIsPointedToTheFirstStage) {
 
 // Its button comes with the stage of the arena, which must be won before the arena opens.
 TEST_F(LobbyJourney, TheArenaStaysShutUntilItsStageIsWon) {
-    allowUnbuilt("PopupTable::create");  // The sales.
     constexpr int kOpening = 20;
     const Player player = logIn({.level = 12, .stage = kOpening, .scene = SceneType::WorldMap});
     ASSERT_EQ(templates().globals().m_arenaOpenStage, kOpening);
@@ -118,7 +117,6 @@ TEST_F(LobbyJourney, TheMapOpensTheNextStage) {
 }
 
 TEST_F(LobbyJourney, PullingTheMapPastItsEdgeTurnsToAChapterThatIsOpen) {
-    allowUnbuilt("PopupTable::create");  // The sales.
     const Player player = logIn({.level = 8, .stage = 12, .scene = SceneType::WorldMap});
     player.passAnnouncements();
     ASSERT_EQ(state().getCurChapter(), 2);
@@ -152,7 +150,6 @@ TEST_F(LobbyJourney, PullingTheMapPastItsEdgeTurnsToAChapterThatIsOpen) {
 TEST_F(LobbyJourney, WhileTheSeasonsAreTalliedTheArenaButtonCountsDownAndStaysShut) {
     constexpr TextId kTallying{720000014};
     constexpr TextId kArenaTallying{720000016};
-    allowUnbuilt("PopupTable::create");  // The sales.
     const auto start = static_cast<server::Millis>(engine::clock::nowMilliseconds());
     engine::clock::setByHand(static_cast<double>(server::startOfTally(start) + 3 * server::kMinute));
     const Player player = logIn({.level = 20, .stage = 21, .scene = SceneType::WorldMap});
@@ -172,7 +169,6 @@ TEST_F(LobbyJourney, WhileTheSeasonsAreTalliedTheArenaButtonCountsDownAndStaysSh
 
 TEST_F(LobbyJourney, AReservedStageWithoutARowDoesNotLockTheMap) {
     constexpr int kBeyondTheLastStage = 91;
-    allowUnbuilt("PopupTable::create");  // The sales.
     const Player player = logIn({.level = 8, .stage = kBeyondTheLastStage, .scene = SceneType::WorldMap});
     player.passAnnouncements();
     player.goTo(kBlankScene);
@@ -180,7 +176,14 @@ TEST_F(LobbyJourney, AReservedStageWithoutARowDoesNotLockTheMap) {
 
     CookieManager::sharedCookieManager()->setReservedStage(90);
     player.goTo(SceneType::WorldMap);
-    player.waitUntil([&] { return player.skipDialogues(), player.sees(PopupType::StageInfo); }, "the stage popup");
+    // The map may greet a player this far on with a sale first.
+    player.waitUntil(
+        [&] {
+            player.skipDialogues();
+            if (player.sees(PopupType::SpecialSaleShop) || player.sees(PopupType::LimitedSaleShop)) player.pressBack();
+            return player.sees(PopupType::StageInfo);
+        },
+        "the stage popup");
     player.goTo(kBlankScene);
 
     CookieManager::sharedCookieManager()->setReservedStage(kBeyondTheLastStage);
@@ -254,7 +257,7 @@ TEST_F(LobbyJourney, TheVillageShowsItselfThenItsNoticeAndTheLevelUpBeforeItTake
 }
 
 TEST_F(LobbyJourney, AnOpenSmithyLeadsToTheForge) {
-    allowUnbuilt("PopupTable::create");  // The sales, and the adventure.
+    allowUnbuilt("PopupTable::create");  // The adventure.
     allowUnbuilt("SceneTable::");        // The forge.
     // The adventure's intro, which the player has not seen, cannot open yet.
     expectInLog("no row for popup type 179");
@@ -273,7 +276,7 @@ TEST_F(LobbyJourney, AnOpenSmithyLeadsToTheForge) {
 // Once its stage is reached, the beginner's adventure opens by itself in either lobby. While its popup cannot be
 // made, the lobby goes on and takes taps all the same.
 TEST_F(LobbyJourney, TheAdventureIntroThatCannotOpenLeavesTheLobbyTakingTaps) {
-    allowUnbuilt("PopupTable::create");  // The adventure, and the sales.
+    allowUnbuilt("PopupTable::create");  // The adventure.
     expectInLog("no row for popup type 179");
     constexpr int kAdventureOpens = 7;
     const Player player = logIn({.level = 8, .stage = kAdventureOpens, .things = kTeam});
@@ -295,7 +298,7 @@ TEST_F(LobbyJourney, TheAdventureIntroThatCannotOpenLeavesTheLobbyTakingTaps) {
 TEST_F(LobbyJourney, TheBossHubThatCannotOpenLeavesTheMapTakingTaps) {
     constexpr int kBossModeButtons = 3;
     constexpr int kBossesOpen = 10;
-    allowUnbuilt("PopupTable::create");  // The boss hub, and the sales.
+    allowUnbuilt("PopupTable::create");  // The boss hub.
     expectInLog("no row for popup type 110");
     const Player player = logIn({.level = 8, .stage = kBossesOpen, .things = kTeam});
     ASSERT_EQ(templates().globals().m_chapterBossOpenStage, kBossesOpen);

@@ -12,10 +12,6 @@ TEST_F(UnopenedTest, TheLobbiesQuestionsAboutUnopenedModesAreAnsweredEmpty) {
     const Json::Value temple = send(Command::TempleInfo);
     EXPECT_EQ(errorOf(temple), Error::None);
     EXPECT_TRUE(temple["data"]["sanctuary_info"].empty());
-
-    const Json::Value shop = send(Command::ShopMagicInfo, object({{"shop_type", 2000}}));
-    EXPECT_EQ(errorOf(shop), Error::None);
-    EXPECT_EQ(shop["data"]["shop_type"].asInt(), 2000);
 }
 
 TEST_F(UnopenedTest, TheTempleKnowsTheFloorsThatTheConsoleCleared) {

@@ -1,0 +1,36 @@
+// What the package shop, the special sale and the limited sale draw and do alike: a package's card with its price and
+// buy limit, the price on a buy button, the refund-policy button, and the start of a purchase with real money.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "foundation/vocabulary/TextId.h"
+
+struct PackageTemplate;
+struct ShopTemplate;
+
+namespace package_look {
+
+/// The store price of a shop row, as the player's store shows it.
+std::string priceOf(const ShopTemplate& row);
+
+/// A package on its card: picture, name, price and buy limit. Answers whether the limit is used up.
+bool card(engine::Node* frame, const PackageTemplate& package, const ShopTemplate& row);
+
+/// "Purchase" and the price, on a wide diamond button.
+void buyCaption(engine::Node* button, const std::string& price);
+
+/// The refund-policy button, which opens the page in the browser.
+engine::Node* policyButton(engine::Node* parent, engine::Vec2 at);
+
+/// The note under the sales, one line a line.
+void policyNote(engine::Node* parent);
+
+/// The first two words of a text, one under the other, on a title mark.
+void titleMark(engine::Node* parent, const char* mark, TextId text);
+
+/// Asks the store to sell that product, the shop row of the ticket or a package's id.
+void startPurchase(int productId);
+
+}  // namespace package_look
