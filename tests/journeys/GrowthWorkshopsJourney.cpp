@@ -3,6 +3,7 @@
 #include "data/items/ItemDataTank.h"
 #include "data/rewards/ManufactureManager.h"
 #include "foundation/CookieManager.h"
+#include "scenes/units/altar/SceneAltarOfHeros.h"
 #include "scenes/units/forge/SceneForge.h"
 #include "scenes/units/TeamUIManager.h"
 #include "server/model/Inventory.h"
@@ -276,6 +277,16 @@ TEST_F(GrowthJourney, TheForgeSendsWhenItsHammerHasFallenAndFadesOutAfterTheRewa
     EXPECT_TRUE(player.reads("0/3"));
 }
 
+TEST_F(GrowthJourney, EnteringATabChoosesItsFirstMakeableRecipe) {
+    // Runes first: the warrior's amulet is the first recipe that these make.
+    const Player player = logIn(forgeSeed({{kRune3, 3}, {kOre3, 1}, {kHide3, 1}}));
+    EXPECT_TRUE(player.sees(TextId{160406131}));
+    EXPECT_FALSE(player.sees(TextId{160401131}));
+    player.tap(kMake);
+    player.waitFor(PopupType::Acquire);
+    EXPECT_EQ(server().requests(Command::Manufacture)[0]["data"]["template_id"].asInt(), 590003016);
+}
+
 TEST_F(GrowthJourney, AForgeWithoutRecipesShowsEmptyTabs) {
     const Player player = logIn({.stage = 30});
     ManufactureManager::sharedManufactureManager()->release();
@@ -411,4 +422,31 @@ TEST_F(GrowthJourney, ARowThatNamesNoFloorsShowsWhereElseItsPiecesComeFrom) {
     player.tap(kWhereToFind);
     EXPECT_TRUE(player.sees(kSummonOnly));
     EXPECT_FALSE(player.sees(kGo));
+}
+
+TEST(AltarGridTest, TheChosenPieceIsScrolledIntoSightUnlessTheKeptPlaceStillShowsIt) {
+    struct Case {
+        const char* what;
+        float height;
+        std::optional<int> row;
+        std::optional<float> kept;
+        float expected;
+        bool keptUsed;
+    };
+    // Eight rows make a grid 504 high in a view of 234.
+    const Case kCases[] = {
+        {"nothing chosen", 504, std::nullopt, std::nullopt, -270, false},
+        {"a grid that fits", 120, 1, std::nullopt, 114, false},
+        {"the first row", 504, 0, std::nullopt, -270, false},
+        {"a middle row", 504, 4, std::nullopt, -14, false},
+        {"the last row", 504, 7, std::nullopt, 0, false},
+        {"a kept place that shows it", 504, 4, -100.0f, -100, true},
+        {"a kept place that does not", 504, 4, -250.0f, -14, false},
+    };
+    for (const Case& sample : kCases) {
+        bool keptUsed = false;
+        EXPECT_EQ(SceneAltarOfHeros::calculateScrollOffset(sample.height, sample.row, sample.kept, keptUsed), sample.expected)
+            << sample.what;
+        EXPECT_EQ(keptUsed, sample.keptUsed) << sample.what;
+    }
 }
