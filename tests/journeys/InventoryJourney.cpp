@@ -18,6 +18,8 @@ constexpr int kWarriorTier2 = 110101012;
 constexpr int kArcher = 110103011;
 constexpr int kAle = 161004001;  // 50 experience for 20 gold at level 1.
 constexpr int kWornSword = 160401111;
+constexpr int kWornBoots = 160404111;   // Speed, a rate.
+constexpr int kWornAmulet = 160406111;  // Health, a rate.
 
 const Picture kWarriorTab{"team_unitlist_tab_warrior.png"};
 const Picture kAleIcon{"item_mead_1.png"};
@@ -235,6 +237,30 @@ TEST_F(InventoryJourney, TheUnitEnchantHandsItsHeroBackToTheStrip) {
     player.waitUntil([&] { return !player.sees(PopupType::UnitEnchant); }, "the enchant to close");
     EXPECT_EQ(screen().getSelectedClass(), 1);
     EXPECT_EQ(shownUnit(), sturdy);
+}
+
+TEST_F(InventoryJourney, TheStatSheetWritesEachStatInItsOwnWay) {
+    const auto wear = [](server::World&, server::Account& account) {
+        std::string recruit;
+        for (const server::Thing& thing : account.things) {
+            if (thing.templateId == kWarrior) recruit = thing.uniqueId;
+        }
+        for (server::Thing& thing : account.things) {
+            if (thing.templateId / 1000000 != 160) continue;
+            thing.wornBy = recruit;
+            thing.wornSlot = thing.templateId / 1000 % 100 - 1;
+        }
+    };
+    const Player player = logIn({.things = {kWornSword, kWornBoots, kWornAmulet}, .more = wear});
+    player.goTo(SceneType::Inventory);
+    player.tap(kHeroesMenu);
+    player.tap(kAllStats);
+    // Whole numbers with their equipment's share, here and on the left, a speed with two decimals at most, a time, a
+    // word and rates.
+    const std::vector<std::string> texts = sight::texts();
+    for (const char* text : {"(+61)", "(+9)"}) EXPECT_EQ(std::ranges::count(texts, text), 2) << text;
+    for (const char* text : {"(+1.1)", "3 s", "Normal", "10%", "150%"}) EXPECT_EQ(std::ranges::count(texts, text), 1) << text;
+    saveScreenshot("inventory-stat-sheet-worn");
 }
 
 }  // namespace

@@ -437,8 +437,7 @@ void SceneInventory::onTouchesBegan(const Touches& touches) {
     const Vec2 point = touches.front().location;
 
     if (m_pUnitCharacter && !m_bExpAnimation && m_pUnitLayer->isShown() &&
-        m_pUnitCharacter->getRectLocal().contains(m_pUnitLayer->convertToNodeSpace(point) -
-                                                       m_pUnitCharacter->getPosition())) {
+        m_pUnitCharacter->getRect().contains(m_pUnitLayer->convertToNodeSpace(point))) {
         m_pUnitCharacter->playAction(ActionType::Preview, 0, false);
         return;
     }

@@ -57,6 +57,7 @@ constexpr int kUnitNameTag = 427;
 
 constexpr int kDimmed = 100;
 constexpr int kSkillCount = 5;
+constexpr float kGroupY = 111;  // The middle of the three stat groups, above the strip.
 constexpr float kSkillIconWidth = 28;
 constexpr float kStatRowHeight = 14;
 constexpr Size kStatView{175, 128};
@@ -148,19 +149,19 @@ void SceneInventory::__InitLeftUnitLayer() {
                 {.image = "ui_nonpack/common_btn_unitdiscussion_normal.png",
                  .pressed = "ui_nonpack/common_btn_unitdiscussion_tap.png"},
                 {middle - 165, 274}, on(&SceneInventory::_onDebate));
-    Sprite* plate = kit::image(layer, "ui_nonpack/inventory_equipstat_bg.png", {middle - 120, 123});
+    Sprite* plate = kit::image(layer, "ui_nonpack/inventory_equipstat_bg.png", {middle - 120, kGroupY + 20});
     plate->setTag(kTitlePlateTag);
     kit::label(plate, "", {.at = plate->getContentCenter(), .size = 9, .color = palette::kGold})
         ->setTag(kTitleLabelTag);
     for (std::size_t group = 0; group < kGroups.size(); ++group) {
         const StatGroup& stat = kGroups[group];
         const float x = middle - 200 + 78.0f * static_cast<float>(group);
-        kit::image(layer, stat.icon, {x, 103});
-        kit::label(layer, "", {.at = {x + 11, 108}, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft})
+        kit::image(layer, stat.icon, {x, kGroupY});
+        kit::label(layer, "", {.at = {x + 11, kGroupY + 5}, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft})
             ->setTag(stat.valueTag);
-        kit::label(layer, "", {.at = {x + 11, 97}, .size = 9, .anchor = anchor::kLeft})->setTag(stat.valueTag + 1);
-        kit::image(layer, "ui_nonpack/common_upgrade_arrow.png", {x + 17, 103})->setTag(stat.valueTag + 2);
-        kit::label(layer, "", {.at = {x + 23, 103}, .size = 11, .anchor = anchor::kLeft})->setTag(stat.valueTag + 3);
+        kit::label(layer, "", {.at = {x + 11, kGroupY - 6}, .size = 9, .anchor = anchor::kLeft})->setTag(stat.valueTag + 1);
+        kit::image(layer, "ui_nonpack/common_upgrade_arrow.png", {x + 17, kGroupY})->setTag(stat.valueTag + 2);
+        kit::label(layer, "", {.at = {x + 23, kGroupY}, .size = 11, .anchor = anchor::kLeft})->setTag(stat.valueTag + 3);
     }
 }
 
@@ -223,7 +224,7 @@ void SceneInventory::__RefreshLeftUnitLayer() {
             bonus->setText(added > 0   ? fmt::format("(+{})", UtilString::getNumberString(added))
                            : added < 0 ? fmt::format("({})", signedNumber(added))
                                        : "");
-            value->setPositionY(added == 0 ? 103 : 108);
+            value->setPositionY(added == 0 ? kGroupY : kGroupY + 5);
             continue;
         }
         const int change = static_cast<int>(UtilMath::round(preview->m_fullStats[stat.kind], 0)) -
