@@ -52,6 +52,8 @@ constexpr int kSecondTierWarrior = 110101012;
 constexpr int kRogue = 110102011;
 constexpr int kSecondTierStone = 161008002;
 constexpr int kDagger = 160401211;
+constexpr int kArcherCard = 161008031;
+constexpr TextId kRateFull{720000843};
 constexpr TextId kOk{610};
 constexpr TextId kCancelBox{607};
 constexpr TextId kPartyQuestion{720000840};
@@ -79,7 +81,7 @@ protected:
     Player prepareEnchanting(int gold) {
         const Player player = logIn({.level = 20,
                                      .gold = gold,
-                                     .things = {kSecondTierWarrior, kRogue, kRogue, kSecondTierStone, kDagger},
+                                     .things = {kSecondTierWarrior, kRogue, kRogue, kSecondTierStone, kDagger, kArcherCard},
                                      .more = [](server::World&, server::Account& account) {
                                          server::Thing* second = nullptr;
                                          server::Thing* dagger = nullptr;
@@ -172,6 +174,9 @@ TEST_F(UnitpopupsJourney, AHeroIsEnchantedWithTheMaterialsThatThePlayerChoosesAn
 
     player.tap(Picture{"hero_warrior_2.png"});  // The soul stone stands in for a hero of its tier.
     EXPECT_TRUE(player.reads("100%"));
+    player.tap(Picture{"hero_archer_1.png"});  // A card of a hero; no more is needed.
+    EXPECT_TRUE(player.sees(kRateFull));
+    player.tap(kOk);
     saveScreenshot("enchant-chosen");
     player.tap(kEnchantButton);
     player.waitFor(PopupType::NotEnoughGold);
