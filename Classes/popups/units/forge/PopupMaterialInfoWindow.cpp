@@ -121,7 +121,7 @@ void PopupMaterialInfoWindow::initLayerDesc() {
     Sprite* panel = kit::image(m_content, "ui_nonpack/equipinven_desc_bg.png", {m_winSize.width / 2 + 165, 144});
     const auto caption = [panel](TextId text, Vec2 at) {
         kit::image(panel, "ui_nonpack/unit_nametag_paper.png", {.at = at, .scale = 0.8f});
-        kit::label(panel, text, {.at = at, .size = 10, .color = kPaperCaption, .fit = 104, .z = 2});
+        kit::label(panel, text, {.at = at, .size = 10, .color = kPaperCaption, .fit = 70, .z = 2});
     };
     caption(kHowItWorks, {69, 225});
     kit::image(panel, "ui_nonpack/equipinven_desc_formula.png", {69, 202});
