@@ -201,6 +201,7 @@ TEST_F(GrowthJourney, CompletedWarMachineCollectionsAreClaimedOneAtATime) {
 
     player.waitFor(PopupType::TankAcquire);
     EXPECT_EQ(server().requests(Command::CollectionRewardUnitSet).size(), 1u);
+    EXPECT_FALSE(player.sees(TextId{6604}));  // No way to the screen that is showing already.
     saveScreenshot("war-machine-acquired");
     player.tap(TextId{8909});
     player.waitUntil([&] { return server().requests(Command::CollectionRewardUnitSet).size() == 2; }, "the second claim");
@@ -285,6 +286,14 @@ TEST_F(GrowthJourney, EnteringATabChoosesItsFirstMakeableRecipe) {
     player.tap(kMake);
     player.waitFor(PopupType::Acquire);
     EXPECT_EQ(server().requests(Command::Manufacture)[0]["data"]["template_id"].asInt(), 590003016);
+}
+
+TEST_F(GrowthJourney, ARecipeTappedInTheGridFillsThePanel) {
+    const Player player = logIn(forgeSeed({}));
+    ASSERT_TRUE(player.sees(TextId{160401131}));
+    player.tap(Target(Picture{"item_helm_3.png"}).nth(0));
+    EXPECT_TRUE(player.sees(TextId{160402131}));
+    EXPECT_FALSE(player.sees(TextId{160401131}));
 }
 
 TEST_F(GrowthJourney, AForgeWithoutRecipesShowsEmptyTabs) {
@@ -373,6 +382,16 @@ TEST_F(GrowthJourney, TheAltarCombinesPiecesAndKeepsThePieceChosenWithItsLowerCo
     // The same piece is still chosen: the panel shows its count.
     EXPECT_TRUE(player.reads("2/10"));
     EXPECT_TRUE(player.sees(TextId{720000086}));
+}
+
+TEST_F(GrowthJourney, APieceTappedInTheGridShowsItsHero) {
+    const Player player = logIn(altarSeed({{kRoguePiece2, 3}}));
+    // With none enough for a hero, the first piece of the grid is chosen: the warrior's.
+    EXPECT_TRUE(player.sees(TextId{110101011}));
+    player.tap(Target(Picture{"item_piece_rogue.png"}).nth(0));
+    EXPECT_TRUE(player.sees(TextId{110102011}));
+    EXPECT_FALSE(player.sees(TextId{110101011}));
+    EXPECT_EQ(player.count("3/10"), 2);  // In the grid and on the panel.
 }
 
 TEST_F(GrowthJourney, TooFewPiecesAreToldAndNothingIsSent) {
