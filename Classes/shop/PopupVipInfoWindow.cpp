@@ -121,7 +121,7 @@ void PopupVipInfoWindow::initPlayerLine() {
                {.at = {247, 26}, .size = 9, .outline = true});
     kit::label(m_background, formatText(kMissing, grouped(std::max(needed - counter, 0))),
                {.at = {440, 26}, .size = 9, .color = kMissingColor, .anchor = anchor::kRight});
-    kit::label(m_background, kMore, {.at = {458, 26}, .size = 9, .anchor = anchor::kRight});
+    kit::label(m_background, kMore, {.at = {458, 26}, .size = 9, .anchor = anchor::kRight, .fit = 17});
 }
 
 void PopupVipInfoWindow::initArrows() {
@@ -208,9 +208,9 @@ void PopupVipInfoWindow::refreshBenefitList() {
                     .anchor = anchor::kLeft});
         kit::image(cell, kit::uiFile(effect->vip_effect_icon_00), {26, 26});
     }
-    // An odd last cell takes the place of two.
+    // An odd last cell takes the place of two. A long list starts at its first benefit too, not at its last.
     const int places = count + count % 2;
-    m_benefits->setContentOffset(places < 7 ? Vec2{0, kBenefitView.height - height} : Vec2{0, 0});
+    m_benefits->setContentOffset({0, kBenefitView.height - height});
     m_benefits->setTouchEnabled(places > kPlacesWithoutScroll);
 }
 

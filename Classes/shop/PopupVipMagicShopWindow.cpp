@@ -63,10 +63,7 @@ VipDataManager& vip() {
 
 }  // namespace
 
-PopupVipMagicShopWindow::PopupVipMagicShopWindow() : PopupMagicShopWindow(kVipLook) {
-    // Its time runs from the moment it opens, so that a shop whose time has passed asks at once.
-    m_bRefreshTimerOn = true;
-}
+PopupVipMagicShopWindow::PopupVipMagicShopWindow() : PopupMagicShopWindow(kVipLook) {}
 
 int PopupVipMagicShopWindow::getRefreshLimit() const {
     return TemplateManager::sharedTemplateManager()->globals().m_vipMagicShopRefreshCount +
