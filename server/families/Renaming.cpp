@@ -15,9 +15,16 @@ void buyItems(Call& call, const Json::Value& offer) {
     const int packs = call.request.isMember("buyCount") ? call.request["buyCount"].asInt() : 1;
     require(packs >= 1 && packs <= kMostPacks, Error::Malformed);
     call.pay(Resource{offer["buy_type"].asInt()}, static_cast<int>(offer["buy_value"].asDouble()) * packs);
-    const Json::Value entries = call.inventory().grant(offer["template_id"].asInt(), offer["count"].asInt() * packs);
+    Inventory inventory = call.inventory();
+    const Json::Value entries = inventory.grant(offer["template_id"].asInt(), offer["count"].asInt() * packs);
     call.reply["rewards"] = entries;
-    call.reply["inven"] = entries;
+    // The game replaces what it holds by these, so a stack goes with its whole count, not just what was added.
+    call.reply["inven"] = array();
+    for (const Json::Value& entry : entries) {
+        if (const Thing* thing = inventory.find(entry["unique_id"].asString())) {
+            call.reply["inven"].append(inventory.entry(*thing));
+        }
+    }
 }
 
 void buyName(Call& call) {
