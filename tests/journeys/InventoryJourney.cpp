@@ -34,6 +34,9 @@ constexpr TextId kOk{610};
 constexpr int kUnitExpansionOffer = 58;
 constexpr TextId kEnchantItem{6805};
 constexpr TextId kEnchantHero{6915};
+constexpr TextId kAllTab{6901};
+constexpr TextId kMoreRoom{6872};
+constexpr TextId kExtend{6870};
 constexpr TextId kPartyNumber{720000831};
 
 class InventoryJourney : public Journey {
@@ -261,6 +264,23 @@ TEST_F(InventoryJourney, TheStatSheetWritesEachStatInItsOwnWay) {
     for (const char* text : {"(+61)", "(+9)"}) EXPECT_EQ(std::ranges::count(texts, text), 2) << text;
     for (const char* text : {"(+1.1)", "3 s", "Normal", "10%", "150%"}) EXPECT_EQ(std::ranges::count(texts, text), 1) << text;
     saveScreenshot("inventory-stat-sheet-worn");
+}
+
+TEST_F(InventoryJourney, TheAllTabOffersMoreRoomAfterItsLastHero) {
+    const Player player = logIn({.diamonds = 1000, .things = {kArcher}});
+    player.goTo(SceneType::Inventory);
+    player.tap(kAllTab);
+    EXPECT_EQ(screen().getSelectedClass(), SceneInventory::kAllUnitsTab);
+    EXPECT_TRUE(player.reads("2/60"));
+    const std::string shown = shownUnit();
+
+    player.tap(kMoreRoom);
+    player.waitFor(PopupType::ConfirmExtendUnitInventory);
+    saveScreenshot("inventory-more-room");
+    player.tap(kExtend);
+    player.waitUntil([&] { return player.reads("2/80"); }, "the larger barracks");
+    EXPECT_EQ(shownUnit(), shown);
+    EXPECT_LT(server().amount(server::Resource::Diamond), 1000);
 }
 
 }  // namespace
