@@ -54,6 +54,9 @@ constexpr int kSecondTierStone = 161008002;
 constexpr int kDagger = 160401211;
 constexpr int kArcherCard = 161008031;
 constexpr TextId kRateFull{720000843};
+constexpr TextId kNoMaterials{7965};
+constexpr TextId kMaterialHelp{710000403};
+constexpr TextId kArenaUnit{720000058};
 constexpr TextId kOk{610};
 constexpr TextId kCancelBox{607};
 constexpr TextId kPartyQuestion{720000840};
@@ -79,20 +82,20 @@ protected:
 
     /// A second-tier warrior to enchant, a soul stone of its tier, and a rogue of the second party who wears a dagger.
     Player prepareEnchanting(int gold) {
-        const Player player = logIn({.level = 20,
-                                     .gold = gold,
-                                     .things = {kSecondTierWarrior, kRogue, kRogue, kSecondTierStone, kDagger, kArcherCard},
-                                     .more = [](server::World&, server::Account& account) {
-                                         server::Thing* second = nullptr;
-                                         server::Thing* dagger = nullptr;
-                                         for (server::Thing& thing : account.things) {
-                                             if (thing.templateId == kRogue && thing.uniqueId != account.parties[0][1])
-                                                 second = &thing;
-                                             if (thing.templateId == kDagger) dagger = &thing;
-                                         }
-                                         account.parties[1][1] = second->uniqueId;
-                                         dagger->wornBy = second->uniqueId;
-                                     }});
+        const Player player =
+            logIn({.level = 20,
+                   .gold = gold,
+                   .things = {kSecondTierWarrior, kRogue, kRogue, kSecondTierStone, kDagger, kArcherCard},
+                   .more = [](server::World&, server::Account& account) {
+                       server::Thing* second = nullptr;
+                       server::Thing* dagger = nullptr;
+                       for (server::Thing& thing : account.things) {
+                           if (thing.templateId == kRogue && thing.uniqueId != account.parties[0][1]) second = &thing;
+                           if (thing.templateId == kDagger) dagger = &thing;
+                       }
+                       account.parties[1][1] = second->uniqueId;
+                       dagger->wornBy = second->uniqueId;
+                   }});
         openEnchanting(player);
         return player;
     }
@@ -197,6 +200,34 @@ TEST_F(UnitpopupsJourney, AHeroIsEnchantedWithTheMaterialsThatThePlayerChoosesAn
     player.tap(kOk);
     EXPECT_TRUE(player.sees(PopupType::UnitEnchant));
     EXPECT_TRUE(player.reads("+2"));  // The next level is offered.
+}
+
+TEST_F(UnitpopupsJourney, WithNothingToGiveUpTheEnchantingSaysWhatServes) {
+    const Player player = logIn({.level = 20, .things = {kSecondTierWarrior}});
+    openEnchanting(player);
+    EXPECT_TRUE(player.sees(kNoMaterials));  // The first warrior leads its class in the party.
+    EXPECT_TRUE(player.sees(kMaterialHelp));
+    saveScreenshot("enchant-no-materials");
+}
+
+TEST_F(UnitpopupsJourney, AHeroOfTheArenaDeckIsShownGreyAndCannotBeGivenUp) {
+    const Player player = logIn({.level = 20,
+                                 .things = {kSecondTierWarrior, kRogue, kRogue},
+                                 .more = [](server::World&, server::Account& account) {
+                                     for (const server::Thing& thing : account.things) {
+                                         if (thing.templateId == kRogue && thing.uniqueId != account.parties[0][1])
+                                             account.sections["arena_deck"].append(thing.uniqueId);
+                                     }
+                                 }});
+    openEnchanting(player);
+    EXPECT_FALSE(player.sees(kNoMaterials));
+    const Target rogue = Target(Picture{"hero_rogue_1.png"}).nth(0);
+    bool explained = false;
+    player.hold(rogue, 0.3f, [&] { explained = player.sees(kArenaUnit); });
+    EXPECT_TRUE(explained);
+    player.tap(rogue);
+    EXPECT_TRUE(player.reads("-(+0%)"));  // Nothing was chosen.
+    saveScreenshot("enchant-arena-unit");
 }
 
 TEST_F(UnitpopupsJourney, EnchantingToTheHighestLevelClosesTheEnchanting) {
