@@ -196,6 +196,7 @@ TEST_F(UnitpopupsJourney, AHeroIsEnchantedWithTheMaterialsThatThePlayerChoosesAn
     EXPECT_EQ(thingOf(m_target).enchantLevel, 1);
     EXPECT_EQ(ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(m_target)->m_strengthenLevel, 1);
     EXPECT_FALSE(ItemDataManager::sharedItemDataManager()->getItemDataByTemplateID(kSecondTierStone));
+    EXPECT_TRUE(ItemDataManager::sharedItemDataManager()->getItemDataByTemplateID(kArcherCard));  // Only what was used.
     EXPECT_EQ(server().amount(server::Resource::Gold), 1000 - 800);
     player.tap(kOk);
     EXPECT_TRUE(player.sees(PopupType::UnitEnchant));
