@@ -69,10 +69,11 @@ bool card(Node* frame, const PackageTemplate& package, const ShopTemplate& row) 
 
 void buyCaption(Node* button, const std::string& price) {
     const Vec2 middle = button->getContentSize().center();
-    kit::label(button, kPurchase,
-               {.at = {middle.x + 52, middle.y}, .size = 14, .color = palette::kBlack, .anchor = anchor::kRight});
-    kit::label(button, price,
-               {.at = {middle.x - 52, middle.y}, .size = 14, .color = palette::kBlack, .anchor = anchor::kLeft});
+    auto* amount = kit::label(button, price, {.at = {middle.x - 52, middle.y}, .size = 14, .color = palette::kBlack,
+                                              .anchor = anchor::kLeft});
+    // The caption gives way to a long price.
+    kit::label(button, kPurchase, {.at = {middle.x + 52, middle.y}, .size = 14, .color = palette::kBlack,
+                                   .anchor = anchor::kRight, .fit = 104 - amount->getContentSize().width - 8});
 }
 
 Node* policyButton(Node* parent, Vec2 at) {

@@ -154,6 +154,28 @@ TEST_F(ShopMagicJourney, WhenItsTimeRunsOutTheShopAsksForNewWaresByItself) {
               GameDataManager::sharedGameDataManager()->getServerTime());
 }
 
+TEST_F(ShopMagicJourney, TheFreedKeeperGreetsThePlayerOnceAndHonorExplainsItselfForAWhile) {
+    constexpr TextId kThanks{610103042};
+    constexpr TextId kHonor{606090012};
+    const Player player = logIn({.level = 10, .more = [](server::World& world, server::Account& account) {
+                                     stockTheShop(world, account);
+                                 }});
+    GameDataManager::sharedGameDataManager()->setRescueMagicNpc(true);
+    player.open(PopupType::MagicShop);
+    player.waitFor(kThanks);
+    EXPECT_FALSE(GameDataManager::sharedGameDataManager()->isRescueMagicNpc());
+    player.skipDialogues();
+    EXPECT_FALSE(player.sees(kThanks));
+
+    player.hold(Picture{"header_rsc_btn_help_normal.png"}, 0.5f);
+    EXPECT_TRUE(player.reads("other chieftains"));
+    player.wait(2);
+    EXPECT_TRUE(player.sees(kHonor));
+    // Three seconds, then a fade of two.
+    player.wait(4);
+    EXPECT_FALSE(player.sees(kHonor));
+}
+
 TEST_F(ShopMagicJourney, TheVipShopShowsItsEmptyPlacesAndItsOwnTitle) {
     const Player player = logIn({.level = 10, .diamonds = 300, .more = [](server::World&, server::Account& account) {
                                      account.vipLevel = 5;
@@ -226,6 +248,10 @@ TEST_F(ShopPackagesJourney, ACancelledPurchaseLeavesTheSaleAsItWas) {
     // Every tab works again, the one on show included.
     player.tap(kRecommendedTab);
     EXPECT_EQ(sale()->getCurrentTab(), PopupSpecialSaleShop::kRecommended);
+    player.tap(TextId{7663});
+    EXPECT_EQ(sale()->getCurrentTab(), PopupSpecialSaleShop::kPremium);
+    EXPECT_TRUE(player.sees(Picture{"packageshop_premium_01.png"}));
+    saveScreenshot("special-sale-premium");
 }
 
 TEST_F(ShopPackagesJourney, ABoughtPackageComesByMailAndCountsAgainstItsLimit) {
@@ -261,6 +287,17 @@ TEST_F(ShopPackagesJourney, APackageWhoseLimitIsUsedUpCannotBeOpenedForPurchase)
     EXPECT_TRUE(server().requests(Command::InappPurchaseVerifier).empty());
 }
 
+TEST_F(ShopPackagesJourney, AGuestWhoThinksBetterOfItSendsNothing) {
+    constexpr TextId kCancel{607};
+    const Player player = atTheSale();
+    player.tap(TextId{kWarbandBundle});
+    player.waitFor(PopupType::AskGuestPurchase);
+    player.tap(kCancel);
+    player.settle();
+    EXPECT_TRUE(server().requests(Command::InappPurchaseReady).empty());
+    EXPECT_TRUE(sale()->isEnable());
+}
+
 TEST_F(ShopPackagesJourney, TheMonthlyTicketComesByMailAndItsTabThenShowsItRunning) {
     const Player player = logIn({.level = 10});
     engine::settings::set("store", "accept");
@@ -292,6 +329,15 @@ TEST_F(ShopPackagesJourney, ARareHeroBringsTheOfferOfAPackageOnceAndItCanBeBough
     player.settle();
     EXPECT_TRUE(player.sees(TextId{kHerosCall}));
     saveScreenshot("package-shop");
+
+    // The help shows while it is held, and for two seconds after.
+    constexpr TextId kHelp{7669};
+    EXPECT_FALSE(player.sees(kHelp));
+    player.hold(Picture{"common_btn_help_normal.png"}, 1, [&] { EXPECT_TRUE(player.sees(kHelp)); });
+    player.wait(1);
+    EXPECT_TRUE(player.sees(kHelp));
+    player.wait(3);
+    EXPECT_FALSE(player.sees(kHelp));
     player.tap(TextId{7660});
     if (player.sees(PopupType::AskGuestPurchase)) player.tap(kPurchase);
     player.waitFor(PopupType::PackageBought);
