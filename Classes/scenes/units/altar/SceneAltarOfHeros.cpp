@@ -463,15 +463,6 @@ void SceneAltarOfHeros::onTouchesBegan(const Touches& touches) {
     touchPreview(m_touchBegan);
 }
 
-void SceneAltarOfHeros::refreshResource() {
-    SceneBase::refreshResource();
-    for (const RefreshLabelSet& cost : m_costLabels) {
-        if (Node* label = cost.label.get()) {
-            const bool enough = ResourceManager::getInstance()->IsEnough(cost.type, cost.amount, false);
-            label->setColor(enough ? cost.color : palette::kRed);
-        }
-    }
-}
 
 void SceneAltarOfHeros::refreshScene(RefreshCode code, RefreshData* data) {
     switch (code) {

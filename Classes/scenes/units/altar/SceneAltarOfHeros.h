@@ -47,7 +47,6 @@ public:
     void enableScene() override;
     void disableScene() override;
     void refreshScene(RefreshCode code, RefreshData* data) override;
-    void refreshResource() override;
     void update(float dt) override;
     void onTouchesBegan(const engine::Touches& touches) override;
     void onKeyReleased(engine::KeyCode key) override;

@@ -527,15 +527,6 @@ void SceneForge::update(float dt) {
     updateManufactureEffect(dt);
 }
 
-void SceneForge::refreshResource() {
-    SceneBase::refreshResource();
-    for (const RefreshLabelSet& cost : m_costLabels) {
-        if (Node* label = cost.label.get()) {
-            const bool enough = ResourceManager::getInstance()->IsEnough(cost.type, cost.amount, false);
-            label->setColor(enough ? cost.color : palette::kRed);
-        }
-    }
-}
 
 void SceneForge::refreshScene(RefreshCode code, RefreshData*) {
     switch (code) {

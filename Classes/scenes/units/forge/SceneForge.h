@@ -36,7 +36,6 @@ public:
     void releaseScene() override;
     void enableScene() override;
     void disableScene() override;
-    void refreshResource() override;
     void refreshScene(RefreshCode code, RefreshData* data) override;
 
     /// Where the list starts when a tab is entered: at its top, or further down by the rows that the noted recipe's

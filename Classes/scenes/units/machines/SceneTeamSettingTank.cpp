@@ -610,7 +610,8 @@ void SceneTeamSettingTank::__UpdateButtons(bool notOwned, bool isTeamTank, int t
         const bool enough = ResourceManager::getInstance()->IsEnough(ResourceType::Gold, cost, false);
         m_confirmCost->setColor(enough ? palette::kBlack : palette::kRed);
         m_costLabels.clear();
-        m_costLabels.push_back({.type = ResourceType::Gold, .amount = cost, .label = m_confirmCost, .color = palette::kBlack});
+        // The shared resource refresh recolours it: dark ink while the gold suffices.
+        m_costLabels.push_back({.type = ResourceType::Gold, .amount = cost, .label = m_confirmCost, .color = kCostInk});
     }
 
     m_teamButton->setCaption(isTeamTank ? kInUse : kTakeAlong);
@@ -757,15 +758,6 @@ void SceneTeamSettingTank::update(float dt) {
     if (m_pTank) m_pTank->update(dt);
 }
 
-void SceneTeamSettingTank::refreshResource() {
-    SceneBase::refreshResource();
-    for (const RefreshLabelSet& cost : m_costLabels) {
-        if (Node* label = cost.label.get()) {
-            const bool enough = ResourceManager::getInstance()->IsEnough(cost.type, cost.amount, false);
-            label->setColor(enough ? kCostInk : palette::kRed);
-        }
-    }
-}
 
 void SceneTeamSettingTank::updateBadge() {
     SceneBase::updateBadge();

@@ -33,7 +33,6 @@ public:
     void disableScene() override;
     void update(float dt) override;
     void refreshScene(RefreshCode code, RefreshData* data) override;
-    void refreshResource() override;
     void updateBadge() override;
     void onTouchesBegan(const engine::Touches& touches) override;
     void onTouchesEnded(const engine::Touches& touches) override;
