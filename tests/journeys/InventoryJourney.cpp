@@ -17,6 +17,7 @@ constexpr int kWarrior = 110101011;
 constexpr int kWarriorTier2 = 110101012;
 constexpr int kArcher = 110103011;
 constexpr int kAle = 161004001;  // 50 experience for 20 gold at level 1.
+constexpr int kMead = 161004004;  // 3,200 experience.
 constexpr int kWornSword = 160401111;
 constexpr int kWornBoots = 160404111;   // Speed, a rate.
 constexpr int kWornAmulet = 160406111;  // Health, a rate.
@@ -35,6 +36,7 @@ constexpr int kUnitExpansionOffer = 58;
 constexpr TextId kEnchantItem{6805};
 constexpr TextId kEnchantHero{6915};
 constexpr TextId kAllTab{6901};
+constexpr TextId kAtHighestLevel{6957};
 constexpr TextId kMoreRoom{6872};
 constexpr TextId kExtend{6870};
 constexpr TextId kPartyNumber{720000831};
@@ -281,6 +283,26 @@ TEST_F(InventoryJourney, TheAllTabOffersMoreRoomAfterItsLastHero) {
     player.waitUntil([&] { return player.reads("2/80"); }, "the larger barracks");
     EXPECT_EQ(shownUnit(), shown);
     EXPECT_LT(server().amount(server::Resource::Diamond), 1000);
+}
+
+TEST_F(InventoryJourney, AChoiceThatReachesTheHighestLevelTakesNoMore) {
+    const auto nearTheTop = [](server::World&, server::Account& account) {
+        for (server::Thing& thing : account.things) {
+            if (thing.templateId != kWarrior) continue;
+            thing.level = 29;
+            thing.exp = 40 * 28 * 28;  // Where level 29 begins.
+        }
+    };
+    const Player player = logIn({.gold = 100'000, .things = {kAle, kMead}, .more = nearTheTop});
+    player.goTo(SceneType::Inventory);
+    player.tap(kWarriorTab);
+    player.tap(kLevelUpAction);
+    player.tap(Picture{"item_mead_4.png"});
+    EXPECT_TRUE(player.reads("0 exp to the next level")) << "the highest level is foretold, and no further";
+    player.tap(kAleIcon);
+    EXPECT_TRUE(player.sees(kAtHighestLevel));
+    player.tap(kOk);
+    EXPECT_TRUE(player.reads("1/5"));
 }
 
 }  // namespace
