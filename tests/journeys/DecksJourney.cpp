@@ -1,0 +1,222 @@
+// The siege decks: the attack deck and the towers' defence decks, edited by taps and by dragging.
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "popups/units/decks/PopupSiegeDeckWindow.h"
+#include "engine/input/Input.h"
+#include "support/Journey.h"
+#include "ui/PopupManager.h"
+#include "engine/core/Notifications.h"
+#include "templates/TemplateManager.h"
+#include "templates/CharacterTemplate.h"
+
+namespace {
+
+constexpr int kWarrior = 110101011;
+constexpr int kStrongWarrior = 110101012;
+constexpr int kRogue = 110102011;
+constexpr int kArcher = 110103011;
+constexpr int kStrongRogue = 110102012;
+
+constexpr TextId kSetTaken{62102};
+constexpr TextId kEmptyDeckHint{62103};
+constexpr TextId kEmptyAttackDeck{62109};
+
+DeckManager& decks() {
+    return *DeckManager::sharedDeckManager();
+}
+
+std::string idOf(int templateId) {
+    for (int unitClass = 1; unitClass <= 7; ++unitClass) {
+        for (const ItemDataUnitPtr& unit : ItemDataManager::sharedItemDataManager()->getUnitItemDataList(unitClass)) {
+            if (unit->m_templateId == templateId) return unit->m_uniqueId;
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> deckOf(DeckType type) {
+    std::vector<std::string> ids;
+    for (const UnitDeckData& entry : decks().GetDeckList(type)) ids.push_back(entry.uniqueId);
+    return ids;
+}
+
+class DecksJourney : public Journey {
+protected:
+    Player openDefenceDeck() {
+        Player player = logIn({.level = 20, .things = {kWarrior, kStrongWarrior, kRogue, kArcher}});
+        for (const DeckType tower : {DeckType::DefenceArrowTower, DeckType::DefenceCannonTower}) {
+            decks().ResetDeck(tower);
+            decks().SetTowerInfo(tower, tower == DeckType::DefenceArrowTower ? 131202001 : 131201001, 1);
+            decks().SetMaxCost(tower, 12);
+        }
+        decks().ShowDeck(DeckType::DefenceArrowTower, false);
+        player.waitFor(PopupType::SiegeDeck);
+        return player;
+    }
+    /// The unit's button in the deck list or, below it, in the list of units to place.
+    static engine::Vec2 buttonOf(const Player& player, const std::string& uniqueId, bool inDeck) {
+        std::vector<engine::Node*> faces = Target(Picture{"b_unit_bg_tier01.png"}).findAll();
+        std::ranges::copy(Target(Picture{"b_unit_bg_tier02.png"}).findAll(), std::back_inserter(faces));
+        for (engine::Node* node : faces) {
+            for (engine::Node* up = node; up; up = up->getParent()) {
+                if (up->getName() != uniqueId) continue;
+                const bool deckRow = sight::middleOf(*up).y > 200;
+                if (deckRow == inDeck && up->isVisible()) return sight::middleOf(*up);
+            }
+        }
+        (void)player;
+        throw JourneyStopped("no button for " + uniqueId);
+    }
+};
+
+TEST_F(DecksJourney, UnitsJoinADefenceDeckByASecondTapAndByDragAndLeaveItBelowTheList) {
+    Player player = openDefenceDeck();
+    EXPECT_TRUE(player.sees(kEmptyDeckHint));
+    const std::string warrior = idOf(kWarrior);
+    const std::string rogue = idOf(kRogue);
+    const std::string archer = idOf(kArcher);
+
+    player.tap(buttonOf(player, warrior, false));
+    player.tap(buttonOf(player, warrior, false));
+    player.wait(0.5f);
+    EXPECT_EQ(deckOf(DeckType::DefenceArrowTower), std::vector{warrior});
+    EXPECT_FALSE(player.sees(kEmptyDeckHint));
+
+    // A long press carries the rogue in front of the warrior.
+    player.drag(buttonOf(player, rogue, false), buttonOf(player, warrior, true) - engine::Vec2{25, 0}, 0.4f);
+    player.wait(0.5f);
+    EXPECT_EQ(deckOf(DeckType::DefenceArrowTower), (std::vector{rogue, warrior}));
+    saveScreenshot("decks-defence-two");
+
+    // Dropped past the end, the archer goes last; then the rogue is moved behind it.
+    player.drag(buttonOf(player, archer, false), {400, 240}, 0.4f);
+    player.wait(0.5f);
+    player.drag(buttonOf(player, rogue, true), {400, 240}, 0.4f);
+    player.wait(0.5f);
+    EXPECT_EQ(deckOf(DeckType::DefenceArrowTower), (std::vector{warrior, archer, rogue}));
+
+    // Below the list the warrior leaves the deck.
+    player.drag(buttonOf(player, warrior, true), {240, 140}, 0.4f);
+    player.wait(0.5f);
+    EXPECT_EQ(deckOf(DeckType::DefenceArrowTower), (std::vector{archer, rogue}));
+
+    server().answerWith(Command::WarfareSetDefenseUnits, "{}");
+    player.tap(Picture{"b_menu_header_close_normal.png"});
+    player.waitUntil([&] { return !player.sees(PopupType::SiegeDeck); }, "the deck editor to close");
+    player.settle();
+    const std::vector<Json::Value> saved = server().requests(Command::WarfareSetDefenseUnits);
+    ASSERT_EQ(saved.size(), 1U);
+    const Json::Value& towers = saved[0]["data"]["defense_data"];
+    bool found = false;
+    for (const Json::Value& tower : towers) {
+        if (tower["tower_id"].asInt() != 131202001) continue;
+        found = true;
+        ASSERT_EQ(tower["units"].size(), 2U);
+        EXPECT_EQ(tower["units"][0].asString(), archer);
+        EXPECT_EQ(tower["units"][1].asString(), rogue);
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(DecksJourney, GoingToTheBackgroundEndsAPressWithoutADragAndADragWithoutAMove) {
+    Player player = openDefenceDeck();
+    const std::string warrior = idOf(kWarrior);
+    const std::string rogue = idOf(kRogue);
+    for (const std::string& unit : {warrior, rogue}) {
+        player.tap(buttonOf(player, unit, false));
+        player.tap(buttonOf(player, unit, false));
+        player.wait(0.5f);
+    }
+    ASSERT_EQ(deckOf(DeckType::DefenceArrowTower), (std::vector{warrior, rogue}));
+
+    // Pressed, then away before the drag was due: no drag may start once the finger is gone.
+    engine::Input::get().touchBegan(buttonOf(player, warrior, true));
+    player.wait(0.05f);
+    PopupManager::sharedPopupManager()->refreshPopup(RefreshCode::EnteredBackground);
+    player.wait(0.5f);
+    EXPECT_FALSE(decks().IsDrag());
+    EXPECT_FALSE(player.sees(Picture{"multi_unitsetting_unitplaceline.png"}));
+    engine::Input::get().touchEnded({240, 300});
+    player.settle();
+    EXPECT_EQ(deckOf(DeckType::DefenceArrowTower), (std::vector{warrior, rogue}));
+
+    // Dragging, then away: dropped where the finger came down, which leaves the warrior where it stood.
+    const engine::Vec2 from = buttonOf(player, warrior, true);
+    engine::Input::get().touchBegan(from);
+    player.wait(0.4f);
+    engine::Input::get().touchMoved(from + engine::Vec2{150, 0});
+    player.wait(0.1f);
+    ASSERT_TRUE(decks().IsDrag());
+    PopupManager::sharedPopupManager()->refreshPopup(RefreshCode::EnteredBackground);
+    player.wait(0.5f);
+    EXPECT_FALSE(decks().IsDrag());
+    engine::Input::get().touchEnded(from + engine::Vec2{150, 0});
+    player.settle();
+    EXPECT_EQ(deckOf(DeckType::DefenceArrowTower), (std::vector{warrior, rogue}));
+}
+
+TEST_F(DecksJourney, AHeroWhoseLineStandsInAnotherDefenceIsRefused) {
+    Player player = openDefenceDeck();
+    const std::string warrior = idOf(kWarrior);
+    const std::string strong = idOf(kStrongWarrior);
+    ASSERT_TRUE(decks().InsertUnitToDeck(DeckType::DefenceCannonTower, 0,
+                                         UnitDeckData::of(warrior, *TemplateManager::sharedTemplateManager()
+                                                                        ->findCharacterTemplate(kWarrior))));
+    player.pressBack();
+    player.waitUntil([&] { return !player.sees(PopupType::SiegeDeck); }, "the deck editor to close");
+    EXPECT_TRUE(server().requests(Command::WarfareSetDefenseUnits).empty()) << "nothing changed";
+
+    decks().ShowDeck(DeckType::DefenceArrowTower, false);
+    player.waitFor(PopupType::SiegeDeck);
+    player.tap(buttonOf(player, strong, false));
+    player.tap(buttonOf(player, strong, false));
+    EXPECT_TRUE(player.sees(kSetTaken));
+    EXPECT_TRUE(decks().GetDeckList(DeckType::DefenceArrowTower).empty());
+}
+
+TEST_F(DecksJourney, TheAttackDeckIsShownByClassOrByTier) {
+    Player player = logIn({.level = 20, .things = {kWarrior, kStrongRogue, kArcher}});
+    const std::string warrior = idOf(kWarrior);
+    const std::string rogue = idOf(kStrongRogue);
+    for (const std::string& unit : {rogue, warrior}) {
+        decks().AddUnitToDeck(DeckType::SiegeAttack,
+                              UnitDeckData::of(unit, *TemplateManager::sharedTemplateManager()->findCharacterTemplate(
+                                                         unit == warrior ? kWarrior : kStrongRogue)));
+    }
+    decks().SaveDeckData();
+    decks().ShowDeck(DeckType::SiegeAttack, false);
+    player.waitFor(PopupType::SiegeDeck);
+    const auto warriorFirst = [&] { return buttonOf(player, warrior, true).x < buttonOf(player, rogue, true).x; };
+    EXPECT_TRUE(warriorFirst()) << "by class";
+    player.tap(TextId{62113});
+    EXPECT_FALSE(warriorFirst()) << "by tier";
+    player.tap(TextId{62112});
+    EXPECT_TRUE(warriorFirst());
+    saveScreenshot("decks-attack");
+}
+
+TEST_F(DecksJourney, StartingAnEmptyAttackDeckAsksForHeroesAndAFilledOneIsSavedAndAnnounced) {
+    Player player = logIn({.level = 20, .things = {kWarrior, kRogue}});
+    decks().ShowDeck(DeckType::SiegeAttack, false);
+    player.waitFor(PopupType::SiegeDeck);
+    player.tap(TextId{62107});
+    EXPECT_TRUE(player.sees(kEmptyAttackDeck));
+    player.tap(TextId{610});
+
+    int announced = 0;
+    engine::notifications::observe(this, "DeckWindowOnStartButton", [&](const std::any&) { ++announced; });
+    const std::string rogue = idOf(kRogue);
+    player.tap(buttonOf(player, rogue, false));
+    player.tap(buttonOf(player, rogue, false));
+    player.tap(TextId{62107});
+    player.waitUntil([&] { return !player.sees(PopupType::SiegeDeck); }, "the deck editor to close");
+    engine::notifications::removeAll(this);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(decks().GetUsingDeckIndex(), DeckType::SiegeAttack);
+    decks().ResetDeck(DeckType::SiegeAttack);
+    decks().LoadDeckData();
+    EXPECT_EQ(deckOf(DeckType::SiegeAttack), std::vector{rogue});
+}
+
+}  // namespace
