@@ -1,9 +1,132 @@
-// What the game asks by itself whenever a day has turned or a kind of daily reward has opened.
+// What the game asks by itself whenever a day has turned or a kind of daily reward has opened: attendance, whose gift
+// goes to the mailbox, and the gifts of the levels reached, which wait until they are claimed.
+#include <fmt/format.h>
+
+#include <ctime>
+
 #include "server/Call.h"
 #include "server/Family.h"
 
 namespace server {
 namespace {
+
+constexpr int kNoVipGrade = 999;
+constexpr int kRewardEntries = 5;
+constexpr const char* kLevelBefore = "level_before_rewards";
+constexpr const char* kLevelRewards = "level_rewards";
+
+/// The month and year of a moment, in the server's time zone.
+std::pair<int, int> monthOf(Millis time) {
+    const auto seconds = static_cast<std::time_t>((time + kZoneOffset) / kSecond);
+    std::tm day{};
+    gmtime_r(&seconds, &day);
+    return {day.tm_mon + 1, day.tm_year + 1900};
+}
+
+std::vector<const Json::Value*> daysOf(Tables& tables, int month) {
+    std::vector<const Json::Value*> days;
+    for (const Json::Value& row : tables.rows("attendance")) {
+        if (row["type"].asInt() == month) days.push_back(&row);
+    }
+    return days;
+}
+
+void mailGift(Call& call, int mailId, const std::string& note) {
+    const Json::Value* mail = call.tables().find("reward_mail", mailId);
+    if (!mail) return;
+    for (int n = 1; n <= kRewardEntries; ++n) {
+        const int templateId = (*mail)[fmt::format("item{}_id", n)].asInt();
+        if (templateId <= 0) continue;
+        call.account().sections["mail"].append(object({{"template_id", templateId},
+                                                       {"count", (*mail)[fmt::format("item{}_count", n)].asInt()},
+                                                       {"ment", note},
+                                                       {"sent_at", call.now()}}));
+    }
+}
+
+/// The first visit of a day marks it on the month's board and mails its gift; later ones only tell the state.
+void attend(Call& call) {
+    Json::Value& board = call.account().sections["attendance"];
+    const auto [month, year] = monthOf(call.now());
+    if (board["month"].asInt() != month || board["year"].asInt() != year) {
+        board = object({{"month", month}, {"year", year}, {"days", 0}, {"last_day", 0}});
+    }
+    const std::vector<const Json::Value*> days = daysOf(call.tables(), month);
+    const Millis today = startOfDay(call.now());
+    const bool firstVisit =
+        board["last_day"].asInt64() != today && board["days"].asInt() < static_cast<int>(days.size());
+    if (firstVisit) {
+        board["last_day"] = today;
+        board["days"] = board["days"].asInt() + 1;
+        const Json::Value& row = *days[board["days"].asInt() - 1];
+        const std::string note = fmt::format("Attendance, day {}", board["days"].asInt());
+        mailGift(call, row["basic_reward_mail_id"].asInt(), note);
+        const int grade = row["require_vip_grade"].asInt();
+        if (grade != kNoVipGrade && call.account().vipLevel >= grade)
+            mailGift(call, row["vip_reward_mail_id"].asInt(), note);
+    }
+    call.reply = object({{"next_time", startOfNextDay(call.now())},
+                         {"attendance", firstVisit ? 1 : 0},
+                         {"month", month},
+                         {"days", board["days"]}});
+}
+
+void noteLevel(Call& call) {
+    call.account().sections[kLevelBefore] = call.account().level;
+}
+
+/// Every level passed that has a gift leaves it waiting.
+void keepLevelRewards(Call& call) {
+    Json::Value before;
+    if (!call.account().sections.removeMember(kLevelBefore, &before) || before == call.account().level) return;
+    for (const Json::Value& row : call.tables().rows("user_level")) {
+        const int level = row["type"].asInt();
+        if (row["reward_item_id"].asInt() != 0 && level > before.asInt() && level <= call.account().level) {
+            call.account().sections[kLevelRewards].append(object({{"level", level}}));
+        }
+    }
+}
+
+void claimLevelReward(Call& call) {
+    const Json::Value& asked = call.request["reward_id"];
+    require(asked.isString(), Error::Malformed);
+    int rewardId = 0;
+    try {
+        rewardId = std::stoi(asked.asString());
+    } catch (const std::exception&) {
+        require(false, Error::Malformed);
+    }
+    const Json::Value* reward = call.tables().find("reward_item", rewardId);
+    require(reward != nullptr, Error::Malformed);
+
+    Json::Value& waiting = call.account().sections[kLevelRewards];
+    Json::Value kept = array();
+    bool found = false;
+    for (const Json::Value& entry : waiting) {
+        const Json::Value* row = nullptr;
+        for (const Json::Value& level : call.tables().rows("user_level")) {
+            if (level["type"] == entry["level"]) row = &level;
+        }
+        if (!found && row && (*row)["reward_item_id"].asInt() == rewardId) {
+            found = true;
+        } else {
+            kept.append(entry);
+        }
+    }
+    require(found, Error::AlreadyClaimed);
+    waiting = kept;
+
+    Inventory inventory = call.inventory();
+    call.reply["rewards"] = array();
+    for (int n = 1; n <= kRewardEntries; ++n) {
+        const int templateId = (*reward)[fmt::format("item{}_id", n)].asInt();
+        if (templateId <= 0) continue;
+        const bool resource = inventory.categoryOf(templateId) == Category::Resource;
+        appendAll(call.reply[resource ? "resources" : "rewards"],
+                  inventory.grant(templateId, (*reward)[fmt::format("item{}_count", n)].asInt()));
+    }
+    require(inventory.itemRoom() >= 0 && inventory.unitRoom() >= 0, Error::InventoryFull);
+}
 
 Json::Value calendar(const Call& call) {
     return object({{"next_time", startOfNextDay(call.now())}});
@@ -13,16 +136,12 @@ Json::Value pickedFruits(Call& call) {
     return call.today("tree").get("picked", array());
 }
 
-void sendAttendance(Call& call) {
-    call.reply = calendar(call);
-}
-
 void sendTree(Call& call) {
     call.reply["info"] = pickedFruits(call);
 }
 
 void sendLevelRewards(Call& call) {
-    call.reply["rewards"] = call.account().sections.get("level_rewards", array());
+    call.reply["rewards"] = call.account().sections.get(kLevelRewards, array());
 }
 
 void sendJeweller(Call& call) {
@@ -41,13 +160,16 @@ void addDailyRewards(Call& call) {
 const Enrolment kDailyRewards({
     .rules =
         {
-            {Command::Attendance, sendAttendance},
+            {Command::Attendance, attend},
+            {Command::LevelUpReward, claimLevelReward},
             {Command::IdunInfo, sendTree},
             {Command::LevelUpRewardList, sendLevelRewards},
             {Command::JewellerInfo, sendJeweller},
             {Command::RichKingRewardInfo, sendRichKing},
         },
     .enterGame = addDailyRewards,
+    .beforeCommand = noteLevel,
+    .afterCommand = keepLevelRewards,
 });
 
 }  // namespace

@@ -335,8 +335,9 @@ TEST_F(LobbyJourney, ATouchDuringTheVillageIntroPlaysTheRestFiveTimesFaster) {
 }
 
 TEST_F(LobbyJourney, TheVillagersAnswerTapsButNotDrags) {
-    allowUnbuilt("PopupTable::create");  // The rewards.
-    expectInLog("no row for popup type 171");
+    // The tree opens the rewards on its own tab.
+    allowUnbuilt("initIdunTree");
+    allowUnbuilt("updateTree");
     GameManager::sharedGameManager()->setMainLobbyVillageScrollOffset(-773);
     const Player player = logInPastTheCave();
     GameManager::sharedGameManager()->setFirstMainLobbyVillage(false);

@@ -1,0 +1,175 @@
+// Everything that can be claimed: the integrated rewards with their attendance board and level-up cards.
+#include "data/rewards/IntegratedRewardDataManager.h"
+#include "net/NetworkManager.h"
+#include "popups/rewards/PopupIntegratedRewardWindow.h"
+#include "scenes/units/TeamUIManager.h"
+#include "support/Journey.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+constexpr TextId kClaim{720000326};
+constexpr TextId kLevelUpTitle{720000320};
+constexpr TextId kJewellerLocked{611040202};
+constexpr TextId kRichKingLocked{611040302};
+constexpr TextId kAttendanceTitle{9600};
+
+const Picture kStamp{"common_rewardcomplete_icon_b.png"};
+const Picture kClose{"b_menu_header_close_normal.png"};
+const Picture kNext{"spin_right_normal.png"};
+const Picture kPrevious{"spin_left_normal.png"};
+const Picture kLevelTab{"totalreward_menu_02_normal.png"};
+const Picture kJewellerTab{"totalreward_menu_04_locked.png"};
+const Picture kRichKingTab{"totalreward_menu_05_locked.png"};
+
+constexpr int kGold = 160601001;
+constexpr int kFirstChest = 160701001;
+constexpr int kStageWithThreeTabs = 10;  // Attendance, level-up rewards and the tree are open; the stalls are not.
+
+class RewardsJourney : public Journey {
+protected:
+    /// Levels whose gifts the server keeps waiting for the player.
+    static Seed withWaitingGifts(std::vector<int> levels, int level = 20) {
+        return {
+            .level = level, .stage = kStageWithThreeTabs, .more = [levels](server::World&, server::Account& account) {
+                for (const int waiting : levels)
+                    account.sections["level_rewards"].append(server::object({{"level", waiting}}));
+            }};
+    }
+
+    Player openOn(int tab, const Seed& seed) {
+        const Player player = logIn(seed);
+        PopupManager::sharedPopupManager()->setIntegratedRewardWindowTap(tab);
+        player.open(PopupType::IntegratedReward);
+        player.settle();
+        return player;
+    }
+
+    static PopupIntegratedRewardWindow* popup() {
+        return PopupManager::sharedPopupManager()->findPopupAs<PopupIntegratedRewardWindow>(
+            PopupType::IntegratedReward);
+    }
+
+    int chests() {
+        int count = 0;
+        for (const server::Thing& thing : server().account().things) count += thing.templateId == kFirstChest;
+        return count;
+    }
+};
+
+TEST_F(RewardsJourney, TodaysAttendanceIsStampedAndItsGiftMailedOnce) {
+    const Player player = openOn(1, {.stage = kStageWithThreeTabs});
+
+    EXPECT_TRUE(player.sees(kAttendanceTitle));
+    player.wait(1);  // The stamp comes down on today.
+    EXPECT_EQ(player.count(kStamp), 1);
+    EXPECT_EQ(server().account().sections["attendance"]["days"], 1);
+    const Json::Value mail = server().account().sections["mail"];
+    ASSERT_EQ(mail.size(), 1u);
+    EXPECT_EQ(mail[0]["template_id"], kGold);
+    EXPECT_EQ(IntegratedRewardDataManager::sharedIntegratedRewardDataManager()->getDays(), 1);
+    saveScreenshot("rewards-attendance");
+
+    // Asked again the same day: nothing more is given, and the board still shows today.
+    NetworkManager::sharedNetworkManager()->requestAttendanceReward();
+    player.settle();
+    EXPECT_EQ(server().account().sections["mail"].size(), 1u);
+    EXPECT_EQ(player.count(kStamp), 1);
+
+    player.tap(kClose);
+    EXPECT_TRUE(player.popups().empty());
+    EXPECT_EQ(IntegratedRewardDataManager::sharedIntegratedRewardDataManager()->getAttendance(), 0);
+}
+
+TEST_F(RewardsJourney, TheTabsSkipWhatIsClosedAndTheStallsSayWhenTheyOpen) {
+    allowUnbuilt("initIdunTree");
+    allowUnbuilt("updateTree");
+    const Player player = openOn(1, {.stage = kStageWithThreeTabs});
+    player.tap(kPrevious);  // From the first to the last open tab, past the closed stalls.
+    EXPECT_EQ(popup()->getCurrentTab(), 3);
+    player.tap(kNext);
+    EXPECT_EQ(popup()->getCurrentTab(), 1);
+
+    player.tap(kJewellerTab);
+    EXPECT_TRUE(player.sees(kJewellerLocked));
+    player.tap(Target(TextId{610}));
+    player.tap(kRichKingTab);
+    EXPECT_TRUE(player.sees(kRichKingLocked));
+    player.tap(Target(TextId{610}));
+    EXPECT_EQ(popup()->getCurrentTab(), 1);
+
+    player.tap(kLevelTab);
+    EXPECT_EQ(popup()->getCurrentTab(), 2);
+    EXPECT_TRUE(player.sees(kLevelUpTitle));
+}
+
+TEST_F(RewardsJourney, AWaitingLevelGiftIsClaimedOnceAndStampedAsReceived) {
+    const Player player = openOn(2, withWaitingGifts({10}));
+    ASSERT_EQ(player.count(kClaim), 1);
+    const int stampsBefore = player.count(kStamp);  // The levels passed before these gifts existed.
+    saveScreenshot("rewards-level-up");
+
+    player.tap(kClaim);
+    player.waitUntil([&] { return popup()->isEnable(); }, "the receive effect");
+    player.settle();
+
+    EXPECT_EQ(server().requests(Command::LevelUpReward).size(), 1u);
+    EXPECT_EQ(server().requests(Command::LevelUpReward)[0]["data"]["reward_id"], "191500010");
+    EXPECT_EQ(chests(), 1);
+    EXPECT_TRUE(server().account().sections["level_rewards"].empty());
+    EXPECT_EQ(player.count(kClaim), 0);
+    EXPECT_EQ(player.count(kStamp), stampsBefore + 1);
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    saveScreenshot("rewards-level-up-claimed");
+
+    player.pressBack();
+    EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(RewardsJourney, ARefusedClaimShowsItsErrorAndLeavesTheCardClaimableAndThePopupClosable) {
+    const Player player = openOn(2, withWaitingGifts({10}));
+    server().arrange(Command::LevelUpReward, {.error = server::Error::AlreadyClaimed});
+    player.tap(kClaim);
+    player.waitFor(PopupType::Message);
+    player.tap(Target(TextId{610}));
+
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    EXPECT_TRUE(popup()->isEnable());
+    EXPECT_EQ(player.count(kClaim), 1);
+    EXPECT_EQ(chests(), 0);
+    player.tap(kClose);
+    EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(RewardsJourney, ARefusedListAfterAClaimStillFreesThePopup) {
+    const Player player = openOn(2, withWaitingGifts({10}));
+    server().arrange(Command::LevelUpRewardList, {.error = server::Error{1}});
+    player.tap(kClaim);
+    player.waitFor(PopupType::Message);
+    player.tap(Target(TextId{610}));
+    player.settle();
+
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    EXPECT_EQ(chests(), 1);
+    player.pressBack();
+    EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(RewardsJourney, ALevelGiftThatDoesNotFitTheInventoryIsNotAskedFor) {
+    Seed seed = withWaitingGifts({10});
+    seed.more = [more = seed.more](server::World& world, server::Account& account) {
+        more(world, account);
+        server::Inventory inventory(world, account);
+        while (inventory.itemRoom() > 0) inventory.grant(kFirstChest);
+    };
+    const Player player = openOn(2, seed);
+    const int before = chests();
+    player.tap(kClaim);
+
+    EXPECT_TRUE(player.sees(PopupType::AskExtendItemInventory) || player.sees(PopupType::Message));
+    EXPECT_TRUE(server().requests(Command::LevelUpReward).empty());
+    EXPECT_EQ(chests(), before);
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "server/model/Developers.h"
+#include "support/ServerTest.h"
+
+namespace server {
+namespace {
+
+constexpr Millis kLastDayOfJanuaryEvening = 1'769'850'000'000;  // 31 January 2026, 18:00 in the server's zone.
+constexpr int kTenthLevelGift = 191500010;
+constexpr int kFirstChest = 160701001;
+
+class DailyRewardsTest : public ServerTest {
+protected:
+    DailyRewardsTest() {
+        m_now = kLastDayOfJanuaryEvening;
+        logIn();
+    }
+
+    Json::Value attend() { return send(Command::Attendance)["data"]; }
+    Json::Value mail() {
+        Json::Value mail;
+        withAccount([&](World&, Account& account) { mail = account.sections["mail"]; });
+        return mail;
+    }
+};
+
+TEST_F(DailyRewardsTest, TheFirstVisitOfADayMarksItAndMailsItsGiftOnce) {
+    const Json::Value first = attend();
+    EXPECT_EQ(first["attendance"], 1);
+    EXPECT_EQ(first["month"], 1);
+    EXPECT_EQ(first["days"], 1);
+    EXPECT_GT(first["next_time"].asInt64(), m_now);
+    ASSERT_EQ(mail().size(), 1u);
+    EXPECT_EQ(mail()[0]["template_id"], 160601001);
+
+    const Json::Value again = attend();
+    EXPECT_EQ(again["attendance"], 0);
+    EXPECT_EQ(again["days"], 1);
+    EXPECT_EQ(mail().size(), 1u);
+}
+
+TEST_F(DailyRewardsTest, TheMonthTurnsAtMidnightInTheServersZoneAndStartsAFreshBoard) {
+    attend();
+    m_now += 5 * kHour;  // 23:00 on the 31st there, 14:00 in UTC: still January.
+    EXPECT_EQ(attend()["days"], 1);
+    m_now += 1 * kHour;  // Midnight of the 1st of February there, still the 31st in UTC.
+    const Json::Value february = attend();
+    EXPECT_EQ(february["month"], 2);
+    EXPECT_EQ(february["days"], 1);
+    EXPECT_EQ(february["attendance"], 1);
+    EXPECT_EQ(mail().size(), 2u);
+}
+
+TEST_F(DailyRewardsTest, ABoardStopsAtItsLastDayAndEveryWeeksGiftIsDoubledForItsVipGrade) {
+    withAccount([](World&, Account& account) { account.vipLevel = 4; });
+    m_now -= 30 * kDay;  // The 1st of January.
+    for (int day = 1; day <= 28; ++day, m_now += kDay) EXPECT_EQ(attend()["days"], day);
+    const Json::Value twentyNinth = attend();
+    EXPECT_EQ(twentyNinth["days"], 28);
+    EXPECT_EQ(twentyNinth["attendance"], 0);
+    EXPECT_EQ(mail().size(), 28u + 4u);
+}
+
+TEST_F(DailyRewardsTest, LevelsReachedLeaveTheirGiftsWaitingUntilEachIsClaimedOnce) {
+    withAccount([](World&, Account& account) { allowCheats(account); });
+    send(Command::CheatSetLevel, object({{"level", 12}}));
+    const Json::Value waiting = send(Command::LevelUpRewardList)["data"]["rewards"];
+    ASSERT_EQ(waiting.size(), 2u);
+    EXPECT_EQ(waiting[0]["level"], 5);
+    EXPECT_EQ(waiting[1]["level"], 10);
+
+    const Json::Value claimed = send(Command::LevelUpReward, object({{"reward_id", std::to_string(kTenthLevelGift)}}));
+    ASSERT_EQ(errorOf(claimed), Error::None);
+    bool chest = false;
+    for (const Json::Value& entry : claimed["data"]["rewards"]) chest |= entry["template_id"] == kFirstChest;
+    EXPECT_TRUE(chest);
+    EXPECT_EQ(send(Command::LevelUpRewardList)["data"]["rewards"].size(), 1u);
+
+    EXPECT_EQ(errorOf(send(Command::LevelUpReward, object({{"reward_id", std::to_string(kTenthLevelGift)}}))),
+              Error::AlreadyClaimed);
+    EXPECT_EQ(errorOf(send(Command::LevelUpReward, object({{"reward_id", kTenthLevelGift}}))), Error::Malformed);
+    EXPECT_EQ(errorOf(send(Command::LevelUpReward, object({{"reward_id", "chest"}}))), Error::Malformed);
+}
+
+}  // namespace
+}  // namespace server
