@@ -17,6 +17,7 @@ constexpr int kWarrior = 110101011;
 constexpr int kTopWarrior = 110101016;
 constexpr int kTopRogue = 110102016;
 constexpr int kRunedSword = 160401131;
+constexpr int kRunedRing = 160405131;
 constexpr int kSoulStone = 161008003;
 
 constexpr TextId kDetails{6850};
@@ -28,6 +29,8 @@ constexpr TextId kEnchantLimit{6973};
 constexpr TextId kItemsTab{56003};
 constexpr TextId kClaim{56015};
 constexpr int kRunedOutfit = 521801101;
+constexpr int kFirstHeroSet = 521800001;
+constexpr int kDefender = 110104011;
 
 const Picture kThumb{"shop_item_number_scrollbar_btn_normal.png"};
 
@@ -295,6 +298,35 @@ TEST_F(UnitpopupsJourney, TheItemInformationShowsTheOptionsAndTheEnchantLimit) {
     saveScreenshot("item-info-owned");
 }
 
+TEST_F(UnitpopupsJourney, AnEnchantBonusOfAWholeStatIsRoundedAndARateKeepsItsDecimals) {
+    const Player player = logIn({.level = 20});
+    struct Case {
+        int templateId;
+        const char* name;
+        const char* bonus;   // At enchant level 3 the option is worth 1.3 times its value.
+        const char* second;  // A piece that is not owned shows its further options unscaled.
+    };
+    const std::array cases{
+        Case{kRunedSword, "+3 Runed Sword", "(+5)", "+2%"},  // 15 x 1.3 = 19.5: a bonus of 4.5, shown whole.
+        Case{kRunedRing, "+3 Runed Ring", "(+1.8%)", "+5%"},
+    };
+    for (const Case& piece : cases) {
+        CookieManager::sharedCookieManager()->setItemInfo("", 0, 0, piece.templateId, 3);
+        player.open(PopupType::ItemInfo);
+        EXPECT_TRUE(player.reads(piece.name)) << piece.templateId;
+        EXPECT_TRUE(player.reads(piece.bonus)) << piece.templateId;
+        EXPECT_TRUE(player.reads(piece.second)) << piece.templateId;
+        player.pressBack();
+    }
+
+    // Unenchanted, the bonus stays hidden and the name is bare.
+    park(kRunedSword);
+    player.open(PopupType::ItemInfo);
+    EXPECT_TRUE(player.reads("Runed Sword"));
+    EXPECT_FALSE(player.reads("+0 Runed Sword"));
+    EXPECT_FALSE(player.reads("(+0)"));
+}
+
 TEST_F(UnitpopupsJourney, EachSaleWarnsOfWhatIsRareAndTellsTheInventoryOfItsKind) {
     const SceneRow<SceneListening> listening{kBlankScene};
     const Player player = logIn({.level = 20});
@@ -393,6 +425,28 @@ TEST_F(UnitpopupsJourney, ACompleteOutfitIsClaimedOnceAndStampedInTheCollection)
     player.tap(Target(Picture{"item_sword_3.png"}).nth(0));
     player.waitFor(PopupType::ItemInfo);
     EXPECT_TRUE(player.reads("Runed Sword"));
+}
+
+TEST_F(UnitpopupsJourney, ACompleteSetOfHeroesIsClaimedOnceAndStamped) {
+    const Player player = logIn({.level = 20, .things = {kDefender}});  // With the first warrior, the first set.
+    player.open(PopupType::Collection);
+    player.skipDialogues();
+    player.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(kFirstHeroSet) == 3; });
+    player.settle();
+    const int gold = server().amount(server::Resource::Gold);
+    player.tap(kClaim);
+    player.waitFor(PopupType::Acquire);
+    player.pressBack();
+    player.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(kFirstHeroSet) == 4; });
+    player.settle();
+    EXPECT_FALSE(player.sees(kClaim));
+    EXPECT_TRUE(player.sees(Picture{"common_rewardcomplete_icon.png"}));
+    EXPECT_EQ(server().requests(Command::CollectionRewardUnitSet).size(), 1);
+    EXPECT_EQ(server().amount(server::Resource::Gold), gold + 1000);
+
+    player.tap(Picture{"common_rewardcomplete_icon.png"});  // A set already paid claims nothing.
+    player.settle();
+    EXPECT_EQ(server().requests(Command::CollectionRewardUnitSet).size(), 1);
 }
 
 TEST_F(UnitpopupsJourney, AMasteredHeroPaysItsMasteryFromItsInformation) {
