@@ -434,14 +434,21 @@ TEST_F(UnitpopupsJourney, ACompleteSetOfHeroesIsClaimedOnceAndStamped) {
     player.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(kFirstHeroSet) == 3; });
     player.settle();
     const int gold = server().amount(server::Resource::Gold);
-    player.tap(kClaim);
+    // An incomplete set's reward explains itself and claims nothing; a complete one's only claims.
+    bool explained = false;
+    player.hold(Target("3,000"), 0.3f, [&] { explained = player.reads("Gold"); });
+    EXPECT_TRUE(explained);
+    EXPECT_TRUE(server().requests(Command::CollectionRewardUnitSet).empty());
+    bool quiet = true;
+    player.hold(Target(kClaim), 0.3f, [&] { quiet = !player.reads("Gold"); });
+    EXPECT_TRUE(quiet);
     player.waitFor(PopupType::Acquire);
     player.pressBack();
+    EXPECT_EQ(server().requests(Command::CollectionRewardUnitSet).size(), 1);
     player.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(kFirstHeroSet) == 4; });
     player.settle();
     EXPECT_FALSE(player.sees(kClaim));
     EXPECT_TRUE(player.sees(Picture{"common_rewardcomplete_icon.png"}));
-    EXPECT_EQ(server().requests(Command::CollectionRewardUnitSet).size(), 1);
     EXPECT_EQ(server().amount(server::Resource::Gold), gold + 1000);
 
     player.tap(Picture{"common_rewardcomplete_icon.png"});  // A set already paid claims nothing.
