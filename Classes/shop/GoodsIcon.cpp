@@ -37,10 +37,10 @@ void item(Node* parent, const ItemTemplate& item, Vec2 at, bool named) {
         plate->setColor(TeamUIManager::getTierColor(item.tier));
         plate->setTag(item.id);
         if (named) plate->setName("icon");
-        kit::image(parent,
-                   fmt::format("ui_nonpack/item_bullet_{}_inactive.png",
-                               TeamUIManager::getStrFileNameUnit(item.option_class)),
-                   {.at = at - Vec2{11, 11}, .z = 1});
+        kit::image(
+            parent,
+            fmt::format("ui_nonpack/item_bullet_{}_inactive.png", TeamUIManager::getStrFileNameUnit(item.option_class)),
+            {.at = at - Vec2{11, 11}, .z = 1});
     }
     auto* icon = kit::image(parent, kit::uiFile(item.icon), {.at = at, .z = 1});
     if (item.tier <= 0) return;

@@ -49,17 +49,19 @@ bool card(Node* frame, const PackageTemplate& package, const ShopTemplate& row) 
     kit::label(frame, package.name_text, {.at = {72, 37}, .size = 11, .color = palette::kGold, .fit = 128});
     kit::label(frame, priceOf(row), {.at = {72, 19}, .size = 12});
 
-    const int left = package.buy_count - PackageManager::sharedPackageManager()->getBuyCountRecommendPackageByID(package.id);
+    const int left =
+        package.buy_count - PackageManager::sharedPackageManager()->getBuyCountRecommendPackageByID(package.id);
     if (package.buy_count > 0 && left < 1) {
         kit::overlay(frame, "ui_nonpack/packageshop_recommend_itemlist_bg_soldout.png", 2);
-        kit::label(frame, kSold, {.at = {72, 170}, .size = 19, .color = palette::kRed, .outline = true, .fit = 130,
-                                  .z = 3});
+        kit::label(frame, kSold,
+                   {.at = {72, 170}, .size = 19, .color = palette::kRed, .outline = true, .fit = 130, .z = 3});
         return true;
     }
     if (!package.buy_count_visible) return false;
     const bool limited = package.buy_count > 0;
-    auto* flag = kit::image(frame, limited ? "ui_nonpack/packageshop_recommend_flag_countable.png"
-                                           : "ui_nonpack/packageshop_recommend_flag_infinite.png",
+    auto* flag = kit::image(frame,
+                            limited ? "ui_nonpack/packageshop_recommend_flag_countable.png"
+                                    : "ui_nonpack/packageshop_recommend_flag_infinite.png",
                             {.at = {46, 188}, .z = 1});
     kit::label(flag, limited ? kLimit : kNoLimit,
                {.at = {8, 13}, .size = 8, .color = palette::kGold, .anchor = anchor::kLeft});
@@ -69,11 +71,16 @@ bool card(Node* frame, const PackageTemplate& package, const ShopTemplate& row) 
 
 void buyCaption(Node* button, const std::string& price) {
     const Vec2 middle = button->getContentSize().center();
-    auto* amount = kit::label(button, price, {.at = {middle.x - 52, middle.y}, .size = 14, .color = palette::kBlack,
-                                              .anchor = anchor::kLeft});
+    auto* amount =
+        kit::label(button, price,
+                   {.at = {middle.x - 52, middle.y}, .size = 14, .color = palette::kBlack, .anchor = anchor::kLeft});
     // The caption gives way to a long price.
-    kit::label(button, kPurchase, {.at = {middle.x + 52, middle.y}, .size = 14, .color = palette::kBlack,
-                                   .anchor = anchor::kRight, .fit = 104 - amount->getContentSize().width - 8});
+    kit::label(button, kPurchase,
+               {.at = {middle.x + 52, middle.y},
+                .size = 14,
+                .color = palette::kBlack,
+                .anchor = anchor::kRight,
+                .fit = 104 - amount->getContentSize().width - 8});
 }
 
 Node* policyButton(Node* parent, Vec2 at) {

@@ -51,10 +51,9 @@ void PopupBuyItemWindow::initWindow() {
 }
 
 void PopupBuyItemWindow::initBuyButton(const ShopTemplate& offer) {
-    auto* buy = kit::button(m_background,
-                            {.image = ResourceManager::getBuyButtonImageName(offer.buy_type),
-                             .overlay = kit::kWideButtonTap},
-                            {183, 51}, [this] { onBuy(); });
+    auto* buy = kit::button(
+        m_background, {.image = ResourceManager::getBuyButtonImageName(offer.buy_type), .overlay = kit::kWideButtonTap},
+        {183, 51}, [this] { onBuy(); });
     if (offer.buy_type == ResourceType::None) {
         kit::label(buy, kFree, {.at = buy->getContentSize().center(), .size = 15, .color = palette::kBlack});
         return;
@@ -65,8 +64,9 @@ void PopupBuyItemWindow::initBuyButton(const ShopTemplate& offer) {
     m_price = kit::label(buy, price, {.at = {29, 20}, .size = size, .color = palette::kBlack, .anchor = anchor::kLeft});
     // The caption gives way to a long price.
     const float room = 121 - 29 - m_price->getContentSize().width - 6;
-    m_caption = kit::label(buy, kPurchase, {.at = {121, 20}, .size = size, .color = palette::kBlack,
-                                            .anchor = anchor::kRight, .fit = room});
+    m_caption =
+        kit::label(buy, kPurchase,
+                   {.at = {121, 20}, .size = size, .color = palette::kBlack, .anchor = anchor::kRight, .fit = room});
     // The colour follows what a discount would make the price; the number stays the full one.
     const bool enough = ResourceManager::getInstance()->IsEnough(offer.buy_type, offer.getBuyValue(), false);
     m_price->setColor(enough ? palette::kBlack : palette::kRed);
@@ -79,12 +79,16 @@ void PopupBuyItemWindow::initItem(const ShopTemplate& offer) {
     goods_icon::item(m_slot, *item, {31, 40}, true);
     goods_icon::amount(m_slot, offer.count, {31, 9}, anchor::kCenter);
     const std::string name = formatText(item->text1_id);
-    kit::label(m_background, name, {.at = {105, 148}, .size = name.size() < kLongItemName ? 15.0f : 13.0f,
-                                     .color = palette::kDarkBrown, .anchor = anchor::kLeft, .fit = 150});
+    kit::label(m_background, name,
+               {.at = {105, 148},
+                .size = name.size() < kLongItemName ? 15.0f : 13.0f,
+                .color = palette::kDarkBrown,
+                .anchor = anchor::kLeft,
+                .fit = 150});
     kit::label(m_background, item->text2_id,
                {.at = {105, 134}, .size = 9, .color = palette::kBrown, .anchor = anchor::kLeft, .fit = 150});
-    kit::label(m_background, item->text3_id, {.at = {105, 118}, .size = 9, .color = palette::kBrown,
-                                              .anchor = anchor::kTopLeft, .box = {135, 80}});
+    kit::label(m_background, item->text3_id,
+               {.at = {105, 118}, .size = 9, .color = palette::kBrown, .anchor = anchor::kTopLeft, .box = {135, 80}});
 }
 
 void PopupBuyItemWindow::initUnit(const ShopTemplate& offer) {
@@ -92,12 +96,12 @@ void PopupBuyItemWindow::initUnit(const ShopTemplate& offer) {
     if (!unit) return;
     goods_icon::unit(m_slot, *unit, {31, 40}, true);
     goods_icon::amount(m_slot, offer.count, {31, 9}, anchor::kCenter);
-    kit::label(m_background, unit->text1_id, {.at = {105, 148}, .size = 15, .color = palette::kDarkBrown,
-                                              .anchor = anchor::kLeft, .fit = 150});
+    kit::label(m_background, unit->text1_id,
+               {.at = {105, 148}, .size = 15, .color = palette::kDarkBrown, .anchor = anchor::kLeft, .fit = 150});
     kit::label(m_background, unit->text3_id,
                {.at = {105, 134}, .size = 9, .color = palette::kBrown, .anchor = anchor::kLeft, .fit = 150});
-    kit::label(m_background, unit->text2_id, {.at = {105, 118}, .size = 9, .color = palette::kBrown,
-                                              .anchor = anchor::kTopLeft, .box = {135, 80}});
+    kit::label(m_background, unit->text2_id,
+               {.at = {105, 118}, .size = 9, .color = palette::kBrown, .anchor = anchor::kTopLeft, .box = {135, 80}});
 }
 
 void PopupBuyItemWindow::onCancel() {

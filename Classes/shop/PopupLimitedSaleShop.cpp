@@ -57,8 +57,9 @@ void PopupLimitedSaleShop::initWindow() {
     m_background = kit::image(this, "ui_nonpack/packageshop_bg.png", {0, -7});
     auto* bottom = kit::group(this, {0, -m_winSize.height / 2});
     package_look::titleMark(bottom, "ui_nonpack/limitedsale_title_icon.png", kMark);
-    kit::label(bottom, kHeading, {.at = {-176, 300}, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft,
-                                  .outline = true, .fit = 360});
+    kit::label(
+        bottom, kHeading,
+        {.at = {-176, 300}, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true, .fit = 360});
     package_look::policyNote(bottom);
     m_policy = package_look::policyButton(bottom, {-192, 19});
     m_close = kit::button(m_background, kit::kCloseButton, {452, 265}, [this] { setDeleted(true); });
@@ -75,9 +76,9 @@ void PopupLimitedSaleShop::showOffer() {
         return;
     }
     kit::image(m_offerLayer, kit::uiFile(package->frame_image), {0, 152});
-    auto* buy = kit::button(m_offerLayer,
-                            {.image = "ui_nonpack/b_big_256px_dia_normal.png", .overlay = kit::kWideButtonTap},
-                            {158, 62}, [this, id = package->id] { onBuy(id); });
+    auto* buy =
+        kit::button(m_offerLayer, {.image = "ui_nonpack/b_big_256px_dia_normal.png", .overlay = kit::kWideButtonTap},
+                    {158, 62}, [this, id = package->id] { onBuy(id); });
     buy->setTag(package->id);
     package_look::buyCaption(buy, package_look::priceOf(*rowOf(package)));
 }

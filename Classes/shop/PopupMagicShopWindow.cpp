@@ -113,8 +113,8 @@ int kindOf(int templateId) {
 /// The offer that a place of the shop sells; null when a row is missing.
 const ShopTemplate* offerOf(const SaleMagicShopData* sale) {
     if (!sale || !sale->personalTemplate) return nullptr;
-    const ShopItemData* entry = ShopItemDataManager::sharedShopItemDataManager()->getMagicShop(
-        sale->personalTemplate->buy_shop_id);
+    const ShopItemData* entry =
+        ShopItemDataManager::sharedShopItemDataManager()->getMagicShop(sale->personalTemplate->buy_shop_id);
     return entry ? entry->shopTemplate : nullptr;
 }
 
@@ -154,8 +154,8 @@ void PopupMagicShopWindow::initWindow() {
     initRefreshStrip();
     m_vecMenus.push_back(kit::button(m_background, kit::kCloseButton, {452, 298}, [this] { onClose(); }));
     m_background->runAction(act::sequence(act::delay(m_look.infoDelay), act::call([type = m_look.shopType] {
-        NetworkManager::sharedNetworkManager()->requestMagicShopInfo(type, true);
-    })));
+                                              NetworkManager::sharedNetworkManager()->requestMagicShopInfo(type, true);
+                                          })));
     greet();
 }
 
@@ -164,8 +164,14 @@ void PopupMagicShopWindow::initBackground() {
     kit::image(m_background, m_look.roof, {.at = {237, 238}, .z = 2});
     kit::image(m_background, m_look.roofSide, m_look.sideAt);
     kit::image(m_background, m_look.roofSide, {.at = m_look.flippedSideAt, .flipped = true});
-    kit::label(m_background, m_look.title, {.at = {7, 297}, .size = 24, .color = palette::kGold,
-                                            .anchor = anchor::kLeft, .outline = true, .fit = 118, .z = 3});
+    kit::label(m_background, m_look.title,
+               {.at = {7, 297},
+                .size = 24,
+                .color = palette::kGold,
+                .anchor = anchor::kLeft,
+                .outline = true,
+                .fit = 118,
+                .z = 3});
     initNotes();
 }
 
@@ -194,8 +200,8 @@ void PopupMagicShopWindow::initTopBar() {
         kit::image(plate, ResourceManager::getSmallResourceIconName(slot.type), {11, 11});
         if (slot.extra) kit::image(plate, slot.extra, {size.width - 8, size.height / 2});
         const float labelX = size.width / 2 + (slot.extra ? 0 : 8);
-        m_amounts.push_back(kit::label(plate, "", {.at = {labelX, size.height / 2}, .size = 9,
-                                                   .color = Util::getBuyTypeColor(slot.type)}));
+        m_amounts.push_back(kit::label(
+            plate, "", {.at = {labelX, size.height / 2}, .size = 9, .color = Util::getBuyTypeColor(slot.type)}));
         m_vecTopButtons.push_back(plate);
     }
     refreshResource();
@@ -212,10 +218,10 @@ void PopupMagicShopWindow::initRefreshStrip() {
     kit::label(m_background, kRefreshesToday,
                {.at = {388, 34}, .size = 9, .color = palette::kGrey, .anchor = anchor::kRight});
     m_refreshesLeft = kit::label(m_background, "", {.at = {388, 22}, .size = 10, .anchor = anchor::kRight});
-    auto* refresh = kit::button(m_background,
-                                {.image = "ui_nonpack/b_small_124px_dia_normal.png",
-                                 .overlay = "ui_nonpack/b_small_124px_tap.png"},
-                                {426, 29}, [this] { onRefreshButton(); });
+    auto* refresh =
+        kit::button(m_background,
+                    {.image = "ui_nonpack/b_small_124px_dia_normal.png", .overlay = "ui_nonpack/b_small_124px_tap.png"},
+                    {426, 29}, [this] { onRefreshButton(); });
     kit::image(refresh, ResourceManager::getSmallResourceIconName(ResourceType::Diamond), {20, 17});
     m_refreshPrice = kit::label(refresh, "", {.at = {48, 16}, .size = 8, .color = palette::kBlack});
     m_vecMenus.push_back(refresh);
@@ -265,8 +271,8 @@ void PopupMagicShopWindow::buildList() {
     m_list->setContentOffset(m_ptListOffset, false);
 }
 
-void PopupMagicShopWindow::addCell(Node* container, int index, const SaleMagicShopData& sale,
-                                   const ShopTemplate& offer, Vec2 at) {
+void PopupMagicShopWindow::addCell(Node* container, int index, const SaleMagicShopData& sale, const ShopTemplate& offer,
+                                   Vec2 at) {
     const int kind = kindOf(offer.template_id);
     const ItemTemplate* item = kind == kItemKind ? tables().findItemTemplate(offer.template_id) : nullptr;
     const CharacterTemplate* unit = kind == kUnitKind ? tables().findCharacterTemplate(offer.template_id) : nullptr;
@@ -286,29 +292,33 @@ void PopupMagicShopWindow::addCell(Node* container, int index, const SaleMagicSh
 
     if (sale.bought) {
         auto* soldOut = kit::image(cell, "magicshop_list_soldout.png", {.at = cell->getContentSize().center(), .z = 3});
-        kit::label(soldOut, kSold, {.at = soldOut->getContentSize().center(), .size = 16, .color = palette::kRed,
-                                    .outline = true});
+        kit::label(soldOut, kSold,
+                   {.at = soldOut->getContentSize().center(), .size = 16, .color = palette::kRed, .outline = true});
     }
     if (item) {
         goods_icon::item(cell, *item, {35, 45}, false);
         const std::string name = formatText(item->text1_id);
-        kit::label(cell, name, {.at = {66, 60}, .size = name.size() < 32 ? 10.0f : 8.0f, .color = palette::kGold,
-                                .anchor = anchor::kLeft, .fit = 90});
-        kit::label(cell, item->text2_id, {.at = {66, 52}, .size = 8, .color = palette::kTaupe,
-                                          .anchor = anchor::kTopLeft, .box = {90, 0}});
+        kit::label(cell, name,
+                   {.at = {66, 60},
+                    .size = name.size() < 32 ? 10.0f : 8.0f,
+                    .color = palette::kGold,
+                    .anchor = anchor::kLeft,
+                    .fit = 90});
+        kit::label(cell, item->text2_id,
+                   {.at = {66, 52}, .size = 8, .color = palette::kTaupe, .anchor = anchor::kTopLeft, .box = {90, 0}});
     } else {
         goods_icon::unit(cell, *unit, {35, 45}, false);
-        kit::label(cell, unit->text1_id, {.at = {66, 60}, .size = 10, .color = palette::kGold,
-                                          .anchor = anchor::kLeft, .fit = 90});
-        kit::label(cell, unit->text3_id, {.at = {66, 52}, .size = 8, .color = palette::kTaupe,
-                                          .anchor = anchor::kTopLeft, .box = {90, 0}});
+        kit::label(cell, unit->text1_id,
+                   {.at = {66, 60}, .size = 10, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 90});
+        kit::label(cell, unit->text3_id,
+                   {.at = {66, 52}, .size = 8, .color = palette::kTaupe, .anchor = anchor::kTopLeft, .box = {90, 0}});
     }
     goods_icon::amount(cell, offer.count, {24, 17}, anchor::kLeft);
     if (!free) {
         kit::image(cell, ResourceManager::getSmallResourceIconName(offer.buy_type), {85, 19});
-        kit::label(cell, UtilString::getNumberString(static_cast<int>(offer.buy_value)),
-                   {.at = {145, 18}, .size = 9, .color = Util::getBuyTypeColor(offer.buy_type),
-                    .anchor = anchor::kRight});
+        kit::label(
+            cell, UtilString::getNumberString(static_cast<int>(offer.buy_value)),
+            {.at = {145, 18}, .size = 9, .color = Util::getBuyTypeColor(offer.buy_type), .anchor = anchor::kRight});
     } else {
         kit::label(cell, kFree, {.at = {111, 18}, .size = 12, .color = palette::kDarkBrown});
     }
@@ -449,10 +459,10 @@ void PopupMagicShopWindow::updateTooltip(float dt) {
     Node* box = m_honorTooltip->getChildren().front();
     for (Node* child : box->getChildren()) child->runAction(act::fadeOut(kTooltipFade));
     box->runAction(act::sequence(act::fadeOut(kTooltipFade), act::call([this] {
-        m_honorTooltip->removeFromParent();
-        m_honorTooltip = nullptr;
-        m_fTooltipRemain = 0;
-    })));
+                                     m_honorTooltip->removeFromParent();
+                                     m_honorTooltip = nullptr;
+                                     m_fTooltipRemain = 0;
+                                 })));
 }
 
 void PopupMagicShopWindow::onTouchesBegan(const Touches& touches) {

@@ -64,9 +64,9 @@ void PopupPackageShop::initWindow() {
 }
 
 void PopupPackageShop::initHelp(Node* bottom) {
-    m_help = kit::button(bottom,
-                         {.image = "ui_nonpack/common_btn_help_normal.png", .pressed = "ui_nonpack/common_btn_help_tap.png"},
-                         {-222, 30}, {});
+    m_help = kit::button(
+        bottom, {.image = "ui_nonpack/common_btn_help_normal.png", .pressed = "ui_nonpack/common_btn_help_tap.png"},
+        {-222, 30}, {});
     m_help->setSound(SoundId::None);
     m_help->setTouchHandler([this](Widget*, TouchEventType event) {
         if (event != TouchEventType::Began) return;
@@ -95,15 +95,15 @@ void PopupPackageShop::showPackage() {
     const ShopTemplate* row =
         package ? TemplateManager::sharedTemplateManager()->findShopTemplate(package->shop_id) : nullptr;
     if (!row) return;
-    kit::label(m_packageLayer, package->desc_text,
-               {.at = {-176, 300}, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true,
-                .fit = 360});
+    kit::label(
+        m_packageLayer, package->desc_text,
+        {.at = {-176, 300}, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true, .fit = 360});
     auto* frame = kit::image(m_packageLayer, "ui_nonpack/packageshop_recommend_itemlist_bg_normal.png", {0, 162});
     m_bSoldOut = package_look::card(frame, *package, *row);
     if (m_bSoldOut) return;
-    auto* buy = kit::button(m_packageLayer,
-                            {.image = "ui_nonpack/b_big_256px_dia_normal.png", .overlay = kit::kWideButtonTap},
-                            kBuyNow, {0, 30}, [this, id = package->id] { onBuy(id); });
+    auto* buy =
+        kit::button(m_packageLayer, {.image = "ui_nonpack/b_big_256px_dia_normal.png", .overlay = kit::kWideButtonTap},
+                    kBuyNow, {0, 30}, [this, id = package->id] { onBuy(id); });
     buy->setTag(package->id);
     if (auto* caption = buy->getCaption()) {
         caption->setFontSize(14);

@@ -123,8 +123,8 @@ void PopupSpecialSaleShop::initTabs() {
         const TabLook& look = kTabLooks[i];
         Sprite* pressed = kit::sprite(look.normal);
         kit::overlay(pressed, look.pressed);
-        m_tabs[i] = kit::faceButton(this, kit::sprite(look.normal), pressed, {-112.0f + 112 * i, 135},
-                                    [this, i] { onTab(i); });
+        m_tabs[i] =
+            kit::faceButton(this, kit::sprite(look.normal), pressed, {-112.0f + 112 * i, 135}, [this, i] { onTab(i); });
         m_tabs[i]->setTag(i);
         m_tabs[i]->setZOrder(2);
         m_selected[i] = kit::image(m_tabs[i], look.pressed, {.at = m_tabs[i]->getContentSize().center(), .z = 1});
@@ -132,8 +132,8 @@ void PopupSpecialSaleShop::initTabs() {
         for (Node* face : {static_cast<Node*>(m_tabs[i]), m_selected[i]}) {
             const int z = face == m_selected[i] ? 0 : 2;
             kit::image(face, look.picture, {.at = {look.x, 35}, .z = z});
-            kit::label(face, look.caption, {.at = {look.x, 20}, .size = 13, .color = palette::kGold, .outline = true,
-                                            .fit = 88, .z = z});
+            kit::label(face, look.caption,
+                       {.at = {look.x, 20}, .size = 13, .color = palette::kGold, .outline = true, .fit = 88, .z = z});
         }
     }
 }
@@ -254,8 +254,8 @@ void PopupSpecialSaleShop::onBuyPackage(int packageId, bool recommended) {
 }
 
 void PopupSpecialSaleShop::buy() {
-    const int id = m_nCurTab == kMonthlyTicket ? tables().globals().m_monthlyTicketValue
-                                               : packages().getSelectedPackageItemID();
+    const int id =
+        m_nCurTab == kMonthlyTicket ? tables().globals().m_monthlyTicketValue : packages().getSelectedPackageItemID();
     disableWindow();
     package_look::startPurchase(id);
 }

@@ -64,8 +64,12 @@ Node* rewardWithTooltip(const ItemTemplate& item, int count, int index) {
         tooltip->addChild(icon);
         icon->setPosition({middle.x - 75, middle.y});
     }
-    kit::label(tooltip, item.text1_id, {.at = {middle.x - 40, middle.y + 20}, .size = 11, .color = palette::kGold,
-                                        .anchor = anchor::kLeft, .fit = 140});
+    kit::label(tooltip, item.text1_id,
+               {.at = {middle.x - 40, middle.y + 20},
+                .size = 11,
+                .color = palette::kGold,
+                .anchor = anchor::kLeft,
+                .fit = 140});
     kit::label(tooltip, item.text3_id,
                {.at = {middle.x - 40, middle.y + 10}, .size = 9, .anchor = anchor::kTopLeft, .box = {130, 60}});
     return sprite;
@@ -88,8 +92,8 @@ void PopupVipInfoWindow::initWindow() {
 
 void PopupVipInfoWindow::initBackground() {
     m_background = kit::image(this, "ui_nonpack/common_popupmenu_bg.png");
-    kit::label(m_background, kTitle, {.at = {7, 298}, .size = 19, .color = palette::kGold, .anchor = anchor::kLeft,
-                                      .outline = true});
+    kit::label(m_background, kTitle,
+               {.at = {7, 298}, .size = 19, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true});
     m_bigIconBackground = kit::image(m_background, "ui_nonpack/vipinfo_vipicon_b_bg.png", {88, 227});
     m_requirement = kit::label(m_background, "", {.at = {88, 176}, .size = 8, .color = palette::kTaupe, .fit = 140});
     m_dailyRewardBackground = kit::image(m_background, "ui_nonpack/vipinfo_dailyrewards_bg.png", {88, 102});
@@ -109,10 +113,11 @@ void PopupVipInfoWindow::initPlayerLine() {
         auto* icon = kit::image(m_background, "ui_nonpack/vipinfo_vipicon_s_bg.png", {82, 26});
         kit::overlay(icon, fmt::format("ui_nonpack/vipinfo_vipicon_s_{:02}.png", level));
     }
-    kit::label(m_background, kMyVip, {.at = {24, 26}, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft,
-                                      .fit = 46});
+    kit::label(m_background, kMyVip,
+               {.at = {24, 26}, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 46});
     auto* gauge = kit::image(m_background, "ui_nonpack/vipinfo_vipgauge_b_bg.png", {247, 26});
-    auto* bar = kit::image(gauge, "ui_nonpack/vipinfo_vipgauge_b_bar.png", {.at = {2, 2}, .anchor = anchor::kBottomLeft});
+    auto* bar =
+        kit::image(gauge, "ui_nonpack/vipinfo_vipgauge_b_bar.png", {.at = {2, 2}, .anchor = anchor::kBottomLeft});
     bar->setTextureRect({0, 0, 296 * std::clamp(vip().getVipGagePercent(), 0.0f, 1.0f), 12});
 
     const int counter = vip().getDiamondBuyCount();
@@ -157,8 +162,8 @@ void PopupVipInfoWindow::refreshVipBenefitInfo() {
 void PopupVipInfoWindow::refreshVipLevel() {
     m_bigIconBackground->removeAllChildren();
     kit::image(m_bigIconBackground, fmt::format("ui_nonpack/vipinfo_vipicon_b_{:02}.png", m_level), {61, 45});
-    for (Node* node : {static_cast<Node*>(m_previous), static_cast<Node*>(m_previousLabel),
-                       static_cast<Node*>(m_next), static_cast<Node*>(m_nextLabel)}) {
+    for (Node* node : {static_cast<Node*>(m_previous), static_cast<Node*>(m_previousLabel), static_cast<Node*>(m_next),
+                       static_cast<Node*>(m_nextLabel)}) {
         node->setVisible(true);
     }
     if (m_level <= kFirstLevel) {
@@ -194,18 +199,22 @@ void PopupVipInfoWindow::refreshBenefitList() {
     for (int i = 0; i < count; ++i) {
         const VipEffectTemplate* effect = vip().getVipBenefitData(i);
         if (!effect) continue;
-        auto* cell = kit::image(container, "ui_nonpack/vipinfo_benefitlist_bg.png",
-                                {.at = {(i % 2) * kCellWidth, height - (i / 2) * kCellHeight},
-                                 .anchor = anchor::kTopLeft});
+        auto* cell =
+            kit::image(container, "ui_nonpack/vipinfo_benefitlist_bg.png",
+                       {.at = {(i % 2) * kCellWidth, height - (i / 2) * kCellHeight}, .anchor = anchor::kTopLeft});
         const std::string name = formatText(effect->vip_effect_text_ids[0]);
-        kit::label(cell, name, {.at = {50, 37}, .size = name.size() >= kLongName ? 9.0f : 10.0f,
-                                .color = palette::kGold, .anchor = anchor::kLeft, .fit = 88});
+        kit::label(cell, name,
+                   {.at = {50, 37},
+                    .size = name.size() >= kLongName ? 9.0f : 10.0f,
+                    .color = palette::kGold,
+                    .anchor = anchor::kLeft,
+                    .fit = 88});
         const std::string value = grouped(effect->vip_effect_value);
         kit::label(cell, value, {.at = {50, 19}, .size = 19, .anchor = anchor::kLeft, .outline = true});
         const auto digits = static_cast<float>(value.size());
-        kit::label(cell, effect->vip_effect_text_ids[1],
-                   {.at = {50 + digits * (12 - 1.5f * std::floor(digits / 4)), 19}, .size = 13,
-                    .anchor = anchor::kLeft});
+        kit::label(
+            cell, effect->vip_effect_text_ids[1],
+            {.at = {50 + digits * (12 - 1.5f * std::floor(digits / 4)), 19}, .size = 13, .anchor = anchor::kLeft});
         kit::image(cell, kit::uiFile(effect->vip_effect_icon_00), {26, 26});
     }
     // An odd last cell takes the place of two. A long list starts at its first benefit too, not at its last.

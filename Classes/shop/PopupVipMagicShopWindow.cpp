@@ -87,8 +87,8 @@ void PopupVipMagicShopWindow::initTopBar() {
             kit::image(plate, "ui_nonpack/common_header_rsc_btn.png", {size.width - 8, size.height / 2});
         }
         const float labelX = size.width / 2 + (slot.type == ResourceType::FriendPoint ? 8 : 0);
-        m_amounts.push_back(kit::label(plate, "", {.at = {labelX, size.height / 2}, .size = 9,
-                                                   .color = Util::getBuyTypeColor(slot.type)}));
+        m_amounts.push_back(kit::label(
+            plate, "", {.at = {labelX, size.height / 2}, .size = 9, .color = Util::getBuyTypeColor(slot.type)}));
         m_vecTopButtons.push_back(plate);
     }
     refreshResource();

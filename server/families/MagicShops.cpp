@@ -226,17 +226,17 @@ void addFreeGifts(Call& call) {
         bool waiting = false;
         if (display.isArray() && !display.empty()) {
             const Json::Value* candidate = call.tables().find("shop_personal", display[0]["magic_id"].asInt());
-            const Json::Value* offer = candidate ? call.tables().find("shop", (*candidate)["buy_shop_id"].asInt()) : nullptr;
+            const Json::Value* offer =
+                candidate ? call.tables().find("shop", (*candidate)["buy_shop_id"].asInt()) : nullptr;
             waiting = offer && (*offer)["buy_type"].asInt() == 0 && display[0]["buy_date"].asString().empty();
         }
         call.reply[fmt::format("cnt_free_{}", type)] = waiting ? 1 : 0;
     }
 }
 
-const Enrolment kMagicShops({.rules = {{Command::ShopMagicInfo, sendInfo},
-                                       {Command::ShopMagicBuy, buy},
-                                       {Command::ShopMagicRefresh, refresh}},
-                             .badges = addFreeGifts});
+const Enrolment kMagicShops(
+    {.rules = {{Command::ShopMagicInfo, sendInfo}, {Command::ShopMagicBuy, buy}, {Command::ShopMagicRefresh, refresh}},
+     .badges = addFreeGifts});
 
 }  // namespace
 }  // namespace server

@@ -73,7 +73,8 @@ void deliver(Call& call, int productId) {
     }
     const Json::Value* package = call.tables().find("package", productId);
     if (!package) return;
-    boughtOf(call).append(object({{"package_id", productId}, {"package_kind", (*package)["kind"]}, {"at", call.now()}}));
+    boughtOf(call).append(
+        object({{"package_id", productId}, {"package_kind", (*package)["kind"]}, {"at", call.now()}}));
     if (const Json::Value* offer = call.tables().find("shop", (*package)["shop_id"].asInt())) {
         mailGoods(call, *offer, "Package");
     }

@@ -13,11 +13,11 @@
 #include "server/core/Clock.h"
 #include "server/model/Events.h"
 #include "shop/PopupHotTimeWindow.h"
-#include "shop/PopupVipInfoWindow.h"
 #include "shop/PopupMagicShopWindow.h"
 #include "shop/PopupSpecialSaleShop.h"
-#include "templates/TemplateManager.h"
+#include "shop/PopupVipInfoWindow.h"
 #include "support/Journey.h"
+#include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -26,8 +26,8 @@ constexpr TextId kOk{610};
 constexpr TextId kPurchase{608};
 constexpr TextId kAlreadySold{7627};
 constexpr TextId kNoRefreshesLeft{7625};
-constexpr TextId kSword{160401121};       // 3,000 gold in the fixture's second place.
-constexpr TextId kWarrior{110101011};     // 40 diamonds in the third.
+constexpr TextId kSword{160401121};    // 3,000 gold in the fixture's second place.
+constexpr TextId kWarrior{110101011};  // 40 diamonds in the third.
 constexpr TextId kRecommendedTab{7664};
 
 constexpr int kSwordPlace = 691900011;
@@ -66,7 +66,9 @@ int owned(const server::Account& account, int templateId) {
 class ShopMagicJourney : public Journey {
 protected:
     Player inTheShop(int refreshesUsed = 0) {
-        const Player player = logIn({.level = 10, .gold = 10'000, .diamonds = 100,
+        const Player player = logIn({.level = 10,
+                                     .gold = 10'000,
+                                     .diamonds = 100,
                                      .more = [refreshesUsed](server::World& world, server::Account& account) {
                                          stockTheShop(world, account, refreshesUsed);
                                      }});
@@ -157,9 +159,8 @@ TEST_F(ShopMagicJourney, WhenItsTimeRunsOutTheShopAsksForNewWaresByItself) {
 TEST_F(ShopMagicJourney, TheFreedKeeperGreetsThePlayerOnceAndHonorExplainsItselfForAWhile) {
     constexpr TextId kThanks{610103042};
     constexpr TextId kHonor{606090012};
-    const Player player = logIn({.level = 10, .more = [](server::World& world, server::Account& account) {
-                                     stockTheShop(world, account);
-                                 }});
+    const Player player = logIn(
+        {.level = 10, .more = [](server::World& world, server::Account& account) { stockTheShop(world, account); }});
     GameDataManager::sharedGameDataManager()->setRescueMagicNpc(true);
     player.open(PopupType::MagicShop);
     player.waitFor(kThanks);
@@ -187,7 +188,8 @@ TEST_F(ShopMagicJourney, TheVipShopShowsItsEmptyPlacesAndItsOwnTitle) {
     const MagicShop& shop = MagicShopDataManager::sharedMagicShopDataManager()->shop(MagicShopType::Vip);
     ASSERT_EQ(shop.getSaleCount(), 4);
     // The empty places stand after the goods, though the list scrolls only as far as the goods go.
-    const auto* vipShop = dynamic_cast<PopupMagicShopWindow*>(PopupManager::sharedPopupManager()->findPopup(PopupType::VipMagicShop));
+    const auto* vipShop =
+        dynamic_cast<PopupMagicShopWindow*>(PopupManager::sharedPopupManager()->findPopup(PopupType::VipMagicShop));
     ASSERT_TRUE(vipShop != nullptr);
     EXPECT_EQ(vipShop->getList()->getContainerSize().width, 336);
     EXPECT_EQ(static_cast<int>(vipShop->getList()->getContainer()->getChildren().size()), 10);
@@ -373,23 +375,22 @@ TEST_F(ShopPackagesJourney, TheLimitedSaleIsBoughtOnceAndThenShowsItsBoughtPictu
 using ShopHotTimeJourney = Journey;
 
 TEST_F(ShopHotTimeJourney, RunningEventsAreListedAndOneWhoseCountdownEndsLeavesTheList) {
-    const Player player = logIn({.level = 10, .more = [](server::World& world, server::Account&) {
-                                     const auto titled = [](const char* title) {
-                                         Json::Value details;
-                                         details["hottime_title"] = title;
-                                         details["hottime_note"] = "For a while.";
-                                         return details;
-                                     };
-                                     using server::EventType;
-                                     // Two hours after the journeys' noon: 14:00 on 13 January, in UTC+9.
-                                     const server::Millis later = world.now() + 2 * server::kHour;
-                                     server::scheduleEvent(world, EventType::BonusGold, world.now() - 1, later,
-                                                           titled("Golden Hour"));
-                                     server::scheduleEvent(world, EventType::FreeEnergy, world.now() - 1,
-                                                           world.now() + 3 * server::kSecond, titled("Free Marches"));
-                                     server::scheduleEvent(world, EventType::ShopDiscount, world.now() - 1, later,
-                                                           titled("Never shown"));
-                                 }});
+    const Player player =
+        logIn({.level = 10, .more = [](server::World& world, server::Account&) {
+                   const auto titled = [](const char* title) {
+                       Json::Value details;
+                       details["hottime_title"] = title;
+                       details["hottime_note"] = "For a while.";
+                       return details;
+                   };
+                   using server::EventType;
+                   // Two hours after the journeys' noon: 14:00 on 13 January, in UTC+9.
+                   const server::Millis later = world.now() + 2 * server::kHour;
+                   server::scheduleEvent(world, EventType::BonusGold, world.now() - 1, later, titled("Golden Hour"));
+                   server::scheduleEvent(world, EventType::FreeEnergy, world.now() - 1,
+                                         world.now() + 3 * server::kSecond, titled("Free Marches"));
+                   server::scheduleEvent(world, EventType::ShopDiscount, world.now() - 1, later, titled("Never shown"));
+               }});
     player.open(PopupType::HotTime);
     player.waitFor(PopupType::HotTime);
     const auto* hotTime =

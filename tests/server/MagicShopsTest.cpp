@@ -14,7 +14,8 @@ struct MagicShopsTest : ServerTest {
     MagicShopsTest() {
         logIn();
         withAccount([](World&, Account& account) {
-            for (const Resource paid : {Resource::Gold, Resource::Diamond, Resource::FriendPoint, Resource::HonorPoint}) {
+            for (const Resource paid :
+                 {Resource::Gold, Resource::Diamond, Resource::FriendPoint, Resource::HonorPoint}) {
                 account.resources[paid] = 100'000;
             }
         });
