@@ -60,7 +60,7 @@ void takeShortcut(SceneType scene) {
 void PopupStageInfoWindow::initPartyHalf() {
     kit::label(
         m_mainLayer, kTitle,
-        {.at = {14, 221}, .size = 20, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true, .z = 11});
+        {.at = {16, 216}, .size = 20, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true, .z = 11});
     m_party = m_mainLayer->addChild(make<PartyPreview>());
 
     auto* order = kit::button(m_mainLayer, kSummonOrderButton, {27, 106},

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Label;
-}
+class NineSlice;
+}  // namespace engine
 namespace kit {
 class Gauge;
 }
@@ -30,6 +31,7 @@ private:
 
     engine::Label* m_level = nullptr;
     kit::Gauge* m_exp = nullptr;
+    engine::NineSlice* m_namePlate = nullptr;
     engine::Label* m_name = nullptr;
     engine::Node* m_vipBadge = nullptr;
 
