@@ -2,7 +2,12 @@
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
+#include "popups/units/decks/PopupAutoDeckWindow.h"
 #include "popups/units/decks/PopupSiegeDeckWindow.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneTable.h"
 #include "engine/input/Input.h"
 #include "support/Journey.h"
 #include "ui/PopupManager.h"
@@ -39,6 +44,23 @@ std::vector<std::string> deckOf(DeckType type) {
     std::vector<std::string> ids;
     for (const UnitDeckData& entry : decks().GetDeckList(type)) ids.push_back(entry.uniqueId);
     return ids;
+}
+
+std::vector<RefreshCode> g_heard;
+
+class SceneListening : public SceneBase {
+public:
+    void update(float dt) override {
+        PopupManager::sharedPopupManager()->update(dt);
+        SceneBase::update(dt);
+    }
+    void refreshScene(RefreshCode code, RefreshData*) override { g_heard.push_back(code); }
+};
+
+std::vector<int> classesOf(DeckType type) {
+    std::vector<int> classes;
+    for (const UnitDeckData& entry : decks().GetDeckList(type)) classes.push_back(entry.unitClass);
+    return classes;
 }
 
 class DecksJourney : public Journey {
@@ -217,6 +239,46 @@ TEST_F(DecksJourney, StartingAnEmptyAttackDeckAsksForHeroesAndAFilledOneIsSavedA
     decks().ResetDeck(DeckType::SiegeAttack);
     decks().LoadDeckData();
     EXPECT_EQ(deckOf(DeckType::SiegeAttack), std::vector{rogue});
+}
+
+TEST_F(DecksJourney, TheSummonOrderIsRearrangedByDraggingEvenWhileTheClockStandsStill) {
+    const SceneRow<SceneListening> listening{kBlankScene};
+    Player player = logIn({.level = 20, .things = {kRogue, kArcher}});
+    const DeckType stages{5};
+    decks().SetDefaultOrder(stages);
+    decks().ShowDeck(stages, false);
+    player.waitFor(PopupType::AutoDeck);
+    auto* popup = PopupManager::sharedPopupManager()->findPopupAs<PopupAutoDeckWindow>(PopupType::AutoDeck);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_GE(popup->getSlotCount(), 3);
+    const std::vector<int> before = classesOf(stages);
+
+    const engine::Size screen = engine::Director::get().getWinSize();
+    const auto atList = [&](float x) { return engine::Vec2{screen.width / 2 - 234 + x, screen.height / 2 - 55 + 50}; };
+    player.drag(atList(47), atList(62 * 3 + 10), 0.4f);
+    player.wait(0.5f);
+    std::vector<int> expected = before;
+    std::rotate(expected.begin(), expected.begin() + 1, expected.begin() + 3);
+    EXPECT_EQ(classesOf(stages), expected);
+    saveScreenshot("decks-summon-order");
+
+    // The pause panel stops the scheduler's clock; a held finger still picks the hero up.
+    engine::Scheduler::get().setTimeScale(0);
+    engine::Input::get().touchBegan(atList(47));
+    player.wait(0.4f);
+    EXPECT_TRUE(decks().IsDrag());
+    engine::Input::get().touchEnded(atList(47));
+    player.wait(0.1f);
+    engine::Scheduler::get().setTimeScale(1);
+    EXPECT_FALSE(decks().IsDrag());
+    EXPECT_EQ(classesOf(stages), expected) << "dropped where it was picked up";
+
+    player.tap(Picture{"b_menu_header_close_normal.png"});
+    player.waitUntil([&] { return !player.sees(PopupType::AutoDeck); }, "the order editor to close");
+    EXPECT_THAT(g_heard, testing::Contains(RefreshCode::AutoDeckChanged));
+    decks().SetDefaultOrder(stages);
+    decks().LoadDeckData();
+    EXPECT_EQ(classesOf(stages), expected) << "kept in the file";
 }
 
 }  // namespace
