@@ -136,6 +136,86 @@ Json::Value pickedFruits(Call& call) {
     return call.today("tree").get("picked", array());
 }
 
+constexpr int kTowerVillageBuilding = 11;
+constexpr int kTreeClass = 6;
+constexpr int kTimedTier = 1;
+
+std::vector<const Json::Value*> treeRows(Tables& tables) {
+    std::vector<const Json::Value*> rows;
+    for (const Json::Value& row : tables.rows("tower")) {
+        if (row["type"].asInt() == kTowerVillageBuilding && row["class"].asInt() == kTreeClass) rows.push_back(&row);
+    }
+    return rows;
+}
+
+bool isPicked(const Json::Value& picked, int kind) {
+    for (const Json::Value& entry : picked) {
+        if (entry["kind"].asInt() == kind) return true;
+    }
+    return false;
+}
+
+/// The fruit that may be picked now: the one whose hours these are, or the blessing once the others are in.
+const Json::Value* ripeFruit(Call& call, const Json::Value& picked) {
+    const int hour = static_cast<int>((call.now() + kZoneOffset) % kDay / kHour);
+    const std::vector<const Json::Value*> rows = treeRows(call.tables());
+    int timed = 0;
+    int timedPicked = 0;
+    for (const Json::Value* row : rows) {
+        if ((*row)["tier"].asInt() != kTimedTier) continue;
+        ++timed;
+        timedPicked += isPicked(picked, (*row)["kind"].asInt());
+    }
+    for (const Json::Value* row : rows) {
+        const int kind = (*row)["kind"].asInt();
+        if (isPicked(picked, kind)) continue;
+        if ((*row)["tier"].asInt() == kTimedTier) {
+            if ((*row)["reward_start_time"].asInt() <= hour && hour < (*row)["reward_last_time"].asInt()) return row;
+        } else if (timed > 0 && timedPicked == timed) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+/// One entry of a reward row, drawn by the entries' rates.
+std::pair<int, int> drawFrom(Call& call, int rewardId) {
+    const Json::Value* pool = call.tables().find("reward_item", rewardId);
+    if (!pool) return {0, 0};
+    int total = 0;
+    for (int n = 1; n <= kRewardEntries; ++n) total += (*pool)[fmt::format("item{}_rate", n)].asInt();
+    if (total <= 0) return {0, 0};
+    int roll = call.world.roll(total);
+    for (int n = 1; n <= kRewardEntries; ++n) {
+        roll -= (*pool)[fmt::format("item{}_rate", n)].asInt();
+        if (roll < 0) return {(*pool)[fmt::format("item{}_id", n)].asInt(), (*pool)[fmt::format("item{}_count", n)].asInt()};
+    }
+    return {0, 0};
+}
+
+void deliver(Call& call, int templateId, int count) {
+    if (templateId <= 0 || count <= 0) return;
+    Inventory inventory = call.inventory();
+    const bool resource = inventory.categoryOf(templateId) == Category::Resource;
+    appendAll(call.reply[resource ? "resources" : "rewards"], inventory.grant(templateId, count));
+}
+
+void pickFruit(Call& call) {
+    Json::Value& picked = call.today("tree")["picked"];
+    if (!picked.isArray()) picked = array();
+    const Json::Value* fruit = ripeFruit(call, picked);
+    call.reply["idun_reward"] = fruit != nullptr;
+    if (!fruit) return;
+
+    deliver(call, (*fruit)["reward_item01_id"].asInt(), (*fruit)["reward_item01_count"].asInt());
+    deliver(call, (*fruit)["reward_item02_id"].asInt(), (*fruit)["reward_item02_count"].asInt());
+    const auto [extra, count] = drawFrom(call, (*fruit)["reward_item"].asInt());
+    deliver(call, extra, count);
+    picked.append(object({{"kind", (*fruit)["kind"]}, {"randitem_id", extra}}));
+    Inventory inventory = call.inventory();
+    require(inventory.itemRoom() >= 0 && inventory.unitRoom() >= 0, Error::InventoryFull);
+}
+
 void sendTree(Call& call) {
     call.reply["info"] = pickedFruits(call);
 }
@@ -162,6 +242,7 @@ const Enrolment kDailyRewards({
         {
             {Command::Attendance, attend},
             {Command::LevelUpReward, claimLevelReward},
+            {Command::IdunReward, pickFruit},
             {Command::IdunInfo, sendTree},
             {Command::LevelUpRewardList, sendLevelRewards},
             {Command::JewellerInfo, sendJeweller},

@@ -335,9 +335,6 @@ TEST_F(LobbyJourney, ATouchDuringTheVillageIntroPlaysTheRestFiveTimesFaster) {
 }
 
 TEST_F(LobbyJourney, TheVillagersAnswerTapsButNotDrags) {
-    // The tree opens the rewards on its own tab.
-    allowUnbuilt("initIdunTree");
-    allowUnbuilt("updateTree");
     GameManager::sharedGameManager()->setMainLobbyVillageScrollOffset(-773);
     const Player player = logInPastTheCave();
     GameManager::sharedGameManager()->setFirstMainLobbyVillage(false);

@@ -13,6 +13,11 @@ constexpr TextId kLevelUpTitle{720000320};
 constexpr TextId kJewellerLocked{611040202};
 constexpr TextId kRichKingLocked{611040302};
 constexpr TextId kAttendanceTitle{9600};
+constexpr TextId kPick{720000328};
+constexpr TextId kPicked{720000329};
+constexpr TextId kMissed{720000330};
+constexpr TextId kOk{610};
+constexpr TextId kNothingRipe{720000356};
 
 const Picture kStamp{"common_rewardcomplete_icon_b.png"};
 const Picture kClose{"b_menu_header_close_normal.png"};
@@ -21,6 +26,8 @@ const Picture kPrevious{"spin_left_normal.png"};
 const Picture kLevelTab{"totalreward_menu_02_normal.png"};
 const Picture kJewellerTab{"totalreward_menu_04_locked.png"};
 const Picture kRichKingTab{"totalreward_menu_05_locked.png"};
+const Picture kDial{"iduntree_timetable.png"};
+const Picture kHand{"iduntree_time_cursor.png"};
 
 constexpr int kGold = 160601001;
 constexpr int kFirstChest = 160701001;
@@ -82,8 +89,6 @@ TEST_F(RewardsJourney, TodaysAttendanceIsStampedAndItsGiftMailedOnce) {
 }
 
 TEST_F(RewardsJourney, TheTabsSkipWhatIsClosedAndTheStallsSayWhenTheyOpen) {
-    allowUnbuilt("initIdunTree");
-    allowUnbuilt("updateTree");
     const Player player = openOn(1, {.stage = kStageWithThreeTabs});
     player.tap(kPrevious);  // From the first to the last open tab, past the closed stalls.
     EXPECT_EQ(popup()->getCurrentTab(), 3);
@@ -92,10 +97,10 @@ TEST_F(RewardsJourney, TheTabsSkipWhatIsClosedAndTheStallsSayWhenTheyOpen) {
 
     player.tap(kJewellerTab);
     EXPECT_TRUE(player.sees(kJewellerLocked));
-    player.tap(Target(TextId{610}));
+    player.tap(kOk);
     player.tap(kRichKingTab);
     EXPECT_TRUE(player.sees(kRichKingLocked));
-    player.tap(Target(TextId{610}));
+    player.tap(kOk);
     EXPECT_EQ(popup()->getCurrentTab(), 1);
 
     player.tap(kLevelTab);
@@ -131,7 +136,7 @@ TEST_F(RewardsJourney, ARefusedClaimShowsItsErrorAndLeavesTheCardClaimableAndThe
     server().arrange(Command::LevelUpReward, {.error = server::Error::AlreadyClaimed});
     player.tap(kClaim);
     player.waitFor(PopupType::Message);
-    player.tap(Target(TextId{610}));
+    player.tap(kOk);
 
     EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
     EXPECT_TRUE(popup()->isEnable());
@@ -146,7 +151,7 @@ TEST_F(RewardsJourney, ARefusedListAfterAClaimStillFreesThePopup) {
     server().arrange(Command::LevelUpRewardList, {.error = server::Error{1}});
     player.tap(kClaim);
     player.waitFor(PopupType::Message);
-    player.tap(Target(TextId{610}));
+    player.tap(kOk);
     player.settle();
 
     EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
@@ -170,6 +175,55 @@ TEST_F(RewardsJourney, ALevelGiftThatDoesNotFitTheInventoryIsNotAskedFor) {
     EXPECT_TRUE(server().requests(Command::LevelUpReward).empty());
     EXPECT_EQ(chests(), before);
     EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+}
+
+TEST_F(RewardsJourney, TheTreeTabOnlyAsksAndItsPickButtonPicksTheMiddayFruitOnce) {
+    // The journeys start at noon by the server's calendar: the morning is missed, midday is ripe.
+    const Player player = openOn(3, {.stage = kStageWithThreeTabs});
+    EXPECT_TRUE(server().requests(Command::IdunReward).empty());
+    EXPECT_FALSE(server().requests(Command::IdunInfo).empty());
+    EXPECT_EQ(player.count(kPick), 1);
+    EXPECT_EQ(player.count(kMissed), 1);
+
+    // At noon the hand stands at the bottom of the dial.
+    const engine::Node* dial = Target(kDial).findAll().front();
+    const engine::Node* hand = Target(kHand).findAll().front();
+    EXPECT_NEAR(hand->getPositionX(), dial->getContentSize().width / 2, 0.01);
+    EXPECT_NEAR(hand->getPositionY(), dial->getContentSize().height / 2 - 100, 0.01);
+    saveScreenshot("rewards-tree");
+
+    const int gold = server().amount(server::Resource::Gold);
+    player.tap(kPick);
+    player.waitFor(PopupType::Acquire);
+    while (player.sees(PopupType::Acquire)) player.tap(kOk);  // The gold, then the hearts.
+    player.settle();
+    EXPECT_EQ(server().requests(Command::IdunReward).size(), 1u);
+    EXPECT_EQ(server().amount(server::Resource::Gold), gold + 4000);
+    EXPECT_EQ(player.count(kPick), 0);
+    EXPECT_EQ(player.count(kPicked), 1);
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    saveScreenshot("rewards-tree-picked");
+    player.pressBack();
+    EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(RewardsJourney, ARefusedOrFruitlessPickFreesThePopup) {
+    const Player player = openOn(3, {.stage = kStageWithThreeTabs});
+    server().arrange(Command::IdunReward, {.error = server::Error{1}});
+    player.tap(kPick);
+    player.waitFor(PopupType::Message);
+    player.tap(kOk);
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    EXPECT_EQ(player.count(kPick), 1);
+
+    server().answerWith(Command::IdunReward, R"({"idun_reward": false})");
+    player.tap(kPick);
+    player.waitFor(PopupType::Message);
+    EXPECT_TRUE(player.sees(kNothingRipe));
+    player.tap(kOk);
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    player.tap(kClose);
+    EXPECT_TRUE(player.popups().empty());
 }
 
 }  // namespace

@@ -81,5 +81,34 @@ TEST_F(DailyRewardsTest, LevelsReachedLeaveTheirGiftsWaitingUntilEachIsClaimedOn
     EXPECT_EQ(errorOf(send(Command::LevelUpReward, object({{"reward_id", "chest"}}))), Error::Malformed);
 }
 
+TEST_F(DailyRewardsTest, EachFruitIsPickedOnceInItsHoursAndTheBlessingAfterAllThree) {
+    const auto pick = [this] { return send(Command::IdunReward)["data"]; };
+    const auto picked = [this] { return send(Command::IdunInfo)["data"]["info"].size(); };
+    const Millis midnight = startOfDay(m_now);
+
+    m_now = midnight + 10 * kHour;  // Between the morning's and the midday's hours.
+    EXPECT_FALSE(pick()["idun_reward"].asBool());
+
+    for (const int hour : {7, 13, 19}) {
+        m_now = midnight + hour * kHour;
+        const Json::Value fruit = pick();
+        EXPECT_TRUE(fruit["idun_reward"].asBool()) << hour;
+        EXPECT_FALSE(fruit["resources"].empty()) << hour;
+        if (hour != 19) {
+            EXPECT_FALSE(pick()["idun_reward"].asBool()) << hour;
+        }
+    }
+    EXPECT_EQ(picked(), 3u);
+
+    const Json::Value blessing = pick();
+    EXPECT_TRUE(blessing["idun_reward"].asBool());
+    EXPECT_EQ(picked(), 4u);
+    EXPECT_FALSE(pick()["idun_reward"].asBool());
+
+    m_now = midnight + kDay + 7 * kHour;  // A new day, a new tree.
+    EXPECT_EQ(picked(), 0u);
+    EXPECT_TRUE(pick()["idun_reward"].asBool());
+}
+
 }  // namespace
 }  // namespace server

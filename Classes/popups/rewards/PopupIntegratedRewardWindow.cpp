@@ -157,7 +157,7 @@ Node* PopupIntegratedRewardWindow::buildLayer(int tab) {
     switch (static_cast<IntegratedRewardType>(tab)) {
         case IntegratedRewardType::Attendance: initAttendance(layer); break;
         case IntegratedRewardType::LevelUp: initLevelUp(layer); break;
-        case IntegratedRewardType::IdunTree: initIdunTree(layer); break;
+        case IntegratedRewardType::IdunTree: initLayerTree(layer); break;
         case IntegratedRewardType::Diamond: initJeweller(layer); break;
         case IntegratedRewardType::RichKing: initRichKing(layer); break;
         case IntegratedRewardType::None: break;
@@ -236,7 +236,7 @@ void PopupIntegratedRewardWindow::refreshPopup(RefreshCode code, RefreshData*) {
             team().setNetworkUse(false);
             break;
         case RefreshCode::IdunTreeInfo:
-            if (built(IntegratedRewardType::IdunTree)) refreshIdunTree();
+            if (m_treeRows) refreshTree();
             team().setNetworkUse(false);
             break;
         case RefreshCode::JewellerReward:

@@ -72,9 +72,13 @@ private:
     void updateReceiveEffects(float dt);
 
     // The village tree
-    void initIdunTree(engine::Node* layer);
-    void refreshIdunTree();
+    void initLayerTree(engine::Node* layer);
+    void initTimeTable(engine::Node* layer);
+    void placeTreeHand();
+    void initTreeReward();
+    void refreshTree();
     void updateTree(float dt);
+    void onTreeReward(kit::Button* button);
 
     // The jeweller
     void initJeweller(engine::Node* layer);
@@ -110,5 +114,10 @@ private:
     int m_justClaimedLevel = 0;
 
     // The village tree
+    engine::Sprite* m_treeDial = nullptr;
+    engine::Sprite* m_treeHand = nullptr;
+    engine::Node* m_treeRows = nullptr;
     std::vector<kit::Button*> m_treeTooltips;
+    int m_lastTreeState = 0;
+    float m_treeClock = 0;
 };
