@@ -14,7 +14,17 @@ bool isInflicted(ActionType type) {
 
 void ActionsManager::init(CharacterBase* owner) {
     m_owner = owner;
-    owner->row().isBossType() ? createBossActions() : createUnitActions();
+    createActions();
+}
+
+void ActionsManager::createActions() {
+    m_owner->row().isBossType() ? createBossActions() : createUnitActions();
+}
+
+void ActionsManager::destroyActions() {
+    m_nowAction = nullptr;
+    m_preAction = nullptr;
+    m_actions.clear();
 }
 
 void ActionsManager::addAction(std::unique_ptr<ActionBase> action) {

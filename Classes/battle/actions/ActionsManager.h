@@ -8,6 +8,8 @@
 
 class ActionsManager {
 public:
+    ~ActionsManager() { destroyActions(); }
+
     void init(CharacterBase* owner);
     void update(float dt);
     /// Leaves the current action and enters this one at once. Null when there is none or, unless forced, it refuses.
@@ -22,6 +24,7 @@ public:
     /// Stores the action under its type, in the place of any other that is not running.
     void addAction(std::unique_ptr<ActionBase> action);
     void createTutorialWarlordAction();
+    void destroyActions();
 
     // What the unit asks of one class of action
     void stun(float seconds);
@@ -30,6 +33,7 @@ public:
     void hideEagle();
 
 private:
+    void createActions();
     void createUnitActions();
     void createBossActions();
 

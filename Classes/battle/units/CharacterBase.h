@@ -404,6 +404,8 @@ private:
 
     /// Whether a hit gets past invincibility and evasion.
     bool admitHit();
+    /// One draw when the unit has the evasion passive, none without; a draw below its value evades.
+    bool checkEvasionPassive();
     void checkDamageReflection(float damage, CharacterBase& attacker);
     void bloodsucking(float damage);
     void checkEvent(int previousHP);

@@ -190,10 +190,13 @@ float CharacterBase::calculateFinalDamage(const DamageData& hit) const {
     return damage + hit.addDamage + getAddBuffDamage(*this);
 }
 
-bool CharacterBase::admitHit() {
-    if (m_parts->buffs.hasBuffSuper()) return false;
+bool CharacterBase::checkEvasionPassive() {
     const Buff* evasion = findBuffSameType(buffs::kEvasion);
-    if (evasion && Util::getRandom(100) < static_cast<int>(evasion->getValue())) return false;
+    return evasion && Util::getRandom(100) < static_cast<int>(evasion->getValue());
+}
+
+bool CharacterBase::admitHit() {
+    if (m_parts->buffs.hasBuffSuper() || checkEvasionPassive()) return false;
     if (Buff* ward = findBuffSameType(buffs::kBeastDefender)) ward->addFinalValue();
     return true;
 }

@@ -63,14 +63,9 @@ CharacterInitData initDataOf(const UnitSpawn& spawn, Vec2 position, int lane) {
 
 /// By insertion: the lists are nearly in order already, and a library's sort may place units that are equal within the
 /// tolerance differently on another device.
-void sortFrontFirst(CharacterList& units, bool humanTeam) {
-    const auto progress = [humanTeam](const CharacterBase* unit) {
-        return unit->getPositionX() * battlefield::forward(humanTeam);
-    };
+void sortFrontFirst(CharacterList& units, bool (*before)(const CharacterBase*, const CharacterBase*)) {
     for (std::size_t next = 1; next < units.size(); ++next) {
-        for (std::size_t i = next; i > 0 && Util::isOver(progress(units[i]), progress(units[i - 1])); --i) {
-            std::swap(units[i], units[i - 1]);
-        }
+        for (std::size_t i = next; i > 0 && before(units[i], units[i - 1]); --i) std::swap(units[i], units[i - 1]);
     }
 }
 
@@ -240,15 +235,48 @@ CharacterBase* CharacterManager::createUnitNode(int templateId, int level, int s
     return unit;
 }
 
-void CharacterManager::update(float dt) {
-    sortFrontFirst(m_humans, true);
-    sortFrontFirst(m_flyingHumans, true);
-    sortFrontFirst(m_undead, false);
-    sortFrontFirst(m_flyingUndead, false);
-    for (CharacterList* units : {&m_humans, &m_flyingHumans, &m_undead, &m_flyingUndead, &m_npcs}) {
+bool CharacterManager::compareHumanPos(const CharacterBase* a, const CharacterBase* b) {
+    return Util::isOver(a->getPositionX(), b->getPositionX());
+}
+
+bool CharacterManager::compareUndeadPos(const CharacterBase* a, const CharacterBase* b) {
+    return Util::isUnder(a->getPositionX(), b->getPositionX());
+}
+
+void CharacterManager::sortHumanCharacters() {
+    sortFrontFirst(m_humans, &compareHumanPos);
+}
+
+void CharacterManager::sortHumanFlyCharacters() {
+    sortFrontFirst(m_flyingHumans, &compareHumanPos);
+}
+
+void CharacterManager::sortUndeadCharacters() {
+    sortFrontFirst(m_undead, &compareUndeadPos);
+}
+
+void CharacterManager::sortUndeadFlyCharacters() {
+    sortFrontFirst(m_flyingUndead, &compareUndeadPos);
+}
+
+void CharacterManager::updateCharacters(float dt) {
+    for (CharacterList* units : {&m_humans, &m_flyingHumans, &m_undead, &m_flyingUndead}) {
         // By index, so that a unit made without the reserve flag meanwhile does no harm.
         for (std::size_t i = 0; i < units->size(); ++i) (*units)[i]->update(dt);
     }
+}
+
+void CharacterManager::updateNpcCharacter(float dt) {
+    for (std::size_t i = 0; i < m_npcs.size(); ++i) m_npcs[i]->update(dt);
+}
+
+void CharacterManager::update(float dt) {
+    sortHumanCharacters();
+    sortHumanFlyCharacters();
+    sortUndeadCharacters();
+    sortUndeadFlyCharacters();
+    updateCharacters(dt);
+    updateNpcCharacter(dt);
     updateDeletedCharacters();
     updateChangeList();
     updateReservedCharacters(dt);

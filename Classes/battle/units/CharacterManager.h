@@ -43,6 +43,18 @@ public:
     void delAllUndeadCharacters();
     void delAllUndeadFlyCharacters();
     void delAllNpcCharacters();
+    /// Empties the human ground list without releasing its units.
+    void clearHumanCharacters() { m_humans.clear(); }
+    /// Takes the unit out of the enemy flying list without releasing it.
+    void delUndeadFlyCharacter(CharacterBase* unit) { std::erase(m_flyingUndead, unit); }
+
+    // Registration of a unit that is already made: each appends it to its list.
+    void addNpcCharacter(CharacterBase* unit) { m_npcs.push_back(unit); }
+    void addHumanCharacter(CharacterBase* unit) { m_humans.push_back(unit); }
+    void addHumanFlyCharacter(CharacterBase* unit) { m_flyingHumans.push_back(unit); }
+    void addUndeadCharacter(CharacterBase* unit) { m_undead.push_back(unit); }
+    void addUndeadFlyCharacter(CharacterBase* unit) { m_flyingUndead.push_back(unit); }
+    void addReservedCharacter(CharacterBase* unit) { m_reserved.push_back(unit); }
 
     // Making units. Each answers null when the row is missing.
     /// At its side's base, on the next lane.
@@ -147,6 +159,9 @@ public:
     bool checkDamageHumanTankByMissile(MissileBase* missile);
     bool checkDamageUndeadFlyCharactersByMissile(MissileBase* missile, engine::Vec2 previousPosition);
     bool checkDamageHumanFlyCharactersByMissile(MissileBase* missile, engine::Vec2 previousPosition);
+    // Asked by no missile: they hit nothing.
+    static bool checkDamageHumanCharactersByMissile(MissileBase*) { return false; }
+    static bool checkDamageUndeadCharactersByMissile(MissileBase*) { return false; }
 
     // The end of a battle. Both take who won: the first cheers that side, the second kills the other.
     void playAllVictoryAni(bool humansWon);
@@ -178,6 +193,15 @@ private:
     /// A copy of the four lists of the two sides.
     CharacterList getFighters() const;
 
+    /// Front first: the human side by falling x, the enemy side by rising x, each beyond the tolerance.
+    static bool compareHumanPos(const CharacterBase* a, const CharacterBase* b);
+    static bool compareUndeadPos(const CharacterBase* a, const CharacterBase* b);
+    void sortHumanCharacters();
+    void sortHumanFlyCharacters();
+    void sortUndeadCharacters();
+    void sortUndeadFlyCharacters();
+    void updateCharacters(float dt);
+    void updateNpcCharacter(float dt);
     void updateDeletedCharacters();
     void updateChangeList();
     void updateReservedCharacters(float dt);

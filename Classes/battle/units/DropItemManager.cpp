@@ -19,9 +19,20 @@ void DropItemManager::setDropItemLayer(engine::Node* layer) {
 
 void DropItemManager::createDropItem(const CharacterBase* unit, const ItemTemplate* item) {
     if (!unit || !item) return;
-    DropItem* drop = m_items.emplace_back(engine::makeRef<DropItem>());
+    const auto drop = engine::makeRef<DropItem>();
     drop->initDropItem(*item, unit->getPosition());
+    addDropItem(drop);
     if (m_layer) m_layer->addChild(drop, UtilGame::getDrawOrderUnit(unit->getLineIndex()) + 1);
+}
+
+void DropItemManager::addDropItem(DropItem* item) {
+    if (item) m_items.emplace_back(item);
+}
+
+void DropItemManager::releaseDropItem(DropItem* item) {
+    if (!item) return;
+    item->removeFromParent();
+    std::erase_if(m_items, [item](const DropItem* drop) { return drop == item; });
 }
 
 void DropItemManager::update(float dt) {

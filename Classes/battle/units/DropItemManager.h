@@ -14,6 +14,9 @@ public:
     void initDropItemManager();
     void setDropItemLayer(engine::Node* layer);
     void createDropItem(const CharacterBase* unit, const ItemTemplate* item);
+    void addDropItem(DropItem* item);
+    /// Takes the drop off the field at once, without paying.
+    void releaseDropItem(DropItem* item);
     void update(float dt);
     /// Every drop goes in the next step, without paying.
     void delAll();
