@@ -69,11 +69,14 @@ void sortFrontFirst(CharacterList& units, bool (*before)(const CharacterBase*, c
     }
 }
 
-/// Takes out the units that ask for this move. The dying stay where they are.
+/// Takes out the units that ask for this move. The dying do not change sides.
 CharacterList takeMovers(CharacterList& units, ChangeListType type) {
     CharacterList movers;
     for (CharacterBase* unit : units) {
-        if (unit->getNowActionType() == ActionType::Die) unit->setChangeListType(ChangeListType::None);
+        // Changing sides would raise it with Stand: the dying finish dying on the side where they fell.
+        const ChangeListType change = unit->getChangeListType();
+        const bool turning = change == ChangeListType::JoinHumans || change == ChangeListType::JoinUndead;
+        if (turning && unit->getNowActionType() == ActionType::Die) unit->setChangeListType(ChangeListType::None);
         if (unit->getChangeListType() == type) movers.push_back(unit);
     }
     for (CharacterBase* unit : movers) std::erase(units, unit);

@@ -111,6 +111,17 @@ TEST_F(UnitManager, AGargoyleThatFallsDeadLeavesTheField) {
     EXPECT_TRUE(fightUntil([] { return units().getUndeadFlyCharactersCount() == 0; }, 10));
 }
 
+TEST_F(UnitManager, AFlyerStruckDownAsItLandsStillComesToTheGround) {
+    CharacterBase* flyer = units().createUndead(kGargoyle, 1);
+    ASSERT_EQ(units().getUndeadFlyCharactersCount(), 1);
+    flyer->setForceStand(true);
+    flyer->setChangeListType(ChangeListType::Land);
+    flyer->die(false);
+    stepBattle();
+    EXPECT_EQ(units().getUndeadFlyCharactersCount(), 0);
+    EXPECT_EQ(units().getUndeadCharacters(), CharacterList{flyer});
+}
+
 TEST_F(UnitManager, ADeathBlastStopsAtItsCount) {
     const auto skill =
         recordOf<SkillTemplate>(R"({"scope": 400, "att_count": 2, "att_min": 110, "att_max": 110, "critical": 1})");
