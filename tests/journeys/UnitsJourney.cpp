@@ -6,6 +6,7 @@
 #include "battle/units/CharacterManager.h"
 #include "battle/units/DamageManager.h"
 #include "data/stage/StageManager.h"
+#include "engine/core/Director.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 
@@ -114,6 +115,30 @@ TEST_F(UnitsJourney, ABrokenCageEndsInTheRescuePopup) {
     cage->playBreak();
     cage->update(10);
     player.waitFor(PopupType::ResultRescue);
+}
+
+TEST_F(UnitsJourney, AHiddenCageOpensTheStagesClearDialogueTwoSecondsAfterTheBreak) {
+    const Player player = enterQuietBattle();
+    stage().cage = 2;
+    stage().cage_cha = kWarlord;
+    stage().cage_visible = false;
+    stage().clear_dialogue_id = 610206001;
+    engine::Node* layer = units().getCharacterLayer();
+    const int figures = layer->getChildrenCount();
+    auto* cage = layer->addChild(engine::make<Cage>(), 76);
+    cage->initCage();
+    // Without a visible cage nobody is put in it.
+    EXPECT_EQ(layer->getChildrenCount(), figures + 1);
+
+    // Two seconds of the battle's time, which runs at the player's chosen speed.
+    const float speed = engine::Director::get().getGameSpeed();
+    cage->playBreak();
+    player.wait(1.9f / speed);
+    EXPECT_FALSE(cage->isClearDialogue());
+    player.wait(0.2f / speed);
+    EXPECT_TRUE(cage->isClearDialogue());
+    EXPECT_TRUE(player.reads("The road is clear!"));
+    EXPECT_FALSE(player.sees(PopupType::ResultNewUnit));
 }
 
 }  // namespace
