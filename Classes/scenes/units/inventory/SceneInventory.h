@@ -357,6 +357,9 @@ private:
     engine::Sprite* __MakeItemPanel(engine::Node* layer, std::string_view picture, engine::Vec2 at, float headroom);
     /// The panel rules that the detail, the worn item and the comparison share.
     void __FillItemPanel(engine::Node* panel, const ItemDataItem& item, bool alwaysShowEnchant);
+    // Dresses a holder as the standard icon of an item: its picture and a copy of its parts, with or without the
+    // tier and NEW marks.
+    static void __CopyItemIcon(engine::Sprite* holder, int templateId, bool hideMarks);
     void __SetItemOptionLayer(engine::Node* layer, const ItemDataItem* item);
     bool __IsDetailButtonShown(int tag) const;
     int __DisplayedUnitTier() const;

@@ -74,28 +74,6 @@ ItemDataManager& owned() {
     return *ItemDataManager::sharedItemDataManager();
 }
 
-/// The standard icon of an item on a holder of the panel: its picture and a copy of its parts.
-void copyItemIcon(Sprite* holder, int templateId, bool hideMarks) {
-    holder->removeAllChildren();
-    Sprite* standard = TeamUIManager::getEquipItemSpriteInven(templateId);
-    if (!standard) return;
-    holder->setTexture(standard->getTexture());
-    holder->setTextureRect(standard->getTextureRect());
-    for (Node* part : standard->getChildren()) {
-        auto* picture = dynamic_cast<Sprite*>(part);
-        if (!picture) continue;
-        auto* copy = holder->addChild(make<Sprite>(), part->getZOrder(), part->getTag());
-        copy->setTexture(picture->getTexture());
-        copy->setTextureRect(picture->getTextureRect());
-        copy->setAnchorPoint(picture->getAnchorPoint());
-        copy->setPosition(picture->getPosition());
-        copy->setColor(picture->getColor());
-        copy->setScale(picture->getScaleX(), picture->getScaleY());
-        const int tag = part->getTag();
-        copy->setVisible(picture->isVisible() && !(hideMarks && tag >= 100 && tag <= 103));
-    }
-}
-
 void markEnchantLevel(Sprite* holder, int level) {
     if (level > 0) kit::label(holder, fmt::format("+{}", level), {.at = {22, 30}, .size = 10, .outline = true, .z = 5});
 }
@@ -232,14 +210,14 @@ void SceneInventory::__RefreshLeftEnchantItemLayer() {
     }
 
     auto* holder = panel->getChildByTag<Sprite>(kEnchantTargetTag);
-    copyItemIcon(holder, target.m_templateId, true);
+    __CopyItemIcon(holder, target.m_templateId, true);
     markEnchantLevel(holder, target.m_strengthenLevel);
     for (int k = 0; k < kMostMaterials; ++k) {
         auto* slot = panel->getChildByTag<Sprite>(kEnchantFirstMaterialTag + k);
         if (k < static_cast<int>(m_vecSelectedIndex.size()) &&
             m_vecSelectedIndex[k] < static_cast<int>(m_vecItemList.size())) {
             const ItemDataItem& material = *m_vecItemList[m_vecSelectedIndex[k]];
-            copyItemIcon(slot, material.m_templateId, true);
+            __CopyItemIcon(slot, material.m_templateId, true);
             markEnchantLevel(slot, material.m_strengthenLevel);
         } else {
             slot->removeAllChildren();

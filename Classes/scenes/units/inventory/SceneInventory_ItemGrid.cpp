@@ -222,6 +222,27 @@ Sprite* SceneInventory::__MakeItemPanel(Node* layer, std::string_view picture, V
     return panel;
 }
 
+void SceneInventory::__CopyItemIcon(Sprite* holder, int templateId, bool hideMarks) {
+    holder->removeAllChildren();
+    Sprite* standard = TeamUIManager::getEquipItemSpriteInven(templateId);
+    if (!standard) return;
+    holder->setTexture(standard->getTexture());
+    holder->setTextureRect(standard->getTextureRect());
+    for (Node* part : standard->getChildren()) {
+        auto* picture = dynamic_cast<Sprite*>(part);
+        if (!picture) continue;
+        auto* copy = holder->addChild(make<Sprite>(), part->getZOrder(), part->getTag());
+        copy->setTexture(picture->getTexture());
+        copy->setTextureRect(picture->getTextureRect());
+        copy->setAnchorPoint(picture->getAnchorPoint());
+        copy->setPosition(picture->getPosition());
+        copy->setColor(picture->getColor());
+        copy->setScale(picture->getScaleX(), picture->getScaleY());
+        const int tag = part->getTag();
+        copy->setVisible(picture->isVisible() && !(hideMarks && tag >= 100 && tag <= 103));
+    }
+}
+
 void SceneInventory::__FillItemPanel(Node* panel, const ItemDataItem& item, bool alwaysShowEnchant) {
     const ItemTemplate* row = tables().findItemTemplate(item.m_templateId);
     if (!panel || !row) return;
@@ -239,23 +260,7 @@ void SceneInventory::__FillItemPanel(Node* panel, const ItemDataItem& item, bool
     kit::setFittedText(*title, row->text1_id, 13, panel->getContentWidth() - 72 - title->getPositionX() - 50);
 
     auto* icon = child<Sprite>(panel, kPanelIconTag);
-    icon->removeAllChildren();
-    if (Sprite* standard = TeamUIManager::getEquipItemSpriteInven(item.m_templateId)) {
-        icon->setTexture(standard->getTexture());
-        icon->setTextureRect(standard->getTextureRect());
-        for (Node* part : standard->getChildren()) {
-            auto* copy = dynamic_cast<Sprite*>(part);
-            if (!copy) continue;
-            auto* duplicate = icon->addChild(make<Sprite>(), part->getZOrder(), part->getTag());
-            duplicate->setTexture(copy->getTexture());
-            duplicate->setTextureRect(copy->getTextureRect());
-            duplicate->setAnchorPoint(copy->getAnchorPoint());
-            duplicate->setPosition(copy->getPosition());
-            duplicate->setColor(copy->getColor());
-            duplicate->setScale(copy->getScaleX(), copy->getScaleY());
-            duplicate->setVisible(copy->isVisible());
-        }
-    }
+    __CopyItemIcon(icon, item.m_templateId, false);
 
     auto* price = child<Label>(panel, kPanelPriceTag);
     price->setText(UtilString::getNumberString(row->sell_value, false));
