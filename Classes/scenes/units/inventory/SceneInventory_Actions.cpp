@@ -33,6 +33,8 @@ constexpr TextId kTranscendenceNotReady{720003001};
 constexpr TextId kTranscendToEnchant{720003003};
 
 constexpr int kCaptionTag = 428;
+// Keeps a caption off the studded rim of the small buttons.
+constexpr float kCaptionMargin = 16;
 constexpr int kDimmed = 100;
 constexpr int kMaterialItemClass = 8;
 constexpr float kColumnTop = 252;
@@ -114,7 +116,7 @@ void SceneInventory::__InitButtonLayer() {
         const bool onGold = index == kTeam;
         kit::label(button, row.caption,
                    {.at = button->getContentCenter(), .size = row.captionSize,
-                    .color = onGold ? palette::kDarkBrown : palette::kGold, .fit = button->getContentWidth() - 6})
+                    .color = onGold ? palette::kDarkBrown : palette::kGold, .fit = button->getContentWidth() - kCaptionMargin})
             ->setTag(kCaptionTag);
         m_pActionButton[index] = button;
         if (row.guide > 0 && index < kTranscendence) playGuideBt(row.guide, "ui_nonpack/b_small_tap.png", at);
@@ -216,7 +218,7 @@ void SceneInventory::__RefreshActionButtonState() {
     party->setOpacity(inParty ? kDimmed : kOpaque);
     party->setEnabled(!inParty);
     kit::setFittedText(*party->getChildByTag<Label>(kCaptionTag), inParty ? kInParty : kToParty, 10,
-                       party->getContentWidth() - 6);
+                       party->getContentWidth() - kCaptionMargin);
 }
 
 // Handlers
