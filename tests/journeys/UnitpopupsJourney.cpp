@@ -30,6 +30,7 @@ constexpr TextId kItemsTab{56003};
 constexpr TextId kClaim{56015};
 constexpr int kRunedOutfit = 521801101;
 constexpr int kFirstHeroSet = 521800001;
+constexpr int kTopHeroSet = 521800016;
 constexpr int kDefender = 110104011;
 
 const Picture kThumb{"shop_item_number_scrollbar_btn_normal.png"};
@@ -454,6 +455,18 @@ TEST_F(UnitpopupsJourney, ACompleteSetOfHeroesIsClaimedOnceAndStamped) {
     player.tap(Picture{"common_rewardcomplete_icon.png"});  // A set already paid claims nothing.
     player.settle();
     EXPECT_EQ(server().requests(Command::CollectionRewardUnitSet).size(), 1);
+}
+
+TEST_F(UnitpopupsJourney, ACompleteSetFarDownTheListIsBroughtIntoView) {
+    std::vector<int> topHeroes;
+    for (int unitClass = 1; unitClass <= 7; ++unitClass) topHeroes.push_back(110100016 + 1000 * unitClass);
+    const Player player = logIn({.level = 20, .things = topHeroes});
+    player.open(PopupType::Collection);
+    player.skipDialogues();
+    player.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(kTopHeroSet) == 3; });
+    player.settle();
+    EXPECT_TRUE(player.sees(kClaim));  // The last of the group's seven sets, below the first four.
+    EXPECT_FALSE(player.reads("1,000"));  // The first set's reward has gone out of view.
 }
 
 TEST_F(UnitpopupsJourney, AMasteredHeroPaysItsMasteryFromItsInformation) {
