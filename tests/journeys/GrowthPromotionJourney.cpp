@@ -5,11 +5,13 @@
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/social/ChatManager.h"
+#include "engine/widgets/ScrollView.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/growth/ScenePromotion.h"
 #include "scenes/units/growth/SceneTranscendence.h"
 #include "support/GrowthJourney.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/Toggle.h"
 #include "ui/SceneManager.h"
 
 using namespace engine;
@@ -203,6 +205,55 @@ TEST_F(GrowthJourney, ARefusedPromotionGivesBackTheChatAndARefusedUnequipLeavesT
     player.settle();
     EXPECT_FALSE(ChatManager::sharedChatManager()->IsChatPaused());
     EXPECT_EQ(std::ranges::count(server().account().things, kWarrior3, &server::Thing::templateId), 2);
+}
+
+/// The unique ids of the materials whose toggles are on in the list.
+std::vector<std::string> chosenInTheList() {
+    std::vector<std::string> chosen;
+    const auto& materials = promotionScreen().getMaterialList();
+    std::vector<Node*> nodes{&promotionScreen()};
+    while (!nodes.empty()) {
+        Node* node = nodes.back();
+        nodes.pop_back();
+        const auto* toggle = dynamic_cast<kit::Toggle*>(node);
+        if (toggle && toggle->isOn() && toggle->getTag() >= 0 && toggle->getTag() < static_cast<int>(materials.size()))
+            chosen.push_back(materials[toggle->getTag()]->m_uniqueId);
+        for (Node* child : node->getChildren()) nodes.push_back(child);
+        if (auto* view = dynamic_cast<ScrollView*>(node)) nodes.push_back(view->getContainer());
+    }
+    std::ranges::sort(chosen);
+    return chosen;
+}
+
+TEST_F(GrowthJourney, AHeroChosenBeforeTheListChangesStaysChosenAndInOneSlotOnly) {
+    const Player player = logIn(promotionSeed(25000));
+    team().SetMainUniqueId(mainWarrior(server().account()));
+    player.goTo(SceneType::Promotion);
+    player.tap(kArcherIcon);
+    ASSERT_EQ(filledSlots(), 1);
+    const std::string archer = promotionScreen().getSlots()[0].uniqueId;
+
+    // A card of the tier arrives meanwhile: the list rebuilt after the unequip starts with it, and every hero moves on.
+    server().edit([](server::World& world, server::Account& account) { grant(world, account, kWarriorCard3); });
+    player.tap(kRogueIcon);
+    player.waitFor(PopupType::AskPartyMaterial);
+    player.tap(kOk);
+    player.waitFor(PopupType::AskUnequipMaterial);
+    player.tap(kOk);
+    player.settle();
+    ASSERT_EQ(filledSlots(), 2);
+    const std::string rogue = promotionScreen().getSlots()[1].uniqueId;
+    ASSERT_TRUE(ItemDataManager::sharedItemDataManager()->getItemDataEtcItem(
+        promotionScreen().getMaterialList()[0]->m_uniqueId));
+
+    std::vector<std::string> expected{archer, rogue};
+    std::ranges::sort(expected);
+    EXPECT_EQ(chosenInTheList(), expected);
+    for (const ScenePromotion::MaterialSlot& slot : promotionScreen().getSlots()) {
+        if (slot.isFilled()) {
+            EXPECT_EQ(promotionScreen().getMaterialList().at(slot.listIndex)->m_uniqueId, slot.uniqueId);
+        }
+    }
 }
 
 /// A fully grown warrior of the highest tier and its twin, which may wear a sword.
