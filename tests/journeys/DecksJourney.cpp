@@ -9,6 +9,9 @@
 #include "ui/SceneBase.h"
 #include "ui/SceneTable.h"
 #include "engine/input/Input.h"
+#include "battle/session/MultiGameManager.h"
+#include "data/items/ItemOptionType.h"
+#include "data/siege/PlayData.h"
 #include "support/Journey.h"
 #include "ui/PopupManager.h"
 #include "engine/core/Notifications.h"
@@ -279,6 +282,36 @@ TEST_F(DecksJourney, TheSummonOrderIsRearrangedByDraggingEvenWhileTheClockStands
     decks().SetDefaultOrder(stages);
     decks().LoadDeckData();
     EXPECT_EQ(classesOf(stages), expected) << "kept in the file";
+}
+
+TEST_F(DecksJourney, TheOpponentsTowersShowTheirHeroesInOrderAndATappedOneInDetail) {
+    Player player = logIn({.level = 20});
+    Json::Value match;
+    Json::Reader().parse(R"({"name": "Ragna", "level": 30,
+        "units": [{"unique_id": "r1", "template_id": 110102013, "class": 2, "level": 12, "enchant_level": 2},
+                  {"unique_id": "w1", "template_id": 110101011, "class": 1, "level": 3}],
+        "defense_unit_data": [{"tower_id": 131201001, "level": 1, "units": ["r1", "w1"]},
+                              {"tower_id": 131202001, "level": 1, "units": []}]})",
+                         match);
+    MultiGameManager::sharedInstance()->setEnemyInfo(match);
+    const ItemDataUnit* theirs = MultiGameManager::sharedInstance()->getEnemyInfoPointer()->getItemDataUnit("r1");
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_GT(theirs->m_baseStats[ItemOptionType::AttackPower], 0) << "the tooltip shows the base figure";
+    player.open(PopupType::OpponentDeck);
+    EXPECT_TRUE(player.reads("Ragna's Defences"));
+    EXPECT_TRUE(player.sees("2 / 12"));
+    EXPECT_TRUE(player.sees("0 / 12"));
+    EXPECT_EQ(player.count(Picture{"common_battleorder_flag.png"}), 2);
+
+    const Picture rogue{"hero_rogue_3.png"};
+    const Picture tooltip{"multi_unitsetting_unitdesc_bg.png"};
+    player.tap(rogue);
+    EXPECT_TRUE(player.sees(tooltip)) << "the same touch must not close it";
+    saveScreenshot("decks-opponent");
+    player.tap(Picture{"hero_warrior_1.png"});
+    EXPECT_EQ(player.count(tooltip), 1) << "replaced";
+    player.tap(engine::Vec2{40, 160});
+    EXPECT_FALSE(player.sees(tooltip));
 }
 
 }  // namespace
