@@ -2,6 +2,7 @@
 // goes to the mailbox, and the gifts of the levels reached, which wait until they are claimed.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "server/Call.h"
@@ -224,12 +225,104 @@ void sendLevelRewards(Call& call) {
     call.reply["rewards"] = call.account().sections.get(kLevelRewards, array());
 }
 
+constexpr int kJewellerBoxes = 6415;
+constexpr int kRichKingPlays = 6422;
+constexpr int kJewellerGifts = 191700001;
+constexpr int kRichKingPrizes = 191700002;
+constexpr int kRichKingSlots = 5;
+constexpr Millis kRichKingRest = 30 * kMinute;
+
+/// Days in a row on which the player has come to the jeweller; a day missed starts the series again.
+int jewellerSeries(Call& call) {
+    Json::Value& stall = call.account().sections["jeweller_series"];
+    const Millis today = startOfDay(call.now());
+    const Millis last = stall["last_day"].asInt64();
+    if (last != today) {
+        stall["continued"] = last == today - kDay ? stall["continued"].asInt() + 1 : 1;
+        stall["last_day"] = today;
+    }
+    return stall["continued"].asInt();
+}
+
 void sendJeweller(Call& call) {
-    call.reply = object({{"continued", 1}, {"rewards", call.today("jeweller").get("rewards", array())}});
+    const int series = jewellerSeries(call);
+    call.reply = object({{"continued", series}, {"rewards", call.today("jeweller").get("rewards", array())}});
+}
+
+/// Today's boxes: one for each day of the series, as many as the stall has.
+void openJewelBoxes(Call& call) {
+    Json::Value& today = call.today("jeweller");
+    require(today["rewards"].empty(), Error::AlreadyClaimed);
+    const Json::Value* gifts = call.tables().find("reward_item", kJewellerGifts);
+    require(gifts != nullptr, Error::NotFound);
+    const int boxes = std::min({jewellerSeries(call), call.tables().globalInt(kJewellerBoxes), kRewardEntries});
+    Json::Value amounts = array();
+    int total = 0;
+    for (int box = 1; box <= boxes; ++box) {
+        const int amount = (*gifts)[fmt::format("item{}_count", box)].asInt();
+        amounts.append(object({{"item_count", amount}}));
+        total += amount;
+    }
+    today["rewards"] = amounts;
+    call.reply["rewards"] = amounts;
+    call.reply["resources"] = call.inventory().grant((*gifts)["item1_id"].asInt(), total);
+}
+
+/// The five prizes of the wheel, the same every day.
+Json::Value richKingSlots(Call& call) {
+    const Json::Value* prizes = call.tables().find("reward_item", kRichKingPrizes);
+    Json::Value slots = array();
+    if (!prizes) return slots;
+    for (int slot = 1; slot <= kRichKingSlots; ++slot) {
+        slots.append(object({{"slot_no", slot},
+                             {"item_id", (*prizes)[fmt::format("item{}_id", slot)]},
+                             {"item_count", (*prizes)[fmt::format("item{}_count", slot)]}}));
+    }
+    return slots;
+}
+
+/// The gold entry that carries when the rich king will play again.
+Json::Value richKingRest(Call& call) {
+    Json::Value entry = call.wallet().add(Resource::Gold, 0);
+    const Json::Value& rest = call.account().sections["rich_king_rest"];
+    entry["bonus_gold_time"] = object({{"start", rest["start"].asInt64()}, {"end", rest["end"].asInt64()}});
+    return entry;
 }
 
 void sendRichKing(Call& call) {
-    call.reply["no"] = call.today("rich_king")["plays_left"].asInt();
+    call.reply["no"] = call.today("rich_king")["used"].asInt();
+    call.reply["slots"] = richKingSlots(call);
+    call.reply["resources"].append(richKingRest(call));
+}
+
+void playRichKing(Call& call) {
+    Json::Value& today = call.today("rich_king");
+    require(today["used"].asInt() < call.tables().globalInt(kRichKingPlays), Error::LimitReached);
+    Json::Value& rest = call.account().sections["rich_king_rest"];
+    require(call.now() >= rest["end"].asInt64(), Error::NotAllowed);
+    const Json::Value* prizes = call.tables().find("reward_item", kRichKingPrizes);
+    require(prizes != nullptr, Error::NotFound);
+
+    int total = 0;
+    for (int slot = 1; slot <= kRichKingSlots; ++slot) total += (*prizes)[fmt::format("item{}_rate", slot)].asInt();
+    int roll = call.world.roll(std::max(total, 1));
+    int won = kRichKingSlots;
+    for (int slot = 1; slot <= kRichKingSlots; ++slot) {
+        roll -= (*prizes)[fmt::format("item{}_rate", slot)].asInt();
+        if (roll < 0) {
+            won = slot;
+            break;
+        }
+    }
+
+    today["used"] = today["used"].asInt() + 1;
+    rest = object({{"start", call.now()}, {"end", call.now() + kRichKingRest}});
+    deliver(call, (*prizes)[fmt::format("item{}_id", won)].asInt(), (*prizes)[fmt::format("item{}_count", won)].asInt());
+    call.reply["resources"].append(richKingRest(call));
+    call.reply["no"] = today["used"];
+    Json::Value slots = richKingSlots(call);
+    for (Json::Value& slot : slots) slot["reward"] = slot["slot_no"].asInt() == won;
+    call.reply["slots"] = slots;
 }
 
 void addDailyRewards(Call& call) {
@@ -247,6 +340,8 @@ const Enrolment kDailyRewards({
             {Command::LevelUpRewardList, sendLevelRewards},
             {Command::JewellerInfo, sendJeweller},
             {Command::RichKingRewardInfo, sendRichKing},
+            {Command::JewellerReward, openJewelBoxes},
+            {Command::RichKingReward, playRichKing},
         },
     .enterGame = addDailyRewards,
     .beforeCommand = noteLevel,

@@ -3,6 +3,7 @@
 #include "net/NetworkManager.h"
 #include "popups/rewards/PopupIntegratedRewardWindow.h"
 #include "scenes/units/TeamUIManager.h"
+#include "engine/core/Director.h"
 #include "support/Journey.h"
 #include "ui/PopupManager.h"
 
@@ -31,7 +32,12 @@ const Picture kHand{"iduntree_time_cursor.png"};
 
 constexpr int kGold = 160601001;
 constexpr int kFirstChest = 160701001;
-constexpr int kStageWithThreeTabs = 10;  // Attendance, level-up rewards and the tree are open; the stalls are not.
+constexpr int kStageWithThreeTabs = 10;
+constexpr int kStageWithAllTabs = 20;
+constexpr TextId kOpenBoxes{720000338};
+constexpr TextId kOpened{720000345};
+constexpr TextId kSpin{720000340};
+const Picture kWonSlot{"richking_itemslot_select.png"};  // Attendance, level-up rewards and the tree are open; the stalls are not.
 
 class RewardsJourney : public Journey {
 protected:
@@ -222,6 +228,75 @@ TEST_F(RewardsJourney, ARefusedOrFruitlessPickFreesThePopup) {
     EXPECT_TRUE(player.sees(kNothingRipe));
     player.tap(kOk);
     EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    player.tap(kClose);
+    EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(RewardsJourney, TheJewellersBoxesOpenOnceWithTheirDiamonds) {
+    const Player player = openOn(4, {.stage = kStageWithAllTabs});
+    saveScreenshot("rewards-jeweller");
+    const int diamonds = server().amount(server::Resource::Diamond);
+    player.tap(kOpenBoxes);
+    player.waitFor(PopupType::Acquire);
+    saveScreenshot("rewards-jeweller-opened");
+    player.tap(kOk);
+    player.settle();
+
+    EXPECT_GT(server().amount(server::Resource::Diamond), diamonds);
+    EXPECT_EQ(player.count(kOpenBoxes), 0);
+    EXPECT_EQ(player.count(kOpened), 1);
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    player.pressBack();
+    EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(RewardsJourney, ARefusedJewellerClaimLeavesItsButtonUsable) {
+    const Player player = openOn(4, {.stage = kStageWithAllTabs});
+    server().arrange(Command::JewellerReward, {.error = server::Error{1}});
+    player.tap(kOpenBoxes);
+    player.waitFor(PopupType::Message);
+    player.tap(kOk);
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    EXPECT_TRUE(player.sees(kOpenBoxes));
+    player.tap(kClose);
+    EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(RewardsJourney, TheRichKingsWheelStopsWithTheServersSlotAtTheTop) {
+    const Player player = openOn(5, {.stage = kStageWithAllTabs});
+    saveScreenshot("rewards-rich-king");
+    const auto purse = [this] {
+        return server().amount(server::Resource::Gold) + server().amount(server::Resource::Diamond) +
+               server().amount(server::Resource::Heart);
+    };
+    const int before = purse();
+    player.tap(kSpin);
+    player.waitFor(PopupType::Acquire, 30);
+    EXPECT_EQ(server().requests(Command::RichKingReward).size(), 1u);
+
+    const engine::Size window = engine::Director::get().getWinSize();
+    const engine::Vec2 top = sight::middleOf(*Target(kWonSlot).findAll().front());
+    EXPECT_NEAR(top.x, window.width / 2, 0.5);
+    EXPECT_NEAR(top.y, window.height / 2 + 55, 0.5);
+    saveScreenshot("rewards-rich-king-won");
+    player.tap(kOk);
+    player.settle();
+    EXPECT_GT(purse(), before);
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    player.pressBack();
+    EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(RewardsJourney, ARefusedSpinStopsTheWheelEmptyHanded) {
+    const Player player = openOn(5, {.stage = kStageWithAllTabs});
+    server().arrange(Command::RichKingReward, {.error = server::Error{1}});
+    player.tap(kSpin);
+    player.waitFor(PopupType::Message);
+    player.tap(kOk);
+    player.settle();
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    EXPECT_FALSE(player.sees(PopupType::Acquire));
+    EXPECT_TRUE(player.sees(kSpin));
     player.tap(kClose);
     EXPECT_TRUE(player.popups().empty());
 }

@@ -110,5 +110,48 @@ TEST_F(DailyRewardsTest, EachFruitIsPickedOnceInItsHoursAndTheBlessingAfterAllTh
     EXPECT_TRUE(pick()["idun_reward"].asBool());
 }
 
+TEST_F(DailyRewardsTest, TheJewellersSeriesGrowsDayByDayAndItsBoxesOpenOnceADay) {
+    const auto series = [this] { return send(Command::JewellerInfo)["data"]["continued"].asInt(); };
+    EXPECT_EQ(series(), 1);
+    EXPECT_EQ(series(), 1);
+    m_now += kDay;
+    EXPECT_EQ(series(), 2);
+
+    const int diamonds = amountOf(Resource::Diamond);
+    const Json::Value opened = send(Command::JewellerReward)["data"];
+    ASSERT_EQ(opened["rewards"].size(), 2u);
+    const int total = opened["rewards"][0]["item_count"].asInt() + opened["rewards"][1]["item_count"].asInt();
+    EXPECT_EQ(amountOf(Resource::Diamond), diamonds + total);
+    EXPECT_EQ(send(Command::JewellerInfo)["data"]["rewards"].size(), 2u);
+    EXPECT_EQ(errorOf(send(Command::JewellerReward)), Error::AlreadyClaimed);
+    EXPECT_EQ(amountOf(Resource::Diamond), diamonds + total);
+
+    m_now += 2 * kDay;  // A day missed.
+    EXPECT_EQ(series(), 1);
+    EXPECT_TRUE(send(Command::JewellerInfo)["data"]["rewards"].empty());
+}
+
+TEST_F(DailyRewardsTest, TheRichKingPlaysThriceADayWithARestBetweenAndPaysTheSlotItTells) {
+    const Json::Value info = send(Command::RichKingRewardInfo)["data"];
+    EXPECT_EQ(info["no"], 0);
+    ASSERT_EQ(info["slots"].size(), 5u);
+    EXPECT_EQ(info["resources"][0]["bonus_gold_time"]["end"].asInt64(), 0);
+
+    for (int play = 1; play <= 3; ++play) {
+        const Json::Value won = send(Command::RichKingReward)["data"];
+        EXPECT_EQ(won["no"], play);
+        int winners = 0;
+        for (const Json::Value& slot : won["slots"]) winners += slot["reward"].asBool();
+        EXPECT_EQ(winners, 1);
+        const Json::Value& resources = won["resources"];
+        EXPECT_GT(resources[resources.size() - 1]["bonus_gold_time"]["end"].asInt64(), m_now);
+        EXPECT_EQ(errorOf(send(Command::RichKingReward)), play < 3 ? Error::NotAllowed : Error::LimitReached);
+        m_now += 30 * kMinute;
+    }
+    EXPECT_EQ(errorOf(send(Command::RichKingReward)), Error::LimitReached);
+    m_now += kDay;
+    EXPECT_EQ(send(Command::RichKingRewardInfo)["data"]["no"], 0);
+}
+
 }  // namespace
 }  // namespace server

@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <any>
+
 #include "data/marks/NewObjectManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/rewards/IntegratedRewardDataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Notifications.h"
+#include "foundation/vocabulary/Command.h"
+#include "net/commands/ReplyNotifications.h"
 #include "engine/text/Label.h"
 #include "foundation/SoundManager.h"
 #include "foundation/Text.h"
@@ -70,6 +74,27 @@ void PopupIntegratedRewardWindow::initWindow() {
     initFrame();
     showTab(m_tab);
     markTabs();
+    notifications::observe(this, kRequestRefused, [this](const std::any& command) {
+        if (const auto* refused = std::any_cast<Command>(&command)) onRequestRefused(*refused);
+    });
+}
+
+void PopupIntegratedRewardWindow::onRequestRefused(Command command) {
+    switch (command) {
+        // Whatever was refused, the cards go back to what the server last said.
+        case Command::LevelUpReward:
+        case Command::LevelUpRewardList:
+            if (m_levelUpContainer) onLevelUpRefused();
+            break;
+        case Command::JewellerReward:
+            if (m_diamondLayer) onDiamondRefused();
+            break;
+        case Command::RichKingRewardInfo:
+        case Command::RichKingReward:
+            if (m_richKingPlaying) onRichKingRefused();
+            break;
+        default: break;
+    }
 }
 
 bool PopupIntegratedRewardWindow::acceptsTaps() const {
@@ -158,8 +183,8 @@ Node* PopupIntegratedRewardWindow::buildLayer(int tab) {
         case IntegratedRewardType::Attendance: initAttendance(layer); break;
         case IntegratedRewardType::LevelUp: initLevelUp(layer); break;
         case IntegratedRewardType::IdunTree: initLayerTree(layer); break;
-        case IntegratedRewardType::Diamond: initJeweller(layer); break;
-        case IntegratedRewardType::RichKing: initRichKing(layer); break;
+        case IntegratedRewardType::Diamond: initLayerDiamond(layer); break;
+        case IntegratedRewardType::RichKing: initLayerRichKing(layer); break;
         case IntegratedRewardType::None: break;
     }
     return layer;
@@ -225,7 +250,7 @@ void PopupIntegratedRewardWindow::refreshPopup(RefreshCode code, RefreshData*) {
     switch (code) {
         case RefreshCode::AcquireClosed:
             if (m_tab != static_cast<int>(IntegratedRewardType::Diamond)) break;
-            if (built(IntegratedRewardType::Diamond)) refreshJeweller();
+            if (built(IntegratedRewardType::Diamond)) refreshDiamond();
             team().setNetworkUse(false);
             break;
         case RefreshCode::AttendanceInfo:
@@ -240,16 +265,16 @@ void PopupIntegratedRewardWindow::refreshPopup(RefreshCode code, RefreshData*) {
             team().setNetworkUse(false);
             break;
         case RefreshCode::JewellerReward:
-            if (built(IntegratedRewardType::Diamond)) openJewelBoxes();
+            if (built(IntegratedRewardType::Diamond)) runDiamondBoxOpen();
             break;
         case RefreshCode::JewellerInfo:
-            if (built(IntegratedRewardType::Diamond)) refreshJeweller();
+            if (built(IntegratedRewardType::Diamond)) refreshDiamond();
             break;
         case RefreshCode::RichKingInfo:
-            if (built(IntegratedRewardType::RichKing)) layOutRichKing();
+            if (built(IntegratedRewardType::RichKing)) setRichKingRewardItem();
             break;
         case RefreshCode::RichKingReward:
-            if (built(IntegratedRewardType::RichKing)) aimRichKing();
+            if (built(IntegratedRewardType::RichKing)) setRichKingSelectedItem();
             break;
         default: break;
     }

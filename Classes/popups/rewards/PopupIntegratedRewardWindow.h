@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "foundation/vocabulary/Command.h"
 #include "ui/PopupBaseWindow.h"
 
 namespace engine {
@@ -44,6 +45,8 @@ private:
 
     // The frame
     void initFrame();
+    /// A request of this popup was refused: whatever waits for it stops waiting.
+    void onRequestRefused(Command command);
     void markTabs();
     void showTab(int tab);
     void onTab(int tab);
@@ -81,16 +84,28 @@ private:
     void onTreeReward(kit::Button* button);
 
     // The jeweller
-    void initJeweller(engine::Node* layer);
-    void refreshJeweller();
-    void openJewelBoxes();
+    void initLayerDiamond(engine::Node* layer);
+    void refreshDiamond();
+    void setDiamondRewardCount(bool visible);
+    void runDiamondBoxOpen();
     void updateDiamond(float dt);
+    void onDiamondReward();
+    void onDiamondRefused();
 
     // The rich king
-    void initRichKing(engine::Node* layer);
-    void layOutRichKing();
-    void aimRichKing();
+    void initLayerRichKing(engine::Node* layer);
+    void refreshRichKing();
+    void refreshRichKingRemain(int playsLeft);
+    void onRichKingReward();
+    void runMillStoneStart();
+    void shakeMillStone(float reach);
+    void setRichKingRewardItem();
+    void setRichKingSelectedItem();
+    void setRichKingSelectedItemEffect();
     void updateRichKing(float dt);
+    void placeRichKingSlots(float angle);
+    /// A play that the server refused: the wheel stops empty-handed.
+    void onRichKingRefused();
     int richKingSlotAt(engine::Vec2 worldPoint) const;
 
     engine::Size m_winSize;
@@ -120,4 +135,32 @@ private:
     std::vector<kit::Button*> m_treeTooltips;
     int m_lastTreeState = 0;
     float m_treeClock = 0;
+
+    // The jeweller
+    engine::Node* m_diamondLayer = nullptr;
+    engine::Label* m_diamondSeries = nullptr;
+    kit::Button* m_diamondButton = nullptr;
+    engine::Label* m_diamondInfo = nullptr;
+    std::vector<RigAniNode*> m_diamondBoxes;
+    std::vector<engine::Label*> m_diamondAmounts;
+    bool m_diamondShown = false;
+
+    // The rich king
+    enum class Wheel { Idle = 0, Spinning = 1, Slowing = 2, Showing = 3 };
+    engine::Node* m_richKingLayer = nullptr;
+    engine::Sprite* m_millBack = nullptr;
+    engine::Sprite* m_millFront = nullptr;
+    kit::Button* m_richKingButton = nullptr;
+    engine::Label* m_richKingCentre = nullptr;
+    engine::Label* m_richKingRemain = nullptr;
+    std::array<engine::Node*, 5> m_richKingSlots{};
+    int m_richKingState = 0;
+    double m_richKingRemainTime = 0;
+    bool m_richKingPlaying = false;
+    Wheel m_wheelPhase = Wheel::Idle;
+    float m_wheelAngle = 0;
+    float m_wheelSpeed = 0;
+    float m_wheelStop = 0;
+    float m_wheelTravelled = 0;
+    int m_wheelTarget = -1;
 };

@@ -1,19 +1,15 @@
 // The attendance board and the level-up reward cards.
 #include <fmt/format.h>
 
-#include <any>
 
 #include "data/player/GameDataManager.h"
 #include "data/rewards/IntegratedRewardDataManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Notifications.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/SoundManager.h"
 #include "foundation/Text.h"
-#include "foundation/vocabulary/Command.h"
 #include "net/NetworkManager.h"
-#include "net/commands/ReplyNotifications.h"
 #include "popups/rewards/PopupIntegratedRewardWindow.h"
 #include "rig/RigAniNode.h"
 #include "scenes/units/TeamUIManager.h"
@@ -188,13 +184,6 @@ void PopupIntegratedRewardWindow::initLevelUp(Node* layer) {
     m_levelUpView->setDirection(ScrollView::Direction::Horizontal);
     m_levelUpContainer = m_levelUpView->getContainer();
     buildLevelUpList();
-
-    // Whatever was refused, the cards go back to what the server last said.
-    notifications::observe(this, kRequestRefused, [this](const std::any& command) {
-        const auto* refused = std::any_cast<Command>(&command);
-        if (refused && (*refused == Command::LevelUpReward || *refused == Command::LevelUpRewardList))
-            onLevelUpRefused();
-    });
 }
 
 void PopupIntegratedRewardWindow::buildLevelUpList() {
