@@ -168,6 +168,12 @@ TEST_F(UnitpopupsJourney, AHeroIsEnchantedWithTheMaterialsThatThePlayerChoosesAn
     EXPECT_TRUE(player.reads(powerAt(kRogue, 30)));
     player.pressBack();
     EXPECT_EQ(player.popups(), std::vector{PopupType::UnitEnchant});
+    player.hold(Picture{"hero_warrior_2.png"}, 1.5f);  // A soul stone tells of itself as an item.
+    player.waitFor(PopupType::ItemInfo);
+    EXPECT_TRUE(player.reads("Clouded Soul Stone"));
+    player.pressBack();
+    EXPECT_EQ(player.popups(), std::vector{PopupType::UnitEnchant});
+    EXPECT_TRUE(player.reads("-(+0%)"));  // Held for its information, nothing was chosen.
 
     player.tap(rogue);
     EXPECT_TRUE(player.sees(kPartyQuestion));
