@@ -2,6 +2,8 @@
 // automatic equipping, enchanting a worn piece through a failure and a success, and selling from the grid.
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
+#include "data/player/BuffData.h"
+#include "data/player/GameDataManager.h"
 #include "foundation/Text.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/inventory/SceneInventory.h"
@@ -307,6 +309,10 @@ TEST_F(InventoryItemsJourney, HornsCallHeroesWhileThereIsRoomAndTokensAndDraught
     player.settle();
     EXPECT_TRUE(player.reads(formatText(kBoostActive)));
     EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getSameItemCount(kDraught), 0);
+    // The boost runs at once, not only after the next login.
+    const BuffData boost = GameDataManager::sharedGameDataManager()->GetBuffData(BuffData::kExpBoost);
+    EXPECT_EQ(boost.templateId, rowOf(kDraught).option_buffs[0]);
+    EXPECT_GT(boost.endTime, 0);
 
     player.tap(iconOf(kTicket));
     player.tap(kUse);
