@@ -256,6 +256,29 @@ TEST_F(GrowthJourney, AHeroChosenBeforeTheListChangesStaysChosenAndInOneSlotOnly
     }
 }
 
+TEST_F(GrowthJourney, AHeroScrolledOutOfTheListCannotBeChosenBelowIt) {
+    const Player player = logIn({.gold = 20000, .more = [](server::World& world, server::Account& account) {
+                                     const std::string main = grant(world, account, kWarrior3);
+                                     thing(account, main).level = 30;
+                                     thing(account, main).enchantLevel = 5;
+                                     for (int archer = 0; archer < 12; ++archer) grant(world, account, kArcher3);
+                                 }});
+    team().SetMainUniqueId(mainWarrior(server().account()));
+    player.goTo(SceneType::Promotion);
+    ASSERT_GE(promotionScreen().getMaterialList().size(), 10u);
+
+    // The fourth row hangs below the list's bottom edge, clipped away; under it lies the bare screen.
+    player.tap(Vec2{370, 12});
+    player.settle();
+    EXPECT_EQ(filledSlots(), 0);
+    player.tap(Target(kArcherIcon).nth(0));
+    EXPECT_EQ(filledSlots(), 1);
+
+    // Above the list, the gold counter still answers.
+    player.tap(Vec2{380, 306});
+    player.waitFor(PopupType::StoreGold);
+}
+
 /// A fully grown warrior of the highest tier and its twin, which may wear a sword.
 Seed transcendenceSeed(int gold, bool twinArmed = false) {
     return {.gold = gold, .more = [twinArmed](server::World& world, server::Account& account) {
