@@ -3,6 +3,9 @@
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "popups/units/decks/PopupAutoDeckWindow.h"
+#include "popups/units/decks/PopupTowerInfoWindow.h"
+#include "templates/TowerTemplate.h"
+#include "foundation/CookieManager.h"
 #include "popups/units/decks/PopupSiegeDeckWindow.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -93,6 +96,22 @@ protected:
         (void)player;
         throw JourneyStopped("no button for " + uniqueId);
     }
+    Player openTower(int level, int gold = 100000) {
+        Player player = logIn({.level = level, .gold = gold});
+        for (const DeckType tower : {DeckType::DefenceArrowTower, DeckType::DefenceCannonTower}) {
+            decks().ResetDeck(tower);
+            decks().SetTowerInfo(tower, tower == DeckType::DefenceArrowTower ? 131202001 : 131201001, 1);
+            decks().SetMaxCost(tower, 12);
+        }
+        CookieManager::sharedCookieManager()->setSelectedTower(2);
+        player.open(PopupType::TowerInfo);
+        return player;
+    }
+    static PopupTowerInfoWindow& popup() {
+        return *PopupManager::sharedPopupManager()->findPopupAs<PopupTowerInfoWindow>(PopupType::TowerInfo);
+    }
+    static constexpr TextId kUpgrade{8716};
+    const Picture kCommit{"b_small_148px_positive_normal.png"};
 };
 
 TEST_F(DecksJourney, UnitsJoinADefenceDeckByASecondTapAndByDragAndLeaveItBelowTheList) {
@@ -312,6 +331,60 @@ TEST_F(DecksJourney, TheOpponentsTowersShowTheirHeroesInOrderAndATappedOneInDeta
     EXPECT_EQ(player.count(tooltip), 1) << "replaced";
     player.tap(engine::Vec2{40, 160});
     EXPECT_FALSE(player.sees(tooltip));
+}
+
+
+TEST_F(DecksJourney, ThePreviewClosesAtTheNextTouchAndStaysClosedWhateverTheScreensSay) {
+    Player player = openTower(20);
+    EXPECT_EQ(CookieManager::sharedCookieManager()->getSelectedTower(), 0) << "the tapped tower is forgotten";
+    EXPECT_EQ(popup().getTowerTemplate()->id, 131202001);
+    EXPECT_TRUE(player.sees("0/12"));
+    player.tap(kUpgrade);
+    EXPECT_TRUE(popup().isPreviewShown()) << "the touch that opened it must not close it";
+    EXPECT_TRUE(player.sees("2"));
+    saveScreenshot("decks-tower-preview");
+    player.tap(engine::Vec2{60, 60});
+    EXPECT_FALSE(popup().isPreviewShown());
+
+    // Any other code rebuilds the commit button; a dismissed one must not come back over the upgrade button.
+    PopupManager::sharedPopupManager()->refreshPopup(RefreshCode::PopupOpened);
+    player.settle();
+    EXPECT_FALSE(player.sees(kCommit));
+    player.tap(kUpgrade);
+    EXPECT_TRUE(player.sees(kCommit));
+    EXPECT_TRUE(server().requests(Command::WarfareTowerUpgrade).empty());
+}
+
+TEST_F(DecksJourney, TheUpgradeIsSentAndTheReplyShowsTheNextLevelWithMoreRoom) {
+    Player player = openTower(20);
+    player.tap(kUpgrade);
+    server().answerWith(Command::WarfareTowerUpgrade,
+                        R"({"resources": [], "defense_unit_data": [{"tower_id": 131202002, "level": 2, "units": []},
+                                                                  {"tower_id": 131201001, "level": 1, "units": []}]})");
+    player.tap(kCommit);
+    player.wait(3);
+    const std::vector<Json::Value> sent = server().requests(Command::WarfareTowerUpgrade);
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0]["data"]["tower_id"].asInt(), 131202001);
+    EXPECT_EQ(popup().getTowerTemplate()->id, 131202002);
+    EXPECT_EQ(decks().GetDeckMaxCost(DeckType::DefenceArrowTower), 14);
+    EXPECT_TRUE(player.sees("0/14"));
+    saveScreenshot("decks-tower-upgraded");
+
+    // The other tower, and its own defence deck.
+    player.tap(Picture{"spin_right_normal.png"});
+    EXPECT_EQ(popup().getTowerTemplate()->id, 131201001);
+    player.tap(TextId{62003});
+    player.waitFor(PopupType::SiegeDeck);
+    EXPECT_EQ(decks().GetOpendDeckType(), DeckType::DefenceCannonTower);
+}
+
+TEST_F(DecksJourney, TooLowAPlayerIsToldTheLevelThatTheUpgradeNeeds) {
+    Player player = openTower(3);
+    EXPECT_TRUE(player.sees("5"));
+    player.tap(kUpgrade);
+    EXPECT_TRUE(player.reads("Reach player level 5"));
+    EXPECT_FALSE(popup().isPreviewShown());
 }
 
 }  // namespace
