@@ -42,6 +42,18 @@ protected:
         return const_cast<StageTemplate&>(*StageManager::getInstance()->getStageTemplate());
     }
 
+    /// A cage of the middle size holding the warlord, put on the field as the stage would have it.
+    static Cage* buildCage(bool visible, int clearDialogue) {
+        stage().cage = 2;
+        stage().cage_cha = kWarlord;
+        stage().cage_visible = visible;
+        stage().clear_dialogue_id = clearDialogue;
+        auto* cage = units().getCharacterLayer()->addChild(engine::make<Cage>(), 76);
+        cage->setPosition(300, 65);
+        cage->initCage();
+        return cage;
+    }
+
     static CharacterBase* post(CharacterBase* unit, float x) {
         unit->setPositionX(x);
         unit->setForceStand(true);
@@ -102,13 +114,7 @@ TEST_F(UnitsJourney, ABossAnswersAThresholdWithItsSkillUnlessTheBlowKillsIt) {
 
 TEST_F(UnitsJourney, ABrokenCageEndsInTheRescuePopup) {
     const Player player = enterQuietBattle();
-    stage().cage = 2;
-    stage().cage_cha = kWarlord;
-    stage().cage_visible = true;
-    stage().clear_dialogue_id = 0;
-    auto* cage = units().getCharacterLayer()->addChild(engine::make<Cage>(), 76);
-    cage->setPosition(300, 65);
-    cage->initCage();
+    Cage* cage = buildCage(true, 0);
     cage->update(0.1f);
     saveScreenshot("units-cage");
 
@@ -119,16 +125,10 @@ TEST_F(UnitsJourney, ABrokenCageEndsInTheRescuePopup) {
 
 TEST_F(UnitsJourney, AHiddenCageOpensTheStagesClearDialogueTwoSecondsAfterTheBreak) {
     const Player player = enterQuietBattle();
-    stage().cage = 2;
-    stage().cage_cha = kWarlord;
-    stage().cage_visible = false;
-    stage().clear_dialogue_id = 610206001;
-    engine::Node* layer = units().getCharacterLayer();
-    const int figures = layer->getChildrenCount();
-    auto* cage = layer->addChild(engine::make<Cage>(), 76);
-    cage->initCage();
+    const int figures = units().getCharacterLayer()->getChildrenCount();
+    Cage* cage = buildCage(false, 610206001);
     // Without a visible cage nobody is put in it.
-    EXPECT_EQ(layer->getChildrenCount(), figures + 1);
+    EXPECT_EQ(units().getCharacterLayer()->getChildrenCount(), figures + 1);
 
     // Two seconds of the battle's time, which runs at the player's chosen speed.
     const float speed = engine::Director::get().getGameSpeed();
