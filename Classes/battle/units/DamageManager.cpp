@@ -13,8 +13,9 @@ DamageManager* DamageManager::sharedInstance() {
 }
 
 int DamageManager::addData(engine::Node* number) {
-    m_numbers[++m_lastId] = {kNumberLife, number};
-    return m_lastId;
+    const int id = generateUniqueID();
+    m_numbers[id] = {kNumberLife, number};
+    return id;
 }
 
 bool DamageManager::isData(int id) const {
@@ -37,6 +38,6 @@ void DamageManager::delAll() {
 }
 
 void DamageManager::reset() {
-    m_lastId = 0;
+    clearUniqueID();
     delAll();
 }

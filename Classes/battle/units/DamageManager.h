@@ -20,6 +20,8 @@ public:
     void delAll();
     /// `delAll`, and the ids start again.
     void reset();
+    int generateUniqueID() { return ++m_lastId; }
+    void clearUniqueID() { m_lastId = 0; }
 
 private:
     struct DamageNumberData {
