@@ -56,8 +56,9 @@ void PopupBuyMonthlyTicketWindow::initWindow() {
     kit::label(m_layer, formatText(kDaily, row->count_2),
                {.at = {0, 160}, .size = 9, .color = ResourceManager::getResourceValueColor(row->gain_type)});
     kit::label(m_layer, kTicket, {.at = {0, 130}, .size = 15, .color = palette::kDiamond});
-    kit::label(m_layer, kDescription, {.at = {0, 125}, .size = 10, .anchor = anchor::kTop, .box = {250, 40},
-                                       .align = HAlign::Center});
+    // Hung by its top from under the second title, but centred in its box so that it keeps clear of it.
+    kit::label(m_layer, kDescription, {.at = {0, 125}, .size = 10, .anchor = anchor::kTop, .box = {250, 40}})
+        ->setAlignment(HAlign::Center, VAlign::Center);
     kit::label(m_layer, formatPattern("$  %.2f", row->buy_value),
                {.at = {-5, 64}, .size = 15, .color = palette::kBlack, .anchor = anchor::kLeft});
 }
