@@ -177,6 +177,30 @@ TEST_F(ShopJourney, TouchesHurryARareHeroOutAndBackWaitsForTheLastOne) {
     EXPECT_TRUE(player.sees(kFreeStone));
 }
 
+TEST_F(ShopJourney, CollectionsCompletedMeanwhileAreClaimedOneByOneAfterTheLastHero) {
+    // Seven heroes of the third tier complete both war-machine collections.
+    const Player player = logIn({.level = 10,
+                                 .things = {110101013, 110102013, 110103013, 110104013, 110105013, 110106013,
+                                            110107013},
+                                 .scene = SceneType::Shop});
+    CookieManager::sharedCookieManager()->AddCompleteTankCollection(520001001);
+    CookieManager::sharedCookieManager()->AddCompleteTankCollection(520001002);
+    player.tap(kFreeStone);
+    player.waitFor(PopupType::BuySummon);
+    player.tap(kFreeBuy);
+    EXPECT_EQ(stepThroughSummons(player), 1);
+
+    player.waitFor(PopupType::TankAcquire);
+    EXPECT_THAT(server().requests(Command::CollectionRewardUnitSet), testing::SizeIs(1));
+    player.tap(kClose);
+    player.waitUntil([&] { return server().requests(Command::CollectionRewardUnitSet).size() == 2; }, "the second claim");
+    player.waitFor(PopupType::TankAcquire);
+    player.tap(kClose);
+    player.settle();
+    EXPECT_THAT(server().requests(Command::CollectionRewardUnitSet), testing::SizeIs(2));
+    EXPECT_FALSE(CookieManager::sharedCookieManager()->HasCompleteTankCollection());
+}
+
 TEST_F(ShopJourney, HeartsCostMoreWithEachPurchaseOfTheDay) {
     const Player player = logIn({.level = 10, .diamonds = 200});
     player.open(PopupType::StoreEnergy);
