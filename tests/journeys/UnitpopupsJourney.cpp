@@ -27,6 +27,7 @@ constexpr TextId kCancel{607};
 constexpr TextId kRareHeroWarning{6992};
 constexpr TextId kEnchantLimit{6973};
 constexpr TextId kItemsTab{56003};
+constexpr TextId kHeroesTab{56002};
 constexpr TextId kClaim{56015};
 constexpr int kRunedOutfit = 521801101;
 constexpr int kFirstHeroSet = 521800001;
@@ -440,6 +441,9 @@ TEST_F(UnitpopupsJourney, ACompleteSetOfHeroesIsClaimedOnceAndStamped) {
     player.skipDialogues();
     player.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(kFirstHeroSet) == 3; });
     player.settle();
+    player.tap(kHeroesTab);  // Already chosen: no second request.
+    player.settle();
+    EXPECT_EQ(server().requests(Command::CollectionUnitInfo).size(), 1);
     const int gold = server().amount(server::Resource::Gold);
     // An incomplete set's reward explains itself and claims nothing; a complete one's only claims.
     bool explained = false;
