@@ -256,6 +256,28 @@ TEST_F(GrowthJourney, AHeroChosenBeforeTheListChangesStaysChosenAndInOneSlotOnly
     }
 }
 
+TEST_F(GrowthJourney, AnArmedMaterialWithoutRoomForItsEquipmentStaysOutAndNothingIsSent) {
+    constexpr int kWornBoots = 160404111;
+    constexpr TextId kNoRoomForItems{6876};
+    Seed seed = promotionSeed(25000);
+    seed.things = std::vector<int>(60, kWornBoots);  // The storehouse is full, and may still grow.
+    const Player player = logIn(seed);
+    team().SetMainUniqueId(mainWarrior(server().account()));
+    player.goTo(SceneType::Promotion);
+
+    player.tap(kRogueIcon);
+    player.waitFor(PopupType::AskPartyMaterial);
+    player.tap(kOk);
+    player.waitFor(PopupType::AskUnequipMaterial);
+    player.tap(kOk);
+    player.settle();
+    EXPECT_TRUE(player.sees(kNoRoomForItems));
+    player.pressBack();
+    player.settle();
+    EXPECT_TRUE(server().requests(Command::Unequip).empty());
+    EXPECT_EQ(filledSlots(), 0);
+}
+
 TEST_F(GrowthJourney, AHeroScrolledOutOfTheListCannotBeChosenBelowIt) {
     const Player player = logIn({.gold = 20000, .more = [](server::World& world, server::Account& account) {
                                      const std::string main = grant(world, account, kWarrior3);
