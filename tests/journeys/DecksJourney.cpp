@@ -13,6 +13,7 @@
 #include "ui/SceneTable.h"
 #include "engine/input/Input.h"
 #include "battle/session/MultiGameManager.h"
+#include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/items/ItemOptionType.h"
 #include "data/siege/PlayData.h"
 #include "support/Journey.h"
@@ -385,6 +386,37 @@ TEST_F(DecksJourney, TooLowAPlayerIsToldTheLevelThatTheUpgradeNeeds) {
     player.tap(kUpgrade);
     EXPECT_TRUE(player.reads("Reach player level 5"));
     EXPECT_FALSE(popup().isPreviewShown());
+}
+
+TEST_F(DecksJourney, ARankChangePlaysOnceAndEndsByItself) {
+    Player player = logIn({.level = 20});
+    struct Case {
+        int before, after;
+        TierGradeState state;
+        int litAtFirst;
+    };
+    const std::array cases{Case{670403001, 670402001, TierGradeState::GradeUp, 3},
+                           Case{670402001, 670403001, TierGradeState::GradeDown, 4},
+                           Case{670401001, 670305001, TierGradeState::TierUp, 5},
+                           Case{670305001, 670401001, TierGradeState::TierDown, 1}};
+    MultiBattleInfoDataManager& standings = *MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
+    for (const Case& rank : cases) {
+        standings.setMyWarfareTemplate(rank.before);
+        standings.tierGradeEffectState(rank.after);
+        ASSERT_EQ(standings.getTierGradeState(), rank.state);
+        player.open(PopupType::TierGradeEffect);
+        player.wait(0.3f);
+        EXPECT_EQ(player.count(Picture{"multi_tiericon_grade_icon.png"}), rank.litAtFirst) << rank.after;
+        if (rank.state == TierGradeState::GradeUp) {
+            player.wait(1.1f);
+            saveScreenshot("decks-rank-up");
+        }
+        player.waitUntil([&] { return !player.sees(PopupType::TierGradeEffect); }, "the effect to end", 10);
+        EXPECT_EQ(standings.getTierGradeState(), TierGradeState::None) << "shown once";
+    }
+    PopupManager::sharedPopupManager()->showPopup(PopupType::TierGradeEffect, false);
+    player.wait(0.2f);
+    EXPECT_FALSE(player.sees(PopupType::TierGradeEffect));
 }
 
 }  // namespace
