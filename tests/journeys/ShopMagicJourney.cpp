@@ -81,6 +81,7 @@ protected:
 TEST_F(ShopMagicJourney, ASlotIsBoughtOnceAndTheWaresCanBeRefreshedForDiamonds) {
     const Player player = inTheShop();
     saveScreenshot("magic-shop");
+    EXPECT_TRUE(player.reads("4h 59m left"));
     player.tap(kSword);
     player.waitFor(PopupType::BuyMagicShopItem);
     saveScreenshot("magic-shop-buy-item");

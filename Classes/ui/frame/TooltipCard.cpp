@@ -152,7 +152,7 @@ void TooltipCard::show(const BuffData& buff, Vec2 touch) {
 
     const double timeLeft = buff.endTime - GameDataManager::sharedGameDataManager()->getServerTime();
     m_time->setVisible(timeLeft > 0);
-    if (timeLeft > 0) m_time->setText(Util::getTimeString(timeLeft) + formatText(kTimeLeft));
+    if (timeLeft > 0) m_time->setText(Util::getTimeString(timeLeft) + " " + formatText(kTimeLeft));
 }
 
 DynamicTooltipCard::DynamicTooltipCard() : NineSlice(kit::sprite(kTooltipImage)) {
