@@ -29,6 +29,7 @@
 #include "rig/CharacterResourceManager.h"
 #include "rig/SkeletonDataResourceManager.h"
 #include "scenes/units/TeamUIManager.h"
+#include "scenes/units/growth/GrowthLooks.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/ItemTemplate.h"
 #include "templates/TemplateManager.h"
@@ -94,21 +95,6 @@ const CharacterTemplate* characterOf(const ItemData* record) {
     return record ? tables().findCharacterTemplate(record->m_templateId) : nullptr;
 }
 
-/// The hero's figure scale by its class: golems are large already, warlords ride.
-float figureScale(int unitClass) {
-    if (unitClass == 6) return 1.0f;
-    if (unitClass == 7) return 1.3f;
-    return 1.7f;
-}
-
-void tintPicture(Node* picture, Color3 tint) {
-    if (!picture) return;
-    picture->setColor(tint);
-    for (Node* child : picture->getChildren()) {
-        child->setColor(tint);
-        for (Node* grandchild : child->getChildren()) grandchild->setColor(tint);
-    }
-}
 
 }  // namespace
 
@@ -219,7 +205,7 @@ void ScenePromotion::initUnitPanel() {
         m_mainUnit->m_templateId, m_mainUnit->m_level, m_mainUnit->m_strengthenLevel, true, UnitRecord(m_mainUnit));
     if (m_unitNode) {
         m_unitPanel->addChild(m_unitNode);
-        m_unitNode->setScale(figureScale(character->class_));
+        m_unitNode->setScale(growth::figureScale(character->class_));
     }
 
     const Color3 tierColor = TeamUIManager::getTierColor(character->tier);
@@ -360,7 +346,7 @@ void ScenePromotion::initScrollViewMenu() {
         toggle->setPosition(kCell.width * (column + 0.5f) + 4, content.height - kCell.height * (row + 0.5f));
         m_scrollView->getContainer()->addChild(toggle);
         if (isInArena(*material)) {
-            tintPicture(toggle->getPicture(false), palette::kDimmed);
+            growth::tintTree(toggle->getPicture(false), palette::kDimmed);
             kit::image(toggle, "ui_nonpack/b_unit_flag_arena.png", Vec2{-18, 20})->setZOrder(10);
         } else {
             ++m_usableCount;
@@ -432,7 +418,7 @@ void ScenePromotion::initPromotionButton() {
     Label* price = kit::label(face, UtilString::getNumberString(cost), {.size = 11, .color = textColor});
     Label* caption = kit::label(face, kPromote, {.size = 12, .color = textColor});
     kit::lineUp({gold, price, caption}, face->getContentCenter(), anchor::kCenter, 4);
-    if (!filled) tintPicture(face, palette::kGreyedOut);
+    if (!filled) growth::tintTree(face, palette::kGreyedOut);
 }
 
 void ScenePromotion::refreshScrollView() {
@@ -443,7 +429,7 @@ void ScenePromotion::refreshScrollView() {
         const CharacterTemplate* character = characterOf(material.get());
         if (!toggle || !character) continue;
         Node* picture = toggle->getPicture(false);
-        tintPicture(picture, tint);
+        growth::tintTree(picture, tint);
         if (tint == palette::kWhite) {
             if (Node* plate = picture->getChildByTag(TeamUIManager::kLevelPlateTag)) {
                 const Color3 tierColor = TeamUIManager::getTierColor(character->tier);
@@ -451,7 +437,7 @@ void ScenePromotion::refreshScrollView() {
                 for (Node* label : plate->getChildren()) label->setColor(tierColor);
             }
         }
-        if (isInArena(*material)) tintPicture(picture, palette::kDimmed);
+        if (isInArena(*material)) growth::tintTree(picture, palette::kDimmed);
     }
 }
 

@@ -29,6 +29,7 @@
 #include "net/NetworkManager.h"
 #include "net/commands/ReplyNotifications.h"
 #include "scenes/units/TeamUIManager.h"
+#include "scenes/units/growth/GrowthLooks.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/ItemTemplate.h"
 #include "templates/TemplateManager.h"
@@ -102,23 +103,10 @@ const CharacterTemplate* characterOf(const ItemData* record) {
     return record ? tables().findCharacterTemplate(record->m_templateId) : nullptr;
 }
 
-float figureScale(int unitClass) {
-    if (unitClass == 6) return 1.0f;
-    if (unitClass == 7) return 1.3f;
-    return 1.7f;
-}
-
 DeckType selectedPartyDeck() {
     return DeckType{GameDataManager::sharedGameDataManager()->getSelectedPartyIndex() + 9};
 }
 
-void tintTree(Node* node, Color3 tint) {
-    node->setColor(tint);
-    for (Node* child : node->getChildren()) {
-        child->setColor(tint);
-        for (Node* grandchild : child->getChildren()) grandchild->setColor(tint);
-    }
-}
 
 }  // namespace
 
@@ -275,7 +263,7 @@ void SceneTranscendence::initMainUnitAnimation() {
         m_pMainUnit->m_templateId, m_pMainUnit->m_level, m_pMainUnit->m_strengthenLevel, true, UnitRecord(m_pMainUnit));
     if (m_pUnitNode) {
         m_unitLayer->addChild(m_pUnitNode);
-        m_pUnitNode->setScale(figureScale(character->class_));
+        m_pUnitNode->setScale(growth::figureScale(character->class_));
     }
 
     const Color3 tierColor = TeamUIManager::getTierColor(character->tier);
@@ -373,7 +361,7 @@ Node* SceneTranscendence::getScrollViewContainerLayer() {
                             height - kCell.height * (position / kColumns + 0.5f));
         grid->addChild(toggle);
         if (decks().IsUseUnit(DeckType::Arena, unit->m_uniqueId) || decks().IsUseUnit(party, unit->m_uniqueId))
-            tintTree(toggle, palette::kDimmed);
+            growth::tintTree(toggle, palette::kDimmed);
         if (decks().IsUseUnit(DeckType::Arena, unit->m_uniqueId))
             kit::image(toggle, "ui_nonpack/b_unit_flag_arena.png", {.at = {-18, 20}, .z = 10});
         if (decks().IsUseMultiDeck(unit->m_uniqueId))
@@ -417,7 +405,7 @@ void SceneTranscendence::initTranscendenceButton() {
         kit::label(face, UtilString::getNumberString(cost), {.size = cost >= 1000000 ? 13.0f : 14.0f, .color = color});
     Label* caption = kit::label(face, kTranscend, {.size = 12, .color = color, .fit = 56});
     kit::lineUp({gold, price, caption}, face->getContentCenter(), anchor::kCenter, 4);
-    if (!isMaterialChosen()) tintTree(face, palette::kGreyedOut);
+    if (!isMaterialChosen()) growth::tintTree(face, palette::kGreyedOut);
 }
 
 void SceneTranscendence::initRewardHelpButton() {
