@@ -29,12 +29,6 @@ protected:
         return uniqueId;
     }
 
-    Thing thing(const std::string& uniqueId) {
-        Thing copy;
-        withAccount([&](World& world, Account& account) { copy = found(Inventory(world, account).find(uniqueId)); });
-        return copy;
-    }
-
     bool owns(const std::string& uniqueId) {
         bool owned = false;
         withAccount([&](World& world, Account& account) { owned = Inventory(world, account).find(uniqueId); });

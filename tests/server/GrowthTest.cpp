@@ -35,21 +35,6 @@ protected:
         logIn();
     }
 
-    std::string give(int templateId, int count = 1) {
-        std::string uniqueId;
-        withAccount([&](World& world, Account& account) {
-            Inventory(world, account).grant(templateId, count);
-            uniqueId = account.things.back().uniqueId;
-        });
-        return uniqueId;
-    }
-
-    int countOf(int templateId) {
-        int count = 0;
-        withAccount([&](World& world, Account& account) { count = Inventory(world, account).count(templateId); });
-        return count;
-    }
-
     void setGold(int gold) {
         withAccount([=](World&, Account& account) { account.resources[Resource::Gold] = gold; });
     }

@@ -16,19 +16,6 @@ class ServerHeroGear : public ServerTest {
 protected:
     ServerHeroGear() { logIn(); }
 
-    std::string give(int templateId, int count = 1) {
-        std::string uniqueId;
-        withAccount([&](World& world, Account& account) {
-            Inventory(world, account).grant(templateId, count);
-            uniqueId = account.things.back().uniqueId;
-        });
-        return uniqueId;
-    }
-    Thing thing(const std::string& uniqueId) {
-        Thing copy;
-        withAccount([&](World& world, Account& account) { copy = found(Inventory(world, account).find(uniqueId)); });
-        return copy;
-    }
     bool owns(const std::string& uniqueId) {
         bool found = false;
         withAccount([&](World& world, Account& account) { found = Inventory(world, account).find(uniqueId); });

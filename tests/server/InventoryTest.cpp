@@ -17,26 +17,6 @@ protected:
         logIn();
     }
 
-    void setAmount(Resource resource, int amount) {
-        withAccount([=](World&, Account& account) { account.resources[resource] = amount; });
-    }
-
-    /// Answers the unique id of the last one.
-    std::string give(int templateId, int count = 1) {
-        std::string uniqueId;
-        withAccount([&](World& world, Account& account) {
-            Inventory(world, account).grant(templateId, count);
-            uniqueId = account.things.back().uniqueId;
-        });
-        return uniqueId;
-    }
-
-    int countOf(int templateId) {
-        int count = 0;
-        withAccount([&](World& world, Account& account) { count = Inventory(world, account).count(templateId); });
-        return count;
-    }
-
     Json::Value extend(Command command, bool all) { return send(command, object({{"full_unlock", all}})); }
 
     Json::Value choose(Command command, const std::string& ticket, int series, int member = 0) {

@@ -23,31 +23,6 @@ protected:
         logIn();
     }
 
-    void setAmount(Resource resource, int amount) {
-        withAccount([=](World&, Account& account) { account.resources[resource] = amount; });
-    }
-
-    std::string give(int templateId, int count = 1) {
-        std::string uniqueId;
-        withAccount([&](World& world, Account& account) {
-            Inventory(world, account).grant(templateId, count);
-            uniqueId = account.things.back().uniqueId;
-        });
-        return uniqueId;
-    }
-
-    int countOf(int templateId) {
-        int count = 0;
-        withAccount([&](World& world, Account& account) { count = Inventory(world, account).count(templateId); });
-        return count;
-    }
-
-    Thing thing(const std::string& uniqueId) {
-        Thing copy;
-        withAccount([&](World& world, Account& account) { copy = found(Inventory(world, account).find(uniqueId)); });
-        return copy;
-    }
-
     int unitRoom() {
         int room = 0;
         withAccount([&](World& world, Account& account) { room = Inventory(world, account).unitRoom(); });

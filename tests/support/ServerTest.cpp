@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "server/model/Inventory.h"
+
 namespace server {
 
 ServerTest::ServerTest(const std::map<std::string, std::string>& tables)
@@ -50,6 +52,31 @@ int ServerTest::amountOf(Resource resource) {
     int amount = 0;
     withAccount([&](World&, Account& account) { amount = account.resources[resource]; });
     return amount;
+}
+
+void ServerTest::setAmount(Resource resource, int amount) {
+    withAccount([=](World&, Account& account) { account.resources[resource] = amount; });
+}
+
+std::string ServerTest::give(int templateId, int count) {
+    std::string uniqueId;
+    withAccount([&](World& world, Account& account) {
+        Inventory(world, account).grant(templateId, count);
+        uniqueId = account.things.back().uniqueId;
+    });
+    return uniqueId;
+}
+
+int ServerTest::countOf(int templateId) {
+    int count = 0;
+    withAccount([&](World& world, Account& account) { count = Inventory(world, account).count(templateId); });
+    return count;
+}
+
+Thing ServerTest::thing(const std::string& uniqueId) {
+    Thing copy;
+    withAccount([&](World& world, Account& account) { copy = found(Inventory(world, account).find(uniqueId)); });
+    return copy;
 }
 
 }  // namespace server

@@ -10,6 +10,7 @@
 
 #include "server/Call.h"
 #include "server/Service.h"
+#include "server/model/Account.h"
 
 namespace server {
 
@@ -29,6 +30,12 @@ protected:
     // Astrid's
     void withAccount(const std::function<void(World&, Account&)>& change);
     int amountOf(Resource resource);
+    void setAmount(Resource resource, int amount);
+    /// Answers the unique id of the last one granted.
+    std::string give(int templateId, int count = 1);
+    int countOf(int templateId);
+    /// A copy of the owned thing.
+    Thing thing(const std::string& uniqueId);
 
     std::filesystem::path m_folder;
     Millis m_now = 1'800'000'000'000;

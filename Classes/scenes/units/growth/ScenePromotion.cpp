@@ -30,6 +30,7 @@
 #include "rig/SkeletonDataResourceManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/growth/GrowthLooks.h"
+#include "scenes/units/growth/TakeOffAll.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/ItemTemplate.h"
 #include "templates/TemplateManager.h"
@@ -603,18 +604,7 @@ void ScenePromotion::requestUnequip() {
         m_pendingUnequip = {};
         return;
     }
-    Json::Value items(Json::arrayValue);
-    for (const ItemDataItem& item : material->m_items) {
-        if (item.m_templateId != 0 && tables().findItemTemplate(item.m_templateId)) items.append(item.m_uniqueId);
-    }
-    if (!kit::checkRoomForItems(static_cast<int>(items.size()))) {
-        m_pendingUnequip = {};
-        return;
-    }
-    Json::Value data;
-    data["item_uuid"] = items;
-    data["unit_uuid"] = material->m_uniqueId;
-    NetworkManager::sharedNetworkManager()->requestItemDataOffAllEquip(data);
+    if (!growth::requestTakeOffAll(*material)) m_pendingUnequip = {};
 }
 
 void ScenePromotion::requestOffAllEquipItem() {
