@@ -386,9 +386,11 @@ TEST_F(ServicesJourney, AnAnswerThatFindsTheTitleGoneIsDropped) {
     const Player player = launch();
     player.waitFor(PopupType::WebTerms);
     engine::settings::set("update_check_url", service.url("/late?"));
-    consent(player);
-    player.waitUntil([&] { return arrived.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    player.goTo(kBlankScene);
+    player.whileNetworkHangs([&] {
+        consent(player);
+        player.waitUntil([&] { return arrived.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        player.goTo(kBlankScene);
+    });
     released.set_value();
     player.settle();
     EXPECT_EQ(player.scene(), kBlankScene);

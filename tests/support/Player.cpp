@@ -67,7 +67,7 @@ bool isOnOpeningPopup(const Node& node) {
 
 // The clock stands still for as long as other threads work, so that a busy machine changes nothing.
 void Player::passFrame() const {
-    if (!waitForNetwork(kRealPatience)) throw JourneyStopped("the network does not answer");
+    if (!m_networkMayHang && !waitForNetwork(kRealPatience)) throw JourneyStopped("the network does not answer");
     awaitTextures();
     clock::advanceByHand(kFrame * 1000.0);
     Director::get().advance(kFrame);
@@ -80,7 +80,7 @@ void Player::wait(float seconds) const {
 
 void Player::settle() const {
     wait(kSettleSeconds);
-    waitUntil([] { return !isNetworkBusy() && !SceneBase::isFading(); }, "the screen to settle");
+    waitUntil([this] { return (m_networkMayHang || !isNetworkBusy()) && !SceneBase::isFading(); }, "the screen to settle");
 }
 
 void Player::waitUntil(const std::function<bool()>& done, std::string_view what, float patience) const {
@@ -214,6 +214,17 @@ std::string Player::describeScreen() const {
     std::string description = fmt::format("scene {}", static_cast<int>(scene()));
     for (const PopupType type : popups()) description += fmt::format(", popup {}", static_cast<int>(type));
     return fmt::format("{}\ntexts: {}", description, fmt::join(sight::texts(), " | "));
+}
+
+void Player::whileNetworkHangs(const std::function<void()>& steps) const {
+    m_networkMayHang = true;
+    try {
+        steps();
+    } catch (...) {
+        m_networkMayHang = false;
+        throw;
+    }
+    m_networkMayHang = false;
 }
 
 void Player::goTo(SceneType type) const {

@@ -63,6 +63,12 @@ public:
     void goTo(SceneType type) const;
     void open(PopupType type) const;
 
+    /// Runs the steps with the clock going on while a reply is held back, so that the screen can move on before the
+    /// reply comes. The clock otherwise stands still for as long as a request is out.
+    void whileNetworkHangs(const std::function<void()>& steps) const;
+
 private:
     void passFrame() const;
+
+    mutable bool m_networkMayHang = false;
 };
