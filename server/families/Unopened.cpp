@@ -1,4 +1,4 @@
-// What the lobbies ask of modes whose own rules are not written yet: the temple's floors and the siege's defence decks.
+// What the lobbies ask of modes whose own rules are not written yet: the temple's floors.
 // Each answers as for a player who has nothing there, so that the screens that ask on their way in go on; the families
 // of those modes take these commands over.
 #include "server/Call.h"
@@ -19,12 +19,7 @@ void sendTempleFloors(Call& call) {
     call.reply["sanctuary_info"] = floors;
 }
 
-void sendNoDefenceDecks(Call& call) {
-    call.reply["defense_unit_data"] = array();
-}
-
-const Enrolment kUnopened({.rules = {{Command::TempleInfo, sendTempleFloors},
-                                     {Command::WarfareGetDecksInfo, sendNoDefenceDecks}}});
+const Enrolment kUnopened({.rules = {{Command::TempleInfo, sendTempleFloors}}});
 
 }  // namespace
 }  // namespace server

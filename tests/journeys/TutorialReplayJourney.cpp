@@ -15,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
+#include "server/families/Siege.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/GlobalTemplate.h"
@@ -73,9 +74,17 @@ TEST_F(TutorialReplayJourney, ASiegeReplaysExactlyAtAnotherSpeed) {
     DeckManager::sharedDeckManager()->AddOrderDeck(
         DeckType::SiegeAttack,
         UnitDeckData::of(warrior->m_uniqueId, *templates().findCharacterTemplate(warrior->m_templateId)));
-    MultiGameManager::sharedInstance()->setEnemyInfo(
-        UtilJson::str2json(R"({"uuid": "bjorn", "name": "Bjorn", "level": 5,
-            "defense_unit_data": [{"tower_id": 131202001, "level": 1}, {"tower_id": 131201001, "level": 1}]})"));
+    // Bjorn has been matched, and the siege has started on the server.
+    server().addAccount({.name = "Bjorn", .level = 5});
+    std::string bjorn;
+    server().service().edit([&](server::World& world) { bjorn = world.findAccountByName("Bjorn")->uuid; });
+    server().edit([&](server::World&, server::Account& account) { server::siegeOf(account)["opponent"] = bjorn; });
+    Json::Value defender = UtilJson::str2json(R"({"name": "Bjorn", "level": 5,
+            "defense_unit_data": [{"tower_id": 131202001, "level": 1}, {"tower_id": 131201001, "level": 1}]})");
+    defender["uuid"] = bjorn;
+    MultiGameManager::sharedInstance()->setEnemyInfo(defender);
+    NetworkManager::sharedNetworkManager()->requestWarfareStart();
+    player.settle();
     game().startMultiGame(templates().findStageTemplate(templates().globals().m_multiRewardValue));
     player.waitFor(SceneType::Game);
 
@@ -93,7 +102,7 @@ TEST_F(TutorialReplayJourney, ASiegeReplaysExactlyAtAnotherSpeed) {
     ASSERT_NE(fought.begin()->second, fought.rbegin()->second);
 
     player.goTo(kBlankScene);
-    NetworkManager::sharedNetworkManager()->requestWarfareResult(false, "bjorn");
+    NetworkManager::sharedNetworkManager()->requestWarfareResult(false, bjorn);
     player.settle();
     ReplayManager::sharedInstance()->setPlayData({});
     NetworkManager::sharedNetworkManager()->requestReplayData(server().account().uuid + "-1");

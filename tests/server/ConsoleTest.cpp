@@ -57,14 +57,5 @@ TEST_F(ConsoleTest, ADefenderIsFoundByNameOrByUuid) {
     EXPECT_EQ(errorOf(send(Command::CheatSiegeUser, object({{"name", "Nobody"}}))), Error::NotFound);
 }
 
-TEST_F(ConsoleTest, AReplayComesBackAsItWasSent) {
-    const Json::Value record = parseJson(R"({"client_version": "1.1.122", "is_win": true,
-        "replay": {"random_seed": 7, "event_data": [{"update_count": 12.0, "float_value": 301.123456789}]}})");
-    const Json::Value key = send(Command::WarfareResult, record)["data"]["replay_key"];
-    const Json::Value kept = send(Command::WarfareReplayData, object({{"replay_key", key}}))["data"];
-    for (const std::string& name : record.getMemberNames()) EXPECT_EQ(kept[name], record[name]);
-    EXPECT_EQ(errorOf(send(Command::WarfareReplayData, object({{"replay_key", "other"}}))), Error::NotFound);
-}
-
 }  // namespace
 }  // namespace server

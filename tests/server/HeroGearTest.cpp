@@ -112,9 +112,5 @@ TEST_F(ServerHeroGear, ADraughtStartsItsBoostAndASecondOneLengthensIt) {
     EXPECT_EQ(errorOf(send(Command::UseBuffItem, object({{"item_uuid", give(kAle)}}))), Error::NotFound);
 }
 
-TEST_F(ServerHeroGear, ThereAreNoSiegeDefenceDecksToTell) {
-    EXPECT_EQ(send(Command::WarfareGetDecksInfo)["data"]["defense_unit_data"], array());
-}
-
 }  // namespace
 }  // namespace server
