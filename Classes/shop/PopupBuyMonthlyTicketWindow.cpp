@@ -51,7 +51,9 @@ void PopupBuyMonthlyTicketWindow::initWindow() {
     kit::label(m_layer, kTicket, {.at = {0, 250}, .size = 15});
     const ShopTemplate* row = storedRow();
     if (!row) return;
-    kit::label(m_layer, formatPattern("%d%s X %s", row->count_2, formatText(kDiamonds), formatText(kDays, kTicketDays)),
+    // The number runs straight into the word, which is also the store tab's caption and so brings no space of its own.
+    const std::string diamonds = " " + formatText(kDiamonds);
+    kit::label(m_layer, formatPattern("%d%s X %s", row->count_2, diamonds, formatText(kDays, kTicketDays)),
                {.at = {0, 180}, .size = 9});
     kit::label(m_layer, formatText(kDaily, row->count_2),
                {.at = {0, 160}, .size = 9, .color = ResourceManager::getResourceValueColor(row->gain_type)});

@@ -429,7 +429,14 @@ void PopupMagicShopWindow::updateRemainTime() {
         shop().onRefreshDue();
         return;
     }
-    m_remainTime->setText(formatPattern("%s %s", formatText(kTimeLeft), UtilString::getRestTime(left, false)));
+    m_remainTime->setText(remainTimeText(left));
+}
+
+std::string PopupMagicShopWindow::remainTimeText(double left) {
+    // The caption brings a space of its own for the screens that run the time straight after it; one is enough here.
+    std::string caption = formatText(kTimeLeft);
+    while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+    return formatPattern("%s %s", caption, UtilString::getRestTime(left, false));
 }
 
 void PopupMagicShopWindow::updateRefreshLabels() {

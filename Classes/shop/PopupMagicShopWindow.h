@@ -3,6 +3,7 @@
 // the shop's time runs out. The VIP magic shop is its twin and changes only what this class leaves to it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -76,6 +77,8 @@ protected:
     void buildList();
     /// Where place i of the list stands, two to a column, top first.
     static engine::Vec2 placeAt(int index, float x);
+    /// What the countdown to the next wares reads, `left` milliseconds before them.
+    static std::string remainTimeText(double left);
     void onBuy(int index);
     void onBought();
     void updateRefreshLabels();

@@ -174,7 +174,8 @@ void PopupSpecialSaleShop::showPremium() {
     const ShopTemplate* row = premium ? tables().findShopTemplate(premium->shop_id) : nullptr;
     if (premium && row) {
         kit::image(layer, kit::uiFile(premium->frame_image), {0, 152});
-        wideBuyButton(layer, package_look::priceOf(*row), [this, id = premium->id] { onBuyPackage(id, false); });
+        wideBuyButton(layer, package_look::priceOf(*row), [this, id = premium->id] { onBuyPackage(id, false); })
+            ->setTag(premium->id);
         return;
     }
     if (const PackageTemplate* first = packages().getPremiumPackageByGrade(0)) {
@@ -221,7 +222,8 @@ void PopupSpecialSaleShop::showRecommended() {
     m_list->setContainerSize({width, kListSize.height});
 
     if (m_ptRecommendOffset == Vec2{1, 1}) {
-        const float first = firstOnSale < 0 ? static_cast<float>(shown.size()) : static_cast<float>(firstOnSale);
+        // With every package sold out the list starts at its beginning.
+        const float first = firstOnSale < 0 ? 0.0f : static_cast<float>(firstOnSale);
         m_ptRecommendOffset = {std::min(std::max(-kCellGap * first, kListSize.width - width), 0.0f), 0};
     }
     m_list->setContentOffset(m_ptRecommendOffset, false);

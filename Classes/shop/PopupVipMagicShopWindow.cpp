@@ -6,9 +6,7 @@
 #include "data/player/ResourceManager.h"
 #include "data/shop/MagicShop.h"
 #include "data/shop/VipDataManager.h"
-#include "foundation/Text.h"
 #include "foundation/Util.h"
-#include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
@@ -27,7 +25,6 @@ constexpr TextId kTitle{710000115};
 constexpr TextId kNoRefreshesLeft{7625};
 constexpr TextId kAskRefresh{7648};
 constexpr TextId kVipLevelRose{710000062};
-constexpr TextId kTimeLeft{8006};
 
 constexpr int kPlaces = 10;
 constexpr float kColumn = 168;
@@ -128,6 +125,6 @@ void PopupVipMagicShopWindow::updateRemainTime() {
     if (left < 0) {
         shop().onRefreshDue();
     } else {
-        m_remainTime->setText(formatPattern("%s %s", formatText(kTimeLeft), UtilString::getRestTime(left, false)));
+        m_remainTime->setText(remainTimeText(left));
     }
 }

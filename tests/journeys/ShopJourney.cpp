@@ -310,6 +310,7 @@ TEST_F(ShopJourney, AConfirmedPackListsItsFirstPurchaseBonusAndTheTicketItsDays)
     PopupManager::sharedPopupManager()->setBuyItemShopID(kMonthlyTicketRow);
     player.open(PopupType::BuyMonthlyTicket);
     EXPECT_TRUE(player.sees(kTicketDescription));
+    EXPECT_TRUE(player.reads("10 Diamonds X 30d"));
     saveScreenshot("shop-confirm-ticket");
     player.tap(kCancel);
     EXPECT_EQ(PopupManager::sharedPopupManager()->getBuyItemShopID(), kMonthlyTicketRow);

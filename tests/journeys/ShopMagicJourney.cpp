@@ -81,7 +81,7 @@ protected:
 TEST_F(ShopMagicJourney, ASlotIsBoughtOnceAndTheWaresCanBeRefreshedForDiamonds) {
     const Player player = inTheShop();
     saveScreenshot("magic-shop");
-    EXPECT_TRUE(player.reads("4h 59m left"));
+    EXPECT_TRUE(player.reads("Timer: 4h 59m left"));
     player.tap(kSword);
     player.waitFor(PopupType::BuyMagicShopItem);
     saveScreenshot("magic-shop-buy-item");
@@ -196,6 +196,7 @@ TEST_F(ShopMagicJourney, TheVipShopShowsItsEmptyPlacesAndItsOwnTitle) {
     EXPECT_EQ(static_cast<int>(vipShop->getList()->getContainer()->getChildren().size()), 10);
     EXPECT_TRUE(player.sees(Picture{"vipshop_list_bg_default.png"}));
     EXPECT_EQ(server().requests(Command::ShopMagicInfo).back()["data"]["shop_type"].asInt(), 2000);
+    EXPECT_TRUE(player.reads("Timer: 5h 59m left"));
     saveScreenshot("vip-magic-shop");
 }
 
