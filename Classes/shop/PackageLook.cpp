@@ -7,12 +7,16 @@
 #include "data/shop/PackageManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Settings.h"
+#include "foundation/SoundManager.h"
 #include "foundation/Text.h"
+#include "net/platform/PlatformManager.h"
 #include "net/platform/PurchaseManager.h"
 #include "templates/ShopTemplate.h"
 #include "templates/shop/PackageTemplate.h"
 #include "ui/kit/Button.h"
+#include "ui/SceneManager.h"
 #include "ui/kit/Image.h"
+#include "ui/kit/Prompts.h"
 
 using namespace engine;
 
@@ -26,6 +30,7 @@ constexpr TextId kNoLimit{7665};
 constexpr TextId kPurchase{608};
 constexpr TextId kPolicy{7659};
 constexpr TextId kPolicyNote{7661};
+constexpr TextId kGuestWarning{5080};
 
 /// The lines of a text, or its words.
 std::vector<std::string> split(const std::string& text, char by) {
@@ -107,6 +112,19 @@ void titleMark(Node* parent, const char* mark, TextId text) {
 
 void startPurchase(int productId) {
     PurchaseManager::sharedPurchaseManager()->requestInappPurchaseReady(productId);
+}
+
+void choosePackage(int packageId, const std::function<void()>& buy) {
+    PackageManager::sharedPackageManager()->setSelectedPackageItemID(packageId);
+    // The warning's OK comes back as a refresh code, on which the sale buys.
+    if (PlatformManager::getInstance()->isOnlyGuestUser()) return kit::ask(PopupType::AskGuestPurchase, kGuestWarning);
+    buy();
+}
+
+void celebratePurchase(PopupType complete) {
+    SoundManager::getInstance()->playEffect(SoundId::BuyResource);
+    kit::open(complete);
+    SceneManager::sharedSceneManager()->UpdateBadge();
 }
 
 }  // namespace package_look

@@ -2,9 +2,11 @@
 // buy limit, the price on a buy button, the refund-policy button, and the start of a purchase with real money.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "foundation/vocabulary/PopupType.h"
 #include "foundation/vocabulary/TextId.h"
 
 struct PackageTemplate;
@@ -32,5 +34,11 @@ void titleMark(engine::Node* parent, const char* mark, TextId text);
 
 /// Asks the store to sell that product, the shop row of the ticket or a package's id.
 void startPurchase(int productId);
+
+/// Makes the package the one to buy, and buys it: at once, or once a guest has agreed to buy without a linked account.
+void choosePackage(int packageId, const std::function<void()>& buy);
+
+/// A purchase's goods are on record: its sound, the popup that tells of it, and the badges that it changes.
+void celebratePurchase(PopupType complete);
 
 }  // namespace package_look

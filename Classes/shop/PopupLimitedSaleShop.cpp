@@ -3,9 +3,7 @@
 #include "data/marks/NewObjectManager.h"
 #include "data/shop/PackageManager.h"
 #include "engine/core/Director.h"
-#include "foundation/SoundManager.h"
 #include "net/NetworkManager.h"
-#include "net/platform/PlatformManager.h"
 #include "shop/PackageLook.h"
 #include "templates/ShopTemplate.h"
 #include "templates/TemplateManager.h"
@@ -14,7 +12,6 @@
 #include "ui/SceneManager.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
-#include "ui/kit/Prompts.h"
 
 using namespace engine;
 
@@ -24,7 +21,6 @@ const PopupRow<PopupLimitedSaleShop> kRow{PopupType::LimitedSaleShop};
 
 constexpr TextId kMark{7655};
 constexpr TextId kHeading{7656};
-constexpr TextId kGuestWarning{5080};
 
 constexpr int kSideMenuGroup = 2;
 constexpr int kLimitedSaleButton = 7;
@@ -85,9 +81,7 @@ void PopupLimitedSaleShop::showOffer() {
 
 void PopupLimitedSaleShop::onBuy(int packageId) {
     if (!packages().findPackageTemplate(packageId)) return;
-    packages().setSelectedPackageItemID(packageId);
-    if (PlatformManager::getInstance()->isOnlyGuestUser()) return kit::ask(PopupType::AskGuestPurchase, kGuestWarning);
-    buy();
+    package_look::choosePackage(packageId, [this] { buy(); });
 }
 
 void PopupLimitedSaleShop::buy() {
@@ -104,10 +98,7 @@ void PopupLimitedSaleShop::refreshPopup(RefreshCode code, RefreshData*) {
         case RefreshCode::PurchaseFailed: return enableWindow();
         case RefreshCode::PackageInfo:
             showOffer();
-            SoundManager::getInstance()->playEffect(SoundId::BuyResource);
-            kit::open(PopupType::PackageBought);
-            SceneManager::sharedSceneManager()->UpdateBadge();
-            return;
+            return package_look::celebratePurchase(PopupType::PackageBought);
         case RefreshCode::GuestPurchaseConfirmed: return buy();
         default: return;
     }

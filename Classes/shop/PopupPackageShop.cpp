@@ -5,16 +5,13 @@
 #include "data/shop/PackageManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "foundation/SoundManager.h"
 #include "foundation/Text.h"
 #include "net/NetworkManager.h"
-#include "net/platform/PlatformManager.h"
 #include "shop/PackageLook.h"
 #include "templates/ShopTemplate.h"
 #include "templates/TemplateManager.h"
 #include "templates/shop/PackageTemplate.h"
 #include "ui/PopupTable.h"
-#include "ui/SceneManager.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Prompts.h"
@@ -32,7 +29,6 @@ constexpr TextId kByMail{7657};
 constexpr TextId kTerms{7662};
 constexpr TextId kBuyNow{7660};
 constexpr TextId kAlreadySold{7627};
-constexpr TextId kGuestWarning{5080};
 
 constexpr float kHelpSeconds = 2;
 constexpr float kHelpFade = 1;
@@ -114,9 +110,7 @@ void PopupPackageShop::showPackage() {
 void PopupPackageShop::onBuy(int packageId) {
     if (!packages().findPackageTemplate(packageId)) return;
     if (m_bSoldOut) return kit::showMessage(kAlreadySold);
-    packages().setSelectedPackageItemID(packageId);
-    if (PlatformManager::getInstance()->isOnlyGuestUser()) return kit::ask(PopupType::AskGuestPurchase, kGuestWarning);
-    buy();
+    package_look::choosePackage(packageId, [this] { buy(); });
 }
 
 void PopupPackageShop::buy() {
@@ -130,10 +124,7 @@ void PopupPackageShop::refreshPopup(RefreshCode code, RefreshData*) {
         case RefreshCode::PurchaseFailed: return enableWindow();
         case RefreshCode::PackageInfo:
             showPackage();
-            SoundManager::getInstance()->playEffect(SoundId::BuyResource);
-            kit::open(PopupType::PackageBought);
-            SceneManager::sharedSceneManager()->UpdateBadge();
-            return;
+            return package_look::celebratePurchase(PopupType::PackageBought);
         case RefreshCode::GuestPurchaseConfirmed: return buy();
         default: return;
     }

@@ -7,7 +7,6 @@
 #include "data/shop/PackageManager.h"
 #include "data/shop/ShopItemDataManager.h"
 #include "engine/core/Director.h"
-#include "foundation/SoundManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
@@ -250,9 +249,7 @@ void PopupSpecialSaleShop::onBuyPackage(int packageId, bool recommended) {
         const auto sold = m_mapRecommendSoldOut.find(packageId);
         if (sold == m_mapRecommendSoldOut.end() || sold->second) return kit::showMessage(kAlreadySold);
     }
-    packages().setSelectedPackageItemID(packageId);
-    if (isGuest()) return kit::ask(PopupType::AskGuestPurchase, kGuestWarning);
-    buy();
+    package_look::choosePackage(packageId, [this] { buy(); });
 }
 
 void PopupSpecialSaleShop::buy() {
@@ -272,17 +269,10 @@ void PopupSpecialSaleShop::refreshPopup(RefreshCode code, RefreshData*) {
         case RefreshCode::PurchaseFailed: return enableWindow();
         case RefreshCode::PackageInfo:
             refreshTab();
-            SoundManager::getInstance()->playEffect(SoundId::BuyResource);
-            if (m_nCurTab == kMonthlyTicket) {
-                if (SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene()) {
-                    scene->createBuffIcon(kBuffIconZ);
-                }
-                kit::open(PopupType::MonthlyTicketBought);
-            } else {
-                kit::open(PopupType::PackageBought);
-            }
-            SceneManager::sharedSceneManager()->UpdateBadge();
-            return;
+            if (m_nCurTab != kMonthlyTicket) return package_look::celebratePurchase(PopupType::PackageBought);
+            // A running ticket shows among the scene's buff icons.
+            if (SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene()) scene->createBuffIcon(kBuffIconZ);
+            return package_look::celebratePurchase(PopupType::MonthlyTicketBought);
         case RefreshCode::GuestMonthlyTicketConfirmed:
         case RefreshCode::GuestPurchaseConfirmed: return buy();
         default: return;
