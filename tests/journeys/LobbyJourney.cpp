@@ -63,7 +63,7 @@ protected:
         return search(*SceneManager::sharedSceneManager()->getCurrentScene());
     }
 
-    /// A player past the village's opening stage who has seen the beginner's adventure, whose popup is not built.
+    /// A player past the village's opening stage who has seen the beginner's adventure.
     Player logInPastTheCave() {
         const Player player = logIn({.level = 8, .stage = 8, .things = kTeam});
         AdventureDataManager::sharedAdventureDataManager()->setFirstEnterScene(false);
@@ -257,10 +257,7 @@ TEST_F(LobbyJourney, TheVillageShowsItselfThenItsNoticeAndTheLevelUpBeforeItTake
 }
 
 TEST_F(LobbyJourney, AnOpenSmithyLeadsToTheForge) {
-    allowUnbuilt("PopupTable::create");  // The adventure.
-    allowUnbuilt("SceneTable::");        // The forge.
-    // The adventure's intro, which the player has not seen, cannot open yet.
-    expectInLog("no row for popup type 179");
+    allowUnbuilt("SceneTable::");  // The forge.
     GameManager::sharedGameManager()->setMainLobbyVillageScrollOffset(-773);
     const Player player = logIn({.level = 14, .stage = 13, .things = kTeam});
     GameManager::sharedGameManager()->setFirstMainLobbyVillage(false);
@@ -273,11 +270,9 @@ TEST_F(LobbyJourney, AnOpenSmithyLeadsToTheForge) {
     player.waitFor(SceneType::Forge);
 }
 
-// Once its stage is reached, the beginner's adventure opens by itself in either lobby. While its popup cannot be
-// made, the lobby goes on and takes taps all the same.
-TEST_F(LobbyJourney, TheAdventureIntroThatCannotOpenLeavesTheLobbyTakingTaps) {
-    allowUnbuilt("PopupTable::create");  // The adventure.
-    expectInLog("no row for popup type 179");
+// Once its stage is reached, the beginner's adventure opens by itself in either lobby, and once it is closed the lobby
+// takes taps again.
+TEST_F(LobbyJourney, TheAdventureOpensByItselfInEitherLobby) {
     constexpr int kAdventureOpens = 7;
     const Player player = logIn({.level = 8, .stage = kAdventureOpens, .things = kTeam});
     ASSERT_EQ(templates().globals().m_sceneEnterOpenStage, kAdventureOpens);

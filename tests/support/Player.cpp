@@ -171,7 +171,12 @@ void Player::passAnnouncements() const {
     for (int second = 0; second < kMostSeconds; ++second) {
         wait(1);
         skipDialogues();
-        if (!popups().empty()) {
+        if (!popups().empty() && popups().back() == PopupType::AdventureAlarm) {
+            // The adventure's introduction and its guide take no back key: their one button leads on to the board.
+            for (const TextId button : {TextId{720000810}, TextId{720000383}}) {
+                if (sees(button)) tap(button);
+            }
+        } else if (!popups().empty()) {
             pressBack();
         } else if (SceneManager::sharedSceneManager()->getCurrentScene()->acceptsTaps()) {
             return;

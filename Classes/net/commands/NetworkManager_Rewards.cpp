@@ -6,12 +6,16 @@
 #include "data/rewards/AdventureDataManager.h"
 #include "data/rewards/IntegratedRewardDataManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
+#include "engine/core/Notifications.h"
+#include "foundation/CookieManager.h"
 #include "foundation/UtilJson.h"
 #include "foundation/vocabulary/SoundId.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/commands/SharedSteps.h"
 #include "net/protocol/ReplyTable.h"
 #include "scenes/lobby/village/SceneMainLobbyVillage.h"
+#include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 #include "ui/kit/Prompts.h"
 
@@ -150,6 +154,9 @@ void responseAdventureReward(const Json::Value& reply) {
     adventure().responseAdventureDataInfo(dataOf(reply), false);
     if (adventure().isFinishReward()) adventure().setFinishEffect(true);
     scenes().UpdateBadge();
+    const bool acquireShown = CookieManager::sharedCookieManager()->getGachaResultInfoCount() > 0 ||
+                              PopupManager::sharedPopupManager()->isOpenPopup(PopupType::Acquire);
+    engine::notifications::post(kAdventureRewarded, acquireShown);
 }
 
 void responseBonusResource(const Json::Value& reply) {
