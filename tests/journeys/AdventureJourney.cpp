@@ -1,5 +1,10 @@
 // The beginner adventure's goal board and its guide, and the advice book.
+#include "battle/hud/GameUILayer.h"
+#include "battle/session/GameManager.h"
+#include "data/player/GameDataManager.h"
 #include "data/rewards/AdventureDataManager.h"
+#include "data/stage/StageManager.h"
+#include "foundation/UtilGame.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
 #include "net/NetworkManager.h"
@@ -7,8 +12,11 @@
 #include "popups/rewards/PopupAdventureWindow.h"
 #include "popups/stages/PopupAdviceWindow.h"
 #include "support/Journey.h"
+#include "templates/StageTemplate.h"
+#include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
+#include "ui/guidance/AdviceButtons.h"
 
 namespace {
 
@@ -31,6 +39,8 @@ const Picture kLocked{"adventure_locked.png"};
 const Picture kNextPage{"stageinfo_stagenavi_prev_normal.png"};
 
 constexpr int kSteps = 20;
+constexpr int kArcher = 110103011;
+constexpr int kClearedStage = 5;
 constexpr int kFirstStepDiamonds = 20;
 
 AdventureDataManager& adventure() {
@@ -290,6 +300,28 @@ TEST_F(AdventureJourney, TheAdviceBookWithoutAStoredPageOpensOnItsCover) {
     saveScreenshot("advice-cover");
     player.tap(kClose);
     EXPECT_TRUE(player.popups().empty());
+}
+
+// Read in the middle of a battle, the book stops the battle once it has slid in; the battle's own pause takes over.
+TEST_F(AdventureJourney, TheAdviceBookPausesARunningBattle) {
+    const Player player = logIn({.stage = kClearedStage + 1, .diamonds = 100, .things = {kArcher}});
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    StageTemplate stage = *TemplateManager::sharedTemplateManager()->findStageTemplateByStage(kClearedStage);
+    StageManager::getInstance()->initStage(&stage);
+    NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kClearedStage, false);
+    player.waitFor(SceneType::Game);
+    player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
+
+    openAdviceBook(940010201, true);
+    player.waitFor(PopupType::Advice);
+    player.waitUntil([] { return GameManager::sharedGameManager()->getGameState() == GameState::Pause; },
+                     "the battle to pause");
+    EXPECT_EQ(book()->getSelectedTopic(), 1);
+    EXPECT_EQ(book()->getSelectedSubtopic(), 2);
+    EXPECT_TRUE(book()->isEnable());
+    saveScreenshot("advice-book-in-battle");
+    player.tap(kClose);
+    EXPECT_FALSE(player.sees(PopupType::Advice));
 }
 
 }  // namespace

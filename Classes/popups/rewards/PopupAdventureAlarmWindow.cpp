@@ -37,7 +37,10 @@ AdventureDataManager& adventure() {
 }  // namespace
 
 PopupAdventureAlarmWindow::PopupAdventureAlarmWindow() {
-    setActionType(CookieManager::sharedCookieManager()->getAdventureStart() ? OpenAction::Scale : OpenAction::None);
+    const bool introduction = CookieManager::sharedCookieManager()->getAdventureStart();
+    setActionType(introduction ? OpenAction::Scale : OpenAction::None);
+    // The guide only leans in from the edge; the screen behind stays in sight.
+    setBlackLayer(introduction);
 }
 
 PopupAdventureAlarmWindow::~PopupAdventureAlarmWindow() = default;
@@ -89,7 +92,6 @@ void PopupAdventureAlarmWindow::initIntroduction() {
 }
 
 void PopupAdventureAlarmWindow::initBalloon() {
-    const Size window = Director::get().getWinSize();
     m_layer = kit::screenGroup(this);
     m_layer->setPositionX(m_layer->getPositionX() - kSlideDistance);
     m_guide = kit::skeleton(m_layer, "guide_happy", {.animation = "loop", .loop = true, .at = {85, 204}});
@@ -103,7 +105,6 @@ void PopupAdventureAlarmWindow::initBalloon() {
     m_layer->runAction(act::sequence(
         act::spawn(act::fadeIn(kSlideSeconds), act::moveBy(kSlideSeconds, {kSlideDistance, 0})),
         act::call([this] { onAdventureAlramMoveEnd(); })));
-    (void)window;
 }
 
 void PopupAdventureAlarmWindow::onAdventureAlramMoveEnd() {
