@@ -11,6 +11,7 @@
 #include "popups/rewards/PopupAdventureAlarmWindow.h"
 #include "popups/rewards/PopupAdventureWindow.h"
 #include "popups/stages/PopupAdviceWindow.h"
+#include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
 #include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
@@ -137,6 +138,44 @@ TEST_F(AdventureJourney, TheCurrentStepsGoButtonLeadsToWhereItIsDone) {
     EXPECT_FALSE(player.sees(PopupType::Adventure));
 }
 
+/// Where a step's go button leads: a screen, or a popup over the one the player is on.
+struct Destination {
+    int grade;
+    SceneType scene = kBlankScene;
+    PopupType popup = PopupType::None;
+    int inventoryMenu = -1;
+    int level = 20;
+};
+
+class AdventureJourneyGoing : public AdventureJourney, public testing::WithParamInterface<Destination> {};
+
+INSTANTIATE_TEST_SUITE_P(Steps, AdventureJourneyGoing,
+                         testing::Values(Destination{.grade = 1, .scene = SceneType::Shop},
+                                         Destination{.grade = 2, .scene = SceneType::Inventory, .inventoryMenu = 0},
+                                         Destination{.grade = 3, .scene = SceneType::Inventory, .inventoryMenu = 1},
+                                         Destination{.grade = 4, .scene = SceneType::TeamSettingTank},
+                                         Destination{.grade = 5, .popup = PopupType::IntegratedReward},
+                                         Destination{.grade = 6, .scene = SceneType::AltarOfHeros},
+                                         Destination{.grade = 7, .scene = SceneType::Forge},
+                                         Destination{.grade = 8, .scene = SceneType::MainLobbyVillage, .level = 4},
+                                         Destination{.grade = 9, .popup = PopupType::MagicShop}));
+
+TEST_P(AdventureJourneyGoing, TheGoButtonOpensWhatTheStepAsksFor) {
+    const Destination& to = GetParam();
+    const Player player = openBoard(onStep(to.grade, false, {.level = to.level, .stage = 30, .things = {kArcher}}));
+    player.tap(kGo);
+    EXPECT_FALSE(player.sees(PopupType::Adventure));
+    if (to.inventoryMenu >= 0) {
+        EXPECT_EQ(TeamUIManager::sharedTeamUIManager()->getInventorySelectedMenu(), to.inventoryMenu);
+    }
+    if (to.popup != PopupType::None) {
+        player.waitFor(to.popup);
+        EXPECT_EQ(player.scene(), kBlankScene);
+    } else {
+        player.waitFor(to.scene);
+    }
+}
+
 TEST_F(AdventureJourney, ADoneStepPaysItsRewardOnceAndTheNextOneBreaksOpen) {
     const Player player = openBoard(onStep(0, true));
     EXPECT_TRUE(player.sees(kReceive));
@@ -185,6 +224,20 @@ TEST_F(AdventureJourney, ARefusedRewardShowsItsErrorAndLeavesTheStepToReceive) {
     EXPECT_EQ(adventure().getCurAdventureIndex(), 0);
     player.tap(kClose);
     EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(AdventureJourney, AHeroThatDoesNotFitTheBarracksIsNotAskedFor) {
+    constexpr int kHeroStep = 8;
+    Seed full{.level = 8};
+    full.more = [](server::World& world, server::Account& account) {
+        server::Inventory inventory(world, account);
+        while (inventory.unitRoom() > 0) inventory.grant(kArcher);
+    };
+    const Player player = openBoard(onStep(kHeroStep, true, full));
+    player.tap(kReceive);
+    EXPECT_TRUE(player.sees(PopupType::AskExtendUnitInventory) || player.sees(PopupType::Message));
+    EXPECT_TRUE(server().requests(Command::AdventureReward).empty());
+    EXPECT_EQ(adventure().getCurAdventureIndex(), kHeroStep);
 }
 
 TEST_F(AdventureJourney, TheGoButtonFirstAsksForTheLevelAndTheStageTheStepNeeds) {
