@@ -76,3 +76,29 @@ void OtherUserCommunityManager::disablePopupForGameResult() {
 void OtherUserCommunityManager::goVisitCommandCenter() {
     NOT_BUILT_YET();
 }
+
+void OtherUserCommunityManager::setPopupTouchPos(engine::Vec2, PopupType) {
+    NOT_BUILT_YET();
+}
+
+void OtherUserCommunityManager::enablePopup(bool) {
+    NOT_BUILT_YET();
+}
+
+void OtherUserCommunityManager::disablePopup() {
+    NOT_BUILT_YET();
+}
+
+bool OtherUserCommunityManager::isEnablePopup() const {
+    NOT_BUILT_YET();
+    return false;
+}
+
+void OtherUserCommunityManager::setOpenState(bool) {
+    NOT_BUILT_YET();
+}
+
+bool OtherUserCommunityManager::isOpenState() const {
+    NOT_BUILT_YET();
+    return false;
+}

@@ -29,6 +29,16 @@ public:
     void initCommunityPopupByScene(int sceneType);
     void setTouchUserInfo(const std::string& userId, const std::string& name, int highestStage);
     void setSceneTouchPos(engine::Vec2 touch, SceneType scene);
+    /// Places the menu beside a touch inside a popup of that type.
+    void setPopupTouchPos(engine::Vec2 touch, PopupType popup);
+    /// Shows the menu for the touched player, unless that is the player.
+    void enablePopup(bool guildMasterActions);
+    /// Hides the menu, but not at the end of the very touch that opened it.
+    void disablePopup();
+    /// The menu exists and shows.
+    bool isEnablePopup() const;
+    void setOpenState(bool open);
+    bool isOpenState() const;
     void enablePopupForGameResult();
     void disablePopupForGameResult();
 
