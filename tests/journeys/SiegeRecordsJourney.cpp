@@ -16,6 +16,9 @@
 #include "ui/kit/Button.h"
 #include "modes/siege/PopupMultiBattleLogWindow.h"
 #include "modes/siege/PopupWarfareTierWindow.h"
+#include "data/rewards/AdventureDataManager.h"
+#include "server/families/Siege.h"
+#include "server/model/Seasons.h"
 #include "support/Journey.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupBaseWindow.h"
@@ -318,6 +321,43 @@ TEST_F(SiegeRecordsInfoJourney, TheRankingsComeWithOneRequestAndSwitchWithoutAno
     const auto* info = top<PopupMultiBattleInfoWindow>(PopupType::SiegeInfo);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->getRankingType(), PopupMultiBattleInfoWindow::RankingType::Friends);
+}
+
+// The lobby greets a returning player with the season that ended meanwhile, then with the raids on the base.
+TEST_F(SiegeRecordsJourney, AfterASeasonTheLobbyTellsItsRewardAndThenTheRaids) {
+    const std::vector<int> team{110102011, 110103012, 110104011, 110105013, 110106011, 110107011};
+    const Player player = logIn({.level = 8, .stage = 8, .things = team, .more = [](server::World& world, server::Account& account) {
+        Json::Value& siege = server::siegeOf(account);
+        siege["score"] = 1500;
+        siege["season_tally"] = server::startOfTally(world.now()) - server::kWeek;
+        siege["history"].append(server::object({{"attacker_name", "Bjorn"}, {"attacker_level", 20},
+                                                {"attacker_warfare_id", kSilverTierGrade1},
+                                                {"reg_date", world.now() - kHour}, {"read_date", 0},
+                                                {"changed_warfarepoint", -14}}));
+    }});
+    AdventureDataManager::sharedAdventureDataManager()->setFirstEnterScene(false);
+    EXPECT_TRUE(standings().IsAbleLastSeasonReward());
+    player.goTo(SceneType::MainLobbyVillage);
+    player.waitUntil([&] {
+        player.skipDialogues();
+        return player.sees(PopupType::WarfareReward);
+    }, "the season's reward", 60);
+    EXPECT_TRUE(player.sees("1,500"));
+    EXPECT_TRUE(player.sees("Top 0.0%"));  // The only ranked player.
+    const Json::Value mail = server().account().sections["mail"];
+    ASSERT_EQ(mail.size(), 1u);
+    EXPECT_EQ(mail[0]["template_id"], 160609001);
+    player.tap(kOk);
+
+    player.waitUntil([&] {
+        player.skipDialogues();
+        return player.sees(PopupType::SiegeDefenceLog);
+    }, "the raids", 60);
+    EXPECT_TRUE(player.sees("Bjorn"));
+    EXPECT_TRUE(player.sees(kWon));
+    player.tap(kOk);
+    player.waitUntil([&] { return !player.sees(PopupType::SiegeDefenceLog); }, "the raids to close");
+    EXPECT_FALSE(standings().isMultiBattleLogData());
 }
 
 }  // namespace

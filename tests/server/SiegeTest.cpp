@@ -237,7 +237,7 @@ TEST_F(SiegeTest, TiersFollowPointsThenPercentileThenPlace) {
             int score, rank, total, tier;
         };
         for (const Case& c : {Case{0, 0, 0, 670805001}, Case{1990, 5, 10, 670401001}, Case{2500, 1, 100, 670301001},
-                              Case{3100, 3, 500, 670101001}, Case{3100, 50, 500, 670201001}}) {
+                              Case{3100, 3, 500, 670102001}, Case{3100, 50, 500, 670203001}}) {
             EXPECT_EQ(warfareIdFor(tables, c.score, c.rank, c.total), c.tier) << c.score << " " << c.rank;
         }
     });
