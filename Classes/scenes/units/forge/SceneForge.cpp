@@ -463,6 +463,7 @@ void SceneForge::createManufactureItemEffect() {
     releaseManufactureItemEffect();
     m_pForgeEffect = kit::skeleton(this, "forge", {.animation = "forge", .at = m_winSize.center(), .z = kEffectZ});
     hideBtnAdviceAlways();
+    hideBtnAdviceOnce(false);
 }
 
 void SceneForge::updateManufactureEffect(float dt) {

@@ -206,8 +206,9 @@ void SceneTranscendence::initBackButton() {
 }
 
 void SceneTranscendence::initResourceUI() {
-    initTopMenu(TopSlot::Gold, m_winSize.width - 190);
-    initTopMenu(TopSlot::Diamond, m_winSize.width - 90);
+    // Left of the chat button, which keeps the top right corner.
+    initTopMenu(TopSlot::Gold, m_winSize.width / 2 + 52);
+    initTopMenu(TopSlot::Diamond, m_winSize.width / 2 + 129);
     refreshResource();
 }
 
@@ -222,9 +223,12 @@ void SceneTranscendence::initNextTranscendenceInfoLabel() {
         Node* words = kit::label(m_infoLayer, caption, {.size = 11, .color = palette::kTaupe});
         Node* from = kit::label(m_infoLayer, fmt::format("{}", before), {.size = 14});
         Sprite* arrow = kit::image(m_infoLayer, "ui_nonpack/common_upgrade_arrow.png", Vec2{});
-        arrow->setRotation(90);
         Node* to = kit::label(m_infoLayer, fmt::format("{}", after), {.size = 14, .color = palette::kGold});
         kit::lineUp({words, from, arrow, to}, {0, y}, anchor::kCenter, 5);
+        // Turned about its own middle, so that it points along the line and stays on it.
+        arrow->setAnchorPoint(anchor::kCenter);
+        arrow->setPosition(arrow->getPosition() + Vec2{arrow->getContentWidth() / 2, 0});
+        arrow->setRotation(90);
     };
     changeLine(kStep, level, level + 1, 102);
     const int maxLevel = m_pMainUnit->getMaxUnitLevelInTranscendenceLevel();
@@ -404,8 +408,8 @@ void SceneTranscendence::initTranscendenceButton() {
     Sprite* gold = kit::image(face, ResourceManager::getSmallResourceIconName(ResourceType::Gold), {.scale = 0.8f});
     Label* price =
         kit::label(face, UtilString::getNumberString(cost), {.size = cost >= 1000000 ? 13.0f : 14.0f, .color = color});
-    Label* caption = kit::label(face, kTranscend, {.size = 12, .color = color, .fit = 56});
-    kit::lineUp({gold, price, caption}, face->getContentCenter(), anchor::kCenter, 4);
+    Label* caption = kit::label(face, kTranscend, {.size = 12, .color = color, .fit = 50});
+    kit::lineUp({gold, price, caption}, face->getContentCenter(), anchor::kCenter, 3);
     if (!isMaterialChosen()) growth::tintTree(face, palette::kGreyedOut);
 }
 

@@ -71,6 +71,9 @@ constexpr int kGuideUpgrade = 101;
 constexpr int kGuideSkill = 102;
 constexpr int kDimmedOpacity = 76;
 constexpr float kSkillTouchReach = 20;
+constexpr float kRequireMargin = 8;
+// The standing war machine is drawn a little smaller than in battle, so that its shield stays off the panel.
+constexpr float kStandingScale = 0.8f;
 
 constexpr float kStripHeight = 62;
 constexpr float kStripStep = 57;
@@ -342,6 +345,7 @@ void SceneTeamSettingTank::__SelectTank(int templateId) {
     m_pTank = HumanTank::create();
     addChild(m_pTank, 2);
     m_pTank->initHumanTank(m_characterLayer, data, false);
+    m_pTank->setScale(kStandingScale);
     if (!tank) m_pTank->setColor(kNotOwned);
     CharacterManager::sharedCharacterManager()->setHumanTank(m_pTank);
     __refreshTankInfoLayer();
@@ -512,11 +516,13 @@ void SceneTeamSettingTank::__UpdateRequireLayer() {
     const TankTemplate* row = shownTemplate();
     if (!row || shownTank()) return;
 
-    // The caption and the way to get it make one line, which starts at the panel's edge to stay clear of the figure.
+    // The caption and the way to get it make one line under the panel, clear of the figure's shield and within
+    // the screen's right edge.
     const float left = m_winSize.width / 2 - 5;
-    Label* caption = kit::label(m_requireLayer, kHowToGet, {.size = 11, .color = palette::kGold, .anchor = anchor::kRight});
-    Label* text = kit::label(m_requireLayer, row->text5_id, {.size = 11, .anchor = anchor::kLeft});
-    kit::lineUp({caption, text}, {left - 13, 96});
+    Label* caption = kit::label(m_requireLayer, kHowToGet, {.size = 11, .color = palette::kGold});
+    const float room = m_winSize.width - kRequireMargin - (left + 2 + caption->getBoundingBox().width + 3);
+    Label* text = kit::label(m_requireLayer, row->text5_id, {.size = 11, .fit = room});
+    kit::lineUp({caption, text}, {left + 2, 96}, anchor::kLeft, 3);
 
     switch (row->gain_type) {
         case 1: {
@@ -561,7 +567,7 @@ Node* SceneTeamSettingTank::getHeroSprite(int unitTemplateId) {
     kit::Button* button =
         kit::faceButton(m_requireLayer, normal, pressed, {}, [this, unitTemplateId] { onDetailUnitInfo(unitTemplateId); });
     button->setTag(unitTemplateId);
-    button->setScale(0.5f);
+    button->setScale(0.6f);
     button->setGuarded(false);
     return button;
 }
