@@ -1,7 +1,10 @@
 // What the promotion and the transcendence screens draw alike.
 #pragma once
 
+#include "data/items/ItemDataFwd.h"
 #include "engine/scene/Node.h"
+
+class CharacterBase;
 
 namespace growth {
 
@@ -21,5 +24,18 @@ inline void tintTree(engine::Node* picture, engine::Color3 tint) {
         for (engine::Node* grandchild : child->getChildren()) grandchild->setColor(tint);
     }
 }
+
+struct HeroPanel {
+    engine::Node* panel = nullptr;
+    CharacterBase* figure = nullptr;
+};
+
+/// The hero standing at `at` with its level plate, experience, stars, enchant level and name above it. A hero that
+/// has transcended shows the mark of its step in place of its tier stars when `showsTranscendence` is set. Nothing
+/// for a hero without a row.
+HeroPanel heroPanel(engine::Node* parent, engine::Vec2 at, const ItemDataUnitPtr& unit, bool showsTranscendence);
+
+/// Whether the hero stands in one of the three parties.
+bool isInParty(const ItemDataUnit& unit);
 
 }  // namespace growth

@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "battle/units/CharacterBase.h"
-#include "battle/units/CharacterManager.h"
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataItem.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/player/ResourceManager.h"
-#include "data/social/ChatManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Scheduler.h"
@@ -19,7 +17,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
-#include "foundation/SoundManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
 #include "foundation/vocabulary/Command.h"
@@ -157,7 +154,7 @@ void ScenePromotion::releaseScene() {
     CharacterResourceManager::getInstance()->release();
     SkeletonDataResourceManager::sharedInstance()->releaseSkeletonData();
     // Left while the server was answering, or after a refusal: what was paused for the wait comes back.
-    if (m_lifePaused && !m_effect.isPlaying()) resumeTheLobbyLife();
+    if (!m_effect.isPlaying()) m_lobbyLife.resume();
     SceneBase::releaseScene();
 }
 
@@ -197,32 +194,10 @@ void ScenePromotion::initBackground() {
 
 void ScenePromotion::initUnitPanel() {
     removeAndClear(m_unitPanel);
-    m_unitNode = nullptr;
-    const CharacterTemplate* character = characterOf(m_mainUnit.get());
-    if (!character) return;
-
-    m_unitPanel = kit::group(this, {m_winSize.width / 2 - 150, 122}, 2);
-    m_unitNode = CharacterManager::sharedCharacterManager()->createUnitNode(
-        m_mainUnit->m_templateId, m_mainUnit->m_level, m_mainUnit->m_strengthenLevel, true, UnitRecord(m_mainUnit));
-    if (m_unitNode) {
-        m_unitPanel->addChild(m_unitNode);
-        m_unitNode->setScale(growth::figureScale(character->class_));
-    }
-
-    const Color3 tierColor = TeamUIManager::getTierColor(character->tier);
-    Sprite* plate = kit::image(m_unitPanel, "ui_nonpack/unit_lvl_l_bg.png", Vec2{-40, 122});
-    plate->setColor(tierColor);
-    kit::label(plate, fmt::format("{}", m_mainUnit->m_level), {.at = {9, 6}, .size = 7});
-    Sprite* bar = kit::image(plate, "ui_nonpack/unit_lvl_l_bar.png", {.at = {15, 6}, .anchor = anchor::kLeft});
-    bar->setTextureRect({0, 0, 25 * m_mainUnit->getExpPercentage(), bar->getContentSize().height});
-    kit::tierStars(m_unitPanel, character->tier, {.at = {-40, 134}}, 6);
-
-    Node* enchant = nullptr;
-    if (m_mainUnit->m_strengthenLevel > 0 && m_mainUnit->m_strengthenLevel <= tables().getMaxUnitEnchant()) {
-        enchant = kit::enchantMark(m_unitPanel, m_mainUnit->m_strengthenLevel, {.size = 9, .outline = true});
-    }
-    Node* name = kit::label(m_unitPanel, character->text1_id, {.size = 9, .color = tierColor, .outline = true});
-    kit::lineUp({enchant, name}, {-22, 122}, anchor::kLeft, 3);
+    const growth::HeroPanel hero =
+        growth::heroPanel(this, {m_winSize.width / 2 - 150, 122}, m_mainUnit, /*showsTranscendence=*/false);
+    m_unitPanel = hero.panel;
+    m_unitNode = hero.figure;
 }
 
 void ScenePromotion::initSelectedMaterialData() {
@@ -507,12 +482,6 @@ bool ScenePromotion::isInArena(const ItemDataUnit& material) const {
     return decks().IsUseUnit(DeckType::Arena, material.m_uniqueId);
 }
 
-bool ScenePromotion::isInParty(const ItemDataUnit& material) const {
-    return std::ranges::any_of(std::array{1, 2, 3}, [&](int party) {
-        return decks().IsUseUnit(DeckManager::partyDeck(party), material.m_uniqueId);
-    });
-}
-
 bool ScenePromotion::isUnitCard(const ItemDataUnit& material) const {
     return owned().getItemDataEtcItem(material.m_uniqueId) != nullptr;
 }
@@ -534,14 +503,14 @@ void ScenePromotion::onSelectedMaterialToggle(kit::Toggle* toggle) {
         return;
     }
     bool asked = false;
-    if (isInParty(*material) && on) {
+    if (growth::isInParty(*material) && on) {
         toggle->setOn(false);
         if (!allOpenSlotsFilled()) {
             m_pendingParty = {index, material->m_class, material->m_uniqueId};
             kit::ask(PopupType::AskPartyMaterial, kAskParty);
         }
         asked = true;
-    } else if (!isInParty(*material) && material->isEquip()) {
+    } else if (!growth::isInParty(*material) && material->isEquip()) {
         toggle->setOn(false);
         if (!allOpenSlotsFilled()) {
             m_pendingUnequip = {index, material->m_class, material->m_uniqueId};
@@ -599,12 +568,7 @@ void ScenePromotion::usePartyMaterial() {
 
 void ScenePromotion::requestUnequip() {
     if (m_pendingUnequip.uniqueId.empty()) return;
-    const ItemDataUnitPtr material = owned().find<ItemDataUnit>(m_pendingUnequip.uniqueId);
-    if (!material) {
-        m_pendingUnequip = {};
-        return;
-    }
-    if (!growth::requestTakeOffAll(*material)) m_pendingUnequip = {};
+    if (!growth::requestTakeOffAll(m_pendingUnequip.uniqueId)) m_pendingUnequip = {};
 }
 
 void ScenePromotion::requestOffAllEquipItem() {
@@ -645,7 +609,7 @@ void ScenePromotion::onPromotionButton() {
 }
 
 void ScenePromotion::sendPromotion() {
-    pauseTheLobbyLife();
+    m_lobbyLife.pause();
     hideChat();
     auto promotion = std::make_unique<UnitPromotionSet>();
     promotion->unitId = m_mainUnitId;
@@ -657,22 +621,8 @@ void ScenePromotion::sendPromotion() {
     NetworkManager::sharedNetworkManager()->requestUnitPromotion(m_mainUnitId, materials);
 }
 
-void ScenePromotion::pauseTheLobbyLife() {
-    m_lifePaused = true;
-    SoundManager::getInstance()->pauseBgm();
-    ChatManager::sharedChatManager()->PauseChat();
-    SceneManager::sharedSceneManager()->PauseEvent();
-}
-
-void ScenePromotion::resumeTheLobbyLife() {
-    m_lifePaused = false;
-    SoundManager::getInstance()->resumeBgm();
-    ChatManager::sharedChatManager()->ResumeChat();
-    SceneManager::sharedSceneManager()->ResumeEvent();
-}
-
 void ScenePromotion::onPromotionRefused() {
-    if (m_lifePaused && !m_effect.isPlaying()) resumeTheLobbyLife();
+    if (!m_effect.isPlaying()) m_lobbyLife.resume();
 }
 
 void ScenePromotion::refreshScene(RefreshCode code, RefreshData*) {

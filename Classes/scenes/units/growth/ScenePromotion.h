@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/items/ItemDataFwd.h"
+#include "scenes/units/growth/LobbyLife.h"
 #include "scenes/units/growth/UnitUpgradeEffect.h"
 #include "ui/SceneBase.h"
 
@@ -94,12 +95,8 @@ private:
     std::optional<int> listIndexOf(const std::string& uniqueId) const;
     kit::Toggle* toggleAt(int listIndex) const;
     bool isInArena(const ItemDataUnit& material) const;
-    bool isInParty(const ItemDataUnit& material) const;
     bool isUnitCard(const ItemDataUnit& material) const;
     int promotionCost() const;
-    /// The music, the chat preview and the event banners wait while the server answers, and come back after.
-    void pauseTheLobbyLife();
-    void resumeTheLobbyLife();
 
     // The show (ScenePromotion_Effect.cpp)
     void startPromotionEffect();
@@ -128,7 +125,7 @@ private:
     };
     Pending m_pendingUnequip;
     Pending m_pendingParty;
-    bool m_lifePaused = false;
+    LobbyLife m_lobbyLife;
 
     engine::Node* m_unitPanel = nullptr;
     CharacterBase* m_unitNode = nullptr;

@@ -128,7 +128,8 @@ void ScenePromotion::showOkButton() {
 
 void ScenePromotion::onEnchantOk() {
     log("[ScenePromotion::onEnchantOk]");
-    m_lifePaused = false;
+    // The chat preview and the banners came back with the OK button; the music comes back now.
+    m_lobbyLife.forget();
     SoundManager::getInstance()->resumeBgm();
     // As from the back button: the inventory opens on the hero's class, where it can select the promoted hero.
     if (const ItemDataUnitPtr unit = promotedUnit())

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "battle/units/CharacterBase.h"
-#include "battle/units/CharacterManager.h"
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataItem.h"
 #include "data/items/ItemDataManager.h"
@@ -19,9 +18,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
-#include "foundation/SoundManager.h"
 #include "foundation/Text.h"
-#include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
 #include "foundation/UtilString.h"
 #include "foundation/vocabulary/Command.h"
@@ -140,7 +137,7 @@ void SceneTranscendence::initScene() {
 
     notifications::observe(this, kRequestRefused, [this](const std::any& command) {
         const auto* refused = std::any_cast<Command>(&command);
-        if (refused && *refused == Command::UnitTranscendence && m_lifePaused) resumeTheLobbyLife();
+        if (refused && *refused == Command::UnitTranscendence) m_lobbyLife.resume();
     });
     m_initDone = true;
 }
@@ -150,7 +147,7 @@ void SceneTranscendence::releaseScene() {
     notifications::removeAll(this);
     SpriteFrameCache::get().removeSheet(kSheet);
     // Left while the music, the chat and the banners waited for an answer: they come back with the next screen.
-    if (m_lifePaused) resumeTheLobbyLife();
+    m_lobbyLife.resume();
     // The common release closes the popups, which must not outlive the screen that opened them.
     SceneBase::releaseScene();
 }
@@ -259,35 +256,10 @@ void SceneTranscendence::initNextTranscendenceInfoLabel() {
 
 void SceneTranscendence::initMainUnitAnimation() {
     removeAndClear(m_unitLayer);
-    m_pUnitNode = nullptr;
-    const CharacterTemplate* character = characterOf(m_pMainUnit.get());
-    if (!character) return;
-
-    m_unitLayer = kit::group(this, {m_winSize.width / 2 - 90, 122}, 2);
-    m_pUnitNode = CharacterManager::sharedCharacterManager()->createUnitNode(
-        m_pMainUnit->m_templateId, m_pMainUnit->m_level, m_pMainUnit->m_strengthenLevel, true, UnitRecord(m_pMainUnit));
-    if (m_pUnitNode) {
-        m_unitLayer->addChild(m_pUnitNode);
-        m_pUnitNode->setScale(growth::figureScale(character->class_));
-    }
-
-    const Color3 tierColor = TeamUIManager::getTierColor(character->tier);
-    Sprite* plate = kit::image(m_unitLayer, "ui_nonpack/unit_lvl_l_bg.png", Vec2{-40, 122});
-    plate->setColor(tierColor);
-    kit::label(plate, fmt::format("{}", m_pMainUnit->m_level), {.at = {9, 6}, .size = 7});
-    Sprite* bar = kit::image(plate, "ui_nonpack/unit_lvl_l_bar.png", {.at = {15, 6}, .anchor = anchor::kLeft});
-    bar->setTextureRect({0, 0, 25 * m_pMainUnit->getExpPercentage(), bar->getContentSize().height});
-    const int level = m_pMainUnit->m_transcendenceLevel;
-    if (level == 0) {
-        kit::tierStars(m_unitLayer, character->tier, {.at = {-40, 134}}, 6);
-    } else {
-        kit::image(m_unitLayer, UtilGame::getTranscendenceStarIconSpriteName(level), Vec2{-40, 136});
-    }
-    Node* enchant = nullptr;
-    if (m_pMainUnit->m_strengthenLevel > 0 && m_pMainUnit->m_strengthenLevel <= tables().getMaxUnitEnchant())
-        enchant = kit::enchantMark(m_unitLayer, m_pMainUnit->m_strengthenLevel, {.size = 9, .outline = true});
-    Node* name = kit::label(m_unitLayer, character->text1_id, {.size = 9, .color = tierColor, .outline = true});
-    kit::lineUp({enchant, name}, {-22, 122}, anchor::kLeft, 3);
+    const growth::HeroPanel hero =
+        growth::heroPanel(this, {m_winSize.width / 2 - 90, 122}, m_pMainUnit, /*showsTranscendence=*/true);
+    m_unitLayer = hero.panel;
+    m_pUnitNode = hero.figure;
 }
 
 void SceneTranscendence::initSelectedMaterialData() {
@@ -446,12 +418,6 @@ bool SceneTranscendence::isLockedMaterial(const ItemDataUnit& unit) const {
            decks().IsUseUnit(selectedPartyDeck(), unit.m_uniqueId);
 }
 
-bool SceneTranscendence::isInAnyParty(const ItemDataUnit& unit) const {
-    return std::ranges::any_of(std::array{1, 2, 3}, [&](int party) {
-        return decks().IsUseUnit(DeckManager::partyDeck(party), unit.m_uniqueId);
-    });
-}
-
 void SceneTranscendence::choose(int position, const ItemDataUnit& unit) {
     const CharacterTemplate* character = characterOf(&unit);
     m_nSelectedMaterial = position;
@@ -493,7 +459,7 @@ void SceneTranscendence::onSelectedMaterialToggle(kit::Toggle* toggle) {
         return;
     }
     bool decided = true;
-    if (isInAnyParty(*unit)) {
+    if (growth::isInParty(*unit)) {
         if (on) {
             toggle->setOn(false);
             if (mayAsk) {
@@ -557,12 +523,7 @@ void SceneTranscendence::selectAndReload(const std::string& uniqueId) {
 
 void SceneTranscendence::requestUnequip() {
     if (m_pendingUnequip.uniqueId.empty()) return;
-    const ItemDataUnitPtr unit = owned().find<ItemDataUnit>(m_pendingUnequip.uniqueId);
-    if (!unit) {
-        m_pendingUnequip = {};
-        return;
-    }
-    if (!growth::requestTakeOffAll(*unit)) m_pendingUnequip = {};
+    if (!growth::requestTakeOffAll(m_pendingUnequip.uniqueId)) m_pendingUnequip = {};
 }
 
 void SceneTranscendence::takeUnequippedMaterial() {
@@ -574,26 +535,12 @@ void SceneTranscendence::takeUnequippedMaterial() {
 }
 
 void SceneTranscendence::sendTranscendence() {
-    pauseTheLobbyLife();
+    m_lobbyLife.pause();
     hideChat();
     const std::string material = m_bNeedMaterial ? m_strSelectedMaterialId : std::string{};
     team().SetUnitTranscendenceSet(
         std::make_unique<UnitTranscendenceSet>(UnitTranscendenceSet{m_strMainUnitId, material}));
     NetworkManager::sharedNetworkManager()->requestUnitTranscendence(m_strMainUnitId, material);
-}
-
-void SceneTranscendence::pauseTheLobbyLife() {
-    m_lifePaused = true;
-    SoundManager::getInstance()->pauseBgm();
-    ChatManager::sharedChatManager()->PauseChat();
-    SceneManager::sharedSceneManager()->PauseEvent();
-}
-
-void SceneTranscendence::resumeTheLobbyLife() {
-    m_lifePaused = false;
-    SoundManager::getInstance()->resumeBgm();
-    ChatManager::sharedChatManager()->ResumeChat();
-    SceneManager::sharedSceneManager()->ResumeEvent();
 }
 
 void SceneTranscendence::refreshScene(RefreshCode code, RefreshData* data) {
@@ -690,7 +637,7 @@ void SceneTranscendence::onLightEnded() {
 
 void SceneTranscendence::leave() {
     // The result popup gives the music back; the chat and the banners come back here.
-    m_lifePaused = false;
+    m_lobbyLife.forget();
     ChatManager::sharedChatManager()->ResumeChat();
     SceneManager::sharedSceneManager()->ResumeEvent();
     // As from the back button: the inventory opens on the hero's class, where it selects the hero again.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/items/ItemDataFwd.h"
+#include "scenes/units/growth/LobbyLife.h"
 #include "scenes/units/growth/UnitUpgradeEffect.h"
 #include "ui/SceneBase.h"
 
@@ -81,10 +82,7 @@ private:
     void clearChoice();
     int findPosition(const std::string& uniqueId) const;
     bool isLockedMaterial(const ItemDataUnit& unit) const;
-    bool isInAnyParty(const ItemDataUnit& unit) const;
     int transcendenceCost() const;
-    void pauseTheLobbyLife();
-    void resumeTheLobbyLife();
 
     // The show
     void OnResponseTranscendence(RefreshData* data);
@@ -125,7 +123,7 @@ private:
     engine::NineSlice* m_tooltip = nullptr;
     bool m_bResultPending = true;
     bool m_initDone = false;
-    bool m_lifePaused = false;
+    LobbyLife m_lobbyLife;
 
     UnitUpgradeEffect m_effect;
     engine::Node* m_glow = nullptr;

@@ -1,0 +1,62 @@
+#include "scenes/units/growth/GrowthLooks.h"
+
+#include <algorithm>
+#include <array>
+
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "engine/scene/Sprite.h"
+#include "foundation/UtilGame.h"
+#include "scenes/units/TeamUIManager.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/TemplateManager.h"
+#include "ui/kit/Image.h"
+#include "ui/kit/Label.h"
+#include "ui/kit/Marks.h"
+
+using namespace engine;
+
+namespace growth {
+
+HeroPanel heroPanel(Node* parent, Vec2 at, const ItemDataUnitPtr& unit, bool showsTranscendence) {
+    const TemplateManager& tables = *TemplateManager::sharedTemplateManager();
+    const CharacterTemplate* character = unit ? tables.findCharacterTemplate(unit->m_templateId) : nullptr;
+    if (!character) return {};
+
+    HeroPanel hero{.panel = kit::group(parent, at, 2)};
+    hero.figure = CharacterManager::sharedCharacterManager()->createUnitNode(
+        unit->m_templateId, unit->m_level, unit->m_strengthenLevel, true, UnitRecord(unit));
+    if (hero.figure) {
+        hero.panel->addChild(hero.figure);
+        hero.figure->setScale(figureScale(character->class_));
+    }
+
+    const Color3 tierColor = TeamUIManager::getTierColor(character->tier);
+    Sprite* plate = kit::image(hero.panel, "ui_nonpack/unit_lvl_l_bg.png", Vec2{-40, 122});
+    plate->setColor(tierColor);
+    kit::label(plate, fmt::format("{}", unit->m_level), {.at = {9, 6}, .size = 7});
+    Sprite* bar = kit::image(plate, "ui_nonpack/unit_lvl_l_bar.png", {.at = {15, 6}, .anchor = anchor::kLeft});
+    bar->setTextureRect({0, 0, 25 * unit->getExpPercentage(), bar->getContentSize().height});
+    if (showsTranscendence && unit->m_transcendenceLevel > 0) {
+        kit::image(hero.panel, UtilGame::getTranscendenceStarIconSpriteName(unit->m_transcendenceLevel), Vec2{-40, 136});
+    } else {
+        kit::tierStars(hero.panel, character->tier, {.at = {-40, 134}}, 6);
+    }
+
+    Node* enchant = nullptr;
+    if (unit->m_strengthenLevel > 0 && unit->m_strengthenLevel <= tables.getMaxUnitEnchant())
+        enchant = kit::enchantMark(hero.panel, unit->m_strengthenLevel, {.size = 9, .outline = true});
+    Node* name = kit::label(hero.panel, character->text1_id, {.size = 9, .color = tierColor, .outline = true});
+    kit::lineUp({enchant, name}, {-22, 122}, anchor::kLeft, 3);
+    return hero;
+}
+
+bool isInParty(const ItemDataUnit& unit) {
+    return std::ranges::any_of(std::array{1, 2, 3}, [&](int party) {
+        return DeckManager::sharedDeckManager()->IsUseUnit(DeckManager::partyDeck(party), unit.m_uniqueId);
+    });
+}
+
+}  // namespace growth
