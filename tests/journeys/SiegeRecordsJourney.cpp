@@ -3,6 +3,12 @@
 #include <fmt/format.h>
 
 #include "data/player/GameDataManager.h"
+#include "battle/session/GameManager.h"
+#include "battle/session/MultiGameManager.h"
+#include "battle/session/ReplayManager.h"
+#include "battle/session/SceneGame.h"
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataManager.h"
 #include "data/marks/NewObjectManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
@@ -20,6 +26,7 @@
 #include "server/families/Siege.h"
 #include "server/model/Seasons.h"
 #include "support/Journey.h"
+#include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
@@ -45,6 +52,7 @@ constexpr TextId kReplay{63246};
 constexpr TextId kNoReplay{63244};
 constexpr TextId kNoHistory{720000100};
 constexpr TextId kReplayUnavailable{720009001};
+constexpr TextId kTierTable{63245};
 
 constexpr int kGoldTierGrade3 = 670503001;
 constexpr int kSilverTierGrade1 = 670601001;
@@ -229,6 +237,10 @@ void seedStanding(const std::string& myUuid) {
     ]}})", kSilverTierGrade1, myUuid, now - kHour, myUuid, kGoldTierGrade3, now - 2 * kHour)));
 }
 
+GameManager& game() {
+    return *GameManager::sharedGameManager();
+}
+
 class SiegeRecordsInfoJourney : public Journey {
 protected:
     SiegeRecordsInfoJourney() {
@@ -358,6 +370,69 @@ TEST_F(SiegeRecordsJourney, AfterASeasonTheLobbyTellsItsRewardAndThenTheRaids) {
     player.tap(kOk);
     player.waitUntil([&] { return !player.sees(PopupType::SiegeDefenceLog); }, "the raids to close");
     EXPECT_FALSE(standings().isMultiBattleLogData());
+}
+
+// A siege given up at once: back at home the record lists it, and its replay ends as the siege did.
+TEST_F(SiegeRecordsInfoJourney, ASiegeIsListedAndItsReplayEndsAsItDid) {
+    const Player player = logIn({.level = 20});
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    const ItemDataUnitPtr warrior = ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(1);
+    DeckManager::sharedDeckManager()->AddOrderDeck(
+        DeckType::SiegeAttack,
+        UnitDeckData::of(warrior->m_uniqueId, *TemplateManager::sharedTemplateManager()->findCharacterTemplate(warrior->m_templateId)));
+    server().addAccount({.name = "Bjorn", .level = 5});
+    std::string bjorn;
+    server().service().edit([&](server::World& world) { bjorn = world.findAccountByName("Bjorn")->uuid; });
+    server().edit([&](server::World&, server::Account& account) {
+        server::siegeOf(account)["opponent"] = bjorn;
+        server::siegeOf(account)["score"] = 400;
+    });
+    Json::Value defender = UtilJson::str2json(R"({"name": "Bjorn", "level": 5,
+            "defense_unit_data": [{"tower_id": 131202001, "level": 1}, {"tower_id": 131201001, "level": 1}]})");
+    defender["uuid"] = bjorn;
+    MultiGameManager::sharedInstance()->setEnemyInfo(defender);
+    NetworkManager::sharedNetworkManager()->requestWarfareStart();
+    player.settle();
+    const int stageId = TemplateManager::sharedTemplateManager()->globals().m_multiRewardValue;
+    game().startMultiGame(TemplateManager::sharedTemplateManager()->findStageTemplate(stageId));
+    player.waitFor(SceneType::Game);
+    player.waitUntil([] { return game().isPlaying(); }, "play");
+    player.wait(1);
+    SceneGame::current()->addInputEventData(InputEventType::GiveUp);
+    game().GiveUpGame();
+    player.waitUntil([&] { return !server().requests(Command::WarfareResult).empty(); }, "the result");
+    player.settle();
+    const auto& inputs = ReplayManager::sharedInstance()->getPlayData().m_replay.m_events;
+    ASSERT_FALSE(inputs.empty());
+    ASSERT_EQ(inputs.back().m_type, InputEventType::GiveUp);
+    const int givenUpAt = inputs.back().m_updateCount;
+
+    player.goTo(kBlankScene);
+    NetworkManager::sharedNetworkManager()->requestWarfareGetMyInfo();
+    player.settle();
+    player.open(PopupType::SiegeInfo);
+    EXPECT_TRUE(player.sees("Bjorn"));
+    EXPECT_TRUE(player.sees(kLost));
+    player.tap(kTierTable);
+    player.waitFor(PopupType::WarfareTier);
+    player.tap(kClose);
+    player.waitUntil([&] { return !player.sees(PopupType::WarfareTier); }, "the tier table to close");
+
+    player.tap(kRankingTab);
+    player.settle();
+    EXPECT_EQ(server().requests(Command::WarfareGetRankInfo).size(), 1u);
+    EXPECT_TRUE(player.sees("Astrid"));
+    player.tap(TextId{63208});
+    player.waitFor(kReplay);
+
+    ReplayManager::sharedInstance()->setPlayData({});
+    player.tap(kReplay);
+    player.waitFor(SceneType::Game, 30);
+    EXPECT_EQ(server().requests(Command::WarfareReplayData).size(), 1u);
+    EXPECT_TRUE(MultiGameManager::sharedInstance()->isReplayMode());
+    player.waitUntil([] { return game().getGameState() == GameState::GameOver; }, "the replay's end", 60);
+    EXPECT_FALSE(game().isWin());
+    EXPECT_NEAR(game().getUpdateCounts(), givenUpAt, 1);
 }
 
 }  // namespace
