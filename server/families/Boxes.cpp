@@ -1,5 +1,5 @@
-// Items that are used up from the storehouse: chests that hold a piece drawn from their pool, horns that call a hero,
-// and quest tokens that are handed in for the quest they start.
+// Items that are used up from the storehouse: chests that hold a piece drawn from their pool, and horns that call a
+// hero. Quest tokens are the quests' own.
 #include <algorithm>
 #include <vector>
 
@@ -9,9 +9,7 @@
 namespace server {
 namespace {
 
-constexpr int kSpawnClass = 2;    // A box of this class calls its "character_id".
-constexpr int kQuestClass = 5;    // A material of this class is a quest token.
-constexpr const char* kQuests = "quests";
+constexpr int kSpawnClass = 2;  // A box of this class calls its "character_id".
 
 /// One template id of the box's pool (the gacha rows whose "type" is the box's "kind"), each as likely as its rate.
 int draw(Call& call, int pool) {
@@ -82,20 +80,7 @@ void openBox(Call& call) {
     call.reply["inven"] = inventory.entries();
 }
 
-/// The token is spent and its quest joins the player's list.
-void useQuestItem(Call& call) {
-    Inventory inventory = call.inventory();
-    const Thing& token = inventory.owned(call.request["iid"].asString(), Category::Material);
-    const Json::Value& row = inventory.rowOf(token.templateId);
-    require(row["class"].asInt() == kQuestClass, Error::NotAllowed);
-    inventory.consume(token.templateId, 1);
-
-    Json::Value& started = call.account().sections[kQuests]["from_items"];
-    started.append(row["id"].asInt());
-    call.reply["inven"] = inventory.entries();
-}
-
-const Enrolment kBoxes({.rules = {{Command::OpenBox, openBox}, {Command::QuestGetFromItem, useQuestItem}}});
+const Enrolment kBoxes({.rules = {{Command::OpenBox, openBox}}});
 
 }  // namespace
 }  // namespace server

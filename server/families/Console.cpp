@@ -73,8 +73,8 @@ void clearTempleFloor(Call& call) {
 }
 
 void giveQuest(Call& call) {
-    call.account().sections["quests"].append(
-        found(call.tables().find("quest", call.request["quest_id"].asInt()))["id"]);
+    const Json::Value& quest = found(call.tables().find("quest", call.request["quest_id"].asInt()));
+    call.account().sections["quests"].append(object({{"quest_id", quest["id"]}, {"status", 0}}));
 }
 
 void setEncounter(Call& call) {

@@ -233,7 +233,7 @@ TEST_F(ModeState, AnEventThatHasEndedOrHasNoRowGivesNothing) {
 
 TEST_F(ModeState, MissionsShowReadyFirstAndAdventureGoalsFollowOneAnother) {
     auto* missions = AchievementManager::sharedAchievementManager();
-    using enum MissionState;
+    using enum EMissionState;
     int id = 0;
     for (const auto& [state, progress] :
          {std::pair{Rewarded, 1.0f}, {InProgress, 0.5f}, {Locked, 0}, {InProgress, 0.9f}, {Ready, 1}}) {

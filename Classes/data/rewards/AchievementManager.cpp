@@ -34,8 +34,8 @@ bool AchievementManager::isUnlocked(const MissionTemplate& row) {
 }
 
 MissionSet AchievementManager::makeMissionSet(EMissionType type, const MissionTemplate& row, int count, bool rewarded) {
-    const MissionState earned = count < row.count ? MissionState::InProgress : MissionState::Ready;
-    const MissionState unlocked = rewarded ? MissionState::Rewarded : earned;
+    const EMissionState earned = count < row.count ? EMissionState::InProgress : EMissionState::Ready;
+    const EMissionState unlocked = rewarded ? EMissionState::Rewarded : earned;
     return {
         .m_id = row.id,
         .m_current = count,
@@ -44,7 +44,7 @@ MissionSet AchievementManager::makeMissionSet(EMissionType type, const MissionTe
         .m_order = row.order,
         .m_grade = type == EMissionType::Achievement ? row.grade : 1,
         .m_progress = row.count > 0 ? std::min(static_cast<float>(count) / static_cast<float>(row.count), 1.0f) : 1,
-        .m_state = isUnlocked(row) ? unlocked : MissionState::Locked,
+        .m_state = isUnlocked(row) ? unlocked : EMissionState::Locked,
     };
 }
 
@@ -62,22 +62,22 @@ void AchievementManager::__InitMissionAchieveMent() {
     }
 }
 
-MissionState AchievementManager::GetMissionState(EMissionType type, int id) const {
+EMissionState AchievementManager::GetMissionState(EMissionType type, int id) const {
     for (const auto& [group, entry] : list(type).entries) {
         if (entry.m_id == id) return entry.m_state;
     }
-    return MissionState::Locked;
+    return EMissionState::Locked;
 }
 
 std::vector<MissionSet> AchievementManager::getMissionVector(EMissionType type) {
     std::vector<MissionSet> shown;
     for (auto& [group, entry] : list(type).entries) {
-        if (entry.m_state == MissionState::Locked && type == EMissionType::Achievement) {
+        if (entry.m_state == EMissionState::Locked && type == EMissionType::Achievement) {
             const MissionTemplate* row =
                 TemplateManager::sharedTemplateManager()->getAchievementMission(group, entry.m_grade);
-            if (row && isUnlocked(*row)) entry.m_state = MissionState::InProgress;
+            if (row && isUnlocked(*row)) entry.m_state = EMissionState::InProgress;
         }
-        if (entry.m_state != MissionState::Locked) shown.push_back(entry);
+        if (entry.m_state != EMissionState::Locked) shown.push_back(entry);
     }
     std::ranges::stable_sort(shown, compareMission);
     return shown;

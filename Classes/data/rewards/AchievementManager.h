@@ -8,7 +8,7 @@
 struct MissionTemplate;
 
 enum class EMissionType { Achievement = 0, Daily = 1 };
-enum class MissionState { Locked = 0, Rewarded = 1, InProgress = 2, Ready = 3 };
+enum class EMissionState { Locked = 0, Rewarded = 1, InProgress = 2, Ready = 3 };
 
 struct MissionSet {
     int m_id = 0;
@@ -18,7 +18,7 @@ struct MissionSet {
     int m_order = 0;
     int m_grade = 0;
     float m_progress = 0;
-    MissionState m_state = MissionState::Locked;
+    EMissionState m_state = EMissionState::Locked;
 };
 
 class AchievementManager {
@@ -32,7 +32,7 @@ public:
 
     void InitMissionList();
     void AddMissionSet(EMissionType type, const MissionSet& entry) { list(type).entries[entry.m_group] = entry; }
-    MissionState GetMissionState(EMissionType type, int id) const;
+    EMissionState GetMissionState(EMissionType type, int id) const;
     /// What is unlocked, in the order shown: ready first, rewarded last.
     std::vector<MissionSet> getMissionVector(EMissionType type);
 

@@ -37,17 +37,20 @@ void takeMissionList(const Json::Value& reply, EMissionType type, const char* li
         if (!row) continue;
         const MissionSet mission =
             AchievementManager::makeMissionSet(type, *row, asInt(entry, "count"), has(entry, "reward_date"));
-        if (mission.m_state == MissionState::Ready) ++ready;
+        if (mission.m_state == EMissionState::Ready) ++ready;
         AchievementManager::sharedAchievementManager()->AddMissionSet(type, mission);
     }
     if (hasData(reply)) showBadge(badge, ready);
     refreshPopups(RefreshCode::MissionList);
 }
 
-void takeMissionReward(const Json::Value& reply) {
+void takeMissionReward(const Json::Value& reply, EMissionType type) {
     if (!network().isResponseResult(reply) || !hasData(reply)) return giveUp(reply);
     takeClaim(dataOf(reply));
     scenes().UpdateBadge();
+    // The list is asked for again when the last acquired-goods popup closes; a reward that opens none asks now, so
+    // that the list's reply frees the popup.
+    if (asArray(dataOf(reply), "resources").empty()) network().requestMissionList(type);
 }
 
 /// Answers how many of the members have a reward waiting.
@@ -92,12 +95,12 @@ void responseMissionDailyList(const Json::Value& reply) {
 
 void responseMissionAchievementReward(const Json::Value& reply) {
     logNetworkCall();
-    takeMissionReward(reply);
+    takeMissionReward(reply, EMissionType::Achievement);
 }
 
 void responseMissionDailyReward(const Json::Value& reply) {
     logNetworkCall();
-    takeMissionReward(reply);
+    takeMissionReward(reply, EMissionType::Daily);
 }
 
 void responseCollectionInfo(const Json::Value& reply) {

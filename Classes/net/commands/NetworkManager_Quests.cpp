@@ -52,6 +52,8 @@ void responseQuestGiveUp(const Json::Value& reply) {
 void responseQuestReceiveReward(const Json::Value& reply) {
     if (!acceptData(reply)) return giveUp(reply);
     takeClaim(dataOf(reply));
+    // As for missions: without an acquired-goods popup to close, the list is asked for at once.
+    if (asArray(dataOf(reply), "resources").empty()) network().requestQuestInfo();
 }
 
 void responseQuestPlay(const Json::Value& reply) {
