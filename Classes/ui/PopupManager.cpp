@@ -58,6 +58,10 @@ PopupManager* PopupManager::sharedPopupManager() {
     return &instance;
 }
 
+bool PopupManager::isRequestedPopup(PopupType type) const {
+    return m_request.kind == Request::Kind::Popup && m_request.type == type;
+}
+
 void PopupManager::showPopup(PopupType type, bool animate) {
     request({.kind = Request::Kind::Popup, .type = type, .animate = animate});
 }

@@ -70,6 +70,8 @@ public:
         return dynamic_cast<Popup*>(findPopup(type));
     }
     bool isOpenPopup(PopupType type) const { return findPopup(type) != nullptr; }
+    /// Whether the request slot holds that popup, to be built in the next update.
+    bool isRequestedPopup(PopupType type) const;
     /// The top popup.
     PopupBaseWindow* GetLastestPopup() const { return m_popups.empty() ? nullptr : m_popups.back().get(); }
     int getPopupCount() const { return static_cast<int>(m_popups.size()); }

@@ -79,9 +79,8 @@ void listAchievements(Call& call) {
     for (const int group : achievementGroups(call)) {
         bool claimed = false;
         const Json::Value& step = found(currentStep(call, group, claimed));
-        Json::Value entry = object({{"group_id", group},
-                                    {"grade", step["grade"]},
-                                    {"count", progressOf(call, step, false)}});
+        Json::Value entry =
+            object({{"group_id", group}, {"grade", step["grade"]}, {"count", progressOf(call, step, false)}});
         if (claimed) entry["reward_date"] = claimedLadder(call, group)["reward_date"];
         entries.append(entry);
     }

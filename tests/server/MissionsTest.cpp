@@ -35,10 +35,8 @@ protected:
 
     void winStage(bool win = true) {
         const Json::Value started = send(Command::SingleStart, object({{"stage", 1}}));
-        send(Command::SingleResult, object({{"play_key", started["data"]["play_key"]},
-                                            {"stage", 1},
-                                            {"is_win", win},
-                                            {"gain_gold", 0}}));
+        send(Command::SingleResult,
+             object({{"play_key", started["data"]["play_key"]}, {"stage", 1}, {"is_win", win}, {"gain_gold", 0}}));
     }
 
     /// Progress and claim date by mission id.

@@ -28,7 +28,8 @@ protected:
     std::map<int, int> quests() {
         std::map<int, int> held;
         const Json::Value reply = send(Command::QuestList);
-        for (const Json::Value& quest : reply["data"]["quests"]) held[quest["quest_id"].asInt()] = quest["status"].asInt();
+        for (const Json::Value& quest : reply["data"]["quests"])
+            held[quest["quest_id"].asInt()] = quest["status"].asInt();
         return held;
     }
 
@@ -55,7 +56,9 @@ TEST_F(QuestsTest, AQuestIsPlayedForItsHeartsWonAndThenPaysOnce) {
     winStage();
     const int stageCost = [&] {
         int cost = 0;
-        withAccount([&](World& world, Account&) { cost = world.tables().find("stage", kQuestStage)->get("use_value", 0).asInt(); });
+        withAccount([&](World& world, Account&) {
+            cost = world.tables().find("stage", kQuestStage)->get("use_value", 0).asInt();
+        });
         return cost;
     }();
     EXPECT_EQ(errorOf(receive(kHerdQuest)), Error::NotAllowed);
@@ -69,9 +72,9 @@ TEST_F(QuestsTest, AQuestIsPlayedForItsHeartsWonAndThenPaysOnce) {
     EXPECT_EQ(amountOf(Resource::Heart), hearts - stageCost);
     EXPECT_EQ(quests()[kHerdQuest], 1);
 
-    const Json::Value lost = send(Command::QuestResult, object({{"play_key", started["data"]["play_key"]},
-                                                                {"quest_id", kHerdQuest},
-                                                                {"is_win", false}}));
+    const Json::Value lost =
+        send(Command::QuestResult,
+             object({{"play_key", started["data"]["play_key"]}, {"quest_id", kHerdQuest}, {"is_win", false}}));
     EXPECT_EQ(lost["data"]["status"], "lose");
     EXPECT_EQ(quests()[kHerdQuest], 1);
 

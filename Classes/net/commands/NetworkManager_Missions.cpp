@@ -48,9 +48,9 @@ void takeMissionReward(const Json::Value& reply, EMissionType type) {
     if (!network().isResponseResult(reply) || !hasData(reply)) return giveUp(reply);
     takeClaim(dataOf(reply));
     scenes().UpdateBadge();
-    // The list is asked for again when the last acquired-goods popup closes; a reward that opens none asks now, so
-    // that the list's reply frees the popup.
-    if (asArray(dataOf(reply), "resources").empty()) network().requestMissionList(type);
+    // The list is asked for again when the last acquired-goods popup closes; a reward that opens none, such as a war
+    // machine, asks now, so that the list's reply frees the popup.
+    if (!showsAcquiredGoods()) network().requestMissionList(type);
 }
 
 /// Answers how many of the members have a reward waiting.

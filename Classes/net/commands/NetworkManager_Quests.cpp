@@ -53,7 +53,7 @@ void responseQuestReceiveReward(const Json::Value& reply) {
     if (!acceptData(reply)) return giveUp(reply);
     takeClaim(dataOf(reply));
     // As for missions: without an acquired-goods popup to close, the list is asked for at once.
-    if (asArray(dataOf(reply), "resources").empty()) network().requestQuestInfo();
+    if (!showsAcquiredGoods()) network().requestQuestInfo();
 }
 
 void responseQuestPlay(const Json::Value& reply) {

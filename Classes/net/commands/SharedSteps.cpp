@@ -183,6 +183,10 @@ void takeClaim(const Json::Value& data) {
     addRewards(data, Acquire::StoreAndShow);
 }
 
+bool showsAcquiredGoods() {
+    return popups().isRequestedPopup(PopupType::Acquire) || popups().isOpenPopup(PopupType::Acquire);
+}
+
 void takeGuildPoints(const Json::Value& data) {
     ResourceManager::getInstance()->RefreshResourceMax();
     ResourceManager::getInstance()->SetResource(ResourceType::GuildPoint, asInt(data, "guild_point"));

@@ -77,6 +77,8 @@ void replaceOwned(const Json::Value& entry);
 void showGoods(const Json::Value& data);
 /// The alarms, then "resources" and "rewards" stored and shown one by one.
 void takeClaim(const Json::Value& data);
+/// Whether the acquired-goods popup is to show what was just taken, and so will send `AcquireClosed` at its end.
+bool showsAcquiredGoods();
 void takeGuildPoints(const Json::Value& data);
 
 // Decks

@@ -118,7 +118,8 @@ void PopupAchievementWindow::__SelectCategory(EMissionType type) {
 
 void PopupAchievementWindow::__RefreshList() {
     m_container->removeAllChildren();
-    const std::vector<MissionSet> missions = AchievementManager::sharedAchievementManager()->getMissionVector(m_listType);
+    const std::vector<MissionSet> missions =
+        AchievementManager::sharedAchievementManager()->getMissionVector(m_listType);
     const int n = static_cast<int>(missions.size());
     int made = 0;
     for (const MissionSet& mission : missions) {
@@ -229,7 +230,8 @@ bool PopupAchievementWindow::__IsEnoughSlot(int missionId) const {
 bool PopupAchievementWindow::__GetTouchedItem(int index, Vec2 point) const {
     const Node* cell = m_container->getChildByName(cellName(index));
     if (!cell || !cell->getBoundingBox().contains(point)) return false;
-    const Vec2 inCell = point - (cell->getPosition() - Vec2{cell->getAnchorPointInPoints().x, cell->getContentHeight()});
+    const Vec2 inCell =
+        point - (cell->getPosition() - Vec2{cell->getAnchorPointInPoints().x, cell->getContentHeight()});
     const Node* menu = cell->getChildByTag(kMenuTag);
     const Node* reward = menu ? menu->getChildByName("reward") : nullptr;
     if (!reward) return false;

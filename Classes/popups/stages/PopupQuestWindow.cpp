@@ -60,8 +60,8 @@ constexpr int kStartTag = 10;
 constexpr int kReceiveTag = 11;
 constexpr int kCompleteTag = 12;
 constexpr int kIllustrationTag = 13;
-constexpr std::array kStoryTags{kTitleTag,      kStoryTag,  kNameTag,    kGoalCaptionTag, kGoalTag,        kRewardCaptionTag,
-                                kGiveUpTag,     kStartTag,  kReceiveTag, kCompleteTag,    kIllustrationTag};
+constexpr std::array kStoryTags{kTitleTag,  kStoryTag, kNameTag,    kGoalCaptionTag, kGoalTag,        kRewardCaptionTag,
+                                kGiveUpTag, kStartTag, kReceiveTag, kCompleteTag,    kIllustrationTag};
 constexpr int kCountTag = 1;
 constexpr int kFirstItemTag = 1000;
 
@@ -70,6 +70,7 @@ constexpr float kListHeight = 260;
 constexpr float kItemHeight = 44;
 constexpr int kQuestsInView = 5;
 constexpr int kMostRewards = 3;
+constexpr float kRewardScale = 0.8f;
 constexpr int kEmptyOpacity = 75;
 constexpr Color3 kTitleYellow{250, 195, 47};
 constexpr Color3 kHintColor{178, 157, 144};
@@ -154,11 +155,14 @@ void PopupQuestWindow::__InitStoryLayer() {
         node->setVisible(false);
         return node;
     };
-    tagged(kit::label(panel, "", {.at = {18, 246}, .size = 14, .color = palette::kDarkBrown, .anchor = anchor::kTopLeft,
-                                  .box = {128, 0}}),
-           kTitleTag);
-    tagged(kit::label(panel, "", {.at = {18, 206}, .size = 9, .color = palette::kBrown, .anchor = anchor::kTopLeft,
-                                  .box = {112, 63}}),
+    tagged(
+        kit::label(
+            panel, "",
+            {.at = {18, 246}, .size = 14, .color = palette::kDarkBrown, .anchor = anchor::kTopLeft, .box = {128, 0}}),
+        kTitleTag);
+    tagged(kit::label(
+               panel, "",
+               {.at = {18, 206}, .size = 9, .color = palette::kBrown, .anchor = anchor::kTopLeft, .box = {112, 63}}),
            kStoryTag);
     tagged(kit::label(panel, "", {.at = {18, 143}, .size = 9, .color = palette::kBrown, .anchor = anchor::kLeft}),
            kNameTag);
@@ -184,13 +188,10 @@ void PopupQuestWindow::__InitStoryLayer() {
                                       kit::plainLook("ui_nonpack/b_small_negative_normal.png", kit::kSmallButtonTap, 11)
                                           .captioned(11, palette::kWhite),
                                       kGiveUp, {175, 234}, [this](kit::Button*) { _onGiveup(); });
-    kit::Button* start =
-        kit::button(panel, kit::kWideButton.captioned(14, kTitleYellow), kStart, {108, 33}, [this](kit::Button*) {
-            _onStart();
-        });
-    kit::Button* receive =
-        kit::button(panel, kit::kWideConfirmButton.captioned(14, palette::kBrown), kReceive, {108, 33},
-                    [this](kit::Button*) { _onReceive(); });
+    kit::Button* start = kit::button(panel, kit::kWideButton.captioned(14, kTitleYellow), kStart, {108, 33},
+                                     [this](kit::Button*) { _onStart(); });
+    kit::Button* receive = kit::button(panel, kit::kWideConfirmButton.captioned(14, palette::kBrown), kReceive,
+                                       {108, 33}, [this](kit::Button*) { _onReceive(); });
     for (kit::Button* button : {giveUp, start, receive}) button->setSound(SoundId::None);
     tagged(giveUp, kGiveUpTag);
     tagged(start, kStartTag);
@@ -208,8 +209,7 @@ void PopupQuestWindow::__InitEmptyLayer() {
     faint(kit::label(m_emptyLayer, kNoQuests, {.at = {128, 189}, .size = 15, .color = kHintColor}));
 
     const StageTemplate* next = tables().getNextAcquireQuestStage(player().getMaxStage() - 1);
-    const GlobalData* chapterStart =
-        next ? tables().findGlobalData(kFirstChapterStart + next->class_) : nullptr;
+    const GlobalData* chapterStart = next ? tables().findGlobalData(kFirstChapterStart + next->class_) : nullptr;
     // Without the chapter's first stage the number within it cannot be told, so the hint is left out.
     if (chapterStart) {
         faint(kit::label(m_emptyLayer, formatText(kNextQuestStage, next->class_, next->kind - chapterStart->m_value),
@@ -329,10 +329,10 @@ void PopupQuestWindow::__RefreshStory() {
 
     for (int j = 1; j <= std::min(quest->rewardCount, kMostRewards); ++j) {
         const QuestData::Reward& reward = quest->rewards[j - 1];
-        Node* icon =
-            TeamUIManager::getRewardItemSprite(reward.itemId, reward.count, EItemBackgroundType::Slot, false);
+        Node* icon = TeamUIManager::getRewardItemSprite(reward.itemId, reward.count, EItemBackgroundType::Slot, false);
         if (!icon) continue;
         icon->setAnchorPoint(anchor::kCenter);
+        icon->setScale(kRewardScale);  // Three side by side, clear of their caption.
         icon->setPosition(65 + static_cast<float>(j - 1) * 43, 78);
         icon->setName(rewardName(j));
         icon->setTag(reward.itemId);
