@@ -95,6 +95,14 @@ TEST_F(MissionsJourney, TodaysMissionsAreListedWithTheirProgressAndAFinishedOneP
     EXPECT_TRUE(player.popups().empty());
 }
 
+TEST_F(MissionsJourney, HoldingARewardUnderWayShowsWhatItIsAndClaimsNothing) {
+    const Player player = openList(PopupType::Mission, withDeeds({{kStagesWon, 2}}));
+    // Ten victories, two of them won: its chest.
+    player.hold(Picture{"item_chest_1.png"}, 0.3f, [&] { EXPECT_TRUE(player.reads("Ragged Chest")); });
+    EXPECT_FALSE(player.reads("Ragged Chest"));
+    EXPECT_TRUE(server().requests(Command::MissionReward).empty());
+}
+
 TEST_F(MissionsJourney, AnItemRewardWithAFullInventoryOffersRoomAndSendsNothing) {
     Seed seed = withDeeds({{kStagesWon, 10}});
     seed.more = [more = seed.more](server::World& world, server::Account& account) {

@@ -107,6 +107,13 @@ TEST_F(QuestsJourney, AChosenQuestShowsItsSagaAndOnlyTheButtonsThatApply) {
     EXPECT_TRUE(server().requests(Command::QuestDiscard).empty());
 }
 
+TEST_F(QuestsJourney, OnlyTheFirstRewardTellsWhatItIsWhileHeld) {
+    const Player player = openQuests(holding({{kLostHerdQuest, Status::New}}));
+    player.hold(Picture{"item_gold.png"}, 0.3f, [&] { EXPECT_TRUE(player.reads("Gold")); });
+    player.hold(Picture{"item_diamond.png"}, 0.3f, [&] { EXPECT_FALSE(player.reads("Diamonds")); });
+    EXPECT_TRUE(server().requests(Command::QuestStart).empty());
+}
+
 TEST_F(QuestsJourney, AWonQuestIsCashedInOnceAndLeavesTheList) {
     const Player player = openQuests(holding({{kJarlsQuest, Status::Won}, {kLostHerdQuest, Status::New}}));
     const int gold = server().amount(server::Resource::Gold);
