@@ -181,11 +181,8 @@ TEST_F(ModestateJourney, ALostStreakIsKeptOrGivenUpBeforeTheResultIsSent) {
     fightUntil([] { return GameManager::sharedGameManager()->getGameState() == GameState::GameOver; }, 30);
     ASSERT_EQ(GameManager::sharedGameManager()->getGameState(), GameState::GameOver);
 
-    // The popup belongs to the arena's screens; the request for it is what the state owes.
-    allowUnbuilt("PopupTable::create");
-    expectInLog("no row for popup type 83");
     arena().requestResult();
-    player.wait(1);
+    player.waitFor(PopupType::ArenaKeepVictories);
     EXPECT_TRUE(server().requests(Command::ArenaResult).empty());
 
     arena().keepVictories(true);

@@ -354,7 +354,6 @@ TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {
     waitForButtons(player);
     saveScreenshot("results-arena");
 
-    allowUnbuilt("SceneTable::");  // The arena's lobby.
     player.tap(kLeave);
     player.waitFor(SceneType::ArenaLobby);
 }

@@ -1,0 +1,17 @@
+#include "modes/arena/ArenaRankingData.h"
+
+#include "foundation/UtilJson.h"
+
+ArenaRankingData ArenaRankingData::fromJson(const Json::Value& row) {
+    using namespace UtilJson;
+    const auto orOne = [&](std::string_view key) { return has(row, key) ? asInt(row, key) : 1; };
+    return {
+        .m_uuid = asString(row, "uuid"),
+        .m_rank = asInt(row, "rank"),
+        .m_score = asInt(row, "score"),
+        .m_level = orOne("level"),
+        .m_name = asString(row, "name"),
+        .m_photoUrl = asString(row, "photo_url"),
+        .m_stage = orOne("stage"),
+    };
+}

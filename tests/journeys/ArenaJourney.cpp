@@ -1,0 +1,338 @@
+// The arena: its lobby and rankings, the search for an opponent and another one for gold, the battle and a lost streak
+// kept for diamonds, a challenge after a won stage, and the season's rewards at the next login.
+#include "battle/hud/GameUILayer.h"
+#include "battle/results/GameUIResultLayer.h"
+#include "battle/session/GameManager.h"
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "data/modes/ArenaManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/stage/StageManager.h"
+#include "engine/core/Clock.h"
+#include "foundation/UtilGame.h"
+#include "modes/arena/SceneArenaMatching.h"
+#include "net/NetworkManager.h"
+#include "scenes/units/TeamUIManager.h"
+#include "server/model/Seasons.h"
+#include "support/Journey.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/TemplateManager.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+constexpr TextId kOk{610};
+constexpr TextId kCancel{607};
+constexpr TextId kFriends{8802};
+constexpr TextId kAll{8801};
+constexpr TextId kSearch{63402};
+constexpr TextId kNextOpponent{63330};
+constexpr TextId kFight{720000006};
+constexpr TextId kGiveUp{62105};
+constexpr TextId kKeep{8834};
+constexpr TextId kLetItGo{8833};
+constexpr TextId kAccept{8843};
+constexpr TextId kSeasonTitle{720000003};
+constexpr TextId kNext{571};
+
+const Picture kRankFocus{"arena_rewardinfo_tr_foucs.png"};
+const Picture kTopFocus{"arena_rewardinfo_trtop_focus.png"};
+const Picture kColumnFocus{"item_slot_tap.png"};
+
+/// One hero of each class; the arena team is made of them.
+const std::vector kHeroes{110101011, 110102011, 110103011, 110104011, 110105011, 110106011, 110107011};
+constexpr int kStage = 7;
+
+ArenaManager& arena() {
+    return *ArenaManager::sharedInstance();
+}
+
+SceneArenaMatching* matching() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneArenaMatching>();
+}
+
+int unitsShown(bool mine) {
+    int count = 0;
+    for (int slot = 1; slot <= SceneArenaMatching::kSlots; ++slot) count += matching()->getUnit(slot, mine) ? 1 : 0;
+    return count;
+}
+
+/// Every hero that the account owns goes into its arena team.
+void fillArenaDeck(server::Account& account) {
+    Json::Value deck = Json::arrayValue;
+    for (const server::Thing& thing : account.things) {
+        if (thing.templateId / 10000000 == 11) deck.append(thing.uniqueId);
+    }
+    account.sections["arena_deck"] = deck;
+}
+
+class ArenaJourney : public Journey {
+protected:
+    ArenaJourney() {
+        allowUnbuilt("OtherUserCommunityManager::");  // The menu that opens on another player.
+    }
+
+    /// A fighter of the arena with seven heroes, its points and a streak of two.
+    Player enterLobby(Seed seed = {}) {
+        seed.level = 20;
+        seed.stage = kStage;
+        seed.things = kHeroes;
+        seed.diamonds = seed.diamonds.value_or(1000);
+        seed.gold = seed.gold.value_or(5000);
+        seed.scene = SceneType::ArenaLobby;
+        const auto more = seed.more;
+        seed.more = [more](server::World& world, server::Account& account) {
+            fillArenaDeck(account);
+            account.resources[server::Resource::ArenaPoint] = 5;
+            account.sections["arena"] =
+                server::object({{"score", 1100}, {"wins", 6}, {"plays", 12}, {"relay", 2}, {"best", 4},
+                                {"fought", true}});
+            if (more) more(world, account);
+        };
+        const Player player = logIn(seed);
+        GameDataManager::sharedGameDataManager()->setPrologue(false);
+        player.waitFor(SceneType::ArenaLobby);
+        player.waitUntil([] { return arena().getTotalUser() > 0; }, "the ranking");
+        player.settle();
+        return player;
+    }
+
+    Player searchOpponent() {
+        const Player player = enterLobby();
+        player.tap(kSearch);
+        player.waitFor(SceneType::ArenaMatching);
+        player.settle();
+        return player;
+    }
+
+    static Json::Value lastRequest(const std::vector<Json::Value>& requests) {
+        return requests.empty() ? Json::Value{} : requests.back()["data"];
+    }
+};
+
+TEST_F(ArenaJourney, TheLobbyRanksAllOrFriendsAndItsRewardTableLightsThePlayersRows) {
+    const Player player = enterLobby();
+    EXPECT_EQ(lastRequest(server().requests(Command::ArenaList))["list_type"], "ALL");
+    for (const char* champion : {"Sigrun", "Hakon", "Ingrid"}) EXPECT_TRUE(player.sees(champion)) << champion;
+    EXPECT_TRUE(player.sees(Picture{"common_list_rank_1.png"}));
+    EXPECT_EQ(arena().getMyScore(), 1100);
+    EXPECT_EQ(arena().getMyCurRelayWinCount(), 2);
+    EXPECT_TRUE(player.reads("1,100 pts"));
+    saveScreenshot("arena-lobby");
+
+    // Friends: only the player, who has none.
+    player.tap(kFriends);
+    EXPECT_EQ(lastRequest(server().requests(Command::ArenaList))["list_type"], "FRIEND");
+    EXPECT_FALSE(player.sees("Sigrun"));
+    EXPECT_TRUE(player.sees("Astrid"));
+    player.tap(kAll);
+    player.waitFor("Sigrun");
+
+    // Ranked fourth or lower of seven, with twelve matches and a best streak of four.
+    player.tap("Arena Rewards");
+    player.waitFor(PopupType::ArenaRewardList);
+    saveScreenshot("arena-reward-list");
+    EXPECT_FALSE(player.sees(kTopFocus));
+    EXPECT_EQ(player.count(kRankFocus), 2) << "a rank range and a share of players";
+    EXPECT_EQ(player.count(kColumnFocus), 2) << "ten matches or more, and a streak of three or more";
+    player.pressBack();
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::ArenaRewardList));
+}
+
+TEST_F(ArenaJourney, ASearchThatFindsNobodyLeavesTheLobbyUsableAndASecondOneFacesTheTeams) {
+    const Player player = enterLobby();
+    server().arrange(Command::ArenaMatch, {.error = server::Error{13}});
+    player.tap(kSearch);
+    player.waitFor(PopupType::ArenaNoOpponent);
+    EXPECT_TRUE(player.sees(TemplateManager::sharedTemplateManager()->getErrorCodeTextString(13)));
+    player.tap(kOk);
+    player.settle();
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+
+    player.tap(kSearch);
+    player.waitFor(SceneType::ArenaMatching);
+    player.settle();
+    EXPECT_EQ(server().amount(server::Resource::ArenaPoint), 4) << "only the search that found someone is paid for";
+    EXPECT_EQ(unitsShown(true), 7);
+    EXPECT_EQ(unitsShown(false), 7);
+    EXPECT_TRUE(player.sees(kFight));
+    EXPECT_TRUE(player.sees(kGiveUp));
+    saveScreenshot("arena-matching");
+
+    // Another opponent, for gold.
+    const std::string first = arena().getEnemyUUID();
+    const int gold = server().amount(server::Resource::Gold);
+    player.tap(player.reach(kNextOpponent) - engine::Vec2{0, 22});
+    player.waitUntil([&] { return arena().getEnemyUUID() != first; }, "another opponent");
+    player.waitFor(SceneType::ArenaMatching);
+    EXPECT_EQ(server().amount(server::Resource::Gold),
+              gold - TemplateManager::sharedTemplateManager()->globals().m_rematchCount);
+    EXPECT_EQ(server().requests(Command::ArenaRematch).size(), 1u);
+}
+
+TEST_F(ArenaJourney, ALostStreakIsKeptForDiamondsAndTheResultSaysSo) {
+    const Player player = searchOpponent();
+    player.tap(kFight);
+    player.waitFor(SceneType::Game, 40);
+    player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play", 40);
+    EXPECT_EQ(server().requests(Command::ArenaStart).size(), 1u);
+    player.wait(3);
+    saveScreenshot("arena-battle");
+
+    // Every hero of the player falls.
+    player.waitUntil([] {
+        for (CharacterBase* unit : CharacterManager::sharedCharacterManager()->getHumanCharacters()) unit->die(false);
+        arena().minusCurHPMe(arena().getCurHPMe());
+        return PopupManager::sharedPopupManager()->findPopup(PopupType::ArenaKeepVictories) != nullptr;
+    }, "the question of the streak", 40);
+    player.settle();
+    saveScreenshot("arena-keep-streak");
+    EXPECT_TRUE(server().requests(Command::ArenaResult).empty());
+
+    // The back key does not end the battle without an answer.
+    player.pressBack();
+    player.settle();
+    EXPECT_TRUE(player.sees(PopupType::ArenaKeepVictories));
+
+    const int diamonds = server().amount(server::Resource::Diamond);
+    player.tap(kKeep);
+    player.waitUntil([this] { return !server().requests(Command::ArenaResult).empty(); }, "the result");
+    const Json::Value sent = lastRequest(server().requests(Command::ArenaResult));
+    EXPECT_EQ(sent["result"], "lose");
+    EXPECT_TRUE(sent["keep_relay_win"].asBool());
+    player.waitUntil([] { return UtilGame::getGameUILayer() && UtilGame::getGameUILayer()->getResultLayer(); },
+                     "the result screen");
+    EXPECT_EQ(server().amount(server::Resource::Diamond), diamonds - 10 * 2) << "ten for each win of the streak";
+    EXPECT_EQ(server().account().sections["arena"]["relay"], 2);
+    EXPECT_EQ(arena().getMyCurRelayWinCount(), 2);
+}
+
+TEST_F(ArenaJourney, TooFewArenaPointsAskToBuyAndAnEmptyRankingLeavesTheTabsUsable) {
+    const Player player = enterLobby();
+    server().arrange(Command::ArenaMatch, {.error = server::Error{141}});
+    player.tap(kSearch);
+    player.waitFor(PopupType::NotEnoughArenaPoints);
+    player.tap(kCancel);
+    player.settle();
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+
+    server().answerWith(Command::ArenaList, "null");
+    player.tap(kFriends);
+    player.settle();
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    player.tap(kAll);
+    EXPECT_EQ(server().requests(Command::ArenaList).size(), 3u);
+
+    player.tap(kSearch);
+    player.waitFor(SceneType::ArenaMatching);
+}
+
+class ArenaJourneyChallenge : public ArenaJourney {
+protected:
+    /// A won stage, after which a challenger has been arranged.
+    Player winStage(bool repeating = false) {
+        const Player player = logIn({.level = 20,
+                                     .stage = kStage,
+                                     .things = kHeroes,
+                                     .more = [](server::World&, server::Account& account) {
+                                         fillArenaDeck(account);
+                                         account.sections["encounter"] = 2;
+                                     }});
+        GameDataManager::sharedGameDataManager()->setPrologue(false);
+        StageManager::getInstance()->initStage(TemplateManager::sharedTemplateManager()->findStageTemplateByStage(kStage));
+        NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, repeating);
+        player.waitFor(SceneType::Game);
+        player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
+        GameManager::sharedGameManager()->gameOver(true);
+        player.settle();
+        player.skipDialogues();
+        player.waitFor(Picture{"result_user_xp_bg.png"});
+        EXPECT_TRUE(arena().isEncounter());
+        player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+        player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+        player.waitUntil([] { return UtilGame::getGameUILayer()->getResultLayer()->acceptsTaps(); }, "the buttons");
+        player.wait(0.2f);
+        player.tap(kNext);
+        player.waitFor(PopupType::ArenaEncounter);
+        EXPECT_EQ(server().requests(Command::ArenaEncounterMatch).size(), 1u);
+        return player;
+    }
+};
+
+TEST_F(ArenaJourneyChallenge, AnAcceptedChallengeShowsTheTeamsWithoutControlsAndGoesOnByItself) {
+    const Player player = winStage();
+    saveScreenshot("arena-challenge");
+    EXPECT_FALSE(arena().getEnemyName().empty());
+    EXPECT_TRUE(player.sees(arena().getEnemyName()));
+    player.tap(kAccept);
+    player.waitFor(SceneType::ArenaMatching);
+    EXPECT_EQ(server().requests(Command::ArenaEncounterStart).size(), 1u);
+    EXPECT_TRUE(arena().isEncounterMode());
+    player.wait(0.5f);
+    saveScreenshot("arena-challenge-teams");
+    EXPECT_FALSE(player.sees(kFight));
+    EXPECT_FALSE(player.sees(kGiveUp));
+    EXPECT_FALSE(player.sees(kNextOpponent));
+    EXPECT_GT(unitsShown(false), 0);
+    player.waitUntil([&] { return player.scene() == SceneType::Loading || player.scene() == SceneType::Game; },
+                     "the battle", 5);
+}
+
+TEST_F(ArenaJourneyChallenge, TheTeamsCoveredWhenTheirTimeRunsOutGoOnOnceUncovered) {
+    const Player player = winStage();
+    player.tap(kAccept);
+    player.waitFor(SceneType::ArenaMatching);
+    player.open(PopupType::ArenaRewardList);
+    player.wait(SceneArenaMatching::kEncounterDelay + 1);
+    EXPECT_EQ(player.scene(), SceneType::ArenaMatching);
+    player.pressBack();
+    player.waitUntil([&] { return player.scene() == SceneType::Loading || player.scene() == SceneType::Game; },
+                     "the battle", 5);
+}
+
+TEST_F(ArenaJourneyChallenge, TheBackKeyTurnsAChallengeDown) {
+    const Player player = winStage();
+    player.pressBack();
+    player.waitFor(SceneType::WorldMap);
+    EXPECT_FALSE(arena().isEncounterMode());
+    EXPECT_FALSE(arena().isEncounter());
+    EXPECT_TRUE(server().requests(Command::ArenaEncounterStart).empty());
+}
+
+TEST_F(ArenaJourney, TheFirstLoginAfterTheSeasonShowsItsRewardsOnce) {
+    allowUnbuilt("PopupTable::create");  // The adventure's introduction, which the lobby opens meanwhile.
+    const server::Millis closed = server::startOfTally(static_cast<server::Millis>(engine::clock::nowMilliseconds())) -
+                                  server::kWeek;
+    const Player player = logIn({.level = 20,
+                                 .stage = 12,
+                                 .more =
+                                     [closed](server::World&, server::Account& account) {
+                                         account.sections["arena"] = server::object(
+                                             {{"score", 1500}, {"plays", 31}, {"best", 5}, {"season", closed},
+                                              {"fought", true}});
+                                     },
+                                 .scene = SceneType::MainLobbyVillage});
+    ASSERT_GT(arena().getRewardTemplateIdCount(), 0);
+    // The lobby's other greetings come first.
+    for (int second = 0; second < 30 && !player.sees(PopupType::ArenaSeasonReward); ++second) {
+        player.wait(1);
+        if (!player.popups().empty() && !player.sees(PopupType::ArenaSeasonReward)) player.pressBack();
+    }
+    ASSERT_TRUE(player.sees(PopupType::ArenaSeasonReward));
+    player.settle();
+    saveScreenshot("arena-season-rewards");
+    EXPECT_EQ(arena().getLastSeasonRewardInfo().m_rank, 1) << "alone in its season";
+    EXPECT_THAT(arena().getRewardTemplateIds(), testing::ElementsAre(410100001, 410100022, 410100032));
+    EXPECT_TRUE(player.sees(kSeasonTitle));
+
+    player.tap(kOk);
+    player.settle();
+    EXPECT_EQ(arena().getRewardTemplateIdCount(), 0);
+    const server::Account account = server().account();
+    EXPECT_FALSE(account.sections["arena"].isMember("reward")) << "told once";
+    EXPECT_GE(account.sections["mail"].size(), 3u);
+}
+
+}  // namespace
