@@ -1,15 +1,24 @@
 // The arena: its lobby and rankings, the search for an opponent and another one for gold, the battle and a lost streak
 // kept for diamonds, a challenge after a won stage, and the season's rewards at the next login.
+#include <set>
+
 #include "battle/hud/GameUILayer.h"
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataManager.h"
 #include "data/modes/ArenaManager.h"
+#include "data/player/ResourceManager.h"
+#include "data/stage/ContinueBattleManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Director.h"
 #include "foundation/UtilGame.h"
+#include "foundation/UtilJson.h"
+#include "templates/CharacterTemplate.h"
 #include "modes/arena/SceneArenaMatching.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
@@ -35,6 +44,7 @@ constexpr TextId kLetItGo{8833};
 constexpr TextId kAccept{8843};
 constexpr TextId kSeasonTitle{720000003};
 constexpr TextId kNext{571};
+constexpr TextId kFirstChampion{720000388};
 
 const Picture kRankFocus{"arena_rewardinfo_tr_foucs.png"};
 const Picture kTopFocus{"arena_rewardinfo_trtop_focus.png"};
@@ -43,6 +53,10 @@ const Picture kColumnFocus{"item_slot_tap.png"};
 /// One hero of each class; the arena team is made of them.
 const std::vector kHeroes{110101011, 110102011, 110103011, 110104011, 110105011, 110106011, 110107011};
 constexpr int kStage = 7;
+
+const TemplateManager& templates() {
+    return *TemplateManager::sharedTemplateManager();
+}
 
 ArenaManager& arena() {
     return *ArenaManager::sharedInstance();
@@ -58,11 +72,13 @@ int unitsShown(bool mine) {
     return count;
 }
 
-/// Every hero that the account owns goes into its arena team.
+/// The first hero of each class that the account owns goes into its arena team.
 void fillArenaDeck(server::Account& account) {
     Json::Value deck = Json::arrayValue;
+    std::set<int> classes;
     for (const server::Thing& thing : account.things) {
-        if (thing.templateId / 10000000 == 11) deck.append(thing.uniqueId);
+        const bool hero = thing.templateId / 10000000 == 11;
+        if (hero && classes.insert(thing.templateId / 1000 % 100).second) deck.append(thing.uniqueId);
     }
     account.sections["arena_deck"] = deck;
 }
@@ -74,20 +90,20 @@ protected:
     }
 
     /// A fighter of the arena with seven heroes, its points and a streak of two.
-    Player enterLobby(Seed seed = {}) {
+    Player enterLobby(Seed seed = {}, bool fought = true) {
         seed.level = 20;
         seed.stage = kStage;
-        seed.things = kHeroes;
+        seed.things.insert(seed.things.begin(), kHeroes.begin(), kHeroes.end());
         seed.diamonds = seed.diamonds.value_or(1000);
         seed.gold = seed.gold.value_or(5000);
         seed.scene = SceneType::ArenaLobby;
         const auto more = seed.more;
-        seed.more = [more](server::World& world, server::Account& account) {
+        seed.more = [more, fought](server::World& world, server::Account& account) {
             fillArenaDeck(account);
             account.resources[server::Resource::ArenaPoint] = 5;
             account.sections["arena"] =
                 server::object({{"score", 1100}, {"wins", 6}, {"plays", 12}, {"relay", 2}, {"best", 4},
-                                {"fought", true}});
+                                {"fought", fought}});
             if (more) more(world, account);
         };
         const Player player = logIn(seed);
@@ -98,8 +114,8 @@ protected:
         return player;
     }
 
-    Player searchOpponent() {
-        const Player player = enterLobby();
+    Player searchOpponent(Seed seed = {}, bool fought = true) {
+        const Player player = enterLobby(std::move(seed), fought);
         player.tap(kSearch);
         player.waitFor(SceneType::ArenaMatching);
         player.settle();
@@ -196,6 +212,16 @@ TEST_F(ArenaJourney, ALostStreakIsKeptForDiamondsAndTheResultSaysSo) {
     player.settle();
     EXPECT_TRUE(player.sees(PopupType::ArenaKeepVictories));
 
+    // Too few diamonds: the shortage box, and nothing is sent.
+    ResourceManager::getInstance()->SetResource(ResourceType::Diamond, 5);
+    player.tap(kKeep);
+    player.waitFor(PopupType::NotEnoughDiamonds);
+    EXPECT_TRUE(server().requests(Command::ArenaResult).empty());
+    player.pressBack();
+    player.settle();
+    ASSERT_TRUE(player.sees(PopupType::ArenaKeepVictories));
+    ResourceManager::getInstance()->SetResource(ResourceType::Diamond, server().amount(server::Resource::Diamond));
+
     const int diamonds = server().amount(server::Resource::Diamond);
     player.tap(kKeep);
     player.waitUntil([this] { return !server().requests(Command::ArenaResult).empty(); }, "the result");
@@ -227,6 +253,58 @@ TEST_F(ArenaJourney, TooFewArenaPointsAskToBuyAndAnEmptyRankingLeavesTheTabsUsab
 
     player.tap(kSearch);
     player.waitFor(SceneType::ArenaMatching);
+}
+
+TEST_F(ArenaJourney, AFirstMatchFacesTheArenasOwnChampionWithNoOtherOnOffer) {
+    const Player player = searchOpponent({}, false);
+    EXPECT_TRUE(arena().isArenaFirst());
+    EXPECT_TRUE(player.sees(kFirstChampion)) << "named in full";
+    EXPECT_EQ(unitsShown(false), 7);
+    EXPECT_EQ(arena().getEnemyUnit(1)->m_templateId, 110101011);
+    EXPECT_FALSE(player.sees(kNextOpponent));
+}
+
+TEST_F(ArenaJourney, ASavedArenaTeamRebuildsOnlyTheHeroesThatChanged) {
+    constexpr int kOtherWarrior = 110101012;
+    const Player player = searchOpponent({.things = {kOtherWarrior}});
+    const CharacterBase* warrior = matching()->getUnit(1, true);
+    const CharacterBase* archer = matching()->getUnit(2, true);
+    ASSERT_TRUE(warrior && archer);
+    ASSERT_NE(warrior->getCharacterTemplate()->id, kOtherWarrior);
+
+    DeckManager& decks = *DeckManager::sharedDeckManager();
+    std::vector<UnitDeckData> team = decks.GetDeckList(DeckType::Arena);
+    for (const auto& owned : ItemDataManager::sharedItemDataManager()->getHeroItemDataList()) {
+        if (owned->m_templateId == kOtherWarrior) {
+            team[0] = UnitDeckData::of(owned->m_uniqueId, *templates().findCharacterTemplate(kOtherWarrior));
+        }
+    }
+    decks.ResetDeck(DeckType::Arena);
+    decks.SetMaxCost(DeckType::Arena, 99);
+    for (const UnitDeckData& entry : team) decks.AddUnitToDeck(DeckType::Arena, entry);
+    SceneManager::sharedSceneManager()->RefreshScene(RefreshCode::ArenaDeckSaved);
+    player.settle();
+
+    ASSERT_TRUE(matching()->getUnit(1, true));
+    EXPECT_EQ(matching()->getUnit(1, true)->getCharacterTemplate()->id, kOtherWarrior);
+    EXPECT_EQ(matching()->getUnit(2, true), archer);
+    EXPECT_EQ(unitsShown(true), 7);
+}
+
+TEST_F(ArenaJourney, AFriendlyMatchOffersNoOtherOpponentAndStartsWithoutAsking) {
+    const Player player = logIn({.level = 20, .stage = kStage, .things = kHeroes, .more = [](server::World&,
+                                                                                               server::Account& account) {
+        fillArenaDeck(account);
+    }});
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    arena().setFriendlyMatchMode(true);
+    arena().setEnemyMe();
+    player.goTo(SceneType::ArenaMatching);
+    EXPECT_EQ(unitsShown(false), 7);
+    EXPECT_FALSE(player.sees(kNextOpponent));
+    player.tap(kFight);
+    player.waitFor(SceneType::Game, 40);
+    EXPECT_TRUE(server().requests(Command::ArenaStart).empty());
 }
 
 class ArenaJourneyChallenge : public ArenaJourney {
@@ -301,6 +379,35 @@ TEST_F(ArenaJourneyChallenge, TheBackKeyTurnsAChallengeDown) {
     EXPECT_TRUE(server().requests(Command::ArenaEncounterStart).empty());
 }
 
+class ArenaJourneyRepeating : public ArenaJourney, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(StoppedOrNot, ArenaJourneyRepeating, testing::Bool());
+
+TEST_P(ArenaJourneyRepeating, AChallengeIsDeclinedByItselfUnlessTheRepeatingStops) {
+    const bool stopped = GetParam();
+    const Player player = logIn();
+    arena().setEnemyInfo(UtilJson::str2json(R"({"uuid": "u", "name": "Sigrun", "level": 24})"));
+    arena().setEncounterMode(true);
+    ContinueBattleManager::sharedContinueBattleManager()->setPlayContinueBattle(true);
+    player.open(PopupType::ArenaEncounter);
+    player.wait(0.7f);
+    EXPECT_TRUE(player.reads("5"));
+    saveScreenshot("arena-challenge-repeating");
+    player.pressBack();
+    EXPECT_TRUE(player.sees(PopupType::ArenaEncounter)) << "the back key waits while the stage repeats";
+    if (stopped) {
+        player.tap(engine::Vec2{26, engine::winSize().height - 16});  // The stop button, in the top left corner.
+        player.waitFor(PopupType::AskStopContinueBattle);
+        player.tap(kOk);
+        player.settle();
+        EXPECT_FALSE(ContinueBattleManager::sharedContinueBattleManager()->isPlayContinueBattle());
+    }
+    player.wait(5);
+    EXPECT_EQ(player.sees(PopupType::ArenaEncounter), stopped);
+    EXPECT_EQ(player.scene() == SceneType::WorldMap, !stopped);
+    EXPECT_EQ(arena().isEncounterMode(), stopped);
+}
+
 TEST_F(ArenaJourney, TheFirstLoginAfterTheSeasonShowsItsRewardsOnce) {
     allowUnbuilt("PopupTable::create");  // The adventure's introduction, which the lobby opens meanwhile.
     const server::Millis closed = server::startOfTally(static_cast<server::Millis>(engine::clock::nowMilliseconds())) -
@@ -327,8 +434,9 @@ TEST_F(ArenaJourney, TheFirstLoginAfterTheSeasonShowsItsRewardsOnce) {
     EXPECT_THAT(arena().getRewardTemplateIds(), testing::ElementsAre(410100001, 410100022, 410100032));
     EXPECT_TRUE(player.sees(kSeasonTitle));
 
-    player.tap(kOk);
+    player.pressBack();
     player.settle();
+    EXPECT_FALSE(player.sees(PopupType::ArenaSeasonReward));
     EXPECT_EQ(arena().getRewardTemplateIdCount(), 0);
     const server::Account account = server().account();
     EXPECT_FALSE(account.sections["arena"].isMember("reward")) << "told once";
