@@ -177,6 +177,14 @@ TEST_F(ArenaJourney, ASearchThatFindsNobodyLeavesTheLobbyUsableAndASecondOneFace
     EXPECT_TRUE(player.sees(kGiveUp));
     saveScreenshot("arena-matching");
 
+    // A touched hero shows what it is while the finger stays.
+    const CharacterBase* foe = matching()->getUnit(1, false);
+    ASSERT_TRUE(foe);
+    const TextId name = foe->getCharacterTemplate()->text1_id;
+    player.hold(foe->getRect().center(), 0.3f, [&] { EXPECT_TRUE(player.sees(name)); });
+    player.settle();
+    EXPECT_FALSE(player.sees(name));
+
     // Another opponent, for gold.
     const std::string first = arena().getEnemyUUID();
     const int gold = server().amount(server::Resource::Gold);
