@@ -119,6 +119,23 @@ TEST_F(ShopMagicJourney, ASlotIsBoughtOnceAndTheWaresCanBeRefreshedForDiamonds) 
     for (int i = 0; i < shop.getSaleCount(); ++i) EXPECT_FALSE(shop.getSaleByIndex(i)->bought);
 }
 
+TEST_F(ShopMagicJourney, OnlyTheFreeGiftLowersTheCountOfFreeGoods) {
+    const Player player = inTheShop();
+    const MagicShop& shop = MagicShopDataManager::sharedMagicShopDataManager()->shop(MagicShopType::Normal);
+    ASSERT_EQ(shop.getFreeItemCount(), 1);
+    player.tap(kSword);
+    player.tap(kBuyForGold);
+    player.settle();
+    EXPECT_EQ(shop.getFreeItemCount(), 1);
+
+    player.tap(Picture{"magicshop_list_bg_free.png"});
+    player.waitFor(PopupType::BuyMagicShopItem);
+    player.tap(kBuyForGold);
+    player.settle();
+    EXPECT_EQ(shop.getFreeItemCount(), 0);
+    EXPECT_TRUE(MagicShopDataManager::sharedMagicShopDataManager()->getSaleMagicShopDataByID(691900001)->bought);
+}
+
 TEST_F(ShopMagicJourney, AHeroIsConfirmedOnItsOwnPopupAndJoinsTheInventory) {
     const Player player = inTheShop();
     player.tap(kWarrior);
