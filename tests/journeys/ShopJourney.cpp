@@ -316,6 +316,18 @@ TEST_F(ShopJourney, AConfirmedPackListsItsFirstPurchaseBonusAndTheTicketItsDays)
     EXPECT_EQ(PopupManager::sharedPopupManager()->getBuyItemShopID(), kMonthlyTicketRow);
 }
 
+TEST_F(ShopJourney, TheMonthlyTicketIsBoughtAtTheStoreNotForResources) {
+    const Player player = logIn({.level = 10});
+    PopupManager::sharedPopupManager()->setBuyItemShopID(kMonthlyTicketRow);
+    player.open(PopupType::BuyMonthlyTicket);
+    player.tap(kDiamondBuy);
+    player.settle();
+    const auto opened = server().requests(Command::InappPurchaseReady);
+    ASSERT_THAT(opened, testing::SizeIs(1));
+    EXPECT_EQ(opened[0]["data"]["product_id"].asInt(), kMonthlyTicketRow);
+    EXPECT_THAT(server().requests(Command::ShopBuy1), testing::IsEmpty());
+}
+
 TEST_F(ShopJourney, AGuestIsToldOfLinkingOnceADay) {
     const Player player = logIn({.level = 10});
     player.open(PopupType::StoreDiamonds);
