@@ -6,6 +6,7 @@
 namespace server {
 namespace {
 
+constexpr int kHighestUnitLevel = 1;  // A type code of the global table.
 constexpr int kDrawPrice = 5201;  // A type code of the global table, scaled by the number of the draw.
 constexpr int kManaChargePrice = 601;
 constexpr int kSummonItemPrice = 701;
@@ -66,6 +67,22 @@ void chargeCalledNumen(Call& call) {
     }
     inventory.consume(itemId, needed);
     call.reply["inven"] = inventory.entries();
+}
+
+void raiseParty(Call& call, int exp) {
+    Inventory inventory = call.inventory();
+    const int highestLevel = call.tables().globalInt(kHighestUnitLevel);
+    for (const std::string& uniqueId : call.account().party()) {
+        Thing* unit = inventory.find(uniqueId);
+        if (!unit) continue;
+        const Json::Value& row = inventory.rowOf(unit->templateId);
+        const auto needed = [&] { return static_cast<int>(call.tables().scaled(row, "max_exp", unit->level)); };
+        unit->exp += exp;
+        while (unit->level < highestLevel && unit->exp >= needed()) ++unit->level;
+        unit->exp = std::min(unit->exp, needed());
+        call.reply["units"].append(
+            object({{"unique_id", uniqueId}, {"class", row["class"]}, {"level", unit->level}, {"exp", unit->exp}}));
+    }
 }
 
 void offerBonusRewards(Call& call, const std::vector<Prize>& prizes) {

@@ -21,6 +21,9 @@ void redeemPlayKey(Call& call, const Json::Value& battle);
 /// It comes after the rewards, since it may send the whole inventory.
 void chargeCalledNumen(Call& call);
 
+/// Adds the experience to each unit of the party, up to the highest level, and lists them in the reply's "units".
+void raiseParty(Call& call, int exp);
+
 /// Puts the prizes into the reply's "plus_rewards", in the order in which the player will draw them.
 void offerBonusRewards(Call& call, const std::vector<Prize>& prizes);
 

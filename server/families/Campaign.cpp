@@ -16,9 +16,6 @@ constexpr int kBonusRewards = 5;
 constexpr int kMostGoldPickedUp = 100'000;
 constexpr std::array<std::string_view, kMostStars> kStarRewards{"first", "second", "third"};
 
-// Type codes of the global table.
-constexpr int kHighestUnitLevel = 1;
-
 const Json::Value* findStage(Tables& tables, int number) {
     for (const Json::Value& row : tables.rows("stage")) {
         if (row["type"].asInt() == kCampaignStage && row["kind"].asInt() == number) return &row;
@@ -80,22 +77,6 @@ void raisePlayer(Call& call, int exp) {
     if (account.level > levelBefore) appendAll(call.reply["resources"], call.wallet().refill());
     call.reply["level"] = account.level;
     call.reply["exp"] = account.exp;
-}
-
-void raiseParty(Call& call, int exp) {
-    Inventory inventory = call.inventory();
-    const int highestLevel = call.tables().globalInt(kHighestUnitLevel);
-    for (const std::string& uniqueId : call.account().party()) {
-        Thing* unit = inventory.find(uniqueId);
-        if (!unit) continue;
-        const Json::Value& row = inventory.rowOf(unit->templateId);
-        const auto needed = [&] { return static_cast<int>(call.tables().scaled(row, "max_exp", unit->level)); };
-        unit->exp += exp;
-        while (unit->level < highestLevel && unit->exp >= needed()) ++unit->level;
-        unit->exp = std::min(unit->exp, needed());
-        call.reply["units"].append(
-            object({{"unique_id", uniqueId}, {"class", row["class"]}, {"level", unit->level}, {"exp", unit->exp}}));
-    }
 }
 
 std::vector<Prize> rollBonusRewards(Call& call, const Json::Value& stage) {
