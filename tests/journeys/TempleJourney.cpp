@@ -1,0 +1,165 @@
+#include "battle/session/GameManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "data/modes/TempleManager.h"
+#include "data/player/ResourceManager.h"
+#include "modes/temple/SceneTempleLobbyNew.h"
+#include "support/Journey.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+constexpr TextId kOk{610};
+constexpr TextId kStart{8817};
+constexpr TextId kSweep{720000095};
+constexpr TextId kLockedTemple{85007};
+constexpr TextId kFloorLocked{51050};
+constexpr TextId kNotClearedYet{720000072};
+constexpr TextId kTooFewTickets{720000073};
+constexpr TextId kSweepResults{720000075};
+constexpr TextId kLeave{1013};
+constexpr TextId kReset{52666};
+
+const Picture kTempleButton{"b_menu_sanctuary_normal.png"};
+const Picture kThirdTempleTab{"tp_sanc_navi_03_locked.png"};
+const Picture kSweepButton{"b_circle_100px_mopup_normal.png"};
+const Picture kExit{"result_b_exit_normal.png"};
+const std::string kSweepAll = "x2";
+const Picture kRecharge{"b_big_256px_dia_normal.png"};
+
+/// With the warrior that every player starts with, one of each class.
+const std::vector kOtherClasses{110102011, 110103012, 110104011, 110105013, 110106011, 110107011};
+
+constexpr int kPlaysADay = 3;
+constexpr int kFirstRecharge = 50;
+
+class TempleJourney : public Journey {
+protected:
+    static GameManager& game() { return *GameManager::sharedGameManager(); }
+    static TempleManager& temple() { return *TempleManager::sharedInstance(); }
+    static SceneTempleLobbyNew* lobby() {
+        return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTempleLobbyNew>();
+    }
+
+    /// Past the second temple's unlocking stage, short of the third's.
+    Player enterTemple(int tickets = 10, bool firstFloorCleared = false) {
+        // The map greets a player of this stage with the boss-mode hub, which is not the temple's.
+        allowUnbuilt("PopupTable::create");
+        const Player player = logIn({.stage = 30,
+                                     .diamonds = 500,
+                                     .things = kOtherClasses,
+                                     .more =
+                                         [=](server::World&, server::Account& account) {
+                                             account.resources[server::Resource::BattlePoint] = 40;
+                                             account.resources[server::Resource::SweepTicket] = tickets;
+                                             if (firstFloorCleared) account.sections["temple"]["cleared"]["1"]["1"] = 1;
+                                         },
+                                     .scene = SceneType::WorldMap});
+        player.passAnnouncements();
+        player.tap(kTempleButton);
+        player.waitFor(SceneType::TempleLobbyNew);
+        player.passAnnouncements();
+        return player;
+    }
+
+    /// The first floor, fought and won, back in the lobby.
+    void winFirstFloor(const Player& player) {
+        player.tap("1F");
+        player.tap(kStart);
+        player.waitFor(SceneType::Game, 60);
+        player.waitUntil([] { return game().isPlaying(); }, "play");
+        game().gameOver(true);
+        player.waitUntil([&] { return player.skipDialogues(), player.sees(kExit); }, "the result", 60);
+        saveScreenshot("temple-victory");
+        player.tap(kExit);
+        player.waitFor(SceneType::TempleLobbyNew);
+        player.passAnnouncements();
+    }
+
+    /// Through the gauges and every row of the roulette, to the buttons below.
+    static void watchTheSweep(const Player& player) {
+        player.waitFor(PopupType::SweepResult);
+        saveScreenshot("temple-sweep-result");
+        player.waitFor(PopupType::SweepResultReward, 30);
+        player.waitFor(kLeave, 30);
+    }
+};
+
+TEST_F(TempleJourney, LockedTemplesFloorsAndUnclearedSweepsSayWhyAndSendNothing) {
+    const Player player = enterTemple();
+    saveScreenshot("temple-lobby");
+    EXPECT_EQ(lobby()->getSelectedTemple(), 2);  // The highest that is open.
+
+    player.tap(kThirdTempleTab);
+    EXPECT_TRUE(player.sees(kLockedTemple));
+    player.tap(kOk);
+    EXPECT_EQ(lobby()->getSelectedTemple(), 2);
+
+    player.tap(kSweep);
+    EXPECT_TRUE(player.sees(kNotClearedYet));
+    player.tap(kOk);
+
+    player.tap("2F");
+    EXPECT_EQ(temple().getCurFloor(), 2);
+    saveScreenshot("temple-locked-floor");
+    player.tap(kStart);
+    EXPECT_TRUE(player.sees(kFloorLocked));
+    player.tap(kOk);
+    EXPECT_TRUE(server().requests(Command::TempleStart).empty());
+    EXPECT_TRUE(server().requests(Command::TempleSweep).empty());
+}
+
+TEST_F(TempleJourney, AWonFloorOpensTheNextAndIsSweptForEveryPlayLeft) {
+    const Player player = enterTemple();
+    player.tap(Picture{"tp_sanc_navi_01_normal.png"});
+    ASSERT_EQ(lobby()->getSelectedTemple(), 1);
+    winFirstFloor(player);
+    EXPECT_EQ(server().requests(Command::TempleStart).size(), 1U);
+    EXPECT_EQ(server().requests(Command::TempleResult).size(), 1U);
+    EXPECT_EQ(temple().getMyFloorOnStage(), 2);
+    saveScreenshot("temple-floor-two-open");
+
+    player.tap("1F");
+    ASSERT_EQ(temple().getCurFloor(), 1);
+    player.tap(kSweepButton);
+    player.wait(0.5f);
+    saveScreenshot("temple-sweep-choices");
+    player.tap(kSweepAll);
+    const std::vector<Json::Value> sweeps = server().requests(Command::TempleSweep);
+    ASSERT_EQ(sweeps.size(), 1U);
+    EXPECT_EQ(sweeps[0]["data"]["round"].asInt(), kPlaysADay - 1);
+
+    watchTheSweep(player);
+    saveScreenshot("temple-sweep-roulette");
+    EXPECT_EQ(server().requests(Command::TempleSweepPlusReward).size(), 1U);
+    EXPECT_TRUE(player.sees(kSweepResults));
+    EXPECT_EQ(server().amount(server::Resource::SweepTicket), 10 - (kPlaysADay - 1));
+
+    player.tap(kExit);
+    player.waitUntil([&] { return player.popups().empty(); }, "the lobby");
+    saveScreenshot("temple-played-out");
+    EXPECT_TRUE(player.sees(kRecharge));
+    EXPECT_FALSE(player.sees(kStart));
+
+    const int diamonds = server().amount(server::Resource::Diamond);
+    player.tap(kReset);
+    player.settle();
+    EXPECT_EQ(server().requests(Command::TempleRecharge).size(), 1U);
+    EXPECT_EQ(server().amount(server::Resource::Diamond), diamonds - kFirstRecharge);
+    EXPECT_EQ(ResourceManager::getInstance()->GetResource(ResourceType::Diamond), diamonds - kFirstRecharge);
+    EXPECT_TRUE(player.sees(kStart));
+}
+
+TEST_F(TempleJourney, TooFewTicketsStopASweepBeforeItIsSent) {
+    const Player player = enterTemple(1, true);
+    player.tap(Picture{"tp_sanc_navi_01_normal.png"});
+    player.tap("1F");
+    player.tap(kSweepButton);
+    player.wait(0.5f);
+    player.tap("x3");  // Every play of the day.
+    EXPECT_TRUE(player.sees(kTooFewTickets));
+    player.tap(kOk);
+    EXPECT_TRUE(server().requests(Command::TempleSweep).empty());
+}
+
+}  // namespace
