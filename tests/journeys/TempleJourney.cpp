@@ -1,10 +1,16 @@
+#include <fmt/format.h>
+
 #include "battle/session/GameManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/modes/TempleManager.h"
 #include "data/player/ResourceManager.h"
+#include "engine/core/Director.h"
+#include "foundation/UtilGame.h"
 #include "modes/temple/SceneTempleLobbyNew.h"
 #include "support/Journey.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/TemplateManager.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -19,12 +25,14 @@ constexpr TextId kTooFewTickets{720000073};
 constexpr TextId kSweepResults{720000075};
 constexpr TextId kLeave{1013};
 constexpr TextId kReset{52666};
+constexpr TextId kOneMore{81116};
+constexpr TextId kAcquired{1028};
 
 const Picture kTempleButton{"b_menu_sanctuary_normal.png"};
 const Picture kThirdTempleTab{"tp_sanc_navi_03_locked.png"};
 const Picture kSweepButton{"b_circle_100px_mopup_normal.png"};
 const Picture kExit{"result_b_exit_normal.png"};
-const std::string kSweepAll = "x2";
+const std::string kSweepAll = "Sweep x2";
 const Picture kRecharge{"b_big_256px_dia_normal.png"};
 
 /// With the warrior that every player starts with, one of each class.
@@ -74,6 +82,15 @@ protected:
         player.tap(kExit);
         player.waitFor(SceneType::TempleLobbyNew);
         player.passAnnouncements();
+    }
+
+    /// The first floor's sweep-once button, from the lobby of the first temple.
+    static void sweepOnce(const Player& player) {
+        player.tap(Picture{"tp_sanc_navi_01_normal.png"});
+        player.tap("1F");
+        player.tap(kSweepButton);
+        player.wait(0.5f);
+        player.tap("Sweep x1");
     }
 
     /// Through the gauges and every row of the roulette, to the buttons below.
@@ -156,10 +173,68 @@ TEST_F(TempleJourney, TooFewTicketsStopASweepBeforeItIsSent) {
     player.tap("1F");
     player.tap(kSweepButton);
     player.wait(0.5f);
-    player.tap("x3");  // Every play of the day.
+    player.tap("Sweep x3");  // Every play of the day.
     EXPECT_TRUE(player.sees(kTooFewTickets));
     player.tap(kOk);
     EXPECT_TRUE(server().requests(Command::TempleSweep).empty());
+}
+
+TEST_F(TempleJourney, TheLastPrizeOfARowIsWonOnlyWhenTheServerGrantsIt) {
+    const Player player = enterTemple(10, true);
+    sweepOnce(player);
+    watchTheSweep(player);
+    ASSERT_EQ(player.count(kAcquired), 1);
+
+    for (int prizes = 2; prizes <= 4; ++prizes) {
+        player.tap(kOneMore);
+        player.waitUntil([&] { return player.count(kAcquired) == prizes; }, "the spin", 30);
+    }
+    EXPECT_EQ(server().requests(Command::TempleSweepPlusReward).size(), 4U);
+    const int diamonds = ResourceManager::getInstance()->GetResource(ResourceType::Diamond);
+    EXPECT_EQ(diamonds, 500 - 20 - 30 - 40);
+
+    server().arrange(Command::TempleSweepPlusReward, {.error = server::Error::CannotAfford});
+    player.tap(kOneMore);
+    player.waitFor(PopupType::Message);
+    player.tap(kOk);
+    player.wait(3);
+    saveScreenshot("temple-refused-prize");
+    EXPECT_EQ(player.count(kAcquired), 4);
+    EXPECT_TRUE(player.sees(std::to_string(diamonds)));
+    EXPECT_TRUE(player.sees(kOneMore));
+}
+
+TEST_F(TempleJourney, HurriedGaugesEndOnTheLevelAndExperienceThatEachHeroNowHas) {
+    const Player player = enterTemple(10, true);
+    ItemDataManager& items = *ItemDataManager::sharedItemDataManager();
+    const ItemDataUnitPtr warrior = items.getSelectedUnitItemData(1);
+    const ItemDataUnitPtr rogue = items.getSelectedUnitItemData(2);
+    ASSERT_TRUE(warrior && rogue);
+    const CharacterTemplate* warriorRow = TemplateManager::sharedTemplateManager()->findCharacterTemplate(warrior->m_templateId);
+    const CharacterTemplate* rogueRow = TemplateManager::sharedTemplateManager()->findCharacterTemplate(rogue->m_templateId);
+    // Two levels for the warrior, next to nothing for the rogue, whose gauge would reach its end first.
+    const int warriorExp = warriorRow->getMaxExp(warrior->m_level + 1) + 7;
+    const int rogueExp = rogue->m_exp + 3;
+    server().answerWith(Command::TempleSweep, fmt::format(
+        R"({{"units": [{{"class": 1, "unique_id": "{}", "level": {}, "exp": {}}},
+                     {{"class": 2, "unique_id": "{}", "level": {}, "exp": {}}}],
+            "sweep_plus_rewards": [[{{"item": 160601001, "count": 5}}]],
+            "sanctuary_info": {{"1": {{"1": {{"star": 1, "play_count": 1}}}}}}}})",
+        warrior->m_uniqueId, warrior->m_level + 2, warriorExp, rogue->m_uniqueId, rogue->m_level, rogueExp));
+    const int warriorLevel = warrior->m_level + 2;
+
+    sweepOnce(player);
+    player.waitFor(PopupType::SweepResult);
+    player.waitUntil([&] { return player.reads("%"); }, "the gauges");
+    player.tap(engine::winSize().center());  // Hurries the filling.
+    player.wait(0.3f);
+    saveScreenshot("temple-gauges-hurried");
+    const auto percentOf = [](const CharacterTemplate* row, int level, int exp) {
+        return fmt::format("{:.1f}%", UtilGame::getUnitExpPercentage(row, level, exp) * 100);
+    };
+    EXPECT_TRUE(player.sees(percentOf(warriorRow, warriorLevel, warriorExp)));
+    EXPECT_TRUE(player.sees(std::to_string(warriorLevel)));
+    EXPECT_TRUE(player.sees(percentOf(rogueRow, rogue->m_level, rogueExp)));
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ constexpr int kExtraSlot = 8;
 constexpr int kPieceType = 8;
 constexpr int kPieceClass = 6;
 constexpr float kFaintOpacity = 76;
+constexpr float kTitleWidth = 124;  // Up to the resource bar.
 
 /// By unit class, and 8 for the floor's extra unit; the enemy's side mirrors them.
 constexpr std::array<std::pair<Vec2, float>, 9> kSlots{{
@@ -239,14 +240,14 @@ void SceneTempleLobbyNew::initLayer() {
 void SceneTempleLobbyNew::initTitle() {
     m_title = kit::label(this, kTempleCaption,
                          {.at = {m_windowSize.width / 2 - 190, 302}, .size = 17, .color = palette::kGold,
-                          .anchor = anchor::kLeft, .fit = 128, .z = kTopZ});
+                          .anchor = anchor::kLeft, .z = kTopZ});
     refreshTitle();
 }
 
 void SceneTempleLobbyNew::refreshTitle() {
     if (!m_title) return;
     const StageTemplate* stage = floorStage();
-    m_title->setText(formatText(stage ? stage->text_ids[0] : kTempleCaption));
+    kit::setFittedText(*m_title, stage ? stage->text_ids[0] : kTempleCaption, 17, kTitleWidth);
 }
 
 void SceneTempleLobbyNew::initTopUI() {

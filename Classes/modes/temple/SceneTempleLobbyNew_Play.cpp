@@ -142,7 +142,7 @@ void SceneTempleLobbyNew::setStartButtonLook() {
 void SceneTempleLobbyNew::initSweepButtons() {
     const Vec2 at{m_windowSize.width / 2 + 102, 38};
     const kit::ButtonLook look{.image = "b_circle_100px_mopup_normal.png", .overlay = "ui_nonpack/b_menu_b_tap.png"};
-    const kit::LabelStyle caption{.size = 10, .box = {30, 30}, .align = HAlign::Center, .outline = true};
+    const kit::LabelStyle caption{.size = 10, .box = {36, 30}, .align = HAlign::Center, .outline = true};
 
     m_sweepButton = kit::button(this, look, at, [this] { onSweep(); });
     m_sweepButton->setZOrder(1);
@@ -408,6 +408,7 @@ void SceneTempleLobbyNew::onSweepOneTime() {
     temple().setSweepCount(1);
     NetworkManager::sharedNetworkManager()->requestTempleSweep(temple().getCurClass(), temple().getCurFloor(), 1);
     removeFingerRig();
+    closeSweepButtons();  // The choice is made; the screen hears no touch while the sweep is shown.
 }
 
 void SceneTempleLobbyNew::onSweepThreeTime() {
@@ -423,6 +424,7 @@ void SceneTempleLobbyNew::onSweepThreeTime() {
     temple().setSweepCount(rounds);
     NetworkManager::sharedNetworkManager()->requestTempleSweep(temple().getCurClass(), temple().getCurFloor(), rounds);
     removeFingerRig();
+    closeSweepButtons();  // The choice is made; the screen hears no touch while the sweep is shown.
 }
 
 void SceneTempleLobbyNew::onRecharge() {

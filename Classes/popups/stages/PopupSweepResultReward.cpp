@@ -468,7 +468,7 @@ void PopupSweepResultReward::checkEndOfRound() {
         }
         AdventureDataManager::sharedAdventureDataManager()->updateAdventureAlarm(1);
     }
-    setMenusEnabled(true);
+    resumeMenus();
     if (m_purchaseRow >= 0) {
         Row& row = m_rows[m_purchaseRow];
         if (row.spin.got < kSlots) {
@@ -547,7 +547,7 @@ void PopupSweepResultReward::onRequestRefused(Command command) {
     }
     m_expected = kNotWaiting;
     if (!m_bottomBuilt) buildBottomButtons(playsLeft(), false);
-    setMenusEnabled(true);
+    resumeMenus();
     m_running = false;
     refreshResource();
     ChatManager::sharedChatManager()->ResumeChat();
@@ -592,7 +592,7 @@ kit::Button* PopupSweepResultReward::addSweepButton(int rounds, int slot, bool w
     button->setSound(SoundId::None);
     const Vec2 centre = button->getContentCenter();
     Label* caption = kit::label(button, formatText(kSweepTimes, rounds),
-                                {.at = centre, .size = 10, .box = {30, 30}, .align = HAlign::Center, .outline = true});
+                                {.at = centre, .size = 10, .box = {36, 30}, .align = HAlign::Center, .outline = true});
     (withTag ? m_sweepOnceLabel : m_sweepAllLabel) = caption;
 
     Sprite* plate = kit::image(button, "ui_nonpack/b_menu_name_bg.png", {.at = {centre.x, 10}, .z = 1});
@@ -673,7 +673,7 @@ void PopupSweepResultReward::onRecharge() {
 void PopupSweepResultReward::onRecharged() {
     refreshLobby();
     buildBottomButtons(playsLeft(), true);
-    setMenusEnabled(true);
+    resumeMenus();
 }
 
 void PopupSweepResultReward::refreshPopup(RefreshCode code, RefreshData*) {
@@ -696,6 +696,12 @@ void PopupSweepResultReward::setMenusEnabled(bool enabled) {
     for (const Row& row : m_rows) {
         if (row.spin.got >= kSlots && row.getMore) row.getMore->setEnabled(false);
     }
+}
+
+/// The buttons work again, and so does the popup, unless another lies over it.
+void PopupSweepResultReward::resumeMenus() {
+    if (PopupManager::sharedPopupManager()->GetLastestPopup() == this) PopupBaseWindow::enableWindow();
+    setMenusEnabled(true);
 }
 
 void PopupSweepResultReward::disableWindow() {

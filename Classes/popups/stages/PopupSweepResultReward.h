@@ -95,6 +95,7 @@ private:
     void onRecharged();
     void updateSweepColors();
     void setMenusEnabled(bool enabled);
+    void resumeMenus();
     int playsLeft() const;
     int rechargePrice() const;
 
