@@ -4,7 +4,9 @@
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/modes/TempleManager.h"
+#include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
+#include "data/shop/ShopItemDataManager.h"
 #include "engine/core/Director.h"
 #include "foundation/UtilGame.h"
 #include "modes/temple/SceneTempleLobbyNew.h"
@@ -27,6 +29,7 @@ constexpr TextId kLeave{1013};
 constexpr TextId kReset{52666};
 constexpr TextId kOneMore{81116};
 constexpr TextId kAcquired{1028};
+constexpr TextId kPartyOpensLater{720000833};
 
 const Picture kTempleButton{"b_menu_sanctuary_normal.png"};
 const Picture kThirdTempleTab{"tp_sanc_navi_03_locked.png"};
@@ -124,6 +127,18 @@ TEST_F(TempleJourney, LockedTemplesFloorsAndUnclearedSweepsSayWhyAndSendNothing)
     player.tap(kOk);
     EXPECT_TRUE(server().requests(Command::TempleStart).empty());
     EXPECT_TRUE(server().requests(Command::TempleSweep).empty());
+
+    player.tap("1F");
+    player.tap(Target(Picture{"gameready_partybtn_normal.png"}).nth(0));  // The second party, not open yet.
+    EXPECT_TRUE(player.sees(kPartyOpensLater));
+    player.tap(kOk);
+
+    // The day turns while the lobby is open: the floors are asked for once more.
+    const std::size_t asked = server().requests(Command::TempleInfo).size();
+    ShopItemDataManager::sharedShopItemDataManager()->setPriceResetTimeOfAP(
+        GameDataManager::sharedGameDataManager()->getServerTime() + 1000);
+    player.wait(3);
+    EXPECT_EQ(server().requests(Command::TempleInfo).size(), asked + 1);
 }
 
 TEST_F(TempleJourney, AWonFloorOpensTheNextAndIsSweptForEveryPlayLeft) {
@@ -202,6 +217,12 @@ TEST_F(TempleJourney, TheLastPrizeOfARowIsWonOnlyWhenTheServerGrantsIt) {
     EXPECT_EQ(player.count(kAcquired), 4);
     EXPECT_TRUE(player.sees(std::to_string(diamonds)));
     EXPECT_TRUE(player.sees(kOneMore));
+
+    // Swept again from the roulette, the floor's next result follows.
+    player.tap("Sweep x1");
+    player.waitFor(PopupType::SweepResult);
+    EXPECT_EQ(server().requests(Command::TempleSweep).size(), 2U);
+    EXPECT_FALSE(player.sees(PopupType::SweepResultReward));
 }
 
 TEST_F(TempleJourney, HurriedGaugesEndOnTheLevelAndExperienceThatEachHeroNowHas) {

@@ -233,8 +233,6 @@ void SceneTempleLobbyNew::initBG() {
 
 void SceneTempleLobbyNew::initLayer() {
     m_rewardLayer = kit::group(this, {m_windowSize.width / 2, 0}, 1);
-    kit::label(m_rewardLayer, kRewardsCaption,
-               {.at = {130, 199}, .size = 8, .color = palette::kGold, .anchor = anchor::kRight, .outline = true});
 }
 
 void SceneTempleLobbyNew::initTitle() {
@@ -492,6 +490,7 @@ void SceneTempleLobbyNew::initStageInfo(bool) {
     m_infoLayer->setPosition(m_windowSize.width / 2 - 233, 47);
     kit::label(m_infoLayer, fmt::format("{}", formatText(stage->text_ids[1])),
                {.at = {5, 178}, .size = 13, .anchor = anchor::kLeft, .outline = true});
+    kit::label(m_infoLayer, kRewardsCaption, {.at = {363, 152}, .size = 8, .anchor = anchor::kRight, .outline = true});
     m_playsCaption = kit::label(m_infoLayer, kPlaysCaption, {.at = {5, 160}, .size = 8, .anchor = anchor::kLeft, .outline = true});
     m_playsValue = kit::label(m_infoLayer, "", {.at = {72, 160}, .size = 8, .anchor = anchor::kLeft, .outline = true});
     refreshTodayPlayCount();

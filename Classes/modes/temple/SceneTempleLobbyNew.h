@@ -104,6 +104,11 @@ private:
     void hideHelpTooltip();
     void setVisibleHelpButton(bool visible);
     void setHighlight(engine::Node* picker);
+    // A reward icon answers a touch with its tooltip, not a tap, and the floor has no information button of its own.
+    void onGetReward() {}
+    void initInfoButton() {}
+    void releaseInfoButton() {}
+    void onInfo() {}
 
     // Playing, sweeping, recharging and the party.
     void initStartButton();

@@ -181,7 +181,6 @@ void PopupSweepResult::initGauges(bool withBonuses) {
         column.bar = kit::image(plate, "ui_nonpack/unit_lvl_l_bar.png", {.at = {13, 4}, .anchor = anchor::kBottomLeft});
         column.percent = kit::label(m_gaugeLayer, "", {.at = {column.x, 68}, .size = 9, .outline = true});
         column.percent->setOpacity(0);
-        column.percent->runAction(act::sequence(act::delay(0.6f), act::fadeIn(0.1f)));
 
         const SweepResultData::UnitGain& gain = m_result.m_units[unitClass];
         column.shownLevel = gain.m_level;
@@ -195,10 +194,8 @@ void PopupSweepResult::initGauges(bool withBonuses) {
                                        .size = 10, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true});
             icon->setOpacity(0);
             added->setOpacity(0);
-            icon->runAction(act::sequence(act::fadeIn(0.3f), act::spawn(act::moveBy(0.2f, {0, 10}), act::fadeOut(0.4f))));
-            added->runAction(act::sequence(act::fadeIn(0.3f), act::fadeOut(0.4f)));
+            added->setName("gain");
             column.expIcon = icon;
-            icon->setVisible(false);
         }
         showGauge(column, gain.m_level, gain.m_exp);
     }
@@ -206,12 +203,20 @@ void PopupSweepResult::initGauges(bool withBonuses) {
     m_gaugeLayer->setPositionY(m_gaugeLayer->getPositionY() - 90);
     m_gaugeLayer->runAction(act::sequence(act::delay(withBonuses ? 1.0f : 0.6f), act::easeOut(act::moveBy(0.2f, {0, 95}), 3),
                                           act::moveBy(0.1f, {0, -10}), act::moveBy(0.05f, {0, 5}),
-                                          act::call([this] {
-                                              for (const Column& column : m_columns) {
-                                                  if (column.expIcon) column.expIcon->setVisible(true);
-                                              }
-                                          }),
+                                          act::call([this] { showGains(); }),
                                           act::delay(0.7f), act::call([this] { m_filling = true; })));
+}
+
+/// Once the gauges have landed: the experience each hero gained rises off its gauge, and the percentages appear.
+void PopupSweepResult::showGains() {
+    for (const Column& column : m_columns) {
+        if (column.percent) column.percent->runAction(act::sequence(act::delay(0.6f), act::fadeIn(0.1f)));
+        if (!column.expIcon) continue;
+        column.expIcon->runAction(
+            act::sequence(act::fadeIn(0.3f), act::spawn(act::moveBy(0.2f, {0, 10}), act::fadeOut(0.4f))));
+        if (Node* gain = column.expIcon->getChildByName("gain"))
+            gain->runAction(act::sequence(act::fadeIn(0.3f), act::fadeOut(0.4f)));
+    }
 }
 
 void PopupSweepResult::showGauge(const Column& column, int level, int exp) const {

@@ -50,6 +50,7 @@ private:
     void initStageExp();
     int initBonusRows();
     void initGauges(bool withBonuses);
+    void showGains();
     void showGauge(const Column& column, int level, int exp) const;
     void playLevelUp(const Column& column);
     void updateFilling(float dt);
