@@ -75,7 +75,8 @@ void sendAllFloors(Call& call) {
     for (int templeClass = 1; templeClass <= classCount; ++templeClass) {
         Json::Value floors = object();
         const int floors_ = floorCount(call.tables(), templeClass);
-        for (int floor = 1; floor <= floors_; ++floor) floors[std::to_string(floor)] = floorInfo(call, templeClass, floor);
+        for (int floor = 1; floor <= floors_; ++floor)
+            floors[std::to_string(floor)] = floorInfo(call, templeClass, floor);
         classes[std::to_string(templeClass)] = floors;
     }
     call.reply["sanctuary_info"] = classes;
@@ -219,7 +220,8 @@ void sweep(Call& call) {
     require(rounds <= playsLeft(call, floor), kNoPlaysLeft);
     call.pay(costTypeOf(floor.row), floor.row["use_value"].asInt() * rounds);
     call.pay(Resource::SweepTicket, call.tables().globalInt(kTicketsPerRound) * rounds);
-    today(call, floor.templeClass, floor.number)["play_count"] = playsOf(call, floor.templeClass, floor.number) + rounds;
+    today(call, floor.templeClass, floor.number)["play_count"] =
+        playsOf(call, floor.templeClass, floor.number) + rounds;
 
     grantStageReward(call, floor.row, rounds);
     raiseParty(call, floor.row["reward_unit_exp"].asInt() * rounds);

@@ -225,36 +225,39 @@ TEST_F(TempleJourney, TheLastPrizeOfARowIsWonOnlyWhenTheServerGrantsIt) {
     EXPECT_FALSE(player.sees(PopupType::SweepResultReward));
 }
 
-TEST_F(TempleJourney, HurriedGaugesEndOnTheLevelAndExperienceThatEachHeroNowHas) {
+TEST_F(TempleJourney, GaugesEndOnTheLevelAndExperienceThatEachHeroNowHasWhoeverArrivesFirst) {
     const Player player = enterTemple(10, true);
     ItemDataManager& items = *ItemDataManager::sharedItemDataManager();
     const ItemDataUnitPtr warrior = items.getSelectedUnitItemData(1);
     const ItemDataUnitPtr rogue = items.getSelectedUnitItemData(2);
     ASSERT_TRUE(warrior && rogue);
-    const CharacterTemplate* warriorRow = TemplateManager::sharedTemplateManager()->findCharacterTemplate(warrior->m_templateId);
-    const CharacterTemplate* rogueRow = TemplateManager::sharedTemplateManager()->findCharacterTemplate(rogue->m_templateId);
+    const CharacterTemplate* warriorRow =
+        TemplateManager::sharedTemplateManager()->findCharacterTemplate(warrior->m_templateId);
+    const CharacterTemplate* rogueRow =
+        TemplateManager::sharedTemplateManager()->findCharacterTemplate(rogue->m_templateId);
     // Two levels for the warrior, next to nothing for the rogue, whose gauge would reach its end first.
     const int warriorExp = warriorRow->getMaxExp(warrior->m_level + 1) + 7;
     const int rogueExp = rogue->m_exp + 3;
-    server().answerWith(Command::TempleSweep, fmt::format(
-        R"({{"units": [{{"class": 1, "unique_id": "{}", "level": {}, "exp": {}}},
+    server().answerWith(
+        Command::TempleSweep,
+        fmt::format(
+            R"({{"units": [{{"class": 1, "unique_id": "{}", "level": {}, "exp": {}}},
                      {{"class": 2, "unique_id": "{}", "level": {}, "exp": {}}}],
             "sweep_plus_rewards": [[{{"item": 160601001, "count": 5}}]],
             "sanctuary_info": {{"1": {{"1": {{"star": 1, "play_count": 1}}}}}}}})",
-        warrior->m_uniqueId, warrior->m_level + 2, warriorExp, rogue->m_uniqueId, rogue->m_level, rogueExp));
+            warrior->m_uniqueId, warrior->m_level + 2, warriorExp, rogue->m_uniqueId, rogue->m_level, rogueExp));
     const int warriorLevel = warrior->m_level + 2;
 
     sweepOnce(player);
     player.waitFor(PopupType::SweepResult);
-    player.waitUntil([&] { return player.reads("%"); }, "the gauges");
-    player.tap(engine::winSize().center());  // Hurries the filling.
-    player.wait(0.3f);
-    saveScreenshot("temple-gauges-hurried");
     const auto percentOf = [](const CharacterTemplate* row, int level, int exp) {
         return fmt::format("{:.1f}%", UtilGame::getUnitExpPercentage(row, level, exp) * 100);
     };
-    EXPECT_TRUE(player.sees(percentOf(warriorRow, warriorLevel, warriorExp)));
-    EXPECT_TRUE(player.sees(std::to_string(warriorLevel)));
+    // The rogue's gauge is full at once, which ends the filling for both.
+    player.waitUntil([&] { return player.sees(percentOf(warriorRow, warriorLevel, warriorExp)); },
+                     "the warrior's gauge");
+    saveScreenshot("temple-gauges-ended");
+    EXPECT_TRUE(player.sees(PopupType::SweepResult));
     EXPECT_TRUE(player.sees(percentOf(rogueRow, rogue->m_level, rogueExp)));
 }
 

@@ -19,9 +19,7 @@ struct TempleTest : ServerTest {
         setAmount(Resource::Diamond, 1000);
     }
 
-    static Json::Value floor(int templeClass, int number) {
-        return object({{"class", templeClass}, {"kind", number}});
-    }
+    static Json::Value floor(int templeClass, int number) { return object({{"class", templeClass}, {"kind", number}}); }
     Json::Value start(int templeClass, int number) { return send(Command::TempleStart, floor(templeClass, number)); }
     Json::Value finish(const Json::Value& started, int templeClass, int number, bool win) {
         Json::Value result = floor(templeClass, number);

@@ -16,9 +16,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/NineSlice.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ScrollView.h"
@@ -117,7 +117,8 @@ RefPtr<SceneTempleLobbyNew> SceneTempleLobbyNew::create() {
 SceneTempleLobbyNew::SceneTempleLobbyNew() {
     setType(SceneType::TempleLobbyNew);
     m_windowSize = Director::get().getWinSize();
-    for (std::size_t slot = 1; slot < kSlots.size(); ++slot) m_previewSlots[slot] = {kSlots[slot].first, kSlots[slot].second};
+    for (std::size_t slot = 1; slot < kSlots.size(); ++slot)
+        m_previewSlots[slot] = {kSlots[slot].first, kSlots[slot].second};
     m_tabs.assign(static_cast<std::size_t>(std::max(classCount(), 0)), nullptr);
     if (CookieManager::sharedCookieManager()->isLevelUp()) {
         PopupManager::sharedPopupManager()->addPrePopupType(PopupType::LevelUp);
@@ -237,8 +238,11 @@ void SceneTempleLobbyNew::initLayer() {
 
 void SceneTempleLobbyNew::initTitle() {
     m_title = kit::label(this, kTempleCaption,
-                         {.at = {m_windowSize.width / 2 - 190, 302}, .size = 17, .color = palette::kGold,
-                          .anchor = anchor::kLeft, .z = kTopZ});
+                         {.at = {m_windowSize.width / 2 - 190, 302},
+                          .size = 17,
+                          .color = palette::kGold,
+                          .anchor = anchor::kLeft,
+                          .z = kTopZ});
     refreshTitle();
 }
 
@@ -313,20 +317,22 @@ void SceneTempleLobbyNew::initTempleSelectUI() {
         const bool open = temple().isOpenTempleStageByIndex(templeClass);
         const std::string prefix = fmt::format("tp_sanc_navi_{:02}_", templeClass);
         const std::string back = prefix + (open ? "normal.png" : "locked.png");
-        auto* tab = m_tabStrip->addChild(
-            make<CheckBox>(kit::sprite(back), kit::sprite(back), kit::sprite(prefix + (open ? "selected.png" : "locked.png"))));
+        auto* tab = m_tabStrip->addChild(make<CheckBox>(kit::sprite(back), kit::sprite(back),
+                                                        kit::sprite(prefix + (open ? "selected.png" : "locked.png"))));
         tab->setTag(templeClass);
         tab->setPosition(13 + static_cast<float>(templeClass - 1) * step, 13);
-        tab->setChangeHandler(
-            [this](CheckBox* sender, CheckBox::EventType event) { onSelectTemple(sender, event == CheckBox::EventType::Selected); });
+        tab->setChangeHandler([this](CheckBox* sender, CheckBox::EventType event) {
+            onSelectTemple(sender, event == CheckBox::EventType::Selected);
+        });
         m_tabs[templeClass - 1] = tab;
         if (!open) continue;
 
         const int floors = temple().getMaxFloorOnStageByStageID(temple().getStageIDByClass(templeClass));
         if (temple().getTempleClearInfo(templeClass, floors) < 1) {
             kit::image(tab, "tp_sanc_navi_desc_bg.png", {.at = {22, 8}, .z = 2});
-            kit::label(tab, fmt::format("{}/{}{}", temple().getMyFloorByClass(templeClass), floors, formatText(kFloorSuffix)),
-                       {.at = {22, 8}, .size = 7, .color = palette::kGold, .z = 2});
+            kit::label(
+                tab, fmt::format("{}/{}{}", temple().getMyFloorByClass(templeClass), floors, formatText(kFloorSuffix)),
+                {.at = {22, 8}, .size = 7, .color = palette::kGold, .z = 2});
         } else {
             kit::image(tab, "ui_nonpack/chapter_master.png", {.at = {22, 12}, .z = 2});
         }
@@ -382,7 +388,8 @@ void SceneTempleLobbyNew::initScrollView() {
 void SceneTempleLobbyNew::createScrollViewContainer() {
     m_floorContainer = make<Node>();
     const Vec2 start{49, 133};
-    for (float y = start.y; y >= -27; y -= kFloorStep) kit::image(m_floorContainer, "tp_sanc_floor_null.png", {start.x, y});
+    for (float y = start.y; y >= -27; y -= kFloorStep)
+        kit::image(m_floorContainer, "tp_sanc_floor_null.png", {start.x, y});
 
     const int floors = temple().getMaxFloorOnStage();
     const int myFloor = temple().getMyFloorOnStage();
@@ -397,7 +404,8 @@ void SceneTempleLobbyNew::createScrollViewContainer() {
         item->setTag(index + 1);
         item->setZOrder(2);
         item->setSound(SoundId::None);
-        Sprite* picker = kit::image(item, "tp_sanc_floor_picker.png", {.at = item->getContentCenter() - Vec2{0, 5}, .z = 3});
+        Sprite* picker =
+            kit::image(item, "tp_sanc_floor_picker.png", {.at = item->getContentCenter() - Vec2{0, 5}, .z = 3});
         picker->setName("picker");
         picker->setVisible(false);
         picker->runAction(act::repeatForever(act::sequence(act::fadeOut(0.5f), act::fadeIn(0.5f), act::delay(0.2f))));
@@ -405,8 +413,11 @@ void SceneTempleLobbyNew::createScrollViewContainer() {
         if (index < myFloor) {
             const int left = stage->play_count - temple().getPlayCount(temple().getCurClass(), index + 1);
             Label* plays = kit::label(item, formatText(kPlaysOfDay, left, stage->play_count),
-                                      {.at = {16, 13}, .size = 8, .color = left < 1 ? palette::kRed : palette::kWhite,
-                                       .anchor = anchor::kLeft, .z = 4});
+                                      {.at = {16, 13},
+                                       .size = 8,
+                                       .color = left < 1 ? palette::kRed : palette::kWhite,
+                                       .anchor = anchor::kLeft,
+                                       .z = 4});
             plays->setName("playcount");
         }
         m_floorItems.push_back(item);
@@ -421,9 +432,9 @@ Node* SceneTempleLobbyNew::getListItem(int index) {
     if (!plate || plate->getContentSize().width <= 0) return nullptr;
     if (index < temple().getMyFloorOnStage() - 1)
         kit::image(plate, "ui_nonpack/common_rewardcomplete_icon.png", {70, 22});
-    Label* number = kit::label(plate, fmt::format("{}{}", index + 1, formatText(kFloorSuffix)),
-                               {.at = {16, 28}, .size = 13, .color = reached ? palette::kWhite : palette::kGrey,
-                                .anchor = anchor::kLeft});
+    Label* number = kit::label(
+        plate, fmt::format("{}{}", index + 1, formatText(kFloorSuffix)),
+        {.at = {16, 28}, .size = 13, .color = reached ? palette::kWhite : palette::kGrey, .anchor = anchor::kLeft});
     if (!reached) number->setOpacity(kFaintOpacity);
     return plate;
 }
@@ -491,7 +502,8 @@ void SceneTempleLobbyNew::initStageInfo(bool) {
     kit::label(m_infoLayer, fmt::format("{}", formatText(stage->text_ids[1])),
                {.at = {5, 178}, .size = 13, .anchor = anchor::kLeft, .outline = true});
     kit::label(m_infoLayer, kRewardsCaption, {.at = {363, 152}, .size = 8, .anchor = anchor::kRight, .outline = true});
-    m_playsCaption = kit::label(m_infoLayer, kPlaysCaption, {.at = {5, 160}, .size = 8, .anchor = anchor::kLeft, .outline = true});
+    m_playsCaption =
+        kit::label(m_infoLayer, kPlaysCaption, {.at = {5, 160}, .size = 8, .anchor = anchor::kLeft, .outline = true});
     m_playsValue = kit::label(m_infoLayer, "", {.at = {72, 160}, .size = 8, .anchor = anchor::kLeft, .outline = true});
     refreshTodayPlayCount();
     initHelpButton();
@@ -532,9 +544,10 @@ void SceneTempleLobbyNew::setVisibleRechargeCount(bool visible) {
 
 void SceneTempleLobbyNew::initHelpButton() {
     if (!m_infoLayer || !m_playsValue) return;
-    auto* help = kit::button(m_infoLayer,
-                             {.image = "ui_nonpack/common_btn_help_normal.png", .pressed = "ui_nonpack/common_btn_help_tap.png"},
-                             Vec2{}, {});
+    auto* help =
+        kit::button(m_infoLayer,
+                    {.image = "ui_nonpack/common_btn_help_normal.png", .pressed = "ui_nonpack/common_btn_help_tap.png"},
+                    Vec2{}, {});
     help->setGuarded(false);
     help->setSound(SoundId::None);
     const float width = help->getContentSize().width;
@@ -547,11 +560,13 @@ void SceneTempleLobbyNew::initHelpButton() {
     m_helpTooltip = kit::nineSlice(m_infoLayer, "ui_nonpack/tooltip_bg.png", {132, 54},
                                    {.at = {box.x + 70, box.y - 28}, .z = kTopZ});
     const Vec2 centre = m_helpTooltip->getContentCenter();
-    kit::label(m_helpTooltip, kPlaysReturn, {.at = centre + Vec2{-60, 8}, .size = 9, .anchor = anchor::kLeft, .box = {120, 0}});
+    kit::label(m_helpTooltip, kPlaysReturn,
+               {.at = centre + Vec2{-60, 8}, .size = 9, .anchor = anchor::kLeft, .box = {120, 0}});
     const int maximum = VipDataManager::sharedVipDataManager()->getBenefitTempleRechargeMaxCount();
     const int done = temple().getRechargeCount(temple().getCurClass(), temple().getCurFloor());
-    m_tooltipRecharges = kit::label(m_helpTooltip, formatText(kRechargesToday, maximum - done, maximum),
-                                    {.at = centre + Vec2{-60, -16}, .size = 9, .color = palette::kGold, .anchor = anchor::kLeft});
+    m_tooltipRecharges =
+        kit::label(m_helpTooltip, formatText(kRechargesToday, maximum - done, maximum),
+                   {.at = centre + Vec2{-60, -16}, .size = 9, .color = palette::kGold, .anchor = anchor::kLeft});
     m_helpTooltip->setCascadeOpacityEnabled(true);
     m_helpTooltip->setOpacity(0);
     setVisibleHelpButton(!isFloorLocked());
@@ -659,12 +674,14 @@ Node* SceneTempleLobbyNew::getUnitInfoLayer(int level, int tier, int count, int 
     kit::label(badge, fmt::format("{}", level), {.size = 7, .color = tierColor});
     kit::label(badge, fmt::format("x{}", count), {.at = {10, 0}, .size = 7, .anchor = anchor::kLeft, .outline = true});
     if (transcendence > 0) {
-        kit::image(badge, UtilGame::getTranscendenceStarIconSpriteName(transcendence), {.at = {2.4f, 8}, .scale = 0.8f});
+        kit::image(badge, UtilGame::getTranscendenceStarIconSpriteName(transcendence),
+                   {.at = {2.4f, 8}, .scale = 0.8f});
         return badge;
     }
     const float first = (tier % 2 == 1 ? 0 : 2.4f) - static_cast<float>(tier / 2) * 4.8f;
     for (int star = 0; star < tier; ++star) {
-        kit::image(badge, UtilGame::getTierStarSpriteName(tier), {.at = {first + 4.8f * static_cast<float>(star), 8}, .scale = 0.8f});
+        kit::image(badge, UtilGame::getTierStarSpriteName(tier),
+                   {.at = {first + 4.8f * static_cast<float>(star), 8}, .scale = 0.8f});
     }
     return badge;
 }

@@ -78,7 +78,8 @@ std::string number(int value) {
 /// The plate under a sweep button: battle points, then tickets.
 Sprite* costPlate(kit::Button* button, Label** pointCost, Label** ticketCost, const std::string& points,
                   const std::string& tickets) {
-    Sprite* plate = kit::image(button, "ui_nonpack/b_menu_name_bg.png", {.at = {button->getContentCenter().x, 10}, .z = 1});
+    Sprite* plate =
+        kit::image(button, "ui_nonpack/b_menu_name_bg.png", {.at = {button->getContentCenter().x, 10}, .z = 1});
     kit::image(plate, ResourceManager::getSmallResourceIconName(ResourceType::BattlePoint), {6, 10});
     Label* point = kit::label(plate, points, {.at = {16, 10}, .size = 10});
     kit::image(plate, kTicketIcon, {30, 10});
@@ -106,14 +107,17 @@ void setPlateOpacity(Node* plate, int opacity) {
 
 void SceneTempleLobbyNew::initStartButton() {
     if (m_startButton) m_startButton->removeFromParent();
-    m_startButton = kit::button(this, {.image = "b_circle_100px_start_normal.png", .overlay = "ui_nonpack/b_menu_b_tap.png"},
-                                Vec2{m_windowSize.width / 2 + 38, 38}, [this] { onStart(); });
+    m_startButton =
+        kit::button(this, {.image = "b_circle_100px_start_normal.png", .overlay = "ui_nonpack/b_menu_b_tap.png"},
+                    Vec2{m_windowSize.width / 2 + 38, 38}, [this] { onStart(); });
     m_startButton->setZOrder(1);
     m_startButton->setSound(SoundId::None);
     const Vec2 centre = m_startButton->getContentCenter();
-    kit::image(m_startButton, ResourceManager::getSmallResourceIconName(ResourceType::BattlePoint), centre + Vec2{-6, 7});
+    kit::image(m_startButton, ResourceManager::getSmallResourceIconName(ResourceType::BattlePoint),
+               centre + Vec2{-6, 7});
     m_startCost = kit::label(m_startButton, "", {.at = centre + Vec2{8, 7}, .size = 10, .outline = true});
-    m_startCaption = kit::label(m_startButton, kStart, {.at = centre + Vec2{0, -10}, .size = 12, .outline = true, .fit = 50});
+    m_startCaption =
+        kit::label(m_startButton, kStart, {.at = centre + Vec2{0, -10}, .size = 12, .outline = true, .fit = 50});
     refreshStartButton();
     if (isFloorLocked()) m_startButton->setColor(palette::kGreyedOut);
 }
@@ -147,7 +151,8 @@ void SceneTempleLobbyNew::initSweepButtons() {
     m_sweepButton = kit::button(this, look, at, [this] { onSweep(); });
     m_sweepButton->setZOrder(1);
     m_sweepButton->setSound(SoundId::None);
-    m_sweepCaption = kit::label(m_sweepButton, kSweep, {.at = m_sweepButton->getContentCenter(), .size = 12, .outline = true, .fit = 50});
+    m_sweepCaption = kit::label(m_sweepButton, kSweep,
+                                {.at = m_sweepButton->getContentCenter(), .size = 12, .outline = true, .fit = 50});
 
     m_sweepOnceButton = kit::button(this, look, at, [this] { onSweepOneTime(); });
     m_sweepOnceButton->setZOrder(1);
@@ -170,7 +175,8 @@ void SceneTempleLobbyNew::initSweepButtons() {
     m_sweepAllButton->setOpacity(0);
     m_sweepAllButton->setVisible(false);
 
-    m_ticketTag = kit::image(this, "ui_nonpack/common_texttag_bg.png", {.at = {m_windowSize.width / 2 + 102, 62}, .z = 1});
+    m_ticketTag =
+        kit::image(this, "ui_nonpack/common_texttag_bg.png", {.at = {m_windowSize.width / 2 + 102, 62}, .z = 1});
     kit::label(m_ticketTag, kTickets, {.at = {18, 5}, .size = 8, .anchor = anchor::kRight, .fit = 30});
     kit::image(m_ticketTag, kTicketIcon, {27, 5});
     m_ticketCount = kit::label(m_ticketTag, "", {.at = {43, 5}, .size = 8});
@@ -189,11 +195,14 @@ void SceneTempleLobbyNew::initRechargeButton() {
     m_rechargeButton->setSound(SoundId::None);
     m_rechargeButton->setCascadeOpacityEnabled(true);
     const Vec2 centre = m_rechargeButton->getContentCenter();
-    kit::image(m_rechargeButton, ResourceManager::getSmallResourceIconName(ResourceType::Diamond), centre + Vec2{-45, 0});
-    m_rechargePrice = kit::label(m_rechargeButton, "", {.at = centre + Vec2{-32, 0}, .size = 14, .color = palette::kBlack,
-                                                        .anchor = anchor::kLeft});
+    kit::image(m_rechargeButton, ResourceManager::getSmallResourceIconName(ResourceType::Diamond),
+               centre + Vec2{-45, 0});
+    m_rechargePrice =
+        kit::label(m_rechargeButton, "",
+                   {.at = centre + Vec2{-32, 0}, .size = 14, .color = palette::kBlack, .anchor = anchor::kLeft});
     kit::label(m_rechargeButton, kReset, {.at = centre + Vec2{35, 0}, .size = 14, .color = palette::kBlack, .fit = 56});
-    m_rechargesLeft = kit::label(this, "", {.at = {m_windowSize.width / 2 + 70, 52}, .size = 9, .outline = true, .z = 1});
+    m_rechargesLeft =
+        kit::label(this, "", {.at = {m_windowSize.width / 2 + 70, 52}, .size = 9, .outline = true, .z = 1});
     setVisibleRechargeButton(false);
 }
 

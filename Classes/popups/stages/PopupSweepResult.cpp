@@ -131,10 +131,14 @@ void PopupSweepResult::initStageExp() {
     Sprite* plate = kit::image(this, "ui_nonpack/result_unit_xp_bg.png",
                                {.at = {left - 100, -m_winSize.height / 2 + 98}, .anchor = anchor::kLeft, .z = 1});
     m_stageExpPlate = plate;
-    Sprite* icon = kit::image(plate, kExpIcon, {.at = {6, plate->getContentSize().height / 2}, .anchor = anchor::kLeft});
+    Sprite* icon =
+        kit::image(plate, kExpIcon, {.at = {6, plate->getContentSize().height / 2}, .anchor = anchor::kLeft});
     m_stageExpLabel = kit::label(plate, fmt::format("+{}", stage ? stage->reward_unit_exp : 0),
                                  {.at = {icon->getBoundingBox().maxX() + 4, plate->getContentSize().height / 2},
-                                  .size = 19, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true});
+                                  .size = 19,
+                                  .color = palette::kGold,
+                                  .anchor = anchor::kLeft,
+                                  .outline = true});
 
     for (int unitClass = 1; unitClass < kClasses; ++unitClass) {
         const SweepResultData::UnitGain& gain = m_result.m_units[unitClass];
@@ -142,8 +146,8 @@ void PopupSweepResult::initStageExp() {
         m_stageExp = {.target = static_cast<double>(gain.m_gainedExp), .pace = gain.m_expPerSecond};
         break;
     }
-    plate->runAction(act::sequence(act::delay(0.2f), act::moveTo(0.3f, {left, plate->getPositionY()}),
-                                   act::delay(0.1f), act::call([this] { m_counting = true; })));
+    plate->runAction(act::sequence(act::delay(0.2f), act::moveTo(0.3f, {left, plate->getPositionY()}), act::delay(0.1f),
+                                   act::call([this] { m_counting = true; })));
 }
 
 int PopupSweepResult::initBonusRows() {
@@ -161,8 +165,11 @@ int PopupSweepResult::initBonusRows() {
     }
     if (!rows.empty()) {
         kit::label(m_bonusLayer, kBonuses,
-                   {.at = {5 + left, 126 + 22 * static_cast<float>(rows.size())}, .size = 9, .color = palette::kGold,
-                    .anchor = anchor::kLeft, .outline = true});
+                   {.at = {5 + left, 126 + 22 * static_cast<float>(rows.size())},
+                    .size = 9,
+                    .color = palette::kGold,
+                    .anchor = anchor::kLeft,
+                    .outline = true});
     }
     const Vec2 place = m_bonusLayer->getPosition();
     m_bonusLayer->setPosition(place - Vec2{100, 0});
@@ -177,7 +184,8 @@ void PopupSweepResult::initGauges(bool withBonuses) {
         const Color3 tierColor = UtilGame::getTierColor(column.unit->tier);
         Sprite* plate = kit::image(m_gaugeLayer, "ui_nonpack/unit_lvl_l_bg.png", {column.x, 59});
         plate->setColor(tierColor);
-        column.level = kit::label(plate, "", {.at = {7, plate->getContentSize().height / 2}, .size = 7, .color = tierColor});
+        column.level =
+            kit::label(plate, "", {.at = {7, plate->getContentSize().height / 2}, .size = 7, .color = tierColor});
         column.bar = kit::image(plate, "ui_nonpack/unit_lvl_l_bar.png", {.at = {13, 4}, .anchor = anchor::kBottomLeft});
         column.percent = kit::label(m_gaugeLayer, "", {.at = {column.x, 68}, .size = 9, .outline = true});
         column.percent->setOpacity(0);
@@ -191,7 +199,10 @@ void PopupSweepResult::initGauges(bool withBonuses) {
             Sprite* icon = kit::image(m_gaugeLayer, kExpIcon, {.at = {column.x - 12, 69}, .scale = 1.1f, .z = 2});
             Label* added = kit::label(icon, fmt::format("+{}", gain.m_gainedExp),
                                       {.at = {icon->getContentSize().width + 2, icon->getContentSize().height / 2},
-                                       .size = 10, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true});
+                                       .size = 10,
+                                       .color = palette::kGold,
+                                       .anchor = anchor::kLeft,
+                                       .outline = true});
             icon->setOpacity(0);
             added->setOpacity(0);
             added->setName("gain");
@@ -201,9 +212,9 @@ void PopupSweepResult::initGauges(bool withBonuses) {
     }
 
     m_gaugeLayer->setPositionY(m_gaugeLayer->getPositionY() - 90);
-    m_gaugeLayer->runAction(act::sequence(act::delay(withBonuses ? 1.0f : 0.6f), act::easeOut(act::moveBy(0.2f, {0, 95}), 3),
-                                          act::moveBy(0.1f, {0, -10}), act::moveBy(0.05f, {0, 5}),
-                                          act::call([this] { showGains(); }),
+    m_gaugeLayer->runAction(act::sequence(act::delay(withBonuses ? 1.0f : 0.6f),
+                                          act::easeOut(act::moveBy(0.2f, {0, 95}), 3), act::moveBy(0.1f, {0, -10}),
+                                          act::moveBy(0.05f, {0, 5}), act::call([this] { showGains(); }),
                                           act::delay(0.7f), act::call([this] { m_filling = true; })));
 }
 
@@ -244,7 +255,8 @@ void PopupSweepResult::update(float dt) {
     PopupBaseWindow::update(dt);
     if (m_counting) {
         const bool reached = m_stageExp.advance(dt);
-        m_stageExpLabel->setText(fmt::format("+{}", reached ? static_cast<int>(m_stageExp.target) : m_stageExp.shown()));
+        m_stageExpLabel->setText(
+            fmt::format("+{}", reached ? static_cast<int>(m_stageExp.target) : m_stageExp.shown()));
         if (reached) m_counting = false;
     }
     if (m_filling) updateFilling(dt);

@@ -226,8 +226,11 @@ void PopupSweepResultReward::initWindow() {
 
 void PopupSweepResultReward::initTitle() {
     kit::label(this, kTitle,
-               {.at = {-m_winSize.width / 2 + 14, m_winSize.height / 2 - 22}, .size = 22, .color = palette::kGold,
-                .anchor = anchor::kLeft, .outline = true});
+               {.at = {-m_winSize.width / 2 + 14, m_winSize.height / 2 - 22},
+                .size = 22,
+                .color = palette::kGold,
+                .anchor = anchor::kLeft,
+                .outline = true});
 }
 
 void PopupSweepResultReward::initStageRewards() {
@@ -237,7 +240,8 @@ void PopupSweepResultReward::initStageRewards() {
     std::vector<Node*> nodes{
         kit::label(m_stageRewardLayer, fmt::format("{} ({})", floorName, formatText(kRoundsLeft, m_rounds)),
                    {.at = {left, 96}, .size = 8, .anchor = anchor::kLeft, .outline = true}),
-        kit::label(m_stageRewardLayer, kWonInSweep, {.at = {left, 84}, .size = 8, .anchor = anchor::kLeft, .outline = true}),
+        kit::label(m_stageRewardLayer, kWonInSweep,
+                   {.at = {left, 84}, .size = 8, .anchor = anchor::kLeft, .outline = true}),
     };
     float x = left + 20;
     for (const auto& [id, count] : {std::pair{m_result.m_stageRewardId, m_result.m_stageRewardAmount},
@@ -261,7 +265,8 @@ void PopupSweepResultReward::initRows() {
         // Drawn one at a time, each again until it differs from those before it.
         for (int slot = 0; slot < kSlots; ++slot) {
             int prize = Util::getRandom(kSlots);
-            while (std::find(row.spin.order.begin(), row.spin.order.begin() + slot, prize) != row.spin.order.begin() + slot)
+            while (std::find(row.spin.order.begin(), row.spin.order.begin() + slot, prize) !=
+                   row.spin.order.begin() + slot)
                 prize = Util::getRandom(kSlots);
             row.spin.order[slot] = prize;
         }
@@ -280,9 +285,10 @@ void PopupSweepResultReward::initRows() {
                 const bool equipment = item->isEquipItem();
                 const auto face = [&] {
                     Node* node = TeamUIManager::getRewardItemSprite(
-                        itemId, prizes->m_counts[prize], equipment ? EItemBackgroundType::Slot : EItemBackgroundType::None,
-                        !equipment);
-                    if (Node* frame = node && equipment ? node->getChildByName("bg") : nullptr) frame->setVisible(false);
+                        itemId, prizes->m_counts[prize],
+                        equipment ? EItemBackgroundType::Slot : EItemBackgroundType::None, !equipment);
+                    if (Node* frame = node && equipment ? node->getChildByName("bg") : nullptr)
+                        frame->setVisible(false);
                     return node;
                 };
                 if (Node* normal = face()) {
@@ -300,9 +306,9 @@ void PopupSweepResultReward::initRows() {
             row.markers[slot] = kit::image(row.panel, "ui_nonpack/result_luckyspin_marker01.png", {.at = at, .z = 3});
             kit::image(row.markers[slot], "ui_nonpack/result_luckyspin_marker02.png",
                        row.markers[slot]->getContentCenter() + Vec2{0, 24});
-            row.gotTexts[slot] = kit::label(row.panel, kObtained,
-                                            {.at = {slotX(slot), 7}, .size = 8, .color = palette::kGold,
-                                             .outline = true, .z = 4});
+            row.gotTexts[slot] =
+                kit::label(row.panel, kObtained,
+                           {.at = {slotX(slot), 7}, .size = 8, .color = palette::kGold, .outline = true, .z = 4});
             for (Node* node : {row.gotImages[slot], row.markers[slot], row.gotTexts[slot]}) node->setVisible(false);
         }
     }
@@ -312,9 +318,10 @@ void PopupSweepResultReward::initDiamondButtons() {
     const std::string diamond = ResourceManager::getSmallResourceIconName(ResourceType::Diamond);
     for (int index = 0; index < std::ssize(m_rows); ++index) {
         Row& row = m_rows[index];
-        row.getAll = kit::button(m_rouletteLayer,
-                                 {.image = "ui_nonpack/b_circle_64px_dia_normal.png", .overlay = "ui_nonpack/b_menu_s_tap.png"},
-                                 Vec2{-142, row.y}, [this, index] { onGetAll(index); });
+        row.getAll =
+            kit::button(m_rouletteLayer,
+                        {.image = "ui_nonpack/b_circle_64px_dia_normal.png", .overlay = "ui_nonpack/b_menu_s_tap.png"},
+                        Vec2{-142, row.y}, [this, index] { onGetAll(index); });
         row.getAll->setTag(index);
         row.getAll->setSound(SoundId::None);
         kit::image(row.getAll, diamond, {.at = {19, 26}, .scale = 0.7f});
@@ -322,9 +329,10 @@ void PopupSweepResultReward::initDiamondButtons() {
                                     {.at = {19, 15}, .size = 11, .color = palette::kBlack});
         kit::label(row.getAll, kGetAll, {.at = {19, 4}, .size = 9, .outline = true, .fit = 40});
 
-        row.getMore = kit::button(m_rouletteLayer,
-                                  {.image = "ui_nonpack/b_circle_100px_dia_normal.png", .overlay = "ui_nonpack/result_b_tap.png"},
-                                  Vec2{150, row.y}, [this, index] { onGetMore(index); });
+        row.getMore =
+            kit::button(m_rouletteLayer,
+                        {.image = "ui_nonpack/b_circle_100px_dia_normal.png", .overlay = "ui_nonpack/result_b_tap.png"},
+                        Vec2{150, row.y}, [this, index] { onGetMore(index); });
         row.getMore->setTag(index);
         row.getMore->setSound(SoundId::None);
         kit::image(row.getMore, diamond, {28, 38});
@@ -356,14 +364,17 @@ void PopupSweepResultReward::initTopResources() {
     };
     for (int index = 0; index < std::ssize(counters); ++index) {
         const Counter& counter = counters[index];
-        auto* button = kit::button(m_topLayer, {.image = counter.image, .overlay = counter.pressed},
-                                   Vec2{counter.x, m_winSize.height - 14}, [store = counter.store] { kit::open(store); });
+        auto* button =
+            kit::button(m_topLayer, {.image = counter.image, .overlay = counter.pressed},
+                        Vec2{counter.x, m_winSize.height - 14}, [store = counter.store] { kit::open(store); });
         const Size size = button->getContentSize();
-        Sprite* icon = kit::image(button, ResourceManager::getSmallResourceIconName(counter.resource), {4, size.height / 2});
+        Sprite* icon =
+            kit::image(button, ResourceManager::getSmallResourceIconName(counter.resource), {4, size.height / 2});
         if (counter.resource == ResourceType::Diamond) ResourceManager::setAniDiamond(icon);
         kit::image(button, "ui_nonpack/common_header_rsc_btn.png", {size.width - 4, size.height / 2});
-        m_resourceLabels[index] = kit::label(button, "", {.at = button->getContentCenter(), .size = 9,
-                                                          .color = Util::getBuyTypeColor(counter.resource)});
+        m_resourceLabels[index] =
+            kit::label(button, "",
+                       {.at = button->getContentCenter(), .size = 9, .color = Util::getBuyTypeColor(counter.resource)});
         m_menus.push_back(button);
     }
     refreshResource();
@@ -386,7 +397,8 @@ void PopupSweepResultReward::initEventRow() {
     Sprite* line = kit::image(m_eventLayer, "ui_nonpack/result_unit_xp_bonus_bg.png",
                               {.at = {left, 120}, .anchor = anchor::kLeft});
     kit::image(line, "ui_nonpack/icon_event_05_01.png", {.at = {18, 14}, .scale = 0.5f});
-    kit::label(line, kGoldEvent, {.at = {28, 19}, .size = 7, .color = palette::kDarkBrown, .anchor = anchor::kLeft, .fit = 56});
+    kit::label(line, kGoldEvent,
+               {.at = {28, 19}, .size = 7, .color = palette::kDarkBrown, .anchor = anchor::kLeft, .fit = 56});
     kit::label(line, fmt::format("+{}%", EventManager::sharedEventManager()->getRateBonusGold()),
                {.at = {28, 10}, .size = 10, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
     m_eventLayer->setPosition(-100, -m_winSize.height / 2);
@@ -457,7 +469,8 @@ void PopupSweepResultReward::checkEndOfRound() {
     for (int index = 0; index < std::ssize(m_rows); ++index) {
         if (m_purchaseRow >= 0 && index != m_purchaseRow) continue;
         Row& row = m_rows[index];
-        row.markers[row.spin.current]->runAction(act::repeatForever(act::sequence(act::fadeOut(0.5f), act::fadeIn(0.5f))));
+        row.markers[row.spin.current]->runAction(
+            act::repeatForever(act::sequence(act::fadeOut(0.5f), act::fadeIn(0.5f))));
         ++row.spin.got;
     }
     if (!m_bottomBuilt) {
@@ -576,7 +589,8 @@ void PopupSweepResultReward::buildBottomButtons(int left, bool afterRecharge) {
 }
 
 void PopupSweepResultReward::addLeaveButton(int slot) {
-    m_leave = kit::button(m_bottomLayer, {.image = "ui_nonpack/result_b_exit_normal.png", .overlay = "ui_nonpack/result_b_tap.png"},
+    m_leave = kit::button(m_bottomLayer,
+                          {.image = "ui_nonpack/result_b_exit_normal.png", .overlay = "ui_nonpack/result_b_tap.png"},
                           Vec2{bottomSlotX(slot), 34}, [this] { setDeleted(true); });
     kit::label(m_leave, kLeave, {.at = m_leave->getContentCenter() - Vec2{0, 26}, .size = 9, .outline = true});
     arrive(m_leave, {0, -15}, 0.05f);
@@ -586,7 +600,8 @@ void PopupSweepResultReward::addLeaveButton(int slot) {
 kit::Button* PopupSweepResultReward::addSweepButton(int rounds, int slot, bool withTag) {
     const StageTemplate* stage = temple().getStageTemplateOnStage();
     const int perRound = tables().globals().m_sweepCost;
-    auto* button = kit::button(m_bottomLayer, {.image = "b_circle_100px_mopup_normal.png", .overlay = "ui_nonpack/result_b_tap.png"},
+    auto* button = kit::button(m_bottomLayer,
+                               {.image = "b_circle_100px_mopup_normal.png", .overlay = "ui_nonpack/result_b_tap.png"},
                                Vec2{bottomSlotX(slot), 34}, [this, rounds] { onSweep(rounds); });
     button->setTag(rounds);
     button->setSound(SoundId::None);
@@ -596,10 +611,11 @@ kit::Button* PopupSweepResultReward::addSweepButton(int rounds, int slot, bool w
     (withTag ? m_sweepOnceLabel : m_sweepAllLabel) = caption;
 
     Sprite* plate = kit::image(button, "ui_nonpack/b_menu_name_bg.png", {.at = {centre.x, 10}, .z = 1});
-    kit::lineUp({kit::image(plate, ResourceManager::getSmallResourceIconName(ResourceType::BattlePoint), Vec2{}),
-                 kit::label(plate, fmt::format("{}", (stage ? stage->use_value : 0) * rounds), {.size = 10}),
-                 kit::image(plate, kTicketIcon, Vec2{}), kit::label(plate, fmt::format("{}", perRound * rounds), {.size = 10})},
-                {plate->getContentSize().width / 2, plate->getContentSize().height / 2}, anchor::kCenter, 2);
+    kit::lineUp(
+        {kit::image(plate, ResourceManager::getSmallResourceIconName(ResourceType::BattlePoint), Vec2{}),
+         kit::label(plate, fmt::format("{}", (stage ? stage->use_value : 0) * rounds), {.size = 10}),
+         kit::image(plate, kTicketIcon, Vec2{}), kit::label(plate, fmt::format("{}", perRound * rounds), {.size = 10})},
+        {plate->getContentSize().width / 2, plate->getContentSize().height / 2}, anchor::kCenter, 2);
     if (withTag) {
         Sprite* tag = kit::image(button, "ui_nonpack/common_texttag_bg.png", {.at = centre + Vec2{0, 23}, .z = 2});
         const float middle = tag->getContentSize().height / 2;
@@ -613,14 +629,16 @@ kit::Button* PopupSweepResultReward::addSweepButton(int rounds, int slot, bool w
 }
 
 void PopupSweepResultReward::addRechargeButton(int slot) {
-    m_recharge = kit::button(m_bottomLayer, {.image = "ui_nonpack/b_circle_100px_dia_normal.png", .overlay = "ui_nonpack/result_b_tap.png"},
-                             Vec2{bottomSlotX(slot), 34}, [this] { onRecharge(); });
+    m_recharge = kit::button(
+        m_bottomLayer, {.image = "ui_nonpack/b_circle_100px_dia_normal.png", .overlay = "ui_nonpack/result_b_tap.png"},
+        Vec2{bottomSlotX(slot), 34}, [this] { onRecharge(); });
     m_recharge->setSound(SoundId::None);
     const int maximum = VipDataManager::sharedVipDataManager()->getBenefitTempleRechargeMaxCount();
     const int done = temple().getRechargeCount(temple().getCurClass(), temple().getCurFloor());
     const Vec2 centre = m_recharge->getContentCenter();
     kit::image(m_recharge, ResourceManager::getSmallResourceIconName(ResourceType::Diamond), centre + Vec2{0, 6});
-    kit::label(m_recharge, fmt::format("{}", rechargePrice()), {.at = centre - Vec2{0, 10}, .size = 11, .color = palette::kBlack});
+    kit::label(m_recharge, fmt::format("{}", rechargePrice()),
+               {.at = centre - Vec2{0, 10}, .size = 11, .color = palette::kBlack});
     kit::label(m_recharge, kRecharge, {.at = centre - Vec2{0, 26}, .size = 9, .outline = true, .fit = 56});
     Sprite* tag = kit::image(m_recharge, "ui_nonpack/common_texttag_bg.png", {.at = centre + Vec2{0, 23}, .z = 2});
     kit::label(tag, formatText(kRechargesLeft, maximum - done, maximum),
@@ -641,7 +659,7 @@ void PopupSweepResultReward::updateSweepColors() {
         m_sweepOnceLabel->setColor(points < stage->use_value || tickets < perRound ? palette::kRed : palette::kWhite);
     if (m_sweepAllLabel)
         m_sweepAllLabel->setColor(points < stage->use_value * left || tickets < left * perRound ? palette::kRed
-                                                                                               : palette::kWhite);
+                                                                                                : palette::kWhite);
 }
 
 void PopupSweepResultReward::onSweep(int rounds) {
