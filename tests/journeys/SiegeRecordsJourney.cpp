@@ -16,6 +16,8 @@
 #include "foundation/Text.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
+#include "modes/siege/AttackAlramTableLayer.h"
+#include "modes/siege/AttackAlramTableViewCell.h"
 #include "modes/siege/BattleLogTableLayer.h"
 #include "modes/siege/PopupBattleLogWindow.h"
 #include "modes/siege/PopupMultiBattleInfoWindow.h"
@@ -30,6 +32,7 @@
 #include "templates/TemplateManager.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
+#include "ui/SceneManager.h"
 
 using namespace engine;
 
@@ -173,6 +176,20 @@ TEST_F(SiegeRecordsJourney, TheRaidAlarmWithoutRaidsShowsATotalOfNothing) {
     player.open(PopupType::AttackAlarm);
     EXPECT_TRUE(player.sees("0"));
     EXPECT_FALSE(player.reads("ago"));
+}
+
+TEST_F(SiegeRecordsJourney, TheRaidTableReusesItsCellsForTheRaidsInView) {
+    const Player player = logIn();
+    ::player().removeAllEnemyAttackAlram();
+    ::player().addEnemyAttackAlram("Ragna", 1200, 3, 12, 2 * 86'400'000 + 3 * 3'600'000);
+    ::player().addEnemyAttackAlram("Ulf", 0, 0, 7, 40 * 60'000);
+    auto* table = SceneManager::sharedSceneManager()->getCurrentScene()->addChild(AttackAlramTableLayer::create(), 5);
+    table->initTable(::player().getEnemyAttackAlramCount());
+    player.settle();
+    EXPECT_TRUE(player.sees("2d 3h ago"));
+    EXPECT_TRUE(player.sees("40m ago"));
+    EXPECT_EQ(table->getTableView()->getVisibleCells().size(), 2u);
+    EXPECT_EQ(AttackAlramTableViewCell::create(2), nullptr);  // No such raid.
 }
 
 TEST_F(SiegeRecordsJourney, TheTierTableOpensOnThePlayersTierUnlessItsEndIsReached) {
