@@ -23,6 +23,7 @@ constexpr TextId kPromote{6967};
 constexpr TextId kFillEverySlot{6949};
 constexpr TextId kAskParty{720000840};
 constexpr TextId kAskUnequip{6983};
+constexpr TextId kArenaTooltip{720000058};
 
 constexpr int kWarrior3 = 110101013;
 constexpr int kWarrior4 = 110101014;
@@ -172,6 +173,39 @@ TEST_F(GrowthJourney, AHeroCardOfTheTierComesFirstAndIsUsedUpInAHerosPlace) {
     const server::Account account = server().account();
     EXPECT_EQ(std::ranges::count(account.things, kWarriorCard3, &server::Thing::templateId), 0);
     EXPECT_EQ(std::ranges::count(account.things, kWarrior4, &server::Thing::templateId), 1);
+}
+
+TEST_F(GrowthJourney, AnArenaHeroIsListedButRefusedAndAHeldMaterialShowsWhatItIs) {
+    const Player player = logIn({.gold = 20000, .more = [](server::World& world, server::Account& account) {
+                                     const std::string main = grant(world, account, kWarrior3);
+                                     thing(account, main).level = 30;
+                                     thing(account, main).enchantLevel = 5;
+                                     // The first hero of each class is the party's, which the list leaves out.
+                                     grant(world, account, kArcher3);
+                                     account.sections["arena_deck"].append(grant(world, account, kArcher3));
+                                     grant(world, account, kRogue3);
+                                     grant(world, account, kRogue3);
+                                     grant(world, account, kWarriorCard3);
+                                 }});
+    team().SetMainUniqueId(mainWarrior(server().account()));
+    player.goTo(SceneType::Promotion);
+    ASSERT_EQ(promotionScreen().getMaterialList().size(), 3u);
+    if (player.sees(Picture{"b_samll_close_normal.png"})) player.tap(Picture{"b_samll_close_normal.png"});
+
+    // The arena keeps its hero: it is listed, says why it cannot be used, and stays out of the slots.
+    player.tap(kArcherIcon);
+    EXPECT_EQ(filledSlots(), 0);
+    player.hold(kArcherIcon, 0.3f, [&] { EXPECT_TRUE(player.sees(kArenaTooltip)); });
+    EXPECT_FALSE(player.sees(kArenaTooltip));
+    EXPECT_TRUE(player.popups().empty()) << "a short touch opens nothing";
+
+    // Held for half a second, a hero opens its information, and a hero card that of the card.
+    player.hold(kRogueIcon, 0.6f);
+    EXPECT_TRUE(player.sees(PopupType::UnitInfo));
+    player.pressBack();
+    player.waitUntil([&] { return player.popups().empty(); }, "the hero's information to close");
+    player.hold(kWarriorIcon, 0.6f);
+    EXPECT_TRUE(player.sees(PopupType::ItemInfo));
 }
 
 TEST_F(GrowthJourney, ARefusedPromotionGivesBackTheChatAndARefusedUnequipLeavesTheSlotEmpty) {
