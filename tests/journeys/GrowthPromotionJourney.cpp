@@ -35,6 +35,7 @@ constexpr int kWarriorCard3 = 161008013;
 constexpr int kWarrior6 = 110101016;
 constexpr TextId kTranscend{720003000};
 constexpr TextId kRewardHelp{720003016};
+constexpr TextId kArenaTwinTooltip{720003067};
 constexpr int kFirstStepGold = 24000;
 const Picture kChampionIcon{"hero_warrior_6.png"};
 
@@ -192,10 +193,14 @@ TEST_F(GrowthJourney, AnArenaHeroIsListedButRefusedAndAHeldMaterialShowsWhatItIs
     ASSERT_EQ(promotionScreen().getMaterialList().size(), 3u);
     if (player.sees(Picture{"b_samll_close_normal.png"})) player.tap(Picture{"b_samll_close_normal.png"});
 
-    // The arena keeps its hero: it is listed, says why it cannot be used, and stays out of the slots.
+    // The arena keeps its hero: it is listed greyed, says why it cannot be used, and stays out of the slots.
+    EXPECT_EQ(Target(kArcherIcon).findAll().at(0)->getColor(), palette::kDimmed);
     player.tap(kArcherIcon);
     EXPECT_EQ(filledSlots(), 0);
-    player.hold(kArcherIcon, 0.3f, [&] { EXPECT_TRUE(player.sees(kArenaTooltip)); });
+    player.hold(kArcherIcon, 0.3f, [&] {
+        EXPECT_TRUE(player.sees(kArenaTooltip));
+        saveScreenshot("promotion-arena");
+    });
     EXPECT_FALSE(player.sees(kArenaTooltip));
     EXPECT_TRUE(player.popups().empty()) << "a short touch opens nothing";
 
@@ -389,6 +394,36 @@ TEST_F(GrowthJourney, AHeroOfTheHighestTierTranscendsWithItsTwinAndItsRewardCome
     player.waitFor(SceneType::Inventory);
     EXPECT_FALSE(ChatManager::sharedChatManager()->IsChatPaused());
     EXPECT_EQ(shownInInventory(), main);
+}
+
+TEST_F(GrowthJourney, AnArenaTwinIsRefusedWithItsReasonAndATwinOfThePartyIsNotListed) {
+    std::string arenaTwin;
+    const Player player =
+        logIn({.gold = kFirstStepGold, .more = [&](server::World& world, server::Account& account) {
+                   const std::string main = grant(world, account, kWarrior6);
+                   thing(account, main).level = 30;
+                   thing(account, main).enchantLevel = 5;
+                   arenaTwin = grant(world, account, kWarrior6);
+                   account.sections["arena_deck"].append(arenaTwin);
+                   account.party()[0] = grant(world, account, kWarrior6);
+               }});
+    const server::Account before = server().account();
+    team().SetMainUniqueId(std::ranges::find(before.things, 30, &server::Thing::level)->uniqueId);
+    player.goTo(SceneType::Transcendence);
+
+    const auto& candidates = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTranscendence>()->getMaterialList();
+    ASSERT_EQ(candidates.size(), 1u);
+    EXPECT_EQ(candidates[0]->m_uniqueId, arenaTwin);
+    const std::vector<Node*> portraits = Target(kChampionIcon).findAll();
+    ASSERT_EQ(portraits.size(), 1u);
+    EXPECT_EQ(portraits[0]->getColor(), palette::kDimmed) << "an arena twin is listed greyed";
+    player.tap(kChampionIcon);
+    EXPECT_EQ(chosenTwin(), "");
+    player.hold(kChampionIcon, 0.3f, [&] {
+        EXPECT_TRUE(player.sees(kArenaTwinTooltip));
+        saveScreenshot("transcendence-arena");
+    });
+    EXPECT_FALSE(player.sees(kArenaTwinTooltip));
 }
 
 TEST_F(GrowthJourney, ATranscendenceThatIsRefusedChoosesNoArmedTwinAndGivesBackTheChat) {

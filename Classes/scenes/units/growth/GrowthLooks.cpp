@@ -59,4 +59,12 @@ bool isInParty(const ItemDataUnit& unit) {
     });
 }
 
+void flagDecks(Node* button, const ItemDataUnit& unit) {
+    const DeckManager& decks = *DeckManager::sharedDeckManager();
+    if (decks.IsUseUnit(DeckType::Arena, unit.m_uniqueId))
+        kit::image(button, "ui_nonpack/b_unit_flag_arena.png", {.at = {44, 36}, .z = 10});
+    if (decks.IsUseMultiDeck(unit.m_uniqueId))
+        kit::image(button, "ui_nonpack/b_unit_flag_defense.png", {.at = {44, 22}, .z = 10});
+}
+
 }  // namespace growth

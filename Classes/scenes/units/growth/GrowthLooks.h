@@ -38,4 +38,7 @@ HeroPanel heroPanel(engine::Node* parent, engine::Vec2 at, const ItemDataUnitPtr
 /// Whether the hero stands in one of the three parties.
 bool isInParty(const ItemDataUnit& unit);
 
+/// The flags of the arena deck and of the siege decks on a material's button, at its right edge as in the inventory.
+void flagDecks(engine::Node* button, const ItemDataUnit& unit);
+
 }  // namespace growth

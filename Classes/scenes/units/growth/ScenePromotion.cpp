@@ -323,16 +323,10 @@ void ScenePromotion::initScrollViewMenu() {
         m_scrollView->getContainer()->addChild(toggle);
         if (isInArena(*material)) {
             growth::tintTree(toggle->getPicture(false), palette::kDimmed);
-            kit::image(toggle, "ui_nonpack/b_unit_flag_arena.png", Vec2{-18, 20})->setZOrder(10);
         } else {
             ++m_usableCount;
         }
-        for (const DeckType deck : {DeckType::SiegeAttack, DeckType::DefenceArrowTower, DeckType::DefenceCannonTower,
-                                    DeckType::DefenceCastle}) {
-            if (!decks().IsUseUnit(deck, material->m_uniqueId)) continue;
-            kit::image(toggle, "ui_nonpack/b_unit_flag_defense.png", Vec2{18, 20})->setZOrder(10);
-            break;
-        }
+        growth::flagDecks(toggle, *material);
     }
 
     const float top = kListView.height - content.height;
@@ -664,7 +658,8 @@ void ScenePromotion::showArenaTooltip(float y) {
         m_tooltip = kit::nineSlice(this, "ui_nonpack/tooltip_bg.png", {170, 45}, {.z = 110});
         kit::label(m_tooltip, kArenaTooltip, {.at = {85, 22.5f}, .size = 9, .box = {145, 40}});
     }
-    m_tooltip->setPosition(m_winSize.width / 2 + 140, y + 40);
+    // At the finger's height, beside the list, so that the row under the finger stays in sight.
+    m_tooltip->setPosition(m_winSize.width / 2 - 44, y);
     m_tooltip->setVisible(true);
 }
 

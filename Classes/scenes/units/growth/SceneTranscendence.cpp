@@ -338,11 +338,8 @@ Node* SceneTranscendence::getScrollViewContainerLayer() {
                             height - kCell.height * (position / kColumns + 0.5f));
         grid->addChild(toggle);
         if (decks().IsUseUnit(DeckType::Arena, unit->m_uniqueId) || decks().IsUseUnit(party, unit->m_uniqueId))
-            growth::tintTree(toggle, palette::kDimmed);
-        if (decks().IsUseUnit(DeckType::Arena, unit->m_uniqueId))
-            kit::image(toggle, "ui_nonpack/b_unit_flag_arena.png", {.at = {-18, 20}, .z = 10});
-        if (decks().IsUseMultiDeck(unit->m_uniqueId))
-            kit::image(toggle, "ui_nonpack/b_unit_flag_defense.png", {.at = {18, 20}, .z = 10});
+            growth::tintTree(toggle->getPicture(false), palette::kDimmed);
+        growth::flagDecks(toggle, *unit);
     }
     return grid;
 }
