@@ -388,7 +388,10 @@ TEST_F(ServicesJourney, AnAnswerThatFindsTheTitleGoneIsDropped) {
     engine::settings::set("update_check_url", service.url("/late?"));
     player.whileNetworkHangs([&] {
         consent(player);
-        player.waitUntil([&] { return arrived.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        // Frames are cheap while the clock runs freely, so each also gives the request a little real time to arrive.
+        player.waitUntil(
+            [&] { return arrived.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready; },
+            "the update check to reach the server", 600);
         player.goTo(kBlankScene);
     });
     released.set_value();
