@@ -315,6 +315,35 @@ TEST_F(ArenaJourney, AFriendlyMatchOffersNoOtherOpponentAndStartsWithoutAsking) 
     EXPECT_TRUE(server().requests(Command::ArenaStart).empty());
 }
 
+TEST_F(ArenaJourney, EachPlaceDrawsItsHeroAtItsOwnScaleAndTheBigKindsSmaller) {
+    struct Case {
+        int slot;
+        int templateId;
+        float scale;
+    };
+    const std::array cases{
+        Case{1, 110101011, 1}, Case{3, 110103011, 1}, Case{4, 110104011, 1}, Case{4, 110104085, 0.9f},
+        Case{4, 110104095, 0.8f}, Case{5, 110105105, 0.8f}, Case{6, 110106011, 0.9f}, Case{6, 110106085, 0.81f},
+        Case{6, 110106095, 0.72f}, Case{7, 110107011, 1.05f}, Case{7, 110107105, 0.84f}, Case{8, 110101011, 0},
+    };
+    logIn();
+    for (const Case& test : cases) {
+        CharacterBase* unit = CharacterManager::sharedCharacterManager()->createUnitNode(test.templateId);
+        ASSERT_TRUE(unit) << test.templateId;
+        SceneManager::sharedSceneManager()->getCurrentScene()->addChild(unit);
+        EXPECT_FLOAT_EQ(SceneArenaMatching::getUnitScale(test.slot, unit), test.scale)
+            << "slot " << test.slot << ", " << test.templateId;
+        unit->removeFromParent();
+    }
+    EXPECT_FLOAT_EQ(SceneArenaMatching::getUnitScale(2, nullptr), 1);
+    const engine::Size window{568, 320};
+    EXPECT_EQ(SceneArenaMatching::getUnitPos(5, true, window), (engine::Vec2{284 - 152, 122}));
+    EXPECT_EQ(SceneArenaMatching::getUnitPos(5, false, window), (engine::Vec2{284 + 152, 122}));
+    EXPECT_EQ(SceneArenaMatching::getUnitPos(0, true, window), engine::Vec2{});
+    EXPECT_EQ(SceneArenaMatching::getUnitDrawOrder(1), 7);
+    EXPECT_EQ(SceneArenaMatching::getUnitDrawOrder(9), 0);
+}
+
 class ArenaJourneyChallenge : public ArenaJourney {
 protected:
     /// A won stage, after which a challenger has been arranged.
