@@ -261,4 +261,26 @@ TEST_F(TempleJourney, GaugesEndOnTheLevelAndExperienceThatEachHeroNowHasWhoeverA
     EXPECT_TRUE(player.sees(percentOf(rogueRow, rogue->m_level, rogueExp)));
 }
 
+TEST_F(TempleJourney, ARechargeFromTheRouletteBringsBackBothSweeps) {
+    const Player player = enterTemple(10, true);
+    player.tap(Picture{"tp_sanc_navi_01_normal.png"});
+    player.tap("1F");
+    player.tap(kSweepButton);
+    player.wait(0.5f);
+    player.tap("Sweep x3");
+    watchTheSweep(player);
+    EXPECT_FALSE(player.sees("Sweep x1"));
+
+    const Picture diamondButton{"b_circle_100px_dia_normal.png"};
+    ASSERT_EQ(player.count(diamondButton), 4);  // One more spin for each of the three rows, then the recharge.
+    player.tap(Target(diamondButton).nth(3));
+    player.settle();
+    saveScreenshot("temple-roulette-recharged");
+    EXPECT_EQ(server().requests(Command::TempleRecharge).size(), 1U);
+    EXPECT_TRUE(player.sees(PopupType::SweepResultReward));
+    EXPECT_TRUE(player.sees("Sweep x3"));
+    EXPECT_TRUE(player.sees("Sweep x1"));
+    EXPECT_EQ(player.count(diamondButton), 3);
+}
+
 }  // namespace
