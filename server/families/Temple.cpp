@@ -224,6 +224,7 @@ void sweep(Call& call) {
         playsOf(call, floor.templeClass, floor.number) + rounds;
 
     grantStageReward(call, floor.row, rounds);
+    call.reply["units"] = array();  // Even for an empty party, since the game reads the prizes only beside it.
     raiseParty(call, floor.row["reward_unit_exp"].asInt() * rounds);
     Json::Value rows = array();
     for (int round = 0; round < rounds; ++round) {
