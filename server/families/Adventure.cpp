@@ -172,6 +172,7 @@ const Enrolment kAdventure({
             {Command::AdventureReward, payStep},
         },
     .gameData = addChain,
+    .enterGame = addChain,
     .afterCommand = countCommand,
 });
 

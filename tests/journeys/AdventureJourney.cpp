@@ -277,9 +277,8 @@ TEST_F(AdventureJourney, TheLastRewardClosesTheBoard) {
 }
 
 TEST_F(AdventureJourney, TheIntroductionAndTheGuidesBalloonLeadToTheBoard) {
-    const Player player = logIn(onStep(1, true));
-    NetworkManager::sharedNetworkManager()->requestAdventureInfo();
-    player.settle();
+    const Player player = logIn(onStep(1, true, {.adventureAnnounced = false}));
+    EXPECT_FALSE(adventure().getCurAdventureData()->m_alarmShown);
     CookieManager::sharedCookieManager()->setAdventureStart(true);
     player.open(PopupType::AdventureAlarm);
     player.settle();

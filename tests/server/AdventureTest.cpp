@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(AdventureTest, TheWholeChainComesWithTheGameDataAndNothingIsDoneAtFirst) {
-    const Json::Value list = chain(send(Command::GetData));
+    EXPECT_EQ(chain(send(Command::GetData)).size(), 20u);
+    const Json::Value list = chain(send(Command::EnterGameInfo));
     ASSERT_EQ(list.size(), 20u);
     for (Json::ArrayIndex grade = 0; grade < list.size(); ++grade) {
         EXPECT_EQ(list[grade]["grade"], static_cast<int>(grade));

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "data/player/GameDataManager.h"
+#include "data/rewards/AdventureDataManager.h"
 #include "data/social/ServerInfoDataManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -159,6 +160,9 @@ Player Journey::logIn(const Seed& seed) {
     const std::string id = platformIdOf(seed);
     NetworkManager::sharedNetworkManager()->requestLogin(id, id, "", kGuestPlatform, id, "", 0);
     while (isNetworkBusy() && waitForNetwork()) Director::get().advance(0);
+    if (AdventureData* step = AdventureDataManager::sharedAdventureDataManager()->getCurAdventureData()) {
+        step->m_alarmShown |= seed.adventureAnnounced && step->isRewardWaiting();
+    }
     // The login has asked for the lobby; the later request wins.
     const Player player;
     player.goTo(seed.scene);

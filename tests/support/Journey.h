@@ -27,6 +27,8 @@ struct Seed {
     std::vector<int> things;  // Template ids.
     std::function<void(server::World&, server::Account&)> more;
     SceneType scene = kBlankScene;  // Where the player stands after the login.
+    /// The guide has told of the adventure step that waits for its reward, so that it does not greet the journey.
+    bool adventureAnnounced = true;
 };
 
 /// The local server as a journey may look into it and set it up.
