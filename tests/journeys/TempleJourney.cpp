@@ -30,6 +30,7 @@ constexpr TextId kReset{52666};
 constexpr TextId kOneMore{81116};
 constexpr TextId kAcquired{1028};
 constexpr TextId kPartyOpensLater{720000833};
+constexpr TextId kPlaysReturn{720000077};
 
 const Picture kTempleButton{"b_menu_sanctuary_normal.png"};
 const Picture kThirdTempleTab{"tp_sanc_navi_03_locked.png"};
@@ -109,6 +110,17 @@ TEST_F(TempleJourney, LockedTemplesFloorsAndUnclearedSweepsSayWhyAndSendNothing)
     const Player player = enterTemple();
     saveScreenshot("temple-lobby");
     EXPECT_EQ(lobby()->getSelectedTemple(), 2);  // The highest that is open.
+
+    // The help shows while it is held and for a few seconds after, then fades.
+    EXPECT_FALSE(player.sees(kPlaysReturn));
+    player.hold(Picture{"common_btn_help_normal.png"}, 0.5f, [&] {
+        EXPECT_TRUE(player.sees(kPlaysReturn));
+        saveScreenshot("temple-help");
+    });
+    player.wait(3);
+    EXPECT_TRUE(player.sees(kPlaysReturn));
+    player.wait(4);
+    EXPECT_FALSE(player.sees(kPlaysReturn));
 
     player.tap(kThirdTempleTab);
     EXPECT_TRUE(player.sees(kLockedTemple));
