@@ -243,6 +243,19 @@ TEST_F(ArenaJourney, ALostStreakIsKeptForDiamondsAndTheResultSaysSo) {
     EXPECT_EQ(arena().getMyCurRelayWinCount(), 2);
 }
 
+TEST_F(ArenaJourney, GivingUpBeforeTheBattleCountsAsALossAndLeadsBackToTheLobby) {
+    const Player player = searchOpponent();
+    player.tap(kGiveUp);
+    player.waitFor(PopupType::AskArenaGiveUp);
+    player.tap(kOk);
+    player.waitFor(SceneType::ArenaLobby);
+    const Json::Value sent = lastRequest(server().requests(Command::ArenaResult));
+    EXPECT_EQ(sent["result"], "lose");
+    EXPECT_FALSE(sent["keep_relay_win"].asBool());
+    EXPECT_FALSE(arena().isArenaGiveUp()) << "the lobby has cleared it";
+    EXPECT_EQ(server().account().sections["arena"]["relay"], 0);
+}
+
 TEST_F(ArenaJourney, TooFewArenaPointsAskToBuyAndAnEmptyRankingLeavesTheTabsUsable) {
     const Player player = enterLobby();
     server().arrange(Command::ArenaMatch, {.error = server::Error{141}});
