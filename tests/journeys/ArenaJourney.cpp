@@ -459,7 +459,6 @@ TEST_P(ArenaJourneyRepeating, AChallengeIsDeclinedByItselfUnlessTheRepeatingStop
 }
 
 TEST_F(ArenaJourney, TheFirstLoginAfterTheSeasonShowsItsRewardsOnce) {
-    allowUnbuilt("PopupTable::create");  // The adventure's introduction, which the lobby opens meanwhile.
     const server::Millis closed = server::startOfTally(static_cast<server::Millis>(engine::clock::nowMilliseconds())) -
                                   server::kWeek;
     const Player player = logIn({.level = 20,
