@@ -1,5 +1,7 @@
 #include "server/families/Battles.h"
 
+#include <algorithm>
+
 #include "server/Family.h"
 #include "server/core/Secrets.h"
 
@@ -7,7 +9,7 @@ namespace server {
 namespace {
 
 constexpr int kHighestUnitLevel = 1;  // A type code of the global table.
-constexpr int kDrawPrice = 5201;  // A type code of the global table, scaled by the number of the draw.
+constexpr int kDrawPrice = 5201;      // A type code of the global table, scaled by the number of the draw.
 constexpr int kManaChargePrice = 601;
 constexpr int kSummonItemPrice = 701;
 
@@ -67,6 +69,18 @@ void chargeCalledNumen(Call& call) {
     }
     inventory.consume(itemId, needed);
     call.reply["inven"] = inventory.entries();
+}
+
+void raisePlayer(Call& call, int exp, Json::Value& resources) {
+    Account& account = call.account();
+    const auto rank = [&call](int level) { return call.tables().findBy("user_level", "type", level); };
+    const int levelBefore = account.level;
+    account.exp += exp;
+    while (rank(account.level + 1) && account.exp >= found(rank(account.level))["max_exp"].asInt()) ++account.level;
+    account.exp = std::min(account.exp, found(rank(account.level))["max_exp"].asInt());
+    if (account.level > levelBefore) appendAll(resources, call.wallet().refill());
+    call.reply["level"] = account.level;
+    call.reply["exp"] = account.exp;
 }
 
 void raiseParty(Call& call, int exp) {

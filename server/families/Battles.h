@@ -1,4 +1,5 @@
-// What the battles of every mode share: the one open play key of an account, and the bonus rewards after a win.
+// What the battles of every mode share: the one open play key of an account, the experience and the bonus rewards
+// after a win.
 #pragma once
 
 #include <vector>
@@ -21,6 +22,9 @@ void redeemPlayKey(Call& call, const Json::Value& battle);
 /// It comes after the rewards, since it may send the whole inventory.
 void chargeCalledNumen(Call& call);
 
+/// Adds the experience of a won battle and answers the new "level" and "exp"; the resources that a new level fills
+/// up go to `resources`.
+void raisePlayer(Call& call, int exp, Json::Value& resources);
 /// Adds the experience to each unit of the party, up to the highest level, and lists them in the reply's "units".
 void raiseParty(Call& call, int exp);
 

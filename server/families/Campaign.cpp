@@ -67,18 +67,6 @@ void awardStar(Call& call, const Json::Value& stage, int number) {
     if (number == account.maxStage && findStage(call.tables(), number + 1)) account.currentStage = ++account.maxStage;
 }
 
-void raisePlayer(Call& call, int exp) {
-    Account& account = call.account();
-    const auto rank = [&call](int level) { return call.tables().findBy("user_level", "type", level); };
-    const int levelBefore = account.level;
-    account.exp += exp;
-    while (rank(account.level + 1) && account.exp >= found(rank(account.level))["max_exp"].asInt()) ++account.level;
-    account.exp = std::min(account.exp, found(rank(account.level))["max_exp"].asInt());
-    if (account.level > levelBefore) appendAll(call.reply["resources"], call.wallet().refill());
-    call.reply["level"] = account.level;
-    call.reply["exp"] = account.exp;
-}
-
 std::vector<Prize> rollBonusRewards(Call& call, const Json::Value& stage) {
     std::vector<Prize> pool;
     for (const std::string key : {"reward_01", "reward_02", "reward_03"}) {
@@ -127,7 +115,7 @@ void offerEncounter(Call& call) {
 void win(Call& call, const Json::Value& stage, int number) {
     awardStar(call, stage, number);
     grantFeatured(call, "stage_reward", {stage["reward_01"].asInt(), stage["reward_01_count"].asInt()});
-    raisePlayer(call, stage["reward_user_exp"].asInt());
+    raisePlayer(call, stage["reward_user_exp"].asInt(), call.reply["resources"]);
     raiseParty(call, stage["reward_unit_exp"].asInt());
     if (const auto prizes = rollBonusRewards(call, stage); !prizes.empty()) offerBonusRewards(call, prizes);
     offerEncounter(call);

@@ -109,13 +109,19 @@ void finish(Call& call) {
     Json::Value& quest = heldQuest(call);
     redeemPlayKey(call, object({{"quest", quest["quest_id"]}}));
     const bool won = call.request["is_win"].asBool();
-    if (won) quest["status"] = static_cast<int>(Status::Won);
-
-    const int pickedUp = std::clamp(call.request["gain_gold"].asInt(), 0, kMostGoldPickedUp);
-    call.envelope["resources"] = array({call.wallet().add(Resource::Gold, pickedUp)});
-    call.reply["status"] = won ? "win" : "lose";
+    Json::Value& resources = call.envelope["resources"] = array();
     call.reply["level"] = call.account().level;
     call.reply["exp"] = call.account().exp;
+    if (won) {
+        quest["status"] = static_cast<int>(Status::Won);
+        const Json::Value& stage = stageOf(call, quest);
+        raisePlayer(call, stage["reward_user_exp"].asInt(), resources);
+        raiseParty(call, stage["reward_unit_exp"].asInt());
+    }
+
+    const int pickedUp = std::clamp(call.request["gain_gold"].asInt(), 0, kMostGoldPickedUp);
+    resources.append(call.wallet().add(Resource::Gold, pickedUp));
+    call.reply["status"] = won ? "win" : "lose";
 }
 
 void useToken(Call& call) {

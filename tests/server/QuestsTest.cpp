@@ -81,7 +81,15 @@ TEST_F(QuestsTest, AQuestIsPlayedForItsHeartsWonAndThenPaysOnce) {
     const Json::Value won = play(kHerdQuest, true);
     ASSERT_EQ(errorOf(won), Error::None);
     EXPECT_EQ(won["data"]["status"], "win");
-    EXPECT_EQ(won["resources"][0]["template_id"], 160601001);
+    const Json::Value& resources = won["resources"];
+    ASSERT_FALSE(resources.empty());
+    EXPECT_EQ(resources[resources.size() - 1]["template_id"], 160601001);  // The gold picked up, last.
+    EXPECT_FALSE(won["data"].isMember("resources"));
+    const auto standing = [](const Json::Value& data) {
+        return std::make_pair(data["level"].asInt(), data["exp"].asInt());
+    };
+    EXPECT_GT(standing(won["data"]), standing(lost["data"]));  // The stage's experience, for the player and the party.
+    EXPECT_FALSE(won["data"]["units"].empty());
     EXPECT_EQ(quests()[kHerdQuest], 2);
     EXPECT_EQ(errorOf(send(Command::QuestStart, object({{"quest_id", kHerdQuest}}))), Error::NotAllowed);
 
