@@ -11,6 +11,7 @@
 #include "popups/rewards/PopupAdventureAlarmWindow.h"
 #include "popups/rewards/PopupAdventureWindow.h"
 #include "popups/stages/PopupAdviceWindow.h"
+#include "rig/RigAniNode.h"
 #include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
 #include "templates/StageTemplate.h"
@@ -262,6 +263,19 @@ TEST_F(AdventureJourney, AStepWhoseStageIsTheHighestReachedSaysWhichStageToWin) 
     player.tap(kOk);
     EXPECT_TRUE(player.sees(PopupType::Adventure));
     EXPECT_EQ(player.scene(), kBlankScene);
+}
+
+TEST_F(AdventureJourney, TheLastStepBreaksOpenInGold) {
+    const Player player = openBoard(onStep(kSteps - 2, true));
+    player.tap(kReceive);
+    player.waitFor(PopupType::Acquire);
+    player.tap(kOk);
+    player.waitUntil([] { return board()->getBreakEffect() != nullptr; }, "the last step to break open", 5);
+    EXPECT_EQ(board()->getBreakEffect()->getName(), "beginner_brake_001_02");
+    saveScreenshot("adventure-last-unlock");
+    player.waitUntil([] { return !board()->isLocked(); }, "the board to be drawn again");
+    EXPECT_EQ(board()->getShownStep(), kSteps - 1);
+    EXPECT_TRUE(player.sees(Picture{"adventure_list_bg_normal_lastreward.png"}));
 }
 
 TEST_F(AdventureJourney, TheLastRewardClosesTheBoard) {

@@ -659,11 +659,13 @@ void PopupAdventureWindow::updateMarker() {
 void PopupAdventureWindow::createBreakEffect() {
     if (m_breakEffect || !m_container) return;
     const bool last = adventure().getCurAdventureIndex() + 1 == adventure().getCount();
-    m_breakEffect = kit::skeleton(m_container, last ? "beginner_brake_001_02" : "beginner_brake_001_01",
+    const std::string_view name = last ? "beginner_brake_001_02" : "beginner_brake_001_01";
+    m_breakEffect = kit::skeleton(m_container, name,
                                   {.animation = "unlock", .at = m_nextCellCentre, .z = kBreakEffectZ,
                                    .skin = last ? "001_02" : "001_01"});
     if (m_breakEffect) {
         m_breakEffect->setAnchorPoint(anchor::kTopLeft);
+        m_breakEffect->setName(name);
         return;
     }
     // Nothing to watch: go straight on.

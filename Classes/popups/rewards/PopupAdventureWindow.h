@@ -51,6 +51,8 @@ public:
     /// The step whose panel is shown.
     int getShownStep() const { return m_shownStep; }
     float getBoardOffset() const { return m_boardOffset; }
+    /// While a step breaks open; named after its skeleton.
+    const RigAniNode* getBreakEffect() const { return m_breakEffect; }
 
 private:
     void initMainWindow();
