@@ -27,7 +27,6 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
-#include "ui/kit/Toggle.h"
 
 using namespace engine;
 
@@ -60,6 +59,8 @@ constexpr float kRowHeight = 64;
 constexpr Size kGridView{324, 234};
 constexpr float kBarWidth = 28;
 
+constexpr kit::ButtonLook kToggleLook{.image = "ui_nonpack/toggle_small_100px_off.png",
+                                      .overlay = "ui_nonpack/toggle_small_100px_tap.png"};
 constexpr Color3 kToggleCaption{177, 184, 187};
 constexpr Color3 kOffColor{178, 157, 144};
 constexpr int kOffOpacity = 178;
@@ -201,19 +202,17 @@ void SceneAltarOfHeros::refreshBadge() {
 void SceneAltarOfHeros::initPossessionToggle() {
     const float w = m_windowSize.width;
     kit::label(m_bottomLayer, kOwnedOnly, {.at = {w / 2 + 176, 16}, .size = 9, .color = kToggleCaption, .anchor = anchor::kRight});
-    Sprite* off = kit::sprite("ui_nonpack/toggle_small_100px_off.png");
-    Sprite* on = kit::sprite("ui_nonpack/toggle_small_100px_on.png");
-    m_possessionToggle = make<kit::Toggle>(off, on, [this] { onPossession(); });
-    m_bottomLayer->addChild(m_possessionToggle);
-    m_possessionToggle->setPosition(w / 2 + 206, 17);
+    m_possessionToggle = kit::button(m_bottomLayer, kToggleLook, {w / 2 + 206, 17}, [this] { onPossession(); });
     m_possessionToggle->setSound(SoundId::None);
+    m_possessionKnob = kit::image(m_possessionToggle, "ui_nonpack/toggle_small_100px_on.png",
+                                  {.at = m_possessionToggle->getContentCenter(), .z = 2});
     m_possessionLabel = kit::label(m_possessionToggle, "", {.size = 11, .z = 3});
     refreshPossession(m_ownedOnly);
 }
 
 void SceneAltarOfHeros::refreshPossession(bool on) {
     m_ownedOnly = on;
-    m_possessionToggle->setOn(on);
+    m_possessionKnob->setVisible(on);
     const float middle = m_possessionToggle->getContentSize().height / 2;
     kit::setFittedText(*m_possessionLabel, on ? kOn : kOff, 11, 26);
     m_possessionLabel->setAnchorPoint(on ? anchor::kRight : anchor::kLeft);
@@ -407,10 +406,7 @@ void SceneAltarOfHeros::onSelectTier(int tab) {
 }
 
 void SceneAltarOfHeros::onPossession() {
-    if (!isEnable()) {
-        m_possessionToggle->setOn(m_ownedOnly);
-        return;
-    }
+    if (!isEnable()) return;
     kit::playClick();
     refreshPossession(!m_ownedOnly);
     refreshHeroPieceList(eRefreshType::Possession);

@@ -23,7 +23,6 @@ class Sprite;
 }  // namespace engine
 namespace kit {
 class Button;
-class Toggle;
 }  // namespace kit
 
 /// One piece kind of the grid.
@@ -109,7 +108,8 @@ private:
     std::array<engine::NineSlice*, kTabCount> m_tabBadges{};
     engine::Size m_windowSize;
 
-    kit::Toggle* m_possessionToggle = nullptr;
+    kit::Button* m_possessionToggle = nullptr;
+    engine::Sprite* m_possessionKnob = nullptr;
     engine::Label* m_possessionLabel = nullptr;
 
     engine::Node* m_pieceLayer = nullptr;
