@@ -16,6 +16,7 @@
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/items/ItemOptionType.h"
 #include "data/siege/PlayData.h"
+#include "server/families/Siege.h"
 #include "support/Journey.h"
 #include "ui/PopupManager.h"
 #include "engine/core/Notifications.h"
@@ -146,7 +147,6 @@ TEST_F(DecksJourney, UnitsJoinADefenceDeckByASecondTapAndByDragAndLeaveItBelowTh
     player.wait(0.5f);
     EXPECT_EQ(deckOf(DeckType::DefenceArrowTower), (std::vector{archer, rogue}));
 
-    server().answerWith(Command::WarfareSetDefenseUnits, "{}");
     player.tap(Picture{"b_menu_header_close_normal.png"});
     player.waitUntil([&] { return !player.sees(PopupType::SiegeDeck); }, "the deck editor to close");
     player.settle();
@@ -162,6 +162,9 @@ TEST_F(DecksJourney, UnitsJoinADefenceDeckByASecondTapAndByDragAndLeaveItBelowTh
         EXPECT_EQ(tower["units"][1].asString(), rogue);
     }
     EXPECT_TRUE(found);
+    // The server has kept them, in that order.
+    server::Account account = server().account();
+    EXPECT_EQ(server::siegeOf(account)["defense"][0]["units"], server::array({archer, rogue}));
 }
 
 TEST_F(DecksJourney, GoingToTheBackgroundEndsAPressWithoutADragAndADragWithoutAMove) {
@@ -359,9 +362,6 @@ TEST_F(DecksJourney, ThePreviewClosesAtTheNextTouchAndStaysClosedWhateverTheScre
 TEST_F(DecksJourney, TheUpgradeIsSentAndTheReplyShowsTheNextLevelWithMoreRoom) {
     Player player = openTower(20);
     player.tap(kUpgrade);
-    server().answerWith(Command::WarfareTowerUpgrade,
-                        R"({"resources": [], "defense_unit_data": [{"tower_id": 131202002, "level": 2, "units": []},
-                                                                  {"tower_id": 131201001, "level": 1, "units": []}]})");
     player.tap(kCommit);
     player.wait(3);
     const std::vector<Json::Value> sent = server().requests(Command::WarfareTowerUpgrade);
@@ -369,6 +369,7 @@ TEST_F(DecksJourney, TheUpgradeIsSentAndTheReplyShowsTheNextLevelWithMoreRoom) {
     EXPECT_EQ(sent[0]["data"]["tower_id"].asInt(), 131202001);
     EXPECT_EQ(popup().getTowerTemplate()->id, 131202002);
     EXPECT_EQ(decks().GetDeckMaxCost(DeckType::DefenceArrowTower), 14);
+    EXPECT_EQ(server().amount(server::Resource::Gold), 100000 - 2000);
     EXPECT_TRUE(player.sees("0/14"));
     saveScreenshot("decks-tower-upgraded");
 

@@ -96,7 +96,8 @@ void PopupOkWindow::initWindow() {
 
 void PopupOkWindow::onKeyReleased(KeyCode key) {
     // Merely closing one of these would leave the player on a screen with no way forward.
-    const bool needsItsAction = m_type == PopupType::UpdateCheckFailed || m_type == PopupType::SessionEnded;
+    const bool needsItsAction = m_type == PopupType::UpdateCheckFailed || m_type == PopupType::SessionEnded ||
+                                m_type == PopupType::SiegeMatchFailed;
     if (!needsItsAction) {
         PopupBaseWindow::onKeyReleased(key);
     } else if (key == KeyCode::Back && acceptsTaps()) {

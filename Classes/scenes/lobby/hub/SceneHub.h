@@ -36,6 +36,7 @@ enum class EntryStep {
     AdventureAlarm = 18,
     AdventureFinished = 19,
     AdventurePointer = 20,
+    ReservedDeck = 21,
     ReservedPopup = 22,
 };
 

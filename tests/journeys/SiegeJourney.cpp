@@ -1,0 +1,253 @@
+// The siege base: the own towers and the way to an opponent, the building site before sieges open, and the search.
+#include "battle/session/GameManager.h"
+#include "battle/session/MultiGameManager.h"
+#include "battle/towers/TowerBase.h"
+#include "battle/towers/TowerManager.h"
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
+#include "data/siege/MultiBattleInfoDataManager.h"
+#include "foundation/CookieManager.h"
+#include "engine/core/Director.h"
+#include "engine/widgets/ScrollView.h"
+#include "modes/siege/SceneMultiCommandCenter.h"
+#include "popups/units/decks/PopupTowerInfoWindow.h"
+#include "ui/PopupManager.h"
+#include "server/families/Siege.h"
+#include "support/Journey.h"
+#include "support/Tables.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/TowerTemplate.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+constexpr int kOpenStage = 26;  // One past the stage that opens sieges.
+constexpr TextId kSiegeCaption{63402};
+constexpr TextId kAttackCaption{8221};
+constexpr TextId kGiveUpQuestion{720000861};
+constexpr TextId kSearching{8201};
+constexpr TextId kSettlingNow{720000018};
+constexpr TextId kOk{610};
+
+GameManager& game() {
+    return *GameManager::sharedGameManager();
+}
+MultiGameManager& siege() {
+    return *MultiGameManager::sharedInstance();
+}
+TowerManager& towers() {
+    return *TowerManager::sharedTowerManager();
+}
+
+engine::ScrollView& scrollOf(engine::Node& scene) {
+    for (engine::Node* child : scene.getChildren()) {
+        if (auto* scroll = dynamic_cast<engine::ScrollView*>(child)) return *scroll;
+    }
+    throw JourneyStopped("no scroll view");
+}
+
+SceneMultiCommandCenter* base() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneMultiCommandCenter>();
+}
+
+class SiegeJourney : public Journey {
+protected:
+    /// In the own base, once both replies have come and the first look has ended.
+    Player enterBase(int stage = kOpenStage) {
+        Player player = logIn({.level = 20, .stage = stage, .things = {110101011}});
+        game().setFirstMultiCommandCenter(false);
+        player.goTo(SceneType::MultiCommandCenter);
+        if (stage > kOpenStage - 1) player.waitUntil([] { return base() && base()->isDataReady(); }, "the base");
+        player.wait(3);
+        player.skipDialogues();
+        return player;
+    }
+    /// Where a tower stands on the screen.
+    static engine::Vec2 onScreen(const TowerBase& tower) { return sight::middleOf(tower); }
+    static TowerBase* towerWhere(bool (TowerKind::*kind)() const) {
+        for (const auto& tower : towers().getTowers()) {
+            if ((tower->row().*kind)()) return tower;
+        }
+        return nullptr;
+    }
+    Player findOpponent() {
+        Player player = enterBase();
+        player.tap(kSiegeCaption);
+        player.waitFor(SceneType::MultiFindUser);
+        player.waitFor(SceneType::MultiCommandCenter);
+        player.waitUntil([] { return base() && base()->isDataReady(); }, "the opponent's base");
+        player.wait(4);
+        return player;
+    }
+};
+
+TEST_F(SiegeJourney, TheOwnBaseShowsTheTowersOfTheDefenceDecksAndOpensATowerWhenTouched) {
+    Player player = enterBase();
+    EXPECT_EQ(base()->getMode(), SceneMultiCommandCenter::Mode::OwnBase);
+    TowerBase* arrow = towerWhere(&TowerKind::isMultiArrow);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->getID(), DeckManager::sharedDeckManager()->GetTowerId(DeckType::DefenceArrowTower));
+    EXPECT_NE(towerWhere(&TowerKind::isMultiCannon), nullptr);
+    EXPECT_NE(towerWhere(&TowerKind::isMultiCastle), nullptr);
+    EXPECT_TRUE(player.sees(Picture{"multi_b_menu_battlelog_normal.png"}));
+    scrollOf(*base()).setContentOffset({-(1200 - engine::Director::get().getWinSize().width), 0});
+    player.wait(0.2f);
+    EXPECT_TRUE(player.sees(Picture{"multi_tierflag_bg.png"}));
+
+    scrollOf(*base()).setContentOffset({-350, 0});
+    player.wait(0.2f);
+    saveScreenshot("siege-base");
+    player.tap(onScreen(*towerWhere(&TowerKind::isMultiArrow)));
+    player.waitFor(PopupType::TowerInfo);
+    const auto* popup =
+        PopupManager::sharedPopupManager()->findPopupAs<PopupTowerInfoWindow>(PopupType::TowerInfo);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getTowerTemplate()->isMultiArrow());
+}
+
+TEST_F(SiegeJourney, TheBaseComesBackWhereItWasLeft) {
+    Player player = enterBase();
+    scrollOf(*base()).setContentOffset({-200, 0});
+    player.goTo(SceneType::WorldMap);
+    player.goTo(SceneType::MultiCommandCenter);
+    player.waitUntil([] { return base() && base()->isDataReady(); }, "the base");
+    EXPECT_FLOAT_EQ(scrollOf(*base()).getContentOffset().x, -200);
+}
+
+TEST_F(SiegeJourney, TheFirstLookScrollsInFromTheCastleAndATouchSpeedsItUp) {
+    Player player = logIn({.level = 20, .stage = kOpenStage});
+    game().setFirstMultiCommandCenter(true);
+    player.goTo(SceneType::MultiCommandCenter);
+    player.waitUntil([] { return base() && base()->isDataReady(); }, "the base");
+    player.wait(0.2f);
+    EXPECT_FALSE(game().isFirstMultiCommandCenter());
+    EXPECT_FALSE(scrollOf(*base()).isTouchEnabled());
+    // Five times faster, the two seconds of the scroll are over well within one.
+    player.tap(engine::Vec2{240, 200});
+    player.wait(0.6f);
+    EXPECT_TRUE(scrollOf(*base()).isTouchEnabled());
+    EXPECT_FLOAT_EQ(engine::Director::get().getGameSpeed(), 1);
+    player.wait(2);
+    EXPECT_TRUE(player.sees(kSiegeCaption));
+}
+
+TEST_F(SiegeJourney, BeforeSiegesOpenBuildersWalkToTheSitesThatTellWhy) {
+    Player player = enterBase(kOpenStage - 1);
+    EXPECT_EQ(base()->getMode(), SceneMultiCommandCenter::Mode::Construction);
+    EXPECT_FALSE(player.sees(kSiegeCaption));
+    TowerBase* site = nullptr;
+    int builders = 0;
+    for (const auto& tower : towers().getTowers()) {
+        if (tower->row().isMultiConstructionBuilding() && !tower->row().isMultiConstructionCastle()) site = tower;
+    }
+    for (engine::Node* child : towers().getTowers().front()->getParent()->getChildren()) {
+        auto* unit = dynamic_cast<CharacterBase*>(child);
+        if (unit && unit->getTargetTower()) ++builders;
+    }
+    EXPECT_EQ(builders, 2);
+    ASSERT_NE(site, nullptr);
+    player.wait(2);
+    saveScreenshot("siege-construction");
+    player.tap(onScreen(*site));
+    player.wait(0.5f);
+    EXPECT_TRUE(base()->hasDialogue());
+}
+
+TEST_F(SiegeJourney, AMatchShowsTheOpponentInStandbyAfterASecondAndTheBackKeyAsksToGiveUp) {
+    Player player = findOpponent();
+    saveScreenshot("siege-standby");
+    EXPECT_EQ(server().requests(Command::WarfareMatch).size(), 1u);
+    EXPECT_TRUE(siege().isStandby());
+    EXPECT_EQ(base()->getMode(), SceneMultiCommandCenter::Mode::Standby);
+    EXPECT_TRUE(player.reads(siege().getEnemyName()));
+    EXPECT_NE(towerWhere(&TowerKind::isMultiArrow), nullptr);
+    EXPECT_TRUE(player.sees(kAttackCaption));
+
+    player.pressBack();
+    player.waitFor(PopupType::AskSiegeGiveUp);
+    EXPECT_TRUE(player.sees(kGiveUpQuestion));
+    player.pressBack();  // Cancel
+    player.wait(0.5f);
+    EXPECT_TRUE(siege().isStandby());
+
+    player.pressBack();
+    player.waitFor(PopupType::AskSiegeGiveUp);
+    player.tap(kOk);
+    player.waitUntil([] { return base() && base()->getMode() == SceneMultiCommandCenter::Mode::OwnBase; }, "own base");
+    EXPECT_FALSE(siege().isStandby());
+}
+
+TEST_F(SiegeJourney, TheAttackDeckStartsTheSiegeAndItsResultMovesThePoints) {
+    Player player = findOpponent();
+    player.tap(kAttackCaption);
+    player.waitFor(PopupType::SiegeDeck);
+    player.wait(1);
+    const engine::Vec2 hero = player.reach(Picture{"hero_warrior_1.png"});
+    player.tap(hero);
+    player.tap(hero);
+    player.wait(0.5f);
+    ASSERT_EQ(DeckManager::sharedDeckManager()->GetDeckList(DeckType::SiegeAttack).size(), 1u);
+    player.tap(Target("Start"));
+    player.waitFor(SceneType::Game, 20);
+    ASSERT_EQ(server().requests(Command::WarfareStart).size(), 1u);
+    EXPECT_FALSE(siege().isStandby());
+
+    player.waitUntil([] { return game().isPlaying(); }, "play");
+    game().gameOver(true);
+    player.wait(3);
+    player.settle();
+    ASSERT_EQ(server().requests(Command::WarfareResult).size(), 1u);
+    server::Account account = server().account();
+    EXPECT_GT(server::siegeOf(account)["score"].asInt(), 0);
+}
+
+TEST_F(SiegeJourney, AReplyWithinTheFirstSecondStillShowsTheSearchForASecond) {
+    Player player = enterBase();
+    player.tap(kSiegeCaption);
+    player.waitFor(SceneType::MultiFindUser);
+    player.wait(0.5f);
+    EXPECT_TRUE(player.sees(kSearching));
+    EXPECT_TRUE(siege().isStandby());
+    EXPECT_EQ(player.scene(), SceneType::MultiFindUser);
+    player.waitFor(SceneType::MultiCommandCenter);
+}
+
+TEST_F(SiegeJourney, AFailedSearchLeadsBackToTheOwnBaseEvenWhenItsBoxIsClosedByTheBackKey) {
+    Player player = enterBase();
+    server().arrange(Command::WarfareMatch, {.error = server::Error::NotFound});
+    player.tap(kSiegeCaption);
+    player.waitFor(PopupType::SiegeMatchFailed);
+    player.pressBack();
+    player.waitFor(SceneType::MultiCommandCenter);
+    player.waitUntil([] { return base() && base()->isDataReady(); }, "the base");
+    EXPECT_EQ(base()->getMode(), SceneMultiCommandCenter::Mode::OwnBase);
+}
+
+TEST_F(SiegeJourney, WhileTheSeasonIsTalliedTheStartButtonCountsDownAndExplains) {
+    Player player = enterBase();
+    MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->insertRewardResetTime(
+        GameDataManager::sharedGameDataManager()->getServerTime() - 1000,
+        GameDataManager::sharedGameDataManager()->getServerTime() + 125'000);
+    player.wait(0.2f);
+    EXPECT_TRUE(player.reads("2 : 4"));
+    player.tap(Picture{"common_b_start_normal.png"});
+    EXPECT_TRUE(player.sees(kSettlingNow));
+    EXPECT_TRUE(server().requests(Command::WarfareMatch).empty());
+}
+
+TEST_F(SiegeJourney, WithAllPlaysUsedTheStartWarnsAndSendsNothing) {
+    allowUnbuilt("PopupTable");
+    Player player = enterBase();
+    ResourceManager::getInstance()->setMultiPlayCount(10);
+    player.tap(kSiegeCaption);
+    player.wait(0.5f);
+    EXPECT_TRUE(server().requests(Command::WarfareMatch).empty());
+    EXPECT_EQ(player.scene(), SceneType::MultiCommandCenter);
+}
+
+}  // namespace
