@@ -440,6 +440,12 @@ void revenge(Call& call) {
     throw Refusal{Error::NotFound};
 }
 
+// A visit shows the other player's siege base, so its data has no "bucket".
+void sendVisit(Call& call) {
+    Account& visited = found(call.world.findAccount(call.request["user_uuid"].asString()));
+    call.reply = opponentRecord(call.world, visited);
+}
+
 void addStanding(Call& call) {
     Account& account = call.account();
     const SiegeStanding standing = standingOf(call.world, account);
@@ -471,7 +477,8 @@ const Enrolment kSiege({
               {Command::WarfareResult, settle},
               {Command::WarfareGetMyInfo, sendMyInfo},
               {Command::WarfareResetHistoryBadge, readHistory},
-              {Command::WarfareRevenge, revenge}},
+              {Command::WarfareRevenge, revenge},
+              {Command::UserVisitInfo, sendVisit}},
     .gameData = addStanding,
     .onNewAccount = buildBase,
     .onThingLost = dropDefender,

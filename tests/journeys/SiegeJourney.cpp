@@ -228,6 +228,18 @@ TEST_F(SiegeJourney, AFailedSearchLeadsBackToTheOwnBaseEvenWhenItsBoxIsClosedByT
     EXPECT_EQ(base()->getMode(), SceneMultiCommandCenter::Mode::OwnBase);
 }
 
+TEST_F(SiegeJourney, ASearchAnsweredWithoutAnOpponentLeadsBackToTheOwnBase) {
+    Player player = enterBase();
+    server().answerWith(Command::WarfareMatch, "null");
+    player.tap(kSiegeCaption);
+    player.waitUntil([&] { return !server().requests(Command::WarfareMatch).empty(); }, "the search");
+    player.settle();
+    player.waitFor(SceneType::MultiCommandCenter);
+    player.waitUntil([] { return base() && base()->isDataReady(); }, "the base");
+    EXPECT_EQ(base()->getMode(), SceneMultiCommandCenter::Mode::OwnBase);
+    EXPECT_FALSE(siege().isStandby());
+}
+
 TEST_F(SiegeJourney, WhileTheSeasonIsTalliedTheStartButtonCountsDownAndExplains) {
     Player player = enterBase();
     MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->insertRewardResetTime(

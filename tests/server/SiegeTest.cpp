@@ -209,6 +209,19 @@ TEST_F(SiegeTest, TheDefenderSeesAttacksUntilTheBadgeIsReset) {
     EXPECT_EQ(send(Command::WarfareGetDecksInfo)["data"]["badge_count"].asInt(), 0);
 }
 
+TEST_F(SiegeTest, AVisitShowsTheOtherBaseWithoutAParty) {
+    const std::string archer = give(kArcher);
+    defend(kArrowTower, {archer});
+    std::string astrid;
+    m_service->edit([&](World& world) { astrid = world.findAccountByName("Astrid")->uuid; });
+    logIn("rival", "Rurik");
+    const Json::Value visit = send(Command::UserVisitInfo, object({{"user_uuid", astrid}}))["data"];
+    EXPECT_FALSE(visit.isMember("bucket"));
+    EXPECT_EQ(visit["name"], "Astrid");
+    EXPECT_EQ(visit["units"].size(), 1u);
+    EXPECT_EQ(errorOf(send(Command::UserVisitInfo, object({{"user_uuid", "nobody"}}))), Error::NotFound);
+}
+
 TEST_F(SiegeTest, PlaysRunOutForTheDayAndComeBackTheNext) {
     withAccount([&](World&, Account& account) {
         account.sections["siege_plays"] = object({{"day", startOfDay(m_now)}, {"count", kPlaysPerDay}});

@@ -750,7 +750,7 @@ void SceneMultiCommandCenter::onTouchesEnded(const Touches& touches) {
     const Vec2 point = touches.front().location - m_scrollView->getContentOffset();
     if (!m_towerTouchAllowed) {
         tintTowers(point, false);
-    } else if (m_sceneEnterStep == 0) {
+    } else {
         const bool unlocked = isUnlockWarfare();
         for (const auto& tower : TowerManager::sharedTowerManager()->getTowers()) {
             if (tower->isDie() || !tower->getTouchRect().contains(point)) continue;
