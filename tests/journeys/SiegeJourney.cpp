@@ -136,6 +136,18 @@ TEST_F(SiegeJourney, TheFirstLookScrollsInFromTheCastleAndATouchSpeedsItUp) {
     EXPECT_TRUE(player.sees(kSiegeCaption));
 }
 
+TEST_F(SiegeJourney, JustOpenedTheBaseWaitsForBothTowersDefendersBeforeItsMenus) {
+    Player player = logIn({.level = 20, .stage = kOpenStage});
+    game().setFirstMultiCommandCenter(false);
+    game().setGainWarfareDirect(true);
+    player.goTo(SceneType::MultiCommandCenter);
+    player.waitUntil([] { return base() && base()->isDataReady(); }, "the base");
+    player.waitUntil([] { return game().getGainWarfareSequence() == 5; }, "both towers' defenders");
+    EXPECT_FALSE(game().isGainWarfareDirect());
+    player.wait(2);
+    EXPECT_TRUE(player.sees(kSiegeCaption));
+}
+
 TEST_F(SiegeJourney, BeforeSiegesOpenBuildersWalkToTheSitesThatTellWhy) {
     Player player = enterBase(kOpenStage - 1);
     EXPECT_EQ(base()->getMode(), SceneMultiCommandCenter::Mode::Construction);
