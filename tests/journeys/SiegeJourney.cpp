@@ -265,11 +265,10 @@ TEST_F(SiegeJourney, WhileTheSeasonIsTalliedTheStartButtonCountsDownAndExplains)
 }
 
 TEST_F(SiegeJourney, WithAllPlaysUsedTheStartWarnsAndSendsNothing) {
-    allowUnbuilt("PopupTable");
     Player player = enterBase();
     ResourceManager::getInstance()->setMultiPlayCount(10);
     player.tap(kSiegeCaption);
-    player.wait(0.5f);
+    player.waitFor(PopupType::SiegeStartWarning);
     EXPECT_TRUE(server().requests(Command::WarfareMatch).empty());
     EXPECT_EQ(player.scene(), SceneType::MultiCommandCenter);
 }
