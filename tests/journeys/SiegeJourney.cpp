@@ -18,6 +18,8 @@
 #include "popups/units/decks/PopupTowerInfoWindow.h"
 #include "ui/PopupManager.h"
 #include "server/families/Siege.h"
+#include "foundation/UtilJson.h"
+#include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
@@ -33,6 +35,8 @@ constexpr TextId kGiveUpQuestion{720000861};
 constexpr TextId kSearching{8201};
 constexpr TextId kSettlingNow{720000018};
 constexpr TextId kOk{610};
+constexpr TextId kFriendlySiege{71016};
+constexpr TextId kFriendlySiegeLocked{71017};
 
 GameManager& game() {
     return *GameManager::sharedGameManager();
@@ -146,6 +150,27 @@ TEST_F(SiegeJourney, JustOpenedTheBaseWaitsForBothTowersDefendersBeforeItsMenus)
     EXPECT_FALSE(game().isGainWarfareDirect());
     player.wait(2);
     EXPECT_TRUE(player.sees(kSiegeCaption));
+}
+
+// The community popup that starts a visit is not built yet, so the visit is set up by hand here.
+TEST_F(SiegeJourney, AVisitShowsTheOtherBaseAndItsFriendlySiegeWaitsForTheSiegesToOpen) {
+    allowUnbuilt("OtherUserCommunityManager");
+    Player player = logIn({.level = 20, .stage = kOpenStage - 1});
+    siege().setEnemyInfo(UtilJson::str2json(R"({"uuid": "bjorn", "name": "Bjorn", "level": 5, "warfare_id": 670805001,
+        "defense_unit_data": [{"tower_id": 131202002, "level": 2}, {"tower_id": 131201001, "level": 1}]})"));
+    OtherUserCommunityManager::sharedOtherUserCommunityManager()->setGoVisitState(true);
+    player.goTo(SceneType::MultiCommandCenter);
+    player.wait(4);
+    saveScreenshot("siege-visit");
+    EXPECT_FALSE(siege().isStandby());
+    EXPECT_NE(towerWhere(&TowerKind::isMultiArrow), nullptr);
+    EXPECT_EQ(towerWhere(&TowerKind::isMultiArrow)->getID(), 131202002);
+    EXPECT_TRUE(player.sees(kFriendlySiege));
+    EXPECT_FALSE(player.sees(kSiegeCaption));
+
+    player.tap(kFriendlySiege);
+    EXPECT_TRUE(player.sees(kFriendlySiegeLocked));
+    EXPECT_FALSE(player.sees(PopupType::SiegeDeck));
 }
 
 TEST_F(SiegeJourney, BeforeSiegesOpenBuildersWalkToTheSitesThatTellWhy) {
