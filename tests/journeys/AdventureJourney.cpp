@@ -146,6 +146,8 @@ struct Destination {
     PopupType popup = PopupType::None;
     int inventoryMenu = -1;
     int level = 20;
+    /// What the destination reaches that its own issue has yet to build.
+    const char* unbuilt = nullptr;
 };
 
 class AdventureJourneyGoing : public AdventureJourney, public testing::WithParamInterface<Destination> {};
@@ -159,10 +161,16 @@ INSTANTIATE_TEST_SUITE_P(Steps, AdventureJourneyGoing,
                                          Destination{.grade = 6, .scene = SceneType::AltarOfHeros},
                                          Destination{.grade = 7, .scene = SceneType::Forge},
                                          Destination{.grade = 8, .scene = SceneType::MainLobbyVillage, .level = 4},
-                                         Destination{.grade = 9, .popup = PopupType::MagicShop}));
+                                         Destination{.grade = 9, .popup = PopupType::MagicShop},
+                                         Destination{.grade = 10, .scene = SceneType::TempleLobbyNew},
+                                         Destination{.grade = 12,
+                                                     .scene = SceneType::ArenaLobby,
+                                                     .unbuilt = "OtherUserCommunityManager::initCommunityPopupByScene"},
+                                         Destination{.grade = 13, .popup = PopupType::Achievement}));
 
 TEST_P(AdventureJourneyGoing, TheGoButtonOpensWhatTheStepAsksFor) {
     const Destination& to = GetParam();
+    if (to.unbuilt) allowUnbuilt(to.unbuilt);
     const Player player = openBoard(onStep(to.grade, false, {.level = to.level, .stage = 30, .things = {kArcher}}));
     player.tap(kGo);
     EXPECT_FALSE(player.sees(PopupType::Adventure));
