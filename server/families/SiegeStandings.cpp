@@ -50,7 +50,8 @@ void sendRanking(Call& call) {
 
 void mailSeasonReward(Call& call, int warfareId) {
     const Json::Value* tier = call.tables().find("warfare", warfareId);
-    const Json::Value* mail = tier ? call.tables().find("reward_mail", (*tier)["reward_season_mail_id"].asInt()) : nullptr;
+    const Json::Value* mail =
+        tier ? call.tables().find("reward_mail", (*tier)["reward_season_mail_id"].asInt()) : nullptr;
     if (!mail) return;
     for (int n = 1; n <= kMailEntries; ++n) {
         const int templateId = (*mail)[fmt::format("item{}_id", n)].asInt();
@@ -85,8 +86,9 @@ void addSeasonRecord(Call& call) {
     closeEndedSeason(call);
     Json::Value& siege = siegeOf(call.account());
     const Millis tally = siege["season_tally"].asInt64();
-    Json::Value reward = object({{"reward_reset_time",
-                                  object({{"WARFARE", object({{"start_time", tally}, {"end_time", tally + kTallyLength}})}})}});
+    Json::Value reward =
+        object({{"reward_reset_time",
+                 object({{"WARFARE", object({{"start_time", tally}, {"end_time", tally + kTallyLength}})}})}});
     // Told once: the game shows it when it arrives.
     if (siege.isMember("last_season")) {
         reward["info"] = siege["last_season"];

@@ -2,7 +2,6 @@
 // season's reward and the old battle logs.
 #include <fmt/format.h>
 
-#include "data/player/GameDataManager.h"
 #include "battle/session/GameManager.h"
 #include "battle/session/MultiGameManager.h"
 #include "battle/session/ReplayManager.h"
@@ -10,21 +9,21 @@
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/marks/NewObjectManager.h"
+#include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
+#include "data/rewards/AdventureDataManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/Text.h"
 #include "foundation/UtilJson.h"
-#include "net/NetworkManager.h"
 #include "modes/siege/AttackAlramTableLayer.h"
 #include "modes/siege/AttackAlramTableViewCell.h"
 #include "modes/siege/BattleLogTableLayer.h"
 #include "modes/siege/PopupBattleLogWindow.h"
 #include "modes/siege/PopupMultiBattleInfoWindow.h"
-#include "ui/kit/Button.h"
 #include "modes/siege/PopupMultiBattleLogWindow.h"
 #include "modes/siege/PopupWarfareTierWindow.h"
-#include "data/rewards/AdventureDataManager.h"
+#include "net/NetworkManager.h"
 #include "server/families/Siege.h"
 #include "server/model/Seasons.h"
 #include "support/Journey.h"
@@ -33,6 +32,7 @@
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
+#include "ui/kit/Button.h"
 
 using namespace engine;
 
@@ -100,13 +100,18 @@ TEST_F(SiegeRecordsJourney, TheWarningOfNoPlaysLeftTellsTheTimeAsItWasWhenItOpen
 TEST_F(SiegeRecordsJourney, TheRaidsSinceTheLastVisitAreShownOnceNewestFirst) {
     const Player player = logIn();
     const double now = ::player().getServerTime();
-    standings().InsertMultiBattleLogData({.m_attackerName = "Sigurd", .m_attackerLevel = 12,
-                                          .m_attackerWarfareId = kGoldTierGrade3, .m_time = now - 2 * kHour,
-                                          .m_readTime = now - kHour, .m_pointChange = 0});
-    standings().InsertMultiBattleLogData({.m_attackerName = "Unknown", .m_attackerWarfareId = 1,
-                                          .m_time = now - 30 * 60'000, .m_pointChange = 9});
-    standings().InsertMultiBattleLogData({.m_attackerName = "Bjorn", .m_attackerLevel = 20,
-                                          .m_attackerWarfareId = kSilverTierGrade1, .m_time = now - 60'000,
+    standings().InsertMultiBattleLogData({.m_attackerName = "Sigurd",
+                                          .m_attackerLevel = 12,
+                                          .m_attackerWarfareId = kGoldTierGrade3,
+                                          .m_time = now - 2 * kHour,
+                                          .m_readTime = now - kHour,
+                                          .m_pointChange = 0});
+    standings().InsertMultiBattleLogData(
+        {.m_attackerName = "Unknown", .m_attackerWarfareId = 1, .m_time = now - 30 * 60'000, .m_pointChange = 9});
+    standings().InsertMultiBattleLogData({.m_attackerName = "Bjorn",
+                                          .m_attackerLevel = 20,
+                                          .m_attackerWarfareId = kSilverTierGrade1,
+                                          .m_time = now - 60'000,
                                           .m_pointChange = -14});
     standings().sortingMultiBattleLogData();
     player.open(PopupType::SiegeDefenceLog);
@@ -198,8 +203,8 @@ TEST_F(SiegeRecordsJourney, TheTierTableOpensOnThePlayersTierUnlessItsEndIsReach
         float offset;
     };
     const Player player = logIn();
-    for (const Case& c : {Case{670801001, 0}, Case{670503001, -408}, Case{670302001, -638}, Case{670101001, -638},
-                          Case{0, 0}}) {
+    for (const Case& c :
+         {Case{670801001, 0}, Case{670503001, -408}, Case{670302001, -638}, Case{670101001, -638}, Case{0, 0}}) {
         SCOPED_TRACE(c.tierId);
         standings().setMyMultiBattleInfoData(MyMultiBattleInfoData{.m_tier = tier(c.tierId)});
         player.open(PopupType::WarfareTier);
@@ -240,9 +245,14 @@ TEST_F(SiegeRecordsJourney, TheLastSeasonIsShownOnceWithASoundShareOfTheRanking)
 
 /// A player of gold tier with no points yet, who attacked once and was attacked once.
 void seedStanding(const std::string& myUuid) {
-    standings().setMyMultiBattleInfoData(MyMultiBattleInfoData{
-        .m_warfarePoint = 0, .m_total = 40, .m_rank = 0, .m_attackWinCount = 0, .m_attackCount = 0,
-        .m_defenseWinCount = 1, .m_defenseCount = 2, .m_tier = tier(kGoldTierGrade3)});
+    standings().setMyMultiBattleInfoData(MyMultiBattleInfoData{.m_warfarePoint = 0,
+                                                               .m_total = 40,
+                                                               .m_rank = 0,
+                                                               .m_attackWinCount = 0,
+                                                               .m_attackCount = 0,
+                                                               .m_defenseWinCount = 1,
+                                                               .m_defenseCount = 2,
+                                                               .m_tier = tier(kGoldTierGrade3)});
     const double now = ::player().getServerTime();
     standings().responseMultiBattleInfo(UtilJson::str2json(fmt::format(R"({{"log_list": [
         {{"attacker_uuid": "raider", "attacker_name": "Bjorn", "attacker_level": 20, "attacker_warfare_id": {},
@@ -251,7 +261,9 @@ void seedStanding(const std::string& myUuid) {
         {{"attacker_uuid": "{}", "attacker_name": "Astrid", "defender_uuid": "stone", "defender_name": "Halla",
           "defender_level": 5, "defender_warfare_id": {}, "reg_date": {}, "replay_key": "",
           "changed_warfarepoint": -9}}
-    ]}})", kSilverTierGrade1, myUuid, now - kHour, myUuid, kGoldTierGrade3, now - 2 * kHour)));
+    ]}})",
+                                                                       kSilverTierGrade1, myUuid, now - kHour, myUuid,
+                                                                       kGoldTierGrade3, now - 2 * kHour)));
 }
 
 GameManager& game() {
@@ -329,7 +341,8 @@ TEST_F(SiegeRecordsInfoJourney, TheRankingsComeWithOneRequestAndSwitchWithoutAno
                  {{"uuid": "c", "name": "Gorm", "level": 25, "score": 1700, "rank": 3}},
                  {{"uuid": "{}", "name": "Astrid", "level": 1, "score": 1500, "rank": 4}}],
         "friends_info": [{{"uuid": "b", "name": "Freya", "level": 28, "score": 1900, "rank": 2}}]
-    }})", me));
+    }})",
+                                                                 me));
     player.tap(kRankingTab);
     player.settle();
     const std::vector<Json::Value> asked = server().requests(Command::WarfareGetRankInfo);
@@ -355,22 +368,27 @@ TEST_F(SiegeRecordsInfoJourney, TheRankingsComeWithOneRequestAndSwitchWithoutAno
 // The lobby greets a returning player with the season that ended meanwhile, then with the raids on the base.
 TEST_F(SiegeRecordsJourney, AfterASeasonTheLobbyTellsItsRewardAndThenTheRaids) {
     const std::vector<int> team{110102011, 110103012, 110104011, 110105013, 110106011, 110107011};
-    const Player player = logIn({.level = 8, .stage = 8, .things = team, .more = [](server::World& world, server::Account& account) {
-        Json::Value& siege = server::siegeOf(account);
-        siege["score"] = 1500;
-        siege["season_tally"] = server::startOfTally(world.now()) - server::kWeek;
-        siege["history"].append(server::object({{"attacker_name", "Bjorn"}, {"attacker_level", 20},
-                                                {"attacker_warfare_id", kSilverTierGrade1},
-                                                {"reg_date", world.now() - kHour}, {"read_date", 0},
-                                                {"changed_warfarepoint", -14}}));
-    }});
+    const Player player =
+        logIn({.level = 8, .stage = 8, .things = team, .more = [](server::World& world, server::Account& account) {
+                   Json::Value& siege = server::siegeOf(account);
+                   siege["score"] = 1500;
+                   siege["season_tally"] = server::startOfTally(world.now()) - server::kWeek;
+                   siege["history"].append(server::object({{"attacker_name", "Bjorn"},
+                                                           {"attacker_level", 20},
+                                                           {"attacker_warfare_id", kSilverTierGrade1},
+                                                           {"reg_date", world.now() - kHour},
+                                                           {"read_date", 0},
+                                                           {"changed_warfarepoint", -14}}));
+               }});
     AdventureDataManager::sharedAdventureDataManager()->setFirstEnterScene(false);
     EXPECT_TRUE(standings().IsAbleLastSeasonReward());
     player.goTo(SceneType::MainLobbyVillage);
-    player.waitUntil([&] {
-        player.skipDialogues();
-        return player.sees(PopupType::WarfareReward);
-    }, "the season's reward", 60);
+    player.waitUntil(
+        [&] {
+            player.skipDialogues();
+            return player.sees(PopupType::WarfareReward);
+        },
+        "the season's reward", 60);
     EXPECT_TRUE(player.sees("1,500"));
     EXPECT_TRUE(player.sees("Top 0.0%"));  // The only ranked player.
     const Json::Value mail = server().account().sections["mail"];
@@ -378,10 +396,12 @@ TEST_F(SiegeRecordsJourney, AfterASeasonTheLobbyTellsItsRewardAndThenTheRaids) {
     EXPECT_EQ(mail[0]["template_id"], 160609001);
     player.tap(kOk);
 
-    player.waitUntil([&] {
-        player.skipDialogues();
-        return player.sees(PopupType::SiegeDefenceLog);
-    }, "the raids", 60);
+    player.waitUntil(
+        [&] {
+            player.skipDialogues();
+            return player.sees(PopupType::SiegeDefenceLog);
+        },
+        "the raids", 60);
     EXPECT_TRUE(player.sees("Bjorn"));
     EXPECT_TRUE(player.sees(kWon));
     player.tap(kOk);
@@ -396,7 +416,8 @@ TEST_F(SiegeRecordsInfoJourney, ASiegeIsListedAndItsReplayEndsAsItDid) {
     const ItemDataUnitPtr warrior = ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(1);
     DeckManager::sharedDeckManager()->AddOrderDeck(
         DeckType::SiegeAttack,
-        UnitDeckData::of(warrior->m_uniqueId, *TemplateManager::sharedTemplateManager()->findCharacterTemplate(warrior->m_templateId)));
+        UnitDeckData::of(warrior->m_uniqueId,
+                         *TemplateManager::sharedTemplateManager()->findCharacterTemplate(warrior->m_templateId)));
     server().addAccount({.name = "Bjorn", .level = 5});
     std::string bjorn;
     server().service().edit([&](server::World& world) { bjorn = world.findAccountByName("Bjorn")->uuid; });

@@ -10,8 +10,8 @@ constexpr int kHonour = 160609001;
 class ServerSiegeStandings : public ServerTest {
 protected:
     ServerSiegeStandings() {
-        for (const auto& [device, name, score] : {std::tuple{"b", "Bjorn", 1900}, std::tuple{"c", "Ulf", 300},
-                                                  std::tuple{"d", "Halla", 0}}) {
+        for (const auto& [device, name, score] :
+             {std::tuple{"b", "Bjorn", 1900}, std::tuple{"c", "Ulf", 300}, std::tuple{"d", "Halla", 0}}) {
             logIn(device, name);
             m_service->edit([&](World& world) {
                 Account& account = *world.findAccountByName(name);
@@ -27,9 +27,7 @@ protected:
         });
     }
 
-    Json::Value ranking(const char* type) {
-        return send(Command::WarfareGetRankInfo, object({{"list_type", type}}));
-    }
+    Json::Value ranking(const char* type) { return send(Command::WarfareGetRankInfo, object({{"list_type", type}})); }
 
     Json::Value seasonOnLogin() { return send(Command::GetData)["data"]["warfare_reward"]; }
 

@@ -45,7 +45,8 @@ void AttackAlramTableViewCell::refreshCell(int index) {
     if (!alarm) return;
     SiegeLogSheet::load();
     if (!m_name) m_name = kit::label(this, "", {.at = {20, 0}, .size = 12, .anchor = anchor::kBottomLeft});
-    if (!m_trophyIcon) m_trophyIcon = kit::image(this, "cc_trophy_b.png", {.at = {180, 0}, .anchor = anchor::kBottomLeft});
+    if (!m_trophyIcon)
+        m_trophyIcon = kit::image(this, "cc_trophy_b.png", {.at = {180, 0}, .anchor = anchor::kBottomLeft});
     if (!m_trophy) {
         m_trophy = CharMapLabel::create("", "ui_nonpack/common_number_18pt_stroke.png", {7, 10}, '.');
         if (m_trophy) {

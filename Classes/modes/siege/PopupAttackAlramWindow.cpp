@@ -41,9 +41,8 @@ constexpr float kFirstRowY = 36;
 constexpr float kRowStep = 25;
 constexpr float kRowMiddle = 16;
 
-const kit::ButtonLook kFrameButton{.image = "upgrade_btn_upgrade_mod_normal.png",
-                                   .pressed = "upgrade_btn_upgrade_mod_tap.png",
-                                   .captionSize = 18};
+const kit::ButtonLook kFrameButton{
+    .image = "upgrade_btn_upgrade_mod_normal.png", .pressed = "upgrade_btn_upgrade_mod_tap.png", .captionSize = 18};
 
 Color3 trophyColor(int amount) {
     return amount > 0 ? palette::kGold : amount < 0 ? palette::kRed : palette::kWhite;
@@ -75,7 +74,8 @@ void PopupAttackAlramWindow::initWindow() {
 
     m_menu = kit::group(this, {}, 1);
     kit::button(m_menu, kit::kCloseButton, {0, 0}, [this] { onClose(); })
-        ->setPosition(Vec2{170, 100} + kit::sprite("ui_nonpack/b_menu_header_close_normal.png")->getContentSize().center());
+        ->setPosition(Vec2{170, 100} +
+                      kit::sprite("ui_nonpack/b_menu_header_close_normal.png")->getContentSize().center());
     kit::button(m_menu, kFrameButton.captioned(18, palette::kWhite), kOk, {-85, -105}, [this] { onClose(); });
     kit::button(m_menu, kFrameButton, kOpenLog, {85, -105}, [this] { onOpenLog(); });
 
@@ -118,8 +118,9 @@ void PopupAttackAlramWindow::addRows() {
     const std::string icon = ResourceManager::getSmallResourceIconName(ResourceType::Trophy);
     if (icon.empty()) return;
     auto* trophy = kit::image(this, icon, {.at = {145 - sum->getContentWidth() - 5, -72}, .anchor = anchor::kRight});
-    kit::label(this, kTotal,
-               {.at = {trophy->getPositionX() - trophy->getContentWidth() - 6, -72}, .size = 8, .anchor = anchor::kRight});
+    kit::label(
+        this, kTotal,
+        {.at = {trophy->getPositionX() - trophy->getContentWidth() - 6, -72}, .size = 8, .anchor = anchor::kRight});
 }
 
 void PopupAttackAlramWindow::enableWindow() {

@@ -29,9 +29,8 @@ constexpr kit::TabLook kTabLook{.image = "cc_battlelog_tab_normal.png",
                                 .captionSize = 11,
                                 .captionColor = palette::kWhite,
                                 .selectedColor = palette::kGold};
-constexpr kit::ButtonLook kStartLook{.image = "ui_nonpack/common_b_start_normal.png",
-                                     .pressed = "ui_nonpack/common_b_start_tap.png",
-                                     .captionSize = 15};
+constexpr kit::ButtonLook kStartLook{
+    .image = "ui_nonpack/common_b_start_normal.png", .pressed = "ui_nonpack/common_b_start_tap.png", .captionSize = 15};
 
 }  // namespace
 
@@ -43,20 +42,23 @@ void PopupBattleLogWindow::initWindow() {
     m_background = kit::image(this, "cc_train_bg.png");
     m_closeMenu = kit::group(m_background, {}, 2);
     kit::button(m_closeMenu, kit::kCloseButton, {411, 297}, [this] { setDeleted(true); });
-    m_tabs = kit::tabRow(m_background, kTabLook, {kFirstTab, TextId{static_cast<int>(kFirstTab) + 1}}, {56, 294}, {78, 0},
-                         [this](int tab) { onTapMenu(tab); });
+    m_tabs = kit::tabRow(m_background, kTabLook, {kFirstTab, TextId{static_cast<int>(kFirstTab) + 1}}, {56, 294},
+                         {78, 0}, [this](int tab) { onTapMenu(tab); });
 
     kit::image(m_background, "cc_battlelog_attack_bg.png", {353, 142});
-    kit::label(m_background, kTrophies, {.at = {306, 249}, .size = 9, .anchor = anchor::kLeft, .outline = true, .z = 1});
-    if (auto* trophies = CharMapLabel::create(ResourceManager::getInstance()->GetResourceToString(ResourceType::Trophy, true),
-                                              "ui_nonpack/common_number_32pt.png", {10, 16}, '.')) {
+    kit::label(m_background, kTrophies,
+               {.at = {306, 249}, .size = 9, .anchor = anchor::kLeft, .outline = true, .z = 1});
+    if (auto* trophies =
+            CharMapLabel::create(ResourceManager::getInstance()->GetResourceToString(ResourceType::Trophy, true),
+                                 "ui_nonpack/common_number_32pt.png", {10, 16}, '.')) {
         trophies->setAnchorPoint({1, 0.5f});
         trophies->setColor(palette::kGold);
         trophies->setPosition(397, 230);
         m_background->addChild(trophies, 1);
     }
-    kit::label(m_background, kFindBase,
-               {.at = {353, 152}, .size = 12, .color = palette::kDarkBrown, .box = {90, 60}, .align = HAlign::Center, .z = 1});
+    kit::label(
+        m_background, kFindBase,
+        {.at = {353, 152}, .size = 12, .color = palette::kDarkBrown, .box = {90, 60}, .align = HAlign::Center, .z = 1});
     m_attackMenu = kit::group(m_background, {}, 1);
     kit::button(m_attackMenu, kStartLook, kAttack, {353, 62}, [this] { onAttack(); });
     selectTap(m_tab);

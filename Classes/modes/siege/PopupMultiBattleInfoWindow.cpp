@@ -221,8 +221,11 @@ void PopupMultiBattleInfoWindow::initMyInfo() {
     help->setPosition(Vec2{2, 4} + help->getContentSize().center());
     m_tierHelp = kit::image(panel, "ui_nonpack/multi_battleinfo_myinfo_tierhelp.png", {.at = {63, 17}, .z = 5});
     kit::label(m_tierHelp, tier->text_01,
-               {.at = m_tierHelp->getContentCenter(), .size = 9, .color = palette::kDarkBrown,
-                .box = {m_tierHelp->getContentWidth() - 10, m_tierHelp->getContentHeight() - 6}, .align = HAlign::Center});
+               {.at = m_tierHelp->getContentCenter(),
+                .size = 9,
+                .color = palette::kDarkBrown,
+                .box = {m_tierHelp->getContentWidth() - 10, m_tierHelp->getContentHeight() - 6},
+                .align = HAlign::Center});
     m_tierHelp->setVisible(false);
 
     auto* plate = kit::image(panel, "ui_nonpack/multi_tiericon_bg.png",
@@ -240,8 +243,7 @@ void PopupMultiBattleInfoWindow::initMyInfo() {
                {.at = {145, 69}, .size = value.size, .color = value.color, .anchor = value.anchor});
     caption(kRankCaption, 49);
     const bool ranked = mine.m_warfarePoint > 0 && mine.m_rank >= 1;
-    kit::label(panel,
-               fmt::format("{}{}", ranked ? UtilString::getNumberString(mine.m_rank) : "-", formatText(kPlace)),
+    kit::label(panel, fmt::format("{}{}", ranked ? UtilString::getNumberString(mine.m_rank) : "-", formatText(kPlace)),
                {.at = {145, 49}, .size = value.size, .color = value.color, .anchor = value.anchor});
     const float share = ranked ? rankingRatio(mine.m_rank, mine.m_total) : 0;
     kit::label(panel, fmt::format("({:.1f}%)", share),
@@ -276,11 +278,12 @@ void PopupMultiBattleInfoWindow::initMyInfoRates(Node* panel) {
         const float rate = winRate(line.wins, line.battles);
         kit::image(panel, line.icon, {226, line.y});
         kit::gauge(panel, "ui_nonpack/multi_battleinfo_myinfo_rate_bg.png", line.fill, {279, line.y})->setRatio(rate);
-        auto* percent = kit::label(panel, fmt::format("{:.1f}%", rate * 100),
-                                   {.size = 9, .color = palette::kWhite, .anchor = anchor::kLeft, .outline = true, .z = 1});
-        auto* wins = kit::label(panel,
-                                fmt::format("({}{})", UtilString::getNumberString(line.wins), formatText(kWins)),
-                                {.size = 7, .color = palette::kWhite, .anchor = anchor::kLeft, .outline = true, .z = 1});
+        auto* percent =
+            kit::label(panel, fmt::format("{:.1f}%", rate * 100),
+                       {.size = 9, .color = palette::kWhite, .anchor = anchor::kLeft, .outline = true, .z = 1});
+        auto* wins =
+            kit::label(panel, fmt::format("({}{})", UtilString::getNumberString(line.wins), formatText(kWins)),
+                       {.size = 7, .color = palette::kWhite, .anchor = anchor::kLeft, .outline = true, .z = 1});
         kit::lineUp({percent, wins}, {243, line.y});
     }
 }
@@ -292,8 +295,8 @@ void PopupMultiBattleInfoWindow::initSeasonCountdown(Node* panel) {
     const double left = std::max(0.0, standings().getRewardResetStartTime() - now());
     kit::label(dday, fmt::format("{}", static_cast<int>(left / kDayMs)),
                {.at = middle + Vec2{3, 0}, .size = 14, .color = palette::kGold, .anchor = anchor::kLeft});
-    m_seasonCountdown = kit::label(panel, "", {.at = {387, 45}, .size = 8, .color = palette::kBrown, .box = {84, 30},
-                                               .align = HAlign::Center});
+    m_seasonCountdown = kit::label(
+        panel, "", {.at = {387, 45}, .size = 8, .color = palette::kBrown, .box = {84, 30}, .align = HAlign::Center});
     update(0);
 }
 
@@ -343,14 +346,14 @@ void PopupMultiBattleInfoWindow::addHistoryRow(int index, const MultiBattleInfoD
     kit::Button* row = SiegeRows::addRow(m_rowsMenu, top, index, [this, index] { onSelectedInfo(index); });
     SiegeRows::addTier(row, *battle.m_tier, 27);
     const bool isMe = battle.m_uuid == NetworkManager::sharedNetworkManager()->getUUID();
-    SiegeRows::addPlayer(row, {.level = battle.m_level, .own = false, .name = battle.m_name, .more = !isMe},
-                         {65, 21}, {84, 27});
+    SiegeRows::addPlayer(row, {.level = battle.m_level, .own = false, .name = battle.m_name, .more = !isMe}, {65, 21},
+                         {84, 27});
     kit::label(row, Util::getLastPlayTimeString(now(), battle.m_time),
                {.at = {84, 13}, .size = 8, .color = palette::kTaupe, .anchor = anchor::kLeft});
     kit::image(row, "ui_nonpack/guild_list_line.png", {226, 21});
 
-    auto* replay = kit::button(m_rowsMenu, kReplayLook, battle.m_replayPossible ? kReplay : kNoReplay,
-                               {318, top - 21}, [this](kit::Button* sender) { onReplay(sender); });
+    auto* replay = kit::button(m_rowsMenu, kReplayLook, battle.m_replayPossible ? kReplay : kNoReplay, {318, top - 21},
+                               [this](kit::Button* sender) { onReplay(sender); });
     replay->setTag(index);
     m_replayButton = replay;
     if (!battle.m_replayPossible) {

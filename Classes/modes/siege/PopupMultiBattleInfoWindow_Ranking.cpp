@@ -140,7 +140,8 @@ void PopupMultiBattleInfoWindow::addRankingRow(int index, const MultiBattleRanki
     SiegeRows::addTier(row, *ranked.m_tier, 76);
     const bool isMe = ranked.m_uuid == NetworkManager::sharedNetworkManager()->getUUID();
     const int level = isMe ? GameDataManager::sharedGameDataManager()->getLevel() : ranked.m_level;
-    SiegeRows::addPlayer(row, {.level = level, .own = isMe, .name = ranked.m_name, .more = !isMe}, {115, 21}, {134, 21});
+    SiegeRows::addPlayer(row, {.level = level, .own = isMe, .name = ranked.m_name, .more = !isMe}, {115, 21},
+                         {134, 21});
     kit::image(row, "ui_nonpack/multi_battleinfo_battlelog_score.png", {390, 21});
     kit::label(row, pointsText(ranked.m_score), {.at = {424, 21}, .size = 13, .anchor = anchor::kRight, .z = 1});
 }

@@ -67,7 +67,8 @@ void addRow(Node* container, float y, const MultiBattleLogData& attack, const Wa
     auto* texts = kit::group(container, {0, y}, 1);
     kit::label(texts, attack.m_attackerName,
                {.at = {86, 24}, .size = 12, .color = palette::kDarkBrown, .anchor = anchor::kLeft, .fit = 120});
-    kit::label(texts, Util::getLastPlayTimeString(GameDataManager::sharedGameDataManager()->getServerTime(), attack.m_time),
+    kit::label(texts,
+               Util::getLastPlayTimeString(GameDataManager::sharedGameDataManager()->getServerTime(), attack.m_time),
                {.at = {86, 10}, .size = 8, .color = palette::kBrown, .anchor = anchor::kLeft});
 
     kit::image(texts, "ui_nonpack/multi_minibattlelog_score.png", {260, 18});
@@ -78,7 +79,10 @@ void addRow(Node* container, float y, const MultiBattleLogData& attack, const Wa
                {.at = {236, 9}, .size = 8, .color = won ? palette::kGold : palette::kRed, .z = 1});
     const std::string points = UtilString::getNumberString(-attack.m_pointChange);
     kit::label(texts, (won ? "+" : "") + points + formatText(kPoints),
-               {.at = {295, 18}, .size = 13, .color = won ? palette::kWhite : palette::kRed, .anchor = anchor::kRight,
+               {.at = {295, 18},
+                .size = 13,
+                .color = won ? palette::kWhite : palette::kRed,
+                .anchor = anchor::kRight,
                 .z = 1});
 }
 
@@ -118,7 +122,8 @@ void PopupMultiBattleLogWindow::makeContainerInfo() {
     for (int index = 0; index < count; ++index) {
         const MultiBattleLogData* attack = standings().getMultiBattleLogData(index);
         const WarfareTemplate* tier =
-            attack ? TemplateManager::sharedTemplateManager()->findWarfareTemplate(attack->m_attackerWarfareId) : nullptr;
+            attack ? TemplateManager::sharedTemplateManager()->findWarfareTemplate(attack->m_attackerWarfareId)
+                   : nullptr;
         if (!tier) continue;
         addRow(m_container, y, *attack, *tier);
         y -= kRowHeight;

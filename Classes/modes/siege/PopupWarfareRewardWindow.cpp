@@ -41,7 +41,8 @@ MultiBattleInfoDataManager& standings() {
 }
 
 void caption(Node* background, TextId text, float y) {
-    kit::label(background, text, {.at = {kCaptionX, y}, .size = 14, .color = palette::kBrown, .anchor = anchor::kRight});
+    kit::label(background, text,
+               {.at = {kCaptionX, y}, .size = 14, .color = palette::kBrown, .anchor = anchor::kRight});
 }
 
 kit::LabelStyle valueStyle(float y, float size) {
@@ -77,11 +78,13 @@ void PopupWarfareRewardWindow::__initResultLayer(const MyMultiBattleInfoData& se
     kit::image(plate, fmt::format("ui_nonpack/multi_tiericon_{:02d}.png", tier->type), {52, 99});
     for (int mark = 0; mark < static_cast<int>(kMarkXs.size()); ++mark) {
         kit::image(plate, "ui_nonpack/multi_tiericon_grade_bg.png", {kMarkXs[mark], 45});
-        if (mark < 6 - tier->class_) kit::image(plate, "ui_nonpack/multi_tiericon_grade_icon.png", {.at = {kMarkXs[mark], 45}, .z = 1});
+        if (mark < 6 - tier->class_)
+            kit::image(plate, "ui_nonpack/multi_tiericon_grade_icon.png", {.at = {kMarkXs[mark], 45}, .z = 1});
     }
 
     caption(m_background, kPointsCaption, 184);
-    kit::label(m_background, formatText(kPoints, UtilString::getNumberString(season.m_warfarePoint)), valueStyle(184, 14));
+    kit::label(m_background, formatText(kPoints, UtilString::getNumberString(season.m_warfarePoint)),
+               valueStyle(184, 14));
     caption(m_background, kRankCaption, 157);
     kit::label(m_background, formatText(kRank, UtilString::getNumberString(season.m_rank)), valueStyle(157, 14));
     // No ranked players, no place or a place past their number would make no share at all: those show 0.
@@ -91,7 +94,8 @@ void PopupWarfareRewardWindow::__initResultLayer(const MyMultiBattleInfoData& se
 
     auto* slot = kit::image(m_background, "ui_nonpack/item_slot_bg.png", {223, 110});
     kit::image(slot, ResourceManager::getResourceIconName(ResourceType::HonorPoint), slot->getContentCenter());
-    const RewardMailTemplate* mail = TemplateManager::sharedTemplateManager()->findRewardMailTemplate(tier->reward_season_mail_id);
+    const RewardMailTemplate* mail =
+        TemplateManager::sharedTemplateManager()->findRewardMailTemplate(tier->reward_season_mail_id);
     if (mail && mail->items[0].isSet()) {
         kit::label(slot, fmt::format("+{}", UtilString::getNumberString(mail->items[0].count)),
                    {.at = {22, 8}, .size = 11, .outline = true, .z = 1});

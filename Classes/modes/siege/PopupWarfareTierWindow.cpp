@@ -105,7 +105,8 @@ void PopupWarfareTierWindow::__initContentsLayer() {
 
 void PopupWarfareTierWindow::__initContentsItems() {
     const TemplateManager& tables = *TemplateManager::sharedTemplateManager();
-    const WarfareTemplate* mine = MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->getMyWarfareTemplateId();
+    const WarfareTemplate* mine =
+        MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->getMyWarfareTemplateId();
     const int myTier = mine ? mine->type : 0;
     const int myGrade = mine ? mine->class_ : 0;
 
@@ -125,7 +126,8 @@ void PopupWarfareTierWindow::__initContentsItems() {
             const bool own = tier == myTier && grade == myGrade;
             if (own) kit::image(column, "ui_nonpack/multi_tiericon_grade_bg_focus.png", {33, y});
             for (int mark = 0; mark < kGrades; ++mark) {
-                kit::image(column, "ui_nonpack/multi_tiericon_grade_bg.png", {.at = {kMarkXs[mark], y}, .scale = 0.75f});
+                kit::image(column, "ui_nonpack/multi_tiericon_grade_bg.png",
+                           {.at = {kMarkXs[mark], y}, .scale = 0.75f});
                 if (mark < kGrades + 1 - grade) {
                     kit::image(column, "ui_nonpack/multi_tiericon_grade_icon.png",
                                {.at = {kMarkXs[mark], y}, .scale = 0.75f, .z = 1});
@@ -140,6 +142,7 @@ void PopupWarfareTierWindow::__initContentsItems() {
     m_container->setContentSize({width, kViewSize.height});
     // The player's column at the left edge, unless the table would end before the view does. A player of no tier
     // sees the table from its start, where the lowest tier stands.
-    const float offset = myTier > 0 ? std::max(kColumnWidth * static_cast<float>(myTier) - width, kViewSize.width - width) : 0;
+    const float offset =
+        myTier > 0 ? std::max(kColumnWidth * static_cast<float>(myTier) - width, kViewSize.width - width) : 0;
     m_scrollView->setContentOffset({offset, 0});
 }

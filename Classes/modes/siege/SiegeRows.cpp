@@ -33,7 +33,8 @@ void addTier(Node* row, const WarfareTemplate& tier, float x) {
 
 void addPlayer(Node* row, const Person& person, Vec2 portraitAt, Vec2 nameAt) {
     const EProfileType kind = person.own ? EProfileType::SmallOwn : EProfileType::Small;
-    if (Node* portrait = ProfileImageDataManager::sharedProfileImageDataManager()->getMaskedProfileSprite(kind, person.level)) {
+    if (Node* portrait =
+            ProfileImageDataManager::sharedProfileImageDataManager()->getMaskedProfileSprite(kind, person.level)) {
         portrait->setPosition(portraitAt);
         row->addChild(portrait);
         if (const Sprite* frame = ProfileImageDataManager::getProfileBackground(portrait)) {
@@ -46,8 +47,9 @@ void addPlayer(Node* row, const Person& person, Vec2 portraitAt, Vec2 nameAt) {
     auto* name = kit::label(row, person.name,
                             {.at = nameAt, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 110});
     if (person.more) {
-        kit::image(row, "ui_nonpack/common_pc_moremenu.png",
-                   {.at = {nameAt.x + name->getContentWidth() * name->getScaleX() + 2, nameAt.y}, .anchor = anchor::kLeft});
+        kit::image(
+            row, "ui_nonpack/common_pc_moremenu.png",
+            {.at = {nameAt.x + name->getContentWidth() * name->getScaleX() + 2, nameAt.y}, .anchor = anchor::kLeft});
     }
 }
 
