@@ -25,8 +25,6 @@ public:
     void refreshPopup(RefreshCode code, RefreshData* data) override;
     void onKeyReleased(engine::KeyCode key) override;
 
-    EMissionType getListType() const { return m_listType; }
-
 private:
     void __InitMainWindow();
     void __InitScrollContainer();
