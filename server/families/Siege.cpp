@@ -446,6 +446,20 @@ void sendVisit(Call& call) {
     call.reply = opponentRecord(call.world, visited);
 }
 
+/// The attacks on the base that no login has told of yet: the lobby shows each of them once.
+Json::Value untoldHistory(Account& account) {
+    Json::Value& siege = siegeOf(account);
+    Millis toldUntil = siege["history_told_until"].asInt64();
+    Json::Value untold = array();
+    for (const Json::Value& entry : siege["history"]) {
+        if (entry["reg_date"].asInt64() <= siege["history_told_until"].asInt64()) continue;
+        untold.append(entry);
+        toldUntil = std::max(toldUntil, entry["reg_date"].asInt64());
+    }
+    siege["history_told_until"] = toldUntil;
+    return untold;
+}
+
 void addStanding(Call& call) {
     Account& account = call.account();
     const SiegeStanding standing = standingOf(call.world, account);
@@ -455,7 +469,7 @@ void addStanding(Call& call) {
                                          {"total", standing.total}});
     call.reply["warfare_id"] = standing.warfareId;
     call.reply["warfarepoint"] = standing.score;
-    call.reply["warfare_history"] = siegeOf(account).get("history", array());
+    call.reply["warfare_history"] = untoldHistory(account);
 }
 
 void dropDefender(World&, Account& account, const Thing& thing) {

@@ -21,8 +21,9 @@ struct SiegeStanding {
 };
 
 /// The account's "siege" section: "score", "defense" (towers with "tower_id", "level" and "units"), "attack_count",
-/// "attack_win_count", "defense_count", "defense_win_count", "log" (battles of both sides, newest last) and
-/// "history" (the attacks on this base, with "read_date" 0 until the player has looked).
+/// "attack_win_count", "defense_count", "defense_win_count", "log" (battles of both sides, newest last),
+/// "history" (the attacks on this base, with "read_date" 0 until the player has looked) and "history_told_until" (the
+/// time of the newest attack that a login has told of).
 Json::Value& siegeOf(Account& account);
 
 /// The account's towers in the section's "defense", built at the first look.

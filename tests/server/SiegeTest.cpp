@@ -200,10 +200,10 @@ TEST_F(SiegeTest, TheDefenderSeesAttacksUntilTheBadgeIsReset) {
     send(Command::WarfareResult, object({{"play_key", started["play_key"]}, {"enemy_uuid", astrid}, {"is_win", false}}));
     EXPECT_GT(scoreOf("Astrid"), 500);
 
-    logIn();
-    const Json::Value login = send(Command::GetData)["data"];
+    const Json::Value login = logIn()["data"];
     ASSERT_EQ(login["warfare_history"].size(), 1u);
     EXPECT_EQ(login["warfare_history"][0]["attacker_name"], "Rurik");
+    EXPECT_EQ(send(Command::GetData)["data"]["warfare_history"].size(), 0u);  // Each attack is told at one login.
     EXPECT_EQ(send(Command::WarfareGetDecksInfo)["data"]["badge_count"].asInt(), 1);
     send(Command::WarfareResetHistoryBadge);
     EXPECT_EQ(send(Command::WarfareGetDecksInfo)["data"]["badge_count"].asInt(), 0);
