@@ -313,8 +313,9 @@ TEST_F(ActionsJourney, EveryKindOfFighterHurtsItsEnemyAndCanDie) {
         const CharacterTemplate& row = *record;
         const bool champion = row.isHumanType() && row.tier == 5;
         // The eagle rides on its archer and never walks. Bombers and spores come down on their own ways, with tests of
-        // their own.
-        const bool undead = row.isUndeadType() && !row.isBeastEagle() && (!row.isFlyType() || row.isGargoyle());
+        // their own; gargoyles and lava beholders fly in to fight like the rest.
+        const bool fights = !row.isFlyType() || row.isGargoyle() || row.isLavaBeholder();
+        const bool undead = row.isUndeadType() && !row.isBeastEagle() && fights;
         if (!champion && !undead) continue;
         SCOPED_TRACE(id);
         restartBattle();
@@ -609,6 +610,28 @@ TEST_F(ActionsJourney, TheBerserkerGolemSmashesWhatComesCloseAndShellsTheRest) {
             EXPECT_TRUE(fightUntil([] { return !MissileManager::sharedMissileManager()->getMissiles().empty(); }, 2));
         }
         EXPECT_TRUE(fightUntil([&] { return isHurt(enemy); }, 4));
+    }
+}
+
+TEST_F(ActionsJourney, ARusalkaWarriorBreaksIntoOneMoreMissileForEachSister) {
+    constexpr int kRusalkaWarrior = 110101145;
+    constexpr int kRusalkaDefender = 110104145;
+    constexpr int kWave = 252001105;
+    simulateOnly({Part::Units});
+    const MissileList& missiles = MissileManager::sharedMissileManager()->getMissiles();
+    for (const int sisters : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << sisters << " sisters");
+        MissileManager::sharedMissileManager()->delAll();
+        restartBattle();
+        for (int sister = 0; sister < sisters; ++sister) dummy(true, 50, kRusalkaDefender);
+        dummy(false, 300);
+        const CharacterBase* warrior = spawn(kRusalkaWarrior, true, 0, 10);
+        ASSERT_TRUE(warrior->isAttackAction());
+
+        ASSERT_TRUE(fightUntil([&] { return !missiles.empty(); }, 5));
+        fightFor(2);
+        EXPECT_EQ(std::ranges::count_if(missiles, [](const MissileBase* wave) { return wave->row().id == kWave; }),
+                  1 + sisters);
     }
 }
 

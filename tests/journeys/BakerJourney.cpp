@@ -37,7 +37,7 @@ const std::map<std::string, std::string> kContent{
     {"schemas/all.json", R"({
         "unit": {"int": "id cost", "number": "hp", "flag": "flying", "string": "skin", "text": "name",
                  "row:ani": "attack", "image:%s.png": "icon", "skeleton": "rig",
-                 "wears": {"rig": "skin"}, "plays": {"rig": "attack.ani_name"}},
+                 "wears": {"rig": "skin"}, "plays": {"rig": "attack.ani_name"}, "plain_when": {"attack": "cost 5"}},
         "ani": {"int": "id", "string": "ani_name", "number": "duration", "time:duration": "impact"},
         "constant": {"int": "id", "number": "lv{1..100}"},
         "wave": {"separate": true, "number": "time", "row:unit": "unit"},
@@ -252,7 +252,7 @@ TEST_F(BakerJourney, EachKindOfMistakeStopsTheBakeAndNamesItsFileAndLine) {
         {"tables/unit", R"([{"id": 2, "cost": 1.5}])", R"("cost" must be a 32-bit integer)"},
         {"tables/unit", R"([{"id": 2, "hp": "=2*"}])", "a number is missing"},
         {"tables/unit", R"([{"id": 2, "from": 2}])", "leads in a circle"},
-        {"tables/unit", R"([{"id": 2, "attack": 9}])", "there is no ani 9"},
+        {"tables/unit", R"([{"id": 2, "attack": 9}, {"id": 3, "cost": 5, "attack": 9}])", "there is no ani 9"},
         {"tables/unit", R"([{"id": 2, "name": 9}])", "there is no text 9"},
         {"tables/unit", R"([{"id": 2, "icon": "axe"}])", "there is no axe.png"},
         {"tables/unit", R"([{"id": 2, "rig": "troll"}])", "there is no rig/troll.skel"},

@@ -33,7 +33,7 @@ public:
 
     void checkValue(TableRow at, const std::string& key, const Json::Value& value) const {
         const Column& column = at.schema.column(key);
-        if (column.reference == Reference::None || namesNothing(value)) return;
+        if (column.reference == Reference::None || namesNothing(value) || isPlain(at, key)) return;
 
         if (column.reference == Reference::Row) {
             if (!follow(column, value)) throw Mistake("\"{}\": there is no {} {}", key, column.target, value.asInt());
@@ -70,6 +70,12 @@ public:
     }
 
 private:
+    static bool isPlain(TableRow at, const std::string& key) {
+        const auto when = at.schema.plainWhen.find(key);
+        return when != at.schema.plainWhen.end() &&
+               when->second.codes.contains(at.row.values[when->second.codeKey].asInt64());
+    }
+
     using NamedSkeleton = std::pair<const std::string, SkeletonContents>;
     using NameCheck = void (*)(const NamedSkeleton&, TableRow, const std::string&);
 

@@ -73,6 +73,19 @@ CodedReference readCoded(const Entry& source) {
     return coded;
 }
 
+// {"buff1": "class 97", ...}: the key, then the code key and its codes.
+std::map<std::string, PlainWhen> readPlainWhen(const Entry& source) {
+    std::map<std::string, PlainWhen> plain;
+    for (const Entry& member : source.members()) {
+        const std::vector<std::string> parts = words(member.text());
+        if (parts.size() < 2) throw Mistake("\"{}\" needs a code key and its codes", member.key());
+        PlainWhen& when = plain[member.key()];
+        when.codeKey = parts.front();
+        for (auto code = parts.begin() + 1; code != parts.end(); ++code) when.codes.insert(std::stoll(*code));
+    }
+    return plain;
+}
+
 }  // namespace
 
 Schema Schema::read(const Entry& source) {
@@ -88,6 +101,8 @@ Schema Schema::read(const Entry& source) {
             schema.animations = readUses(member);
         } else if (member.key() == "refers_by") {
             schema.coded = readCoded(member);
+        } else if (member.key() == "plain_when") {
+            schema.plainWhen = readPlainWhen(member);
         } else {
             const Column column = parseColumn(member.key());
             for (const std::string& key : keysOf(member)) {
@@ -101,6 +116,10 @@ Schema Schema::read(const Entry& source) {
     if (schema.coded) {
         schema.column(schema.coded->codeKey);
         schema.column(schema.coded->valueKey);
+    }
+    for (const auto& [key, when] : schema.plainWhen) {
+        schema.column(key);
+        schema.column(when.codeKey);
     }
     for (const auto* uses : {&schema.skins, &schema.animations}) {
         for (const SkeletonUse& use : *uses) schema.column(use.skeletonKey);

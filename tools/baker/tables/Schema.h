@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,17 @@ struct CodedReference {
     std::map<int64_t, Column> byCode;
 };
 
+// A key that refers to nothing in the rows whose code key holds one of the codes, as the "buff1" of one class of
+// skill counts units instead of naming a buff.
+struct PlainWhen {
+    std::string codeKey;
+    std::set<int64_t> codes;
+};
+
 struct Schema {
     std::map<std::string, Column> columns;
     std::optional<CodedReference> coded;
+    std::map<std::string, PlainWhen> plainWhen;
     std::vector<std::string> unique;
     bool separate = false;
     std::vector<SkeletonUse> skins;
