@@ -516,6 +516,33 @@ TEST_F(ActionsJourney, SomeKindsLeaveSomethingBehindWhenTheyDie) {
     }
 }
 
+// Their summons answer about three times in ten.
+TEST_F(ActionsJourney, GoldSkeletonsAndWraithsSometimesCallUpSkeletonsAsTheyWarpAway) {
+    constexpr int kGoldSkeleton = 110203105;
+    constexpr int kGoldWraith = 110209105;
+    constexpr int kDeaths = 20;
+    const auto skeletons = [] {
+        return std::ranges::count_if(units().getCharacters(false),
+                                     [](const CharacterBase* unit) { return unit->row().id == kSkeleton; });
+    };
+    for (const int kind : {kGoldSkeleton, kGoldWraith}) {
+        SCOPED_TRACE(kind);
+        restartBattle();
+        int summons = 0;
+        for (int death = 0; death < kDeaths; ++death) {
+            const WeakPtr<CharacterBase> unit = dummy(false, 600, kind);
+            unit->die(false);
+            ASSERT_TRUE(fightUntil([&] { return isGone(unit); }, 5));
+            stepBattle(2);
+            if (skeletons() > 0) ++summons;
+            for (CharacterBase* called : units().getCharacters(false)) called->setDelete(true);
+            stepBattle();
+        }
+        EXPECT_GT(summons, 0);
+        EXPECT_LT(summons, kDeaths);
+    }
+}
+
 TEST_F(ActionsJourney, ABansheeComesOutOfHidingBeforeItAttacks) {
     constexpr int kBanshee = 110202101;
     const CharacterBase* hero = dummy(true, 300, kWarrior);

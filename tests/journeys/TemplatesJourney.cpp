@@ -236,6 +236,48 @@ TEST_F(PackagedTemplatesJourney, EveryRowThatIsAskedForByItsRoleExists) {
     EXPECT_NE(templates().findTankTemplate(templates().globals().m_platformTankId), nullptr);
 }
 
+// A blow, a fall or a death that looped would never hand its unit back to the next action.
+TEST_F(PackagedTemplatesJourney, WhatAUnitMustFinishDoesNotLoop) {
+    loadPackagedTables();
+    const auto loops = [](int aniId) {
+        const AniTemplate* animation = templates().findAniTemplate(aniId);
+        return animation && animation->loop;
+    };
+    constexpr AniType kOnce[] = {AniType::KnockbackBig, AniType::KnockbackSmall, AniType::Standup,
+                                 AniType::Die,          AniType::Spawn,          AniType::GroggyStart,
+                                 AniType::GroggyEnd,    AniType::Fever};
+    for (const auto& [id, row] : templates().getCharacterTemplates()) {
+        if (const CharacterAniTemplate* set = templates().findCharacterAniTemplate(row->cha_ani_id)) {
+            for (const AniType type : kOnce) {
+                EXPECT_FALSE(loops(set->getAniId(type))) << id << " animation " << static_cast<int>(type);
+            }
+        }
+        // An air attacker answers a flyer with its sixth skill.
+        const bool airAttacker = row->att_enable_air && (row->isArcher() || row->isWizard() || row->isBeastEagle() ||
+                                                         row->isDragonRogue()) &&
+                                 !row->isEinherjarBerserkerWizard();
+        if (airAttacker) {
+            EXPECT_NE(templates().findSkillTemplate(row->skills[5].id), nullptr) << id;
+        }
+
+        std::vector<int> skills{row->skill_appearance};
+        for (const auto& slot : row->skills) skills.push_back(slot.id);
+        for (const int skillId : skills) {
+            const SkillTemplate* skill = templates().findSkillTemplate(skillId);
+            if (!skill) continue;
+            EXPECT_FALSE(loops(skill->ani_id)) << id << " skill " << skillId;
+            EXPECT_FALSE(loops(skill->ani_back_id)) << id << " skill " << skillId;
+        }
+    }
+
+    // The bee that an ent sends out, the hero that a lesson's witch aims at, and the berserker warlord's leap.
+    const CharacterTemplate* bee = templates().findCharacterTemplate(templates().getCharacterUndeadID(28, 1));
+    ASSERT_NE(bee, nullptr);
+    EXPECT_EQ(bee->skin_name, "001_01");
+    EXPECT_NE(templates().findCharacterTemplate(111101112), nullptr);
+    EXPECT_NE(templates().findAniTemplate(211704008), nullptr);
+}
+
 TEST_F(PackagedTemplatesJourney, UndeadVariantsAndWarMachineSkillLevelsFollowOneAnother) {
     loadPackagedTables();
 
