@@ -92,7 +92,7 @@ void ActionAttackDefense::fireImpact() {
         m_owner->setSuper(false);
         if (!m_owner->row().isEinherjarBerserkerDefender()) return;
         m_owner->startPassiveSkill();
-        createDefenderTower();
+        createEinherjarBerserkerDefenderTower();
     } else if (typeOf(*m_skill) == SkillType::Missile) {
         createMissile(m_skill->missile_id, m_owner->getPosition());
     } else {
@@ -231,10 +231,11 @@ void ActionAttackDefense::updateMoveSkill(float dt) {
 
 void ActionAttackDefense::burn() {
     const Vec2 position = m_owner->getPosition();
-    burnUnits(position);
     if (m_owner->isHumanTeam()) {
+        damageUndeadCharacters(position);
         damageUndeadPortal(position);
     } else {
+        damageHumanCharacters(position);
         damageHumanTank(position);
     }
     const float reach = aheadOf(*m_owner, m_owner->calculateAttackRange() + kStrikeSlack).x;
@@ -250,9 +251,17 @@ float ActionAttackDefense::rollBurnDamage() const {
     return m_skill->getAttackPower(m_owner->getLevel(), m_owner->getStrengthenLevel());
 }
 
-void ActionAttackDefense::burnUnits(Vec2 position) {
+void ActionAttackDefense::damageUndeadCharacters(Vec2 position) {
+    burnUnits(units().getUndeadCharacters(), position);
+}
+
+void ActionAttackDefense::damageHumanCharacters(Vec2 position) {
+    burnUnits(units().getHumanCharacters(), position);
+}
+
+void ActionAttackDefense::burnUnits(const CharacterList& enemies, Vec2 position) {
     int victims = 0;
-    for (CharacterBase* enemy : CharacterList(units().getCharacters(!m_owner->isHumanTeam()))) {
+    for (CharacterBase* enemy : CharacterList(enemies)) {
         if (!enemy->canAttackable()) continue;
         const float front = enemy->getFrontX();
         const float back = aheadOf(*enemy, -enemy->getWidthHalfBack()).x;
@@ -278,14 +287,14 @@ void ActionAttackDefense::damageHumanTank(Vec2 position) {
     tank->doDamage(rollBurnDamage(), HitKind::Normal, {tank->getFrontX(), position.y + m_owner->getHeight() / 2});
 }
 
-TowerBase* ActionAttackDefense::createDefenderTower() {
+TowerBase* ActionAttackDefense::createEinherjarBerserkerDefenderTower() {
     return buildTower(*m_owner, m_skill->summon_wave_id,
                       aheadOf(*m_owner, static_cast<float>(m_skill->missile_add_value)),
                       UtilGame::getDrawOrderUnit(m_owner->getLineIndex()));
 }
 
 void ActionAttackDefense::createFlameDefenderTower() {
-    TowerBase* tower = createDefenderTower();
+    TowerBase* tower = createEinherjarBerserkerDefenderTower();
     if (!tower) return;
     const int hp = static_cast<int>(m_owner->row().getHP(m_owner->getLevel(), m_owner->getStrengthenLevel()));
     tower->setHPMax(hp);

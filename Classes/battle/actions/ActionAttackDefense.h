@@ -35,13 +35,15 @@ private:
 
     // The dragon defender's ring of fire
     void burn();
-    void burnUnits(engine::Vec2 position);
+    void damageUndeadCharacters(engine::Vec2 position);
+    void damageHumanCharacters(engine::Vec2 position);
+    void burnUnits(const CharacterList& enemies, engine::Vec2 position);
     void damageUndeadPortal(engine::Vec2 position);
     void damageHumanTank(engine::Vec2 position);
     float burnRadius() const;
     float rollBurnDamage() const;
 
-    TowerBase* createDefenderTower();
+    TowerBase* createEinherjarBerserkerDefenderTower();
     void createFlameDefenderTower();
     void playSparkEffect();
 

@@ -106,11 +106,13 @@ void ActionAttackMagic::checkImpactTime() {
         m_owner->playWizardBuffEffect(m_skill->class_);
     } else if (typeOf(*m_skill) == SkillType::Strike) {
         checkDamage(0);
-        if (classOf(*m_skill) == SkillClass::BerserkerWizardStrike) {
-            playEffect("ein_wizard_attack_b", "attack", inFrontOf(*m_owner, {71, 18}), m_owner->getZOrder() + 1,
-                       m_owner->isFaceRight());
-        }
+        if (classOf(*m_skill) == SkillClass::BerserkerWizardStrike) playEinherjarBerserkerWizardEffect();
     }
+}
+
+void ActionAttackMagic::playEinherjarBerserkerWizardEffect() {
+    playEffect("ein_wizard_attack_b", "attack", inFrontOf(*m_owner, {71, 18}), m_owner->getZOrder() + 1,
+               m_owner->isFaceRight());
 }
 
 void ActionAttackMagic::checkEndAni() {
@@ -346,12 +348,22 @@ void ActionAttackMagic::showScopeEffects(bool visible) {
 }
 
 void ActionAttackMagic::drop() {
-    if (!m_skill->isWitchFireBall() && !m_skill->isGoldWitchThunder()) {
+    if (m_skill->isWitchFireBall()) {
+        shootFireBall();
+    } else if (m_skill->isGoldWitchThunder()) {
+        shootThunder();
+    } else {
         playWitchThorn();
-        return;
     }
-    const int place = m_skill->isGoldWitchThunder() ? m_drops + 1 : m_drops;
-    createMissile(m_skill->missile_id, aheadOf(*m_owner, static_cast<float>(place * m_skill->getScope(1))));
+}
+
+void ActionAttackMagic::shootFireBall() {
+    createMissile(m_skill->missile_id, aheadOf(*m_owner, static_cast<float>(m_drops * m_skill->getScope(1))));
+}
+
+// The thunder falls one place further than a fire ball would.
+void ActionAttackMagic::shootThunder() {
+    createMissile(m_skill->missile_id, aheadOf(*m_owner, static_cast<float>((m_drops + 1) * m_skill->getScope(1))));
 }
 
 void ActionAttackMagic::playWitchThorn() {
@@ -366,16 +378,23 @@ void ActionAttackMagic::playWitchThorn() {
         (effects->*play)(position, m_owner->getLineIndex(), m_owner->isFaceRight());
     }
 
-    if (checkDamageByCharacterInThorn(position)) return;
     if (!m_owner->isHumanTeam()) {
-        checkDamageByHumanTank(m_owner->getPosition(), position.x, 0);
-    } else if (!checkDamageByUndeadTower(position)) {
+        if (!checkDamageByHumanCharacterInThorn(position)) checkDamageByHumanTank(m_owner->getPosition(), position.x, 0);
+    } else if (!checkDamageByUndeadCharacterInThorn(position) && !checkDamageByUndeadTower(position)) {
         checkDamageByUndeadPortal(m_owner->getPosition(), position.x, 0);
     }
 }
 
-bool ActionAttackMagic::checkDamageByCharacterInThorn(Vec2 position) {
-    for (CharacterBase* enemy : units().getCharacters(!m_owner->isHumanTeam())) {
+bool ActionAttackMagic::checkDamageByUndeadCharacterInThorn(Vec2 position) {
+    return damageFirstInThorn(units().getUndeadCharacters(), position);
+}
+
+bool ActionAttackMagic::checkDamageByHumanCharacterInThorn(Vec2 position) {
+    return damageFirstInThorn(units().getHumanCharacters(), position);
+}
+
+bool ActionAttackMagic::damageFirstInThorn(const CharacterList& enemies, Vec2 position) {
+    for (CharacterBase* enemy : enemies) {
         if (!enemy->canAttackable() || Util::isOver(std::abs(enemy->getPositionX() - position.x), kThornRadius))
             continue;
         const int level = m_owner->getLevel();

@@ -19,6 +19,7 @@ private:
     void doHeal();
     void addBuff();
     float scope() const;
+    void playEinherjarBerserkerWizardEffect();
 
     void shootMissile();
     void shootAtFirstTarget();
@@ -32,8 +33,12 @@ private:
     void updatePulse(float dt);
     void showScopeEffects(bool visible);
     void drop();
+    void shootFireBall();
+    void shootThunder();
     void playWitchThorn();
-    bool checkDamageByCharacterInThorn(engine::Vec2 position);
+    bool checkDamageByUndeadCharacterInThorn(engine::Vec2 position);
+    bool checkDamageByHumanCharacterInThorn(engine::Vec2 position);
+    bool damageFirstInThorn(const CharacterList& enemies, engine::Vec2 position);
     bool checkDamageByUndeadTower(engine::Vec2 position);
 
     float m_channelTime = 0;
