@@ -543,6 +543,37 @@ TEST_F(ActionsJourney, GoldSkeletonsAndWraithsSometimesCallUpSkeletonsAsTheyWarp
     }
 }
 
+TEST_F(ActionsJourney, AWitchDropsItsFireOnePlaceFurtherEachTimeUntilItsChannelEnds) {
+    constexpr int kFireWitch = 110205104;
+    constexpr int kGoldWitch = 110205105;
+    constexpr int kFirstChannel = kSecondSkill;
+    simulateOnly({Part::Units});
+    const MissileList& missiles = MissileManager::sharedMissileManager()->getMissiles();
+    for (const auto& [witchId, firstPlace] : {std::pair{kFireWitch, 0}, {kGoldWitch, 1}}) {
+        SCOPED_TRACE(witchId);
+        MissileManager::sharedMissileManager()->delAll();
+        restartBattle();
+        dummy(true, 300, kWarrior);
+        CharacterBase* witch = dummy(false, 700, witchId);
+        witch->setForceStand(false);
+        witch->playAction(ActionType::Attack, kFirstChannel);
+        const SkillTemplate& channel = *witch->getNowAction()->getSkillTemplate();
+        ASSERT_GT(channel.ani_loop_id, 0);
+
+        ASSERT_TRUE(fightUntil([&] { return witch->getNowAniType() == AniType::SkillBack; }, 5));
+
+        // The cast itself throws one at the witch's feet; then one drop every "per_time" seconds of the channel,
+        // each one place further towards the heroes.
+        const auto drops = static_cast<long>(std::ceil(channel.getDuration(1) / channel.per_time));
+        ASSERT_EQ(std::ssize(missiles), 1 + drops);
+        const float atFeet = missiles[0]->getPositionX();
+        for (int drop = 0; drop < drops; ++drop) {
+            const float place = static_cast<float>((firstPlace + drop) * channel.getScope(1));
+            EXPECT_NEAR(missiles[1 + drop]->getPositionX(), atFeet - place, 1) << drop;
+        }
+    }
+}
+
 TEST_F(ActionsJourney, ABansheeComesOutOfHidingBeforeItAttacks) {
     constexpr int kBanshee = 110202101;
     const CharacterBase* hero = dummy(true, 300, kWarrior);

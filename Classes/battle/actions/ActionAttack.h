@@ -50,6 +50,10 @@ private:
     /// Counts the bundle down, and answers whether its next shot is due.
     bool isBundleShotDue(float dt, float interval);
     void updateBundleMissile(float dt);
+    void shootArcherArrowRain();
+    void shootSkeletonBombRain();
+    void shootSkeletonRapidBullet();
+    void shootRain();
     void endBundleMissile() { m_bundle = {}; }
     /// It may run `grace` seconds longer than its shots should take.
     void startBurst(int shootType, int count, float grace = 0);
@@ -59,12 +63,22 @@ private:
 
     // ActionAttack_Effects.cpp
     void playClassEffect(int impact);
-    void playOpeningEffect(BattleEffects& effects) const;
-    void playEveryImpactEffect(BattleEffects& effects) const;
-    void spreadSpiderPoison(engine::Vec2 offset);
-    void playLavaBeholderFireEffect();
+    void playDarkWarriorBottomEffect() const;
+    void playWarlordDownAttackEffect() const;
+    void playSpiderPoisonEffect(engine::Vec2 offset);
+    void playFireSpiderFireEffect(engine::Vec2 offset, float scale) const;
+    void playYetiIceStorm(engine::Vec2 offset, float scale) const;
+    void playEvilGargoyleFire(engine::Vec2 offset, float angle, float scale) const;
+    void playGoldGargoyleThunder(engine::Vec2 offset, float angle, float scale) const;
+    void playEvilDeathKnightFireAttack(engine::Vec2 offset, float angle, float scale) const;
+    void playGoldDeathKnightThunder(engine::Vec2 offset, bool humanSide, float scale) const;
+    void playLavaBeholderFireEffect() const;
+    void playRogueExplosion() const;
+    void playLamiaPoisonEffect() const;
+    void playDragonGolemFireEffect() const;
     void startCyclopsRockEffect();
     void updateCyclopsRockEffect(float dt);
+    void playCyclopsRockEffect() const;
     void spawnEntBee();
     void updateMove(float dt);
     void updateMoveSkill(float dt);

@@ -23,62 +23,49 @@ constexpr int kRockCount = 3;
 }  // namespace
 
 void ActionAttack::playClassEffect(int impact) {
+    // Some effects come with the first impact only.
+    const bool first = impact == 0;
+    const float way = facing(*m_owner);
     switch (classOf(*m_skill)) {
+        case SkillClass::DarkWarriorStrike: return playDarkWarriorBottomEffect();
+        case SkillClass::WarlordGroundStrike: return playWarlordDownAttackEffect();
         case SkillClass::CyclopsRocks: return startCyclopsRockEffect();
-        case SkillClass::SpiderPoison: return spreadSpiderPoison({40, 15});
-        case SkillClass::BigSpiderPoison: return spreadSpiderPoison({90, 45});
-        case SkillClass::StrikeAndShoot:
-            if (impact == 0) shootMissile(0);
-            return;
+        case SkillClass::SpiderPoison: return playSpiderPoisonEffect({40, 15});
+        case SkillClass::BigSpiderPoison: return playSpiderPoisonEffect({90, 45});
+        case SkillClass::YetiIceStorm:
+            if (m_owner->row().isYetiBig()) return playYetiIceStorm({85, 60}, 1.5f);
+            return playYetiIceStorm({30, 25}, 1);
+        case SkillClass::RogueExplosion: return playRogueExplosion();
+        case SkillClass::LamiaPoison: return playLamiaPoisonEffect();
+        case SkillClass::DragonGolemFire: return playDragonGolemFireEffect();
         default: break;
     }
+    if (!first) return;
+    switch (classOf(*m_skill)) {
+        case SkillClass::SpiderFire: return playFireSpiderFireEffect({40, 15}, 1);
+        case SkillClass::BigSpiderFire: return playFireSpiderFireEffect({100, 65}, 1.5f);
+        case SkillClass::GoldGargoyleThunder: return playGoldGargoyleThunder({50, 0}, -25 * way, 1);
+        case SkillClass::EvilGargoyleFire: return playEvilGargoyleFire({40, 0}, -30 * way, 1);
+        case SkillClass::EvilDeathKnightFire: return playEvilDeathKnightFireAttack({60, 5}, -90 * ahead(*m_owner), 1.2f);
+        case SkillClass::GoldDeathKnightThunder: return playGoldDeathKnightThunder({70, 20}, m_owner->isHumanTeam(), 1);
+        case SkillClass::StrikeAndShoot: return shootMissile(0);
+        default: return;
+    }
+}
+
+void ActionAttack::playDarkWarriorBottomEffect() const {
+    playEffect("warrior_dark_attack", "bomb", inFrontOf(*m_owner, {50, 0}));
+}
+
+void ActionAttack::playWarlordDownAttackEffect() const {
     if (auto* effects = BattleEffects::current()) {
-        playEveryImpactEffect(*effects);
-        if (impact == 0) playOpeningEffect(*effects);
+        for (const float x : {60.0f, 90.0f, 120.0f}) {
+            effects->playHumanBottomEffect(inFrontOf(*m_owner, {x, 0}), 1, 1, kSmallEffectZ);
+        }
     }
 }
 
-void ActionAttack::playEveryImpactEffect(BattleEffects& effects) const {
-    const auto at = [this](float x, float y) { return inFrontOf(*m_owner, {x, y}); };
-    const bool right = m_owner->isFaceRight();
-    const int overUnit = m_owner->getZOrder() + 1;
-
-    switch (classOf(*m_skill)) {
-        case SkillClass::DarkWarriorStrike: return playEffect("warrior_dark_attack", "bomb", at(50, 0));
-        case SkillClass::WarlordGroundStrike:
-            for (const float x : {60.0f, 90.0f, 120.0f}) effects.playHumanBottomEffect(at(x, 0), 1, 1, kSmallEffectZ);
-            return;
-        case SkillClass::YetiIceStorm:
-            if (m_owner->row().isYetiBig())
-                return effects.playEffectYetiIceStorm(at(85, 60), right, 1.5f, kSmallEffectZ);
-            return effects.playEffectYetiIceStorm(at(30, 25), right, 1, kSmallEffectZ);
-        case SkillClass::RogueExplosion: return effects.playStoneCannonSkyEffect(at(0, m_owner->getHeight() / 2));
-        case SkillClass::LamiaPoison: return playEffect("lamia_poison_001_01", "attack", at(60, 45), overUnit);
-        case SkillClass::DragonGolemFire: return playEffect("d_golem_fire", "attack", at(60, 45), overUnit, right);
-        default: return;
-    }
-}
-
-void ActionAttack::playOpeningEffect(BattleEffects& effects) const {
-    const auto at = [this](float x, float y) { return inFrontOf(*m_owner, {x, y}); };
-    const bool right = m_owner->isFaceRight();
-    const float way = facing(*m_owner);
-
-    switch (classOf(*m_skill)) {
-        case SkillClass::SpiderFire: return effects.playFireSpiderFire(at(40, 15), right, 1, kSmallEffectZ);
-        case SkillClass::BigSpiderFire: return effects.playFireSpiderFire(at(100, 65), right, 1.5f, kSmallEffectZ);
-        case SkillClass::GoldGargoyleThunder:
-            return effects.playGoldGargoyleThunder(at(50, 0), -25 * way, 1, kSmallEffectZ);
-        case SkillClass::EvilGargoyleFire: return effects.playEvilGargoyleFire(at(40, 0), -30 * way, 1, kSmallEffectZ);
-        case SkillClass::EvilDeathKnightFire:
-            return effects.playEvilGargoyleFire(at(60, 5), -90 * ahead(*m_owner), 1.2f, kSmallEffectZ);
-        case SkillClass::GoldDeathKnightThunder:
-            return effects.playGoldDeathKnightThunder(at(70, 20), m_owner->isHumanTeam(), 1, kSmallEffectZ);
-        default: return;
-    }
-}
-
-void ActionAttack::spreadSpiderPoison(Vec2 offset) {
+void ActionAttack::playSpiderPoisonEffect(Vec2 offset) {
     if (auto* effects = BattleEffects::current()) {
         effects->playEffectSpiderPoison(inFrontOf(*m_owner, offset), m_owner->isFaceRight(), 1, kSmallEffectZ);
     }
@@ -86,10 +73,60 @@ void ActionAttack::spreadSpiderPoison(Vec2 offset) {
     units().addBuffHumanCharactersInScope(m_owner->getPositionX(), end.x, m_skill->buff1, 0);
 }
 
-void ActionAttack::playLavaBeholderFireEffect() {
+void ActionAttack::playFireSpiderFireEffect(Vec2 offset, float scale) const {
+    if (auto* effects = BattleEffects::current()) {
+        effects->playFireSpiderFire(inFrontOf(*m_owner, offset), m_owner->isFaceRight(), scale, kSmallEffectZ);
+    }
+}
+
+void ActionAttack::playYetiIceStorm(Vec2 offset, float scale) const {
+    if (auto* effects = BattleEffects::current()) {
+        effects->playEffectYetiIceStorm(inFrontOf(*m_owner, offset), m_owner->isFaceRight(), scale, kSmallEffectZ);
+    }
+}
+
+void ActionAttack::playEvilGargoyleFire(Vec2 offset, float angle, float scale) const {
+    if (auto* effects = BattleEffects::current()) {
+        effects->playEvilGargoyleFire(inFrontOf(*m_owner, offset), angle, scale, kSmallEffectZ);
+    }
+}
+
+void ActionAttack::playGoldGargoyleThunder(Vec2 offset, float angle, float scale) const {
+    if (auto* effects = BattleEffects::current()) {
+        effects->playGoldGargoyleThunder(inFrontOf(*m_owner, offset), angle, scale, kSmallEffectZ);
+    }
+}
+
+// The evil death knight breathes the evil gargoyle's fire, straight down.
+void ActionAttack::playEvilDeathKnightFireAttack(Vec2 offset, float angle, float scale) const {
+    playEvilGargoyleFire(offset, angle, scale);
+}
+
+void ActionAttack::playGoldDeathKnightThunder(Vec2 offset, bool humanSide, float scale) const {
+    if (auto* effects = BattleEffects::current()) {
+        effects->playGoldDeathKnightThunder(inFrontOf(*m_owner, offset), humanSide, scale, kSmallEffectZ);
+    }
+}
+
+void ActionAttack::playLavaBeholderFireEffect() const {
     if (auto* effects = BattleEffects::current()) {
         effects->playLavaBeholderFireEffect(inFrontOf(*m_owner, {30, -5}), 30 * facing(*m_owner), 1, kSmallEffectZ);
     }
+}
+
+void ActionAttack::playRogueExplosion() const {
+    if (auto* effects = BattleEffects::current()) {
+        effects->playStoneCannonSkyEffect(inFrontOf(*m_owner, {0, m_owner->getHeight() / 2}));
+    }
+}
+
+void ActionAttack::playLamiaPoisonEffect() const {
+    playEffect("lamia_poison_001_01", "attack", inFrontOf(*m_owner, {60, 45}), m_owner->getZOrder() + 1);
+}
+
+void ActionAttack::playDragonGolemFireEffect() const {
+    playEffect("d_golem_fire", "attack", inFrontOf(*m_owner, {60, 45}), m_owner->getZOrder() + 1,
+               m_owner->isFaceRight());
 }
 
 void ActionAttack::startCyclopsRockEffect() {
@@ -98,12 +135,16 @@ void ActionAttack::startCyclopsRockEffect() {
 
 void ActionAttack::updateCyclopsRockEffect(float dt) {
     if (!isBundleShotDue(dt, kRockInterval)) return;
+    playCyclopsRockEffect();
+    if (++m_bundle.counter >= kRockCount) endBundleMissile();
+}
+
+void ActionAttack::playCyclopsRockEffect() const {
     if (auto* effects = BattleEffects::current()) {
         const auto rock = static_cast<float>(m_bundle.counter);
         effects->playGolemRockEffect(inFrontOf(*m_owner, {50 + 30 * rock, 0}), 0.3f + 0.15f * (rock + 1),
                                      groundEffectOrder(*m_owner), m_owner->isFaceRight());
     }
-    if (++m_bundle.counter >= kRockCount) endBundleMissile();
 }
 
 void ActionAttack::spawnEntBee() {

@@ -165,17 +165,38 @@ bool ActionAttack::isBundleShotDue(float dt, float interval) {
 
 void ActionAttack::updateBundleMissile(float dt) {
     if (!isBundleShotDue(dt, m_skill->per_time)) return;
-    const auto shot = static_cast<float>(m_bundle.counter++);
+    switch (classOf(*m_skill)) {
+        case SkillClass::ArrowRain: shootArcherArrowRain(); break;
+        case SkillClass::SkeletonBombRain: shootSkeletonBombRain(); break;
+        case SkillClass::SkeletonRapidBullet: shootSkeletonRapidBullet(); break;
+        default: break;
+    }
+    ++m_bundle.counter;
+}
+
+void ActionAttack::shootArcherArrowRain() {
+    shootRain();
+}
+
+void ActionAttack::shootSkeletonBombRain() {
+    shootRain();
+}
+
+// Each shot of a rain falls one "distance" further on.
+void ActionAttack::shootRain() {
     MissileBase* missile = shoot();
     if (!missile) return;
+    const auto shot = static_cast<float>(m_bundle.counter);
+    const float distance = static_cast<float>(m_skill->missile_add_value) + shot * m_skill->distance;
+    missile->setPositionX(inFrontOf(*m_owner, {distance, 0}).x);
+}
 
-    if (classOf(*m_skill) == SkillClass::SkeletonRapidBullet) {
-        // The gun kicks back and up.
-        missile->setPosition(missile->getPosition() + Vec2{-facing(*m_owner) * shot, 2 * shot});
-    } else {
-        const float distance = static_cast<float>(m_skill->missile_add_value) + shot * m_skill->distance;
-        missile->setPositionX(inFrontOf(*m_owner, {distance, 0}).x);
-    }
+// The gun kicks back and up.
+void ActionAttack::shootSkeletonRapidBullet() {
+    MissileBase* missile = shoot();
+    if (!missile) return;
+    const auto shot = static_cast<float>(m_bundle.counter);
+    missile->setPosition(missile->getPosition() + Vec2{-facing(*m_owner) * shot, 2 * shot});
 }
 
 void ActionAttack::startBurst(int shootType, int count, float grace) {
