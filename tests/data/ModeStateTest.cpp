@@ -195,6 +195,26 @@ TEST_F(ModeState, TempleMarksKeepTheirFloorsAndTheLastClassHasFloors) {
     EXPECT_EQ(temple->getCurFloor(), 3);
 }
 
+TEST_F(ModeState, ATemplesRechargeAddsItsScalingRowToItsPriceAndCountsPlaysLeftOnTheFloor) {
+    loadRows(TemplateType::Constant, R"([{"id": 7, "lv1": 0, "lv2": 20.9, "lv3": 45}])");
+    loadRows(TemplateType::Stage, R"([{"id": 10, "type": 3, "class": 1, "kind": 1, "play_count": 3,
+        "recharge_dia": 50, "recharge_dia_cid": 7}, {"id": 11, "type": 3, "class": 1, "kind": 2, "play_count": 3,
+        "recharge_dia": 50, "recharge_dia_cid": 99}])");
+    auto* temple = TempleManager::sharedInstance();
+    temple->setCurrentStageIDByClass(1);
+    temple->setCurFloor(1);
+    for (const auto& [done, price] : {std::pair{0, 50}, {1, 70}, {2, 95}}) {
+        temple->setRechargeCount(1, 1, done);
+        EXPECT_EQ(temple->getRechargePriceCurFloor(), price) << done << " recharges made";
+    }
+    temple->setPlayCount(1, 1, 2);
+    EXPECT_EQ(temple->getPlaysLeftCurFloor(), 1);
+
+    temple->setCurFloor(2);  // Its scaling row is missing, so it has no price.
+    EXPECT_EQ(temple->getRechargePriceCurFloor(), std::nullopt);
+    EXPECT_EQ(temple->getPlaysLeftCurFloor(), 3);
+}
+
 TEST_F(ModeState, AGuildBuffOfManyWeeksIsStillRunning) {
     loadRows(TemplateType::Buff, R"([{"id": 7, "type": 4}, {"id": 8, "type": 4}, {"id": 9, "type": 1}])");
     Json::Value info;

@@ -286,7 +286,7 @@ TEST_F(ShopPackagesJourney, ABoughtPackageComesByMailAndCountsAgainstItsLimit) {
     // The bundle's gold and diamonds wait in the mailbox; nothing came straight to the purse.
     const server::Account account = server().account();
     EXPECT_EQ(account.sections["mail"].size(), 2u);
-    EXPECT_TRUE(player.reads("2 left"));
+    EXPECT_TRUE(player.reads("x2"));
     player.tap(kOk);
     EXPECT_TRUE(sale()->isEnable());
 }

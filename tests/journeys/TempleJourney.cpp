@@ -177,6 +177,7 @@ TEST_F(TempleJourney, AWonFloorOpensTheNextAndIsSweptForEveryPlayLeft) {
     saveScreenshot("temple-sweep-roulette");
     EXPECT_EQ(server().requests(Command::TempleSweepPlusReward).size(), 1U);
     EXPECT_TRUE(player.sees(kSweepResults));
+    EXPECT_TRUE(player.reads("The Ember Gate (x2)"));  // The floor, and the rounds swept.
     EXPECT_EQ(server().amount(server::Resource::SweepTicket), 10 - (kPlaysADay - 1));
 
     player.tap(kExit);

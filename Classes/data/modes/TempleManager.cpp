@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "foundation/UtilJson.h"
 #include "foundation/vocabulary/StageType.h"
+#include "templates/ConstantTemplate.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
@@ -146,6 +147,20 @@ int TempleManager::getPlayCount(int templeClass, int floor) const {
 
 int TempleManager::getRechargeCount(int templeClass, int floor) const {
     return valueOr(m_plays, ClassAndFloor{templeClass, floor}).recharges;
+}
+
+int TempleManager::getPlaysLeftCurFloor() const {
+    const StageTemplate* stage = getStageTemplateOnStage();
+    return stage ? stage->play_count - getPlayCountCurFloor() : 0;
+}
+
+std::optional<int> TempleManager::getRechargePriceCurFloor() const {
+    const StageTemplate* stage = getStageTemplateOnStage();
+    const ConstantTemplate* added =
+        stage ? TemplateManager::sharedTemplateManager()->findConstantTemplate(stage->recharge_dia_cid) : nullptr;
+    if (!added) return std::nullopt;
+    // The scaling row's value is added, not multiplied.
+    return stage->recharge_dia + static_cast<int>(added->getValue(getRechargeCountCurFloor() + 1));
 }
 
 int TempleManager::getUnlockStageByClass(int templeClass) const {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,11 @@ public:
     void setRechargeCount(int templeClass, int floor, int count) { m_plays[{templeClass, floor}].recharges = count; }
     int getPlayCountCurFloor() const { return getPlayCount(m_curClass, m_curFloor); }
     int getRechargeCountCurFloor() const { return getRechargeCount(m_curClass, m_curFloor); }
+    /// The current floor's plays left today; 0 without a floor.
+    int getPlaysLeftCurFloor() const;
+    /// Diamonds for the current floor's next recharge: its price plus the scaling row's value for that recharge.
+    /// Empty without a floor or its scaling row.
+    std::optional<int> getRechargePriceCurFloor() const;
     void resetTemplePlayInfo() { m_plays.clear(); }
     void clearTemplePlayInfo() { m_plays.clear(); }
 

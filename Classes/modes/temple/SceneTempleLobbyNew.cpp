@@ -133,8 +133,7 @@ const StageTemplate* SceneTempleLobbyNew::floorStage() const {
 }
 
 int SceneTempleLobbyNew::playsLeft() const {
-    const StageTemplate* stage = floorStage();
-    return stage ? stage->play_count - temple().getPlayCount(temple().getCurClass(), temple().getCurFloor()) : 0;
+    return temple().getPlaysLeftCurFloor();
 }
 
 bool SceneTempleLobbyNew::isFloorLocked() const {

@@ -124,6 +124,8 @@ private:
     void onSweep();
     void onSweepOneTime();
     void onSweepThreeTime();
+    /// Either sweep choice, once the tap is heard: `rounds` plays paid for with battle points and tickets.
+    void sweepFloor(int rounds);
     void onRecharge();
     void onPartySelect(int party);
     void openSweepButtons();

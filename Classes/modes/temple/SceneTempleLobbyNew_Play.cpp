@@ -20,7 +20,6 @@
 #include "modes/temple/SceneTempleLobbyNew.h"
 #include "net/NetworkManager.h"
 #include "popups/units/Parties.h"
-#include "templates/ConstantTemplate.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
@@ -317,14 +316,7 @@ void SceneTempleLobbyNew::refreshRechargeCount() {
     m_tooltipRecharges->setText(text);
     m_rechargeButton->setOpacity(left < 1 ? kHalfSeen : 255);
     m_rechargesLeft->setColor(left < 1 ? palette::kRed : palette::kWhite);
-
-    const StageTemplate* stage = floorStage();
-    const ConstantTemplate* added =
-        stage ? TemplateManager::sharedTemplateManager()->findConstantTemplate(stage->recharge_dia_cid) : nullptr;
-    if (added) {
-        const int done = temple().getRechargeCount(temple().getCurClass(), temple().getCurFloor());
-        m_rechargePrice->setText(number(stage->recharge_dia + static_cast<int>(added->getValue(done + 1))));
-    }
+    if (const std::optional<int> price = temple().getRechargePriceCurFloor()) m_rechargePrice->setText(number(*price));
 }
 
 void SceneTempleLobbyNew::setStateSweepButtons(Color3 color, bool enabled) {
@@ -409,23 +401,18 @@ void SceneTempleLobbyNew::endCloseSweepButtons() {
 void SceneTempleLobbyNew::onSweepOneTime() {
     kit::playClick();
     log("SceneTempleLobbyNew::onSweepOneTime");
-    const StageTemplate* stage = floorStage();
-    if (m_inputLock || !stage) return;
-    if (!resources().IsEnough(stage->use_type, stage->use_value, true)) return;
-    if (resources().GetResource(ResourceType::SweepTicket) < ticketsPerSweep()) return kit::showMessage(kTooFewTickets);
-    disableScene();
-    temple().setSweepCount(1);
-    NetworkManager::sharedNetworkManager()->requestTempleSweep(temple().getCurClass(), temple().getCurFloor(), 1);
-    removeFingerRig();
-    closeSweepButtons();  // The choice is made; the screen hears no touch while the sweep is shown.
+    sweepFloor(1);
 }
 
 void SceneTempleLobbyNew::onSweepThreeTime() {
     kit::playClick();
     log("SceneTempleLobbyNew::onSweepThreeTime");
+    sweepFloor(playsLeft());
+}
+
+void SceneTempleLobbyNew::sweepFloor(int rounds) {
     const StageTemplate* stage = floorStage();
     if (m_inputLock || !stage) return;
-    const int rounds = playsLeft();
     if (!resources().IsEnough(stage->use_type, stage->use_value * rounds, true)) return;
     if (resources().GetResource(ResourceType::SweepTicket) < rounds * ticketsPerSweep())
         return kit::showMessage(kTooFewTickets);
@@ -441,13 +428,10 @@ void SceneTempleLobbyNew::onRecharge() {
     const int templeClass = temple().getCurClass();
     const int floor = temple().getCurFloor();
     const int done = temple().getRechargeCount(templeClass, floor);
-    const StageTemplate* stage = floorStage();
-    const ConstantTemplate* added =
-        stage ? TemplateManager::sharedTemplateManager()->findConstantTemplate(stage->recharge_dia_cid) : nullptr;
-    if (!added) return;
-    const int price = stage->recharge_dia + static_cast<int>(added->getValue(done + 1));
+    const std::optional<int> price = temple().getRechargePriceCurFloor();
+    if (!price) return;
     // The price is tested first, so that a player at the limit without the diamonds is offered diamonds.
-    if (!resources().IsEnough(ResourceType::Diamond, price, true)) return;
+    if (!resources().IsEnough(ResourceType::Diamond, *price, true)) return;
     if (rechargeMaximum() - done > 0) {
         setEnableRechargeButton(false);
         NetworkManager::sharedNetworkManager()->requestTempleRecharge(templeClass, floor);

@@ -28,6 +28,7 @@
 #include "ui/PopupTable.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
+#include "ui/kit/Window.h"
 
 using namespace engine;
 
@@ -86,6 +87,7 @@ PopupSweepResult::~PopupSweepResult() = default;
 
 void PopupSweepResult::initWindow() {
     PopupBaseWindow::initWindow();
+    kit::veil(this);
     m_result = TempleManager::sharedInstance()->getSweepResultData();
     const Vec2 bottom{0, -m_winSize.height / 2};
     m_titleLayer = kit::group(this, bottom, 1);

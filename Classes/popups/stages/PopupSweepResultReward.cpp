@@ -25,7 +25,6 @@
 #include "net/NetworkManager.h"
 #include "net/commands/ReplyNotifications.h"
 #include "scenes/units/TeamUIManager.h"
-#include "templates/ConstantTemplate.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/ItemTemplate.h"
 #include "templates/StageTemplate.h"
@@ -36,6 +35,7 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
+#include "ui/kit/Window.h"
 #include "ui/kit/Prompts.h"
 
 using namespace engine;
@@ -187,21 +187,9 @@ PopupSweepResultReward::~PopupSweepResultReward() {
     notifications::removeAll(this);
 }
 
-int PopupSweepResultReward::playsLeft() const {
-    const StageTemplate* stage = temple().getStageTemplateOnStage();
-    return stage ? stage->play_count - temple().getPlayCount(temple().getCurClass(), temple().getCurFloor()) : 0;
-}
-
-int PopupSweepResultReward::rechargePrice() const {
-    const StageTemplate* stage = temple().getStageTemplateOnStage();
-    const ConstantTemplate* added = stage ? tables().findConstantTemplate(stage->recharge_dia_cid) : nullptr;
-    if (!added) return 0;
-    const int done = temple().getRechargeCount(temple().getCurClass(), temple().getCurFloor());
-    return stage->recharge_dia + static_cast<int>(added->getValue(done + 1));
-}
-
 void PopupSweepResultReward::initWindow() {
     PopupBaseWindow::initWindow();
+    kit::veil(this);
     m_result = temple().getSweepResultData();
     m_rounds = temple().getSweepCount();
     const Vec2 bottom{0, -m_winSize.height / 2};
@@ -474,7 +462,7 @@ void PopupSweepResultReward::checkEndOfRound() {
         ++row.spin.got;
     }
     if (!m_bottomBuilt) {
-        buildBottomButtons(playsLeft(), false);
+        buildBottomButtons(temple().getPlaysLeftCurFloor(), false);
         for (Row& row : m_rows) {
             row.getAll->setVisible(true);
             row.getMore->setVisible(true);
@@ -522,6 +510,7 @@ void PopupSweepResultReward::onGetAll(int index) {
     m_purchaseRow = index;
     m_getAllPending = true;
     m_awaitingReply = true;
+    disableWindow();  // Nothing more is bought from the row until the server has answered.
     NetworkManager::sharedNetworkManager()->requestTempleSweepPlusReward(false, index, true);
 }
 
@@ -538,6 +527,7 @@ void PopupSweepResultReward::onPlusRewardGranted() {
         row.getAll->setVisible(false);
         row.getMore->setVisible(false);
         refreshResource();
+        resumeMenus();
         return;
     }
     if (row.spin.got >= 4) {
@@ -559,7 +549,7 @@ void PopupSweepResultReward::onRequestRefused(Command command) {
         row.markers[row.spin.current]->setVisible(false);
     }
     m_expected = kNotWaiting;
-    if (!m_bottomBuilt) buildBottomButtons(playsLeft(), false);
+    if (!m_bottomBuilt) buildBottomButtons(temple().getPlaysLeftCurFloor(), false);
     resumeMenus();
     m_running = false;
     refreshResource();
@@ -569,21 +559,26 @@ void PopupSweepResultReward::onRequestRefused(Command command) {
 
 // The buttons below
 
+/// After a recharge the leave button stays and moves to where the table puts it, the sweeps taking the recharge's
+/// place; a recharge that brought no play changes nothing.
 void PopupSweepResultReward::buildBottomButtons(int left, bool afterRecharge) {
-    m_bottomBuilt = true;
     if (afterRecharge) {
+        if (left < 1) return;
         if (m_recharge) m_recharge->setVisible(false);
-        if (m_leave) m_leave->setPositionX(bottomSlotX(1));
+    }
+    m_bottomBuilt = true;
+    const int leaveSlot = left >= 2 ? 1 : 2;
+    if (m_leave) {
+        m_leave->setPositionX(bottomSlotX(leaveSlot));
+    } else {
+        addLeaveButton(leaveSlot);
     }
     if (left >= 2) {
-        if (!afterRecharge) addLeaveButton(1);
         m_sweepAll = addSweepButton(left, 3, false);
         m_sweepOnce = addSweepButton(1, 5, true);
     } else if (left == 1) {
-        if (!afterRecharge) addLeaveButton(2);
         m_sweepOnce = addSweepButton(1, 4, true);
     } else {
-        addLeaveButton(2);
         addRechargeButton(4);
     }
 }
@@ -637,7 +632,7 @@ void PopupSweepResultReward::addRechargeButton(int slot) {
     const int done = temple().getRechargeCount(temple().getCurClass(), temple().getCurFloor());
     const Vec2 centre = m_recharge->getContentCenter();
     kit::image(m_recharge, ResourceManager::getSmallResourceIconName(ResourceType::Diamond), centre + Vec2{0, 6});
-    kit::label(m_recharge, fmt::format("{}", rechargePrice()),
+    kit::label(m_recharge, fmt::format("{}", temple().getRechargePriceCurFloor().value_or(0)),
                {.at = centre - Vec2{0, 10}, .size = 11, .color = palette::kBlack});
     kit::label(m_recharge, kRecharge, {.at = centre - Vec2{0, 26}, .size = 9, .outline = true, .fit = 56});
     Sprite* tag = kit::image(m_recharge, "ui_nonpack/common_texttag_bg.png", {.at = centre + Vec2{0, 23}, .z = 2});
@@ -654,7 +649,7 @@ void PopupSweepResultReward::updateSweepColors() {
     const int points = resources().GetResource(ResourceType::BattlePoint);
     const int tickets = resources().GetResource(ResourceType::SweepTicket);
     const int perRound = tables().globals().m_sweepCost;
-    const int left = playsLeft();
+    const int left = temple().getPlaysLeftCurFloor();
     if (m_sweepOnceLabel)
         m_sweepOnceLabel->setColor(points < stage->use_value || tickets < perRound ? palette::kRed : palette::kWhite);
     if (m_sweepAllLabel)
@@ -676,9 +671,9 @@ void PopupSweepResultReward::onSweep(int rounds) {
 
 void PopupSweepResultReward::onRecharge() {
     kit::playClick();
-    const StageTemplate* stage = temple().getStageTemplateOnStage();
-    if (!stage || !tables().findConstantTemplate(stage->recharge_dia_cid)) return;
-    if (!resources().IsEnough(ResourceType::Diamond, rechargePrice(), true)) return;
+    const std::optional<int> price = temple().getRechargePriceCurFloor();
+    if (!price) return;
+    if (!resources().IsEnough(ResourceType::Diamond, *price, true)) return;
     const int maximum = VipDataManager::sharedVipDataManager()->getBenefitTempleRechargeMaxCount();
     if (maximum - temple().getRechargeCount(temple().getCurClass(), temple().getCurFloor()) > 0) {
         disableWindow();
@@ -690,7 +685,7 @@ void PopupSweepResultReward::onRecharge() {
 
 void PopupSweepResultReward::onRecharged() {
     refreshLobby();
-    buildBottomButtons(playsLeft(), true);
+    buildBottomButtons(temple().getPlaysLeftCurFloor(), true);
     resumeMenus();
 }
 

@@ -96,8 +96,6 @@ private:
     void updateSweepColors();
     void setMenusEnabled(bool enabled);
     void resumeMenus();
-    int playsLeft() const;
-    int rechargePrice() const;
 
     engine::Size m_winSize;
     engine::Vec2 m_touchLocation;

@@ -1,5 +1,7 @@
 #include "ui/kit/Window.h"
 
+#include "engine/core/Director.h"
+#include "engine/scene/LayerColor.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/kit/Image.h"
 
@@ -17,6 +19,14 @@ Sprite* window(PopupBaseWindow* popup, const Text& title, std::string_view icon,
     if (!onClose) onClose = [popup] { popup->setDeleted(true); };
     button(frame, kCloseButton, {452, kHeaderY}, std::move(onClose))->setZOrder(1);
     return frame;
+}
+
+Node* veil(PopupBaseWindow* popup) {
+    constexpr std::uint8_t kDarkness = 120;
+    const Size screen = Director::get().getWinSize();
+    auto* layer = popup->addChild(make<LayerColor>(Color4{0, 0, 0, kDarkness}, screen), -1);
+    layer->setPosition(-screen.width / 2, -screen.height / 2);
+    return layer;
 }
 
 }  // namespace kit

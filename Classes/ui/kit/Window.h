@@ -14,4 +14,8 @@ namespace kit {
 engine::Sprite* window(PopupBaseWindow* popup, const Text& title, std::string_view icon = {},
                        Button::TapHandler onClose = {});
 
+/// A veil over the whole screen, behind a popup that has no window of its own and lays its parts over the screen
+/// beneath, so that the screen's own buttons do not read as the popup's.
+engine::Node* veil(PopupBaseWindow* popup);
+
 }  // namespace kit
