@@ -28,6 +28,7 @@ constexpr TextId kSweepResults{720000075};
 constexpr TextId kLeave{1013};
 constexpr TextId kReset{52666};
 constexpr TextId kOneMore{81116};
+constexpr TextId kTakeAll{9103};
 constexpr TextId kAcquired{1028};
 constexpr TextId kPartyOpensLater{720000833};
 constexpr TextId kPlaysReturn{720000077};
@@ -153,6 +154,20 @@ TEST_F(TempleJourney, LockedTemplesFloorsAndUnclearedSweepsSayWhyAndSendNothing)
     EXPECT_EQ(server().requests(Command::TempleInfo).size(), asked + 1);
 }
 
+TEST_F(TempleJourney, DraggingTheFloorListChangesNoFloorAndGivesTheButtonsBack) {
+    const Player player = enterTemple();
+    ASSERT_EQ(temple().getCurFloor(), 1);
+    const engine::Vec2 from = player.reach(Target("2F"));
+    player.drag(from, from - engine::Vec2{0, 90});
+    player.wait(1);
+    EXPECT_EQ(temple().getCurFloor(), 1);
+
+    player.tap(kSweep);  // Answered, so the list's settling has enabled it again.
+    EXPECT_TRUE(player.sees(kNotClearedYet));
+    player.tap(kOk);
+    EXPECT_EQ(temple().getCurFloor(), 1);
+}
+
 TEST_F(TempleJourney, AWonFloorOpensTheNextAndIsSweptForEveryPlayLeft) {
     const Player player = enterTemple();
     player.tap(Picture{"tp_sanc_navi_01_normal.png"});
@@ -236,6 +251,22 @@ TEST_F(TempleJourney, TheLastPrizeOfARowIsWonOnlyWhenTheServerGrantsIt) {
     player.waitFor(PopupType::SweepResult);
     EXPECT_EQ(server().requests(Command::TempleSweep).size(), 2U);
     EXPECT_FALSE(player.sees(PopupType::SweepResultReward));
+}
+
+TEST_F(TempleJourney, TakingAllOfARowPaysForEveryPrizeLeftAndShowsThemWonWithoutASpin) {
+    const Player player = enterTemple(10, true);
+    sweepOnce(player);
+    watchTheSweep(player);
+    ASSERT_EQ(player.count(kAcquired), 1);
+
+    player.tap(kTakeAll);
+    player.waitUntil([&] { return player.count(kAcquired) == 5; }, "the prizes", 30);
+    EXPECT_EQ(server().requests(Command::TempleSweepPlusReward).size(), 2U);
+    EXPECT_EQ(ResourceManager::getInstance()->GetResource(ResourceType::Diamond), 500 - 20 - 30 - 40 - 50);
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 500 - 20 - 30 - 40 - 50);
+    EXPECT_FALSE(player.sees(kTakeAll));
+    EXPECT_FALSE(player.sees(kOneMore));
+    EXPECT_TRUE(player.sees(kLeave));
 }
 
 TEST_F(TempleJourney, GaugesEndOnTheLevelAndExperienceThatEachHeroNowHasWhoeverArrivesFirst) {

@@ -492,6 +492,8 @@ void SceneTempleLobbyNew::updateResetPlayCount(float) {
 void SceneTempleLobbyNew::refreshResource() {
     SceneBase::refreshResource();
     refreshStartButton();
+    // A battle point coming back does not make a locked floor look playable.
+    if (m_startButton && isFloorLocked()) m_startButton->setColor(palette::kGreyedOut);
     refreshSweepTicket();
 }
 
