@@ -1,0 +1,139 @@
+#include "data/marks/NewObjectManager.h"
+#include "data/modes/WorldBossManager.h"
+#include "data/player/GameDataManager.h"
+#include "modes/bosses/PopupBossModeLinkWindow.h"
+#include "support/Journey.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+constexpr TextId kOk{610};
+constexpr TextId kHubTitle{81021};
+constexpr TextId kChapterBossOpensLater{8829};
+constexpr TextId kDayBossOpensLater{8851};
+constexpr TextId kWorldBossOpensLater{720000307};
+constexpr TextId kWorldBossTallying{720000017};
+
+/// The tiles' titles, since the day's picture changes with the day.
+constexpr TextId kDayTile{85006};
+const Picture kBossButton{"b_menu_boss_normal.png"};
+const Picture kChapterTile{"bossselect_findboss_bg.png"};
+const Picture kWorldTile{"bossselect_worldboss_bg.png"};
+
+using Tile = PopupBossModeLinkWindow::Tile;
+
+class BossesJourney : public Journey {
+protected:
+    static PopupBossModeLinkWindow* hub() {
+        return PopupManager::sharedPopupManager()->findPopupAs<PopupBossModeLinkWindow>(PopupType::BossModeLink);
+    }
+
+    static int tileState(Tile tile) {
+        return static_cast<int>(NewObjectManager::sharedInstance()->GetContentsButtonStatus(3, static_cast<int>(tile)));
+    }
+
+    /// The hub of a player who has passed every boss mode's opening stage.
+    Player openHub(int stage = 40) {
+        const Player player = logIn({.stage = stage, .diamonds = 500, .scene = SceneType::WorldMap});
+        player.passAnnouncements();
+        player.tap(kBossButton);
+        player.waitFor(PopupType::BossModeLink);
+        player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; },
+                         "the tiles");
+        return player;
+    }
+};
+
+TEST_F(BossesJourney, AJustOpenedTileUnlocksOnceAndIgnoresTapsMeanwhile) {
+    const Player player = logIn({.stage = 40, .scene = SceneType::WorldMap});
+    player.passAnnouncements();
+    NewObjectManager::sharedInstance()->SetContentsButtonStatus(3, 0, ContentsButtonState::JustOpened);
+    player.tap(kBossButton);
+    player.waitFor(PopupType::BossModeLink);
+    player.waitUntil([] { return hub()->getSettledTileCount() > 0 || hub()->isUnlocking(Tile::Chapter); }, "a reply");
+    ASSERT_TRUE(hub()->isUnlocking(Tile::Chapter));
+    saveScreenshot("bosses-hub-unlocking");
+    EXPECT_EQ(tileState(Tile::Chapter), 3);  // Stored at once, so it plays only this time.
+
+    player.tap(kChapterTile);
+    EXPECT_EQ(player.scene(), SceneType::WorldMap);
+    EXPECT_TRUE(player.sees(PopupType::BossModeLink));
+
+    player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; },
+                     "the unlocks");
+    player.wait(1.5f);
+    EXPECT_TRUE(player.sees(kWorldTile));
+    saveScreenshot("bosses-hub");
+
+    player.pressBack();
+    player.passAnnouncements();
+    player.tap(kBossButton);
+    player.waitFor(PopupType::BossModeLink);
+    player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; },
+                     "the tiles");
+    EXPECT_FALSE(hub()->isUnlocking(Tile::Chapter));
+    EXPECT_FALSE(hub()->isUnlocking(Tile::Day));
+}
+
+TEST_F(BossesJourney, TilesOfModesNotYetOpenSayWhen) {
+    const Player player = logIn({.stage = 5, .scene = SceneType::WorldMap});
+    player.passAnnouncements();
+    player.open(PopupType::BossModeLink);
+    player.waitUntil([] { return hub() && hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; },
+                     "the tiles");
+    EXPECT_TRUE(player.sees(kHubTitle));
+    EXPECT_TRUE(player.sees(Picture{"bossselect_bg_locked.png"}));
+    saveScreenshot("bosses-hub-locked");
+
+    player.tap(kChapterTile);
+    EXPECT_TRUE(player.reads(fmt::format("chapter {}", GameDataManager::sharedGameDataManager()->getChapter(10))));
+    EXPECT_TRUE(player.sees(kChapterBossOpensLater));
+    player.tap(kOk);
+    player.tap(kDayTile);
+    EXPECT_TRUE(player.sees(kDayBossOpensLater));
+    player.tap(kOk);
+    player.tap(kWorldTile);
+    EXPECT_TRUE(player.sees(kWorldBossOpensLater));
+    player.tap(kOk);
+    EXPECT_TRUE(server().requests(Command::DayBossList).empty());
+    EXPECT_EQ(player.scene(), SceneType::WorldMap);
+}
+
+TEST_F(BossesJourney, TheWorldTileIsClosedWhileTheSeasonIsTallied) {
+    const Player player = openHub();
+    const double now = GameDataManager::sharedGameDataManager()->getServerTime();
+    WorldBossManager::getInstance()->insertRewardResetTime(now - 1000, now + (3600 + 125) * 1000.0 + 500);
+    player.wait(0.1f);
+    EXPECT_TRUE(player.reads("2 : 5"));
+    saveScreenshot("bosses-hub-tallying");
+    player.tap(kWorldTile);
+    EXPECT_TRUE(player.sees(kWorldBossTallying));
+    player.tap(kOk);
+    EXPECT_EQ(player.scene(), SceneType::WorldMap);
+}
+
+TEST_F(BossesJourney, TheWorldTileTellsRankAsAShareAndTheDayTileNamesTheDay) {
+    logIn();
+    struct Case {
+        int rank, users, score;
+        std::string line;
+    };
+    for (const Case& row : std::vector<Case>{
+             {1, 1000, 50, "1 place (0.0%)"},
+             {1000, 1000, 50, "1,000 place (99.9%)"},
+             {3, 1000, 0, "- place (0.0%)"},
+             {0, 1000, 50, "- place (0.0%)"},
+             {1001, 1000, 50, "1,001 place (0.0%)"},
+             {5, 0, 50, "5 place (0.0%)"},
+         }) {
+        EXPECT_EQ(PopupBossModeLinkWindow::worldBossRankLine(row.rank, row.users, row.score), row.line)
+            << row.rank << "/" << row.users;
+    }
+    EXPECT_EQ(PopupBossModeLinkWindow::dayNameText(1), TextId{580000001 + 7 * 100000});
+    EXPECT_EQ(PopupBossModeLinkWindow::dayNameText(2), TextId{580000001 + 100000});
+    EXPECT_EQ(PopupBossModeLinkWindow::dayNameText(7), TextId{580000001 + 6 * 100000});
+    EXPECT_EQ(PopupBossModeLinkWindow::resetCountdown((3600 + 2 * 60 + 5) * 1000.0), "2 : 5");
+    EXPECT_EQ(PopupBossModeLinkWindow::resetCountdown(59 * 1000.0), "0 : 59");
+}
+
+}  // namespace
