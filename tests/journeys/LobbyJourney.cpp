@@ -290,17 +290,16 @@ TEST_F(LobbyJourney, TheAdventureOpensByItselfInEitherLobby) {
 
 // The boss hub offers itself on the map when the win of a stage opens the boss modes. While it cannot be made, the
 // map goes on and takes taps all the same.
-TEST_F(LobbyJourney, TheBossHubThatCannotOpenLeavesTheMapTakingTaps) {
+TEST_F(LobbyJourney, TheBossHubThatGreetsTheMapLeavesItTakingTaps) {
     constexpr int kBossModeButtons = 3;
     constexpr int kBossesOpen = 10;
-    allowUnbuilt("PopupTable::create");  // The boss hub.
-    expectInLog("no row for popup type 110");
     const Player player = logIn({.level = 8, .stage = kBossesOpen, .things = kTeam});
     ASSERT_EQ(templates().globals().m_chapterBossOpenStage, kBossesOpen);
     state().SetContentsOpen();
     NewObjectManager::sharedInstance()->SetContentsButtonStatus(kBossModeButtons, 0, ContentsButtonState::JustOpened);
     player.goTo(SceneType::WorldMap);
     player.passAnnouncements();
+    EXPECT_EQ(server().requests(Command::BossLinkInfo).size(), 1U);
     player.tap("1.9");
     player.waitFor(PopupType::StageInfo);
 }
