@@ -516,6 +516,26 @@ TEST_F(ActionsJourney, SomeKindsLeaveSomethingBehindWhenTheyDie) {
     }
 }
 
+TEST_F(ActionsJourney, ABloodOrDarkWraithPoisonsTheHeroesInItsCloudAsItBursts) {
+    constexpr int kBloodWraith = 110209102;
+    constexpr int kDarkWraith = 110209103;
+    for (const int kind : {kBloodWraith, kDarkWraith}) {
+        SCOPED_TRACE(kind);
+        restartBattle();
+        const WeakPtr<CharacterBase> wraith = dummy(false, 600, kind);
+        const float radius = wraith->getAuraScope() / 2;
+        ASSERT_GT(radius, 0);
+        const CharacterBase* near = dummy(true, 600 - radius + 5, kWarrior);
+        const CharacterBase* far = dummy(true, 600 - radius - 20, kWarrior);
+        const BuffKey poison = BuffKey::of(*templates().findBuffTemplate(wraith->getAuraBuffID(1)));
+        wraith->die(false);
+        EXPECT_TRUE(wraith->isDelete());
+        stepBattle();
+        EXPECT_TRUE(near->hasBuff(poison));
+        EXPECT_FALSE(far->hasBuff(poison));
+    }
+}
+
 // Their summons answer about three times in ten.
 TEST_F(ActionsJourney, GoldSkeletonsAndWraithsSometimesCallUpSkeletonsAsTheyWarpAway) {
     constexpr int kGoldSkeleton = 110203105;
