@@ -126,6 +126,7 @@ Json::Value chainOf(Call& call) {
     return list;
 }
 
+/// The whole chain, after what the command itself did for the current step.
 void sendChain(Call& call) {
     count(call, call.command);
     call.reply[kList] = chainOf(call);
@@ -151,18 +152,12 @@ void payStep(Call& call) {
     }
     state["reward_date"] = call.now();
     // The next step may be done already: a level reached, a stage won.
-    count(call, call.command);
-    call.reply[kList] = chainOf(call);
+    sendChain(call);
 }
 
 void countCommand(Call& call) {
     if (call.command == Command::AdventureInfo || call.command == Command::AdventureReward) return;
     if (count(call, call.command)) call.reply[kList] = chainOf(call);
-}
-
-void addChain(Call& call) {
-    count(call, call.command);
-    call.reply[kList] = chainOf(call);
 }
 
 const Enrolment kAdventure({
@@ -171,8 +166,8 @@ const Enrolment kAdventure({
             {Command::AdventureInfo, sendChain},
             {Command::AdventureReward, payStep},
         },
-    .gameData = addChain,
-    .enterGame = addChain,
+    .gameData = sendChain,
+    .enterGame = sendChain,
     .afterCommand = countCommand,
 });
 

@@ -150,6 +150,8 @@ struct Destination {
     const char* unbuilt = nullptr;
 };
 
+constexpr const char* kUnbuiltScene = "UnbuiltScene";
+
 class AdventureJourneyGoing : public AdventureJourney, public testing::WithParamInterface<Destination> {};
 
 INSTANTIATE_TEST_SUITE_P(Steps, AdventureJourneyGoing,
@@ -166,7 +168,13 @@ INSTANTIATE_TEST_SUITE_P(Steps, AdventureJourneyGoing,
                                          Destination{.grade = 12,
                                                      .scene = SceneType::ArenaLobby,
                                                      .unbuilt = "OtherUserCommunityManager::initCommunityPopupByScene"},
-                                         Destination{.grade = 13, .popup = PopupType::Achievement}));
+                                         Destination{.grade = 11, .scene = SceneType::MainLobbyVillage},
+                                         Destination{.grade = 13, .popup = PopupType::Achievement},
+                                         Destination{.grade = 14, .scene = SceneType::Dayboss, .unbuilt = kUnbuiltScene},
+                                         Destination{.grade = 15, .scene = SceneType::MultiCommandCenter},
+                                         Destination{.grade = 16, .scene = SceneType::ChapterBoss, .unbuilt = kUnbuiltScene},
+                                         Destination{.grade = 18, .scene = SceneType::WorldMap},
+                                         Destination{.grade = 19, .scene = SceneType::WorldBossLobby, .unbuilt = kUnbuiltScene}));
 
 TEST_P(AdventureJourneyGoing, TheGoButtonOpensWhatTheStepAsksFor) {
     const Destination& to = GetParam();
@@ -273,6 +281,13 @@ TEST_F(AdventureJourney, AStepWhoseStageIsTheHighestReachedSaysWhichStageToWin) 
     EXPECT_EQ(player.scene(), kBlankScene);
 }
 
+TEST_F(AdventureJourney, TheStageToReachAfterAChaptersLastIsTheNextChaptersFirst) {
+    logIn({});
+    EXPECT_EQ(PopupAdventureWindow::stageToReach(9), "1-10");
+    EXPECT_EQ(PopupAdventureWindow::stageToReach(10), "2-1");
+    EXPECT_EQ(PopupAdventureWindow::stageToReach(25), "3-6");
+}
+
 TEST_F(AdventureJourney, TheLastStepBreaksOpenInGold) {
     const Player player = openBoard(onStep(kSteps - 2, true));
     player.tap(kReceive);
@@ -280,6 +295,13 @@ TEST_F(AdventureJourney, TheLastStepBreaksOpenInGold) {
     player.tap(kOk);
     player.waitUntil([] { return board()->getBreakEffect() != nullptr; }, "the last step to break open", 5);
     EXPECT_EQ(board()->getBreakEffect()->getName(), "beginner_brake_001_02");
+    // The board has scrolled on with the marker, so that the step breaking open is clear of the last reward's plaque.
+    const engine::Node* plaque = Target(Picture{"adventure_bg_lastreward.png"}).findAll().at(0);
+    const engine::Rect plaqueBox = plaque->getBoundingBox();
+    const engine::Vec2 plaqueTop = plaque->getParent()->convertToWorldSpace({plaqueBox.x, plaqueBox.y + plaqueBox.height});
+    const RigAniNode* effect = board()->getBreakEffect();
+    const engine::Vec2 cellBottom = effect->getParent()->convertToWorldSpace(effect->getPosition() - engine::Vec2{0, 25});
+    EXPECT_GT(cellBottom.y, plaqueTop.y);
     saveScreenshot("adventure-last-unlock");
     player.waitUntil([] { return !board()->isLocked(); }, "the board to be drawn again");
     EXPECT_EQ(board()->getShownStep(), kSteps - 1);

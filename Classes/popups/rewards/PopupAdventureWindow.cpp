@@ -159,6 +159,17 @@ float PopupAdventureWindow::boardHeight(int count) {
     return kRowHeight * static_cast<float>((count + 1) / 2);
 }
 
+std::string PopupAdventureWindow::stageToReach(int requiredStage) {
+    const GameDataManager* player = GameDataManager::sharedGameDataManager();
+    const TemplateManager* tables = TemplateManager::sharedTemplateManager();
+    // The stage that winning the required one opens, which after a chapter's last stage is the next chapter's first.
+    if (const StageTemplate* next = tables->findStageTemplateByStage(requiredStage + 1)) {
+        return fmt::format("{}-{}", next->class_, player->getCurStageInChapter(requiredStage + 1));
+    }
+    const StageTemplate* required = tables->findStageTemplateByStage(requiredStage);
+    return required ? fmt::format("{}-{}", required->class_, player->getCurStageInChapter(requiredStage) + 1) : "";
+}
+
 float PopupAdventureWindow::offsetFor(float cellTop, float containerHeight) {
     const float lowest = std::trunc(kViewHeight - containerHeight);
     return std::max(lowest, std::trunc(std::min(0.0f, 148 - cellTop)));
@@ -300,6 +311,7 @@ void PopupAdventureWindow::makeContainer() {
             scheduleIdle();
         } else if (index == current + 1) {
             m_nextDirection = directionInto(index);
+            m_nextCellTop = cell->getPositionY();
             m_nextCellCentre = cell->getPosition() + Vec2{cell->getContentWidth() / 2, -cell->getContentHeight() / 2};
         }
     }
@@ -526,8 +538,7 @@ void PopupAdventureWindow::onGo() {
         const StageTemplate* stage = TemplateManager::sharedTemplateManager()->findStageTemplateByStage(row->require_user_stage);
         if (!stage) return;
         const int inChapter = player->getCurStageInChapter(row->require_user_stage);
-        kit::showMessage(formatText(kStageNotCleared, stage->class_, inChapter,
-                                    fmt::format("{}-{}", stage->class_, inChapter + 1)));
+        kit::showMessage(formatText(kStageNotCleared, stage->class_, inChapter, stageToReach(row->require_user_stage)));
         return;
     }
     CookieManager::sharedCookieManager()->setAdventurePoint(row->points[0], 0);
@@ -636,6 +647,10 @@ void PopupAdventureWindow::updateMarkerAni_moveState() {
     if (Node* done = m_infoPanel ? m_infoPanel->getChildByTag(kDoneTag) : nullptr) done->setVisible(true);
     m_locked = true;
     disableWindow();
+    // The board scrolls on as the marker walks, so that the step breaking open is not hidden under the last reward.
+    if (m_boardView && m_nextDirection != Direction::None && m_boardOffset <= 0) {
+        m_boardView->setContentOffset({0, offsetFor(m_nextCellTop, m_boardView->getContainerSize().height)}, true);
+    }
     // Without a next cell there is nothing to walk to; the board is drawn around the new step at once.
     if (m_nextDirection == Direction::None || !m_marker) {
         refreshMainWindow();

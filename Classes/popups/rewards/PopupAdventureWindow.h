@@ -3,6 +3,8 @@
 // walks on and the next step breaks open.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "ui/PopupBaseWindow.h"
 
@@ -33,6 +35,8 @@ public:
     static engine::Vec2 cellCorner(int index, int count);
     static Direction directionInto(int index);
     static float boardHeight(int count);
+    /// The stage, as "chapter-number", that the player reaches by winning `requiredStage`.
+    static std::string stageToReach(int requiredStage);
     /// The board's offset that brings a cell top to a comfortable height without scrolling past either end.
     static float offsetFor(float cellTop, float containerHeight);
 
@@ -97,5 +101,6 @@ private:
     float m_currentCellTop = 0;
     Direction m_nextDirection = Direction::None;
     engine::Vec2 m_nextCellCentre{};
+    float m_nextCellTop = 0;
     int m_shownStep = -1;
 };
