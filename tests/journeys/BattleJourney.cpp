@@ -259,3 +259,19 @@ TEST_F(BattleJourney, WithoutHeartsNoBattleOpens) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(BattleJourney, ALoginInTheMiddleOfABattleLeavesNothingBehind) {
+    const Seed heroes{.things = {110102011, 110103011}};
+    Player player = enterPlay(heroes);
+    const auto& undead = CharacterManager::sharedCharacterManager()->getUndeadCharacters();
+    const auto& human = CharacterManager::sharedCharacterManager()->getHumanCharacters();
+    for (int turn = 0; human.size() < 3 && turn < 20; ++turn) {
+        player.tapQuickly({75 + 54 * static_cast<float>(turn % 2), 38});
+        player.wait(0.7f);
+    }
+    player.waitUntil([&] { return !undead.empty(); }, "a wave");
+    player = enterPlay(heroes);
+    player.waitUntil([&] { return !undead.empty(); }, "a wave");
+}
+}  // namespace

@@ -161,7 +161,11 @@ void BattleEffects::startSparkle(FlashKind kind) {
     layer->setVisible(true);
     layer->setOpacity(0);
     layer->runAction(act::sequence(act::fadeTo(flash.rise, flash.opacity), act::delay(flash.stay),
-                                   act::fadeOut(flash.fall), act::hide()));
+                                   act::fadeOut(flash.fall), act::call([this] { onEndSparkle(); })));
+}
+
+void BattleEffects::onEndSparkle() {
+    if (m_layers.flash) m_layers.flash->setVisible(false);
 }
 
 void BattleEffects::countGroundHit(int hitsPerFlash, FlashKind kind) {

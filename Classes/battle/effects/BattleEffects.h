@@ -76,6 +76,7 @@ public:
     /// The two jitters draw from the shared generator in every step that they run.
     void startShake(ShakeKind kind, float amplitude, float duration);
     void startSparkle(FlashKind kind);
+    void onEndSparkle();
 
     // On the HUD
     void playButtonLightEffect(Vec2 at);
@@ -196,6 +197,8 @@ public:
     void playEffectAsgardBombExplosion(Vec2 at, float scale, int z);
 
     void playParticleFirework(Vec2 at);
+    /// Kept for the callers that ask for it; fire shows through the skeletal flames instead.
+    void playParticleFire(Vec2 at);
 
 private:
     /// A skeleton and its sheet by their name. An empty skin is the skeleton's own.

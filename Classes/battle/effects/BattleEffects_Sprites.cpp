@@ -195,3 +195,5 @@ void BattleEffects::playParticleFirework(Vec2 at) {
     sparks->setPosition(at);
     sparks->setPositionType(ParticleSystem::PositionType::Relative);
 }
+
+void BattleEffects::playParticleFire(Vec2) {}

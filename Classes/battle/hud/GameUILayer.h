@@ -59,6 +59,8 @@ public:
     void disableLayer();
     bool isEnabledLayer() const { return m_enabled; }
     void touchBegin(engine::Vec2 point);
+    /// The result screens follow no drag; the scene still reports every one.
+    void touchMove(engine::Vec2 point);
     void touchEnd(engine::Vec2 point);
     /// Leaves a replay.
     void onMultiRetreat();

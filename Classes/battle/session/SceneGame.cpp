@@ -255,6 +255,10 @@ void SceneGame::playBGM() {
     SoundManager::getInstance()->playBgm(siege().isMultiMode() ? MusicId::Multi : stageMusic);
 }
 
+void SceneGame::onPlayBGM() {
+    playBGM();
+}
+
 void SceneGame::createCaution() {
     if (!m_hud) return;
     log("[SceneGame::createCaution]");
@@ -264,6 +268,10 @@ void SceneGame::createCaution() {
 
 void SceneGame::releaseCaution() {
     removeAndClear(m_caution);
+}
+
+void SceneGame::updateCaution(float dt) {
+    updateEach(dt, m_caution);
 }
 
 void SceneGame::initReadyState() {
@@ -284,8 +292,13 @@ void SceneGame::runReadyAction() {
     } else {
         const float pause = stage().isStageTypeTemple() ? templates().globals().m_readyTime : kPauseBeforePan;
         const Action pan = act::easeInOut(act::moveTo(kPanTime, {}), 2);
-        leadCamera(act::sequence(act::delay(pause), pan, act::call(start)));
+        leadCamera(act::sequence(act::delay(pause), pan, act::call([this] { onGameStartTemp(); })));
     }
+}
+
+void SceneGame::onGameStartTemp() {
+    log("[SceneGame::onGameStartTemp]");
+    onGameStart();
 }
 
 void SceneGame::onGameStart() {
@@ -303,7 +316,7 @@ void SceneGame::onGameStart() {
     }
     tellHud(&GameUILayer::startGamePlay);
     EffectInfoDataManager::sharedEffectInfoDataManager()->setEndLoading(true);
-    scheduleOnce("music", kPauseBeforeMusic, [this] { playBGM(); });
+    scheduleOnce("music", kPauseBeforeMusic, [this] { onPlayBGM(); });
 }
 
 void SceneGame::update(float dt) {
@@ -387,7 +400,7 @@ void SceneGame::updatePlay(float dt) {
     checkEnd();
     updateAutoScroll(dt);
     DamageManager::sharedInstance()->update(dt);
-    updateEach(dt, m_caution);
+    updateCaution(dt);
 }
 
 void SceneGame::checkEnd() {
@@ -432,6 +445,12 @@ void SceneGame::onTouchesBegan(const Touches& touches) {
     } else if (!game().isPlaying()) {
         m_hud->touchBegin(touches.front().location);
     }
+}
+
+void SceneGame::onTouchesMoved(const Touches& touches) {
+    SceneBase::onTouchesMoved(touches);
+    if (!m_hud || (!siege().isMultiMode() && !game().isPlaying())) return;
+    for (const Touch& touch : touches) m_hud->touchMove(touch.location);
 }
 
 void SceneGame::onTouchesEnded(const Touches& touches) {

@@ -42,6 +42,7 @@ public:
     void changeScene(SceneType type);
 
     void onTouchesBegan(const engine::Touches& touches) override;
+    void onTouchesMoved(const engine::Touches& touches) override;
     void onTouchesEnded(const engine::Touches& touches) override;
     void onTouchesCancelled(const engine::Touches& touches) override;
     void onKeyReleased(engine::KeyCode key) override;
@@ -63,9 +64,11 @@ public:
     void enableMenuBuffIcon();
     void disableMenuBuffIcon();
     void playBGM();
+    void onPlayBGM();
     /// The warning that time is running out.
     void createCaution();
     void releaseCaution();
+    void updateCaution(float dt);
 
     // The camera. Its offset runs from 0 at the left end down to minus the width that is out of sight.
     void enableScrollView();
@@ -77,6 +80,9 @@ public:
     /// The battlefield x in the middle of the screen.
     float getScrollViewScreenCenterX() const;
     void setScrollViewScale(float scale);
+    void setScrollViewScaleMin();
+    /// The spring alone steers the camera; there is nothing else to undo.
+    void resetAutoBattle() {}
     /// Where following the front starts from, as a distance from the left end.
     void setAutoBattleSpring(float position);
     /// Stops following the front for a while.
@@ -155,6 +161,7 @@ private:
     void initReadyState();
     void runReadyAction();
     void onGameStart();
+    void onGameStartTemp();
 
     // One step: the live or the recorded inputs, then the game or the tutorial.
     void runStep(float dt);
@@ -187,6 +194,10 @@ private:
     void playStageEnding(bool win);
     void playSiegeEnding(bool win);
     void onMultiEndScroll();
+    void onMultiEndMeteor1();
+    void onMultiEndMeteor2();
+    void onMultiEndMeteor3();
+    void onMultiEndMeteor4();
     void onMultiEndGroundBomb();
     void onEndGameOver();
     void onArenaResult();

@@ -51,7 +51,7 @@ void SceneGame::initScrollWidth() {
 
 void SceneGame::initScrollViewPos() {
     if (!m_scrollView || stage().isStageCameraTypeFix()) return;
-    setScrollViewScale(kFarthestZoom);
+    setScrollViewScaleMin();
     const float hidden = stage().getScrollWidth() - m_winSize.width / m_scrollView->getZoomScale();
     placeCamera(siege().isMultiMode() || hidden < 0 ? 0 : -hidden);
 }
@@ -62,6 +62,10 @@ float SceneGame::getHiddenWidth() const {
 
 void SceneGame::setScrollViewScale(float scale) {
     if (m_scrollView) m_scrollView->setZoomScale(scale);
+}
+
+void SceneGame::setScrollViewScaleMin() {
+    setScrollViewScale(kFarthestZoom);
 }
 
 void SceneGame::enableScrollView() {

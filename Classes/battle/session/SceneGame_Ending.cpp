@@ -1,3 +1,5 @@
+#include <array>
+
 #include "battle/effects/BattleEffects.h"
 #include "battle/hud/GameUILayer.h"
 #include "battle/machine/HumanTank.h"
@@ -35,11 +37,8 @@ constexpr float kPauseAfterLostSiege = 1;
 constexpr float kPauseBeforeArenaResult = 1.5f;
 constexpr float kDamagePerWorldBossPoint = 10;
 
-struct Meteor {
-    float delay;
-    Vec2 offset;  // From the right end of the field.
-};
-constexpr Meteor kFinaleMeteors[] = {{0.5f, {0, 0}}, {0.5f, {35, -42}}, {0.2f, {31, 57}}, {0.3f, {9, -30}}};
+// From the right end of the field.
+constexpr std::array kFinaleMeteors{Vec2{0, 0}, Vec2{35, -42}, Vec2{31, 57}, Vec2{9, -30}};
 
 NetworkManager& network() {
     return *NetworkManager::sharedNetworkManager();
@@ -116,14 +115,11 @@ void SceneGame::playSiegeEnding(bool win) {
     const auto end = [this] { onEndGameOver(); };
     if (!win) return runAction(act::after(kPauseAfterLostSiege, end));
 
-    std::vector finale{act::after(0, [this] { onMultiEndScroll(); })};
-    for (int number = 1; const Meteor& meteor : kFinaleMeteors) {
-        finale.push_back(act::after(meteor.delay, [this, number, offset = meteor.offset] {
-            log("SceneGame::onMultiEndMeteor{}", number);
-            m_effects->playFinaleMeteor(offset);
-        }));
-        ++number;
-    }
+    std::vector finale{act::after(0, [this] { onMultiEndScroll(); }),
+                       act::after(0.5f, [this] { onMultiEndMeteor1(); }),
+                       act::after(0.5f, [this] { onMultiEndMeteor2(); }),
+                       act::after(0.2f, [this] { onMultiEndMeteor3(); }),
+                       act::after(0.3f, [this] { onMultiEndMeteor4(); })};
     finale.push_back(act::after(0.8f, [this] { onMultiEndGroundBomb(); }));
     finale.push_back(act::after(0.5f, end));
     runAction(act::sequence(std::move(finale)));
@@ -132,6 +128,26 @@ void SceneGame::playSiegeEnding(bool win) {
 void SceneGame::onMultiEndScroll() {
     log("SceneGame::onMultiEndScroll");
     if (m_scrollView) m_scrollView->setContentOffsetInDuration({-getHiddenWidth(), 0}, 0.5f);
+}
+
+void SceneGame::onMultiEndMeteor1() {
+    log("SceneGame::onMultiEndMeteor1");
+    m_effects->playFinaleMeteor(kFinaleMeteors[0]);
+}
+
+void SceneGame::onMultiEndMeteor2() {
+    log("SceneGame::onMultiEndMeteor2");
+    m_effects->playFinaleMeteor(kFinaleMeteors[1]);
+}
+
+void SceneGame::onMultiEndMeteor3() {
+    log("SceneGame::onMultiEndMeteor3");
+    m_effects->playFinaleMeteor(kFinaleMeteors[2]);
+}
+
+void SceneGame::onMultiEndMeteor4() {
+    log("SceneGame::onMultiEndMeteor4");
+    m_effects->playFinaleMeteor(kFinaleMeteors[3]);
 }
 
 void SceneGame::onMultiEndGroundBomb() {
