@@ -101,6 +101,8 @@ TEST_F(BattleJourney, AWinIsReportedOnceAndOpensTheNextStage) {
     const auto results = server().requests(Command::SingleResult);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0]["data"]["is_win"].asBool());
+    EXPECT_FALSE(results[0]["data"]["play_key"].asString().empty());
+    EXPECT_FALSE(server().account().sections.isMember("play")) << "the key is used up";
     EXPECT_TRUE(results[0]["data"]["play_info"].isMember("unit_info"));
     EXPECT_EQ(GameDataManager::sharedGameDataManager()->getStar(kStage), 1);
     EXPECT_EQ(GameDataManager::sharedGameDataManager()->getMaxStage(), kStage + 1);
@@ -137,6 +139,7 @@ TEST_F(BattleJourney, AResultWhoseKeyIsUsedUpShowsTheFailure) {
     server().edit([](server::World&, server::Account& account) { account.sections.removeMember("play"); });
     game().gameOver(false);
     player.waitUntil([&] { return player.reads("no longer valid"); }, "the failure");
+    EXPECT_EQ(player.popups(), std::vector{PopupType::NetworkFailure});
 }
 
 TEST_F(BattleJourney, ARestartInPlaceEmptiesTheFieldAndPansAgain) {

@@ -79,13 +79,22 @@ void Background::refreshMap(const MapTemplate* map) {
 void Background::releaseBackground() {
     forgetNodes();
     for (Layer* layer : {m_skyLayer, m_groundLayer, m_frontLayer}) empty(layer);
-    for (Layer* layer : std::exchange(m_skyBackLayers, {})) empty(layer);
-    for (Layer* layer : std::exchange(m_skyFrontLayers, {})) empty(layer);
+    clearSky();
     initBackgroundLayer(nullptr, nullptr, nullptr, nullptr);
     if (m_mapTemplate) SpriteFrameCache::get().removeSheet(getSheetFileName());
 }
 
+void Background::clearRigBG() {
+    m_rigBackgrounds.clear();
+}
+
+void Background::clearSky() {
+    for (Layer* layer : std::exchange(m_skyBackLayers, {})) empty(layer);
+    for (Layer* layer : std::exchange(m_skyFrontLayers, {})) empty(layer);
+}
+
 void Background::forgetNodes() {
+    clearRigBG();
     m_animNodes.clear();
     m_fogSprites.clear();
     m_nidhoggBody = nullptr;
@@ -111,8 +120,9 @@ void Background::update(float dt, Vec2 cameraOffset) {
         const float* ownWidth = m_mapTemplate->isAsgard() ? elementAt(kAsgardSkyBackWidths, index++) : nullptr;
         shift(layer, cameraOffset.x * skyPace(ownWidth ? *ownWidth : kSkyBackWidth, m_scrollWidth));
     }
+    for (Node* prop : m_animNodes) prop->update(dt);
     updateFog(dt);
-    for (Node* skeleton : m_animNodes) skeleton->update(dt);
+    for (Node* scenery : m_rigBackgrounds) scenery->update(dt);
 }
 
 void Background::placeLayers(float offsetX) {
@@ -155,7 +165,6 @@ RigAniNode* Background::addAnimated(Layer* layer, const std::string& skeleton, c
     node->setPosition(at);
     node->setSkin("001_01");
     node->update(0);  // Some lobbies never step their scenery.
-    m_animNodes.emplace_back(node);
     return node;
 }
 

@@ -41,6 +41,8 @@ private:
 
     void initMap();
     void forgetNodes();
+    void clearRigBG();
+    void clearSky();
     std::string getSheetFileName() const;
     engine::Layer* getBGParticleLayer(int index) const;
     void placeLayers(float offsetX);
@@ -72,7 +74,10 @@ private:
     void initValhalla();
     void initArena();
     void initWorldBoss();
+    void createNidhoggBody();
     void initMulti();
+    /// A return to the command centre finds its scenery where it was left.
+    void setOffsetBackgroundMulti();
     void initMultiCombat();
     void initPreyjaCave();
     void initHeimdallrCave();
@@ -91,7 +96,8 @@ private:
     std::vector<engine::Layer*> m_skyBackLayers;
     std::vector<engine::Layer*> m_skyFrontLayers;
 
-    std::vector<engine::RefPtr<engine::Node>> m_animNodes;  // Every skeleton.
+    std::vector<engine::RefPtr<engine::Node>> m_rigBackgrounds;  // The scenery of the realms' maps.
+    std::vector<engine::RefPtr<engine::Node>> m_animNodes;       // The other skeletons: props and the world boss.
     engine::RefPtr<RigAniNode> m_nidhoggBody;
     std::vector<engine::RefPtr<engine::Node>> m_fogSprites;
     float m_fogWidth = 0;

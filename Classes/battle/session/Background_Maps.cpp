@@ -113,13 +113,15 @@ void Background::layFog(Layer* layer, std::string_view name, Vec2 at, float scal
 void Background::addProp(Layer* layer, const std::string& name, Vec2 at, int z, float scale, float lead) {
     RigAniNode* prop = addAnimated(layer, name, "effect/" + name + ".plist", "animation", at, z);
     if (!prop) return;
+    m_animNodes.emplace_back(prop);
     prop->setScale(scale);
     prop->setAniTime(lead);
 }
 
 void Background::drawRigBackground(Layer* layer, int number, int z) {
-    addAnimated(layer, fmt::format("{}_{:02}", m_mapTemplate->map_name, number), getSheetFileName(), "background", {},
-                z);
+    RigAniNode* scenery = addAnimated(layer, fmt::format("{}_{:02}", m_mapTemplate->map_name, number),
+                                      getSheetFileName(), "background", {}, z);
+    if (scenery) m_rigBackgrounds.emplace_back(scenery);
 }
 
 void Background::initSingleStage() {
@@ -128,6 +130,7 @@ void Background::initSingleStage() {
 }
 
 void Background::initGuildRaid() {
+    clearRigBG();
     int number = 0;
     drawRigBackground(m_frontLayer, ++number, 0);
     drawRigBackground(m_groundLayer, ++number, kGroundZ);
@@ -181,8 +184,13 @@ void Background::initArena() {
 void Background::initWorldBoss() {
     lay(m_groundLayer, "nidhoggzone", {.z = kGroundZ});
     lay(m_groundLayer, "nidhoggzone", {.at = {768, 0}, .z = kGroundZ, .flipped = true});
+    createNidhoggBody();
+}
+
+void Background::createNidhoggBody() {
     m_nidhoggBody = addAnimated(m_groundLayer, "nidhogg_back_001_01", "cha/nidhogg_back_001_01.plist", "stand",
                                 {m_scrollWidth - 277, 65}, kNidhoggZ);
+    if (m_nidhoggBody) m_animNodes.emplace_back(m_nidhoggBody.get());
 }
 
 void Background::initMulti() {
@@ -197,7 +205,10 @@ void Background::initMulti() {
     lay(m_backLayer, "_06", {.at = {350, 186}, .anchor = kTop});
     layGround("_02", kWideTile, wideTilesFor(m_scrollWidth));
     layFront("_03", 0, 481);
+    setOffsetBackgroundMulti();
+}
 
+void Background::setOffsetBackgroundMulti() {
     const GameManager* game = GameManager::sharedGameManager();
     placeLayers(game->isFirstMultiCommandCenter() ? winSize().width - m_scrollWidth
                                                   : game->getMultiCommandCenterScrollOffset());
@@ -254,14 +265,18 @@ void Background::initHeimdallrCave() {
 void Background::initFreyrCave() {
     log("[Background::initFreyrCave] start");
     log("[Background::initFreyrCave] plistName : {}", getSheetFileName());
+    const auto named = [this](std::string_view piece, std::string_view suffix) {
+        log("[Background::initFreyrCave] {} : {}{}.png", piece, m_mapTemplate->map_name, suffix);
+        return suffix;
+    };
     laySky();
-    layCeiling("_05", {300, caveTop()}, 300);
-    layGround("_02", 228, kGroundTiles);
-    lay(m_groundLayer, "_04", {.at = {250, 30}, .z = 37, .count = 2, .step = 400});
-    lay(m_groundLayer, "_03", {.at = {0, 85}, .z = kWallZ, .count = 8, .step = 197});
-    layAtBothEnds("_06", {.at = {0, caveTop()}, .anchor = kTopLeft, .z = kFarMouthZ});
-    layAtBothEnds("_07", {.at = {0, caveTop()}, .anchor = kTopLeft, .z = kNearMouthZ});
-    layFront("_08", 0, 245);
+    layCeiling(named("ceiling", "_05"), {300, caveTop()}, 300);
+    layGround(named("ground", "_02"), 228, kGroundTiles);
+    lay(m_groundLayer, named("groundup", "_04"), {.at = {250, 30}, .z = 37, .count = 2, .step = 400});
+    lay(m_groundLayer, named("back", "_03"), {.at = {0, 85}, .z = kWallZ, .count = 8, .step = 197});
+    layAtBothEnds(named("enter", "_06"), {.at = {0, caveTop()}, .anchor = kTopLeft, .z = kFarMouthZ});
+    layAtBothEnds(named("enter2", "_07"), {.at = {0, caveTop()}, .anchor = kTopLeft, .z = kNearMouthZ});
+    layFront(named("front", "_08"), 0, 245);
     initParticle();
     log("[Background::initFreyrCave] end");
 }

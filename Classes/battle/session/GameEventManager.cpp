@@ -45,7 +45,15 @@ void GameEventManager::updateGlobalSkills(float dt) {
     updateEvents(m_skills, dt);
 }
 
-void GameEventManager::releaseManager() {
+void GameEventManager::releaseWaves() {
     m_waves.clear();
+}
+
+void GameEventManager::releaseSkills() {
     m_skills.clear();
+}
+
+void GameEventManager::releaseManager() {
+    releaseWaves();
+    releaseSkills();
 }

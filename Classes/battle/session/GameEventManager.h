@@ -29,6 +29,8 @@ public:
     /// The missiles are always the enemy's.
     void addGlobalSkill(int skillId, float x, int grade = 1);
     void update(float dt);
+    void releaseWaves();
+    void releaseSkills();
     /// Ends every event.
     void releaseManager();
 

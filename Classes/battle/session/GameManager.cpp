@@ -118,6 +118,7 @@ void GameManager::resetGameMode() {
 void GameManager::resetInGame() {
     log("[GameManager::resetInGame]");
     m_battle = {};
+    resetLogInGame();
     setGameState(GameState::Reset);
 }
 

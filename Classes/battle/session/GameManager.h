@@ -115,6 +115,7 @@ public:
 
     // The play log that goes with a result. Of each damage it keeps the largest.
     Json::Value getLogInGame() const;
+    void resetLogInGame();
     void setLogAutoBattle(bool used);
     void setLogFastBattle(bool used);
     void addLogUnitCount(int slot);
@@ -203,6 +204,7 @@ public:
     std::string getDeviceCarrierName() const;
     std::string getDeviceLanguage() const;
     std::string getDeviceClientVersion() const;
+    void initDevicePushToken() { m_pushToken.clear(); }
     void setDevicePushToken(std::string token) { m_pushToken = std::move(token); }
     const std::string& getDevicePushToken() const { return m_pushToken; }
     bool isEmptyDevicePushToken() const { return m_pushToken.empty(); }

@@ -88,6 +88,10 @@ Json::Value GameManager::getLogInGame() const {
     return summary;
 }
 
+void GameManager::resetLogInGame() {
+    m_battle.log = {};
+}
+
 void GameManager::setLogAutoBattle(bool used) {
     m_battle.log.autoBattle |= used;
 }

@@ -198,6 +198,7 @@ private:
     void onMultiEndMeteor2();
     void onMultiEndMeteor3();
     void onMultiEndMeteor4();
+    void dropFinaleMeteor(int number);
     void onMultiEndGroundBomb();
     void onEndGameOver();
     void onArenaResult();

@@ -131,23 +131,24 @@ void SceneGame::onMultiEndScroll() {
 }
 
 void SceneGame::onMultiEndMeteor1() {
-    log("SceneGame::onMultiEndMeteor1");
-    m_effects->playFinaleMeteor(kFinaleMeteors[0]);
+    dropFinaleMeteor(1);
 }
 
 void SceneGame::onMultiEndMeteor2() {
-    log("SceneGame::onMultiEndMeteor2");
-    m_effects->playFinaleMeteor(kFinaleMeteors[1]);
+    dropFinaleMeteor(2);
 }
 
 void SceneGame::onMultiEndMeteor3() {
-    log("SceneGame::onMultiEndMeteor3");
-    m_effects->playFinaleMeteor(kFinaleMeteors[2]);
+    dropFinaleMeteor(3);
 }
 
 void SceneGame::onMultiEndMeteor4() {
-    log("SceneGame::onMultiEndMeteor4");
-    m_effects->playFinaleMeteor(kFinaleMeteors[3]);
+    dropFinaleMeteor(4);
+}
+
+void SceneGame::dropFinaleMeteor(int number) {
+    log("SceneGame::onMultiEndMeteor{}", number);
+    m_effects->playFinaleMeteor(kFinaleMeteors[number - 1]);
 }
 
 void SceneGame::onMultiEndGroundBomb() {
