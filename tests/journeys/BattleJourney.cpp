@@ -6,12 +6,16 @@
 #include "battle/towers/TowerManager.h"
 #include "battle/units/CharacterManager.h"
 #include "data/modes/BigBossManager.h"
+#include "data/modes/DayBossDataManager.h"
+#include "data/modes/WorldBossManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "net/NetworkManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/modes/DayBossTemplate.h"
 
 namespace {
 
@@ -194,6 +198,57 @@ TEST_F(BattleJourney, ARefusedChapterBossResultIsALossThatLeavesTheBossItsHP) {
     ASSERT_EQ(server().requests(Command::BigBossResult).size(), 1u);
     EXPECT_FALSE(game().isWin());
     EXPECT_EQ(bosses.getSelectedBigBossData()->m_curHp, 700);
+}
+
+TEST_F(BattleJourney, ADayBossWithItsRecordIsReportedWithItsDay) {
+    const Player player = enterPlay();
+    becomeStageOf(StageType::DayBoss);
+    templates().InsertDayBossTemplate(recordOf<DayBossTemplate>(R"({"id": 280000201, "type": 2, "boss_id": 110302101})"));
+    DayBossDataManager& bosses = *DayBossDataManager::getInstance();
+    bosses.init(2);
+    bosses.setSelectedBoss(0);
+    ASSERT_NE(bosses.getSelectedBossData(), nullptr);
+    server().arrange(Command::DayBossResult, {.error = server::Error{1}});
+    game().gameOver(false);
+    player.settle();
+
+    const auto results = server().requests(Command::DayBossResult);
+    ASSERT_EQ(results.size(), 1u);
+    const Json::Value& sent = results[0]["data"];
+    EXPECT_EQ(sent["boss_id"], 280000201);
+    EXPECT_EQ(sent["day_number"], 2);
+    EXPECT_FALSE(sent["is_win"].asBool());
+    EXPECT_TRUE(sent.isMember("damage"));
+    EXPECT_TRUE(sent.isMember("play_info"));
+}
+
+TEST_F(BattleJourney, TheWorldBossIsFoughtAgainOnlyWithinTheDaysPlays) {
+    const Player player = enterPlay();
+    becomeStageOf(StageType::WorldBoss);
+    const int plays = templates().globals().m_worldBossPlayCount;
+    ASSERT_GT(plays, 0);
+
+    SceneGame::current()->responseWorldBossStart(plays + 1);
+    EXPECT_EQ(game().getGameState(), GameState::Play);
+    SceneGame::current()->responseWorldBossStart(plays);
+    EXPECT_EQ(game().getGameState(), GameState::Ready);
+    EXPECT_EQ(WorldBossManager::getInstance()->getWorldBossPlayCount(), plays);
+    EXPECT_FALSE(game().isWin());
+    player.waitUntil([] { return game().isPlaying(); }, "play again");
+}
+
+TEST_F(BattleJourney, AQuestStartsAgainInPlaceAndWithoutItsStageLeaves) {
+    const Player player = enterPlay();
+    const auto& undead = CharacterManager::sharedCharacterManager()->getUndeadCharacters();
+    player.waitUntil([&] { return !undead.empty(); }, "a wave");
+    becomeStageOf(StageType::Quest);
+    SceneGame::current()->responseQuestRestart(&m_stage);
+    EXPECT_TRUE(undead.empty());
+    EXPECT_EQ(game().getGameState(), GameState::Ready);
+    player.waitUntil([] { return game().isPlaying(); }, "play again");
+    SceneGame::current()->responseQuestRestart(nullptr);
+    player.settle();
+    EXPECT_NE(player.scene(), SceneType::Game);
 }
 
 TEST_F(BattleJourney, AStagesTowersStandByTheirRatesAndTheirFallWinsIt) {

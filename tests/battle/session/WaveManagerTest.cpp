@@ -113,6 +113,26 @@ TEST_F(WaveManagerTest, SpidersAndSporesFallInAndBeastsComeInPacks) {
     EXPECT_EQ(std::ssize(undead), beast->spawn_num);
 }
 
+TEST_F(WaveManagerTest, ASnowHeroFallsOnlyOnAPlayerWhoHasComeNear) {
+    constexpr int kSnowWarlord = 110107035;
+    const SkillTemplate* fall = templates().findSkillTemplate(templates().findCharacterTemplate(kSnowWarlord)->skill_appearance);
+    ASSERT_TRUE(fall);
+    provideWave(8002, R"([{"time": 0, "unit_id": 110107035, "unit_level": 1}, {"time": 1, "unit_id": 110107035, "unit_level": 1}])");
+    startBattle(R"({"wave_id": 8002})");
+    game.setGameState(GameState::Play);
+    stepBattle();
+    ASSERT_EQ(undead.size(), 1u);
+    EXPECT_EQ(undead[0]->row().id, kSnowWarlord) << "far from the player it marches in";
+
+    ASSERT_TRUE(spawn(110102011, true, kFieldWidth - fall->distance / 2));
+    fightFor(1);
+    const CharacterList& flyers = CharacterManager::sharedCharacterManager()->getFlyCharacters(false);
+    const CharacterList& arrived = undead.size() > 1 ? undead : flyers;
+    ASSERT_FALSE(arrived.empty()) << "nothing fell";
+    EXPECT_EQ(arrived.back()->row().id, fall->summon_wave_id);
+    EXPECT_EQ(arrived.back()->getPositionY(), 320);
+}
+
 TEST_F(WaveManagerTest, TheCampaignsWavesAreSortedByTime) {
     for (const auto& [id, stage] : templates().getStageTemplates()) {
         waves.reload(stage->wave_id);
