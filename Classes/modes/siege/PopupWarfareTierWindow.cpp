@@ -26,7 +26,7 @@ const PopupRow<PopupWarfareTierWindow> kRow{PopupType::WarfareTier};
 
 constexpr TextId kTitle{63114};
 constexpr int kFirstTierName = 63250;
-constexpr TextId kWith{52509};
+constexpr TextId kRank{52509};
 constexpr int kLowTierCondition = 63203;  // Less the tier, for the tiers that go by points alone.
 constexpr int kResourceItemType = 6;
 
@@ -35,10 +35,10 @@ constexpr float kFirstGradeY = -15;
 constexpr float kGradeStep = 16;
 constexpr std::array kMarkXs{11.f, 22.f, 33.f, 44.f, 55.f};
 
-/// What it takes to reach a tier. The three best go by place and points, the others by points alone.
+/// What it takes to reach a tier. The three best go by place, the others by points alone.
 std::string conditionOf(int tier) {
     const auto twoLines = [](int first, int second) {
-        return fmt::format("{}\n{} {}", formatText(TextId{first}), formatText(kWith), formatText(TextId{second}));
+        return fmt::format("{}\n{} {}", formatText(TextId{first}), formatText(kRank), formatText(TextId{second}));
     };
     switch (tier) {
         case 1: return twoLines(63201, 63204);
