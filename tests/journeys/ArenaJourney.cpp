@@ -13,9 +13,11 @@
 #include "data/player/ResourceManager.h"
 #include "data/stage/ContinueBattleManager.h"
 #include "data/player/GameDataManager.h"
+#include "data/rewards/AdventureDataManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "foundation/CookieManager.h"
 #include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
 #include "templates/CharacterTemplate.h"
@@ -24,8 +26,10 @@
 #include "scenes/units/TeamUIManager.h"
 #include "server/model/Seasons.h"
 #include "support/Journey.h"
+#include "support/Tables.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
+#include "templates/progress/AdventureTemplate.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 
@@ -54,16 +58,16 @@ const Picture kColumnFocus{"item_slot_tap.png"};
 const std::vector kHeroes{110101011, 110102011, 110103011, 110104011, 110105011, 110106011, 110107011};
 constexpr int kStage = 7;
 
-const TemplateManager& templates() {
-    return *TemplateManager::sharedTemplateManager();
-}
-
 ArenaManager& arena() {
     return *ArenaManager::sharedInstance();
 }
 
+SceneManager& scenes() {
+    return *SceneManager::sharedSceneManager();
+}
+
 SceneArenaMatching* matching() {
-    return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneArenaMatching>();
+    return scenes().getCurrentSceneAs<SceneArenaMatching>();
 }
 
 int unitsShown(bool mine) {
@@ -274,6 +278,32 @@ TEST_F(ArenaJourney, TooFewArenaPointsAskToBuyAndAnEmptyRankingLeavesTheTabsUsab
 
     player.tap(kSearch);
     player.waitFor(SceneType::ArenaMatching);
+}
+
+TEST_F(ArenaJourney, TheGuideFingerLeadsOnFromTheLobbyToTheTeams) {
+    const Player player = enterLobby();
+    ASSERT_FALSE(scenes().getCurrentScene()->hasFingerRig());
+
+    // A step that leads through the arena, its finger handed over by the world map.
+    static const AdventureTemplate kStep = recordOf<AdventureTemplate>(
+        R"({"id": 920000099, "shortcut": 1, "shortcut_flag": 3, "x_pos2": -100, "y_pos2": 200, "x_pos3": 170, "y_pos3": 36})");
+    AdventureData* goal = AdventureDataManager::sharedAdventureDataManager()->getCurAdventureData();
+    ASSERT_TRUE(goal);
+    goal->m_template = &kStep;
+    CookieManager& cookies = *CookieManager::sharedCookieManager();
+    cookies.setAdventurePoint(kStep.points[1], 1);
+    player.goTo(SceneType::ArenaLobby);
+    player.waitUntil([] { return arena().getTotalUser() > 0; }, "the ranking");
+    const float middle = engine::winSize().width / 2;
+    ASSERT_TRUE(scenes().getCurrentScene()->hasFingerRig());
+    EXPECT_EQ(scenes().getCurrentScene()->getFingerRigPos(), (engine::Vec2{middle - 100, 200}));
+    EXPECT_EQ(cookies.getAdventurePoint(1), engine::Vec2{}) << "shown once";
+
+    player.tap(kSearch);
+    player.waitFor(SceneType::ArenaMatching);
+    ASSERT_TRUE(scenes().getCurrentScene()->hasFingerRig());
+    EXPECT_EQ(scenes().getCurrentScene()->getFingerRigPos(), (engine::Vec2{middle + 170, 36})) << "on the fight";
+    EXPECT_EQ(cookies.getAdventurePoint(2), engine::Vec2{});
 }
 
 TEST_F(ArenaJourney, AFirstMatchFacesTheArenasOwnChampionWithNoOtherOnOffer) {

@@ -1,6 +1,11 @@
 #include "modes/arena/ArenaRankingData.h"
 
 #include "foundation/UtilJson.h"
+#include "foundation/UtilString.h"
+
+std::string ArenaRankingData::rankText(int rank, int score) {
+    return rank < 1 || score < 1 ? "-" : UtilString::getNumberString(rank);
+}
 
 ArenaRankingData ArenaRankingData::fromJson(const Json::Value& row) {
     using namespace UtilJson;

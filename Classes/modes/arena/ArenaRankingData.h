@@ -7,6 +7,8 @@
 
 struct ArenaRankingData {
     static ArenaRankingData fromJson(const Json::Value& row);
+    /// A rank as shown: "-" for a player who is not ranked or has no points.
+    static std::string rankText(int rank, int score);
 
     std::string m_uuid;
     int m_rank = 0;

@@ -91,22 +91,17 @@ const StageTemplate* arenaStage() {
     return templates->findStageTemplate(templates->globals().m_arenaStageId);
 }
 
-std::string rankText(int rank, int score) {
-    return rank < 1 || score < 1 ? "-" : UtilString::getNumberString(rank);
-}
-
 std::string timesText(int count) {
     return fmt::format("{}{}", count, formatText(kTimes));
 }
 
-/// The beginner's step that points at the arena, if the guide finger is due to lead there.
-const AdventureTemplate* arenaGuide() {
+}  // namespace
+
+const AdventureTemplate* SceneArenaLobby::guideStep() {
     const AdventureData* goal = AdventureDataManager::sharedAdventureDataManager()->getCurAdventureData();
     const AdventureTemplate* step = goal ? goal->m_template : nullptr;
     return step && step->shortcut == kShortcutToMap && step->shortcut_flag == kPointsAtArena ? step : nullptr;
 }
-
-}  // namespace
 
 SceneArenaLobby::SceneArenaLobby() {
     setType(SceneType::ArenaLobby);
@@ -147,7 +142,7 @@ void SceneArenaLobby::initScene() {
 void SceneArenaLobby::showGuideFinger() {
     CookieManager* cookies = CookieManager::sharedCookieManager();
     const Vec2 point = cookies->getAdventurePoint(1);
-    if (point == Vec2{} || !arenaGuide()) return;
+    if (point == Vec2{} || !guideStep()) return;
     createFingerRig(this, point + Vec2{m_winSize.width / 2, 0}, kGuideZ);
     cookies->resetAdventurePoint(1);
 }
@@ -227,7 +222,7 @@ void SceneArenaLobby::initMainLayer() {
 }
 
 void SceneArenaLobby::refreshMainLayer() {
-    if (m_myRankLabel) m_myRankLabel->setText(rankText(m_myRanking.m_rank, m_myRanking.m_score) + formatText(kPlace));
+    if (m_myRankLabel) m_myRankLabel->setText(ArenaRankingData::rankText(m_myRanking.m_rank, m_myRanking.m_score) + formatText(kPlace));
 }
 
 void SceneArenaLobby::InitStartMenu() {
@@ -334,7 +329,7 @@ void SceneArenaLobby::initMyInfoLayer() {
     caption(kPointsCaption, {32, 147}, 12);
     value(UtilString::getNumberString(m_myRanking.m_score) + formatText(kPoints), {114, 147}, 12);
     caption(kRankCaption, {32, 131}, 12);
-    value(fmt::format("{}{} ({:.1f}%)", rankText(m_myRanking.m_rank, m_myRanking.m_score), formatText(kPlace),
+    value(fmt::format("{}{} ({:.1f}%)", ArenaRankingData::rankText(m_myRanking.m_rank, m_myRanking.m_score), formatText(kPlace),
                       arena().getMyRankingRatio()),
           {114, 131}, 12);
     count(kStreakCaption, {32, 107}, m_curRelayWins);
@@ -505,6 +500,6 @@ void SceneArenaLobby::onStart() {
     arena().setGameUILayer(nullptr);
     NetworkManager::sharedNetworkManager()->requestArenaMatching();
 
-    if (const AdventureTemplate* step = arenaGuide(); step && hasFingerRig())
+    if (const AdventureTemplate* step = guideStep(); step && hasFingerRig())
         CookieManager::sharedCookieManager()->setAdventurePoint(step->points[2], 2);
 }

@@ -11,6 +11,7 @@
 #include "ui/SceneBase.h"
 
 class Background;
+struct AdventureTemplate;
 
 namespace engine {
 class Label;
@@ -41,6 +42,9 @@ public:
     void ResponseRankingData(const Json::Value& data);
     void setEnemyInfo(const Json::Value& data);
     static void showNotFoundMatchUser();
+
+    /// The beginner's step whose guide finger leads through the arena, or null.
+    static const AdventureTemplate* guideStep();
 
     /// A default row past the end.
     ArenaRankingData getListRankingData(int index) const;

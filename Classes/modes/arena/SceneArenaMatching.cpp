@@ -8,7 +8,6 @@
 #include "data/modes/ArenaManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
-#include "data/rewards/AdventureDataManager.h"
 #include "data/social/GuildDataManager.h"
 #include "data/social/ProfileImageDataManager.h"
 #include "data/stage/StageManager.h"
@@ -17,13 +16,14 @@
 #include "foundation/Text.h"
 #include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
+#include "modes/arena/ArenaRankingData.h"
+#include "modes/arena/SceneArenaLobby.h"
 #include "net/NetworkManager.h"
 #include "net/platform/PushManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
-#include "templates/progress/AdventureTemplate.h"
 #include "templates/progress/EmblemTemplate.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
@@ -54,9 +54,6 @@ constexpr int kTooltipZ = 85;
 constexpr int kGuideZ = 94;
 constexpr int kNameWidth = 12;
 constexpr float kEmblemScale = 0.45f;
-
-constexpr int kShortcutToMap = 1;
-constexpr int kPointsAtArena = 3;
 
 /// Where each class stands, from the middle of the window outwards.
 struct SlotPlace {
@@ -104,12 +101,8 @@ const GlobalTemplate& globals() {
     return TemplateManager::sharedTemplateManager()->globals();
 }
 
-std::string rankText(int rank, int points) {
-    return rank < 1 || points < 1 ? "-" : UtilString::getNumberString(rank);
-}
-
 std::string standingText(int rank, int points) {
-    return fmt::format("{}{}({}{})", rankText(rank, points), formatText(kPlace), points, formatText(kPoints));
+    return fmt::format("{}{}({}{})", ArenaRankingData::rankText(rank, points), formatText(kPlace), points, formatText(kPoints));
 }
 
 std::string prefixOf(bool mine) {
@@ -191,9 +184,7 @@ void SceneArenaMatching::initScene() {
 void SceneArenaMatching::showGuideFinger() {
     CookieManager* cookies = CookieManager::sharedCookieManager();
     const Vec2 point = cookies->getAdventurePoint(2);
-    const AdventureData* goal = AdventureDataManager::sharedAdventureDataManager()->getCurAdventureData();
-    const AdventureTemplate* step = goal ? goal->m_template : nullptr;
-    if (point == Vec2{} || !step || step->shortcut != kShortcutToMap || step->shortcut_flag != kPointsAtArena) return;
+    if (point == Vec2{} || !SceneArenaLobby::guideStep()) return;
     createFingerRig(this, point + Vec2{m_winSize.width / 2, 0}, kGuideZ);
     cookies->resetAdventurePoint(2);
 }
