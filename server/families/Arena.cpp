@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "server/families/Arena.h"
+
 #include "server/Call.h"
 #include "server/Family.h"
 #include "server/core/Secrets.h"
@@ -34,6 +36,7 @@ constexpr int kPointsForALoss = 10;
 constexpr int kListLength = 50;
 constexpr int kArenaRanking = 1;       // The "type" of reward-rank rows.
 constexpr int kRewardMailEntries = 5;
+constexpr int kWinsBetweenChallenges = 5;
 
 enum class Bracket { Ranking = 1, Participation = 2, Streak = 3 };
 enum class RankingKind { Range = 1, Percentage = 3 };
@@ -505,4 +508,13 @@ const Enrolment kArena({
 });
 
 }  // namespace
+
+bool isArenaChallengeDue(Call& call) {
+    Account& account = call.account();
+    if (!viewOf(account)["fought"].asBool() || arenaTeam(call.world, account).empty() || isSettling(call)) return false;
+    Json::Value& arena = arenaOf(account);
+    const int wins = arena["stage_wins"].asInt() + 1;
+    arena["stage_wins"] = wins % kWinsBetweenChallenges;
+    return wins == kWinsBetweenChallenges;
+}
 }  // namespace server

@@ -3,6 +3,7 @@
 
 #include "server/Family.h"
 #include "server/core/Secrets.h"
+#include "server/families/Arena.h"
 #include "server/families/Battles.h"
 #include "server/model/Events.h"
 
@@ -79,7 +80,8 @@ std::vector<Prize> rollBonusRewards(Call& call, const Json::Value& stage) {
     return prizes;
 }
 
-/// What waits on the way back from a won stage. Only the developer console arranges one, for the next win.
+/// What waits on the way back from a won stage. The developer console arranges one for the next win; an arena
+/// challenge also comes by itself now and then.
 enum class Encounter { None = 0, ChapterBoss = 1, Arena = 2 };
 constexpr Millis kMinute = 60'000;
 
@@ -108,7 +110,8 @@ void offerEncounter(Call& call) {
     const Encounter encounter{sections["encounter"].asInt()};
     sections.removeMember("encounter");
     if (encounter == Encounter::ChapterBoss) return uncoverChapterBoss(call);
-    if (encounter == Encounter::Arena) call.reply["encount"] = static_cast<int>(Encounter::Arena);
+    const bool challenged = isArenaChallengeDue(call);
+    if (encounter == Encounter::Arena || challenged) call.reply["encount"] = static_cast<int>(Encounter::Arena);
 }
 
 /// The first of a stage's rewards is its gold.

@@ -132,6 +132,32 @@ TEST_F(ServerArena, AChallengeAfterAStageIsWonForTheArenaStagesPrize) {
     EXPECT_FALSE(arena().isMember("score")) << "a challenge changes no standing";
 }
 
+TEST_F(ServerArena, EveryFifthWonStageOfAnArenaFighterBringsAChallenger) {
+    const auto winStage = [this] {
+        const Json::Value started = send(Command::SingleStart, object({{"stage", 1}}));
+        const Json::Value reply = send(Command::SingleResult, object({{"play_key", started["data"]["play_key"]},
+                                                                       {"stage", 1},
+                                                                       {"is_win", true}}));
+        EXPECT_EQ(errorOf(reply), Error::None);
+        return reply["data"].isMember("encount");
+    };
+    const auto challengesIn = [&](int wins) {
+        std::vector<int> challenged;
+        for (int win = 1; win <= wins; ++win) {
+            if (winStage()) challenged.push_back(win);
+        }
+        return challenged;
+    };
+    EXPECT_TRUE(challengesIn(5).empty()) << "not before the first arena match";
+
+    withAccount([](World&, Account& account) { account.sections["arena"]["fought"] = true; });
+    EXPECT_EQ(challengesIn(10), (std::vector{5, 10}));
+    EXPECT_EQ(errorOf(send(Command::ArenaEncounterMatch)), Error::None);
+
+    withAccount([](World&, Account& account) { account.sections["arena_deck"] = array(); });
+    EXPECT_TRUE(challengesIn(5).empty()) << "nor without an arena team";
+}
+
 TEST_F(ServerArena, TheArenaClosesWhileItsSeasonIsSettledAndTheNextLoginBringsTheRewardsOnce) {
     fight("win");
     m_now = startOfTally(m_now) + kMinute;
