@@ -199,6 +199,9 @@ void ActionAttackMagic::addBuff() {
     const bool human = m_owner->isHumanTeam();
     const float x = m_owner->getPositionX();
     const float radius = scope() / 2;
+    if (auto* effects = BattleEffects::current(); effects && classOf(*m_skill) == SkillClass::Heal) {
+        effects->playSleipnirDrop(m_owner->getPosition(), scope() / kHealCircleDiameter, kHealCircleZ);
+    }
     m_owner->setScopeEffectScale(scope() / kScopeEffectDiameter);
 
     for (CharacterBase* ally : units().getCharacters(human)) {
