@@ -161,8 +161,9 @@ TEST_F(ResultsJourney, ARefusedAttackOnTheUncoveredBossCanBeTriedAgainOrLeft) {
     player.tap(kNext);
     player.waitFor(kLater, 10);
 
-    // Chapter bosses are not fought on this server yet, so it refuses.
+    // Someone else's blow is quicker each time.
     for (size_t attempt = 1; attempt <= 2; ++attempt) {
+        server().arrange(Command::BigBossStart, {.error = server::Error{22}});
         player.tap(kAttack);
         player.waitUntil([&] { return !player.popups().empty(); }, "the refusal");
         EXPECT_EQ(server().requests(Command::BigBossStart).size(), attempt);
