@@ -1,9 +1,11 @@
 // Everything that can be claimed: the integrated rewards with their attendance board and level-up cards.
+#include "data/rewards/AdventureDataManager.h"
 #include "data/rewards/IntegratedRewardDataManager.h"
 #include "net/NetworkManager.h"
 #include "popups/rewards/PopupIntegratedRewardWindow.h"
 #include "scenes/units/TeamUIManager.h"
 #include "engine/core/Director.h"
+#include "foundation/Text.h"
 #include "support/Journey.h"
 #include "ui/PopupManager.h"
 
@@ -37,6 +39,7 @@ constexpr int kStageWithAllTabs = 20;
 constexpr TextId kOpenBoxes{720000338};
 constexpr TextId kOpened{720000345};
 constexpr TextId kSpin{720000340};
+constexpr TextId kNextSpin{720000343};
 const Picture kWonSlot{"richking_itemslot_select.png"};  // Attendance, level-up rewards and the tree are open; the stalls are not.
 
 class RewardsJourney : public Journey {
@@ -71,7 +74,13 @@ protected:
 };
 
 TEST_F(RewardsJourney, TodaysAttendanceIsStampedAndItsGiftMailedOnce) {
-    const Player player = openOn(1, {.stage = kStageWithThreeTabs});
+    // In the village, whose own update keeps the rewards' day.
+    const Player player = logIn({.stage = kStageWithThreeTabs, .scene = SceneType::MainLobbyVillage});
+    ASSERT_EQ(player.scene(), SceneType::MainLobbyVillage);
+    AdventureDataManager::sharedAdventureDataManager()->setFirstEnterScene(false);  // Not greeted by the guide.
+    PopupManager::sharedPopupManager()->setIntegratedRewardWindowTap(1);
+    player.open(PopupType::IntegratedReward);
+    player.settle();
 
     EXPECT_TRUE(player.sees(kAttendanceTitle));
     player.wait(1);  // The stamp comes down on today.
@@ -245,7 +254,11 @@ TEST_F(RewardsJourney, TheJewellersBoxesOpenOnceWithTheirDiamonds) {
     EXPECT_GT(server().amount(server::Resource::Diamond), diamonds);
     EXPECT_EQ(player.count(kOpenBoxes), 0);
     EXPECT_EQ(player.count(kOpened), 1);
+    // Drawn again as taken, the box tells its diamonds once.
+    const int amount = server().account().sections["jeweller"]["rewards"][0]["item_count"].asInt();
+    EXPECT_EQ(player.count(Target(std::to_string(amount))), 1);
     EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    saveScreenshot("rewards-jeweller-taken");
     player.pressBack();
     EXPECT_TRUE(player.popups().empty());
 }
@@ -283,6 +296,10 @@ TEST_F(RewardsJourney, TheRichKingsWheelStopsWithTheServersSlotAtTheTop) {
     player.settle();
     EXPECT_GT(purse(), before);
     EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    // He rests before the next spin, and says for how long.
+    EXPECT_FALSE(player.sees(kSpin));
+    EXPECT_TRUE(player.reads(formatText(kNextSpin)));
+    saveScreenshot("rewards-rich-king-resting");
     player.pressBack();
     EXPECT_TRUE(player.popups().empty());
 }

@@ -23,6 +23,7 @@
 #include "ui/SceneManager.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
+#include "ui/kit/InventoryRoom.h"
 #include "ui/kit/Prompts.h"
 
 using namespace engine;
@@ -95,6 +96,27 @@ void PopupIntegratedRewardWindow::onRequestRefused(Command command) {
             break;
         default: break;
     }
+}
+
+bool PopupIntegratedRewardWindow::IsEnoughSlot(int n) const {
+    return kit::checkRoomForItems(n);
+}
+
+Label* PopupIntegratedRewardWindow::addTitle(Node* layer, const kit::Text& title, TextId note,
+                                             Label** noteLabel) const {
+    const float left = m_winSize.width / 2 - 230;
+    Label* heading =
+        kit::label(layer, title, {.at = {left, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
+    Label* small = kit::label(layer, note,
+                              {.at = {left + heading->getContentWidth() + 8, 298}, .size = 9, .anchor = anchor::kLeft});
+    if (noteLabel) *noteLabel = small;
+    return heading;
+}
+
+void PopupIntegratedRewardWindow::blinkForever(Node* node) {
+    constexpr float kHalfBlink = 0.5f;
+    node->setOpacity(0);
+    node->runAction(act::repeatForever(act::sequence(act::fadeIn(kHalfBlink), act::fadeOut(kHalfBlink))));
 }
 
 bool PopupIntegratedRewardWindow::acceptsTaps() const {

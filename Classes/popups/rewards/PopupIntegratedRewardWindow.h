@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "foundation/vocabulary/Command.h"
+#include "foundation/vocabulary/TextId.h"
 #include "ui/PopupBaseWindow.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class Sprite;
 }  // namespace engine
 namespace kit {
 class Button;
+struct Text;
 }
 class RigAniNode;
 
@@ -47,6 +49,13 @@ private:
     void initFrame();
     /// A request of this popup was refused: whatever waits for it stops waiting.
     void onRequestRefused(Command command);
+    /// Whether the n items of a claim fit the inventory; where they do not, the player is told why.
+    bool IsEnoughSlot(int n) const;
+    /// A tab's title with its one-line note beside it.
+    engine::Label* addTitle(engine::Node* layer, const kit::Text& title, TextId note,
+                            engine::Label** noteLabel = nullptr) const;
+    /// From invisible, in and out for as long as the node lives.
+    static void blinkForever(engine::Node* node);
     void markTabs();
     void showTab(int tab);
     void onTab(int tab);
@@ -68,7 +77,7 @@ private:
     // Level-up rewards
     void initLevelUp(engine::Node* layer);
     void buildLevelUpList();
-    void addLevelUpCard(int index, int level, int state);
+    void addLevelUpCard(int index, int state);
     void onLevelUpReward(kit::Button* button);
     /// The claim or the list after it was refused: the cards go back to what the manager holds.
     void onLevelUpRefused();

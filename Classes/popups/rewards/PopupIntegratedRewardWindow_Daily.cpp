@@ -21,7 +21,6 @@
 #include "templates/rewards/RewardMailTemplate.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
-#include "ui/kit/InventoryRoom.h"
 
 using namespace engine;
 
@@ -38,7 +37,6 @@ constexpr int kNoVipGrade = 999;
 constexpr int kDaysInWeek = 7;
 constexpr int kCaptionOpacity = 90;
 constexpr int kFadedOpacity = 77;
-constexpr float kBlinkSeconds = 0.5f;
 
 constexpr float kCardStep = 126;
 constexpr float kFirstCardX = 172;  // Left of the window's middle.
@@ -59,19 +57,6 @@ const TemplateManager& tables() {
     return *TemplateManager::sharedTemplateManager();
 }
 
-Action blinkForever() {
-    return act::repeatForever(act::sequence(act::fadeIn(kBlinkSeconds), act::fadeOut(kBlinkSeconds)));
-}
-
-Label* titleWithNote(Node* layer, const kit::Text& title, TextId note, float left, Label** noteLabel = nullptr) {
-    Label* heading =
-        kit::label(layer, title, {.at = {left, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
-    Label* small = kit::label(layer, note,
-                              {.at = {left + heading->getContentWidth() + 8, 298}, .size = 9, .anchor = anchor::kLeft});
-    if (noteLabel) *noteLabel = small;
-    return heading;
-}
-
 /// How many inventory places the claim of this row needs.
 int slotsNeeded(const RewardItemTemplate& row) {
     int slots = 0;
@@ -88,8 +73,8 @@ int slotsNeeded(const RewardItemTemplate& row) {
 
 void PopupIntegratedRewardWindow::initAttendance(Node* layer) {
     if (rewards().getMonth() == -1) NetworkManager::sharedNetworkManager()->requestAttendanceReward();
-    m_attendanceTitle = titleWithNote(layer, formatText(kAttendanceTitle, rewards().getMonth()), kAttendanceNote,
-                                      m_winSize.width / 2 - 230, &m_attendanceNote);
+    m_attendanceTitle =
+        addTitle(layer, formatText(kAttendanceTitle, rewards().getMonth()), kAttendanceNote, &m_attendanceNote);
     m_attendanceBoard =
         kit::image(layer, "ui_nonpack/attendance_bg.png", {m_winSize.width / 2, m_winSize.height / 2 + 8});
     drawAttendanceDays();
@@ -150,8 +135,7 @@ void PopupIntegratedRewardWindow::drawAttendanceDay(Node* board, int index, int 
 
     if (day != attendedDays) return;
     auto* marker = kit::image(node, "ui_nonpack/attendance_reward_marker.png", {.at = reward->getPosition(), .z = 2});
-    marker->setOpacity(0);
-    marker->runAction(blinkForever());
+    blinkForever(marker);
     auto* stamp = kit::image(node, kReceivedStamp, {.at = {-14, 8}, .z = 4});
     if (rewards().getAttendance() == 1) {
         stamp->setOpacity(0);
@@ -179,7 +163,7 @@ int PopupIntegratedRewardWindow::attendanceRewardAt(Vec2 worldPoint) const {
 
 void PopupIntegratedRewardWindow::initLevelUp(Node* layer) {
     if (rewards().getLevelUpRewardState().empty()) NetworkManager::sharedNetworkManager()->requestLevelUpRewardList();
-    titleWithNote(layer, kLevelUpTitle, kLevelUpNote, m_winSize.width / 2 - 230);
+    addTitle(layer, kLevelUpTitle, kLevelUpNote);
     m_levelUpView = layer->addChild(make<ScrollView>(m_winSize));
     m_levelUpView->setDirection(ScrollView::Direction::Horizontal);
     m_levelUpContainer = m_levelUpView->getContainer();
@@ -204,7 +188,7 @@ void PopupIntegratedRewardWindow::buildLevelUpList() {
         }
         if (state < static_cast<int>(CardState::NotReached) || state > static_cast<int>(CardState::JustClaimed))
             continue;
-        addLevelUpCard(index, entryLevel, state);
+        addLevelUpCard(index, state);
         if (levelledUp) {
             if (entryLevel == level) focus = index;
         } else if (focus == 0 && state == static_cast<int>(CardState::Claimable)) {
@@ -224,7 +208,7 @@ void PopupIntegratedRewardWindow::buildLevelUpList() {
     }
 }
 
-void PopupIntegratedRewardWindow::addLevelUpCard(int index, int level, int stateValue) {
+void PopupIntegratedRewardWindow::addLevelUpCard(int index, int stateValue) {
     const auto state = static_cast<CardState>(stateValue);
     const UserLevelTemplate& entry = *rewards().getLevelUpRewardData()[index];
     const RewardItemTemplate* reward = tables().findRewardItemTemplate(entry.reward_item_id);
@@ -283,8 +267,7 @@ void PopupIntegratedRewardWindow::addLevelUpCard(int index, int level, int state
         case CardState::NotReached: break;
         case CardState::Claimable: {
             auto* glow = kit::overlay(card, "ui_nonpack/lvlupreward_list_bg_effect.png");
-            glow->setOpacity(0);
-            glow->runAction(blinkForever());
+            blinkForever(glow);
             auto* claim = kit::button(card, kit::kConfirmButton.captioned(14), kClaim, {middle, 41}, {});
             claim->setName(std::to_string(reward->id));
             claim->setTag(slotsNeeded(*reward));
@@ -305,11 +288,10 @@ void PopupIntegratedRewardWindow::addLevelUpCard(int index, int level, int state
             break;
         }
     }
-    (void)level;
 }
 
 void PopupIntegratedRewardWindow::onLevelUpReward(kit::Button* button) {
-    if (!kit::checkRoomForItems(button->getTag())) return;
+    if (!IsEnoughSlot(button->getTag())) return;
     const int rewardId = std::stoi(std::string(button->getName()));
     const RewardItemTemplate* reward = tables().findRewardItemTemplate(rewardId);
     if (!reward) return;

@@ -104,10 +104,7 @@ void addToAcquired(int templateId, int count) {
 void PopupIntegratedRewardWindow::initLayerDiamond(Node* layer) {
     m_diamondLayer = layer;
     const float w = m_winSize.width;
-    Label* title = kit::label(layer, kJewellerTitle,
-                              {.at = {w / 2 - 230, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
-    kit::label(layer, kJewellerNote,
-               {.at = {title->getPositionX() + title->getContentWidth() + 8, 298}, .size = 9, .anchor = anchor::kLeft});
+    addTitle(layer, kJewellerTitle, kJewellerNote);
     kit::image(layer, "ui_nonpack/jeweller_title.png", {w / 2, 240});
     kit::label(layer, kSeriesBefore, {.at = {w / 2 - 24, 243}, .size = 15, .anchor = anchor::kRight, .z = 1});
     m_diamondSeries = kit::label(layer, "0", {.at = {w / 2 - 13, 243}, .size = 15, .color = palette::kGold, .z = 1});
@@ -138,7 +135,6 @@ void PopupIntegratedRewardWindow::refreshDiamond() {
         m_diamondLayer->removeChildByName(fmt::format("complete{}", i));
         m_diamondLayer->removeChildByName(fmt::format("lockedBox{}", i));
     }
-    m_diamondAmounts.clear();
 
     const int opened = std::min(series, boxes);
     for (int i = 0; i < boxes; ++i) {
@@ -238,10 +234,7 @@ void PopupIntegratedRewardWindow::initLayerRichKing(Node* layer) {
     }
     const float w = m_winSize.width;
     const Vec2 centre = m_winSize.center();
-    Label* title = kit::label(layer, kRichKingTitle,
-                              {.at = {w / 2 - 230, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
-    kit::label(layer, kRichKingNote,
-               {.at = {title->getPositionX() + title->getContentWidth() + 8, 298}, .size = 9, .anchor = anchor::kLeft});
+    addTitle(layer, kRichKingTitle, kRichKingNote);
     m_millBack = kit::image(layer, "ui_nonpack/richking_millstone_back.png", centre);
     m_millFront = kit::image(layer, "ui_nonpack/richking_millstone_front.png", {.at = centre, .z = 1});
     m_richKingButton = kit::button(layer,
@@ -387,8 +380,7 @@ void PopupIntegratedRewardWindow::setRichKingSelectedItemEffect() {
         face->getChildByName("selected")->setVisible(true);
         Node* light = face->getChildByName("light");
         light->setVisible(true);
-        light->setOpacity(0);
-        light->runAction(act::repeatForever(act::sequence(act::fadeIn(0.5f), act::fadeOut(0.5f))));
+        blinkForever(light);
     }
     SoundManager::getInstance()->playEffect(SoundId::RichKing2);
     refreshRichKingRemain(rewards().getRichKingRemainCount());

@@ -17,7 +17,6 @@
 #include "templates/TowerTemplate.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
-#include "ui/kit/InventoryRoom.h"
 
 using namespace engine;
 
@@ -65,10 +64,7 @@ int twelveHour(int hour) {
 void PopupIntegratedRewardWindow::initLayerTree(Node* layer) {
     // Only the claim button picks a fruit; looking at the tab asks what the tree holds.
     if (rewards().getIdunTreeRewardState().empty()) NetworkManager::sharedNetworkManager()->requestIdunTreeRewardInfo();
-    Label* title = kit::label(layer, kTitle, {.at = {m_winSize.width / 2 - 230, 298}, .size = 24,
-                                              .color = palette::kGold, .anchor = anchor::kLeft});
-    kit::label(layer, kNote,
-               {.at = {title->getPositionX() + title->getContentWidth() + 8, 298}, .size = 9, .anchor = anchor::kLeft});
+    addTitle(layer, kTitle, kNote);
     m_lastTreeState = rewards().getIdunTreeState();
     initTimeTable(layer);
     m_treeRows = kit::group(layer);
@@ -95,8 +91,7 @@ void PopupIntegratedRewardWindow::initTimeTable(Node* layer) {
         marker->setRotation(angle);
         marker->setName(fmt::format("timeeffect{}", row->kind));
         marker->setVisible(row->kind == m_lastTreeState);
-        marker->setOpacity(0);
-        marker->runAction(act::repeatForever(act::sequence(act::fadeIn(0.5f), act::fadeOut(0.5f))));
+        blinkForever(marker);
     }
 
     m_treeHand = kit::image(m_treeDial, "ui_nonpack/iduntree_time_cursor.png", {.z = 2});
@@ -198,7 +193,7 @@ void PopupIntegratedRewardWindow::updateTree(float dt) {
 }
 
 void PopupIntegratedRewardWindow::onTreeReward(kit::Button*) {
-    if (!kit::checkRoomForItems(1)) return;
+    if (!IsEnoughSlot(1)) return;
     TeamUIManager::sharedTeamUIManager()->setNetworkUse(true);
     NetworkManager::sharedNetworkManager()->requestIdunTreeReward();
 }
