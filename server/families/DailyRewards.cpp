@@ -7,6 +7,7 @@
 
 #include "server/Call.h"
 #include "server/Family.h"
+#include "server/model/Payout.h"
 
 namespace server {
 namespace {
@@ -117,16 +118,11 @@ void claimLevelReward(Call& call) {
     require(found, Error::AlreadyClaimed);
     waiting = kept;
 
-    Inventory inventory = call.inventory();
     call.reply["rewards"] = array();
     for (int n = 1; n <= kRewardEntries; ++n) {
-        const int templateId = (*reward)[fmt::format("item{}_id", n)].asInt();
-        if (templateId <= 0) continue;
-        const bool resource = inventory.categoryOf(templateId) == Category::Resource;
-        appendAll(call.reply[resource ? "resources" : "rewards"],
-                  inventory.grant(templateId, (*reward)[fmt::format("item{}_count", n)].asInt()));
+        payOut(call, (*reward)[fmt::format("item{}_id", n)].asInt(), (*reward)[fmt::format("item{}_count", n)].asInt());
     }
-    require(inventory.itemRoom() >= 0 && inventory.unitRoom() >= 0, Error::InventoryFull);
+    requireRoom(call);
 }
 
 Json::Value calendar(const Call& call) {
@@ -194,13 +190,6 @@ std::pair<int, int> drawFrom(Call& call, int rewardId) {
     return {0, 0};
 }
 
-void deliver(Call& call, int templateId, int count) {
-    if (templateId <= 0 || count <= 0) return;
-    Inventory inventory = call.inventory();
-    const bool resource = inventory.categoryOf(templateId) == Category::Resource;
-    appendAll(call.reply[resource ? "resources" : "rewards"], inventory.grant(templateId, count));
-}
-
 void pickFruit(Call& call) {
     Json::Value& picked = call.today("tree")["picked"];
     if (!picked.isArray()) picked = array();
@@ -208,13 +197,12 @@ void pickFruit(Call& call) {
     call.reply["idun_reward"] = fruit != nullptr;
     if (!fruit) return;
 
-    deliver(call, (*fruit)["reward_item01_id"].asInt(), (*fruit)["reward_item01_count"].asInt());
-    deliver(call, (*fruit)["reward_item02_id"].asInt(), (*fruit)["reward_item02_count"].asInt());
+    payOut(call, (*fruit)["reward_item01_id"].asInt(), (*fruit)["reward_item01_count"].asInt());
+    payOut(call, (*fruit)["reward_item02_id"].asInt(), (*fruit)["reward_item02_count"].asInt());
     const auto [extra, count] = drawFrom(call, (*fruit)["reward_item"].asInt());
-    deliver(call, extra, count);
+    payOut(call, extra, count);
     picked.append(object({{"kind", (*fruit)["kind"]}, {"randitem_id", extra}}));
-    Inventory inventory = call.inventory();
-    require(inventory.itemRoom() >= 0 && inventory.unitRoom() >= 0, Error::InventoryFull);
+    requireRoom(call);
 }
 
 void sendTree(Call& call) {
@@ -317,7 +305,7 @@ void playRichKing(Call& call) {
 
     today["used"] = today["used"].asInt() + 1;
     rest = object({{"start", call.now()}, {"end", call.now() + kRichKingRest}});
-    deliver(call, (*prizes)[fmt::format("item{}_id", won)].asInt(), (*prizes)[fmt::format("item{}_count", won)].asInt());
+    payOut(call, (*prizes)[fmt::format("item{}_id", won)].asInt(), (*prizes)[fmt::format("item{}_count", won)].asInt());
     call.reply["resources"].append(richKingRest(call));
     call.reply["no"] = today["used"];
     Json::Value slots = richKingSlots(call);

@@ -146,6 +146,31 @@ TEST_F(RewardsJourney, AWaitingLevelGiftIsClaimedOnceAndStampedAsReceived) {
     EXPECT_TRUE(player.popups().empty());
 }
 
+TEST_F(RewardsJourney, TheLevelListFocusesOnALaterWaitingGiftAndKeepsItsPlaceAfterAClaim) {
+    // The first card and the fourth wait: the list opens on the fourth, in the middle of the screen, and the first
+    // is out of sight to the left.
+    const Player player = openOn(2, withWaitingGifts({5, 20}));
+    const float middle = engine::Director::get().getWinSize().width / 2;
+    const auto inSight = [](const Target& target) {
+        std::vector<float> xs;
+        for (const engine::Node* node : target.findAll()) xs.push_back(sight::middleOf(*node).x);
+        return xs;
+    };
+    const auto standsInTheMiddle = [&](const Target& target) {
+        return std::ranges::any_of(inSight(target), [&](float x) { return std::abs(x - middle) < 0.5f; });
+    };
+    ASSERT_EQ(inSight(kClaim).size(), 1u);
+    EXPECT_TRUE(standsInTheMiddle(kClaim));
+
+    player.tap(kClaim);
+    player.waitUntil([&] { return popup()->isEnable(); }, "the receive effect");
+    player.settle();
+    EXPECT_EQ(server().requests(Command::LevelUpReward).size(), 1u);
+    // Drawn again where it stood, its stamp in the middle, and not moved on to the first card that still waits.
+    EXPECT_TRUE(inSight(kClaim).empty());
+    EXPECT_TRUE(standsInTheMiddle(kStamp));
+}
+
 TEST_F(RewardsJourney, ARefusedClaimShowsItsErrorAndLeavesTheCardClaimableAndThePopupClosable) {
     const Player player = openOn(2, withWaitingGifts({10}));
     server().arrange(Command::LevelUpReward, {.error = server::Error::AlreadyClaimed});
