@@ -141,6 +141,28 @@ TEST_F(HudShowsJourney, TheEdgesPointAtUnitsOutOfSightAndATapBringsTheCamera) {
     EXPECT_TRUE(player.sees(Picture{"ingame_indicator_outcamera_me.png"}));
 }
 
+TEST_F(HudShowsJourney, TheEnemyBarMarksWhereTheStagesEventsWillStrike) {
+    // Far from the castle's health now, so that none of them strikes while we look.
+    const Player player = enter({.diamonds = 100}, [](StageTemplate& stage) {
+        stage.events = {};
+        stage.events[0] = {.type = 1, .value = 0.5f};
+        stage.events[1] = {.type = 1, .value = -1};  // Below 0: no mark where there is a castle.
+        stage.events[2] = {.type = 0, .value = 0.75f};
+        stage.events[3] = {.type = 2, .value = 0.25f};
+    });
+    std::vector<float> places;
+    for (const engine::Node* mark : Target(Picture{"ingame_bar_hp_enemy_critical.png"}).findAll()) {
+        const float width = mark->getParent()->getContentWidth();
+        places.push_back((width - mark->getPositionX()) / width);
+    }
+    std::ranges::sort(places);
+    saveScreenshot("hud-event-marks");
+    EXPECT_TRUE(player.sees(Picture{"ingame_bar_hp_enemy_critical.png"}));
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_FLOAT_EQ(places[0], 0.25f);
+    EXPECT_FLOAT_EQ(places[1], 0.5f);
+}
+
 TEST_F(HudShowsJourney, AChapterBossCountsTheDamageDoneToIt) {
     const Player player = enterBoss(StageType::ChapterBoss);
     settings().setBossAccrueDamage(12'345);

@@ -155,9 +155,11 @@ void TopDisplays::initStageEnemy() {
 void TopDisplays::initEventMarks() {
     const StageTemplate* row = stage().getStageTemplate();
     if (!row) return;
+    // Gravestones and castles alike: the marks stand where the enemy's bar will be when each event strikes.
+    const bool defended = m_scene.getUndeadPortal() != nullptr;
     for (const StageTemplate::Event& event : row->events) {
         if (event.type < 1) continue;
-        if (!stage().hasStageCastle()) {
+        if (!defended) {
             m_enemyBar->addMark(boss() && boss()->getHPMax() > 0 ? event.value : 0);
         } else if (event.value >= 0) {
             m_enemyBar->addMark(event.value);
