@@ -206,6 +206,23 @@ TEST_F(HudJourney, AutoBattleSpendsFixedEnergyAndBothSwitchesAreSaved) {
     EXPECT_TRUE(settings().isSaveFastBattle(GameMode::Single));
 }
 
+TEST_F(HudJourney, AutoBattleSummonsInTheOrderOfTheSingleStagesDeck) {
+    const Player player = enter({.stage = kClearedStage + 1, .things = {kRogue, kArcher}}, [](StageTemplate& stage) {
+        stage.energy_type = StageEnergyType::Fixed;
+        stage.m_energyValue = 300;
+        DeckManager& decks = *DeckManager::sharedDeckManager();
+        decks.ResetDeck(DeckType::AutoSingle);
+        for (const int heroClass : {3, 2}) decks.AddOrderDeck(DeckType::AutoSingle, {.unitClass = heroClass});
+    });
+    const auto has = [](int unit) {
+        return CharacterManager::sharedCharacterManager()->findCharacterByID(unit) != nullptr;
+    };
+    player.tap(Picture{"ingame_b_auto_normal.png"});
+    player.waitUntil(hasArcher, "an archer");
+    EXPECT_FALSE(has(kRogue));  // The archer comes first, though the rogue's place in the row is before it.
+    player.waitUntil([&has] { return has(kRogue); }, "then a rogue");
+}
+
 TEST_F(HudJourney, PauseFreezesTheStepsAndGivingUpLoses) {
     const Player player = enter({.stage = kClearedStage}, {}, true);
     // Chosen on the stages before, but locked on the newest one.
