@@ -1,6 +1,7 @@
 #include <json/value.h>
 
 #include "UnitsTest.h"
+#include "battle/actions/ActionBase.h"
 #include "battle/units/UnitEffects.h"
 #include "data/modes/BigBossManager.h"
 #include "data/player/GameDataManager.h"
@@ -12,6 +13,65 @@ protected:
     CharacterBase* m_hero = post(kWarrior, true, 100);
     CharacterBase* m_foe = post(kSkeleton, false, 900);
 };
+
+/// Lets a test ask for the extra damage of a blow.
+class AddDamageProbe : public ActionBase {
+public:
+    AddDamageProbe() : ActionBase(ActionType::Attack) {}
+    using ActionBase::calculateAddDamage;
+};
+
+// An add-damage buff's kind says whom it spares and its class what its value is a share of: here 10% of 1,000
+// maximum HP, of 400 HP, of the 600 HP lost, or a flat 10.
+TEST_F(UnitDamage, AddDamageSparesWhomItsKindSaysAndTakesItsShare) {
+    loadRows(TemplateType::Buff, R"([
+        {"id": 1, "type": 1, "class": 1, "kind": 1, "value": 10}, {"id": 2, "type": 1, "class": 2, "kind": 2, "value": 10},
+        {"id": 3, "type": 1, "class": 3, "kind": 3, "value": 10}, {"id": 4, "type": 1, "class": 4, "kind": 4, "value": 10},
+        {"id": 5, "type": 1, "class": 1, "kind": 5, "value": 10}, {"id": 6, "type": 1, "class": 2, "kind": 6, "value": 10},
+        {"id": 7, "type": 1, "class": 3, "kind": 7, "value": 10}, {"id": 8, "type": 1, "class": 9, "kind": 0, "value": 10}])");
+    const CharacterBase* boss = post(kBoss, false, 700);
+    enum class Victim { Hero, Foe, Boss, Building };
+    const auto victimOf = [&](Victim victim) -> const CharacterBase* {
+        switch (victim) {
+            case Victim::Hero: return m_hero;
+            case Victim::Foe: return m_foe;
+            case Victim::Boss: return boss;
+            case Victim::Building: return nullptr;
+        }
+        return nullptr;
+    };
+    const struct {
+        int buff;
+        Victim victim;
+        float extra;
+    } cases[] = {
+        {1, Victim::Boss, 0},     {1, Victim::Foe, 100},      {1, Victim::Building, 100},
+        {2, Victim::Building, 0}, {2, Victim::Boss, 40},      {3, Victim::Hero, 0},
+        {3, Victim::Building, 60}, {4, Victim::Boss, 0},      {4, Victim::Building, 0},
+        {4, Victim::Hero, 10},    {5, Victim::Hero, 0},       {5, Victim::Boss, 0},
+        {5, Victim::Building, 100}, {6, Victim::Hero, 0},     {6, Victim::Building, 0},
+        {6, Victim::Boss, 40},    {7, Victim::Building, 0},   {7, Victim::Foe, 60},
+        {8, Victim::Foe, 0},      {0, Victim::Foe, 0},
+    };
+    AddDamageProbe blow;
+    blow.init(m_hero);
+    for (const auto& hit : cases) {
+        SCOPED_TRACE(testing::Message() << "buff " << hit.buff << ", victim " << static_cast<int>(hit.victim));
+        EXPECT_FLOAT_EQ(blow.calculateAddDamage(100, hit.buff, victimOf(hit.victim), hit.victim == Victim::Building,
+                                                1000, 400),
+                        hit.extra);
+    }
+
+    // Without a chance there is no draw; with one, the draw must not pass it.
+    Util::setRandomSeed(4);
+    const int draw = Util::getRandom(100);
+    ASSERT_GT(draw, 0);
+    Util::setRandomSeed(4);
+    EXPECT_EQ(blow.calculateAddDamage(0, 1, m_foe, false, 1000, 400), 0);
+    EXPECT_EQ(blow.calculateAddDamage(draw, 1, m_foe, false, 1000, 400), 100);
+    Util::setRandomSeed(4);
+    EXPECT_EQ(blow.calculateAddDamage(draw - 1, 1, m_foe, false, 1000, 400), 0);
+}
 
 TEST_F(UnitDamage, DefenceComesOffBeforeTheCriticalAndTheFlatDamageAfter) {
     const DamageData hit{100, 3, 2, 1.5f, 7};
