@@ -12,7 +12,13 @@
 #include "ui/SceneBase.h"
 #include "ui/SceneTable.h"
 #include "engine/input/Input.h"
+#include "battle/session/GameManager.h"
 #include "battle/session/MultiGameManager.h"
+#include "battle/towers/TowerBase.h"
+#include "battle/towers/TowerManager.h"
+#include "engine/widgets/ScrollView.h"
+#include "modes/siege/SceneMultiCommandCenter.h"
+#include "ui/SceneManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/items/ItemOptionType.h"
 #include "data/siege/PlayData.h"
@@ -204,6 +210,47 @@ TEST_F(DecksJourney, GoingToTheBackgroundEndsAPressWithoutADragAndADragWithoutAM
     EXPECT_EQ(deckOf(DeckType::DefenceArrowTower), (std::vector{warrior, rogue}));
 }
 
+TEST_F(DecksJourney, ALostTouchStartsNoDragAndLeavesNoScrollingBehind) {
+    Player player = openDefenceDeck();
+    const std::string warrior = idOf(kWarrior);
+    const std::string rogue = idOf(kRogue);
+    for (const std::string& unit : {warrior, rogue}) {
+        player.tap(buttonOf(player, unit, false));
+        player.tap(buttonOf(player, unit, false));
+        player.wait(0.5f);
+    }
+    ASSERT_EQ(deckOf(DeckType::DefenceArrowTower), (std::vector{warrior, rogue}));
+    engine::Scheduler& clock = engine::Scheduler::get();
+    const auto timersLeft = [&] {
+        return clock.isScheduled(decks().GetDragScheduler(), "siege_deck_drag") ||
+               clock.isScheduled(decks().GetDragScrollScheduler(), "siege_deck_scroll");
+    };
+
+    // Pressed, then the touch is lost before the drag was due: nothing may pick the hero up afterwards.
+    const engine::Vec2 from = buttonOf(player, warrior, true);
+    engine::Input::get().touchBegan(from);
+    player.wait(0.05f);
+    engine::Input::get().cancelTouches();
+    EXPECT_FALSE(timersLeft());
+    player.wait(0.5f);
+    EXPECT_FALSE(decks().IsDrag());
+
+    // Dragging beyond the list's right end, then lost: no drop, no marker, no timer still scrolling.
+    engine::Input::get().touchBegan(from);
+    player.wait(0.4f);
+    ASSERT_TRUE(decks().IsDrag());
+    const engine::Size screen = engine::Director::get().getWinSize();
+    engine::Input::get().touchMoved({screen.width - 2, from.y});
+    player.wait(0.05f);
+    ASSERT_TRUE(clock.isScheduled(decks().GetDragScrollScheduler(), "siege_deck_scroll"));
+    engine::Input::get().cancelTouches();
+    EXPECT_FALSE(decks().IsDrag());
+    EXPECT_FALSE(timersLeft());
+    EXPECT_FALSE(player.sees(Picture{"multi_unitsetting_unitplaceline.png"}));
+    player.wait(0.5f);
+    EXPECT_EQ(deckOf(DeckType::DefenceArrowTower), (std::vector{warrior, rogue}));
+}
+
 TEST_F(DecksJourney, AHeroWhoseLineStandsInAnotherDefenceIsRefused) {
     Player player = openDefenceDeck();
     const std::string warrior = idOf(kWarrior);
@@ -337,6 +384,47 @@ TEST_F(DecksJourney, TheOpponentsTowersShowTheirHeroesInOrderAndATappedOneInDeta
     EXPECT_FALSE(player.sees(tooltip));
 }
 
+
+TEST_F(DecksJourney, FromTheBaseATowersDefendersAreEditedAndItsBarsFollowTheSave) {
+    Player player = logIn({.level = 20, .stage = 26, .things = {kWarrior, kRogue}});
+    GameManager::sharedGameManager()->setFirstMultiCommandCenter(false);
+    player.goTo(SceneType::MultiCommandCenter);
+    const auto base = [] { return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneMultiCommandCenter>(); };
+    player.waitUntil([&] { return base() && base()->isDataReady(); }, "the base");
+    player.wait(3);
+    player.skipDialogues();
+    for (engine::Node* child : base()->getChildren()) {
+        if (auto* scroll = dynamic_cast<engine::ScrollView*>(child)) scroll->setContentOffset({-350, 0});
+    }
+    player.wait(0.2f);
+    TowerBase* arrow = nullptr;
+    for (const auto& tower : TowerManager::sharedTowerManager()->getTowers()) {
+        if (tower->row().isMultiArrow()) arrow = tower;
+    }
+    ASSERT_NE(arrow, nullptr);
+    player.tap(sight::middleOf(*arrow));
+    player.waitFor(PopupType::TowerInfo);
+    EXPECT_TRUE(player.sees("0/12"));
+
+    player.tap(TextId{62003});
+    player.waitFor(PopupType::SiegeDeck);
+    EXPECT_EQ(decks().GetOpendDeckType(), DeckType::DefenceArrowTower);
+    const std::string warrior = idOf(kWarrior);
+    player.tap(buttonOf(player, warrior, false));
+    player.tap(buttonOf(player, warrior, false));
+    player.wait(0.5f);
+    player.tap(Picture{"b_menu_header_close_normal.png"});
+    player.waitUntil([&] { return !player.sees(PopupType::SiegeDeck); }, "the deck editor to close");
+    player.settle();
+
+    ASSERT_EQ(server().requests(Command::WarfareSetDefenseUnits).size(), 1U);
+    EXPECT_TRUE(player.sees("1/12")) << "the deck's bar over the tower";
+    const std::vector<engine::Node*> fills = Target(Picture{"infopopup_mana_bar.png"}).findAll();
+    ASSERT_EQ(fills.size(), 1U);
+    EXPECT_GT(fills.front()->getContentSize().width, 0) << "the capacity bar in the stats";
+    server::Account account = server().account();
+    EXPECT_EQ(server::siegeOf(account)["defense"][0]["units"], server::array({warrior}));
+}
 
 TEST_F(DecksJourney, ThePreviewClosesAtTheNextTouchAndStaysClosedWhateverTheScreensSay) {
     Player player = openTower(20);
