@@ -25,6 +25,7 @@ constexpr TextId kRankUp{63247};
 constexpr TextId kRankDown{63248};
 constexpr float kFade = 0.7f;
 constexpr float kPause = 0.5f;
+constexpr float kFlash = 5 * 0.05f;  // The light mask's five frames.
 constexpr int kLayerZ = 20;
 constexpr int kParticleZ = 21;
 
@@ -183,7 +184,7 @@ void PopupTierGradeEffectWindow::playEffectTierGrade(const WarfareTemplate& prev
     const auto end = act::call([this] { onFadeOut_Grade(); });
     // Built when it is due, from what the popup keeps: the steps run long after this call has returned.
     const auto gradeUpTail = [this] {
-        return std::vector<Action>{act::call([this] { onFadeIn_Grade(); }), act::delay(kPause),
+        return std::vector<Action>{act::call([this] { onFadeIn_Grade(); }), act::delay(kFlash + kPause),
                                    lightMark(m_current->class_), act::delay(kFade), fadeLayer(false), act::delay(kFade),
                                    act::call([this] { onFadeOut_Grade(); })};
     };
@@ -201,7 +202,7 @@ void PopupTierGradeEffectWindow::playEffectTierGrade(const WarfareTemplate& prev
                 {fadeLayer(true), wait(kFade + kPause), dropMark(previous.class_), fadeLayer(false), wait(kFade),
                  act::call([this] {
                      updateTierGrade(&PopupTierGradeEffectWindow::updateEffectTierDown,
-                                     {act::delay(kPause), tierFlash(*m_current), act::delay(0.25f + 0.3f),
+                                     {act::delay(kPause), tierFlash(*m_current), act::delay(kFlash + 0.3f),
                                       fadeLayer(false), act::delay(kFade), act::call([this] { onFadeOut_Grade(); })});
                  })}));
             return;
@@ -215,7 +216,7 @@ void PopupTierGradeEffectWindow::playEffectTierGrade(const WarfareTemplate& prev
             return;
         case TierGradeState::GradeDown:
             playEffectGradeDown();
-            runAction(act::sequence({fadeLayer(true), wait(kFade), tierFlash(current), wait(kPause),
+            runAction(act::sequence({fadeLayer(true), wait(kFade), tierFlash(current), wait(kFlash + kPause),
                                      dropMark(previous.class_), fadeLayer(false), wait(kFade), end}));
             return;
         case TierGradeState::None: return;
