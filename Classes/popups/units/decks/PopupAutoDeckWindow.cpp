@@ -8,7 +8,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "foundation/Util.h"
-#include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/CharacterTemplate.h"
@@ -20,6 +19,7 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
+#include "ui/kit/Marks.h"
 
 using namespace engine;
 
@@ -33,7 +33,6 @@ constexpr TextId kTitle{720000036};
 constexpr TextId kHint{720000037};
 constexpr TextId kAppliedToAll{720000082};
 constexpr int kTabNameBase = 710000501;  // Plus the tab.
-constexpr TextId kLevelPrefix{8632};
 
 constexpr float kStep = 62;
 constexpr float kSlack = 20;
@@ -195,29 +194,15 @@ void PopupAutoDeckWindow::__FillSlot(Sprite* slot, const std::string& uniqueId) 
     slot->setName(uniqueId);
     slot->setImage(fmt::format("ui_nonpack/b_unit_bg_tier{:02d}.png", row->tier));
     const Vec2 centre = slot->getContentCenter();
-    const Color3 tierColor = TeamUIManager::getTierColor(row->tier);
     kit::image(slot, UtilString::getUnitIconFilename(row->resource_name), {.at = centre, .z = 1})->setTag(kIconTag);
 
     auto* stars = kit::group(slot, {slot->getContentWidth() / 2, 50}, 2);
     stars->setTag(kStarsTag);
-    if (unit->m_transcendenceLevel > 0) {
-        kit::image(stars, UtilGame::getTranscendenceStarIconSpriteName(unit->m_transcendenceLevel), Vec2{});
-    } else {
-        const std::string star = fmt::format("ui_nonpack/common_icon_tier{:02d}.png", row->tier);
-        for (int point = 0; point < row->tier; ++point) {
-            kit::image(stars, star, {7.0f * (static_cast<float>(point) - static_cast<float>(row->tier - 1) / 2), 0});
-        }
-    }
-    auto* plate = kit::image(slot, "ui_nonpack/b_unit_lvl_bg.png", {.at = {slot->getContentWidth() / 2, 3}, .z = 3});
+    kit::unitStars(stars, row->tier, unit->m_transcendenceLevel, {});
+    Sprite* plate = kit::levelPlate(slot, row->tier, unit->m_level, {.at = {slot->getContentWidth() / 2, 3}, .z = 3});
     plate->setTag(kPlateTag);
-    plate->setColor(tierColor);
-    const Vec2 middle = plate->getContentCenter();
-    kit::label(plate, fmt::format("{}.", kit::Text(kLevelPrefix).value),
-               {.at = middle - Vec2{8, 0}, .size = 5, .color = tierColor, .anchor = anchor::kLeft})
-        ->setTag(kPrefixTag);
-    kit::label(plate, UtilString::getNumberString(unit->m_level),
-               {.at = middle + Vec2{8, 0}, .size = 7, .color = tierColor, .anchor = anchor::kRight})
-        ->setTag(kLevelTag);
+    plate->getChildByTag(kit::kLevelCaptionTag)->setTag(kPrefixTag);
+    plate->getChildByTag(kit::kLevelNumberTag)->setTag(kLevelTag);
 }
 
 void PopupAutoDeckWindow::__RefreshContents() {

@@ -12,7 +12,6 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
-#include "foundation/UtilGame.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
@@ -21,6 +20,7 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
+#include "ui/kit/Marks.h"
 #include "ui/kit/Prompts.h"
 
 using namespace engine;
@@ -30,7 +30,6 @@ namespace {
 const PopupRow<PopupOpponentDeckWindow> kRow{PopupType::OpponentDeck};
 
 constexpr TextId kTitle{62114};
-constexpr TextId kLevelPrefix{8632};
 constexpr float kRowHeight = 104;
 constexpr int kFrameTag = 1500;
 constexpr int kFirstRowTag = 1000;
@@ -154,7 +153,6 @@ kit::Button* PopupOpponentDeckWindow::__MakeUnitButton(const ItemDataUnit& unit)
 
     const Vec2 centre = button->getContentCenter();
     const float width = button->getContentWidth();
-    const Color3 tierColor = TeamUIManager::getTierColor(tier);
     kit::image(button, fmt::format("ui_nonpack/{}.png", row->resource_name), {.at = centre, .z = 1});
     auto* frame = kit::image(button, "ui_nonpack/b_unit_tap.png", {.at = centre, .z = 6});
     frame->setTag(kFrameTag);
@@ -163,22 +161,8 @@ kit::Button* PopupOpponentDeckWindow::__MakeUnitButton(const ItemDataUnit& unit)
         kit::label(button, fmt::format("+{}", unit.m_strengthenLevel),
                    {.at = centre + Vec2{0, 14}, .size = 8, .outline = true, .z = 4});
     }
-    auto* plate = kit::image(button, "ui_nonpack/b_unit_lvl_bg.png", {.at = {width / 2, 3}, .z = 3});
-    plate->setColor(tierColor);
-    const Vec2 middle = plate->getContentCenter();
-    kit::label(plate, fmt::format("{}.", kit::Text(kLevelPrefix).value),
-               {.at = middle - Vec2{8, 0}, .size = 5, .color = tierColor, .anchor = anchor::kLeft});
-    kit::label(plate, fmt::format("{}", unit.m_level),
-               {.at = middle + Vec2{8, 0}, .size = 7, .color = tierColor, .anchor = anchor::kRight});
-    auto* stars = kit::group(button, {width / 2, 50}, 2);
-    if (unit.m_transcendenceLevel > 0) {
-        kit::image(stars, UtilGame::getTranscendenceStarIconSpriteName(unit.m_transcendenceLevel), Vec2{});
-    } else {
-        const std::string star = fmt::format("ui_nonpack/common_icon_tier{:02d}.png", tier);
-        for (int point = 0; point < tier; ++point) {
-            kit::image(stars, star, {7.0f * (static_cast<float>(point) - static_cast<float>(tier - 1) / 2), 0});
-        }
-    }
+    kit::levelPlate(button, tier, unit.m_level, {.at = {width / 2, 3}, .z = 3});
+    kit::unitStars(kit::group(button, {width / 2, 50}, 2), tier, unit.m_transcendenceLevel, {});
     kit::image(button, fmt::format("ui_nonpack/unit_energy{}.png", tables().getRequireEnergyClass(row->class_)),
                {.at = {30, 10.5f}, .z = 5});
     return button;

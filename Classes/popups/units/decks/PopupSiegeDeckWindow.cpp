@@ -14,7 +14,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
-#include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
@@ -30,6 +29,7 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
+#include "ui/kit/Marks.h"
 #include "ui/kit/Prompts.h"
 
 using namespace engine;
@@ -101,14 +101,7 @@ std::string tierImage(int tier) {
 /// One tier star a tier point, or the single mark of a transcended unit.
 Node* makeStars(const ItemDataUnit& unit, int tier) {
     auto* row = make<Node>();
-    if (unit.m_transcendenceLevel > 0) {
-        kit::image(row, UtilGame::getTranscendenceStarIconSpriteName(unit.m_transcendenceLevel), Vec2{});
-        return row;
-    }
-    const std::string star = fmt::format("ui_nonpack/common_icon_tier{:02d}.png", tier);
-    for (int point = 0; point < tier; ++point) {
-        kit::image(row, star, {7.0f * (static_cast<float>(point) - static_cast<float>(tier - 1) / 2), 0});
-    }
+    kit::unitStars(row, tier, unit.m_transcendenceLevel, {});
     return row;
 }
 
@@ -481,7 +474,6 @@ void PopupSiegeDeckWindow::__UpdateUnitButton(kit::Button* button, const std::st
     button->setPressedImage(pressed);
     const Vec2 centre = normal->getContentCenter();
     const float width = normal->getContentWidth();
-    const Color3 tierColor = TeamUIManager::getTierColor(row->tier);
 
     auto* icon = kit::image(button, UtilString::getUnitIconFilename(row->resource_name), {.at = centre, .z = 1});
     icon->setTag(kIconTag);
@@ -494,16 +486,10 @@ void PopupSiegeDeckWindow::__UpdateUnitButton(kit::Button* button, const std::st
                                {.at = centre + Vec2{0, 14}, .size = 8, .outline = true, .z = 4});
     enchant->setTag(kEnchantTag);
     enchant->setVisible(unit->m_strengthenLevel > 0);
-    auto* plate = kit::image(button, "ui_nonpack/b_unit_lvl_bg.png", {.at = {width / 2, 3}, .z = 3});
+    Sprite* plate = kit::levelPlate(button, row->tier, unit->m_level, {.at = {width / 2, 3}, .z = 3});
     plate->setTag(kPlateTag);
-    plate->setColor(tierColor);
-    const Vec2 plateCentre = plate->getContentCenter();
-    kit::label(plate, fmt::format("{}.", kit::Text(kLevelPrefix).value),
-               {.at = plateCentre - Vec2{8, 0}, .size = 5, .color = tierColor, .anchor = anchor::kLeft})
-        ->setTag(kPrefixTag);
-    kit::label(plate, UtilString::getNumberString(unit->m_level),
-               {.at = plateCentre + Vec2{8, 0}, .size = 7, .color = tierColor, .anchor = anchor::kRight})
-        ->setTag(kLevelTag);
+    plate->getChildByTag(kit::kLevelCaptionTag)->setTag(kPrefixTag);
+    plate->getChildByTag(kit::kLevelNumberTag)->setTag(kLevelTag);
     kit::image(button, fmt::format("ui_nonpack/unit_energy{}.png", energyOf(row->class_)), {.at = {30, 10.5f}, .z = 6})
         ->setTag(kEnergyTag);
     const bool inDeck = button->getParent() == m_deckView->getContainer();
