@@ -13,6 +13,10 @@
 #include "ui/SceneTable.h"
 #include "engine/input/Input.h"
 #include "battle/session/GameManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/stage/StageManager.h"
+#include "net/NetworkManager.h"
+#include "templates/StageTemplate.h"
 #include "battle/session/MultiGameManager.h"
 #include "battle/towers/TowerBase.h"
 #include "battle/towers/TowerManager.h"
@@ -352,6 +356,39 @@ TEST_F(DecksJourney, TheSummonOrderIsRearrangedByDraggingEvenWhileTheClockStands
     decks().SetDefaultOrder(stages);
     decks().LoadDeckData();
     EXPECT_EQ(classesOf(stages), expected) << "kept in the file";
+}
+
+TEST_F(DecksJourney, InAPausedBattleTheOrderIsDraggedAndApplyingToAllIsToldInABox) {
+    Player player = logIn({.stage = 6, .diamonds = 100, .things = {kRogue, kArcher}});
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    StageManager::getInstance()->initStage(TemplateManager::sharedTemplateManager()->findStageTemplateByStage(5));
+    NetworkManager::sharedNetworkManager()->requestSinglePlayStart(5, false);
+    player.waitFor(SceneType::Game);
+    player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
+    player.wait(1.5f);
+    player.tap(Picture{"b_pause_normal.png"});
+    player.tap(Picture{"pause_btn_autosetting_normal.png"});
+    player.waitFor(PopupType::AutoDeck);
+    const DeckType stages{5};
+    const std::vector<int> before = classesOf(stages);
+    ASSERT_GE(before.size(), 3U);
+
+    const engine::Size screen = engine::Director::get().getWinSize();
+    const auto atList = [&](float x) { return engine::Vec2{screen.width / 2 - 234 + x, screen.height / 2 - 55 + 50}; };
+    player.drag(atList(47), atList(62 * 3 + 10), 0.4f);
+    player.wait(0.1f);
+    std::vector<int> expected = before;
+    std::rotate(expected.begin(), expected.begin() + 1, expected.begin() + 3);
+    EXPECT_EQ(classesOf(stages), expected);
+
+    player.tap(TextId{720000035});
+    player.waitFor(PopupType::Message);
+    EXPECT_TRUE(player.sees(TextId{720000082}));
+    EXPECT_EQ(classesOf(DeckType{8}), expected) << "copied to the other orders";
+    player.tap(TextId{610});
+    player.tap(Picture{"b_menu_header_close_normal.png"});
+    player.waitUntil([&] { return !player.sees(PopupType::AutoDeck); }, "the order editor to close");
+    EXPECT_TRUE(player.sees(Picture{"pause_btn_autosetting_normal.png"})) << "back on the pause panel";
 }
 
 TEST_F(DecksJourney, TheOpponentsTowersShowTheirHeroesInOrderAndATappedOneInDetail) {
