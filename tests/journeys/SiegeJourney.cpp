@@ -219,6 +219,21 @@ TEST_F(SiegeJourney, AMatchShowsTheOpponentInStandbyAfterASecondAndTheBackKeyAsk
     EXPECT_FALSE(siege().isStandby());
 }
 
+TEST_F(SiegeJourney, InStandbyTheOpponentsDefencesOpenFromItsButtonAndFromItsTowers) {
+    Player player = findOpponent();
+    player.tap(Picture{"multi_b_multidefense_normal.png"});
+    player.waitFor(PopupType::OpponentDeck);
+    EXPECT_TRUE(player.reads(siege().getEnemyName()));
+    player.tap(Picture{"b_menu_header_close_normal.png"});
+    player.waitUntil([&] { return !player.sees(PopupType::OpponentDeck); }, "the opponent's defences to close");
+
+    scrollOf(*base()).setContentOffset({-350, 0});
+    player.wait(0.2f);
+    player.tap(onScreen(*towerWhere(&TowerKind::isMultiArrow)));
+    player.waitFor(PopupType::OpponentDeck);
+    EXPECT_FALSE(player.sees(PopupType::TowerInfo)) << "an opponent's tower is not upgraded from here";
+}
+
 TEST_F(SiegeJourney, TheAttackDeckStartsTheSiegeAndItsResultMovesThePoints) {
     Player player = findOpponent();
     player.tap(kAttackCaption);
