@@ -253,6 +253,20 @@ TEST_F(DecksJourney, ALostTouchStartsNoDragAndLeavesNoScrollingBehind) {
     EXPECT_FALSE(player.sees(Picture{"multi_unitsetting_unitplaceline.png"}));
     player.wait(0.5f);
     EXPECT_EQ(deckOf(DeckType::DefenceArrowTower), (std::vector{warrior, rogue}));
+
+    // Removed by a second tap, the warrior makes room and the rogue slides left with its level plate.
+    player.tap(from);
+    engine::Input::get().touchBegan(from);
+    engine::Input::get().touchEnded(from);
+    int plates = 0;
+    for (engine::Node* plate : Target(Picture{"b_unit_lvl_bg.png"}).findAll()) {
+        bool shown = true;
+        for (engine::Node* up = plate; up; up = up->getParent()) shown = shown && up->isVisible();
+        if (shown && sight::middleOf(*plate).y > 200) ++plates;
+    }
+    EXPECT_EQ(plates, 1);
+    player.wait(0.5f);
+    EXPECT_EQ(deckOf(DeckType::DefenceArrowTower), std::vector{rogue});
 }
 
 TEST_F(DecksJourney, AHeroWhoseLineStandsInAnotherDefenceIsRefused) {

@@ -472,42 +472,60 @@ void PopupSiegeDeckWindow::__UpdateUnitButton(kit::Button* button, const std::st
     auto* pressed = kit::sprite(back);
     button->setNormalImage(normal);
     button->setPressedImage(pressed);
-    const Vec2 centre = normal->getContentCenter();
-    const float width = normal->getContentWidth();
-
-    auto* icon = kit::image(button, UtilString::getUnitIconFilename(row->resource_name), {.at = centre, .z = 1});
-    icon->setTag(kIconTag);
-    button->addChild(makeStars(*unit, row->tier), 2, kStarsTag)->setPosition(width / 2, 50);
-    kit::label(button, kUnavailable, {.at = {27, 27}, .size = 9, .color = palette::kRed, .z = 8})->setTag(kRefusedTag);
-    Node* fresh = button->addChild(TeamUIManager::MakeNewBadge(), 5, kNewTag);
-    fresh->setPosition(centre);
-    fresh->setVisible(NewObjectManager::sharedInstance()->IsNewUnit(uniqueId));
-    auto* enchant = kit::label(button, fmt::format("+{}", unit->m_strengthenLevel),
-                               {.at = centre + Vec2{0, 14}, .size = 8, .outline = true, .z = 4});
-    enchant->setTag(kEnchantTag);
-    enchant->setVisible(unit->m_strengthenLevel > 0);
-    Sprite* plate = kit::levelPlate(button, row->tier, unit->m_level, {.at = {width / 2, 3}, .z = 3});
-    plate->setTag(kPlateTag);
-    plate->getChildByTag(kit::kLevelCaptionTag)->setTag(kPrefixTag);
-    plate->getChildByTag(kit::kLevelNumberTag)->setTag(kLevelTag);
-    kit::image(button, fmt::format("ui_nonpack/unit_energy{}.png", energyOf(row->class_)), {.at = {30, 10.5f}, .z = 6})
-        ->setTag(kEnergyTag);
-    const bool inDeck = button->getParent() == m_deckView->getContainer();
-    auto* mark = kit::image(button, inDeck ? "ui_nonpack/multi_unitsetting_clear_normal.png"
-                                           : "ui_nonpack/multi_unitsetting_add_normal.png",
-                            {.at = centre, .z = 9});
-    mark->setTag(kMarkTag);
-    mark->setVisible(false);
-    auto* frame = kit::image(button, "ui_nonpack/b_unit_tap.png", {.at = centre, .z = 7});
-    frame->setTag(kFrameTag);
-    frame->setVisible(false);
+    __DressUnitFace(button, *unit, *row, button->getParent() == m_deckView->getContainer());
 
     const bool full = state == kStateAddable;
     const Color3 tint = full ? palette::kWhite : kTint;
     normal->setColor(tint);
     pressed->setColor(full ? palette::kPressed : kTint);
-    icon->setColor(tint);
+    button->getChildByTag(kIconTag)->setColor(tint);
     button->getChildByTag(kRefusedTag)->setVisible(!full);
+}
+
+void PopupSiegeDeckWindow::__DressUnitFace(Node* face, const ItemDataUnit& unit, const CharacterTemplate& row, bool inDeck) {
+    const float width = face->getContentWidth();
+    const Vec2 centre = face->getContentCenter();
+    const std::string& uniqueId = unit.m_uniqueId;
+    auto* icon = kit::image(face, UtilString::getUnitIconFilename(row.resource_name), {.at = centre, .z = 1});
+    icon->setTag(kIconTag);
+    face->addChild(makeStars(unit, row.tier), 2, kStarsTag)->setPosition(width / 2, 50);
+    kit::label(face, kUnavailable, {.at = {27, 27}, .size = 9, .color = palette::kRed, .z = 8})->setTag(kRefusedTag);
+    Node* fresh = face->addChild(TeamUIManager::MakeNewBadge(), 5, kNewTag);
+    fresh->setPosition(centre);
+    fresh->setVisible(NewObjectManager::sharedInstance()->IsNewUnit(uniqueId));
+    auto* enchant = kit::label(face, fmt::format("+{}", unit.m_strengthenLevel),
+                               {.at = centre + Vec2{0, 14}, .size = 8, .outline = true, .z = 4});
+    enchant->setTag(kEnchantTag);
+    enchant->setVisible(unit.m_strengthenLevel > 0);
+    Sprite* plate = kit::levelPlate(face, row.tier, unit.m_level, {.at = {width / 2, 3}, .z = 3});
+    plate->setTag(kPlateTag);
+    plate->getChildByTag(kit::kLevelCaptionTag)->setTag(kPrefixTag);
+    plate->getChildByTag(kit::kLevelNumberTag)->setTag(kLevelTag);
+    kit::image(face, fmt::format("ui_nonpack/unit_energy{}.png", energyOf(row.class_)), {.at = {30, 10.5f}, .z = 6})
+        ->setTag(kEnergyTag);
+    auto* mark = kit::image(face, inDeck ? "ui_nonpack/multi_unitsetting_clear_normal.png"
+                                           : "ui_nonpack/multi_unitsetting_add_normal.png",
+                            {.at = centre, .z = 9});
+    mark->setTag(kMarkTag);
+    mark->setVisible(false);
+    auto* frame = kit::image(face, "ui_nonpack/b_unit_tap.png", {.at = centre, .z = 7});
+    frame->setTag(kFrameTag);
+    frame->setVisible(false);
+}
+
+void PopupSiegeDeckWindow::__DressGhost(Node* ghost, const kit::Button& button) {
+    ghost->removeAllChildren();
+    const ItemDataUnitPtr unit = unitOf(button.getName());
+    const CharacterTemplate* row = rowOf(unit.get());
+    if (!row) return;
+    Sprite* face = kit::sprite(tierImage(row->tier));
+    ghost->addChild(face);
+    __DressUnitFace(face, *unit, *row, true);
+    // The ghost shows what its button showed at that moment, and no selection frame.
+    for (const int tag : {kRefusedTag, kNewTag, kEnchantTag, kMarkTag}) {
+        const Node* shown = button.getChildByTag(tag);
+        face->getChildByTag(tag)->setVisible(shown && shown->isVisible());
+    }
 }
 
 // What is shown

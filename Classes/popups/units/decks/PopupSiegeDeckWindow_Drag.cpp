@@ -260,11 +260,10 @@ void PopupSiegeDeckWindow::__StartSlide(int first, int count, float direction, b
         if (slot < 0 || slot >= kMaxDeckButtons || !m_deckButtons[slot] || !m_deckButtons[slot]->isVisible()) break;
         kit::Button* button = m_deckButtons[slot];
         Node* ghost = m_ghosts[k];
-        ghost->removeAllChildren();
         ghost->stopAllActions();
         ghost->setPosition(button->getPosition());
         // The ghost wears what the button showed, and the button steps aside while it slides.
-        if (Node* face = __MakeUnitMenuitem(button->getName(), true, true)) ghost->addChild(face);
+        __DressGhost(ghost, *button);
         ghost->setVisible(!(hideFirst && k == 0));
         button->setVisible(false);
         lastHome = ghost->getPosition();
