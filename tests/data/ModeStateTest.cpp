@@ -104,6 +104,47 @@ TEST_F(ModeState, TheTreesWindowFollowsTheHourInUtcPlusNine) {
     }
 }
 
+TEST_F(ModeState, TheTreesBlessingRipensOnceTheThreeFruitsArePickedAndIsLostWithAMissedOne) {
+    loadRows(TemplateType::Tower, R"([{"id": 1, "type": 11, "class": 6, "kind": 0},
+        {"id": 2, "type": 11, "class": 6, "kind": 1, "tier": 1, "reward_start_time": 6, "reward_last_time": 12},
+        {"id": 3, "type": 11, "class": 6, "kind": 2, "tier": 1, "reward_start_time": 12, "reward_last_time": 18},
+        {"id": 4, "type": 11, "class": 6, "kind": 3, "tier": 1, "reward_start_time": 18, "reward_last_time": 24}])");
+    auto* rewards = IntegratedRewardDataManager::sharedIntegratedRewardDataManager();
+    rewards->init();
+    rewards->setIntegratedRewardOpenInfo(IntegratedRewardType::IdunTree, true);
+    using State = IdunTreeState;
+    struct Case {
+        double hour;
+        std::vector<int> picked;
+        State midday;
+        State blessing;
+        bool waiting;
+    };
+    for (const Case& given : std::vector<Case>{
+             {7, {}, State::NotYet, State::NotYet, true},
+             {13, {}, State::Available, State::Missed, true},
+             {13, {1}, State::Available, State::NotYet, true},
+             {19, {1, 2}, State::Received, State::NotYet, true},
+             {19, {1, 2, 3}, State::Received, State::Available, true},
+             {19, {1, 2, 3, 0}, State::Received, State::Received, false},
+             {19, {1, 3}, State::Missed, State::Missed, false},
+         }) {
+        player().setServerCurTime(kNow + given.hour * kHour);
+        Json::Value picked(Json::arrayValue);
+        for (const int kind : given.picked) {
+            Json::Value fruit;
+            fruit["kind"] = kind;
+            fruit["randitem_id"] = 7;
+            picked.append(fruit);
+        }
+        rewards->setIdunTreeRewardState(picked);
+        const auto trace = fmt::format("{} o'clock, {} picked", given.hour, given.picked.size());
+        EXPECT_EQ(rewards->getIdunTreeRewardState(2)->m_state, given.midday) << trace;
+        EXPECT_EQ(rewards->getIdunTreeRewardState(0)->m_state, given.blessing) << trace;
+        EXPECT_EQ(rewards->IsIntergatedReward(IntegratedRewardType::IdunTree), given.waiting) << trace;
+    }
+}
+
 TEST_F(ModeState, ASiegeLogIsSeenFromThePlayersSide) {
     NetworkManager::sharedNetworkManager()->saveUUID("me");
     auto* siege = MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
