@@ -1,4 +1,8 @@
+#include "battle/session/GameManager.h"
 #include "data/marks/NewObjectManager.h"
+#include "data/modes/DayBossDataManager.h"
+#include "modes/bosses/SceneDayboss.h"
+#include "ui/SceneManager.h"
 #include "data/modes/WorldBossManager.h"
 #include "data/player/GameDataManager.h"
 #include "modes/bosses/PopupBossModeLinkWindow.h"
@@ -20,6 +24,18 @@ const Picture kBossButton{"b_menu_boss_normal.png"};
 const Picture kChapterTile{"bossselect_findboss_bg.png"};
 const Picture kWorldTile{"bossselect_worldboss_bg.png"};
 
+constexpr TextId kLockedDayBoss{85007};
+constexpr TextId kStart{8904};
+constexpr TextId kBeaten{8917};
+constexpr TextId kRespawnsIn{85005};
+constexpr TextId kRespawnNow{85004};
+constexpr TextId kRewardGuide{85008};
+const Picture kExit{"result_b_exit_normal.png"};
+/// Wednesday's third boss, which opens after stage 45.
+const Picture kLockedSlot{"ui_nonpack/boss_big_fire_plant.png"};
+constexpr int kWednesday = 4;
+constexpr int kFirstRespawn = 50;
+
 using Tile = PopupBossModeLinkWindow::Tile;
 
 class BossesJourney : public Journey {
@@ -30,6 +46,27 @@ protected:
 
     static int tileState(Tile tile) {
         return static_cast<int>(NewObjectManager::sharedInstance()->GetContentsButtonStatus(3, static_cast<int>(tile)));
+    }
+
+    static DayBossDataManager& dayBosses() { return *DayBossDataManager::getInstance(); }
+    static SceneDayboss* dayScene() { return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneDayboss>(); }
+
+    /// Through the hub's day tile, with today's bosses beaten or not as `more` leaves them.
+    Player enterDayBosses(const std::function<void(server::World&, server::Account&)>& more = {}) {
+        const Player player = logIn({.stage = 40, .diamonds = 500, .more = [=](server::World& world, server::Account& account) {
+                                         account.resources[server::Resource::BattlePoint] = 30;
+                                         if (more) more(world, account);
+                                     },
+                                     .scene = SceneType::WorldMap});
+        player.passAnnouncements();
+        player.tap(kBossButton);
+        player.waitFor(PopupType::BossModeLink);
+        player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; },
+                         "the tiles");
+        player.tap(kDayTile);
+        player.waitFor(SceneType::Dayboss);
+        player.passAnnouncements();
+        return player;
     }
 
     /// The hub of a player who has passed every boss mode's opening stage.
@@ -110,6 +147,80 @@ TEST_F(BossesJourney, TheWorldTileIsClosedWhileTheSeasonIsTallied) {
     EXPECT_TRUE(player.sees(kWorldBossTallying));
     player.tap(kOk);
     EXPECT_EQ(player.scene(), SceneType::WorldMap);
+}
+
+TEST_F(BossesJourney, TheDayTileLeadsToTodaysBossesWhereALockedOneSaysWhenItOpens) {
+    const Player player = enterDayBosses();
+    EXPECT_EQ(server().requests(Command::DayBossList).size(), 1U);
+    ASSERT_EQ(dayBosses().getDay(), kWednesday);
+    EXPECT_EQ(dayBosses().getDayBossDataCount(), 3);
+    EXPECT_TRUE(player.sees(kStart));
+    saveScreenshot("bosses-day");
+
+    player.tap(kLockedSlot);
+    EXPECT_TRUE(player.sees(kLockedDayBoss));
+    player.tap(kOk);
+    EXPECT_EQ(dayBosses().getSelectedBoss(), 0);
+
+    player.tap(kRewardGuide);
+    player.waitFor(PopupType::DayBossRewardInfo);
+    saveScreenshot("bosses-day-rewards");
+    player.pressBack();
+
+    player.pressBack();
+    player.waitFor(SceneType::WorldMap);
+    player.waitFor(PopupType::BossModeLink);
+}
+
+TEST_F(BossesJourney, ABeatenDayBossCountsDownAndComesBackForDiamonds) {
+    const Player player = enterDayBosses();
+    player.tap(kStart);
+    player.waitFor(SceneType::Game, 60);
+    EXPECT_EQ(server().requests(Command::DayBossStart).size(), 1U);
+    EXPECT_EQ(server().amount(server::Resource::BattlePoint), 30 - 5);
+    player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
+    GameManager::sharedGameManager()->gameOver(true);
+    player.waitUntil([&] { return player.skipDialogues(), player.sees(kExit); }, "the result", 60);
+    EXPECT_EQ(server().requests(Command::DayBossResult).size(), 1U);
+    player.tap(kExit);
+    player.waitFor(SceneType::Dayboss);
+    player.passAnnouncements();
+
+    ASSERT_EQ(dayBosses().getSelectedBossData()->getState(), DayBossState::Dead);
+    EXPECT_TRUE(player.sees(kBeaten));
+    EXPECT_TRUE(player.sees(kRespawnsIn));
+    EXPECT_FALSE(player.sees(kStart));
+    saveScreenshot("bosses-day-beaten");
+
+    player.tap(kRespawnNow);
+    player.waitFor(kStart);
+    EXPECT_EQ(server().requests(Command::DayBossRespawn).size(), 1U);
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 500 - kFirstRespawn);
+    EXPECT_EQ(dayBosses().getSelectedBossData()->getState(), DayBossState::Available);
+    EXPECT_EQ(dayBosses().getSelectedBossData()->getRespawnCount(), 1);
+}
+
+TEST_F(BossesJourney, EveryDayBossWhoseRestEndsOnScreenStandsAgainAtFullHp) {
+    const Player player = enterDayBosses([](server::World& world, server::Account& account) {
+        Json::Value& today = account.sections["day_bosses"];
+        today["day"] = server::startOfDay(world.now());
+        for (const char* boss : {"291000041", "291000042"}) {
+            today["bosses"][boss] = server::object({{"damage", 1000000}, {"respawn_time", world.now() + 40000}});
+        }
+    });
+    ASSERT_EQ(dayBosses().getDayBossData(1)->getState(), DayBossState::Dead);
+    EXPECT_EQ(dayBosses().getDayBossData(1)->getCurrentHp(), 0);
+    EXPECT_EQ(player.count(kBeaten), 2);
+
+    player.waitUntil([] { return dayBosses().getDayBossData(1)->getRespawnTime() == 0; }, "the return", 60);
+    for (int slot : {0, 1}) {
+        const DayBossData* boss = dayBosses().getDayBossData(slot);
+        EXPECT_EQ(boss->getState(), DayBossState::Available) << slot;
+        EXPECT_EQ(boss->getCurrentHp(), boss->getMaxHp()) << slot;
+    }
+    EXPECT_EQ(player.count(kBeaten), 0);
+    EXPECT_TRUE(player.sees(kStart));
+    EXPECT_EQ(server().requests(Command::DayBossList).size(), 1U);
 }
 
 TEST_F(BossesJourney, TheWorldTileTellsRankAsAShareAndTheDayTileNamesTheDay) {
