@@ -104,6 +104,14 @@ int Background::getMapType() const {
     return m_mapTemplate ? m_mapTemplate->type : 0;
 }
 
+std::string Background::getBGSkelFileName(int number) const {
+    return fmt::format("rig/{}_{:02}.skel", m_mapTemplate->map_name, number);
+}
+
+std::string Background::getBGParticleFileName(const std::string& name) {
+    return "particle/" + name + ".plist";
+}
+
 std::string Background::getSheetFileName() const {
     if (m_mapTemplate->isArena() || ArenaManager::sharedInstance()->isArenaMode()) return "bg/arena.plist";
     return m_mapTemplate->isWorldBoss() ? "bg/worldboss.plist" : fmt::format("bg/{}.plist", m_mapTemplate->map_name);
@@ -159,7 +167,7 @@ Sprite* Background::lay(Layer* layer, std::string_view name, const Piece& piece)
 RigAniNode* Background::addAnimated(Layer* layer, const std::string& skeleton, const std::string& sheet,
                                     std::string_view animation, Vec2 at, int z) {
     if (!layer) return nullptr;
-    auto* data = SkeletonDataResourceManager::sharedInstance()->createSkeletonData("rig/" + skeleton + ".skel", sheet);
+    auto* data = SkeletonDataResourceManager::sharedInstance()->createSkeletonData(skeleton, sheet);
     RigAniNode* node = layer->addChild(RigAniNode::create(data, animation, true), z);
     if (!node) return nullptr;
     node->setPosition(at);
@@ -170,7 +178,7 @@ RigAniNode* Background::addAnimated(Layer* layer, const std::string& skeleton, c
 
 void Background::addParticles(Layer* layer, const std::string& name, Vec2 at, int z) {
     ParticleSystem* particles =
-        layer ? layer->addChild(ParticleSystem::create("particle/" + name + ".plist"), z) : nullptr;
+        layer ? layer->addChild(ParticleSystem::create(getBGParticleFileName(name)), z) : nullptr;
     if (!particles) return;
     particles->setPosition(at);
     particles->setPositionType(ParticleSystem::PositionType::Relative);

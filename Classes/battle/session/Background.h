@@ -44,6 +44,9 @@ private:
     void clearRigBG();
     void clearSky();
     std::string getSheetFileName() const;
+    /// The realm's scenery comes numbered, front first.
+    std::string getBGSkelFileName(int number) const;
+    static std::string getBGParticleFileName(const std::string& name);
     engine::Layer* getBGParticleLayer(int index) const;
     void placeLayers(float offsetX);
     void updateFog(float dt);
@@ -58,7 +61,7 @@ private:
     void layFront(std::string_view name, float start, float step);
     void layCeiling(std::string_view name, engine::Vec2 first, float step);
     void layFog(engine::Layer* layer, std::string_view name, engine::Vec2 at, float scale);
-    RigAniNode* addAnimated(engine::Layer* layer, const std::string& skeleton, const std::string& sheet,
+    RigAniNode* addAnimated(engine::Layer* layer, const std::string& skeletonFile, const std::string& sheet,
                             std::string_view animation, engine::Vec2 at, int z);
     void addProp(engine::Layer* layer, const std::string& name, engine::Vec2 at, int z, float scale = 1,
                  float lead = 0);

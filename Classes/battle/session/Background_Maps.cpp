@@ -111,7 +111,7 @@ void Background::layFog(Layer* layer, std::string_view name, Vec2 at, float scal
 }
 
 void Background::addProp(Layer* layer, const std::string& name, Vec2 at, int z, float scale, float lead) {
-    RigAniNode* prop = addAnimated(layer, name, "effect/" + name + ".plist", "animation", at, z);
+    RigAniNode* prop = addAnimated(layer, "rig/" + name + ".skel", "effect/" + name + ".plist", "animation", at, z);
     if (!prop) return;
     m_animNodes.emplace_back(prop);
     prop->setScale(scale);
@@ -119,8 +119,7 @@ void Background::addProp(Layer* layer, const std::string& name, Vec2 at, int z, 
 }
 
 void Background::drawRigBackground(Layer* layer, int number, int z) {
-    RigAniNode* scenery = addAnimated(layer, fmt::format("{}_{:02}", m_mapTemplate->map_name, number),
-                                      getSheetFileName(), "background", {}, z);
+    RigAniNode* scenery = addAnimated(layer, getBGSkelFileName(number), getSheetFileName(), "background", {}, z);
     if (scenery) m_rigBackgrounds.emplace_back(scenery);
 }
 
@@ -188,8 +187,8 @@ void Background::initWorldBoss() {
 }
 
 void Background::createNidhoggBody() {
-    m_nidhoggBody = addAnimated(m_groundLayer, "nidhogg_back_001_01", "cha/nidhogg_back_001_01.plist", "stand",
-                                {m_scrollWidth - 277, 65}, kNidhoggZ);
+    m_nidhoggBody = addAnimated(m_groundLayer, "rig/nidhogg_back_001_01.skel", "cha/nidhogg_back_001_01.plist",
+                                "stand", {m_scrollWidth - 277, 65}, kNidhoggZ);
     if (m_nidhoggBody) m_animNodes.emplace_back(m_nidhoggBody.get());
 }
 
