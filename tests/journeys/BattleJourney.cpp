@@ -251,6 +251,20 @@ TEST_F(BattleJourney, AQuestStartsAgainInPlaceAndWithoutItsStageLeaves) {
     EXPECT_NE(player.scene(), SceneType::Game);
 }
 
+TEST_F(BattleJourney, AGuildRaidIsLostWhenItsTimeRunsOutAndLeftWithoutItsBoss) {
+    const Player player = logIn({.stage = kStage});
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    m_stage = *templates().findStageTemplateByStage(kStage);
+    m_stage.countdowns.fill({.time = 3});
+    game().startGuildRaidGame(&m_stage);
+    player.waitUntil([] { return game().isPlaying(); }, "play");
+    player.waitUntil([] { return game().isGameOver(); }, "the end of the raid's time", 10);
+    EXPECT_FALSE(game().isWin());
+    EXPECT_GE(game().getPlayTime(), 3);
+    player.waitUntil([&] { return player.scene() != SceneType::Game; }, "the way out");
+    EXPECT_TRUE(server().requests(Command::GuildRaidResult).empty());
+}
+
 TEST_F(BattleJourney, AStagesTowersStandByTheirRatesAndTheirFallWinsIt) {
     constexpr int kPalisade = 130101001;
     const Player player = enterPlay();
