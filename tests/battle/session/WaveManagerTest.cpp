@@ -1,11 +1,14 @@
 #include "battle/session/WaveManager.h"
 
+#include <algorithm>
+
 #include "battle/missiles/MissileBase.h"
 #include "battle/missiles/MissileManager.h"
 #include "battle/session/GameEventManager.h"
 #include "battle/session/GameManager.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
+#include "data/modes/ArenaManager.h"
 #include "support/BattlefieldTest.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/SkillTemplate.h"
@@ -131,6 +134,25 @@ TEST_F(WaveManagerTest, ASnowHeroFallsOnlyOnAPlayerWhoHasComeNear) {
     ASSERT_FALSE(arrived.empty()) << "nothing fell";
     EXPECT_EQ(arrived.back()->row().id, fall->summon_wave_id);
     EXPECT_EQ(arrived.back()->getPositionY(), 320);
+}
+
+TEST_F(WaveManagerTest, FreyrComesWithHisSummonAndAHordesBarCountsIt) {
+    constexpr int kFreyr = 110320101;
+    const int summonId = templates().findCharacterTemplate(kFreyr)->summon_wave_id;
+    provideWave(8003, R"([{"time": 0, "unit_id": 110320101, "unit_level": 1}])");
+    startBattle(R"({"wave_id": 8003, "mode_type": 6})");
+    const int wavesHP = ArenaManager::sharedInstance()->getCurHPEnemy();
+    game.setGameState(GameState::Play);
+    stepBattle();
+
+    const auto& units = CharacterManager::sharedCharacterManager();
+    std::vector<int> spawned;
+    for (const CharacterList* side : {&undead, &units->getFlyCharacters(false)}) {
+        for (const CharacterBase* unit : *side) spawned.push_back(unit->row().id);
+    }
+    std::ranges::sort(spawned);
+    EXPECT_EQ(spawned, (std::vector{kFreyr, summonId}));
+    EXPECT_GT(ArenaManager::sharedInstance()->getCurHPEnemy(), wavesHP) << "the summon's HP joins the bar";
 }
 
 TEST_F(WaveManagerTest, TheCampaignsWavesAreSortedByTime) {
