@@ -161,6 +161,18 @@ TEST_F(ArenaJourney, TheLobbyRanksAllOrFriendsAndItsRewardTableLightsThePlayersR
     EXPECT_FALSE(player.sees(PopupType::ArenaRewardList));
 }
 
+TEST_F(ArenaJourney, APlayerWithoutPointsIsLitOnNoRankingRow) {
+    const Player player = enterLobby({.more = [](server::World&, server::Account& account) {
+        account.sections["arena"]["score"] = 0;
+    }});
+    EXPECT_TRUE(player.reads("-"));
+    player.tap("Arena Rewards");
+    player.waitFor(PopupType::ArenaRewardList);
+    EXPECT_FALSE(player.sees(kTopFocus)) << "not the first place, though no rank is below it";
+    EXPECT_EQ(player.count(kRankFocus), 0);
+    EXPECT_EQ(player.count(kColumnFocus), 2) << "matches and streaks still count";
+}
+
 TEST_F(ArenaJourney, ASearchThatFindsNobodyLeavesTheLobbyUsableAndASecondOneFacesTheTeams) {
     const Player player = enterLobby();
     server().arrange(Command::ArenaMatch, {.error = server::Error{13}});
