@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "foundation/CookieManager.h"
 #include "support/Journey.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -132,6 +133,73 @@ TEST_F(StagestartJourney, OnlyAnOwnedNumenCanBeChosen) {
     EXPECT_EQ(server().account().numen, chosen->m_uniqueId);
 }
 
+TEST_F(StagestartJourney, TheStagePopupSwitchesToAFullPartyOnly) {
+    constexpr int kRogueTemplate = 110102011;
+    const Picture kTranscended{"common_icon_tier06_transcendence01.png"};
+    std::vector things = kOtherClasses;
+    things.push_back(kRogueTemplate);
+    std::string secondRogue;
+    const Player player =
+        openStage({.level = 40, .stage = 2, .things = things, .more = [&](server::World&, server::Account& account) {
+                       for (server::Thing& thing : account.things) {
+                           if (thing.templateId != kRogueTemplate) continue;
+                           if (thing.uniqueId == account.parties[0][1]) continue;
+                           thing.transcendenceLevel = 1;
+                           secondRogue = thing.uniqueId;
+                       }
+                       account.parties[1] = account.parties[0];
+                       account.parties[1][1] = secondRogue;
+                       account.parties[2] = {};
+                   }});
+    ASSERT_FALSE(secondRogue.empty());
+    EXPECT_FALSE(player.sees(kTranscended));
+
+    const Target partyButton = Picture{"gameready_partybtn_normal.png"};
+    player.tap(partyButton.nth(1));  // The third party is empty.
+    EXPECT_TRUE(player.sees(kNeedsEveryClass));
+    player.pressBack();
+    EXPECT_TRUE(server().requests(Command::SaveDeck).empty());
+
+    player.tap(partyButton.nth(0));
+    player.waitUntil([&] { return player.sees(kTranscended); }, "the second party's transcended rogue");
+    saveScreenshot("stage-second-party");
+    EXPECT_EQ(server().requests(Command::SaveDeck).size(), 1u);
+    EXPECT_EQ(server().account().selectedParty, 2);
+    EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(2)->m_uniqueId, secondRogue);
+
+    player.tap(Picture{"b_menu_header_close_normal.png"});
+    player.open(PopupType::PartyEdit);
+    player.skipDialogues();
+    EXPECT_GE(player.count(kTranscended), 2);  // On the field and in the list.
+    saveScreenshot("party-editor-transcended");
+}
+
+TEST_F(StagestartJourney, TheClockWarnsHalfAMinuteBeforeTheStarTime) {
+    const Player player =
+        openStage({.level = 40, .stage = kCastle + 1, .more = [](server::World&, server::Account& account) {
+                       account.stars[kCastle] = 3;
+                   }});
+    player.tap(Target(Picture{"stageinfo_stagenavi_prev_normal.png"}).nth(0));
+    player.tap(kStart);
+    player.waitFor(SceneType::Game, 60);
+    const GameManager& game = *GameManager::sharedGameManager();
+    const double countdown = StageManager::getInstance()->getStageTimeCountdown();
+    const double caution = StageManager::getInstance()->getCautionTime();
+    ASSERT_GT(countdown, caution);
+    for (float waited = 0; !game.isEnded() && game.getPlayTime() < countdown - caution - 8; waited += kTurn) {
+        ASSERT_LT(waited, kBattlePatience) << "after " << game.getPlayTime() << " s of play";
+        player.skipDialogues();
+        engine::Director::get().setGameSpeed(kBattleSpeed);
+        player.wait(kTurn);
+    }
+    engine::Director::get().setGameSpeed(1);
+    ASSERT_FALSE(game.isEnded()) << "after " << game.getPlayTime() << " s of play";
+    EXPECT_FALSE(player.reads("Hurry!"));
+    player.waitUntil([&] { return player.reads("Hurry!"); }, "the warning", 20);
+    EXPECT_GT(game.getPlayTime(), countdown - caution);
+    saveScreenshot("battle-hurry");
+}
+
 TEST_F(StagestartJourney, TheArrowsStayWithinTheStagesReachedAndStartNeedsHearts) {
     const Player player = openStage(
         {.level = 3, .stage = 2, .things = kOtherClasses, .more = [](server::World&, server::Account& account) {
@@ -223,6 +291,17 @@ TEST_F(StagestartJourney, TheLevelUpShowsWhatTheLevelUnlocks) {
     player.hold(Target(Picture{"item_slot_bg.png"}).nth(0), 0.5f, [&] { EXPECT_TRUE(player.sees(TextId{160603001})); });
     player.tap(kOk);
     EXPECT_FALSE(CookieManager::sharedCookieManager()->isLevelUp());
+}
+
+TEST_F(StagestartJourney, ALevelWithARewardHandsOverToTheRewardsOnTheirLevelUpTab) {
+    const Player player = logIn({.level = 10, .stage = 30});
+    CookieManager::sharedCookieManager()->setLevelUp(true);
+    player.open(PopupType::LevelUp);
+    player.tap(kOk);
+    player.waitFor(PopupType::IntegratedReward);
+    EXPECT_FALSE(player.sees(PopupType::LevelUp));
+    EXPECT_EQ(PopupManager::sharedPopupManager()->getIntegratedRewardWindowTap(), 2);
+    saveScreenshot("level-up-rewards");
 }
 
 TEST_F(StagestartJourney, TheLevelUpListsTheTowerThatTheNewLevelLetsUpgrade) {

@@ -45,10 +45,13 @@ void addOption(Node* frame, int index) {
     kit::label(off, kOff, {.at = {36, 11}, .size = 11, .color = palette::kTaupe})->setOpacity(178);
     Sprite* on = kit::sprite("ui_nonpack/toggle_small_100px_on.png");
     kit::label(on, kOn, {.at = {15, 11}, .size = 11});
-    auto* toggle = frame->addChild(make<kit::Toggle>(off, on, [option](kit::Toggle* switched) {
-        GameDataManager::sharedGameDataManager()->setContinueBattleOption(option, switched->isOn());
-        GameDataManager::sharedGameDataManager()->saveClientData();
-    }));
+    auto* toggle = frame->addChild(make<kit::Toggle>(
+        off, on,
+        [option](kit::Toggle* switched) {
+            GameDataManager::sharedGameDataManager()->setContinueBattleOption(option, switched->isOn());
+            GameDataManager::sharedGameDataManager()->saveClientData();
+        },
+        "ui_nonpack/toggle_small_100px_tap.png"));
     toggle->setOn(GameDataManager::sharedGameDataManager()->getContinueBattleOption(option));
     toggle->setPosition(at);
 }
