@@ -213,7 +213,7 @@ TEST_F(StagestartJourney, TheArrowsStayWithinTheStagesReachedAndStartNeedsHearts
     }
 
     player.tap(kStart);
-    EXPECT_EQ(player.popups().size(), 2);
+    EXPECT_TRUE(player.sees(PopupType::BuyHearts));
     EXPECT_TRUE(server().requests(Command::SingleStart).empty());
 }
 
@@ -280,6 +280,26 @@ TEST_F(StagestartJourney, ARunningRepeatEndsAtTheStagePopupWhenTheGoldIsShort) {
     player.pressBack();
     player.tap(Picture{"b_menu_header_close_normal.png"});
     EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(StagestartJourney, ALevelGainedInARepeatRunStopsItWithTheLevelUp) {
+    const Player player =
+        openStage({.level = 40, .stage = 4, .more = [](server::World&, server::Account& account) {
+                       account.stars[3] = 3;
+                   }});
+    player.goTo(kBlankScene);
+    GameDataManager::sharedGameDataManager()->setContinueBattleOption(ContinueBattleOption::AutoPopupClose, false);
+    auto* repeat = ContinueBattleManager::sharedContinueBattleManager();
+    repeat->setPlayContinueBattle(true);
+    repeat->setSingleResult(true);
+    CookieManager::sharedCookieManager()->setLevelUp(true);
+    CookieManager::sharedCookieManager()->setReservedStage(3);
+    player.goTo(SceneType::WorldMap);
+    player.waitFor(PopupType::LevelUp);
+    EXPECT_FALSE(repeat->isPlayContinueBattle());
+    EXPECT_TRUE(server().requests(Command::SingleStart).empty());
+    player.tap(kOk);
+    EXPECT_FALSE(player.sees(PopupType::LevelUp));
 }
 
 TEST_F(StagestartJourney, TheLevelUpShowsWhatTheLevelUnlocks) {
