@@ -7,6 +7,7 @@
 #include "battle/actions/ActionBlackHole.h"
 #include "battle/actions/ActionLevitation.h"
 #include "battle/actions/ActionRules.h"
+#include "battle/actions/ActionStand.h"
 #include "battle/heroes/HeroActions.h"
 #include "battle/machine/HumanTank.h"
 #include "battle/machine/UndeadPortal.h"
@@ -91,6 +92,28 @@ TEST_F(ActionsJourney, ACriticalHitThrowsItsVictimBackAndItStandsUp) {
     ASSERT_TRUE(fightUntilAction(victim, ActionType::Stand));
     EXPECT_GT(victim->getPositionX(), x);
     EXPECT_EQ(victim->getNowAniType(), AniType::Standup);
+}
+
+TEST_F(ActionsJourney, AFetteredUnitStrikesNothingUntilItsFetterFalls) {
+    constexpr int kFetter = 230213201;
+    CharacterBase* warrior = dummy(true, 370, kWarrior);
+    warrior->setForceStand(false);
+    dummy(false, 400);
+    // Its wait is over, so only the fetter holds it.
+    static_cast<ActionStand*>(warrior->playAction(ActionType::Stand))->setAttackDelayTime(0);
+    warrior->addBuff(kFetter);
+    stepBattle();
+    ASSERT_TRUE(warrior->hasBuff(buffs::kFetter));
+
+    bool struck = false;
+    ASSERT_TRUE(fightUntil(
+        [&] {
+            struck = struck || warrior->isAttackAction();
+            return !warrior->hasBuff(buffs::kFetter);
+        },
+        5));
+    EXPECT_FALSE(struck);
+    EXPECT_TRUE(fightUntilAction(warrior, ActionType::Attack, warrior->calculateFinalAttackDelay() + 0.1f));
 }
 
 TEST_F(ActionsJourney, AnArcherAnswersAFlyerFirstWithItsLastSkill) {
