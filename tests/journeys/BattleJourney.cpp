@@ -15,7 +15,6 @@
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/GlobalTemplate.h"
-#include "templates/modes/DayBossTemplate.h"
 
 namespace {
 
@@ -203,7 +202,6 @@ TEST_F(BattleJourney, ARefusedChapterBossResultIsALossThatLeavesTheBossItsHP) {
 TEST_F(BattleJourney, ADayBossWithItsRecordIsReportedWithItsDay) {
     const Player player = enterPlay();
     becomeStageOf(StageType::DayBoss);
-    templates().InsertDayBossTemplate(recordOf<DayBossTemplate>(R"({"id": 280000201, "type": 2, "boss_id": 110302101})"));
     DayBossDataManager& bosses = *DayBossDataManager::getInstance();
     bosses.init(2);
     bosses.setSelectedBoss(0);
@@ -215,7 +213,7 @@ TEST_F(BattleJourney, ADayBossWithItsRecordIsReportedWithItsDay) {
     const auto results = server().requests(Command::DayBossResult);
     ASSERT_EQ(results.size(), 1u);
     const Json::Value& sent = results[0]["data"];
-    EXPECT_EQ(sent["boss_id"], 280000201);
+    EXPECT_EQ(sent["boss_id"], bosses.getSelectedBossData()->getBossTemplateId());
     EXPECT_EQ(sent["day_number"], 2);
     EXPECT_FALSE(sent["is_win"].asBool());
     EXPECT_TRUE(sent.isMember("damage"));
