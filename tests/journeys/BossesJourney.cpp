@@ -1,8 +1,11 @@
 #include "battle/session/GameManager.h"
 #include "data/marks/NewObjectManager.h"
 #include "data/modes/DayBossDataManager.h"
+#include "data/modes/BigBossManager.h"
+#include "modes/bosses/SceneChapterBoss.h"
 #include "modes/bosses/SceneDayboss.h"
 #include "ui/SceneManager.h"
+#include "ui/kit/ScrollList.h"
 #include "data/modes/WorldBossManager.h"
 #include "data/player/GameDataManager.h"
 #include "modes/bosses/PopupBossModeLinkWindow.h"
@@ -221,6 +224,60 @@ TEST_F(BossesJourney, EveryDayBossWhoseRestEndsOnScreenStandsAgainAtFullHp) {
     EXPECT_EQ(player.count(kBeaten), 0);
     EXPECT_TRUE(player.sees(kStart));
     EXPECT_EQ(server().requests(Command::DayBossList).size(), 1U);
+}
+
+/// Bosses of the first chapter that Astrid found, each with the HP given.
+void uncoverChapterBosses(server::World& world, server::Account& account, const std::vector<int>& hps) {
+    for (std::size_t boss = 0; boss < hps.size(); ++boss) {
+        account.sections["chapter_bosses"].append(server::object({{"bigboss_uuid", "boss-" + std::to_string(boss)},
+                                                                   {"template_id", 280201001},
+                                                                   {"cur_hp", hps[boss]},
+                                                                   {"max_hp", 9000},
+                                                                   {"end_time", world.now() + server::kHour}}));
+    }
+}
+
+TEST_F(BossesJourney, TheChapterTileListsTheBossesFoundWhoseLogAndAttackWork) {
+    allowUnbuilt("OtherUserCommunityManager");  // The community popup, on its way.
+    const Player player = openHub();
+    server().edit([](server::World& world, server::Account& account) { uncoverChapterBosses(world, account, {9000}); });
+    player.tap(kChapterTile);
+    player.waitFor(SceneType::ChapterBoss);
+    player.waitUntil([] { return BigBossManager::getInstance()->getBossLogCount() == 1; }, "the list");
+    EXPECT_EQ(server().requests(Command::BigBossList).size(), 1U);
+    saveScreenshot("bosses-chapter");
+
+    player.tap(TextId{8913});
+    player.waitFor(PopupType::ChapterBossBattleLog);
+    saveScreenshot("bosses-chapter-log");
+    player.pressBack();
+
+    player.tap(TextId{8914});
+    player.waitFor(SceneType::Game, 60);
+    EXPECT_EQ(server().requests(Command::BigBossStart).size(), 1U);
+    player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
+    GameManager::sharedGameManager()->gameOver(false);
+    player.waitUntil([&] { return !server().requests(Command::BigBossResult).empty(); }, "the result", 60);
+}
+
+TEST_F(BossesJourney, ACardScrolledOutOfSightTakesNoTouch) {
+    allowUnbuilt("OtherUserCommunityManager");  // The community popup, on its way.
+    const Player player = openHub();
+    server().edit([](server::World& world, server::Account& account) {
+        uncoverChapterBosses(world, account, {9000, 8000, 7000, 6000, 5000, 4000});
+    });
+    player.tap(kChapterTile);
+    player.waitFor(SceneType::ChapterBoss);
+    player.waitUntil([] { return BigBossManager::getInstance()->getBossLogCount() == 6; }, "the list");
+    saveScreenshot("bosses-chapter-many");
+    // The fifth card's attack lies below the list's window, under the party bar.
+    const engine::Node* list = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneChapterBoss>()->getList();
+    const engine::Vec2 below{list->convertToWorldSpace({383, -8}).x, 20};
+    const int battlePoints = server().amount(server::Resource::BattlePoint);
+    player.tap(below + engine::Vec2{0, 0});
+    player.settle();
+    EXPECT_TRUE(server().requests(Command::BigBossStart).empty());
+    EXPECT_EQ(server().amount(server::Resource::BattlePoint), battlePoints);
 }
 
 TEST_F(BossesJourney, TheWorldTileTellsRankAsAShareAndTheDayTileNamesTheDay) {
