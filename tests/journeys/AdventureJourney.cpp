@@ -170,9 +170,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, AdventureJourneyGoing,
                                                      .unbuilt = "OtherUserCommunityManager::initCommunityPopupByScene"},
                                          Destination{.grade = 11, .scene = SceneType::MainLobbyVillage},
                                          Destination{.grade = 13, .popup = PopupType::Achievement},
-                                         Destination{.grade = 14, .scene = SceneType::Dayboss, .unbuilt = kUnbuiltScene},
+                                         Destination{.grade = 14, .scene = SceneType::Dayboss},
                                          Destination{.grade = 15, .scene = SceneType::MultiCommandCenter},
-                                         Destination{.grade = 16, .scene = SceneType::ChapterBoss, .unbuilt = kUnbuiltScene},
+                                         Destination{.grade = 16,
+                                                     .scene = SceneType::ChapterBoss,
+                                                     .unbuilt = "OtherUserCommunityManager::initCommunityPopupByScene"},
                                          Destination{.grade = 18, .scene = SceneType::WorldMap},
                                          Destination{.grade = 19, .scene = SceneType::WorldBossLobby, .unbuilt = kUnbuiltScene}));
 
