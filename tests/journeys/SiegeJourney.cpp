@@ -25,6 +25,7 @@
 #include "templates/CharacterTemplate.h"
 #include "templates/TowerTemplate.h"
 #include "ui/SceneManager.h"
+#include "ui/kit/Button.h"
 
 namespace {
 
@@ -150,6 +151,106 @@ TEST_F(SiegeJourney, JustOpenedTheBaseWaitsForBothTowersDefendersBeforeItsMenus)
     EXPECT_FALSE(game().isGainWarfareDirect());
     player.wait(2);
     EXPECT_TRUE(player.sees(kSiegeCaption));
+}
+
+TEST_F(SiegeJourney, TheDefendersWalkInOnceBesideTheirTowersBeneathThePanelOfTheirDeck) {
+    Player player = logIn({.level = 20,
+                           .stage = kOpenStage,
+                           .things = {110101011, 110102011, 110103011, 110104011},
+                           .more = [](server::World& world, server::Account& account) {
+                               Json::Value& defence = server::baseOf(world, account);
+                               // The four heroes of the seed are the last things of the account.
+                               const std::size_t first = account.things.size() - 4;
+                               for (std::size_t i = 0; i < 4; ++i) {
+                                   defence[i < 3 ? 0 : 1]["units"].append(account.things[first + i].uniqueId);
+                               }
+                           }});
+    game().setFirstMultiCommandCenter(false);
+    game().setGainWarfareDirect(true);
+    player.goTo(SceneType::MultiCommandCenter);
+    player.waitUntil([] { return base() && base()->isDataReady(); }, "the base");
+    player.wait(0.1f);
+    ASSERT_EQ(DeckManager::sharedDeckManager()->GetDeckList(DeckType::DefenceArrowTower).size(), 3u);
+    const TowerBase* arrow = towerWhere(&TowerKind::isMultiArrow);
+    ASSERT_NE(arrow, nullptr);
+    const auto defenders = [] {
+        std::vector<CharacterBase*> found;
+        for (engine::Node* child : CharacterManager::sharedCharacterManager()->getCharacterLayer()->getChildren()) {
+            if (auto* unit = dynamic_cast<CharacterBase*>(child)) found.push_back(unit);
+        }
+        return found;
+    };
+    ASSERT_EQ(defenders().size(), 4u);
+    for (const CharacterBase* unit : defenders()) EXPECT_EQ(unit->getNowAniType(), AniType::Move);
+    scrollOf(*base()).setContentOffset({-(arrow->getPositionX() - 300), 0});
+    player.wait(0.3f);
+    saveScreenshot("siege-garrison-walking-in");
+
+    player.waitUntil([] { return game().getGainWarfareSequence() == 5; }, "both towers' defenders");
+    EXPECT_FALSE(game().isGainWarfareDirect());
+    // Three to the arrow tower, in two columns, the last of the deck standing first and nearest.
+    std::vector<float> xs;
+    for (const CharacterBase* unit : defenders()) {
+        if (unit->getPositionX() < arrow->getPositionX()) xs.push_back(unit->getPositionX());
+    }
+    ASSERT_EQ(xs.size(), 3u);
+    const float front = arrow->getPositionX() - arrow->getWidthHalfFront() - 45;
+    EXPECT_THAT(xs, testing::UnorderedElementsAre(testing::FloatNear(front, 2), testing::FloatNear(front + 15, 2),
+                                                  testing::FloatNear(front - 60, 2)));
+    player.wait(2);
+    saveScreenshot("siege-garrison");
+    EXPECT_TRUE(player.sees(Picture{"multi_structure_name_bg.png"}));
+    EXPECT_TRUE(player.sees(kSiegeCaption));
+
+    // The button beside the deck's cost opens that deck, and takes no touch while a popup is open.
+    const std::function<kit::Button*(engine::Node&)> buttonIn = [&](engine::Node& node) -> kit::Button* {
+        for (engine::Node* child : node.getChildren()) {
+            if (auto* button = dynamic_cast<kit::Button*>(child)) return button;
+            if (kit::Button* inner = buttonIn(*child)) return inner;
+        }
+        return nullptr;
+    };
+    kit::Button* deckButton = buttonIn(*towerWhere(&TowerKind::isMultiArrow));
+    ASSERT_NE(deckButton, nullptr);
+    EXPECT_TRUE(deckButton->isEnabled());
+    player.tap(sight::middleOf(*deckButton));
+    player.waitFor(PopupType::SiegeDeck);
+    player.wait(0.2f);
+    EXPECT_FALSE(deckButton->isEnabled());
+    player.pressBack();
+    player.waitUntil([] { return PopupManager::sharedPopupManager()->getPopupCount() == 0; }, "the deck closed");
+    player.wait(0.2f);
+    EXPECT_TRUE(deckButton->isEnabled());
+
+    // A saved deck in another order stands anew, its last entry in the first slot; an unchanged one stays as it is.
+    const auto nearest = [&] {
+        const CharacterBase* found = nullptr;
+        for (const CharacterBase* unit : defenders()) {
+            if (std::abs(unit->getPositionX() - front) < 2) found = unit;
+        }
+        return found;
+    };
+    DeckManager& decks = *DeckManager::sharedDeckManager();
+    ASSERT_NE(nearest(), nullptr);
+    EXPECT_EQ(nearest()->getID(), decks.GetDeckList(DeckType::DefenceArrowTower).back().templateId);
+    const std::vector<CharacterBase*> before = defenders();
+    towerWhere(&TowerKind::isMultiArrow)->refreshUnitDeckData();
+    EXPECT_EQ(defenders(), before);
+    const UnitDeckData first = decks.GetDeckList(DeckType::DefenceArrowTower).front();
+    decks.RemoveUnitToDeck(DeckType::DefenceArrowTower, first.uniqueId);
+    ASSERT_TRUE(decks.AddUnitToDeck(DeckType::DefenceArrowTower, first));
+    towerWhere(&TowerKind::isMultiArrow)->refreshUnitDeckData();
+    player.wait(0.1f);
+    ASSERT_EQ(defenders().size(), 4u);
+    ASSERT_NE(nearest(), nullptr);
+    EXPECT_EQ(nearest()->getID(), first.templateId);
+
+    // Walking in happens once: coming back shows them standing at once.
+    player.goTo(SceneType::WorldMap);
+    player.goTo(SceneType::MultiCommandCenter);
+    player.waitUntil([] { return base() && base()->isDataReady(); }, "the base");
+    player.wait(0.1f);
+    for (const CharacterBase* unit : defenders()) EXPECT_NE(unit->getNowAniType(), AniType::Move);
 }
 
 // The community popup that starts a visit is not built yet, so the visit is set up by hand here.
