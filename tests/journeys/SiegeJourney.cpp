@@ -13,6 +13,7 @@
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "foundation/CookieManager.h"
 #include "engine/core/Director.h"
+#include "engine/scene/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
 #include "modes/siege/SceneMultiCommandCenter.h"
 #include "popups/units/decks/PopupTowerInfoWindow.h"
@@ -54,6 +55,15 @@ engine::ScrollView& scrollOf(engine::Node& scene) {
         if (auto* scroll = dynamic_cast<engine::ScrollView*>(child)) return *scroll;
     }
     throw JourneyStopped("no scroll view");
+}
+
+template <typename T>
+T* firstIn(engine::Node& node) {
+    for (engine::Node* child : node.getChildren()) {
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+        if (T* inner = firstIn<T>(*child)) return inner;
+    }
+    return nullptr;
 }
 
 SceneMultiCommandCenter* base() {
@@ -201,16 +211,13 @@ TEST_F(SiegeJourney, TheDefendersWalkInOnceBesideTheirTowersBeneathThePanelOfThe
     saveScreenshot("siege-garrison");
     EXPECT_TRUE(player.sees(Picture{"multi_structure_name_bg.png"}));
     EXPECT_TRUE(player.sees(kSiegeCaption));
+    // At level 20 the first-level towers may be raised.
+    const auto* badge = firstIn<engine::NineSlice>(*towerWhere(&TowerKind::isMultiArrow));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->isVisible());
 
     // The button beside the deck's cost opens that deck, and takes no touch while a popup is open.
-    const std::function<kit::Button*(engine::Node&)> buttonIn = [&](engine::Node& node) -> kit::Button* {
-        for (engine::Node* child : node.getChildren()) {
-            if (auto* button = dynamic_cast<kit::Button*>(child)) return button;
-            if (kit::Button* inner = buttonIn(*child)) return inner;
-        }
-        return nullptr;
-    };
-    kit::Button* deckButton = buttonIn(*towerWhere(&TowerKind::isMultiArrow));
+    kit::Button* deckButton = firstIn<kit::Button>(*towerWhere(&TowerKind::isMultiArrow));
     ASSERT_NE(deckButton, nullptr);
     EXPECT_TRUE(deckButton->isEnabled());
     player.tap(sight::middleOf(*deckButton));

@@ -151,7 +151,7 @@ void Garrison::addName() {
     kit::label(m_panel, std::to_string(row.upgrade_lv), {.at = {-sideX, kNameY}, .size = 8});
 
     if (!row.upgrade_enable || GameDataManager::sharedGameDataManager()->getLevel() < row.upgrade_player_lv) return;
-    NineSlice* badge = m_panel->addChild(TeamUIManager::makeBadgeSprite(BadgeKind::Upgradable, 0));
+    NineSlice* badge = m_panel->addChild(TeamUIManager::makeBadgeSprite(BadgeKind::Upgradable, 1));
     if (badge) badge->setPosition(sideX, kNameY);
 }
 
