@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "foundation/CookieManager.h"
 #include "support/Journey.h"
+#include "templates/TemplateManager.h"
+#include "templates/TowerTemplate.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -324,17 +326,40 @@ TEST_F(StagestartJourney, ALevelWithARewardHandsOverToTheRewardsOnTheirLevelUpTa
     saveScreenshot("level-up-rewards");
 }
 
-TEST_F(StagestartJourney, TheLevelUpListsTheTowerThatTheNewLevelLetsUpgrade) {
+TEST_F(StagestartJourney, TheLevelUpListsTheTowerThatTheNewLevelLetsUpgradeInTheSiegeBase) {
     constexpr TextId kArcherTower{920};
     constexpr TextId kCannonTower{921};
-    const Player player = logIn({.level = 14, .stage = 26});  // Towers are listed once sieges are open.
+    const Player player = logIn({.level = 10, .stage = 26});  // Towers are listed once sieges are open.
+    // The news reads the shooting towers' rows; they must open their levels where the siege base's towers do.
+    const TemplateManager& tables = *TemplateManager::sharedTemplateManager();
+    for (const auto& [news, siege] : {std::pair{130301000, 131202000}, std::pair{130302000, 131201000}}) {
+        for (int level = 1; level <= 5; ++level) {
+            const TowerTemplate* told = tables.findTowerTemplate(news + level);
+            const TowerTemplate* real = tables.findTowerTemplate(siege + level);
+            ASSERT_NE(told, nullptr);
+            ASSERT_NE(real, nullptr);
+            EXPECT_EQ(told->upgrade_enable, real->upgrade_enable) << real->id;
+            if (real->upgrade_enable) {
+                EXPECT_EQ(told->upgrade_player_lv, real->upgrade_player_lv) << real->id;
+            }
+        }
+    }
+    ASSERT_EQ(tables.findTowerTemplate(131202002)->upgrade_player_lv, 10);
     CookieManager::sharedCookieManager()->setLevelUp(true);
     player.open(PopupType::LevelUp);
     saveScreenshot("level-up-tower");
-    EXPECT_TRUE(player.sees(kArcherTower));  // Its second level opens at 14, the cannon tower's at 16.
+    EXPECT_TRUE(player.sees(kArcherTower));  // Its second level opens at 10, with the guilds; the cannon's at 11.
     EXPECT_FALSE(player.sees(kCannonTower));
     EXPECT_TRUE(player.reads("2"));
     EXPECT_TRUE(player.reads("3"));
+}
+
+TEST_F(StagestartJourney, TheLevelUpListsNoTowerUpgradePastTheSiegeTowersLastLevel) {
+    const Player player = logIn({.level = 26, .stage = 26});
+    CookieManager::sharedCookieManager()->setLevelUp(true);
+    player.open(PopupType::LevelUp);
+    EXPECT_FALSE(player.sees(TextId{920}));
+    EXPECT_FALSE(player.sees(TextId{921}));
 }
 
 }  // namespace
