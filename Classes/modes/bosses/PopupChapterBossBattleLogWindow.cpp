@@ -177,7 +177,7 @@ void PopupChapterBossBattleLogWindow::__InitRewardLayer() {
     for (std::size_t column = 0; column < kColumnTitles.size(); ++column) {
         kit::label(m_background, kColumnTitles[column],
                    {.at = {300 + 51.0f * static_cast<float>(column), 65}, .size = 8, .color = palette::kGold,
-                    .outline = true, .fit = 48, .z = 2});
+                    .outline = true, .fit = 48, .z = 3});
     }
     const bool expired = m_entry->getBigBossState() == BigBossState::Expired;
     const bool joined = m_entry->HasPlayerBattleLog();
@@ -201,6 +201,7 @@ void PopupChapterBossBattleLogWindow::__InitRewardLayer() {
         auto* reward = kit::faceButton(m_background, faces[0], faces[1], {300 + 51.0f * static_cast<float>(column), 41},
                                        [this, itemId] { _onRewardInfo(itemId); });
         reward->setTag(itemId);
+        reward->setZOrder(3);
     }
 }
 
