@@ -87,6 +87,23 @@ TEST_F(TowersJourney, EveryRowStandsActsAndDiesWithAllItsArt) {
     EXPECT_FALSE(build(1));
 }
 
+TEST_F(TowersJourney, TheFieldShowsItsTowersSideBySide) {
+    std::vector<TowerBase*> built;
+    float x = 40;
+    for (const int id : {kArrowTower, kPoisonPool, kNest, kBladeHub, kSmallCage, kChest, kBarricade, kMissileShield}) {
+        built.push_back(build(id, x));
+        ASSERT_NE(built.back(), nullptr) << id;
+        x += 68;
+    }
+    dummy(true, 60);
+    fightFor(1.5f);
+    saveScreenshot("towers-field");
+    for (const TowerBase* tower : built) {
+        if (tower->isDelete()) continue;
+        EXPECT_GT(tower->getRect().height, 0) << tower->getID();
+    }
+}
+
 TEST_F(TowersJourney, AMineShowsItselfThenBlastsBothSides) {
     simulateOnly({Part::Towers});
     auto* mine = static_cast<TowerBomb*>(build(kMine));
