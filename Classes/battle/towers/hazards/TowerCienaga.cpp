@@ -19,6 +19,7 @@ bool TowerCienaga::initTower(const TowerInitData& data) {
     m_body = addFrame("vana_trap_01.png", {.anchor = anchor::kCenter});
     m_driedGround = addFrame("vana_trap_04.png", {.anchor = anchor::kCenter, .visible = false});
     m_body2 = addFrame("vana_trap_02.png", {.at = kPlantPlace, .anchor = anchor::kCenter});
+    m_wiltedPlant = addFrame("vana_trap_03.png", {.at = kPlantPlace, .anchor = anchor::kCenter, .visible = false});
     m_bubbleTimer = 0;
     return true;
 }

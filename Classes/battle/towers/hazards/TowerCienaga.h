@@ -14,6 +14,7 @@ private:
     void startDie() override;
 
     engine::Sprite* m_driedGround = nullptr;
+    engine::Sprite* m_wiltedPlant = nullptr;  // Built with the others and kept hidden; no step shows it.
     float m_dryingTime = 0;
     bool m_spent = false;
 };
