@@ -166,30 +166,7 @@ void PopupBossModeLinkWindow::initPartyRow() {
 }
 
 void PopupBossModeLinkWindow::refreshPartyMenu() {
-    if (auto* number = dynamic_cast<Label*>(m_partyEdit->getChildByName("partyIndex")))
-        number->setText(std::to_string(player().getSelectedPartyIndex()));
-    for (int party = 1; party <= static_cast<int>(m_partyItems.size()); ++party) {
-        kit::Button* item = m_partyItems[party - 1];
-        Color3 tint = palette::kWhite;
-        Color3 ink = palette::kGold;
-        bool enabled = true;
-        switch (player().getNormalPartyState(party)) {
-            case PartyState::Full: break;
-            case PartyState::Locked:
-                tint = palette::kDimmed;
-                ink = palette::kRed;
-                break;
-            case PartyState::Incomplete: ink = palette::kRed; break;
-            case PartyState::Selected:
-                ink = palette::kDarkBrown;
-                enabled = false;
-                break;
-        }
-        item->setColor(tint);
-        item->setEnabled(enabled);
-        item->setBright(enabled);
-        if (auto* number = item->getChildByName("index")) number->setColor(ink);
-    }
+    parties::paintButtons(m_partyEdit, m_partyItems);
 }
 
 void PopupBossModeLinkWindow::onPartySelect(int party) {

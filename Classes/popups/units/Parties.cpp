@@ -3,6 +3,7 @@
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/player/GameDataManager.h"
+#include "engine/text/Label.h"
 #include "foundation/Text.h"
 #include "net/NetworkManager.h"
 #include "ui/kit/Button.h"
@@ -56,6 +57,36 @@ void save() {
         ItemDataManager::sharedItemDataManager()->setSelectedUnitItemData(entry.unitClass, entry.uniqueId);
     }
     NetworkManager::sharedNetworkManager()->requestSaveDeck(NetworkManager::kPartySet, true);
+}
+
+void paintButtons(engine::Node* editButton, const std::array<kit::Button*, 3>& buttons) {
+    GameDataManager& player = *GameDataManager::sharedGameDataManager();
+    if (auto* number = dynamic_cast<engine::Label*>(editButton->getChildByName("partyIndex"))) {
+        number->setText(std::to_string(player.getSelectedPartyIndex()));
+    }
+    for (int party = 1; party <= static_cast<int>(buttons.size()); ++party) {
+        kit::Button* item = buttons[party - 1];
+        if (!item) continue;
+        engine::Color3 tint = palette::kWhite;
+        engine::Color3 ink = palette::kGold;
+        bool enabled = true;
+        switch (player.getNormalPartyState(party)) {
+            case PartyState::Full: break;
+            case PartyState::Locked:
+                tint = palette::kDimmed;
+                ink = palette::kRed;
+                break;
+            case PartyState::Incomplete: ink = palette::kRed; break;
+            case PartyState::Selected:
+                ink = palette::kDarkBrown;
+                enabled = false;
+                break;
+        }
+        item->setColor(tint);
+        item->setEnabled(enabled);
+        item->setBright(enabled);
+        if (auto* number = item->getChildByName("index")) number->setColor(ink);
+    }
 }
 
 void explainLocked(int party) {

@@ -1,10 +1,14 @@
 // What several screens do with the player's parties.
 #pragma once
 
+#include <array>
 #include <functional>
 
 namespace engine {
 class Node;
+}
+namespace kit {
+class Button;
 }
 
 namespace parties {
@@ -16,6 +20,10 @@ bool select(int party);
 
 /// Makes the selected party's units the ones that go into battle, and sends all three parties to the server.
 void save();
+
+/// Shows the selected party's number on the edit button's "partyIndex" label, and paints each party's button by its
+/// state: dimmed when locked, its "index" number red when locked or incomplete, and the selected one unpressable.
+void paintButtons(engine::Node* editButton, const std::array<kit::Button*, 3>& buttons);
 
 void explainLocked(int party);
 void explainIncomplete();
