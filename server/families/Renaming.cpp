@@ -1,6 +1,7 @@
 // Buying from the shop's shelves: a new name, the player's own or the guild's, and items by the pack.
 #include "server/Call.h"
 #include "server/Family.h"
+#include "server/families/Guild.h"
 
 namespace server {
 namespace {
@@ -31,13 +32,13 @@ void buyName(Call& call) {
     const Json::Value& offer = found(call.tables().find("shop", call.request["shoptemplateid"].asInt()));
     require(offer["enable"].asBool(), Error::NotAllowed);
     if (offer["type"].asInt() != kFunctionItem) return buyItems(call, offer);
-    if (offer["class"].asInt() != kNicknameClass) {
-        // This realm keeps no guilds, so there is no guild name to change.
-        require(call.request.isMember("guild_name"), Error::Malformed);
-        throw Refusal{Error::NotAllowed};
+    const bool forGuild = offer["class"].asInt() != kNicknameClass;
+    const std::string name = call.request[forGuild ? "guild_name" : "nick_name"].asString();
+    if (forGuild) {
+        renameGuild(call, name);
+    } else {
+        call.world.rename(call.account(), name);
     }
-    const std::string name = call.request["nick_name"].asString();
-    call.world.rename(call.account(), name);
     call.pay(Resource{offer["buy_type"].asInt()}, static_cast<int>(offer["buy_value"].asDouble()));
     call.reply["name"] = name;
 }

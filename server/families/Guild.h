@@ -1,0 +1,24 @@
+// What the other families ask of the guilds: whose guild a player is in, the guild as stored, and its level.
+#pragma once
+
+#include <string>
+
+#include "server/Call.h"
+
+namespace server {
+
+/// The id of the player's guild; empty without one.
+std::string guildIdOf(const Account& account);
+
+/// The stored guild: "guild_uuid", "name", "intro", "icon_b", "icon_f", "free_join", "master", "members" (each with
+/// "uuid"), "applicants" (user ids), "buffs" (end times by buff id) and "master_changed"; null when there is none.
+Json::Value loadGuild(World& world, const std::string& guildId);
+void saveGuild(World& world, const Json::Value& guild);
+
+/// The guild's level row's "type", from its points.
+int guildLevelOf(World& world, const Json::Value& guild);
+
+/// Renames the guild of the caller, who must be its master. Refuses a name that is unfit or that another guild has.
+void renameGuild(Call& call, const std::string& name);
+
+}  // namespace server
