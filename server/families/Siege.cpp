@@ -24,7 +24,8 @@ constexpr std::array kTowerClasses{kArrowClass, kCannonClass, kCastleClass};
 constexpr int kPlaysPerDay = 7006;
 constexpr int kRankedByPercentileFrom = 7022;
 constexpr int kRankedByPlaceFrom = 7023;
-constexpr int kUnitCostOfClass = 4000;  // Plus the class.
+constexpr int kUnitCostOfClass = 4000;   // Plus the class.
+constexpr int kVillageOpenStage = 6401;  // Past it, the player lives in the village.
 
 constexpr int kByPlace = 1;
 constexpr int kByPercentile = 2;
@@ -306,7 +307,8 @@ void upgradeTower(Call& call) {
     require(row["upgrade_enable"].asBool() && next && (*next)["class"] == row["class"], Error::NotAllowed);
     require(call.account().level >= row["upgrade_player_lv"].asInt(), Error::NotAllowed);
     const int level = row["upgrade_lv"].asInt();
-    const int cost = static_cast<int>(row["upgrade_cost"].asDouble() * tables.scale(row["upgrade_time_cid"].asInt(), level));
+    const int cost =
+        static_cast<int>(row["upgrade_cost"].asDouble() * tables.scale(row["upgrade_time_cid"].asInt(), level));
     call.pay(static_cast<Resource>(row["upgrade_type"].asInt()), cost);
 
     standing["tower_id"] = towerId + 1;
@@ -440,10 +442,26 @@ void revenge(Call& call) {
     throw Refusal{Error::NotFound};
 }
 
-// A visit shows the other player's siege base, so its data has no "bucket".
+bool hasDefenders(Account& account) {
+    const Json::Value& defence = std::as_const(siegeOf(account))["defense"];
+    return std::ranges::any_of(defence, [](const Json::Value& standing) { return !standing["units"].empty(); });
+}
+
+// A player who has set defenders on their siege base is visited there, and its data has no "bucket". Others are
+// visited in their village or cave, which shows their party, in its "bucket".
 void sendVisit(Call& call) {
     Account& visited = found(call.world.findAccount(call.request["user_uuid"].asString()));
-    call.reply = opponentRecord(call.world, visited);
+    if (hasDefenders(visited)) {
+        call.reply = opponentRecord(call.world, visited);
+        return;
+    }
+    Inventory inventory(call.world, visited);
+    call.reply = object({{"bucket", inventory.bucket(visited.party())},
+                         {"inven", inventory.entries()},
+                         {"name", visited.name},
+                         {"level", visited.level},
+                         {"photo_url", ""},
+                         {"open_village", visited.maxStage > call.tables().globalInt(kVillageOpenStage)}});
 }
 
 /// The attacks on the base that no login has told of yet: the lobby shows each of them once.
@@ -573,7 +591,8 @@ Json::Value defendersOf(World& world, Account& account) {
     Inventory inventory(world, account);
     Json::Value entries = array();
     for (const Json::Value& standing : defenceOf(world, account)) {
-        for (const Json::Value& uniqueId : standing["units"]) entries.append(inventory.entry(*inventory.find(uniqueId.asString())));
+        for (const Json::Value& uniqueId : standing["units"])
+            entries.append(inventory.entry(*inventory.find(uniqueId.asString())));
     }
     return entries;
 }

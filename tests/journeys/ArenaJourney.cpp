@@ -90,7 +90,6 @@ void fillArenaDeck(server::Account& account) {
 class ArenaJourney : public Journey {
 protected:
     ArenaJourney() {
-        allowUnbuilt("OtherUserCommunityManager::");  // The menu that opens on another player.
     }
 
     /// A fighter of the arena with seven heroes, its points and a streak of two.

@@ -238,7 +238,6 @@ void uncoverChapterBosses(server::World& world, server::Account& account, const 
 }
 
 TEST_F(BossesJourney, TheChapterTileListsTheBossesFoundWhoseLogAndAttackWork) {
-    allowUnbuilt("OtherUserCommunityManager");  // The community popup, on its way.
     const Player player = openHub();
     server().edit([](server::World& world, server::Account& account) { uncoverChapterBosses(world, account, {9000}); });
     player.tap(kChapterTile);
@@ -261,7 +260,6 @@ TEST_F(BossesJourney, TheChapterTileListsTheBossesFoundWhoseLogAndAttackWork) {
 }
 
 TEST_F(BossesJourney, ACardScrolledOutOfSightTakesNoTouch) {
-    allowUnbuilt("OtherUserCommunityManager");  // The community popup, on its way.
     const Player player = openHub();
     server().edit([](server::World& world, server::Account& account) {
         uncoverChapterBosses(world, account, {9000, 8000, 7000, 6000, 5000, 4000});

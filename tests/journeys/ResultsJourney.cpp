@@ -5,9 +5,9 @@
 #include "battle/session/SceneGame.h"
 #include "data/modes/ArenaManager.h"
 #include "data/modes/BigBossManager.h"
-#include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
+#include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
@@ -151,9 +151,8 @@ TEST_F(ResultsJourney, AFirstWinLeadsThroughTheRouletteAndAChapterBossToTheMap) 
 
 TEST_F(ResultsJourney, ARefusedAttackOnTheUncoveredBossCanBeTriedAgainOrLeft) {
     const Picture kAttack{"ui_nonpack/b_battlestart_normal.png"};
-    const Player player = enterPlay({.more = [](server::World&, server::Account& account) {
-        account.sections["encounter"] = 1;
-    }});
+    const Player player =
+        enterPlay({.more = [](server::World&, server::Account& account) { account.sections["encounter"] = 1; }});
     win(player);
     player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
     player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
@@ -199,7 +198,6 @@ TEST_F(ResultsJourney, AFreedHeroHasItsWordAtTheFirstTouchAfterNext) {
 TEST_F(ResultsJourney, ASiegeResultExplainsItsCountersWhileTheyAreTouched) {
     constexpr TextId kPlaysHelp{63400};
     constexpr TextId kHonor{606090010};
-    allowUnbuilt("OtherUserCommunityManager::");
     const Player player = enterPlay();
     game().setWin(false);
     hud().createResultLayer(ResultType::Siege);
@@ -330,7 +328,6 @@ TEST_F(ResultsJourney, ADefeatReturnsHeartsAndOffersTheStageBefore) {
 }
 
 TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {
-    allowUnbuilt("OtherUserCommunityManager::");
     allowUnbuilt("PopupTable::create");  // A quest's list, to which its leave returns.
     const Player player = enterPlay();
     ArenaManager& arena = *ArenaManager::sharedInstance();
@@ -366,7 +363,6 @@ struct Ending {
     const char* word;  // Of the plate's title.
     std::vector<Target> shown;
     std::vector<TextId> absent;
-    bool leavesBattle = true;  // Visits to other players are not built yet.
 };
 
 std::ostream& operator<<(std::ostream& out, const Ending& ending) {
@@ -383,15 +379,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Ending{ResultType::DayBoss, false, "fail", {kLeave, kRetry}, {}},
                     Ending{ResultType::GuildRaid, false, "fail", {kLeave}, {kRetry}},
                     Ending{ResultType::WorldBoss, false, "finished", {kLeave, kRetry}, {}},
-                    Ending{ResultType::Siege, true, "victory", {kLeave, kNextSiege, Picture{"ui_nonpack/multi_tiericon_03.png"}}, {kRetry}},
+                    Ending{ResultType::Siege,
+                           true,
+                           "victory",
+                           {kLeave, kNextSiege, Picture{"ui_nonpack/multi_tiericon_03.png"}},
+                           {kRetry}},
                     Ending{ResultType::FriendlyArena, false, "lose", {kLeave}, {kRetry}},
-                    Ending{ResultType::FriendlySiege, true, "victory", {kLeave}, {kNextSiege}, false},
+                    Ending{ResultType::FriendlySiege, true, "victory", {kLeave}, {kNextSiege}},
                     Ending{ResultType::Temple, false, "lose", {kLeave, kPreviousFloor}, {kRetry}}));
 
 TEST_P(ResultsJourneyEnding, EveryKindOfBattleEndsOnItsOwnScreenWithAWayOut) {
     const Ending& ending = GetParam();
-    allowUnbuilt("SceneTable::");  // The lobbies of the modes.
-    allowUnbuilt("OtherUserCommunityManager::");
+    allowUnbuilt("SceneTable::");        // The lobbies of the modes.
     allowUnbuilt("PopupTable::create");  // A quest's list, to which its leave returns.
     const Player player = enterPlay();
     BigBossManager::getInstance()->setSelectedBigBossData("boss", 280201001, 600, 1000, 0);
@@ -409,7 +408,6 @@ TEST_P(ResultsJourneyEnding, EveryKindOfBattleEndsOnItsOwnScreenWithAWayOut) {
     saveScreenshot(fmt::format("results-kind-{}-{}", static_cast<int>(ending.type), ending.win ? "won" : "lost"));
 
     player.tap(kLeave);
-    if (!ending.leavesBattle) return expectInLog("goVisitCommandCenter");
     player.waitUntil([&] { return player.scene() != SceneType::Game; }, "a way out");
 }
 

@@ -260,9 +260,8 @@ TEST_F(SiegeJourney, TheDefendersWalkInOnceBesideTheirTowersBeneathThePanelOfThe
     for (const CharacterBase* unit : defenders()) EXPECT_NE(unit->getNowAniType(), AniType::Move);
 }
 
-// The community popup that starts a visit is not built yet, so the visit is set up by hand here.
+// The visit is set up by hand here, as the visit reply would.
 TEST_F(SiegeJourney, AVisitShowsTheOtherBaseAndItsFriendlySiegeWaitsForTheSiegesToOpen) {
-    allowUnbuilt("OtherUserCommunityManager");
     Player player = logIn({.level = 20, .stage = kOpenStage - 1});
     siege().setEnemyInfo(UtilJson::str2json(R"({"uuid": "bjorn", "name": "Bjorn", "level": 5, "warfare_id": 670805001,
         "defense_unit_data": [{"tower_id": 131202002, "level": 2}, {"tower_id": 131201001, "level": 1}]})"));

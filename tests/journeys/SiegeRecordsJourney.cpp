@@ -274,7 +274,6 @@ class SiegeRecordsInfoJourney : public Journey {
 protected:
     SiegeRecordsInfoJourney() {
         // The menu for another player, which these rows open, comes with the friends.
-        allowUnbuilt("OtherUserCommunityManager::");
     }
 };
 

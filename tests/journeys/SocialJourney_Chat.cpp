@@ -1,0 +1,119 @@
+// The chat, the box of actions that opens on another player's name, and the visit to that player's village.
+#include "foundation/CookieManager.h"
+#include "server/families/Chat.h"
+#include "social/OtherUserCommunityManager.h"
+#include "social/chat/PopupChatWindow.h"
+#include "support/Journey.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+using SocialJourney = Journey;
+
+constexpr TextId kVisit{71012};
+constexpr TextId kChallenge{71015};
+constexpr TextId kBefriend{71011};
+constexpr TextId kGuildTab{58006};
+
+const Picture kChatButton{"b_header_chat_normal.png"};
+constexpr TextId kTypingField{58012};  // The empty field's placeholder.
+
+constexpr int kPastTheArena = 30;
+
+OtherUserCommunityManager& community() {
+    return *OtherUserCommunityManager::sharedOtherUserCommunityManager();
+}
+
+PopupChatWindow* chatWindow() {
+    return PopupManager::sharedPopupManager()->findPopupAs<PopupChatWindow>(PopupType::Chat);
+}
+
+/// Bjorn has said something in the first hall.
+void addBjornTalking(Backstage& server) {
+    server.addAccount({.name = "Bjorn", .level = 14, .stage = kPastTheArena});
+    server.service().edit([](server::World& world) {
+        server::sayInHall(world, *world.findAccountByName("Bjorn"), 1, "Skal, chieftains!");
+    });
+}
+
+}  // namespace
+
+TEST_F(SocialJourney, AChatLineIsListedWithItsForbiddenWordStarred) {
+    const Player player = logIn({.level = 20, .stage = kPastTheArena, .scene = SceneType::MainLobbyVillage});
+    addBjornTalking(server());
+    player.passAnnouncements();
+    player.tap(kChatButton);
+    player.waitFor(PopupType::Chat);
+    player.waitFor(Target(" : Skal, chieftains!"));
+    // Without a guild the guild's tab stays shut.
+    player.tap(kGuildTab);
+    EXPECT_EQ(chatWindow()->getSelectedTab(), EChatType::All);
+
+    player.tap(kTypingField);
+    player.type("Who the fuck took my mead?");
+    player.waitUntil([&] { return !server().requests(Command::ChatWriteGlobal).empty(); }, "the line sent");
+    player.waitFor(Target(" : Who the **** took my mead?"));
+    EXPECT_EQ(server().requests(Command::ChatWriteGlobal)[0]["data"]["text"], "Who the **** took my mead?");
+    saveScreenshot("chat-lines");
+}
+
+TEST_F(SocialJourney, TouchingAnotherNameOffersAVisitThatReturnsToTheChat) {
+    const Player player = logIn({.level = 20, .stage = kPastTheArena, .scene = SceneType::MainLobbyVillage});
+    addBjornTalking(server());
+    player.passAnnouncements();
+    player.tap(kChatButton);
+    player.waitFor(Target("Bjorn"));
+
+    player.tap(Target("Bjorn"));
+    EXPECT_TRUE(player.sees(kVisit));
+    EXPECT_TRUE(player.sees(kChallenge));
+    EXPECT_TRUE(player.sees(kBefriend));
+    saveScreenshot("chat-community-box");
+    // A touch elsewhere closes the box.
+    player.tap(Target("1 · Mead Hall"));
+    EXPECT_FALSE(player.sees(kVisit));
+
+    player.tap(Target("Bjorn"));
+    player.tap(kVisit);
+    player.waitFor(SceneType::Visit);
+    player.waitUntil([] { return community().getGoVisitState(); }, "the visit");
+    EXPECT_EQ(community().getVisiterName(), "Bjorn");
+    EXPECT_EQ(community().getVisiterLevel(), 14);
+    player.settle();
+    saveScreenshot("chat-visit");
+
+    player.pressBack();
+    player.waitFor(PopupType::Chat);
+    EXPECT_FALSE(community().getGoVisitState());
+}
+
+TEST_F(SocialJourney, TheBoxOffersNoChallengeBeforeTheArenaAndNothingOnOnesOwnName) {
+    const Player player = logIn({.level = 5, .stage = 5, .scene = SceneType::MainLobbyCave});
+    addBjornTalking(server());
+    player.passAnnouncements();
+    player.tap(kChatButton);
+    player.waitFor(Target("Bjorn"));
+    player.tap(Target("Bjorn"));
+    EXPECT_TRUE(player.sees(kVisit));
+    EXPECT_FALSE(player.sees(kChallenge));
+
+    player.tap(kTypingField);
+    player.type("Hello");
+    player.waitFor(Target("Astrid"));
+    player.tap(Target("Astrid"));
+    EXPECT_FALSE(player.sees(kVisit));
+}
+
+// Every scene's release forgets whom the box was opened on; the guild whose page is to reopen after the visit stays.
+TEST_F(SocialJourney, TheGuildPageReservedForTheWayBackKeepsItsGuild) {
+    logIn({.level = 20, .stage = kPastTheArena, .scene = SceneType::MainLobbyVillage});
+    auto* cookies = CookieManager::sharedCookieManager();
+    community().setGuildInfoUUID("ravens");
+    cookies->setReservePopup(PopupType::GuildInfo);
+    community().initValue();
+    EXPECT_EQ(community().getGuildInfoUUID(), "ravens");
+
+    cookies->resetReservePopup();
+    community().initValue();
+    EXPECT_EQ(community().getGuildInfoUUID(), "");
+}
