@@ -6,6 +6,7 @@
 #include "server/Call.h"
 #include "server/Family.h"
 #include "server/families/Chat.h"
+#include "server/families/Guild.h"
 
 namespace server {
 namespace {
@@ -128,11 +129,6 @@ const Enrolment kChat({.rules = {{Command::ChatWriteGlobal, writeGlobal},
                                  {Command::ChatRead, read}}});
 
 }  // namespace
-
-std::string guildIdOf(const Account& account) {
-    const Json::Value& guild = account.sections["guild"];
-    return guild.isObject() ? guild["guild_uuid"].asString() : std::string{};
-}
 
 void sayInHall(World& world, const Account& sender, int channel, const std::string& text) {
     append(world, channelKey(channel), lineOf(world.tables(), sender, kTalk, text));

@@ -1,4 +1,4 @@
-// What the chat shares with the other families and with tests: a player's guild, and the notices of the house.
+// What the chat shares with the other families and with tests: lines said in a hall, and the notices of the house.
 #pragma once
 
 #include <json/value.h>
@@ -21,9 +21,6 @@ struct Notice {
     Millis end = 0;       // 0 for none.
     std::string system = "all";
 };
-
-/// The guild the account belongs to; empty for none.
-std::string guildIdOf(const Account& account);
 
 /// A line of the player's in a hall of the global chat, as though they had written it.
 void sayInHall(World& world, const Account& sender, int channel, const std::string& text);
