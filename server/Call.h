@@ -17,8 +17,9 @@ struct Call {
     const Json::Value& request;  // The request's "data".
     Account* sender = nullptr;   // Null before the login.
 
-    Json::Value reply{Json::objectValue};     // The reply's "data".
-    Json::Value envelope{Json::objectValue};  // Members that stand beside "data".
+    Json::Value reply{Json::objectValue};  // The reply's "data".
+    /// Members that stand beside "data". An "error" here is that of a command that was carried out only in part.
+    Json::Value envelope{Json::objectValue};
 
     Account& account() { return found(sender, Error::SessionInvalid); }
     Wallet wallet() { return {world, account()}; }

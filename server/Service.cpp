@@ -52,7 +52,7 @@ Account& authenticate(World& world, const Json::Value& request) {
 
 Json::Value replyOf(const Call& call) {
     Json::Value reply = call.envelope;
-    reply["error"] = 0;
+    if (!reply.isMember("error")) reply["error"] = 0;
     reply["data"] = call.reply;
     return reply;
 }

@@ -14,6 +14,7 @@
 #include "server/Family.h"
 #include "server/core/Secrets.h"
 #include "server/families/Battles.h"
+#include "server/model/Populace.h"
 #include "server/model/Seasons.h"
 
 namespace server {
@@ -24,17 +25,17 @@ constexpr Error kCannotBeChallenged{138};
 constexpr Error kSettling{140};
 constexpr Error kNoArenaPoints{141};
 
-constexpr int kArenaStage = 1050;      // Type codes of the global table.
+constexpr int kArenaStage = 1050;  // Type codes of the global table.
 constexpr int kRematchPrice = 7001;
 constexpr int kKeepPrice = 1045;
 constexpr int kHighestScalingLevel = 100;
 
 constexpr int kStartingPoints = 1000;
 constexpr int kPointsForAWin = 20;
-constexpr int kStreakBonus = 2;        // For each win of the streak before this one, up to ten.
+constexpr int kStreakBonus = 2;  // For each win of the streak before this one, up to ten.
 constexpr int kPointsForALoss = 10;
 constexpr int kListLength = 50;
-constexpr int kArenaRanking = 1;       // The "type" of reward-rank rows.
+constexpr int kArenaRanking = 1;  // The "type" of reward-rank rows.
 constexpr int kRewardMailEntries = 5;
 constexpr int kWinsBetweenChallenges = 5;
 
@@ -94,10 +95,9 @@ bool isRanked(const Account& account) {
 /// Seeds the champions that are missing, by name. Their heroes and guilds never change.
 void seedChampions(World& world) {
     for (const Champion& champion : kChampions) {
-        if (world.findAccountByName(champion.name)) continue;
-        Account& account = world.createAccount();
-        world.rename(account, champion.name);
-        account.level = champion.level;
+        Account* seeded = seedAccount(world, champion.name, champion.level);
+        if (!seeded) continue;
+        Account& account = *seeded;
         Inventory inventory(world, account);
         Json::Value deck = array();
         for (int heroClass = 1; heroClass <= kHeroClasses; ++heroClass) {
@@ -383,8 +383,7 @@ void encounterResult(Call& call) {
 /// A friendly match with anyone who has an arena team. It costs nothing and changes no standing.
 void challenge(Call& call) {
     Account* opponent = call.world.findAccount(call.request["enemy_uuid"].asString());
-    require(opponent && opponent != &call.account() && !arenaTeam(call.world, *opponent).empty(),
-            kCannotBeChallenged);
+    require(opponent && opponent != &call.account() && !arenaTeam(call.world, *opponent).empty(), kCannotBeChallenged);
     call.reply = opponentOf(call, *opponent);
 }
 
@@ -440,8 +439,8 @@ void mailReward(Call& call, int rewardRankId) {
         const int templateId = (*mail)[fmt::format("item{}_id", n)].asInt();
         const int count = (*mail)[fmt::format("item{}_count", n)].asInt();
         if (templateId <= 0 || count <= 0) continue;
-        call.account().sections["mail"].append(object(
-            {{"template_id", templateId}, {"count", count}, {"ment", "arena season"}, {"sent_at", call.now()}}));
+        call.account().sections["mail"].append(
+            object({{"template_id", templateId}, {"count", count}, {"ment", "arena season"}, {"sent_at", call.now()}}));
     }
 }
 
@@ -466,7 +465,8 @@ void settleSeason(Call& call) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
     const int score = arena["score"].asInt();
-    const int rank = static_cast<int>(std::ranges::find(field, std::pair{score, call.account().name}) - field.begin()) + 1;
+    const int rank =
+        static_cast<int>(std::ranges::find(field, std::pair{score, call.account().name}) - field.begin()) + 1;
     const int total = static_cast<int>(field.size());
     const int plays = arena["plays"].asInt();
     const int best = arena["best"].asInt();

@@ -34,11 +34,7 @@ void useCoupon(Call& call) {
                                                    {"sent_at", call.now()}}));
 }
 
-void countMail(Call& call) {
-    call.reply["cnt_mail"] = call.account().sections["mail"].size();
-}
-
-const Enrolment kCouponsFamily({.rules = {{Command::UseCoupon, useCoupon}}, .badges = countMail});
+const Enrolment kCouponsFamily({.rules = {{Command::UseCoupon, useCoupon}}});
 
 }  // namespace
 }  // namespace server

@@ -10,6 +10,7 @@
 
 #include "server/Family.h"
 #include "server/core/Secrets.h"
+#include "server/model/Populace.h"
 
 namespace server {
 namespace {
@@ -285,11 +286,8 @@ void admit(World& world, Json::Value& guild, Account& account) {
 
 Account& seededPlayer(World& world, const SeededPlayer& seeded) {
     if (Account* known = world.findAccountByName(seeded.name)) return *known;
-    Account& account = world.createAccount();
-    world.rename(account, seeded.name);
-    account.level = seeded.level;
+    Account& account = *seedAccount(world, seeded.name, seeded.level, seeded.hoursAway * kHour);
     account.maxStage = seeded.stage;
-    account.lastLogin = world.now() - seeded.hoursAway * kHour;
     return account;
 }
 

@@ -10,6 +10,7 @@
 
 #include "server/Family.h"
 #include "server/families/Battles.h"
+#include "server/model/Populace.h"
 #include "server/model/Seasons.h"
 
 namespace server {
@@ -49,12 +50,6 @@ constexpr std::array kSeededBases{
     SeededBase{"Sigrun Ashvale", 31, 1100, 3, {1, 3, 5}, {2, 4, 6}, 3},
     SeededBase{"Bjarni Frostbeard", 38, 1750, 4, {3, 6, 7}, {1, 2, 5}, 4},
 };
-
-int heroOf(int heroClass, int tier) {
-    constexpr int kHeroes = 110100010;
-    constexpr int kClassStep = 1000;
-    return kHeroes + heroClass * kClassStep + tier;
-}
 
 // Ids
 
@@ -178,10 +173,9 @@ bool hasDefenders(World& world, Account& account) {
 
 void seedBases(World& world) {
     for (const SeededBase& seeded : kSeededBases) {
-        if (world.findAccountByName(seeded.name)) continue;
-        Account& bot = world.createAccount();
-        world.rename(bot, seeded.name);
-        bot.level = seeded.level;
+        Account* made = seedAccount(world, seeded.name, seeded.level);
+        if (!made) continue;
+        Account& bot = *made;
         Json::Value& siege = siegeOf(bot);
         siege["seeded"] = true;
         siege["score"] = seeded.score;
@@ -191,7 +185,7 @@ void seedBases(World& world) {
             standing["tower_id"] = raised(world.tables(), standing["tower_id"].asInt(), seeded.towerLevel - 1);
             standing["level"] = (*towerRow(world.tables(), standing["tower_id"].asInt()))["upgrade_lv"].asInt();
             for (const int heroClass : classes) {
-                inventory.grant(heroOf(heroClass, seeded.heroTier));
+                inventory.grant(heroOfClass(heroClass, seeded.heroTier));
                 standing["units"].append(bot.things.back().uniqueId);
             }
         };
