@@ -12,6 +12,7 @@
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "foundation/UtilGame.h"
+#include "foundation/vocabulary/Palette.h"
 #include "net/NetworkManager.h"
 #include "server/model/Events.h"
 #include "support/Journey.h"
@@ -173,6 +174,33 @@ TEST_F(ResultsJourney, ARefusedAttackOnTheUncoveredBossCanBeTriedAgainOrLeft) {
     player.waitFor(SceneType::WorldMap);
 }
 
+TEST_F(ResultsJourney, TheUncoveredBossPanelEndsARepeatRunWhenItsBattlePointsAreTapped) {
+    const Target kBattlePoints{Picture{ResourceManager::getSmallResourceIconName(ResourceType::BattlePoint)}};
+    const Player player =
+        enterPlay({.more = [](server::World&, server::Account& account) { account.sections["encounter"] = 1; }}, true);
+    win(player);
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+
+    // The repeat countdown runs out on the result, and the boss stands in the way.
+    player.waitFor(kLater, 30);
+    ASSERT_TRUE(ContinueBattleManager::sharedContinueBattleManager()->isPlayContinueBattle());
+    // Of the two battle-point icons, the one in the header; the other is on the attack button.
+    std::vector<engine::Vec2> icons;
+    for (const engine::Node* icon : kBattlePoints.findAll())
+        icons.push_back(icon->convertToWorldSpace(icon->getContentCenter()));
+    const auto header = std::ranges::max_element(icons, {}, &engine::Vec2::y);
+    ASSERT_NE(header, icons.end());
+    constexpr float kCounterWidth = 80;
+    const engine::Node* gold =
+        Target{Picture{ResourceManager::getSmallResourceIconName(ResourceType::Gold)}}.findAll().at(0);
+    EXPECT_GT(gold->convertToWorldSpace(gold->getContentCenter()).x - header->x, kCounterWidth)
+        << "overlapping counters";
+    player.tap(*header);
+    player.waitFor(PopupType::StoreEnergy);
+    EXPECT_FALSE(ContinueBattleManager::sharedContinueBattleManager()->isPlayContinueBattle());
+}
+
 TEST_F(ResultsJourney, AFreedHeroHasItsWordAtTheFirstTouchAfterNext) {
     constexpr int kSeasonedPrisoner = 49;  // Of the third tier.
     constexpr TextId kSeasonedHeroFreed{610103051};
@@ -309,6 +337,13 @@ TEST_F(ResultsJourney, TheLastBoxIsWonOnlyWhenTheServerGrantsIt) {
         player.tap(kOneMore);
     }
     waitForButtons(player);
+
+    // With one box left, taking all is over, even after a popup has had the screen enabled again.
+    hud().getResultLayer()->enableLayer();
+    player.wait(1.5f);
+    player.tap(engine::winSize().center() + engine::Vec2{-140, -68});
+    EXPECT_EQ(picksAsked(), 4u);
+
     server().arrange(Command::PlusReward, {.error = server::Error::NotAllowed});
     player.tap(kOneMore);
     player.pressBack();
@@ -325,6 +360,44 @@ TEST_F(ResultsJourney, ADefeatReturnsHeartsAndOffersTheStageBefore) {
     EXPECT_TRUE(player.sees(kReturned));
     EXPECT_TRUE(player.sees(kPrevious));
     EXPECT_EQ(picksAsked(), 0);
+}
+
+TEST_F(ResultsJourney, ADayBossRetryShortOfBattlePointsIsGreyedUntilTheyAreBought) {
+    constexpr TextId kDayTile{85006};
+    constexpr TextId kStart{8904};
+    constexpr int kCost = 5;
+    const Player player =
+        logIn({.stage = 40,
+               .more = [](server::World&,
+                          server::Account& account) { account.resources[server::Resource::BattlePoint] = kCost + 2; },
+               .scene = SceneType::WorldMap});
+    player.passAnnouncements();
+    player.tap(Picture{"b_menu_boss_normal.png"});
+    player.waitFor(PopupType::BossModeLink);
+    player.waitFor(kDayTile);
+    player.wait(1);
+    player.tap(kDayTile);
+    player.waitFor(SceneType::Dayboss);
+    player.passAnnouncements();
+    player.tap(kStart);
+    player.waitFor(SceneType::Game, 60);
+    player.waitUntil([] { return game().isPlaying(); }, "play");
+    game().gameOver(false);
+    player.waitUntil([&] { return player.skipDialogues(), player.sees(kRetry); }, "the result", 60);
+    waitForButtons(player);
+
+    const auto retry = [] { return Target{kRetry}.findAll().at(0); };
+    EXPECT_EQ(retry()->getParent()->getOpacity(), 50);
+    EXPECT_EQ(retry()->getColor(), palette::kRed);
+
+    ResourceManager::getInstance()->SetResource(ResourceType::BattlePoint, kCost * 2);
+    server().edit(
+        [](server::World&, server::Account& account) { account.resources[server::Resource::BattlePoint] = kCost * 2; });
+    hud().refreshResource();
+    EXPECT_EQ(retry()->getParent()->getOpacity(), 255);
+    EXPECT_EQ(retry()->getColor(), palette::kWhite);
+    player.tap(kRetry);
+    player.waitUntil([&] { return server().requests(Command::DayBossStart).size() == 2; }, "the second start");
 }
 
 TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {

@@ -36,7 +36,9 @@ constexpr TextId kLater{8903};
 constexpr TextId kTimeLeft{8937};
 
 constexpr float kNoticeTextAt = 1.86648f;
+constexpr std::string_view kExitImage = "result_b_exit_normal.png";
 constexpr std::string_view kRoundTap = "result_b_tap.png";
+constexpr std::string_view kWideTap = "ui_nonpack/b_menu_b_tap.png";
 
 BigBossManager& bosses() {
     return *BigBossManager::getInstance();
@@ -80,6 +82,8 @@ void GameUIBossAppearanceLayer::initLayer(SelectedBigBossData* boss) {
 }
 
 void GameUIBossAppearanceLayer::updata(float dt) {
+    // Points that have grown back may pay for the attack now.
+    if (m_header && ResourceManager::getInstance()->IsGenResource(ResourceType::BattlePoint)) refreshResource();
     if (m_header) m_header->update(dt);
     if (m_timeLeft > 0) {
         m_timeLeft = std::max(m_timeLeft - dt * 1000.0, 0.0);
@@ -111,8 +115,8 @@ void GameUIBossAppearanceLayer::createInfo() {
     auto* figure = addChild(make<UnitFigure>(row->id, false));
     figure->setPosition(centre - Vec2{0, figure->getUnitHeight() / 2});
 
-    m_header = addChild(make<ResultHeader>(), 1);
-    m_header->addCounter(TopSlot::BattlePoint, 11);
+    m_header = addChild(make<ResultHeader>(true), 1);
+    m_header->addCounter(TopSlot::BattlePoint, -11);
     m_header->addCounter(TopSlot::Gold, 90);
     m_header->addCounter(TopSlot::Diamond, 169);
 
@@ -141,11 +145,17 @@ void GameUIBossAppearanceLayer::refreshTime() {
 void GameUIBossAppearanceLayer::initMenu(const StageTemplate& stage) {
     Node* menu = kit::group(this, {winSize().width / 2, 0}, 1);
     const auto add = [menu](std::string_view image, float x, TextId caption, kit::Button::TapHandler onTap) {
-        auto* button = kit::button(menu, {.image = image, .overlay = kRoundTap}, {x, 36}, std::move(onTap));
+        Sprite* held = kit::sprite(image);
+        if (image == kExitImage) {
+            kit::overlay(held, kRoundTap);
+        } else {
+            kit::overlay(held, kWideTap)->setScale(0.88f);
+        }
+        auto* button = kit::faceButton(menu, kit::sprite(image), held, {x, 36}, std::move(onTap));
         return std::pair{button, kit::label(button, caption,
                                             {.at = {button->getContentWidth() / 2, 5}, .size = 9, .outline = true})};
     };
-    add("result_b_exit_normal.png", -60, kLater, [this] { closePopupAppeareChapterBoss(); });
+    add(kExitImage, -60, kLater, [this] { closePopupAppeareChapterBoss(); });
     Node* edit = add("ui_nonpack/common_btn_partyedit_normal.png", 0, kEditParty, [] { onPartyEdit(); }).first;
     m_partyLabel = kit::label(edit, "", {.at = {30, 28}, .size = 14, .color = palette::kGold, .outline = true});
 

@@ -35,7 +35,7 @@ void ResultHeader::addCounter(TopSlot slot, float x) {
     ResourceCounter* counter = m_counters[slot] = addChild(ResourceCounter::create(slot, false));
     counter->setPosition(middle() + x, kRowY);
     if (slot != TopSlot::HonorPoint && slot != TopSlot::SiegePlays)
-        return counter->setTapHandler([slot] { onCounter(slot); });
+        return counter->setTapHandler([this, slot] { onCounter(slot); });
 
     counter->setSound(SoundId::None);
     counter->setTouchHandler([this, slot](Widget*, TouchEventType event) {
@@ -48,10 +48,11 @@ void ResultHeader::addChatButton() {
     kit::button(this, kChatButton, {middle() + 220, 305}, [] { kit::open(PopupType::Chat); });
 }
 
-void ResultHeader::onCounter(TopSlot slot) {
+void ResultHeader::onCounter(TopSlot slot) const {
     switch (slot) {
         case TopSlot::Heart: return openStore(PopupType::StoreEnergy);
-        case TopSlot::BattlePoint: return kit::open(PopupType::StoreEnergy);
+        case TopSlot::BattlePoint:
+            return m_everyStoreStopsRepeat ? openStore(PopupType::StoreEnergy) : kit::open(PopupType::StoreEnergy);
         case TopSlot::Gold: return openStore(PopupType::StoreGold);
         case TopSlot::Diamond: return openStore(PopupType::StoreDiamonds);
         case TopSlot::ArenaPoint:

@@ -10,6 +10,9 @@ class ResourceCounter;
 
 class ResultHeader : public engine::Node {
 public:
+    /// Off the result screen, every store ends a repeat battle, the battle points' too.
+    explicit ResultHeader(bool everyStoreStopsRepeat = false) : m_everyStoreStopsRepeat(everyStoreStopsRepeat) {}
+
     /// `x` counts from the middle of the window.
     void addCounter(TopSlot slot, float x);
     void addChatButton();
@@ -20,9 +23,10 @@ public:
     void update(float dt) override;
 
 private:
-    static void onCounter(TopSlot slot);
+    void onCounter(TopSlot slot) const;
     void showTooltip(TopSlot slot);
 
+    bool m_everyStoreStopsRepeat;
     std::map<TopSlot, ResourceCounter*> m_counters;
     engine::Node* m_tooltip = nullptr;
     float m_tooltipTime = 0;
