@@ -201,6 +201,25 @@ TEST_F(ResultsJourney, TheUncoveredBossPanelEndsARepeatRunWhenItsBattlePointsAre
     EXPECT_FALSE(ContinueBattleManager::sharedContinueBattleManager()->isPlayContinueBattle());
 }
 
+TEST_F(ResultsJourney, ScreensWhoseRowsAreMissingStillLeadOn) {
+    allowUnbuilt("OtherUserCommunityManager::");
+    allowUnbuilt("PopupTable::create");  // The rewards that the map announces.
+    const Player player = enterPlay();
+
+    // A siege standing without its tier has no record to count up, and offers its buttons all the same.
+    MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->setWarfareTemplateIDForMultiResult(0);
+    game().setWin(true);
+    hud().createResultLayer(ResultType::Siege);
+    waitForButtons(player);
+    EXPECT_TRUE(player.sees(kLeave));
+    EXPECT_FALSE(player.sees(Picture{"ui_nonpack/multi_battleinfo_list_tiericon_bg.png"}));
+
+    // A boss of no known stage has nothing to show after its omen, and lets the player go to the map.
+    SelectedBigBossData stranger{.m_bossUuid = "stranger", .m_bossStageId = 1, .m_curHp = 10, .m_maxHp = 10};
+    hud().initBossAppearanceLayer(&stranger);
+    player.waitFor(SceneType::WorldMap, 10);
+}
+
 TEST_F(ResultsJourney, AFreedHeroHasItsWordAtTheFirstTouchAfterNext) {
     constexpr int kSeasonedPrisoner = 49;  // Of the third tier.
     constexpr TextId kSeasonedHeroFreed{610103051};
