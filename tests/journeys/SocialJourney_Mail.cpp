@@ -1,0 +1,101 @@
+// The mailbox: receiving one mail, receiving them all, and the barracks that has no room for a hero sent by mail.
+#include "data/marks/NewObjectManager.h"
+#include "server/model/Inventory.h"
+#include "support/Journey.h"
+
+namespace {
+
+using SocialJourney = Journey;
+
+constexpr TextId kReceive{81102};
+constexpr TextId kReceiveAll{9103};
+constexpr TextId kEmpty{81103};
+constexpr TextId kExpired{81101};
+
+constexpr int kGold = 160601001;
+constexpr int kDiamonds = 160602001;
+constexpr int kWarrior = 110101011;
+
+void post(server::Account& account, int templateId, int count, const std::string& note, server::Millis sentAt,
+          server::Millis endAt = -1) {
+    Json::Value mail(Json::objectValue);
+    mail["template_id"] = templateId;
+    mail["count"] = count;
+    mail["ment"] = note;
+    mail["sent_at"] = sentAt;
+    if (endAt >= 0) mail["end_at"] = endAt;
+    account.sections["mail"].append(mail);
+}
+
+int mailsLeft(Backstage& server) {
+    return static_cast<int>(server.account().sections["mail"].size());
+}
+
+}  // namespace
+
+TEST_F(SocialJourney, OneMailIsReceivedIntoTheAcquisitionPopupAndTheRestAllAtOnce) {
+    const Player player = logIn({.gold = 100, .more = [](server::World& world, server::Account& account) {
+                                     post(account, kGold, 500, "A gift from the jarl", world.now());
+                                     post(account, kDiamonds, 20, "Arena season", world.now());
+                                     post(account, 0, 0, "The longships sail at dawn", world.now());
+                                 }});
+    player.open(PopupType::Mailbox);
+    player.waitFor(Target("A gift from the jarl"));
+    EXPECT_TRUE(player.reads("3/100"));
+    EXPECT_EQ(player.count(kReceive), 2);  // The news has nothing to receive.
+    saveScreenshot("mailbox");
+
+    player.tap(Target(kReceive).nth(0));
+    player.waitFor(PopupType::Acquire);
+    EXPECT_EQ(server().requests(Command::MailReward).size(), 1u);
+    EXPECT_EQ(mailsLeft(server()), 2);
+    saveScreenshot("mailbox-received-one");
+    player.pressBack();
+    player.waitUntil([&] { return !player.sees(PopupType::Acquire); }, "the acquisition closed");
+    EXPECT_TRUE(player.reads("2/100"));
+
+    player.tap(kReceiveAll);
+    player.waitFor(PopupType::MailRewardsReceived);
+    EXPECT_EQ(mailsLeft(server()), 0);
+    EXPECT_EQ(server().requests(Command::MailReward).back()["data"]["list"].size(), 2u);
+    EXPECT_EQ(server().amount(server::Resource::Gold), 600);
+    saveScreenshot("mailbox-received-all");
+    player.pressBack();
+    player.waitFor(kEmpty);
+    EXPECT_TRUE(player.reads("0/100"));
+    EXPECT_EQ(NewObjectManager::sharedInstance()->GetBadgeInfo(BadgeSlot::Mail), 0);
+}
+
+TEST_F(SocialJourney, AHeroForAFullBarracksOffersMoreRoomAndSendsNothing) {
+    const Player player = logIn({.more = [](server::World& world, server::Account& account) {
+        server::Inventory inventory(world, account);
+        while (inventory.unitRoom() > 0) inventory.grant(kWarrior);
+        post(account, kWarrior, 1, "A warrior joins you", world.now());
+    }});
+    player.open(PopupType::Mailbox);
+    player.waitFor(Target("A warrior joins you"));
+    player.tap(kReceive);
+    player.waitFor(PopupType::AskExtendUnitInventory);
+    player.pressBack();
+    player.tap(kReceiveAll);
+    player.waitFor(PopupType::AskExtendUnitInventory);
+    EXPECT_TRUE(server().requests(Command::MailReward).empty());
+    EXPECT_EQ(mailsLeft(server()), 1);
+}
+
+TEST_F(SocialJourney, AMailWhoseTimeRunsOutCannotBeReceivedAndLeavesTheList) {
+    const Player player = logIn({.more = [](server::World& world, server::Account& account) {
+        post(account, kGold, 500, "Short-lived", world.now(), world.now() + 30 * server::kSecond);
+        post(account, kGold, 50, "Lasting", world.now());
+    }});
+    player.open(PopupType::Mailbox);
+    player.waitFor(Target("Short-lived"));
+    player.wait(40);
+    // Receiving all finds the mail whose time is over and receives nothing.
+    player.tap(kReceiveAll);
+    player.waitFor(kExpired);
+    EXPECT_TRUE(server().requests(Command::MailReward).empty());
+    player.pressBack();
+    player.waitUntil([&] { return !player.sees(Target("Short-lived")); }, "the mail gone");
+    EXPECT_TRUE(player.sees(Target("Lasting")));
+}
