@@ -5,12 +5,15 @@
 #include "battle/session/SceneGame.h"
 #include "data/modes/ArenaManager.h"
 #include "data/modes/BigBossManager.h"
+#include "data/modes/WorldBossManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
+#include "data/shop/VipDataManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
+#include "foundation/Text.h"
 #include "foundation/UtilGame.h"
 #include "foundation/vocabulary/Palette.h"
 #include "net/NetworkManager.h"
@@ -218,6 +221,35 @@ TEST_F(ResultsJourney, ScreensWhoseRowsAreMissingStillLeadOn) {
     SelectedBigBossData stranger{.m_bossUuid = "stranger", .m_bossStageId = 1, .m_curHp = 10, .m_maxHp = 10};
     hud().initBossAppearanceLayer(&stranger);
     player.waitFor(SceneType::WorldMap, 10);
+}
+
+TEST_F(ResultsJourney, AtThePlayLimitTheSiegeRetryExplainsItselfAndTheWorldBossRetryIsInert) {
+    allowUnbuilt("OtherUserCommunityManager::");
+    const Player player = enterPlay();
+    const auto retryButton = [] { return Target{kRetry}.findAll().at(0)->getParent(); };
+
+    WorldBossManager::getInstance()->setWorldBossPlayCount(templates().globals().m_worldBossPlayCount);
+    hud().createResultLayer(ResultType::WorldBoss);
+    waitForButtons(player);
+    EXPECT_EQ(retryButton()->getOpacity(), 50);
+    player.tap(kRetry);
+    player.settle();
+    EXPECT_TRUE(server().requests(Command::WorldBossStart).empty());
+    EXPECT_TRUE(player.popups().empty());
+    hud().getResultLayer()->setDelete(true);
+    player.waitUntil([] { return !hud().getResultLayer(); }, "the screen's removal");
+
+    ResourceManager::getInstance()->setMultiPlayCount(VipDataManager::sharedVipDataManager()->getSiegePlayAllowance());
+    MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->setWarfareTemplateIDForMultiResult(670303001);
+    game().setWin(true);
+    hud().createResultLayer(ResultType::Siege);
+    waitForButtons(player);
+    EXPECT_TRUE(player.reads(formatText(kPlaysLeft, 0)));
+    const auto nextSiege = [] { return Target{kNextSiege}.findAll().at(0)->getParent(); };
+    EXPECT_EQ(nextSiege()->getOpacity(), 50);
+    player.tap(kNextSiege);
+    player.waitFor(PopupType::SiegeStartWarning);
+    EXPECT_EQ(player.scene(), SceneType::Game);
 }
 
 TEST_F(ResultsJourney, AFreedHeroHasItsWordAtTheFirstTouchAfterNext) {

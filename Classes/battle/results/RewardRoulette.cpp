@@ -80,7 +80,7 @@ void RewardRoulette::mixRandomRewardIndex() {
 
 void RewardRoulette::addBox(int index, const ResultData::Reward& reward) {
     const auto addFace = [&reward](Node* parent) {
-        parent->addChild(rewardIcons::makeFace(reward, 9), 1)->setScale(kFaceScale);
+        parent->addChild(rewardIcons::makeFace(reward, 8), 1)->setScale(kFaceScale);
     };
     addFace(kit::group(m_board, centreOf(index), 1));
 
