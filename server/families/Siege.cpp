@@ -436,16 +436,11 @@ void revenge(Call& call) {
     throw Refusal{Error::NotFound};
 }
 
-bool hasDefenders(Account& account) {
-    const Json::Value& defence = std::as_const(siegeOf(account))["defense"];
-    return std::ranges::any_of(defence, [](const Json::Value& standing) { return !standing["units"].empty(); });
-}
-
 // A player who has set defenders on their siege base is visited there, and its data has no "bucket". Others are
 // visited in their village or cave, which shows their party, in its "bucket".
 void sendVisit(Call& call) {
     Account& visited = found(call.world.findAccount(call.request["user_uuid"].asString()));
-    if (hasDefenders(visited)) {
+    if (hasDefenders(call.world, visited)) {
         call.reply = opponentRecord(call.world, visited);
         return;
     }

@@ -16,6 +16,8 @@ constexpr TextId kBefriend{71011};
 constexpr TextId kGuildTab{58006};
 
 const Picture kChatButton{"b_header_chat_normal.png"};
+constexpr TextId kMove{58002};
+constexpr TextId kGo{58016};
 constexpr TextId kTypingField{58012};  // The empty field's placeholder.
 
 constexpr int kPastTheArena = 30;
@@ -116,4 +118,27 @@ TEST_F(SocialJourney, TheGuildPageReservedForTheWayBackKeepsItsGuild) {
     cookies->resetReservePopup();
     community().initValue();
     EXPECT_EQ(community().getGuildInfoUUID(), "");
+}
+
+TEST_F(SocialJourney, TheHallChangesOnlyWhenTheServerMovesThePlayer) {
+    const Player player = logIn({.level = 20, .stage = kPastTheArena, .scene = SceneType::MainLobbyVillage});
+    player.passAnnouncements();
+    player.tap(kChatButton);
+    player.waitFor(Target("1 · Mead Hall"));
+
+    // The hall's field opens with the hall the player is in, which it does not ask for again.
+    player.tap(kMove);
+    const engine::Vec2 field = player.reach(Target(kGo)) - engine::Vec2{90, 0};
+    player.tap(field);
+    player.press(engine::KeyCode::Enter);
+    EXPECT_TRUE(server().requests(Command::ChatChangeChannel).empty());
+    EXPECT_TRUE(player.sees(kGo));
+
+    player.tap(field);
+    player.type("7");
+    player.waitFor(Target("17 · Mead Hall"));
+    EXPECT_EQ(server().requests(Command::ChatChangeChannel).size(), 1u);
+    EXPECT_EQ(server().account().sections["chat"]["channel"].asInt(), 17);
+    saveScreenshot("chat-new-hall");
+    EXPECT_TRUE(player.sees(Target("< 17: you have moved to this hall >")));
 }

@@ -269,9 +269,8 @@ void PopupChatWindow::__InitTitle() {
     m_channelBox->setInputMode(EditBox::InputMode::Numeric);
     m_channelBox->setReturnType(EditBox::ReturnType::Send);
     m_channelBox->setReturnCallback([this](VHEditBox*) { _onChageChannel(); });
-    m_channelBox->setEditEndCallback([this](VHEditBox*) {
-        if (m_channelState == EChannelUIState::Editing) _onCloseChannelUI();
-    });
+    // Every end of editing is followed by a return, which decides: the controls stay open on the hall the player is
+    // in already, and "Later" closes them.
     m_channelBox->setVisible(false);
 
     auto* tabs = kit::image(m_titleBar, "ui_nonpack/common_popup_tab_bg.png", {381, 20});
