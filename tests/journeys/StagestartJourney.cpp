@@ -1,3 +1,5 @@
+#include "battle/missiles/MissileBase.h"
+#include "battle/missiles/MissileManager.h"
 #include "battle/session/GameManager.h"
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
@@ -8,7 +10,10 @@
 #include "engine/core/Director.h"
 #include "engine/input/Input.h"
 #include "foundation/CookieManager.h"
+#include "foundation/vocabulary/Palette.h"
 #include "support/Journey.h"
+#include "templates/SkillTemplate.h"
+#include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
 #include "templates/TowerTemplate.h"
 #include "ui/PopupManager.h"
@@ -18,6 +23,7 @@ namespace {
 constexpr TextId kOk{913};
 constexpr TextId kStart{8904};
 constexpr TextId kAutoSetting{720000057};
+constexpr TextId kAllClasses{6901};
 constexpr TextId kRepeatNeedsStars{720000702};
 constexpr TextId kRepeatOutOfGold{720000707};
 constexpr TextId kArenaTab{720000849};
@@ -80,6 +86,9 @@ TEST_F(StagestartJourney, APartyMustBeFilledBeforeItBecomesTheSelectedOne) {
     saveScreenshot("party-editor");
     player.pressBack();
     EXPECT_FALSE(player.sees(PopupType::PartyEdit));
+    const Json::Value saved = server().requests(Command::SaveDeck).back()["data"];
+    EXPECT_EQ(saved["main_deck_no"], 2);
+    EXPECT_EQ(saved["decks"].size(), 3u);
     server::Account account = server().account();
     EXPECT_EQ(account.selectedParty, 2);
     EXPECT_EQ(account.parties[1], account.parties[0]);
@@ -95,14 +104,37 @@ TEST_F(StagestartJourney, APlayerWhoLacksAClassCanLeaveTheEditor) {
     EXPECT_TRUE(server().requests(Command::SaveDeck).empty());
 }
 
-TEST_F(StagestartJourney, ACancelledPressStartsNoDrag) {
+TEST_F(StagestartJourney, APressThatIsCancelledOrSentToTheBackgroundStartsNoDrag) {
+    const std::vector<std::pair<const char*, std::function<void()>>> interruptions{
+        {"cancelled", [] { engine::Input::get().cancelTouches(); }},
+        {"background", [] { PopupManager::sharedPopupManager()->refreshPopup(RefreshCode::EnteredBackground); }},
+    };
     const Player player = editSecondParty(kOtherClasses);
-    engine::Input::get().touchBegan(player.reach(kRogue));
-    engine::Input::get().cancelTouches();
-    player.wait(2);
-    EXPECT_FALSE(DeckManager::sharedDeckManager()->IsDrag());
-    player.tap(kOnTheField);
-    EXPECT_EQ(sizeOfParty(2), 0);
+    for (const auto& [name, interrupt] : interruptions) {
+        SCOPED_TRACE(name);
+        engine::Input::get().touchBegan(player.reach(kRogue));
+        interrupt();
+        player.wait(2);
+        EXPECT_FALSE(DeckManager::sharedDeckManager()->IsDrag());
+        engine::Input::get().cancelTouches();
+        player.tap(kOnTheField);
+        EXPECT_EQ(sizeOfParty(2), 0);
+        player.tap(kAllClasses);  // The field's tap chose the class of its place.
+    }
+}
+
+TEST_F(StagestartJourney, CollectionMarksArrivingDuringAPressLetItsDragGoOn) {
+    const Player player = editSecondParty(kOtherClasses);
+    const engine::Vec2 rogue = player.reach(kRogue);
+    engine::Input::get().touchBegan(rogue);
+    PopupManager::sharedPopupManager()->refreshPopup(RefreshCode::CollectionInfo);
+    player.wait(1);
+    EXPECT_TRUE(DeckManager::sharedDeckManager()->IsDrag());
+    engine::Input::get().touchMoved(kOnTheField);
+    player.wait(0.1f);
+    engine::Input::get().touchEnded(kOnTheField);
+    player.wait(0.1f);
+    EXPECT_EQ(sizeOfParty(2), 1);
 }
 
 TEST_F(StagestartJourney, TheArenaDeckIsSavedOnLeavingItsTab) {
@@ -200,6 +232,30 @@ TEST_F(StagestartJourney, TheClockWarnsHalfAMinuteBeforeTheStarTime) {
     player.waitUntil([&] { return player.reads("Hurry!"); }, "the warning", 20);
     EXPECT_GT(game.getPlayTime(), countdown - caution);
     saveScreenshot("battle-hurry");
+
+    // Then the realm's wrath falls on the field, once, when the star time is over.
+    const StageTemplate& stage = *StageManager::getInstance()->getStageTemplate();
+    const StageTemplate::Countdown& event = stage.countdowns[std::min(StageManager::getInstance()->getStarCount(), 2)];
+    const SkillTemplate* wrath = TemplateManager::sharedTemplateManager()->findSkillTemplate(event.skill_id);
+    ASSERT_NE(wrath, nullptr);
+    const auto timesFallen = [this] {
+        return std::ranges::count_if(logged(engine::LogLevel::Info), [](const std::string& line) {
+            return line.starts_with("[GameManager::updatePlayTime] time event");
+        });
+    };
+    const auto falling = [wrath] {
+        return std::ranges::any_of(MissileManager::sharedMissileManager()->getMissiles(), [wrath](const auto* missile) {
+            return missile->getOwnerType() == MissileOwnerType::Event &&
+                   missile->getMissileTemplate()->id == wrath->missile_id;
+        });
+    };
+    EXPECT_EQ(timesFallen(), 0);
+    player.waitUntil([&] { return timesFallen() > 0; }, "the realm's wrath", 60);
+    EXPECT_GE(game.getPlayTime(), countdown);
+    player.waitUntil(falling, "its missiles", 5);
+    player.wait(5);
+    EXPECT_EQ(timesFallen(), 1);
+    saveScreenshot("battle-wrath");
 }
 
 TEST_F(StagestartJourney, TheArrowsStayWithinTheStagesReachedAndStartNeedsHearts) {
@@ -214,6 +270,10 @@ TEST_F(StagestartJourney, TheArrowsStayWithinTheStagesReachedAndStartNeedsHearts
         EXPECT_EQ(StageManager::getInstance()->getStage(), stage);
     }
 
+    const std::vector<engine::Node*> caption = Target(kStart).findAll();
+    ASSERT_EQ(caption.size(), 1u);
+    EXPECT_EQ(caption[0]->getColor(), palette::kRed);
+    EXPECT_FLOAT_EQ(caption[0]->getScale(), 0.9f);
     player.tap(kStart);
     EXPECT_TRUE(player.sees(PopupType::BuyHearts));
     EXPECT_TRUE(server().requests(Command::SingleStart).empty());
@@ -285,10 +345,8 @@ TEST_F(StagestartJourney, ARunningRepeatEndsAtTheStagePopupWhenTheGoldIsShort) {
 }
 
 TEST_F(StagestartJourney, ALevelGainedInARepeatRunStopsItWithTheLevelUp) {
-    const Player player =
-        openStage({.level = 40, .stage = 4, .more = [](server::World&, server::Account& account) {
-                       account.stars[3] = 3;
-                   }});
+    const Player player = openStage(
+        {.level = 40, .stage = 4, .more = [](server::World&, server::Account& account) { account.stars[3] = 3; }});
     player.goTo(kBlankScene);
     GameDataManager::sharedGameDataManager()->setContinueBattleOption(ContinueBattleOption::AutoPopupClose, false);
     auto* repeat = ContinueBattleManager::sharedContinueBattleManager();

@@ -183,7 +183,7 @@ void GameUILayer::setEnabled(bool enabled) {
     for (HudPanel* panel : {m_leftLayer, m_topLayer, m_bottomLayer, m_buttonLayer}) {
         if (panel) panel->setEnabled(enabled);
     }
-    if (m_pauseLayer) m_pauseLayer->setEnabled(enabled);
+    if (m_pauseLayer) enabled ? m_pauseLayer->enableLayer() : m_pauseLayer->disableLayer();
     if (m_resultLayer) enabled ? m_resultLayer->enableLayer() : m_resultLayer->disableLayer();
     enabled ? enableAppearanceLayer() : disableAppearanceLayer();
     if (m_unitRow) {
@@ -229,8 +229,8 @@ void GameUILayer::runPause() {
 
     releasePauseLayer();
     pauseListeners();
-    m_pauseLayer = addChild(make<GameUIPauseLayer>(*this), kScreenZ);
-    if (m_continueButton) m_continueButton->setDimmed(true);
+    m_pauseLayer = createPauseLayer();
+    pauseContinueBattleButton();
     m_scene->hideBtnAdviceOnce(false);
 }
 
@@ -247,7 +247,11 @@ void GameUILayer::runResume() {
 void GameUILayer::releasePauseLayer() {
     removeAndClear(m_pauseLayer);
     resumeListeners();
-    if (m_continueButton) m_continueButton->setDimmed(false);
+    resumeContinueBattleButton();
+}
+
+GameUIPauseLayer* GameUILayer::createPauseLayer() {
+    return addChild(make<GameUIPauseLayer>(*this), kScreenZ);
 }
 
 void GameUILayer::onPauseBackKey() {
@@ -255,9 +259,9 @@ void GameUILayer::onPauseBackKey() {
 }
 
 void GameUILayer::enablePauseLayer() {
-    if (m_pauseLayer) m_pauseLayer->setEnabled(true);
+    if (m_pauseLayer) m_pauseLayer->enableLayer();
 }
 
 void GameUILayer::disablePauseLayer() {
-    if (m_pauseLayer) m_pauseLayer->setEnabled(false);
+    if (m_pauseLayer) m_pauseLayer->disableLayer();
 }

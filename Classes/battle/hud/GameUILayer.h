@@ -167,7 +167,13 @@ public:
     void onContinueBattle();
     void endContinueBattle();
     void setEnableContinueBattleButton(bool enabled);
+    /// The same, as a timer's callback.
+    void disableContinueBattleButton(float) { setEnableContinueBattleButton(false); }
+    /// Greyed while the pause panel is open.
+    void pauseContinueBattleButton();
+    void resumeContinueBattleButton();
     void setChapterBossCountdown(bool forBoss) { m_chapterBossCountdown = forBoss; }
+    bool isChapterBossCountdown() const { return m_chapterBossCountdown; }
     void startCountdown();
     void stopCountdown();
 
@@ -224,10 +230,14 @@ private:
     void refreshChargeEnergy();
     void initDamageUI();
     void initContinueBattle();
+    /// The countdown has run out: the next battle of the run, from the result screen or the boss's panel.
+    void endCountdown();
+    void endCountdownForChapterBoss();
     void setEnabled(bool enabled);
     void updateUILayer(float dt);
     void updateControls(float dt);
     void releasePauseLayer();
+    GameUIPauseLayer* createPauseLayer();
     /// Of the row or of the cards.
     std::vector<UnitFace*> unitFaces() const;
 

@@ -139,7 +139,7 @@ void GameUILayer::createResultExpLayer() {
         question->setDeleted(true);
     }
     // A little later, because the closing of that question enables the HUD again.
-    scheduleOnce(0.02f, [this] { setEnableContinueBattleButton(false); });
+    scheduleOnce(0.02f, [this] { disableContinueBattleButton(0.02f); });
     removeAndClear(m_expLayer);
     m_expLayer = addChild(make<GameUIResultExpLayer>(), kScreenZ);
     m_expLayer->initLayer(this);
@@ -230,13 +230,31 @@ void GameUILayer::setEnableContinueBattleButton(bool enabled) {
     if (m_continueButton) m_continueButton->setEnabled(enabled);
 }
 
+void GameUILayer::pauseContinueBattleButton() {
+    if (m_continueButton) m_continueButton->setDimmed(true);
+}
+
+void GameUILayer::resumeContinueBattleButton() {
+    if (m_continueButton) m_continueButton->setDimmed(false);
+}
+
 void GameUILayer::startCountdown() {
     if (!m_countdown) return;
     m_countdown->start([this, forBoss = std::exchange(m_chapterBossCountdown, false)] {
-        stopCountdown();
-        if (forBoss && m_bossAppearanceLayer) m_bossAppearanceLayer->closePopupAppeareChapterBoss();
-        if (!forBoss && m_resultLayer) m_resultLayer->retrySingleForContinueBattle();
+        forBoss ? endCountdownForChapterBoss() : endCountdown();
     });
+}
+
+void GameUILayer::endCountdown() {
+    if (!m_resultLayer) return;
+    stopCountdown();
+    m_resultLayer->retrySingleForContinueBattle();
+}
+
+void GameUILayer::endCountdownForChapterBoss() {
+    if (!m_bossAppearanceLayer) return;
+    stopCountdown();
+    m_bossAppearanceLayer->closePopupAppeareChapterBoss();
 }
 
 void GameUILayer::stopCountdown() {

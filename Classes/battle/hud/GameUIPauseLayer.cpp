@@ -109,8 +109,7 @@ void GameUIPauseLayer::initLowerRow() {
     const bool hasSummonOrder = stage().isStageTypeSingle() || autoOrderDeck() != DeckType::AutoSingle;
     const float left = hasSummonOrder ? -60 : -30;
     addRoundButton(this, "ui_nonpack/pause_btn_quit_normal.png", kGiveUp, palette::kRed, left, [this] { onGiveUp(); });
-    addRoundButton(this, "pause_btn_options_normal.png", kOptions, palette::kWhite, left + 60,
-                   [this] { createOptionUI(); });
+    addRoundButton(this, "pause_btn_options_normal.png", kOptions, palette::kWhite, left + 60, [this] { onOption(); });
     if (!hasSummonOrder) return;
     addRoundButton(this, "pause_btn_autosetting_normal.png", kSummonOrder, palette::kWhite, left + 120,
                    [] { onAutoSetting(); });
@@ -124,26 +123,41 @@ void GameUIPauseLayer::initBtnAdviceAlways() {
                 {winSize().width - 15, 282}, [row] { openAdviceBook(row->always_advice_id, false); });
 }
 
-void GameUIPauseLayer::createOptionUI() {
+bool GameUIPauseLayer::isVisibleVibration() {
+    return stage().isStageTypeSingle() || stage().isStageTypeTemple();
+}
+
+/// The options stand on a dim layer, which keeps the panel's own buttons from taps.
+void GameUIPauseLayer::onOption() {
     m_options = addChild(make<LayerColor>(Color4(kBlack, 200)), 100);
+    createOptionUI();
+}
+
+void GameUIPauseLayer::createOptionUI() {
     Node* box = kit::image(m_options, "ui_nonpack/common_systempopups_bg.png", winSize().center());
 
-    const bool vibrates = stage().isStageTypeSingle() || stage().isStageTypeTemple();
+    const bool vibrates = isVisibleVibration();
     float x = vibrates ? 65 : 101;
     for (const Setting& setting : std::span(kSettings).first(kSettings.size() - (vibrates ? 0 : 1))) {
         addSetting(box, setting, x);
         x += 72;
     }
-    kit::button(box, kit::kConfirmButton, kOk, {137, 51}, [this] { removeAndClear(m_options); })->setGuarded(false);
+    kit::button(box, kit::kConfirmButton, kOk, {137, 51}, [this] { onOptionOk(); })->setGuarded(false);
+}
+
+void GameUIPauseLayer::onOptionOk() {
+    removeOptionUI();
+}
+
+void GameUIPauseLayer::removeOptionUI() {
+    removeAndClear(m_options);
 }
 
 void GameUIPauseLayer::onBackKey() {
-    if (m_options) {
-        removeAndClear(m_options);
-    } else if (acceptsTaps()) {
-        kit::playClick();
-        onResume();
-    }
+    if (isOptionUI()) return removeOptionUI();
+    if (!acceptsTaps()) return;
+    kit::playClick();
+    onResume();
 }
 
 void GameUIPauseLayer::onResume() {

@@ -12,16 +12,24 @@ public:
 
     /// It has been answered, and waits for the HUD to remove it.
     bool isDelete() const { return m_delete; }
-    void setEnabled(bool enabled) { m_enabled = enabled; }
+    void enableLayer() { m_enabled = true; }
+    void disableLayer() { m_enabled = false; }
     bool acceptsTaps() const override { return m_enabled && !m_delete && !m_options; }
     /// Closes the options, or else resumes.
     void onBackKey();
 
+    bool isOptionUI() const { return m_options != nullptr; }
+    void removeOptionUI();
+
 private:
     void initLowerRow();
     void initBtnAdviceAlways();
-    void createOptionUI();
+    /// Only single and temple stages shake the phone.
+    static bool isVisibleVibration();
 
+    void onOption();
+    void createOptionUI();
+    void onOptionOk();
     void onResume();
     void onGiveUp();
     void close();

@@ -50,10 +50,19 @@ constexpr std::array kGifts{
 
 /// One line of the unlock list. The guild's has no values.
 struct LevelUpInfo {
-    std::string_view icon;
+    enum Kind { Tank, Units, ArcherTower, CannonTower, Guild };
+
+    Kind kind;
     TextId text;
     int before = 0;
     int after = 0;
+};
+
+/// By `LevelUpInfo::Kind`.
+constexpr std::array<std::string_view, 5> kLineIcons{
+    "ui_nonpack/popup_levelup_icon_tank.png",        "ui_nonpack/popup_levelup_icon_attackunit.png",
+    "ui_nonpack/popup_levelup_icon_archertower.png", "ui_nonpack/popup_levelup_icon_cannontower.png",
+    "ui_nonpack/popup_levelup_icon_guild.png",
 };
 
 struct LineLook {
@@ -68,20 +77,6 @@ struct LineLook {
 constexpr LineLook kLong{"ui_nonpack/popup_levelup_unlocked_long_bg.png", 71, {119, 26}, {119, 18}, anchor::kLeft, 118};
 constexpr LineLook kShort{
     "ui_nonpack/popup_levelup_unlocked_short_bg.png", 17, {65, 26}, {69, 18}, anchor::kCenter, 63};
-
-struct LinePlace {
-    const LineLook* look;
-    Vec2 at;
-};
-
-/// By the number of lines.
-const std::vector<std::vector<LinePlace>> kLayouts{
-    {},
-    {{&kLong, {151, 109}}},
-    {{&kLong, {151, 128}}, {&kLong, {151, 88}}},
-    {{&kLong, {151, 128}}, {&kShort, {98, 88}}, {&kShort, {204, 88}}},
-    {{&kShort, {98, 128}}, {&kShort, {204, 128}}, {&kShort, {98, 88}}, {&kShort, {204, 88}}},
-};
 
 const TemplateManager& tables() {
     return *TemplateManager::sharedTemplateManager();
@@ -102,34 +97,33 @@ std::vector<LevelUpInfo> initInfoData(int level) {
     if (!before || !after) return {};
 
     std::vector<LevelUpInfo> lines;
-    const auto addChange = [&](std::string_view icon, TextId text, int UserLevelTemplate::*value) {
-        if (before->*value != after->*value) lines.push_back({icon, text, before->*value, after->*value});
+    const auto addChange = [&](LevelUpInfo::Kind kind, TextId text, int UserLevelTemplate::*value) {
+        if (before->*value != after->*value) lines.push_back({kind, text, before->*value, after->*value});
     };
-    const auto addTower = [&](std::string_view icon, TextId text, int firstId) {
+    const auto addTower = [&](LevelUpInfo::Kind kind, TextId text, int firstId) {
         if (const TowerTemplate* row = findUpgrade(firstId, level))
-            lines.push_back({icon, text, row->upgrade_lv, row->upgrade_lv + 1});
+            lines.push_back({kind, text, row->upgrade_lv, row->upgrade_lv + 1});
     };
-    addChange("tank", kTankLevelCap, &UserLevelTemplate::tank_unlock_level);
+    addChange(LevelUpInfo::Tank, kTankLevelCap, &UserLevelTemplate::tank_unlock_level);
     if (GameDataManager::sharedGameDataManager()->getMaxStage() >= tables().globals().m_warfareOpenStage) {
-        addChange("attackunit", kUnitCapacity, &UserLevelTemplate::unit_capacity);
-        addTower("archertower", kArcherTower, kFirstArcherTower);
-        addTower("cannontower", kCannonTower, kFirstCannonTower);
+        addChange(LevelUpInfo::Units, kUnitCapacity, &UserLevelTemplate::unit_capacity);
+        addTower(LevelUpInfo::ArcherTower, kArcherTower, kFirstArcherTower);
+        addTower(LevelUpInfo::CannonTower, kCannonTower, kFirstCannonTower);
     }
-    if (level == tables().globals().m_guildCreateLevel) lines.push_back({"guild", kGuildsOpen});
+    if (level == tables().globals().m_guildCreateLevel) lines.push_back({LevelUpInfo::Guild, kGuildsOpen});
     return lines;
 }
 
-void addLine(Node* frame, const LevelUpInfo& line, const LinePlace& place) {
-    const LineLook& look = *place.look;
-    const bool hasValues = line.before != line.after;
-    auto* plate = kit::image(frame, look.plate, place.at);
-    kit::image(plate, fmt::format("ui_nonpack/popup_levelup_icon_{}.png", line.icon), {look.iconX, 18});
+Sprite* infoSprite(const LevelUpInfo& line, const LineLook& look) {
+    const bool hasValues = line.kind != LevelUpInfo::Guild;
+    Sprite* plate = kit::sprite(look.plate);
+    kit::image(plate, kLineIcons[line.kind], {look.iconX, 18});
     kit::label(plate, line.text,
                {.at = hasValues ? look.textAt : look.loneTextAt,
                 .size = 9,
                 .anchor = look.textAnchor,
                 .fit = &look == &kLong ? 86.0f : 64.0f});
-    if (!hasValues) return;
+    if (!hasValues) return plate;
 
     const Sprite* arrow = kit::image(plate, "ui_nonpack/common_upgradable_white.png", {look.arrowX, 11});
     const float gap = arrow->getContentWidth() / 2 + 2;
@@ -137,7 +131,33 @@ void addLine(Node* frame, const LevelUpInfo& line, const LinePlace& place) {
                {.at = {look.arrowX - gap, 10}, .size = 10, .anchor = anchor::kRight});
     kit::label(plate, std::to_string(line.after),
                {.at = {look.arrowX + gap, 11}, .size = 15, .color = palette::kGold, .anchor = anchor::kLeft});
+    return plate;
 }
+
+Sprite* getInfoSpriteLong(const LevelUpInfo& line) {
+    return infoSprite(line, kLong);
+}
+
+Sprite* getInfoSpriteShort(const LevelUpInfo& line) {
+    return infoSprite(line, kShort);
+}
+
+struct LinePlace {
+    Sprite* (*sprite)(const LevelUpInfo& line);
+    Vec2 at;
+};
+
+/// By the number of lines.
+const std::vector<std::vector<LinePlace>> kLayouts{
+    {},
+    {{getInfoSpriteLong, {151, 109}}},
+    {{getInfoSpriteLong, {151, 128}}, {getInfoSpriteLong, {151, 88}}},
+    {{getInfoSpriteLong, {151, 128}}, {getInfoSpriteShort, {98, 88}}, {getInfoSpriteShort, {204, 88}}},
+    {{getInfoSpriteShort, {98, 128}},
+     {getInfoSpriteShort, {204, 128}},
+     {getInfoSpriteShort, {98, 88}},
+     {getInfoSpriteShort, {204, 88}}},
+};
 
 }  // namespace
 
@@ -187,7 +207,10 @@ void PopupLevelUpWindow::initRewardResource() {
 void PopupLevelUpWindow::initInfoUI() {
     const std::vector<LevelUpInfo> lines = initInfoData(m_level);
     if (lines.size() >= kLayouts.size()) return;
-    for (size_t line = 0; line < lines.size(); ++line) addLine(m_frame, lines[line], kLayouts[lines.size()][line]);
+    for (size_t line = 0; line < lines.size(); ++line) {
+        const LinePlace& place = kLayouts[lines.size()][line];
+        m_frame->addChild(place.sprite(lines[line]))->setPosition(place.at);
+    }
 }
 
 void PopupLevelUpWindow::onTouchesBegan(const Touches& touches) {

@@ -266,5 +266,7 @@ void PopupStageInfoWindow::enableStartMenu() {
 }
 
 void PopupStageInfoWindow::disableStartMenu() {
-    if (m_startButton) m_startButton->setUsable(false);
+    if (!m_startButton) return;
+    m_startButton->setUsable(false);
+    m_startButton->setColor(palette::kDimmed);
 }

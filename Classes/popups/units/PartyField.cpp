@@ -42,7 +42,7 @@ PartyField::PartyField() {
     showLine(0);
 }
 
-void PartyField::place(const UnitDeckData& entry) {
+void PartyField::createDeckUnit(const UnitDeckData& entry) {
     const ItemDataUnitPtr unit = ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(entry.uniqueId);
     const CharacterTemplate* row =
         unit ? TemplateManager::sharedTemplateManager()->findCharacterTemplate(unit->m_templateId) : nullptr;
@@ -51,7 +51,7 @@ void PartyField::place(const UnitDeckData& entry) {
     Place& place = m_places[entry.unitClass - 1];
     const Vec2 feet = kFeet[entry.unitClass - 1];
     const float scale = HeroClass{entry.unitClass} == HeroClass::Golem ? 0.5f : 0.7f;
-    vacate(place);
+    deleteDeckUnit(place);
     place.figure = addChild(make<UnitFigure>(row->id), kFrontZ - entry.unitClass);
     place.figure->setPosition(feet);
     place.figure->setScale(scale);
@@ -67,13 +67,13 @@ void PartyField::place(const UnitDeckData& entry) {
     }
 }
 
-void PartyField::vacate(Place& place) {
+void PartyField::deleteDeckUnit(Place& place) {
     removeAndClear(place.figure);
     removeAndClear(place.marks);
 }
 
 void PartyField::clear() {
-    std::ranges::for_each(m_places, vacate);
+    std::ranges::for_each(m_places, deleteDeckUnit);
 }
 
 void PartyField::cheer(int unitClass) {

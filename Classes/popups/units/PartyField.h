@@ -15,7 +15,7 @@ public:
     PartyField();
 
     /// Stands the unit in its class's place, in place of whoever stood there.
-    void place(const UnitDeckData& entry);
+    void createDeckUnit(const UnitDeckData& entry);
     void clear();
     void cheer(int unitClass);
     void setUnitChangeEffect(int unitClass);
@@ -35,7 +35,7 @@ private:
         engine::Node* marks = nullptr;
     };
 
-    static void vacate(Place& place);
+    static void deleteDeckUnit(Place& place);
 
     std::array<Place, kHeroClassCount> m_places;
 };

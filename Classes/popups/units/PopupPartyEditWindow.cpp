@@ -84,16 +84,16 @@ void PopupPartyEditWindow::editKind(PartyEditType kind) {
 
 void PopupPartyEditWindow::editParty(int party) {
     m_party = party;
-    loadDeck();
+    refreshDeckUnit();
     refreshPartyState();
     refreshClassTab(DeckManager::kAllClasses);
 }
 
-void PopupPartyEditWindow::loadDeck() {
+void PopupPartyEditWindow::refreshDeckUnit() {
     m_savedDeck = decks().GetDeckList(deckType());
     m_changed = false;
     m_field->clear();
-    for (const UnitDeckData& entry : m_savedDeck) m_field->place(entry);
+    for (const UnitDeckData& entry : m_savedDeck) m_field->createDeckUnit(entry);
 }
 
 void PopupPartyEditWindow::refreshPartyState() {
@@ -141,7 +141,9 @@ void PopupPartyEditWindow::onSelectParty(int party) {
 }
 
 void PopupPartyEditWindow::onClose() {
-    if (!m_drag.icon && leaveDeck()) setDeleted(true);
+    if (m_drag.icon || !leaveDeck()) return;
+    stopDrag();  // A press whose drag is still due.
+    setDeleted(true);
 }
 
 void PopupPartyEditWindow::onKeyReleased(KeyCode key) {
@@ -196,7 +198,7 @@ void PopupPartyEditWindow::addToDeck(const ItemDataUnit& unit) {
     decks().RemoveUnitToDeck(deckType(), entry.unitClass);
     decks().AddUnitToDeck(deckType(), entry);
     m_changed = true;
-    m_field->place(entry);
+    m_field->createDeckUnit(entry);
     m_field->cheer(entry.unitClass);
     m_field->setUnitChangeEffect(entry.unitClass);
     refreshPartyState();
@@ -223,7 +225,7 @@ void PopupPartyEditWindow::onPlaceTouched(int unitClass) {
 void PopupPartyEditWindow::refreshPopup(RefreshCode code, RefreshData*) {
     switch (code) {
         case RefreshCode::DeckDragStarted: return createDragIcon();
-        case RefreshCode::CollectionInfo: return refreshUnitList();
+        case RefreshCode::CollectionInfo: return refreshUnitState();
         case RefreshCode::EnteredBackground: return endDrag(m_drag.pressedAt);
         default: return;
     }

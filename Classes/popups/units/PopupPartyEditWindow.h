@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/decks/DeckManager.h"
@@ -41,7 +42,7 @@ private:
     void initMainLayer();
     void editKind(PartyEditType kind);
     void editParty(int party);
-    void loadDeck();
+    void refreshDeckUnit();
     void refreshPartyState();
     void onSelectPartyType(PartyEditType kind);
     void onSelectParty(int party);
@@ -62,13 +63,20 @@ private:
     void addClassTab(int unitClass);
     void refreshClassTab(int unitClass);
     void refreshUnitList();
-    void addUnitButton(engine::Node* cell, const ItemDataUnitPtr& unit);
+    /// Renews the collection marks alone, so that a press or a drag under way goes on.
+    void refreshUnitState();
+    void updateUnitButton(engine::Node* cell, const ItemDataUnitPtr& unit);
     void onPickItem(const ItemDataUnitPtr& unit);
     void pick(const ItemDataUnitPtr& unit);
+    /// Replaces the open tooltip, if any, by that unit's; none closes it.
+    void showUnitInfoTooltip(const ItemDataUnit* unit);
     void onItemInfo(int slot);
 
     // Dragging
+    /// The press has lasted long enough: the popups hear that a drag is due.
+    void startDrag();
     void createDragIcon();
+    void processDrag(engine::Vec2 point);
     void endDrag(engine::Vec2 point);
     void stopDrag();
 
@@ -78,6 +86,7 @@ private:
     bool m_changed = false;
     std::vector<UnitDeckData> m_savedDeck;
     std::vector<ItemDataUnitPtr> m_units;
+    std::vector<std::pair<engine::Node*, int>> m_unitIcons;  // With the template that their collection mark is for.
     ItemDataUnitPtr m_picked;
     Drag m_drag;
 

@@ -107,13 +107,19 @@ void PopupPartyEditWindow::refreshClassTab(int unitClass) {
 void PopupPartyEditWindow::refreshUnitList() {
     stopDrag();
     m_units = decks().GetUseableUnitListByClass(deckType(), m_classTab);
-    m_list->fill(m_units, [this](Node* cell, const ItemDataUnitPtr& unit) { addUnitButton(cell, unit); });
+    m_unitIcons.clear();
+    m_list->fill(m_units, [this](Node* cell, const ItemDataUnitPtr& unit) { updateUnitButton(cell, unit); });
 }
 
-void PopupPartyEditWindow::addUnitButton(Node* cell, const ItemDataUnitPtr& unit) {
+void PopupPartyEditWindow::refreshUnitState() {
+    for (const auto& [icon, templateId] : m_unitIcons) kit::masterMark(icon, templateId);
+}
+
+void PopupPartyEditWindow::updateUnitButton(Node* cell, const ItemDataUnitPtr& unit) {
     Sprite* icon = TeamUIManager::getUnitLevelIconSprite(unit.get());
     if (!icon) return;
     kit::masterMark(icon, unit->m_templateId);
+    m_unitIcons.emplace_back(icon, unit->m_templateId);
     auto* button = kit::faceButton(cell, icon, nullptr, {32, 34}, [this, unit] { onPickItem(unit); });
     button->setPassesTouchesOn(true);
     button->setName(unit->m_uniqueId);
@@ -146,15 +152,16 @@ void PopupPartyEditWindow::onPickItem(const ItemDataUnitPtr& unit) {
 void PopupPartyEditWindow::pick(const ItemDataUnitPtr& unit) {
     m_picked = unit;
     m_field->showLine(m_picked ? m_picked->m_class : 0);
-    removeAndClear(m_tooltip);
-    if (m_picked) {
-        m_tooltip =
-            m_mainLayer->addChild(TeamUIManager::makeUnitInfoTooltipBig(
-                                      m_picked.get(), [this](kit::Button* slot) { onItemInfo(slot->getTag()); }),
-                                  10);
-    }
-    if (m_tooltip) m_tooltip->setPosition(-68, -125);
+    showUnitInfoTooltip(m_picked.get());
     refreshUnitList();
+}
+
+void PopupPartyEditWindow::showUnitInfoTooltip(const ItemDataUnit* unit) {
+    removeAndClear(m_tooltip);
+    if (!unit) return;
+    m_tooltip = m_mainLayer->addChild(
+        TeamUIManager::makeUnitInfoTooltipBig(unit, [this](kit::Button* slot) { onItemInfo(slot->getTag()); }), 10);
+    if (m_tooltip) m_tooltip->setPosition(-68, -125);
 }
 
 void PopupPartyEditWindow::onItemInfo(int slot) {
@@ -171,11 +178,15 @@ void PopupPartyEditWindow::onTouchesBegan(const Touches& touches) {
     if (const std::optional<int> index = m_list->findCellAt(point)) {
         m_drag = {.unit = m_units[*index], .cell = m_list->getCell(*index), .pressedAt = point, .at = point};
         scheduleOnce(kDragTimer, TemplateManager::sharedTemplateManager()->globals().m_partyDeckValue1,
-                     [] { PopupManager::sharedPopupManager()->refreshPopup(RefreshCode::DeckDragStarted); });
+                     [this] { startDrag(); });
     } else if (const int unitClass = m_field->classAt(point)) {
         kit::playClick();
         onPlaceTouched(unitClass);
     }
+}
+
+void PopupPartyEditWindow::startDrag() {
+    PopupManager::sharedPopupManager()->refreshPopup(RefreshCode::DeckDragStarted);
 }
 
 void PopupPartyEditWindow::createDragIcon() {
@@ -194,7 +205,11 @@ void PopupPartyEditWindow::createDragIcon() {
 }
 
 void PopupPartyEditWindow::onTouchesMoved(const Touches& touches) {
-    m_drag.at = touches.front().location;
+    processDrag(touches.front().location);
+}
+
+void PopupPartyEditWindow::processDrag(Vec2 point) {
+    m_drag.at = point;
     if (!m_drag.icon) return;
     m_drag.icon->setPosition(m_mainLayer->convertToNodeSpace(m_drag.at));
     m_field->showLine(m_field->holds(m_drag.at) ? m_drag.unit->m_class : 0);

@@ -74,9 +74,11 @@ Label* enchantMark(Node* parent, int enchantLevel, LabelStyle style) {
 }
 
 void masterMark(Node* icon, int characterId) {
+    constexpr std::string_view kName = "collectionMaster";
+    icon->removeChildByName(kName);
     const int state = GameDataManager::sharedGameDataManager()->getCollectionState(characterId);
     if (state == kCollectionMastered || state == kCollectionMasterRewarded) {
-        image(icon, "ui_nonpack/collection_unit_master.png", {.at = {27, 13}, .z = 3});
+        image(icon, "ui_nonpack/collection_unit_master.png", {.at = {27, 13}, .z = 3})->setName(kName);
     }
 }
 

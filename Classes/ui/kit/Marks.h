@@ -29,7 +29,8 @@ engine::Sprite* levelPlate(engine::Node* parent, int tier, int level, const Plac
 engine::Sprite* smallLevelPlate(engine::Node* parent, int tier, int level, const Placement& placement);
 /// "+3", outlined; an empty text at level 0.
 engine::Label* enchantMark(engine::Node* parent, int enchantLevel, LabelStyle style);
-/// The mark on the icon of a unit whose collection entry is mastered. Nothing for any other.
+/// The mark on the icon of a unit whose collection entry is mastered. Nothing for any other. Called again, it follows
+/// the entry's present state.
 void masterMark(engine::Node* icon, int characterId);
 
 /// Rays that turn for ever.
