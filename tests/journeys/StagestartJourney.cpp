@@ -28,6 +28,7 @@ constexpr TextId kRepeatNeedsStars{720000702};
 constexpr TextId kRepeatOutOfGold{720000707};
 constexpr TextId kArenaTab{720000849};
 constexpr TextId kSecondParty{720000835};
+constexpr TextId kThirdParty{720000836};
 constexpr TextId kNeedsEveryClass{720000837};
 
 const Picture kRepeatToggle{"stageinfo_toggle_continuous_off.png"};
@@ -92,6 +93,22 @@ TEST_F(StagestartJourney, APartyMustBeFilledBeforeItBecomesTheSelectedOne) {
     server::Account account = server().account();
     EXPECT_EQ(account.selectedParty, 2);
     EXPECT_EQ(account.parties[1], account.parties[0]);
+}
+
+TEST_F(StagestartJourney, SwitchingPartiesSavesAnIncompleteOneAndKeepsTheSelection) {
+    const Player player = editSecondParty(kOtherClasses);
+    player.drag(player.reach(kRogue), kOnTheField, 1);
+    ASSERT_EQ(sizeOfParty(2), 1);
+    player.tap(kThirdParty);
+    EXPECT_FALSE(player.sees(kNeedsEveryClass));
+    ASSERT_EQ(server().requests(Command::SaveDeck).size(), 1u);
+    const server::Account account = server().account();
+    EXPECT_EQ(account.selectedParty, 1);
+    EXPECT_EQ(std::ranges::count_if(account.parties[1], [](const std::string& unit) { return !unit.empty(); }), 1);
+
+    player.tap(kSecondParty);  // Nothing changed on the third.
+    EXPECT_EQ(server().requests(Command::SaveDeck).size(), 1u);
+    EXPECT_EQ(sizeOfParty(2), 1);
 }
 
 TEST_F(StagestartJourney, APlayerWhoLacksAClassCanLeaveTheEditor) {
