@@ -296,6 +296,32 @@ TEST_F(StagestartJourney, TheArrowsStayWithinTheStagesReachedAndStartNeedsHearts
     EXPECT_TRUE(server().requests(Command::SingleStart).empty());
 }
 
+TEST_F(StagestartJourney, OnlyTheNextStarsRewardAnswersAHoldWithItsTooltip) {
+    constexpr TextId kGold{160601001};
+    constexpr TextId kDiamonds{160602001};
+    const Player player = openStage({.level = 3, .stage = 2});
+    player.tap(Target(Picture{"stageinfo_stagenavi_prev_normal.png"}).nth(0));  // The first stage, one star won.
+    player.hold(Picture{"stageinfo_starreward_selected.png"}, 0.3f, [&] {
+        saveScreenshot("stage-star-tooltip");
+        EXPECT_TRUE(player.sees(kGold));
+    });
+    EXPECT_FALSE(player.sees(kGold));
+    player.hold(Picture{"stageinfo_star_locked.png"}, 0.3f, [&] { EXPECT_FALSE(player.sees(kDiamonds)); });
+}
+
+TEST_F(StagestartJourney, AShortcutKeepsTheStageForTheWayBack) {
+    // On a stage that opened nothing new, which would have the map lead to the new contents instead.
+    const Player player = openStage({.level = 5, .stage = 5, .things = kOtherClasses});
+    player.tap(Target(Picture{"stageinfo_stagenavi_prev_normal.png"}).nth(0));
+    player.tap(TextId{4});  // The heroes
+    player.waitFor(SceneType::Inventory);
+    EXPECT_EQ(CookieManager::sharedCookieManager()->getReservedStage(), 4);
+
+    player.goTo(SceneType::WorldMap);
+    player.waitFor(PopupType::StageInfo);
+    EXPECT_EQ(StageManager::getInstance()->getStage(), 4);
+}
+
 TEST_F(StagestartJourney, RepeatBattleNeedsThreeStarsAndGoesOnUntilTheGoldIsShort) {
     // A won stage pays more gold than a repeat costs, so the gold runs short only in a chain of defeats: a lone warrior
     // of level 1 loses Midgard's castle on auto, and the player lets the chain go on after a defeat.
