@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "battle/hud/GameUILayer.h"
 #include "battle/session/GameManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
@@ -8,9 +9,11 @@
 #include "data/player/ResourceManager.h"
 #include "data/shop/ShopItemDataManager.h"
 #include "engine/core/Director.h"
+#include "foundation/Text.h"
 #include "foundation/UtilGame.h"
 #include "modes/temple/SceneTempleLobbyNew.h"
 #include "support/Journey.h"
+#include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/SceneManager.h"
@@ -55,12 +58,13 @@ protected:
     }
 
     /// Past the second temple's unlocking stage, short of the third's.
-    Player enterTemple(int tickets = 10, bool firstFloorCleared = false) {
+    Player enterTemple(int tickets = 10, bool firstFloorCleared = false,
+                       const std::vector<int>& things = kOtherClasses) {
         // The map greets a player of this stage with the boss-mode hub, which is not the temple's.
         allowUnbuilt("PopupTable::create");
         const Player player = logIn({.stage = 30,
                                      .diamonds = 500,
-                                     .things = kOtherClasses,
+                                     .things = things,
                                      .more =
                                          [=](server::World&, server::Account& account) {
                                              account.resources[server::Resource::BattlePoint] = 40;
@@ -325,6 +329,37 @@ TEST_F(TempleJourney, ARechargeFromTheRouletteBringsBackBothSweeps) {
     EXPECT_TRUE(player.sees("Sweep x3"));
     EXPECT_TRUE(player.sees("Sweep x1"));
     EXPECT_EQ(player.count(diamondButton), 3);
+}
+
+TEST_F(TempleJourney, AWonNumenIsShownForThreeSecondsAndBecomesTheSelectedOne) {
+    constexpr int kFreyr = 110320101;
+    constexpr TextId kNumenJoins{71006};
+    std::vector<int> things = kOtherClasses;
+    things.push_back(kFreyr);
+    const Player player = enterTemple(10, false, things);
+    player.tap("1F");
+    player.tap(kStart);
+    player.waitFor(SceneType::Game, 60);
+    player.waitUntil([] { return game().isPlaying(); }, "play");
+    game().gameOver(true);
+    player.waitUntil([&] { return player.skipDialogues(), player.sees(Picture{"ui_nonpack/result_unit_xp_bg.png"}); },
+                     "the gauges", 60);
+
+    // As if the floor had given the numen.
+    UtilGame::getGameUILayer()->getResultData().rewardNumenId = kFreyr;
+    player.tap(engine::winSize().center());
+    player.tap(engine::winSize().center());
+    const std::string title = formatText(kNumenJoins, formatText(templates().findCharacterTemplate(kFreyr)->text1_id));
+    player.waitUntil([&] { return player.reads(title); }, "the numen");
+    saveScreenshot("temple-numen");
+    const ItemDataUnitPtr numen = ItemDataManager::sharedItemDataManager()->getSelectedNumenItemData();
+    ASSERT_TRUE(numen);
+    EXPECT_EQ(numen->m_templateId, kFreyr);
+    EXPECT_FALSE(player.sees(kExit));
+
+    player.wait(3.1f);
+    EXPECT_FALSE(player.reads(title));
+    player.waitFor(kExit);
 }
 
 }  // namespace
