@@ -138,6 +138,7 @@ Json::Value Service::execute(const Json::Value& request, Command command) {
 }
 
 WebReply Service::answer(const std::string& method, const WebRequest& request) {
+    if (const std::optional<int> status = takeWebMishap(method, request.path)) return {.status = *status};
     const WebRule* rule = findWebRule(method, request.path);
     if (!rule) return {.status = kHttpNotFound};
     WebReply reply;
@@ -172,6 +173,23 @@ void Service::seed(unsigned value) {
 void Service::arrange(Command command, Mishap mishap) {
     const std::lock_guard lock(m_mutex);
     m_mishaps[command].push_back(std::move(mishap));
+}
+
+void Service::arrangeWeb(const std::string& method, const std::string& path, int status, int times) {
+    const std::lock_guard lock(m_mutex);
+    for (int time = 0; time < times; ++time) m_webMishaps.push_back({method, path, status});
+}
+
+std::optional<int> Service::takeWebMishap(const std::string& method, const std::string& path) {
+    const std::lock_guard lock(m_mutex);
+    const auto matches = [&](const WebMishap& mishap) {
+        return mishap.method == method && path.starts_with(mishap.path);
+    };
+    const auto waiting = std::ranges::find_if(m_webMishaps, matches);
+    if (waiting == m_webMishaps.end()) return std::nullopt;
+    const int status = waiting->status;
+    m_webMishaps.erase(waiting);
+    return status;
 }
 
 void Service::observe(std::function<void(const Json::Value&)> observer) {

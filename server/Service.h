@@ -48,11 +48,20 @@ public:
     void setClock(Clock clock);
     void seed(unsigned value);
     void arrange(Command command, Mishap mishap);
+    /// Answers the next `times` web requests of that method, whose path begins with `path`, with only a status.
+    void arrangeWeb(const std::string& method, const std::string& path, int status, int times = 1);
     /// Shows `observer` the envelope of every request from now on.
     void observe(std::function<void(const Json::Value&)> observer);
 
 private:
+    struct WebMishap {
+        std::string method;
+        std::string path;
+        int status = 0;
+    };
+
     Mishap takeMishap(Command command);
+    std::optional<int> takeWebMishap(const std::string& method, const std::string& path);
     Json::Value execute(const Json::Value& request, Command command);
     void logError(const std::string& line) const;
 
@@ -63,6 +72,7 @@ private:
     Clock m_clock;
     std::mt19937 m_random;
     std::map<Command, std::deque<Mishap>> m_mishaps;
+    std::vector<WebMishap> m_webMishaps;
     std::function<void(const Json::Value&)> m_observer;
 };
 

@@ -22,6 +22,7 @@ constexpr int kTopRogue = 110102016;
 constexpr int kWarriorBoard = kTopWarrior - 6;
 
 constexpr TextId kConnectFailed{720003075};
+constexpr TextId kNoSuchComment{720003109};
 constexpr TextId kPlaceholder{720005200};
 constexpr TextId kNewest{720000858};
 
@@ -103,6 +104,7 @@ TEST_F(SocialJourney, TheBoardPagesThroughAWindowOfTwentyAndMarksTheBest) {
     openBoard(player);
     player.waitFor(Target("Comment 35"));
     EXPECT_TRUE(player.sees(kBestMark)) << "the most liked three";
+    saveScreenshot("board-best-marks");
     tapSort(player, kNewest);
     player.waitUntil([] { return CookieManager::sharedCookieManager()->getDebateSortBy() == 1; }, "the newest first");
     player.waitFor(Target("Comment 35"));
@@ -163,4 +165,33 @@ TEST_F(SocialJourney, AReplyThatComesAfterTheBoardClosedIsDropped) {
     player.settle();
     EXPECT_FALSE(player.sees(PopupType::Debate));
     EXPECT_TRUE(player.sees(PopupType::UnitInfo));
+}
+
+TEST_F(SocialJourney, ALoginReplyWithoutItsCookieIsNoLogin) {
+    server().service().arrangeWeb("GET", "/login", 200);
+    const Player player = logIn({.level = 20, .things = {kWarrior}});
+    CookieManager::sharedCookieManager()->setItemInfo("", 0, 0, kWarrior, 0);
+    player.open(PopupType::UnitInfo);
+    player.tap(kDiscussionButton);
+    player.waitFor(kConnectFailed);
+    EXPECT_FALSE(player.sees(PopupType::Debate));
+}
+
+TEST_F(SocialJourney, ABusyBoardIsAskedAgainAndARefusedDeleteKeepsItsRow) {
+    seedComments(server(), {"Old%20words"});
+    server().service().arrangeWeb("GET", "/articles", 500, 4);
+    const Player player = logIn({.level = 20, .things = {kWarrior}});
+    openBoard(player);
+    player.waitFor(Target("Old words"));
+    EXPECT_FALSE(player.sees(PopupType::Message)) << "four refusals within the patience of the board";
+
+    player.tap(kPlaceholder);
+    player.type("Mine to take back");
+    player.waitFor(kRemoveButton);
+    server().service().arrangeWeb("DELETE", "/articles/", 500);
+    server().service().arrangeWeb("DELETE", "/articles/", 404);
+    player.tap(kRemoveButton);
+    player.waitFor(kNoSuchComment);
+    EXPECT_EQ(board()->getCommentCount(), 2) << "only a deletion that the board confirms takes the row away";
+    EXPECT_TRUE(player.sees(Target("Mine to take back")));
 }

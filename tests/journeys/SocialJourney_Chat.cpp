@@ -89,7 +89,7 @@ TEST_F(SocialJourney, TouchingAnotherNameOffersAVisitThatReturnsToTheChat) {
     EXPECT_FALSE(community().getGoVisitState());
 }
 
-TEST_F(SocialJourney, TheBoxOffersNoChallengeBeforeTheArenaAndNothingOnOnesOwnName) {
+TEST_F(SocialJourney, BeforeTheArenaTheBoxOffersNoChallengeAndNothingOnOnesOwnName) {
     const Player player = logIn({.level = 5, .stage = 5, .scene = SceneType::MainLobbyCave});
     addBjornTalking(server());
     player.passAnnouncements();
@@ -98,6 +98,13 @@ TEST_F(SocialJourney, TheBoxOffersNoChallengeBeforeTheArenaAndNothingOnOnesOwnNa
     player.tap(Target("Bjorn"));
     EXPECT_TRUE(player.sees(kVisit));
     EXPECT_FALSE(player.sees(kChallenge));
+    player.tap(kBefriend);
+    player.waitUntil([&] { return !server().requests(Command::FriendRequest).empty(); }, "the friend request");
+    player.settle();
+    EXPECT_FALSE(player.sees(kVisit));
+    std::string bjorn;
+    server().service().edit([&](server::World& world) { bjorn = world.findAccountByName("Bjorn")->uuid; });
+    EXPECT_EQ(server().requests(Command::FriendRequest)[0]["data"]["friend_uuid"].asString(), bjorn);
 
     player.tap(kTypingField);
     player.type("Hello");
