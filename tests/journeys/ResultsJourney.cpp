@@ -283,7 +283,10 @@ TEST_F(ResultsJourney, ASiegeResultExplainsItsCountersWhileTheyAreTouched) {
     waitForButtons(player);
 
     // Held, the siege count keeps its tip; let go, the tip stays a little and then goes.
-    player.hold(Picture{"ui_nonpack/common_icon_walfare.png"}, 3, [&] { EXPECT_TRUE(player.sees(kPlaysHelp)); });
+    player.hold(Picture{"ui_nonpack/common_icon_walfare.png"}, 3, [&] {
+        EXPECT_TRUE(player.sees(kPlaysHelp));
+        saveScreenshot("results-siege-plays-tooltip");
+    });
     EXPECT_TRUE(player.sees(kPlaysHelp));
     player.wait(3);
     EXPECT_FALSE(player.sees(kPlaysHelp));
@@ -295,6 +298,7 @@ TEST_F(ResultsJourney, ASiegeResultExplainsItsCountersWhileTheyAreTouched) {
     player.wait(0.05f);
     EXPECT_TRUE(player.sees(kHonor));
     EXPECT_FALSE(player.sees(kPlaysHelp));
+    saveScreenshot("results-siege-honor-tooltip");
 }
 
 TEST_F(ResultsJourney, TheFirstWinOfTheVillageStageMarchesTheTeamToTheVillage) {
