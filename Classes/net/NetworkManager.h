@@ -131,6 +131,8 @@ public:
     void requestWorldBossData(RankingList list);
     void requestWorldBossStart();
     void requestWorldBossResult(int point, int gold);
+    /// Says that the player has seen last week's world boss rewards.
+    void requestWorldBossRewardReceived();
 
     // Temple
     void requestTempleStart(int templeClass, int floor);

@@ -4,9 +4,9 @@
 #include "data/player/GameDataManager.h"
 #include "data/rewards/AdventureDataManager.h"
 #include "data/stage/StageManager.h"
-#include "foundation/UtilGame.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
+#include "foundation/UtilGame.h"
 #include "net/NetworkManager.h"
 #include "popups/rewards/PopupAdventureAlarmWindow.h"
 #include "popups/rewards/PopupAdventureWindow.h"
@@ -150,8 +150,6 @@ struct Destination {
     const char* unbuilt = nullptr;
 };
 
-constexpr const char* kUnbuiltScene = "UnbuiltScene";
-
 class AdventureJourneyGoing : public AdventureJourney, public testing::WithParamInterface<Destination> {};
 
 INSTANTIATE_TEST_SUITE_P(Steps, AdventureJourneyGoing,
@@ -176,7 +174,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, AdventureJourneyGoing,
                                                      .scene = SceneType::ChapterBoss,
                                                      .unbuilt = "OtherUserCommunityManager::initCommunityPopupByScene"},
                                          Destination{.grade = 18, .scene = SceneType::WorldMap},
-                                         Destination{.grade = 19, .scene = SceneType::WorldBossLobby, .unbuilt = kUnbuiltScene}));
+                                         Destination{
+                                             .grade = 19,
+                                             .scene = SceneType::WorldBossLobby,
+                                             .unbuilt = "OtherUserCommunityManager::initCommunityPopupByScene"}));
 
 TEST_P(AdventureJourneyGoing, TheGoButtonOpensWhatTheStepAsksFor) {
     const Destination& to = GetParam();
@@ -300,9 +301,11 @@ TEST_F(AdventureJourney, TheLastStepBreaksOpenInGold) {
     // The board has scrolled on with the marker, so that the step breaking open is clear of the last reward's plaque.
     const engine::Node* plaque = Target(Picture{"adventure_bg_lastreward.png"}).findAll().at(0);
     const engine::Rect plaqueBox = plaque->getBoundingBox();
-    const engine::Vec2 plaqueTop = plaque->getParent()->convertToWorldSpace({plaqueBox.x, plaqueBox.y + plaqueBox.height});
+    const engine::Vec2 plaqueTop =
+        plaque->getParent()->convertToWorldSpace({plaqueBox.x, plaqueBox.y + plaqueBox.height});
     const RigAniNode* effect = board()->getBreakEffect();
-    const engine::Vec2 cellBottom = effect->getParent()->convertToWorldSpace(effect->getPosition() - engine::Vec2{0, 25});
+    const engine::Vec2 cellBottom =
+        effect->getParent()->convertToWorldSpace(effect->getPosition() - engine::Vec2{0, 25});
     EXPECT_GT(cellBottom.y, plaqueTop.y);
     saveScreenshot("adventure-last-unlock");
     player.waitUntil([] { return !board()->isLocked(); }, "the board to be drawn again");

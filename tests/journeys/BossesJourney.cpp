@@ -1,16 +1,23 @@
 #include "battle/session/GameManager.h"
 #include "data/marks/NewObjectManager.h"
-#include "data/modes/DayBossDataManager.h"
 #include "data/modes/BigBossManager.h"
-#include "modes/bosses/SceneChapterBoss.h"
-#include "modes/bosses/SceneDayboss.h"
-#include "ui/SceneManager.h"
-#include "ui/kit/ScrollList.h"
+#include "data/modes/DayBossDataManager.h"
 #include "data/modes/WorldBossManager.h"
 #include "data/player/GameDataManager.h"
 #include "modes/bosses/PopupBossModeLinkWindow.h"
+#include "modes/bosses/PopupRewardReceiveWorldBossWindow.h"
+#include "modes/bosses/PopupWorldBossRewardListWindow.h"
+#include "modes/bosses/SceneChapterBoss.h"
+#include "modes/bosses/SceneDayboss.h"
+#include "modes/bosses/SceneWorldBossInfo.h"
+#include "modes/bosses/SceneWorldBossLobby.h"
+#include "server/core/Clock.h"
+#include "server/model/Seasons.h"
 #include "support/Journey.h"
+#include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
+#include "ui/SceneManager.h"
+#include "ui/kit/ScrollList.h"
 
 namespace {
 
@@ -56,10 +63,13 @@ protected:
 
     /// Through the hub's day tile, with today's bosses beaten or not as `more` leaves them.
     Player enterDayBosses(const std::function<void(server::World&, server::Account&)>& more = {}) {
-        const Player player = logIn({.stage = 40, .diamonds = 500, .more = [=](server::World& world, server::Account& account) {
-                                         account.resources[server::Resource::BattlePoint] = 30;
-                                         if (more) more(world, account);
-                                     },
+        const Player player = logIn({.stage = 40,
+                                     .diamonds = 500,
+                                     .more =
+                                         [=](server::World& world, server::Account& account) {
+                                             account.resources[server::Resource::BattlePoint] = 30;
+                                             if (more) more(world, account);
+                                         },
                                      .scene = SceneType::WorldMap});
         player.passAnnouncements();
         player.tap(kBossButton);
@@ -99,8 +109,7 @@ TEST_F(BossesJourney, AJustOpenedTileUnlocksOnceAndIgnoresTapsMeanwhile) {
     EXPECT_EQ(player.scene(), SceneType::WorldMap);
     EXPECT_TRUE(player.sees(PopupType::BossModeLink));
 
-    player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; },
-                     "the unlocks");
+    player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; }, "the unlocks");
     player.wait(1.5f);
     EXPECT_TRUE(player.sees(kWorldTile));
     saveScreenshot("bosses-hub");
@@ -109,8 +118,7 @@ TEST_F(BossesJourney, AJustOpenedTileUnlocksOnceAndIgnoresTapsMeanwhile) {
     player.passAnnouncements();
     player.tap(kBossButton);
     player.waitFor(PopupType::BossModeLink);
-    player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; },
-                     "the tiles");
+    player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; }, "the tiles");
     EXPECT_FALSE(hub()->isUnlocking(Tile::Chapter));
     EXPECT_FALSE(hub()->isUnlocking(Tile::Day));
 }
@@ -230,10 +238,10 @@ TEST_F(BossesJourney, EveryDayBossWhoseRestEndsOnScreenStandsAgainAtFullHp) {
 void uncoverChapterBosses(server::World& world, server::Account& account, const std::vector<int>& hps) {
     for (std::size_t boss = 0; boss < hps.size(); ++boss) {
         account.sections["chapter_bosses"].append(server::object({{"bigboss_uuid", "boss-" + std::to_string(boss)},
-                                                                   {"template_id", 280201001},
-                                                                   {"cur_hp", hps[boss]},
-                                                                   {"max_hp", 9000},
-                                                                   {"end_time", world.now() + server::kHour}}));
+                                                                  {"template_id", 280201001},
+                                                                  {"cur_hp", hps[boss]},
+                                                                  {"max_hp", 9000},
+                                                                  {"end_time", world.now() + server::kHour}}));
     }
 }
 
@@ -300,6 +308,206 @@ TEST_F(BossesJourney, TheWorldTileTellsRankAsAShareAndTheDayTileNamesTheDay) {
     EXPECT_EQ(PopupBossModeLinkWindow::dayNameText(7), TextId{580000001 + 6 * 100000});
     EXPECT_EQ(PopupBossModeLinkWindow::resetCountdown((3600 + 2 * 60 + 5) * 1000.0), "2 : 5");
     EXPECT_EQ(PopupBossModeLinkWindow::resetCountdown(59 * 1000.0), "0 : 59");
+}
+
+constexpr TextId kBossInfo{81014};
+constexpr TextId kWorldBossRewardsTitle{720000002};
+constexpr TextId kLastWeekTitle{720000004};
+constexpr int kNoPlaysLeft = 26;  // The server's refusal.
+const Picture kBackButton{"b_header_back_normal.png"};
+const Picture kCloseButton{"b_menu_header_close_normal.png"};
+
+WorldBossManager& worldBoss() {
+    return *WorldBossManager::getInstance();
+}
+
+SceneWorldBossLobby* worldLobby() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneWorldBossLobby>();
+}
+
+/// A week's record of the player, as the list reply leaves it.
+void standAt(int rank, long long score, int weeklyFights, int rankedPlayers) {
+    WorldBossRankingDataMine mine;
+    mine.m_rank = rank;
+    mine.m_score = score;
+    mine.m_weeklyCount = weeklyFights;
+    worldBoss().setMyRankingData(mine);
+    worldBoss().setWorldBossData({.m_stageTemplateId = 280401001, .m_totalPlayers = rankedPlayers});
+}
+
+TEST_F(BossesJourney, TheWorldTileOpensTheLobbyWithTheBossAndTheRewardsBehindItsButtons) {
+    allowUnbuilt("OtherUserCommunityManager");  // The community popup, on its way.
+    const Player player = openHub();
+    server().addAccount({.name = "Bjorn", .level = 9});
+    server().edit([](server::World& world, server::Account&) {
+        server::Account& bjorn = *world.findAccountByName("Bjorn");
+        bjorn.sections["world_boss"] = server::object(
+            {{"week", server::startOfTally(world.now())}, {"score", Json::Int64{3'000'000'000}}, {"weekly_count", 4}});
+    });
+    player.tap(kWorldTile);
+    player.waitFor(SceneType::WorldBossLobby);
+    player.waitUntil([] { return worldBoss().getRankingDataCount() == 1; }, "the ranking");
+    EXPECT_EQ(server().requests(Command::WorldBossList).size(), 1U);
+    EXPECT_EQ(server().requests(Command::WorldBossList)[0]["data"]["list_type"].asString(), "ALL");
+    EXPECT_TRUE(player.reads("3,000,000,000 pts"));
+    EXPECT_TRUE(player.reads("- place (0.0%)"));
+    EXPECT_TRUE(player.reads("3/3×"));
+    saveScreenshot("bosses-world-lobby");
+
+    player.tap(TextId{8802});
+    player.waitUntil([] { return worldBoss().getRankingDataCount() == 0; }, "the friends");
+    EXPECT_EQ(server().requests(Command::WorldBossList).back()["data"]["list_type"].asString(), "FRIEND");
+    EXPECT_EQ(worldLobby()->getListType(), SceneWorldBossLobby::kListFriends);
+
+    player.tap(kBossInfo);
+    player.waitFor(SceneType::WorldBossInfo);
+    const auto* info = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneWorldBossInfo>();
+    EXPECT_NE(info->getBossUnit(), nullptr);
+    EXPECT_NE(info->getBackPart(), nullptr);
+    EXPECT_TRUE(player.sees(TextId{110314301}));
+    player.wait(1);
+    saveScreenshot("bosses-world-info");
+    player.tap(kBackButton);
+    player.waitFor(SceneType::WorldBossLobby);
+
+    player.tap(fmt::format("{} {}", "World Boss", "Rewards"));
+    player.waitFor(PopupType::WorldBossRewardList);
+    EXPECT_TRUE(player.sees(kWorldBossRewardsTitle));
+    saveScreenshot("bosses-world-rewards");
+    player.tap(kCloseButton);
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::WorldBossRewardList));
+
+    player.tap(kBackButton);
+    player.waitFor(SceneType::WorldMap);
+    player.waitFor(PopupType::BossModeLink);
+}
+
+TEST_F(BossesJourney, AWorldBossFightRaisesScoreAndRankUntilThePlaysOfTheDayAreSpent) {
+    allowUnbuilt("OtherUserCommunityManager");  // The community popup, on its way.
+    const Player player = openHub();
+    player.tap(kWorldTile);
+    player.waitFor(SceneType::WorldBossLobby);
+    player.waitUntil([this] { return !server().requests(Command::WorldBossList).empty(); }, "the ranking");
+    player.settle();
+
+    player.tap(kStart);
+    player.waitFor(SceneType::Game, 60);
+    EXPECT_EQ(server().requests(Command::WorldBossStart).size(), 1U);
+    player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
+    GameDataManager::sharedGameDataManager()->setBossAccrueDamage(12'345);
+    player.wait(0.2f);
+    GameManager::sharedGameManager()->gameOver(true);
+    player.waitUntil([&] { return player.skipDialogues(), player.sees(kExit); }, "the result", 60);
+    ASSERT_EQ(server().requests(Command::WorldBossResult).size(), 1U);
+    EXPECT_EQ(server().requests(Command::WorldBossResult)[0]["data"]["point"].asInt(), 1234);
+    EXPECT_EQ(worldBoss().getTotalScore(), 1234);
+    EXPECT_EQ(worldBoss().getMyRanking(), 1);
+    player.tap(kExit);
+    player.waitFor(SceneType::WorldBossLobby);
+    player.waitUntil([] { return worldBoss().getRankingDataCount() == 1; }, "the new ranking");
+    EXPECT_TRUE(player.reads("1,234 pts"));
+    EXPECT_TRUE(player.reads("1 place (0.0%)"));
+    EXPECT_TRUE(player.reads("2/3×"));
+    saveScreenshot("bosses-world-ranked");
+
+    // The day's last plays spent elsewhere: the server refuses, and the button can be pressed again.
+    server().edit([](server::World& world, server::Account& account) {
+        account.sections["world_boss"]["plays"] =
+            server::object({{"day", server::startOfDay(world.now())}, {"count", 3}});
+    });
+    player.tap(kStart);
+    player.waitFor(TemplateManager::sharedTemplateManager()->getErrorCodeTextString(kNoPlaysLeft));
+    EXPECT_EQ(server().requests(Command::WorldBossStart).size(), 2U);
+    EXPECT_EQ(player.scene(), SceneType::WorldBossLobby);
+    EXPECT_TRUE(worldLobby()->isStartEnabled());
+    player.tap(kOk);
+}
+
+TEST_F(BossesJourney, TheWorldBossRewardRowsLightWhereThePlayerStands) {
+    logIn();
+    const TemplateManager& tables = *TemplateManager::sharedTemplateManager();
+    const auto row = [&](int id) { return tables.findRewardRankTemplate(id); };
+    PopupWorldBossRewardListWindow popup;
+    using Maker =
+        engine::Node* (PopupWorldBossRewardListWindow::*)(const RewardRankTemplate*, const RewardRankTemplate*, int);
+    struct Case {
+        const char* what;
+        int rank, players;
+        long long score;
+        int fights;
+        Maker make;
+        int id, previous, index;
+        bool lit;
+    };
+    using P = PopupWorldBossRewardListWindow;
+    for (const Case& c : std::vector<Case>{
+             {"second place, its medal", 2, 100, 50, 0, &P::createRewardRanking, 410200002, 410200001, 1, true},
+             {"second place, the first medal", 2, 100, 50, 0, &P::createRewardRanking, 410200001, 0, 0, false},
+             {"rank 15 in 11 ~ 50", 15, 100, 50, 0, &P::createRewardRanking, 410200005, 410200004, 4, true},
+             {"rank 15 not in 4 ~ 10", 15, 100, 50, 0, &P::createRewardRanking, 410200004, 410200003, 3, false},
+             {"no score, no medal", 1, 100, 0, 0, &P::createRewardRanking, 410200001, 0, 0, false},
+             {"10.0% in 0 ~ 10%", 21, 200, 50, 0, &P::createRewardRatio, 410200011, 410200006, 0, true},
+             {"10.0% not in 10 ~ 30%", 21, 200, 50, 0, &P::createRewardRatio, 410200012, 410200011, 1, false},
+             {"first place in 0 ~ 10%", 1, 1000, 50, 0, &P::createRewardRatio, 410200011, 410200006, 0, true},
+             {"first place not in 10 ~ 30%", 1, 1000, 50, 0, &P::createRewardRatio, 410200012, 410200011, 1, false},
+             {"no score, no share", 5, 100, 0, 0, &P::createRewardRatio, 410200011, 410200006, 0, false},
+             {"an unknown share, the first row", 0, 0, 50, 0, &P::createRewardRatio, 410200011, 410200006, 0, true},
+             {"no previous row, never lit", 1, 1000, 50, 0, &P::createRewardRatio, 410200011, 0, 0, false},
+             {"12 fights in 7 ~ 14", 0, 0, 0, 12, &P::createRewardJoin, 410200022, 410200021, 1, true},
+             {"15 fights not in 7 ~ 14", 0, 0, 0, 15, &P::createRewardJoin, 410200022, 410200021, 1, false},
+             {"12 fights not in 15 or more", 0, 0, 0, 12, &P::createRewardJoin, 410200021, 410200014, 0, false},
+             {"21 fights in 15 or more", 0, 0, 0, 21, &P::createRewardJoin, 410200021, 410200014, 0, true},
+         }) {
+        standAt(c.rank, c.score, c.fights, c.players);
+        engine::Node* made = (popup.*c.make)(row(c.id), c.previous ? row(c.previous) : nullptr, c.index);
+        ASSERT_NE(made, nullptr) << c.what;
+        EXPECT_EQ(PopupWorldBossRewardListWindow::isLit(made), c.lit) << c.what;
+    }
+    EXPECT_EQ(popup.createRewardJoin(row(410200021), nullptr, 0), nullptr);
+    EXPECT_EQ(WorldBossManager::percentileOf(11, 100, 5).value_or(-1), 10.0f);
+    EXPECT_FALSE(WorldBossManager::percentileOf(11, 100, 0).has_value());
+    EXPECT_FALSE(WorldBossManager::percentileOf(101, 100, 5).has_value());
+}
+
+TEST_F(BossesJourney, LastWeeksWorldBossRewardsAreToldOnceWithTheirSums) {
+    const Player player = logIn();
+    struct Case {
+        int rank, players;
+        std::pair<std::string, std::string> line;
+    };
+    for (const Case& c : std::vector<Case>{{7, 0, {"- place", "(0.0%)"}},
+                                           {1001, 1000, {"1,001 place", "(0.0%)"}},
+                                           {1, 1000, {"1 place", "(0.0%)"}},
+                                           {0, 1000, {"- place", "(0.0%)"}},
+                                           {101, 1000, {"101 place", "(10.0%)"}}}) {
+        EXPECT_EQ(PopupRewardReceiveWorldBossWindow::rankLine(c.rank, c.players), c.line) << c.rank << "/" << c.players;
+    }
+
+    // Two rewards for fights, of the same item: one icon with both counts.
+    worldBoss().removeAllRewardTemplateId();
+    for (const int id : {410200022, 410200023}) worldBoss().pushRewardTemplateId(id);
+    int item = 0;
+    int count = 0;
+    PopupRewardReceiveWorldBossWindow::getResourceInfo(2, item, count);
+    EXPECT_EQ(item, 160607001);
+    EXPECT_EQ(count, 25);
+    PopupRewardReceiveWorldBossWindow::getResourceInfo(1, item, count);
+    EXPECT_EQ(item, 0);
+    EXPECT_EQ(count, 0);
+
+    worldBoss().pushRewardTemplateId(410200002);
+    worldBoss().setLastSeasonRewardInfo(4'000'000'000, 9, 120, 2);
+    player.open(PopupType::WorldBossSeasonReward);
+    player.waitFor(PopupType::WorldBossSeasonReward);
+    EXPECT_TRUE(player.sees(kLastWeekTitle));
+    EXPECT_TRUE(player.reads("4,000,000,000 pts"));
+    EXPECT_TRUE(player.reads("(0.8%)"));
+    saveScreenshot("bosses-world-last-week");
+    player.tap(kOk);
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::WorldBossSeasonReward));
+    EXPECT_EQ(worldBoss().getRewardTemplateIdCount(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "data/modes/WorldBossManager.h"
 
+#include "foundation/Util.h"
+
 WorldBossManager* WorldBossManager::getInstance() {
     static WorldBossManager instance;
     return &instance;
@@ -13,4 +15,11 @@ void WorldBossManager::setMyRankingData(const WorldBossRankingDataMine& mine) {
     m_mine.m_score = mine.m_score;
     m_mine.m_weeklyCount = mine.m_weeklyCount;
     m_mine.m_playCount = mine.m_playCount;
+}
+
+std::optional<float> WorldBossManager::percentileOf(int rank, int totalPlayers, std::int64_t score) {
+    if (totalPlayers < 1 || rank > totalPlayers || score <= 0) return std::nullopt;
+    const float share = static_cast<float>(rank - 1) / static_cast<float>(totalPlayers) * 100;
+    if (Util::isBelow(share, 0.0f)) return std::nullopt;
+    return share;
 }

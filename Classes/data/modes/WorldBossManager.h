@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ struct WorldBossLastSeasonInfo {
 class WorldBossManager : public RewardResetWindow, public SeasonRewards {
 public:
     static WorldBossManager* getInstance();
+
+    /// The share of ranked players above a rank, in percent, when it can be told: some players are ranked, the rank
+    /// is among them, and the score is above 0.
+    static std::optional<float> percentileOf(int rank, int totalPlayers, std::int64_t score);
 
     void setWorldBossData(const WorldBossData& data) { m_boss = data; }
     int getWorldBossStageTemplateId() const { return m_boss.m_stageTemplateId; }

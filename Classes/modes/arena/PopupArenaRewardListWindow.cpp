@@ -3,21 +3,18 @@
 #include <fmt/format.h>
 
 #include "data/modes/ArenaManager.h"
-#include "data/player/ResourceManager.h"
 #include "engine/core/Director.h"
 #include "foundation/Text.h"
 #include "foundation/Util.h"
-#include "foundation/UtilString.h"
 #include "scenes/units/TeamUIManager.h"
-#include "templates/CharacterTemplate.h"
 #include "templates/ItemTemplate.h"
-#include "templates/TankTemplate.h"
 #include "templates/TemplateManager.h"
 #include "templates/rewards/RewardMailTemplate.h"
 #include "templates/rewards/RewardRankTemplate.h"
 #include "ui/PopupTable.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
+#include "ui/kit/RewardLine.h"
 
 using namespace engine;
 
@@ -37,11 +34,6 @@ constexpr TextId kOrMore{720000000};
 
 constexpr int kArenaRanking = 1;
 constexpr int kTopRanks = 3;
-constexpr int kItemCategory = 16;
-constexpr int kUnitCategory = 11;
-constexpr int kTankCategory = 12;
-constexpr int kResourceItemType = 6;
-constexpr float kIconScale = 0.4f;
 constexpr float kRangeWidth = 62;  // Left of the reward, within the plate.
 
 constexpr std::string_view kFocus = "ui_nonpack/arena_rewardinfo_tr_foucs.png";
@@ -73,7 +65,9 @@ void PopupArenaRewardListWindow::initWindow() {
             kit::label(background, text, {.at = at, .size = 14, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
         if (!caption) return;
         kit::label(background, fmt::format("({})", formatText(*caption)),
-                   {.at = {at.x + title->getContentWidth(), at.y}, .size = 9, .color = palette::kDarkBrown,
+                   {.at = {at.x + title->getContentWidth(), at.y},
+                    .size = 9,
+                    .color = palette::kDarkBrown,
                     .anchor = anchor::kLeft});
     };
     heading(kRankingHeading, {27, 224}, std::nullopt);
@@ -109,7 +103,7 @@ void PopupArenaRewardListWindow::createRewardInfo(Node* background) {
 }
 
 Node* PopupArenaRewardListWindow::createRewardRanking(const RewardRankTemplate* record,
-                                                       const RewardRankTemplate* previous, int index) {
+                                                      const RewardRankTemplate* previous, int index) {
     if (!record) return nullptr;
     const int myRank = arena().getMyScore() < 1 ? 0 : arena().getMyRanking();
     Node* layer = make<Node>();
@@ -138,7 +132,7 @@ Node* PopupArenaRewardListWindow::createRewardRanking(const RewardRankTemplate* 
 }
 
 Node* PopupArenaRewardListWindow::createRewardRatio(const RewardRankTemplate* record,
-                                                     const RewardRankTemplate* previous, int index) {
+                                                    const RewardRankTemplate* previous, int index) {
     if (!record) return nullptr;
     Node* layer = make<Node>();
     const int lower = previous && previous->kind == kRankPercentage ? previous->range : 0;
@@ -150,21 +144,21 @@ Node* PopupArenaRewardListWindow::createRewardRatio(const RewardRankTemplate* re
 
     if (!previous) return layer;
     const float ratio = arena().getMyRankingRatio();
-    const bool lit = Util::isEqual(ratio, 0.0f) && lower == 0
-                         ? arena().getMyScore() > 0
-                         : Util::isOver(ratio, static_cast<float>(lower)) &&
-                               !Util::isOver(ratio, static_cast<float>(record->range));
+    const bool lit =
+        Util::isEqual(ratio, 0.0f) && lower == 0
+            ? arena().getMyScore() > 0
+            : Util::isOver(ratio, static_cast<float>(lower)) && !Util::isOver(ratio, static_cast<float>(record->range));
     if (lit) highlight(plate, kFocus);
     return layer;
 }
 
-Node* PopupArenaRewardListWindow::createRewardJoin(const RewardRankTemplate* record,
-                                                    const RewardRankTemplate* previous, int index) {
+Node* PopupArenaRewardListWindow::createRewardJoin(const RewardRankTemplate* record, const RewardRankTemplate* previous,
+                                                   int index) {
     return createColumn(record, previous, index, 197, 168, arena().getMyPlayCount());
 }
 
 Node* PopupArenaRewardListWindow::createRewardVictories(const RewardRankTemplate* record,
-                                                         const RewardRankTemplate* previous, int index) {
+                                                        const RewardRankTemplate* previous, int index) {
     return createColumn(record, previous, index, 85, 56, arena().getMyBestRelayWinCount());
 }
 
@@ -194,44 +188,9 @@ Node* PopupArenaRewardListWindow::getMultiTextLayer(const RewardRankTemplate* re
     const RewardMailTemplate* mail = record ? templates().findRewardMailTemplate(record->reward_mail_id) : nullptr;
     if (!mail) return nullptr;
     const auto& entries = mail->items;
-    if (std::ranges::none_of(entries, [](const auto& entry) { return entry.id > 0 && entry.count > 0; })) return nullptr;
-
-    Node* layer = make<Node>();
-    float x = 0;
-    const auto place = [&](Node* node, float width) {
-        node->setAnchorPoint(anchor::kLeft);
-        node->setPosition(x, 0);
-        x += width;
-    };
-    for (std::size_t n = 0; n < entries.size(); ++n) {
-        const RewardMailTemplate::Entry& entry = entries[n];
-        if (entry.category == kItemCategory && entry.id > 0) {
-            const ItemTemplate* item = templates().findItemTemplate(entry.id);
-            if (!item || item->type != kResourceItemType) continue;
-            if (n > 0) {
-                Label* comma = kit::label(layer, ", ", {.size = fontSize, .color = palette::kDarkBrown});
-                place(comma, comma->getContentWidth());
-            }
-            const ResourceType resource{item->class_};
-            Sprite* icon = kit::image(layer, ResourceManager::getSmallResourceIconName(resource), Vec2{});
-            place(icon, icon->getContentWidth() + 3);
-            Label* count = kit::label(layer, UtilString::getNumberString(entry.count),
-                                      {.size = fontSize, .color = Util::getBuyTypeColor(resource), .outline = true});
-            place(count, count->getContentWidth());
-        } else if (entry.category == kUnitCategory) {
-            const CharacterTemplate* unit = templates().findCharacterTemplate(entry.id);
-            if (!unit) continue;
-            Sprite* icon = kit::image(layer, UtilString::getUnitIconFilename(unit->cha_icon), {.scale = kIconScale});
-            place(icon, kIconScale * icon->getContentWidth());
-        } else if (entry.category == kTankCategory) {
-            const TankTemplate* tank = templates().findTankTemplate(entry.id);
-            if (!tank) continue;
-            Sprite* icon =
-                kit::image(layer, fmt::format("ui_nonpack/b_tank_{:04}.png", tank->class_), {.scale = kIconScale});
-            place(icon, kIconScale * icon->getContentWidth());
-        }
-    }
-    return layer;
+    if (std::ranges::none_of(entries, [](const auto& entry) { return entry.id > 0 && entry.count > 0; }))
+        return nullptr;
+    return kit::rewardMailLine(*mail, fontSize);
 }
 
 void PopupArenaRewardListWindow::onClose() {

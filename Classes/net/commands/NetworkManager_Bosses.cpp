@@ -279,12 +279,23 @@ void responseWorldBossResult(const Json::Value& reply) {
     if (SceneGame* battle = battleScene()) battle->responseWorldBossEnd();
 }
 
+void responseWorldBossRewardReceived(const Json::Value& reply) {
+    const bool received = accept(reply);
+    if (auto* lobby = worldBossLobby()) lobby->responseRewardReceive(received);
+}
+
 const ReplyRows kRows{
-    {Command::BigBossList, responseBigBossLogData},    {Command::BigBossStart, responseBigBossStart},
-    {Command::BigBossResult, responseBigBossResult},   {Command::DayBossList, responseDayBossList},
-    {Command::DayBossStart, responseDayBossStart},     {Command::DayBossRespawn, responseDayBossRespawn},
-    {Command::DayBossResult, responseDayBossResult},   {Command::WorldBossList, responseWorldBossData},
-    {Command::WorldBossStart, responseWorldBossStart}, {Command::WorldBossResult, responseWorldBossResult},
+    {Command::BigBossList, responseBigBossLogData},
+    {Command::BigBossStart, responseBigBossStart},
+    {Command::BigBossResult, responseBigBossResult},
+    {Command::DayBossList, responseDayBossList},
+    {Command::DayBossStart, responseDayBossStart},
+    {Command::DayBossRespawn, responseDayBossRespawn},
+    {Command::DayBossResult, responseDayBossResult},
+    {Command::WorldBossList, responseWorldBossData},
+    {Command::WorldBossStart, responseWorldBossStart},
+    {Command::WorldBossResult, responseWorldBossResult},
+    {Command::WorldBossRewardReceived, responseWorldBossRewardReceived},
 };
 
 }  // namespace
@@ -340,4 +351,8 @@ void NetworkManager::requestWorldBossResult(int point, int gold) {
                 battleReport({{"point", point},
                               {"gain_gold", gold},
                               {"call_numen_template_id", calledNumen("requestWorldBossResult")}}));
+}
+
+void NetworkManager::requestWorldBossRewardReceived() {
+    sendRequest(Command::WorldBossRewardReceived);
 }
