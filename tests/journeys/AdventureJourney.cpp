@@ -174,10 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, AdventureJourneyGoing,
                                                      .scene = SceneType::ChapterBoss,
                                                      .unbuilt = "OtherUserCommunityManager::initCommunityPopupByScene"},
                                          Destination{.grade = 18, .scene = SceneType::WorldMap},
-                                         Destination{
-                                             .grade = 19,
-                                             .scene = SceneType::WorldBossLobby,
-                                             .unbuilt = "OtherUserCommunityManager::initCommunityPopupByScene"}));
+                                         Destination{.grade = 19, .scene = SceneType::WorldBossLobby}));
 
 TEST_P(AdventureJourneyGoing, TheGoButtonOpensWhatTheStepAsksFor) {
     const Destination& to = GetParam();

@@ -13,6 +13,7 @@
 #include "modes/bosses/SceneWorldBossLobby.h"
 #include "server/core/Clock.h"
 #include "server/model/Seasons.h"
+#include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
@@ -336,7 +337,6 @@ void standAt(int rank, long long score, int weeklyFights, int rankedPlayers) {
 }
 
 TEST_F(BossesJourney, TheWorldTileOpensTheLobbyWithTheBossAndTheRewardsBehindItsButtons) {
-    allowUnbuilt("OtherUserCommunityManager");  // The community popup, on its way.
     const Player player = openHub();
     server().addAccount({.name = "Bjorn", .level = 9});
     server().edit([](server::World& world, server::Account&) {
@@ -353,6 +353,13 @@ TEST_F(BossesJourney, TheWorldTileOpensTheLobbyWithTheBossAndTheRewardsBehindIts
     EXPECT_TRUE(player.reads("- place (0.0%)"));
     EXPECT_TRUE(player.reads("3/3×"));
     saveScreenshot("bosses-world-lobby");
+
+    OtherUserCommunityManager& community = *OtherUserCommunityManager::sharedOtherUserCommunityManager();
+    player.tap("Bjorn");
+    EXPECT_TRUE(community.isEnablePopup());
+    saveScreenshot("bosses-world-lobby-community");
+    player.tap(TextId{8808});
+    EXPECT_FALSE(community.isEnablePopup());
 
     player.tap(TextId{8802});
     player.waitUntil([] { return worldBoss().getRankingDataCount() == 0; }, "the friends");
@@ -384,7 +391,6 @@ TEST_F(BossesJourney, TheWorldTileOpensTheLobbyWithTheBossAndTheRewardsBehindIts
 }
 
 TEST_F(BossesJourney, AWorldBossFightRaisesScoreAndRankUntilThePlaysOfTheDayAreSpent) {
-    allowUnbuilt("OtherUserCommunityManager");  // The community popup, on its way.
     const Player player = openHub();
     player.tap(kWorldTile);
     player.waitFor(SceneType::WorldBossLobby);
