@@ -298,7 +298,7 @@ void SceneDayboss::refreshSelectedInfoLayer() {
     for (int star = 0; star < unit->tier; ++star)
         kit::image(m_panel, UtilGame::getTierStarSpriteName(unit->tier), {x0 + 8.0f * static_cast<float>(star), 266});
     kit::label(m_panel, unit->text3_id,
-               {.at = {x0, 255}, .size = 12, .color = tierColor, .anchor = anchor::kLeft, .outline = true});
+               {.at = {x0, 249}, .size = 12, .color = tierColor, .anchor = anchor::kLeft, .outline = true});
     kit::label(m_panel, unit->text1_id,
                {.at = {x0, 220}, .size = 22, .color = tierColor, .anchor = anchor::kBottomLeft, .outline = true, .fit = 190});
     kit::label(m_panel, unit->text2_id,
@@ -332,8 +332,9 @@ void SceneDayboss::refreshSelectedInfoLayer() {
         }
     }
 
-    // HP, which shrinks from the left
-    auto* bar = kit::image(m_panel, "ui_nonpack/ingame_bar_hp_enemy_bg.png", {x0 + 146, 260});
+    // HP, which shrinks from the left. It stands above the row of stars and the day's title, which a long day name
+    // would otherwise run into.
+    auto* bar = kit::image(m_panel, "ui_nonpack/ingame_bar_hp_enemy_bg.png", {x0 + 146, 278});
     auto* fill = kit::image(bar, "ui_nonpack/ingame_bar_hp_enemy.png",
                             {.at = {144, 2}, .anchor = anchor::kBottomRight, .z = 1});
     const int fullHp = static_cast<int>(unit->getHP(1, 0));
