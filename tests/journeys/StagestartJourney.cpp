@@ -9,8 +9,12 @@
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "engine/input/Input.h"
+#include "engine/text/Label.h"
 #include "foundation/CookieManager.h"
+#include "foundation/Text.h"
 #include "foundation/vocabulary/Palette.h"
+#include "server/core/Clock.h"
+#include "server/model/Events.h"
 #include "support/Journey.h"
 #include "templates/SkillTemplate.h"
 #include "templates/StageTemplate.h"
@@ -27,6 +31,7 @@ constexpr TextId kAllClasses{6901};
 constexpr TextId kRepeatNeedsStars{720000702};
 constexpr TextId kRepeatOutOfGold{720000707};
 constexpr TextId kArenaTab{720000849};
+constexpr TextId kFirstParty{720000834};
 constexpr TextId kSecondParty{720000835};
 constexpr TextId kThirdParty{720000836};
 constexpr TextId kNeedsEveryClass{720000837};
@@ -109,6 +114,23 @@ TEST_F(StagestartJourney, SwitchingPartiesSavesAnIncompleteOneAndKeepsTheSelecti
     player.tap(kSecondParty);  // Nothing changed on the third.
     EXPECT_EQ(server().requests(Command::SaveDeck).size(), 1u);
     EXPECT_EQ(sizeOfParty(2), 1);
+}
+
+TEST_F(StagestartJourney, ANewPlayersLaterPartiesAreLockedAndTheArenaTabHidden) {
+    const Player player = logIn({.level = 3, .things = kOtherClasses});
+    player.open(PopupType::PartyEdit);
+    player.skipDialogues();
+    EXPECT_TRUE(player.sees(kFirstParty));
+    EXPECT_FALSE(player.sees(kSecondParty));
+    EXPECT_FALSE(player.sees(kThirdParty));
+    EXPECT_FALSE(player.sees(kArenaTab));
+
+    player.tap(Target(Picture{"partyedit_partybtn_normal.png"}).nth(0));
+    EXPECT_TRUE(
+        player.reads(formatText(TextId{720000833}, GameDataManager::sharedGameDataManager()->getPartyOpenLevel(2))));
+    player.pressBack();
+    EXPECT_EQ(GameDataManager::sharedGameDataManager()->getSelectedPartyIndex(), 1);
+    EXPECT_TRUE(player.sees(kFirstParty));
 }
 
 TEST_F(StagestartJourney, APlayerWhoLacksAClassCanLeaveTheEditor) {
@@ -320,6 +342,32 @@ TEST_F(StagestartJourney, AShortcutKeepsTheStageForTheWayBack) {
     player.goTo(SceneType::WorldMap);
     player.waitFor(PopupType::StageInfo);
     EXPECT_EQ(StageManager::getInstance()->getStage(), 4);
+}
+
+TEST_F(StagestartJourney, DuringTheFreeEntryEventAStageCostsNoHearts) {
+    const Player player = openStage(
+        {.level = 3, .stage = 2, .things = kOtherClasses, .more = [](server::World& world, server::Account& account) {
+             account.resources[server::Resource::Heart] = 0;
+             server::scheduleEvent(world, server::EventType::FreeEnergy, world.now() - 1, world.now() + server::kHour,
+                                   {});
+         }});
+    EXPECT_TRUE(player.sees(TextId{720000735}));
+    const std::vector<engine::Node*> caption = Target(kStart).findAll();
+    ASSERT_EQ(caption.size(), 1u);
+    EXPECT_EQ(caption[0]->getColor(), palette::kWhite);
+    const std::vector<engine::Node*> onTheButton = caption[0]->getParent()->getChildren();
+    const auto cost = std::ranges::find_if(onTheButton, [](const engine::Node* child) {
+        const auto* label = dynamic_cast<const engine::Label*>(child);
+        return label && label->getText() == "0";
+    });
+    ASSERT_NE(cost, onTheButton.end());
+    EXPECT_EQ((*cost)->getColor(), palette::kGold);
+    saveScreenshot("stage-free-entry");
+
+    player.tap(kStart);
+    player.waitFor(SceneType::Game, 60);
+    EXPECT_EQ(server().requests(Command::SingleStart).size(), 1u);
+    EXPECT_EQ(server().amount(server::Resource::Heart), 0);
 }
 
 TEST_F(StagestartJourney, RepeatBattleNeedsThreeStarsAndGoesOnUntilTheGoldIsShort) {
