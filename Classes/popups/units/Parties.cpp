@@ -21,6 +21,23 @@ constexpr kit::ButtonLook kPartyButton{.image = "ui_nonpack/gameready_partybtn_n
                                        .overlay = "ui_nonpack/gameready_partybtn_tap.png",
                                        .captionSize = 12};
 
+/// How a party's button shows its state.
+struct Look {
+    engine::Color3 tint = palette::kWhite;
+    engine::Color3 ink = palette::kGold;
+    bool enabled = true;
+};
+
+Look lookOf(PartyState state) {
+    switch (state) {
+        case PartyState::Full: return {};
+        case PartyState::Locked: return {.tint = palette::kDimmed, .ink = palette::kRed};
+        case PartyState::Incomplete: return {.ink = palette::kRed};
+        case PartyState::Selected: return {.ink = palette::kDarkBrown, .enabled = false};
+    }
+    return {};
+}
+
 }  // namespace
 
 void fillSwitch(engine::Node* row, const std::function<void(int)>& onTap) {
@@ -28,15 +45,15 @@ void fillSwitch(engine::Node* row, const std::function<void(int)>& onTap) {
     kit::label(row, kCaption, {.at = {-16, 0}, .size = 9, .anchor = engine::anchor::kRight, .outline = true});
     for (int party = 1; party <= GameDataManager::kPartyCount; ++party) {
         const engine::Vec2 at{30.0f * static_cast<float>(party - 1), 0};
-        const PartyState state = GameDataManager::sharedGameDataManager()->getNormalPartyState(party);
-        if (state == PartyState::Selected) {
+        const Look look = lookOf(GameDataManager::sharedGameDataManager()->getNormalPartyState(party));
+        if (!look.enabled) {
             kit::image(row, "ui_nonpack/gameready_partybtn_selected.png", at);
-            kit::label(row, std::to_string(party), {.at = at, .color = palette::kDarkBrown});
+            kit::label(row, std::to_string(party), {.at = at, .color = look.ink});
             continue;
         }
         auto* button = kit::button(row, kPartyButton, std::to_string(party), at, [onTap, party] { onTap(party); });
-        if (state == PartyState::Locked) button->setColor(palette::kDimmed);
-        if (state != PartyState::Full) button->getCaption()->setColor(palette::kRed);
+        button->setColor(look.tint);
+        button->getCaption()->setColor(look.ink);
     }
 }
 
@@ -67,25 +84,11 @@ void paintButtons(engine::Node* editButton, const std::array<kit::Button*, 3>& b
     for (int party = 1; party <= static_cast<int>(buttons.size()); ++party) {
         kit::Button* item = buttons[party - 1];
         if (!item) continue;
-        engine::Color3 tint = palette::kWhite;
-        engine::Color3 ink = palette::kGold;
-        bool enabled = true;
-        switch (player.getNormalPartyState(party)) {
-            case PartyState::Full: break;
-            case PartyState::Locked:
-                tint = palette::kDimmed;
-                ink = palette::kRed;
-                break;
-            case PartyState::Incomplete: ink = palette::kRed; break;
-            case PartyState::Selected:
-                ink = palette::kDarkBrown;
-                enabled = false;
-                break;
-        }
-        item->setColor(tint);
-        item->setEnabled(enabled);
-        item->setBright(enabled);
-        if (auto* number = item->getChildByName("index")) number->setColor(ink);
+        const Look look = lookOf(player.getNormalPartyState(party));
+        item->setColor(look.tint);
+        item->setEnabled(look.enabled);
+        item->setBright(look.enabled);
+        if (auto* number = item->getChildByName("index")) number->setColor(look.ink);
     }
 }
 
