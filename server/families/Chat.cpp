@@ -130,8 +130,11 @@ const Enrolment kChat({.rules = {{Command::ChatWriteGlobal, writeGlobal},
 
 }  // namespace
 
-void sayInHall(World& world, const Account& sender, int channel, const std::string& text) {
-    append(world, channelKey(channel), lineOf(world.tables(), sender, kTalk, text));
+void sayInHall(World& world, const Account& sender, int channel, const std::string& text, int style, int thingId,
+               int sourceText) {
+    Json::Value line = lineOf(world.tables(), sender, style, text);
+    if (thingId > 0) line["item"] = object({{"id", thingId}, {"from", sourceText}});
+    append(world, channelKey(channel), line);
 }
 
 void postNotice(World& world, const Notice& notice) {

@@ -22,8 +22,10 @@ struct Notice {
     std::string system = "all";
 };
 
-/// A line of the player's in a hall of the global chat, as though they had written it.
-void sayInHall(World& world, const Account& sender, int channel, const std::string& text);
+/// A line of the player's in a hall of the global chat, as though they had written it; or of another style, such as
+/// the news of a hero gained, which names the thing and the text of where it came from.
+void sayInHall(World& world, const Account& sender, int channel, const std::string& text, int style = 1,
+               int thingId = 0, int sourceText = 0);
 void postNotice(World& world, const Notice& notice);
 Json::Value noticesInForce(World& world);
 

@@ -21,6 +21,7 @@ constexpr TextId kGo{58016};
 constexpr TextId kTypingField{58012};  // The empty field's placeholder.
 
 constexpr int kPastTheArena = 30;
+constexpr int kAcquiredHero = 5;  // The style of the news of a hero gained.
 
 OtherUserCommunityManager& community() {
     return *OtherUserCommunityManager::sharedOtherUserCommunityManager();
@@ -148,4 +149,28 @@ TEST_F(SocialJourney, TheHallChangesOnlyWhenTheServerMovesThePlayer) {
     EXPECT_EQ(server().account().sections["chat"]["channel"].asInt(), 17);
     saveScreenshot("chat-new-hall");
     EXPECT_TRUE(player.sees(Target("< 17: you have moved to this hall >")));
+}
+
+TEST_F(SocialJourney, NewsOfAHeroGainedLinksToItsPageAndALongLineWraps) {
+    constexpr int kTopWarrior = 110101016;
+    constexpr int kHeroSummon = 200010002;
+    const Player player = logIn({.level = 20, .stage = kPastTheArena, .scene = SceneType::MainLobbyVillage});
+    server().addAccount({.name = "Bjorn", .level = 14, .stage = kPastTheArena});
+    server().service().edit([](server::World& world) {
+        const server::Account& bjorn = *world.findAccountByName("Bjorn");
+        server::sayInHall(world, bjorn, 1, "", kAcquiredHero, kTopWarrior, kHeroSummon);
+        server::sayInHall(world, bjorn, 1, std::string(30, 'a') + " " + std::string(80, 'b') + " the end");
+    });
+    player.passAnnouncements();
+    player.tap(kChatButton);
+    player.waitFor(Target("Hero Summon"));
+    saveScreenshot("chat-news-and-wrapping");
+
+    // The long line goes on in a row of its own.
+    EXPECT_TRUE(player.reads(" the end"));
+    EXPECT_FALSE(player.reads(std::string(80, 'b') + " the end"));
+    EXPECT_TRUE(player.reads(" : " + std::string(30, 'a') + " b"));
+
+    player.tap(Target("6-star Warrior").nth(1));
+    player.waitFor(PopupType::UnitInfo);
 }
