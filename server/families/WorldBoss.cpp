@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,7 +22,10 @@ namespace {
 constexpr Error kNoPlaysLeft{26};
 constexpr Error kSettling{27};
 
-constexpr int kPlaysADay = 1048;        // Type code of the global table.
+constexpr int kPlaysADay = 1048;  // Type codes of the global table.
+constexpr int kGoldBase = 7116;
+constexpr int kGoldFactor = 7117;
+constexpr int kMostGold = 7118;
 constexpr int kWorldBossStageType = 4;  // The "type" of boss-stage rows.
 constexpr int kWorldBossRanking = 2;    // The "type" of reward-rank rows.
 constexpr int kListLength = 50;
@@ -96,6 +100,14 @@ const Json::Value& stageOfBoss(Call& call) {
     return found(call.tables().find("stage", bossStage(call)["stage_id"].asInt()));
 }
 
+/// The gold of a fight grows with the logarithm of its points, as the battle's panel shows it while it is fought.
+int goldForPoints(Call& call, int points) {
+    const double base = call.tables().global(kGoldBase);
+    if (points < 1 || base <= 1) return 0;
+    const double gold = std::round(std::log(points) / std::log(base) * call.tables().global(kGoldFactor));
+    return static_cast<int>(std::min(gold, call.tables().global(kMostGold)));
+}
+
 bool isFriend(Call& call, const Account& other) {
     const Json::Value& friends = call.account().sections["friends"];
     return std::ranges::any_of(friends, [&](const Json::Value& id) { return id.asString() == other.uuid; });
@@ -163,9 +175,8 @@ void finishFight(Call& call) {
     record["weekly_count"] = fights;
 
     const Json::Value& stage = stageOfBoss(call);
-    if (stage["reward_01"].asInt() > 0) {
-        const Json::Value granted =
-            call.inventory().grant(stage["reward_01"].asInt(), stage["reward_01_count"].asInt());
+    if (const int gold = goldForPoints(call, points); stage["reward_01"].asInt() > 0 && gold > 0) {
+        const Json::Value granted = call.inventory().grant(stage["reward_01"].asInt(), gold);
         if (!granted.empty()) call.reply["stage_reward"] = granted[0];
     }
     chargeCalledNumen(call);

@@ -65,8 +65,11 @@ TEST_F(WorldBossTest, FightsAddUpToAWeeklyScoreThatRanksAllPlayersOrFriends) {
     EXPECT_EQ(first["data"]["score"].asInt64(), 1200);
     EXPECT_EQ(first["data"]["rank"].asInt(), 1);
     EXPECT_EQ(first["data"]["stage_reward"]["template_id"].asInt(), 160601001);
-    EXPECT_EQ(errorOf(finish(first, 10)), Error::PlayKeyInvalid);  // A key counts once.
-    EXPECT_EQ(fight(-50)["data"]["score"].asInt64(), 1200);
+    EXPECT_EQ(first["data"]["stage_reward"]["count"].asInt(), 4619);  // 1,500 for each tenfold of the points.
+    EXPECT_EQ(errorOf(finish(first, 10)), Error::PlayKeyInvalid);     // A key counts once.
+    const Json::Value nothing = fight(-50);
+    EXPECT_EQ(nothing["data"]["score"].asInt64(), 1200);
+    EXPECT_FALSE(nothing["data"].isMember("stage_reward"));
 
     logIn("other", "Bjorn");
     EXPECT_EQ(fight(5000)["data"]["rank"].asInt(), 1);
