@@ -21,6 +21,11 @@ boost::random::mt19937& generator() {
     return shared;
 }
 
+long long& drawsSinceSeeding() {
+    static long long draws = 0;
+    return draws;
+}
+
 std::uint32_t readLittleEndian(std::string_view bytes) {
     std::uint32_t word = 0;
     for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) word = word << 8 | static_cast<std::uint8_t>(*byte);
@@ -50,12 +55,18 @@ namespace Util {
 
 void setRandomSeed(int seed) {
     generator().seed(static_cast<std::uint32_t>(seed));
+    drawsSinceSeeding() = 0;
 }
 
 int getRandom(int count) {
     if (count < 1) return 0;
+    ++drawsSinceSeeding();
     // Recorded battles depend on exactly this rule, bias and all.
     return static_cast<int>(generator()() >> 1) % count;
+}
+
+long long getRandomCallCount() {
+    return drawsSinceSeeding();
 }
 
 float getRandomFloatMinus1_1() {

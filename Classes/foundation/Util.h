@@ -15,9 +15,12 @@ namespace Util {
 
 // A battle is replayed from its seed, so the sequence of draws is part of its state. Main thread only.
 
+/// Also starts the count of draws again.
 void setRandomSeed(int seed);
 /// A number in 0..count-1. A count below 1 answers 0 and draws nothing; a count of 1 still draws.
 int getRandom(int count);
+/// The draws since the last seeding: two runs of a battle that agree in it have drawn alike.
+long long getRandomCallCount();
 /// -1.000 to 0.999 in steps of 0.001.
 float getRandomFloatMinus1_1();
 

@@ -218,7 +218,8 @@ void responseEnterGameInfo(const Json::Value& reply) {
     applyPlatformInfo(data, 0);
     AdventureDataManager::sharedAdventureDataManager()->responseAdventureDataInfo(data, true);
     if (has(data, "reward_reset_time_info")) network().setRewardResetTime(data["reward_reset_time_info"]);
-    if (has(data, "enable_cheat")) GameManager::sharedGameManager()->setEnableCheat(asBool(data, "enable_cheat"));
+    // A server that does not grant the console says nothing of it, and a console switched on before goes off.
+    GameManager::sharedGameManager()->setEnableCheat(asBool(data, "enable_cheat"));
     applyAlarms(data);
     restorePurchasesOrLeaveTitle();
 }

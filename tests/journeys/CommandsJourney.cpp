@@ -1,6 +1,7 @@
 // What full replies do, family by family.
 #include "support/CommandsJourney.h"
 
+#include "battle/session/MultiGameManager.h"
 #include "data/modes/ArenaManager.h"
 #include "data/modes/BigBossManager.h"
 #include "data/modes/TempleManager.h"
@@ -96,6 +97,13 @@ TEST_F(CommandsJourney, AReplaySurvivesBeingWrittenAndReadBack) {
     const PlayData read = ReplayRecord::read(record);
     EXPECT_EQ(read.m_attacker.m_units.at("hero1").m_templateId, 110000001);
     EXPECT_EQ(ReplayRecord::write(read, read.m_enemy), written);
+
+    Json::Value outcome;
+    MultiGameManager::setMultiResultDataToJosn({.m_win = true}, outcome);
+    MultiResultData readOutcome;
+    MultiGameManager::setJsonToMultiResultData(outcome, readOutcome);
+    EXPECT_EQ(outcome, json(R"({"win": true})"));
+    EXPECT_TRUE(readOutcome.m_win);
 
     exchange(Command::WarfareReplayData, R"({"is_win": true})", [] { network().requestReplayData("r"); });
     EXPECT_TRUE(m_player.sees(PopupType::Message));

@@ -1,5 +1,6 @@
 #include "battle/session/GameManager.h"
 #include "battle/session/ReplayManager.h"
+#include "engine/net/NetworkActivity.h"
 #include "net/NetworkManager.h"
 #include "server/model/Developers.h"
 #include "support/Journey.h"
@@ -25,6 +26,10 @@ TEST_F(TutorialConsoleJourney, EachCommandWaitsForTheReplyBeforeIt) {
     game().setCheatText("GOLD 500;dia 5;super");
     EXPECT_TRUE(game().isCheatInput());
     EXPECT_FALSE(game().isSuper());
+    // Until its reply has been handled, the gold is all that the server has heard of.
+    ASSERT_TRUE(engine::waitForNetwork());
+    EXPECT_EQ(server().requests(Command::CheatGold).size(), 1u);
+    EXPECT_TRUE(server().requests(Command::CheatDiamond).empty());
     player.waitUntil([] { return game().isSuper(); });
     EXPECT_EQ(server().amount(server::Resource::Gold), 500);
     EXPECT_EQ(server().amount(server::Resource::Diamond), 5);
@@ -52,6 +57,19 @@ TEST_F(TutorialConsoleJourney, WithoutTheRightNothingIsSent) {
     game().setCheatText("gold 500");
     player.settle();
     EXPECT_TRUE(server().requests(Command::CheatGold).empty());
+}
+
+TEST_F(TutorialConsoleJourney, EnteringWithoutTheRightSwitchesTheConsoleOff) {
+    const Player player = logInAsDeveloper();
+    server().edit([](server::World&, server::Account& account) { allowCheats(account, false); });
+    NetworkManager::sharedNetworkManager()->requestEnterGameInfo("", "");
+    player.settle();
+    EXPECT_FALSE(game().isEnableCheat());
+    EXPECT_FALSE(game().isCheatVersion());
+
+    game().setEnableCheat(true);
+    game().setCheatText("re someone");
+    EXPECT_NE(NetworkManager::sharedNetworkManager()->getUUID(), "someone");
 }
 
 TEST_F(TutorialConsoleJourney, AReplyWithoutAReplayStartsNothing) {

@@ -13,6 +13,7 @@
 #include "data/items/ItemDataManager.h"
 #include "data/player/GameDataManager.h"
 #include "engine/core/Director.h"
+#include "foundation/Util.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
 #include "server/families/Siege.h"
@@ -33,7 +34,8 @@ GameManager& game() {
 
 /// Every blow's damage is drawn, so two battles that agree in this have drawn alike.
 std::string stateOfField() {
-    std::string state = fmt::format("machine {}", SceneGame::current()->getHumanTank()->getHP());
+    std::string state =
+        fmt::format("draws {}, machine {}", Util::getRandomCallCount(), SceneGame::current()->getHumanTank()->getHP());
     for (const bool human : {true, false}) {
         for (const CharacterBase* unit : CharacterManager::sharedCharacterManager()->getCharacters(human)) {
             state += fmt::format(", {} {} at {}", human ? "hero" : "foe", unit->getHP(), unit->getPositionX());
@@ -100,6 +102,7 @@ TEST_F(TutorialReplayJourney, ASiegeReplaysExactlyAtAnotherSpeed) {
     ASSERT_THAT(fought.lower_bound(kInputStep + 120)->second, testing::HasSubstr("hero"));
     ASSERT_THAT(fought.rbegin()->second, testing::HasSubstr("tower"));
     ASSERT_NE(fought.begin()->second, fought.rbegin()->second);
+    ASSERT_GT(Util::getRandomCallCount(), 0);
 
     player.goTo(kBlankScene);
     NetworkManager::sharedNetworkManager()->requestWarfareResult(false, bjorn);

@@ -114,7 +114,7 @@ void MultiGameManager::setEnemyInfo(const Json::Value& match) {
         setJsonToMultiTowerData(entry, tower);
         tower.m_deckCost = energyOfGarrison(tower, m_enemy);
     }
-    std::ranges::stable_sort(m_enemy.m_towers, {}, &MultiTowerData::m_towerId);
+    std::ranges::stable_sort(m_enemy.m_towers, compareEnemyTower);
 
     for (const auto& [buffId, endTime] : numberedMembers(member(match, "guild_buff")))
         m_enemy.m_buffs.push_back(buffId);

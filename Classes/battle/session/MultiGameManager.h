@@ -63,13 +63,20 @@ public:
 
     // The cards
     void initUnitDeckCount();
+    void setUnitDeckTotal(int cards) { m_deckTotal = cards; }
     int getUnitDeckTotal() const { return m_deckTotal; }
+    void setUnitDeckRest(int cards) { m_deckRest = cards; }
     int getUnitDeckRest() const { return m_deckRest; }
     void minusUnitDeckRest();
     /// Deals a card, without touching the shared generator. Null when its unit is unknown.
     const ItemDataUnit* generateUnitDeck();
     /// The first in the deck, or null.
     const ItemDataUnit* getRusalkaWarrior() const;
+
+    /// The order of the defender's towers.
+    static bool compareEnemyTower(const MultiTowerData& a, const MultiTowerData& b) {
+        return a.m_towerId < b.m_towerId;
+    }
 
     // The records as a replay carries them
     static void setTankInfoToJosn(const TankInfo& info, Json::Value& json);

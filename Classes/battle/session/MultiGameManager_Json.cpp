@@ -75,3 +75,11 @@ void MultiGameManager::setJsonToEnemyInfo(const Json::Value& json, MultiEnemyInf
     for (const Json::Value& tower : asArray(json, "towers"))
         setJsonToMultiTowerData(tower, enemy.m_towers.emplace_back());
 }
+
+void MultiGameManager::setMultiResultDataToJosn(const MultiResultData& result, Json::Value& json) {
+    json["win"] = result.m_win;
+}
+
+void MultiGameManager::setJsonToMultiResultData(const Json::Value& json, MultiResultData& result) {
+    result.m_win = asBool(json, "win");
+}

@@ -189,6 +189,8 @@ private:
     void leadCamera(const engine::Action& move);
     void rushCamera(float offsetX, std::function<void()> afterwards);
     void onEndScroll();
+    /// Shows a replay's field from its left end.
+    void onStartReplay(float dt);
 
     // The end, and the restart in place
     void playStageEnding(bool win);

@@ -104,10 +104,15 @@ void SceneGame::setScrollViewOffsetX(float x) {
 void SceneGame::onEndScroll() {
     enableScrollView();
     enableMenuBuffIcon();
-    if (!siege().isReplayMode() || game().isEnded()) return;
+    // The ready time, counted in steps, starts a replay as it starts the battle, so it begins at the recorded step.
+    if (!siege().isReplayMode() || game().isEnded() || game().getGameState() == GameState::Ready) return;
     characters().resetProtectGod();
     game().setGameState(GameState::Play);
     playBGM();
+}
+
+void SceneGame::onStartReplay(float) {
+    placeCamera(0);
 }
 
 void SceneGame::leadCamera(const Action& move) {

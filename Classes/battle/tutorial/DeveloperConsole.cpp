@@ -199,6 +199,7 @@ const std::vector<ConsoleCommand>& commands() {
         request({"collection", "pack"}, &Network::requestCheatGetCollectionReward),
         request({"opentank", "ot"}, &Network::requestCheatGetAllTank),
         request({"clr"}, &Network::requestCheatInvenClear),
+        {{"randitem"}, kOne, [](Args) {}},  // Known, and does nothing.
 
         // Resources
         request({"gold"}, &Network::requestCheatGold),

@@ -80,7 +80,7 @@ private:
     void processTutorialLockScroll();
     void processTutorialGameSpeed(float speed, float duration);
     void processTutorialSpawnWarlord(int templateId);
-    void processTutorialShowUINumenSkill(int numenId, TextId message);
+    void processTutorialShowUINumenSkill(int numenId);
     void processTutorialGameStart();
     /// Whether the skill has been forced, or there is nobody to use it.
     static bool processTutorialForceSkill(int templateId, int skillIndex, float distance);

@@ -1,5 +1,7 @@
 // What each step of a tutorial does. A step that addresses something that is not there does nothing.
-#include <cmath>
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "battle/Battlefield.h"
 #include "battle/actions/ActionTutorialWarlord.h"
@@ -88,7 +90,9 @@ void processTutorialSpawnBoss(int templateId) {
 void processTutorialMinusHP(int templateId, int percent) {
     CharacterBase* unit = units().findCharacterByID(templateId);
     if (!unit) return;
-    const int damage = static_cast<int>(std::trunc(unit->getHPMax()) * percent / 100);
+    // The hundredth is taken first, in doubles, so a share can fall one short: 29 hit points at 100% deal 28.
+    const auto hundredth = static_cast<float>(static_cast<int>(unit->getHPMax())) / 100.0;
+    const int damage = static_cast<int>(hundredth * percent);
     unit->minusHP(damage, false, true);
     log("[SceneGame::processTutorialMinusHP] hpMinus : {}, hpCur : {}", damage, static_cast<int>(unit->getHP()));
 }
@@ -100,9 +104,95 @@ void playTowerStep(TutorialSequenceType type, int templateId) {
     tower->setAttack(type == ResumeTowerAttack);
 }
 
+struct StepName {
+    TutorialSequenceType type;
+    std::string_view name;
+};
+
+// The handler of each step, by the name the logs know it by.
+constexpr std::array kStepNames{
+    StepName{ScrollToStart, "processTutorialMoveScroll"},
+    StepName{ScrollTo, "processTutorialMoveScroll"},
+    StepName{FadeIn, "processTutorialFadeIn"},
+    StepName{FadeOut, "processTutorialFadeOut"},
+    StepName{Delay, "processTutorialDelay"},
+    StepName{AutoScroll, "processTutorialAutoScroll"},
+    StepName{ScrollBack, "processTutorialMoveScroll"},
+    StepName{LockScroll, "processTutorialLockScroll"},
+    StepName{FlashBorderLine, "processTutorialDLine"},
+    StepName{SpawnWarlord, "processTutorialSpawnWarlord"},
+    StepName{MoveWarlord, "processTutorialMoveWarlord"},
+    StepName{AniWarlord, "processTutorialAniWarlord"},
+    StepName{SuperWarlord, "processTutorialSuperWarlord"},
+    StepName{NotSuperWarlord, "processTutorialSuperWarlord"},
+    StepName{BattleWarlord, "processTutorialBattleWarlord"},
+    StepName{SpawnTank, "processTutorialSpawnTank"},
+    StepName{MoveTank, "processTutorialMoveTank"},
+    StepName{SuperTank, "processTutorialSuperTank"},
+    StepName{NotSuperTank, "processTutorialSuperTank"},
+    StepName{SpawnBoss, "processTutorialSpawnBoss"},
+    StepName{StandHumanTeam, "processTutorialStandHumanTeam"},
+    StepName{BattleHumanTeam, "processTutorialBattleHumanTeam"},
+    StepName{MoveNpc, "processTutorialMoveNpc"},
+    StepName{StandNpc, "processTutorialStandNpc"},
+    StepName{Wave, "processTutorialWave"},
+    StepName{StandUndeadTeam, "processTutorialStandUndeadTeam"},
+    StepName{BattleUndeadTeam, "processTutorialBattleUndeadTeam"},
+    StepName{PauseWave, "processTutorialPauseWave"},
+    StepName{StartWave, "processTutorialStartWave"},
+    StepName{Dialogue, "processTutorialDialogue"},
+    StepName{SpeechBubble, "processTutorialSpeechBubble"},
+    StepName{ShowUnitButtons, "processTutorialShowUIUnitButton"},
+    StepName{HideUnitButtons, "processTutorialHideUIUnitButton"},
+    StepName{ShowUnitButton3, "processTutorialShowUIUnitButton"},
+    StepName{ShowUnitButton4, "processTutorialShowUIUnitButton"},
+    StepName{ShowUnitButton5, "processTutorialShowUIUnitButton"},
+    StepName{ShowUnitButton6, "processTutorialShowUIUnitButton"},
+    StepName{ShowUnitButton7, "processTutorialShowUIUnitButton"},
+    StepName{ShowUnitButton2, "processTutorialShowUIUnitButton"},
+    StepName{ShowTankSkill, "processTutorialShowUITankSkill"},
+    StepName{HideTankSkill, "processTutorialHideUITankSkill"},
+    StepName{ShowNumenSkill, "processTutorialShowUINumenSkill"},
+    StepName{HideNumenSkill, "processTutorialHideUINumenSkill"},
+    StepName{DieUnit, "processTutorialDieUnit"},
+    StepName{GameSpeed, "processTutorialGameSpeed"},
+    StepName{ForceKnockback, "processTutorialForceKnockback"},
+    StepName{ForceSkill, "processTutorialForceSkill"},
+    StepName{Title, "processTutorialTitle"},
+    StepName{ForceAni, "processTutorialForceAni"},
+    StepName{ForceAniFever, "processTutorialForceAniFever"},
+    StepName{DialogueSound, "processTutorialDialogueSound"},
+    StepName{GameStart, "processTutorialGameStart"},
+    StepName{MinusHP, "processTutorialMinusHP"},
+    StepName{StopTowerAttack, "processTutorialStopTowerAttack"},
+    StepName{ResumeTowerAttack, "processTutorialResumeTowerAttack"},
+    StepName{DestroyTower, "processTutorialDestroyTower"},
+};
+
+// These five are logged by the name of their step alone.
+constexpr std::array kBareStepNames{
+    StepName{SuperHumanTeam, "TutorialSequenceTypeSuperHumanTeam"},
+    StepName{NotSuperHumanTeam, "TutorialSequenceTypeNotSuperHumanTeam"},
+    StepName{SuperUndeadTeam, "TutorialSequenceTypeSuperUndeadTeam"},
+    StepName{NotSuperUndeadTeam, "TutorialSequenceTypeNotSuperUndeadTeam"},
+    StepName{EndTutorial, "TutorialSequenceTypeEndTutorial"},
+};
+
+void logStep(const TutorialSequenceTemplate& step) {
+    const TutorialSequenceType type{step.type};
+    if (const auto bare = std::ranges::find(kBareStepNames, type, &StepName::type); bare != kBareStepNames.end()) {
+        return log("{}", bare->name);
+    }
+    const auto named = std::ranges::find(kStepNames, type, &StepName::type);
+    if (named == kStepNames.end()) return;
+    log("[SceneGame::{}] id : {}, values : {:g}, {:g}, {:g}", named->name, step.id, step.value_01, step.value_02,
+        step.value_03);
+}
+
 }  // namespace
 
 void TutorialDirector::playStep(const Step& step) {
+    logStep(step);
     playPresentationStep(step);
     playWarlordStep(step);
     playTankStep(step);
@@ -152,8 +242,10 @@ void TutorialDirector::playWarlordStep(const Step& step) {
     if (!hero) return;
     switch (type) {
         case MoveWarlord:
-            return static_cast<ActionTutorialWarlord*>(hero->findAction(ActionType::TutorialWarlord))
-                ->setDestX(first.real);
+            if (auto* walk = static_cast<ActionTutorialWarlord*>(hero->findAction(ActionType::TutorialWarlord))) {
+                walk->setDestX(first.real);
+            }
+            return;
         case AniWarlord: return hero->playAni(AniType::Skill, first.whole, true, true);
         case SuperWarlord:
         case NotSuperWarlord: return hero->setSuper(type == SuperWarlord);
@@ -163,14 +255,17 @@ void TutorialDirector::playWarlordStep(const Step& step) {
 }
 
 void TutorialDirector::playTankStep(const Step& step) {
+    if (TutorialSequenceType{step.type} == EndTutorial) {
+        if (HumanTank* registered = units().getHumanTank()) registered->setSuper(false);
+        return;
+    }
     HumanTank* tank = m_scene.getHumanTank();
     if (!tank) return;
     switch (TutorialSequenceType{step.type}) {
         case SpawnTank: return tank->showTank(true);
         case MoveTank: tank->playTankAni(TankAniType::MoveFront); return tank->setMoveDestX(Value(step.value_01).real);
         case SuperTank: return tank->setSuper(true);
-        case NotSuperTank:
-        case EndTutorial: return tank->setSuper(false);
+        case NotSuperTank: return tank->setSuper(false);
         default: return;
     }
 }
@@ -219,9 +314,9 @@ void TutorialDirector::playLessonStep(const Step& step) {
         case FlashBorderLine: return hud->playDLine();
         case ShowUnitButtons: return hud->initTutorialUnitButton(first.text);
         case HideUnitButtons: return hud->hideTutorialUnitButton();
-        case ShowTankSkill: return hud->initTutorialTankSkill(first.text);
+        case ShowTankSkill: return hud->initTutorialTankSkill({});
         case HideTankSkill: return hud->hideTutorialTankSkill();
-        case ShowNumenSkill: return processTutorialShowUINumenSkill(first.whole, second.text);
+        case ShowNumenSkill: return processTutorialShowUINumenSkill(first.whole);
         case HideNumenSkill: return hud->hideTutorialNumenSkill();
         default: return;
     }
@@ -298,18 +393,18 @@ bool TutorialDirector::processTutorialForceSkill(int templateId, int skillIndex,
     return true;
 }
 
-void TutorialDirector::processTutorialShowUINumenSkill(int numenId, TextId message) {
+void TutorialDirector::processTutorialShowUINumenSkill(int numenId) {
     const NumenTemplate* numen = TemplateManager::sharedTemplateManager()->findNumenTemplate(numenId);
     if (!numen) return resume();
     GameManager::sharedGameManager()->setNumenType(numen->type);
-    m_scene.getGameUILayer()->initTutorialNumenSkill(message);
+    m_scene.getGameUILayer()->initTutorialNumenSkill({});
 }
 
 void TutorialDirector::processTutorialGameStart() {
     GameDataManager::sharedGameDataManager()->setTutorialEnd(true);
     m_scene.enableScrollView();
     GameUILayer* hud = m_scene.getGameUILayer();
-    if (!hud) return;
+    if (!hud) return m_scene.createBuffIcon(kBuffIconZ);
 
     hud->initBottomEnergy();
     hud->initBottomUnitButtons();
