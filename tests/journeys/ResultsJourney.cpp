@@ -3,6 +3,9 @@
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
 #include "battle/session/SceneGame.h"
+#include "battle/units/Cage.h"
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
 #include "data/modes/ArenaManager.h"
 #include "data/modes/BigBossManager.h"
 #include "data/modes/WorldBossManager.h"
@@ -272,6 +275,12 @@ TEST_F(ResultsJourney, AFreedHeroHasItsWordAtTheFirstTouchAfterNext) {
     player.tap(engine::Vec2{300, 150});
     EXPECT_TRUE(player.sees(kSeasonedHeroFreed));
     saveScreenshot("results-rescue");
+
+    // The hero takes the place of its class in the party, and the inventory opens on the heroes.
+    const int heroClass = SceneGame::current()->getCage()->getUnitClass();
+    player.tap(TextId{610103062});
+    player.waitFor(SceneType::Inventory);
+    EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(heroClass)->m_templateId, 110101013);
 }
 
 TEST_F(ResultsJourney, ASiegeResultExplainsItsCountersWhileTheyAreTouched) {

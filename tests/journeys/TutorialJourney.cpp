@@ -179,6 +179,14 @@ TEST_F(TutorialJourney, SkippingEndsTheVoiceAndCanBeCalledOff) {
     EXPECT_NE(SoundManager::getInstance()->playEffect("voice_war_horn.wav"), 0u);
 }
 
+TEST_F(TutorialJourney, LeavingTheBattleDuringAVoiceLetsTheSoundsBeHeardAgain) {
+    const Player player =
+        startScript("[]", R"([{"id": 1, "type": 2300, "class": 1, "value_string": "voice_war_horn.wav"}])");
+    EXPECT_EQ(SoundManager::getInstance()->playEffect("voice_war_horn.wav"), 0u);
+    player.goTo(kBlankScene);
+    EXPECT_NE(SoundManager::getInstance()->playEffect("voice_war_horn.wav"), 0u);
+}
+
 TEST_F(TutorialJourney, LeavingForThePrologueAbandonsTheScript) {
     const Player player = startScript("[]", R"([{"id": 1, "type": 101, "class": 1}, {"id": 2, "type": 1600, "class": 1},
                                                 {"id": 3, "type": 200, "value_01": 110107011}])");

@@ -14,6 +14,8 @@ public:
     /// Forgets them, and keeps the rest of the record.
     void reset() { m_record.m_replay.reset(); }
     void addEventData(InputEventData input) { m_record.m_replay.m_events.push_back(std::move(input)); }
+    /// Leaves them as they are: they are recorded in the order of their steps.
+    void sort() {}
     /// Runs those that are due in this step.
     void update(float dt);
 
