@@ -170,6 +170,8 @@ public:
     void setCheatText(const std::string& text);
     /// Runs the next queued command. It is due after every reply while `isCheatInput`.
     void refreshCheat();
+    /// Runs one command at once, if the console is allowed and switched on.
+    void cheat(const std::string& command);
     void setCheatInput(bool running) { m_cheats.running = running; }
     bool isCheatInput() const { return m_cheats.running; }
 

@@ -11,3 +11,7 @@ void GameManager::refreshCheat() {
     setCheatInput(console->hasQueued());
     console->runNext();
 }
+
+void GameManager::cheat(const std::string& command) {
+    DeveloperConsole::cheat(command);
+}
