@@ -127,6 +127,9 @@ public:
     void enableTutorialSkipBtn();
     void onTutorialSkip();
     void stopTutorialDialogueSoundEffect();
+    /// For the end of a scripted node's actions: a child of the scene, or one of the ground layer. Null does nothing.
+    void onTutorialRemoveNode(engine::Node* node);
+    void onRemoveNode(engine::Node* node);
 
 private:
     friend class TutorialDirector;

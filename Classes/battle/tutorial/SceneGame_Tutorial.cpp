@@ -81,3 +81,11 @@ void SceneGame::onTutorialSkip() {
 void SceneGame::stopTutorialDialogueSoundEffect() {
     if (m_tutorial) m_tutorial->stopVoice();
 }
+
+void SceneGame::onTutorialRemoveNode(Node* node) {
+    if (node) removeChild(node);
+}
+
+void SceneGame::onRemoveNode(Node* node) {
+    if (Layer* ground = getGroundLayer(); node && ground) ground->removeChild(node);
+}
