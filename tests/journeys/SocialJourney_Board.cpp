@@ -96,7 +96,7 @@ TEST_F(SocialJourney, TheBoardPostsLikesAndDeletesAComment) {
     EXPECT_TRUE(player.sees(Target("Strong in the front line")));
 }
 
-TEST_F(SocialJourney, TheBoardPagesThroughAWindowOfTwentyAndMarksTheBest) {
+TEST_F(SocialJourney, TheBoardPagesBothWaysThroughAWindowOfTwentyAndMarksTheBest) {
     std::vector<std::string> texts;
     for (int n = 1; n <= 35; ++n) texts.push_back(fmt::format("Comment%20{}", n));
     seedComments(server(), texts);
@@ -122,6 +122,17 @@ TEST_F(SocialJourney, TheBoardPagesThroughAWindowOfTwentyAndMarksTheBest) {
     EXPECT_EQ(CookieManager::sharedCookieManager()->getDebateCommentOffset(), board()->getEndOffset());
     EXPECT_FALSE(player.sees(Target("Comment 35"))) << "dropped from the top";
     EXPECT_EQ(board()->getCommentCount(), 20);
+
+    // Pulls past the top bring back the pages before the window, and drop as many at its foot.
+    const int deepest = board()->getEndOffset();
+    for (int pull = 0; pull < 12 && !player.sees(Target("Comment 35")); ++pull) {
+        player.drag(from + engine::Vec2{0, 100}, from + engine::Vec2{0, -300});
+        player.settle();
+    }
+    EXPECT_TRUE(player.sees(Target("Comment 35")));
+    EXPECT_EQ(board()->getCommentCount(), 20);
+    EXPECT_LT(board()->getEndOffset(), deepest);
+    EXPECT_EQ(CookieManager::sharedCookieManager()->getDebateCommentOffset(), board()->getEndOffset());
 }
 
 TEST_F(SocialJourney, AClassButtonTurnsToTheSameLineInAnotherClass) {

@@ -1,4 +1,5 @@
 // The chat, the box of actions that opens on another player's name, and the visit to that player's village.
+#include "data/social/ChatManager.h"
 #include "foundation/CookieManager.h"
 #include "server/families/Chat.h"
 #include "social/OtherUserCommunityManager.h"
@@ -173,4 +174,17 @@ TEST_F(SocialJourney, NewsOfAHeroGainedLinksToItsPageAndALongLineWraps) {
 
     player.tap(Target("6-star Warrior").nth(1));
     player.waitFor(PopupType::UnitInfo);
+}
+
+TEST_F(SocialJourney, ALineNotSentWaitsInTheBoxForTheNextOpening) {
+    const Player player = logIn({.level = 20, .stage = kPastTheArena, .scene = SceneType::MainLobbyVillage});
+    ChatManager::sharedChatManager()->setNoSendMsg("Half a thought");
+    player.passAnnouncements();
+    player.tap(kChatButton);
+    player.waitFor(Target("Half a thought"));
+    player.pressBack();
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::Chat));
+    EXPECT_EQ(ChatManager::sharedChatManager()->getNoSendMsg(), "Half a thought");
+    EXPECT_TRUE(server().requests(Command::ChatWriteGlobal).empty());
 }
