@@ -433,6 +433,30 @@ TEST_F(BossesJourney, AWorldBossFightRaisesScoreAndRankUntilThePlaysOfTheDayAreS
     player.tap(kOk);
 }
 
+TEST_F(BossesJourney, WithoutTheBossesStageTheFightDoesNotBeginAndTheInformationShowsNoBoss) {
+    const Player player = openHub();
+    player.tap(kWorldTile);
+    player.waitFor(SceneType::WorldBossLobby);
+    player.waitUntil([this] { return !server().requests(Command::WorldBossList).empty(); }, "the ranking");
+    player.settle();
+    worldBoss().setWorldBossData({});
+
+    player.tap(kStart);
+    player.waitUntil([this] { return !server().requests(Command::WorldBossStart).empty(); }, "the start");
+    player.wait(1);
+    EXPECT_EQ(player.scene(), SceneType::WorldBossLobby);
+    EXPECT_FALSE(worldLobby()->isStartEnabled());
+
+    expectInLog("bossid = 0 is nullptr");
+    player.tap(kBossInfo);
+    player.waitFor(SceneType::WorldBossInfo);
+    const auto* info = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneWorldBossInfo>();
+    EXPECT_EQ(info->getBossUnit(), nullptr);
+    EXPECT_EQ(info->getBackPart(), nullptr);
+    EXPECT_FALSE(player.sees(TextId{81010}));
+    EXPECT_TRUE(player.sees(TextId{81009}));
+}
+
 TEST_F(BossesJourney, TheWorldBossRewardRowsLightWhereThePlayerStands) {
     logIn();
     const TemplateManager& tables = *TemplateManager::sharedTemplateManager();
