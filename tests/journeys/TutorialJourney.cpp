@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/machine/HumanTank.h"
 #include "battle/session/GameManager.h"
 #include "battle/session/SceneGame.h"
@@ -7,6 +9,7 @@
 #include "battle/units/CharacterManager.h"
 #include "data/player/GameDataManager.h"
 #include "engine/core/Director.h"
+#include "foundation/CookieManager.h"
 #include "foundation/SoundManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
@@ -177,6 +180,24 @@ TEST_F(TutorialJourney, SkippingEndsTheVoiceAndCanBeCalledOff) {
     player.tap("OK");
     player.waitFor(SceneType::MainLobbyCave);
     EXPECT_NE(SoundManager::getInstance()->playEffect("voice_war_horn.wav"), 0u);
+}
+
+TEST_F(TutorialJourney, ADialoguesGuideToTheDayBossesAsksForThemAndKeepsItsGuideForTheirScreen) {
+    constexpr int kToTheDayBosses = 630700009;
+    const Player player = startScript("[]", R"([{"id": 1, "type": 101, "class": 1},
+                                                {"id": 2, "type": 800, "class": 1, "value_01": 5}])");
+    loadRows(TemplateType::Dialogue, fmt::format(R"([{{"id": 5, "type": 1, "dialogue_layout": 1,
+        "dialogue_cha_img": "dialogue_raven.png", "dialogue_box_img": "dialogue_box.png", "dialogue_sound": "empty",
+        "dialogue_text1_id": 301104, "dialogue_text2_id": 1107, "button_1_text_id": 610103062,
+        "button_2_text_id": 8903, "guide_type1_id": {}, "guide_type2_id": 77}}])",
+                                                 kToTheDayBosses));
+    battle().processTutorialSequence();
+    player.wait(1);
+    player.tap(TextId{610103062});
+    // The list's reply opens their screen, not the guide itself.
+    player.waitFor(SceneType::Dayboss);
+    EXPECT_EQ(server().requests(Command::DayBossList).size(), 1u);
+    EXPECT_EQ(CookieManager::sharedCookieManager()->getGuideTypeTemplateID(), 77);
 }
 
 TEST_F(TutorialJourney, LeavingTheBattleDuringAVoiceLetsTheSoundsBeHeardAgain) {
