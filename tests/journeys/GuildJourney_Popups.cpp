@@ -240,7 +240,12 @@ TEST_F(GuildJourney, AMemberRowOpensTheCommunityBoxAndARebuiltPageForgetsTheSele
     const Player player = logIn({.level = 12});
     const std::string wolfFang = seededGuild(player, "Wolf Fang");
     openGuildPage(player, wolfFang);
-    player.tap(UtilString::getStringLimit("Kari Longstride", kNameWidth));
+    // The rows show the names cut short.
+    const auto nameOnRow = [](int member) {
+        return UtilString::getStringLimit(guilds().getGuildMemberData(member)->m_name, kNameWidth);
+    };
+    ASSERT_EQ(guilds().getGuildMemberDataCount(), 2);
+    player.tap(nameOnRow(1));
     EXPECT_EQ(g_SelectedIndex, 1);
     ASSERT_NE(g_pGuildInfoSelected, nullptr);
     EXPECT_TRUE(g_pGuildInfoSelected->isVisible());
@@ -254,7 +259,7 @@ TEST_F(GuildJourney, AMemberRowOpensTheCommunityBoxAndARebuiltPageForgetsTheSele
     EXPECT_TRUE(player.sees(PopupType::GuildInfo));
     EXPECT_EQ(g_pGuildInfoSelected, nullptr);
     EXPECT_EQ(g_SelectedIndex, -1);
-    player.tap(UtilString::getStringLimit("Hild Ravenhair", kNameWidth));
+    player.tap(nameOnRow(0));
     EXPECT_EQ(g_SelectedIndex, 0);
     EXPECT_TRUE(OtherUserCommunityManager::sharedOtherUserCommunityManager()->isEnablePopup())
         << "the page set its community box up again";
