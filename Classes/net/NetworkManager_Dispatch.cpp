@@ -9,12 +9,14 @@
 #include "data/rewards/AdventureDataManager.h"
 #include "data/social/ChatManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
 #include "foundation/Text.h"
 #include "foundation/UtilJson.h"
 #include "foundation/UtilString.h"
 #include "foundation/VHLoadingBar.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkPopupManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/protocol/BlockNotice.h"
 #include "net/protocol/ReplySteps.h"
 #include "net/protocol/ReplyTable.h"
@@ -85,6 +87,8 @@ void showNetworkErrorPopup(int code) {
 bool dropQuietly(int number) {
     if (!NetworkManager::isIgnoreResponse(number)) return false;
     TeamUIManager::sharedTeamUIManager()->setNetworkUse(false);
+    // No reply will come; a screen that waits for one hears so. Requests end in 0, their replies in 1.
+    notifications::post(kRequestRefused, Command{number - number % 10});
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/kit/Marks.h"
 
 #include "data/player/GameDataManager.h"
+#include "data/social/ProfileImageDataManager.h"
 #include "engine/actions/Actions.h"
 #include "foundation/Text.h"
 #include "foundation/UtilGame.h"
@@ -86,6 +87,20 @@ Sprite* rewardGlow(Node* parent, const Placement& placement) {
     Sprite* glow = image(parent, "ui_nonpack/common_itemreward_effect.png", placement);
     glow->runAction(act::repeatForever(act::rotateBy(60, 5400)));
     return glow;
+}
+
+Node* playerPortrait(Node* parent, int level, Vec2 at, bool own) {
+    const EProfileType kind = own ? EProfileType::SmallOwn : EProfileType::Small;
+    Node* portrait = ProfileImageDataManager::sharedProfileImageDataManager()->getMaskedProfileSprite(kind, level);
+    if (!portrait) return nullptr;
+    parent->addChild(portrait, 1);
+    portrait->setPosition(at);
+    if (const Sprite* frame = ProfileImageDataManager::getProfileBackground(portrait)) {
+        const Vec2 corner{7 - frame->getContentWidth() / 2, frame->getContentHeight() / 2 - 7};
+        auto* plate = image(portrait, "ui_nonpack/common_pc_lvl_bg.png", {.at = corner, .z = 5});
+        label(plate, std::to_string(level), {.at = plate->getContentCenter(), .size = 7, .color = palette::kGold});
+    }
+    return portrait;
 }
 
 }  // namespace kit

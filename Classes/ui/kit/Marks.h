@@ -27,6 +27,9 @@ void itemStars(engine::Node* parent, const ItemTemplate& item, const Placement& 
 engine::Sprite* levelPlate(engine::Node* parent, int tier, int level, const Placement& placement);
 /// The same with the number alone, for above a figure's head.
 engine::Sprite* smallLevelPlate(engine::Node* parent, int tier, int level, const Placement& placement);
+/// A player's round portrait for the level, with the level on a small plate at its top-left corner, 7 points in. Null
+/// for a level without a picture.
+engine::Node* playerPortrait(engine::Node* parent, int level, engine::Vec2 at, bool own = false);
 /// "+3", outlined; an empty text at level 0.
 engine::Label* enchantMark(engine::Node* parent, int enchantLevel, LabelStyle style);
 /// The mark on the icon of a unit whose collection entry is mastered. Nothing for any other. Called again, it follows

@@ -19,11 +19,13 @@
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
 #include "foundation/SoundManager.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/platform/PushManager.h"
 #include "rig/CharacterResourceManager.h"
 #include "rig/SkeletonDataResourceManager.h"
@@ -384,6 +386,12 @@ void SceneMainLobbyVillage::perform(EntryStep step) {
 
 void SceneMainLobbyVillage::openReserved(PopupType type) {
     if (type != PopupType::Friend) return SceneMainLobby::openReserved(type);
+    // The friends come back with the list: its reply is asked for by no list kind, so it reaches no popup by itself.
+    notifications::observe(this, kResponseFriendList, [this](const std::any& payload) {
+        notifications::remove(this, kResponseFriendList);
+        const auto* text = std::any_cast<std::string>(&payload);
+        if (text && !text->empty()) kit::open(PopupType::Friend);
+    });
     NetworkManager::sharedNetworkManager()->requestFriendList();
     __DoSceneEnterEvent();
 }

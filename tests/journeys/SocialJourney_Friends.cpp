@@ -1,0 +1,154 @@
+// The friends popup: the requests received, the recommendations and the search, then the friends with their gifts and
+// the visit that comes back to the popup.
+#include "data/social/FriendManager.h"
+#include "server/model/Populace.h"
+#include "social/OtherUserCommunityManager.h"
+#include "support/Journey.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+using SocialJourney = Journey;
+
+constexpr TextId kFollowTab{51003};
+constexpr TextId kFriendsTab{51002};
+constexpr TextId kSearchField{51026};
+constexpr TextId kSearch{51038};
+constexpr TextId kOwnName{51027};
+constexpr TextId kNobodyFound{51028};
+constexpr TextId kAccept{8843};
+constexpr TextId kAsk{51015};
+constexpr TextId kAccepted{51070};
+constexpr TextId kNoGiftsLeft{51022};
+constexpr TextId kRequestsCaption{51021};
+
+const Picture kGift{"friends_func_icon_gift.png"};
+const Picture kVisit{"common_pc_moremenu_icon_visit.png"};
+const Picture kSpinner{"common_loading_symbol.png"};
+
+constexpr int kPastTheArena = 30;
+
+void openOn(const Player& player, int tab) {
+    PopupManager::sharedPopupManager()->setFriendWindowTap(tab);
+    player.open(PopupType::Friend);
+    player.waitFor(PopupType::Friend);
+    player.settle();
+}
+
+/// Into the search field, in place of what it held.
+void search(const Player& player, const Target& field, std::string_view name) {
+    player.tap(field);
+    for (int letter = 0; letter < 10; ++letter) player.press(engine::KeyCode::Backspace);
+    player.type(name);
+    player.tap(kSearch);
+}
+
+int friendsOf(Backstage& server) {
+    return static_cast<int>(server.account().sections["friends"].size());
+}
+
+}  // namespace
+
+TEST_F(SocialJourney, ASearchFindsAChieftainByNameButNotOneself) {
+    const Player player = logIn({.level = 12, .stage = kPastTheArena});
+    openOn(player, 1);
+    player.waitFor(kRequestsCaption);
+    EXPECT_FALSE(player.sees(kSpinner));
+
+    search(player, kSearchField, "Astrid");
+    player.waitFor(kOwnName);
+    EXPECT_TRUE(server().requests(Command::FriendSearch).empty());
+    player.pressBack();
+
+    search(player, Target("Astrid"), "Nobody");
+    player.waitFor(kNobodyFound);
+    player.pressBack();
+
+    search(player, Target("Nobody"), "yngvar");
+    player.waitFor(Target("Yngvar"));
+    EXPECT_EQ(player.count(kAsk), 1);
+    saveScreenshot("friends-search");
+
+    // The request to the one found brings the recommendations back.
+    const std::size_t recommended = server().requests(Command::FriendRecommend).size();
+    player.tap(kAsk);
+    player.waitUntil([&] { return server().requests(Command::FriendRecommend).size() > recommended; },
+                     "the recommendations asked for again");
+    player.settle();
+    EXPECT_FALSE(player.sees(Target("Yngvar")));
+    EXPECT_GT(player.count(kAsk), 1);
+    EXPECT_EQ(friendsOf(server()), 1);  // The seeded answer at once.
+}
+
+TEST_F(SocialJourney, AnAcceptedRequestMakesAFriendWhoCanBeGiftedAndVisited) {
+    const Player player = logIn({.level = 20, .stage = kPastTheArena, .scene = SceneType::MainLobbyVillage});
+    player.passAnnouncements();
+    openOn(player, 1);
+    player.waitFor(kAccept);
+    EXPECT_EQ(player.count(kAccept), 3);  // The newcomer's greeting.
+    saveScreenshot("friends-follow");
+
+    player.tap(Target(kAccept).nth(0));
+    player.waitFor(kAccepted);
+    EXPECT_EQ(server().requests(Command::FriendResponse).size(), 1u);
+    EXPECT_EQ(player.count(kAccept), 2);
+    EXPECT_EQ(friendsOf(server()), 1);
+    EXPECT_EQ(FriendManager::sharedFriendManager()->getFriendCount(), 1);
+
+    player.tap(kFriendsTab);
+    player.waitFor(kGift);
+    const int points = server().amount(server::Resource::FriendPoint);
+    player.tap(kGift);
+    player.waitUntil([&] { return server().amount(server::Resource::FriendPoint) > points; }, "the gift");
+    EXPECT_EQ(server().requests(Command::FriendPresentSend).size(), 1u);
+    saveScreenshot("friends-list");
+
+    player.tap(kVisit);
+    player.waitFor(SceneType::Visit);
+    EXPECT_TRUE(OtherUserCommunityManager::sharedOtherUserCommunityManager()->getGoVisitState());
+    player.settle();
+    player.pressBack();
+    player.waitFor(PopupType::Friend);
+}
+
+TEST_F(SocialJourney, NoGiftGoesBeyondTheDaysLimit) {
+    const Player player =
+        logIn({.level = 20, .stage = kPastTheArena, .more = [](server::World& world, server::Account& account) {
+                   for (server::Account* other : server::seedPopulace(world)) {
+                       if (other->name != "Saga") continue;
+                       account.sections["friends"].append(other->uuid);
+                       other->sections["friends"].append(account.uuid);
+                   }
+                   Json::Value& gifts = account.sections["friend_gifts"];
+                   gifts["day"] = server::startOfDay(world.now());
+                   for (int gift = 0; gift < 30; ++gift) gifts["sent"].append("someone" + std::to_string(gift));
+               }});
+    openOn(player, 0);
+    player.waitFor(Target("Saga"));
+    player.tap(kGift);
+    player.waitFor(kNoGiftsLeft);
+    EXPECT_TRUE(server().requests(Command::FriendPresentSend).empty());
+}
+
+TEST_F(SocialJourney, ARefusedRecommendationLeavesTheTabUsable) {
+    const Player player = logIn({.level = 12, .stage = kPastTheArena});
+    server().arrange(Command::FriendRecommend, {.error = server::Error::Internal});
+    openOn(player, 1);
+    player.waitFor(PopupType::Message);
+    player.pressBack();
+    player.waitFor(kRequestsCaption);
+    EXPECT_FALSE(player.sees(kSpinner));
+    player.tap(kFriendsTab);
+    player.waitUntil([&] { return server().requests(Command::FriendList).size() == 2; }, "the friend list");
+}
+
+TEST_F(SocialJourney, ALostRecommendationLeavesTheTabUsable) {
+    const Player player = logIn({.level = 12, .stage = kPastTheArena});
+    server().arrange(Command::FriendRecommend, {.loseReply = true});
+    openOn(player, 1);
+    player.waitFor(kRequestsCaption);
+    player.waitUntil([&] { return !player.sees(kSpinner); }, "the spinner gone");
+    EXPECT_FALSE(player.sees(PopupType::NetworkRetry));
+    player.tap(kFriendsTab);
+    player.waitUntil([&] { return server().requests(Command::FriendList).size() == 2; }, "the friend list");
+}
