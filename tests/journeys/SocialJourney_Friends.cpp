@@ -142,6 +142,17 @@ TEST_F(SocialJourney, ARefusedRecommendationLeavesTheTabUsable) {
     player.waitUntil([&] { return server().requests(Command::FriendList).size() == 2; }, "the friend list");
 }
 
+TEST_F(SocialJourney, ARefusedFriendListLeavesTheTabUsable) {
+    const Player player = logIn({.level = 12, .stage = kPastTheArena});
+    server().arrange(Command::FriendList, {.error = server::Error::Internal});
+    openOn(player, 1);
+    player.waitFor(PopupType::Message);
+    player.pressBack();
+    EXPECT_FALSE(player.sees(kSpinner));
+    player.tap(kFriendsTab);
+    player.waitUntil([&] { return server().requests(Command::FriendList).size() == 2; }, "the friend list");
+}
+
 TEST_F(SocialJourney, ALostRecommendationLeavesTheTabUsable) {
     const Player player = logIn({.level = 12, .stage = kPastTheArena});
     server().arrange(Command::FriendRecommend, {.loseReply = true});
