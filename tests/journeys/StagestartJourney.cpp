@@ -1,6 +1,7 @@
 #include "battle/missiles/MissileBase.h"
 #include "battle/missiles/MissileManager.h"
 #include "battle/session/GameManager.h"
+#include "battle/units/CharacterBase.h"
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
@@ -16,11 +17,14 @@
 #include "server/core/Clock.h"
 #include "server/model/Events.h"
 #include "support/Journey.h"
+#include "templates/CharacterTemplate.h"
 #include "templates/SkillTemplate.h"
 #include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
 #include "templates/TowerTemplate.h"
+#include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
+#include "ui/dialogs/UnitFigure.h"
 
 namespace {
 
@@ -61,6 +65,21 @@ protected:
         player.tap(Picture{"challenge_worldmap_marker_02.png"});
         player.waitFor(PopupType::StageInfo);
         return player;
+    }
+
+    /// The figures of that template that stand in the stage popup.
+    static int figuresOf(int templateId) {
+        const std::function<int(const engine::Node*)> count = [&](const engine::Node* node) {
+            const auto* figure = dynamic_cast<const UnitFigure*>(node);
+            int found = figure && figure->getUnit() && figure->getUnit()->getCharacterTemplate() &&
+                                figure->getUnit()->getCharacterTemplate()->id == templateId
+                            ? 1
+                            : 0;
+            for (const engine::Node* child : node->getChildren()) found += count(child);
+            return found;
+        };
+        const engine::Node* popup = PopupManager::sharedPopupManager()->findPopup(PopupType::StageInfo);
+        return popup ? count(popup) : 0;
     }
 
     Player editSecondParty(std::vector<int> units) {
@@ -199,11 +218,16 @@ TEST_F(StagestartJourney, OnlyAnOwnedNumenCanBeChosen) {
     EXPECT_TRUE(player.reads("Elune"));  // The row begins at the selected Freyja.
     player.pressBack();
 
+    EXPECT_EQ(figuresOf(kFreyja), 1);
     player.tap(Picture{"b_skill_god_07.png"});
+    player.settle();
     saveScreenshot("stage-numen");
     const ItemDataUnitPtr chosen = ItemDataManager::sharedItemDataManager()->getSelectedNumenItemData();
     EXPECT_EQ(chosen->m_templateId, kFreyr);
     EXPECT_EQ(server().account().numen, chosen->m_uniqueId);
+    // Redrawn once the server has stored the choice.
+    EXPECT_EQ(figuresOf(kFreyja), 0);
+    EXPECT_EQ(figuresOf(kFreyr), 1);
 }
 
 TEST_F(StagestartJourney, TheStagePopupSwitchesToAFullPartyOnly) {
