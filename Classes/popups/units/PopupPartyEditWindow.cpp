@@ -54,7 +54,8 @@ void PopupPartyEditWindow::initWindow() {
     initMainLayer();
     initUnitListUI();
     const bool arena = CookieManager::sharedCookieManager()->getPartyEditType() == PartyEditType::ArenaDeck;
-    editKind(arena ? PartyEditType::ArenaDeck : PartyEditType::Parties);
+    m_editType = arena ? PartyEditType::ArenaDeck : PartyEditType::Parties;
+    refreshPartyType();
     if (SceneManager::sharedSceneManager()->getCurrentSceneType() != SceneType::Inventory)
         NetworkManager::sharedNetworkManager()->requestCollectionInfo(CollectionKind::Units);
 }
@@ -76,10 +77,9 @@ DeckType PopupPartyEditWindow::deckType() const {
     return m_editType == PartyEditType::ArenaDeck ? DeckType::Arena : DeckManager::partyDeck(m_party);
 }
 
-void PopupPartyEditWindow::editKind(PartyEditType kind) {
-    m_editType = kind;
-    m_kindTabs->select(static_cast<int>(kind));
-    editParty(kind == PartyEditType::Parties ? player().getSelectedPartyIndex() : 0);
+void PopupPartyEditWindow::refreshPartyType() {
+    m_kindTabs->select(static_cast<int>(m_editType));
+    editParty(m_editType == PartyEditType::Parties ? player().getSelectedPartyIndex() : 0);
 }
 
 void PopupPartyEditWindow::editParty(int party) {
@@ -131,7 +131,9 @@ void PopupPartyEditWindow::refreshPartyState() {
 }
 
 void PopupPartyEditWindow::onSelectPartyType(PartyEditType kind) {
-    leaveDeck() ? editKind(kind) : m_kindTabs->select(static_cast<int>(m_editType));
+    if (!leaveDeck()) return m_kindTabs->select(static_cast<int>(m_editType));
+    m_editType = kind;
+    refreshPartyType();
 }
 
 void PopupPartyEditWindow::onSelectParty(int party) {

@@ -40,7 +40,8 @@ private:
 
     // Which deck is edited
     void initMainLayer();
-    void editKind(PartyEditType kind);
+    /// Shows the kind of deck that the edit type names, and its selected party.
+    void refreshPartyType();
     void editParty(int party);
     void refreshDeckUnit();
     void refreshPartyState();
@@ -67,6 +68,7 @@ private:
     void refreshUnitState();
     void updateUnitButton(engine::Node* cell, const ItemDataUnitPtr& unit);
     void onPickItem(const ItemDataUnitPtr& unit);
+    void setPickItemEffect(engine::Node* button, const ItemDataUnit& unit);
     void pick(const ItemDataUnitPtr& unit);
     /// Replaces the open tooltip, if any, by that unit's; none closes it.
     void showUnitInfoTooltip(const ItemDataUnit* unit);

@@ -137,9 +137,12 @@ void PopupPartyEditWindow::updateUnitButton(Node* cell, const ItemDataUnitPtr& u
     if (marks().IsNewUnit(unit->m_uniqueId))
         button->addChild(TeamUIManager::MakeNewBadge(), 5)->setPosition(button->getContentCenter());
 
-    if (unit != m_picked) return;
+    if (unit == m_picked) setPickItemEffect(button, *unit);
+}
+
+void PopupPartyEditWindow::setPickItemEffect(Node* button, const ItemDataUnit& unit) {
     kit::overlay(button, "ui_nonpack/b_unit_tap.png", 1);
-    if (!isUseUnit(*unit)) showAddMark(button);
+    if (!isUseUnit(unit)) showAddMark(button);
 }
 
 void PopupPartyEditWindow::onPickItem(const ItemDataUnitPtr& unit) {
