@@ -439,8 +439,11 @@ void mailReward(Call& call, int rewardRankId) {
         const int templateId = (*mail)[fmt::format("item{}_id", n)].asInt();
         const int count = (*mail)[fmt::format("item{}_count", n)].asInt();
         if (templateId <= 0 || count <= 0) continue;
-        call.account().sections["mail"].append(
-            object({{"template_id", templateId}, {"count", count}, {"ment", "arena season"}, {"sent_at", call.now()}}));
+        call.account().sections["mail"].append(object({{"template_id", templateId},
+                                                       {"count", count},
+                                                       {"ment", "arena season"},
+                                                       {"sent_at", call.now()},
+                                                       {"reward_mail_id", (*mail)["id"]}}));
     }
 }
 

@@ -108,7 +108,8 @@ void finishDayBoss(Call& call) {
 
     const Json::Value& stage = found(call.tables().find("stage", row["stage_id"].asInt()));
     if (stage["reward_01"].asInt() > 0) {
-        const Json::Value granted = call.inventory().grant(stage["reward_01"].asInt(), stage["reward_01_count"].asInt());
+        const Json::Value granted =
+            call.inventory().grant(stage["reward_01"].asInt(), stage["reward_01_count"].asInt());
         if (!granted.empty()) call.reply["stage_reward"] = granted[0];
     }
     if (won && row["display_item_id"].asInt() > 0) {
@@ -253,7 +254,8 @@ void post(Call& call, Account& receiver, int mailId) {
         receiver.sections["mail"].append(object({{"template_id", templateId},
                                                  {"count", (*mail)["item" + std::to_string(n) + "_count"].asInt()},
                                                  {"ment", "Chapter boss reward"},
-                                                 {"sent_at", call.now()}}));
+                                                 {"sent_at", call.now()},
+                                                 {"reward_mail_id", mailId}}));
     }
 }
 
@@ -288,7 +290,8 @@ void finishChapterBoss(Call& call) {
 
     const Json::Value& stage = stageOfChapterBoss(call, found.boss);
     if (stage["reward_01"].asInt() > 0) {
-        const Json::Value granted = call.inventory().grant(stage["reward_01"].asInt(), stage["reward_01_count"].asInt());
+        const Json::Value granted =
+            call.inventory().grant(stage["reward_01"].asInt(), stage["reward_01_count"].asInt());
         if (!granted.empty()) call.reply["stage_reward"] = granted[0];
     }
     chargeCalledNumen(call);
@@ -314,9 +317,8 @@ void addToHub(Call& call) {
         if (!latest || boss.boss["end_time"].asInt64() > latest->boss["end_time"].asInt64()) latest = &boss;
     }
     if (!latest) return;
-    call.reply["bigboss"] = object({{"count", open},
-                                    {"template_id", latest->boss["template_id"]},
-                                    {"user_name", latest->finder.name}});
+    call.reply["bigboss"] =
+        object({{"count", open}, {"template_id", latest->boss["template_id"]}, {"user_name", latest->finder.name}});
 }
 
 void countOpenChapterBosses(Call& call) {

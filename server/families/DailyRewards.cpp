@@ -42,7 +42,8 @@ void mailGift(Call& call, int mailId, const std::string& note) {
         call.account().sections["mail"].append(object({{"template_id", templateId},
                                                        {"count", (*mail)[fmt::format("item{}_count", n)].asInt()},
                                                        {"ment", note},
-                                                       {"sent_at", call.now()}}));
+                                                       {"sent_at", call.now()},
+                                                       {"reward_mail_id", mailId}}));
     }
 }
 
@@ -185,7 +186,8 @@ std::pair<int, int> drawFrom(Call& call, int rewardId) {
     int roll = call.world.roll(total);
     for (int n = 1; n <= kRewardEntries; ++n) {
         roll -= (*pool)[fmt::format("item{}_rate", n)].asInt();
-        if (roll < 0) return {(*pool)[fmt::format("item{}_id", n)].asInt(), (*pool)[fmt::format("item{}_count", n)].asInt()};
+        if (roll < 0)
+            return {(*pool)[fmt::format("item{}_id", n)].asInt(), (*pool)[fmt::format("item{}_count", n)].asInt()};
     }
     return {0, 0};
 }

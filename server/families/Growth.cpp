@@ -115,7 +115,8 @@ void mailReward(Call& call, int mailId, int step) {
         call.account().sections["mail"].append(object({{"template_id", templateId},
                                                        {"count", (*mail)[fmt::format("item{}_count", n)].asInt()},
                                                        {"ment", fmt::format("Transcendence {}", step)},
-                                                       {"sent_at", call.now()}}));
+                                                       {"sent_at", call.now()},
+                                                       {"reward_mail_id", mailId}}));
     }
 }
 

@@ -59,7 +59,8 @@ void mailSeasonReward(Call& call, int warfareId) {
         call.account().sections["mail"].append(object({{"template_id", templateId},
                                                        {"count", (*mail)[fmt::format("item{}_count", n)].asInt()},
                                                        {"ment", "Siege season reward"},
-                                                       {"sent_at", call.now()}}));
+                                                       {"sent_at", call.now()},
+                                                       {"reward_mail_id", (*mail)["id"]}}));
     }
 }
 

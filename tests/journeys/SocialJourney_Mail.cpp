@@ -15,6 +15,7 @@ constexpr TextId kExpired{81101};
 constexpr int kGold = 160601001;
 constexpr int kDiamonds = 160602001;
 constexpr int kWarrior = 110101011;
+constexpr int kArenaSeasonMail = 471000001;
 
 void post(server::Account& account, int templateId, int count, const std::string& note, server::Millis sentAt,
           server::Millis endAt = -1) {
@@ -37,12 +38,14 @@ TEST_F(SocialJourney, OneMailIsReceivedIntoTheAcquisitionPopupAndTheRestAllAtOnc
     const Player player = logIn({.gold = 100, .more = [](server::World& world, server::Account& account) {
                                      post(account, kGold, 500, "A gift from the jarl", world.now());
                                      post(account, kDiamonds, 20, "Arena season", world.now());
+                                     account.sections["mail"][1]["reward_mail_id"] = kArenaSeasonMail;
                                      post(account, 0, 0, "The longships sail at dawn", world.now());
                                  }});
     player.open(PopupType::Mailbox);
     player.waitFor(Target("A gift from the jarl"));
     EXPECT_TRUE(player.reads("3/100"));
     EXPECT_EQ(player.count(kReceive), 2);  // The news has nothing to receive.
+    EXPECT_TRUE(player.sees(Picture{"mailbox_icon_arena.png"}));
     saveScreenshot("mailbox");
 
     player.tap(Target(kReceive).nth(0));
