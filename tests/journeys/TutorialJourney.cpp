@@ -85,6 +85,13 @@ TEST_F(TutorialJourney, TheFirstStageTeachesSummoning) {
     player.wait(1);
     EXPECT_EQ(battle().getScrollViewOffsetX(), 0);
     saveScreenshot("tutorial-dialogue");
+    // The line that follows is shown by the same step, which waits on until the last line closes.
+    constexpr TextId kFollowingLine{610207003};
+    player.waitUntil([&] {
+        if (!player.sees(kFollowingLine)) player.tap(engine::Vec2{engine::Director::get().getWinSize().width / 2, 30});
+        return player.sees(kFollowingLine);
+    });
+    EXPECT_EQ(battle().getTutorialCurSequenceID(), 43);
     hearOut(player, 43);
 
     waitForStep(player, 50);
