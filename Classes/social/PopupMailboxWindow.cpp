@@ -59,6 +59,7 @@ constexpr float kRowWidth = 440;
 constexpr float kMessageWidth = 185;
 constexpr float kViewHeight = 228;
 constexpr int kFirstPage = 0;
+constexpr Vec2 kNotScrolled{-100, -100};
 constexpr int kTankCollectionDeck = 110;
 
 GameDataManager& player() {
@@ -98,6 +99,7 @@ PopupMailboxWindow::~PopupMailboxWindow() {
 void PopupMailboxWindow::initWindow() {
     PopupBaseWindow::initWindow();
     m_refreshOnEnable = false;
+    m_keptOffset = kNotScrolled;
     m_content = kit::group(this, {-237, -160});
     initBackground();
     initCount();
@@ -154,10 +156,18 @@ void PopupMailboxWindow::initScrollViewMenu() {
     int index = 0;
     m_list->fill(static_cast<int>(mails.size()),
                  [&, mail = mails.begin()](Node* cell, int) mutable { getListItem(cell, *mail++, index++); });
+    // The list opens at its top, and a rebuilt one stays where the player had scrolled, as far as it still reaches.
+    if (m_keptOffset.x < 0) {
+        m_list->scrollToCell(0);
+    } else {
+        const float top = kViewHeight - m_list->getContainerSize().height;
+        m_list->setContentOffset(m_list->clampOffset({0, std::max(m_keptOffset.y, top)}));
+    }
 }
 
 void PopupMailboxWindow::releaseScrollViewMenu() {
     if (!m_list) return;
+    m_keptOffset = m_list->getContentOffset();
     m_list->removeFromParent();
     m_list = nullptr;
 }

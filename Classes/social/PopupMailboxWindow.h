@@ -73,5 +73,6 @@ private:
     kit::ScrollList* m_list = nullptr;
     bool m_listRequested = false;
     bool m_refreshOnEnable = false;
+    engine::Vec2 m_keptOffset{-100, -100};  // The list's offset before it was last rebuilt; x below 0 before any.
     std::vector<int> m_receiving;
 };

@@ -102,3 +102,21 @@ TEST_F(SocialJourney, AMailWhoseTimeRunsOutCannotBeReceivedAndLeavesTheList) {
     player.waitUntil([&] { return !player.sees(Target("Short-lived")); }, "the mail gone");
     EXPECT_TRUE(player.sees(Target("Lasting")));
 }
+
+TEST_F(SocialJourney, AReceivedMailLeavesTheListWhereItWasScrolled) {
+    const Player player = logIn({.more = [](server::World& world, server::Account& account) {
+        for (int mail = 1; mail <= 8; ++mail) post(account, kGold, 10, "Tribute " + std::to_string(mail), world.now());
+    }});
+    player.open(PopupType::Mailbox);
+    player.waitFor(Target("Tribute 8"));  // The newest stands at the top.
+    player.drag({284, 40}, {284, 230});
+    player.waitFor(Target("Tribute 1"));
+    EXPECT_FALSE(player.sees(Target("Tribute 8")));
+
+    player.tap(Target(kReceive).nth(0));
+    player.waitFor(PopupType::Acquire);
+    player.pressBack();
+    player.waitUntil([&] { return !player.sees(PopupType::Acquire); }, "the acquisition closed");
+    EXPECT_TRUE(player.reads("7/100"));
+    EXPECT_FALSE(player.sees(Target("Tribute 8")));
+}

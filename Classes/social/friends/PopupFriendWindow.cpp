@@ -261,7 +261,7 @@ void PopupFriendWindow::updateFingerRig() {
     if (point == Vec2{}) return;
     const AdventureData* step = AdventureDataManager::sharedAdventureDataManager()->getCurAdventureData();
     if (!step || !step->m_template || step->m_template->shortcut != kFindFriendsShortcut) return;
-    createFingerRig(this, point - Vec2{237, 160});
+    createFingerRig(this, point);
     setVisibleFingerRig(false);
     cookies.resetAdventurePoint(0);
 }
