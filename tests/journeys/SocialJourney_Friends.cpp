@@ -21,6 +21,8 @@ constexpr TextId kAsk{51015};
 constexpr TextId kAccepted{51070};
 constexpr TextId kNoGiftsLeft{51022};
 constexpr TextId kRequestsCaption{51021};
+constexpr TextId kByLogin{58506};
+constexpr TextId kOk{610};
 
 const Picture kGift{"friends_func_icon_gift.png"};
 const Picture kVisit{"common_pc_moremenu_icon_visit.png"};
@@ -109,6 +111,39 @@ TEST_F(SocialJourney, AnAcceptedRequestMakesAFriendWhoCanBeGiftedAndVisited) {
     player.settle();
     player.pressBack();
     player.waitFor(PopupType::Friend);
+}
+
+/// Befriends these members of the populace on both sides.
+std::function<void(server::World&, server::Account&)> befriending(std::vector<std::string> names) {
+    return [names](server::World& world, server::Account& account) {
+        for (server::Account* other : server::seedPopulace(world)) {
+            if (std::ranges::count(names, other->name) == 0) continue;
+            account.sections["friends"].append(other->uuid);
+            other->sections["friends"].append(account.uuid);
+        }
+    };
+}
+
+TEST_F(SocialJourney, FriendsSortByNameOrLastLoginAndOneIsRemovedAfterTheQuestion) {
+    const Player player = logIn({.level = 20, .stage = kPastTheArena, .more = befriending({"Dagny", "Aslaug"})});
+    openOn(player, 0);
+    player.waitFor(Target("Dagny"));
+    const auto above = [&](const char* upper, const char* lower) {
+        return player.reach(Target(upper)).y > player.reach(Target(lower)).y;
+    };
+    EXPECT_TRUE(above("Aslaug", "Dagny"));
+    player.tap(kByLogin);
+    EXPECT_TRUE(above("Dagny", "Aslaug"));  // Seen minutes ago, against days.
+
+    const Picture remove{"friends_friend_list_delete_normal.png"};
+    const engine::Vec2 first = player.reach(Target(remove).nth(0));
+    const engine::Vec2 second = player.reach(Target(remove).nth(1));
+    player.tap(first.y > second.y ? first : second);
+    player.waitFor(PopupType::AskFriendDelete);
+    player.tap(kOk);
+    player.waitUntil([&] { return !player.sees(Target("Dagny")); }, "Dagny gone");
+    EXPECT_TRUE(player.sees(Target("Aslaug")));
+    EXPECT_EQ(friendsOf(server()), 1);
 }
 
 TEST_F(SocialJourney, NoGiftGoesBeyondTheDaysLimit) {
