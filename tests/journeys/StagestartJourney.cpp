@@ -152,6 +152,21 @@ TEST_F(StagestartJourney, ANewPlayersLaterPartiesAreLockedAndTheArenaTabHidden) 
     EXPECT_TRUE(player.sees(kFirstParty));
 }
 
+TEST_F(StagestartJourney, AnUnfinishedPartyKeepsTheEditorOnItsTab) {
+    const Player player = logIn({.level = 40, .stage = 30, .things = kOtherClasses});
+    player.open(PopupType::PartyEdit);
+    player.skipDialogues();
+    player.tap(kSecondParty);
+    player.drag(player.reach(kRogue), kOnTheField, 1);
+    player.tap(kArenaTab);
+    EXPECT_TRUE(player.sees(kNeedsEveryClass));
+    player.pressBack();
+    EXPECT_TRUE(player.sees(TextId{583}));  // Still choosing among the parties
+    EXPECT_EQ(sizeOfParty(2), 1);
+    EXPECT_TRUE(server().requests(Command::SaveDeck).empty());
+    EXPECT_TRUE(server().requests(Command::ArenaSetDeck).empty());
+}
+
 TEST_F(StagestartJourney, APlayerWhoLacksAClassCanLeaveTheEditor) {
     const Player player = editSecondParty({110102011});
     player.tap(kAutoSetting);
