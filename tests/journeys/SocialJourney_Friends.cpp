@@ -80,6 +80,11 @@ TEST_F(SocialJourney, ASearchFindsAChieftainByNameButNotOneself) {
     EXPECT_FALSE(player.sees(Target("Yngvar")));
     EXPECT_GT(player.count(kAsk), 1);
     EXPECT_EQ(friendsOf(server()), 1);  // The seeded answer at once.
+
+    // The back key closes the popup as its close button does: the next opening is on the first tab.
+    player.pressBack();
+    player.waitUntil([&] { return !player.sees(PopupType::Friend); }, "the popup closed");
+    EXPECT_EQ(PopupManager::sharedPopupManager()->getFriendWindowTap(), 0);
 }
 
 TEST_F(SocialJourney, AnAcceptedRequestMakesAFriendWhoCanBeGiftedAndVisited) {

@@ -255,6 +255,14 @@ void PopupFriendWindow::onClose() {
     community().initValue();
 }
 
+void PopupFriendWindow::onKeyReleased(KeyCode key) {
+    const bool open = !isDeleted();
+    PopupBaseWindow::onKeyReleased(key);
+    if (!open || !isDeleted()) return;
+    popups().setFriendWindowTap(0);
+    community().initValue();
+}
+
 void PopupFriendWindow::updateFingerRig() {
     CookieManager& cookies = *CookieManager::sharedCookieManager();
     const Vec2 point = cookies.getAdventurePoint(0);

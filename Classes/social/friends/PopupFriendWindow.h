@@ -40,6 +40,8 @@ public:
     void onTouchesBegan(const engine::Touches& touches) override;
     void onTouchesMoved(const engine::Touches& touches) override;
     void onTouchesEnded(const engine::Touches& touches) override;
+    /// The back key closes the popup as its close button does.
+    void onKeyReleased(engine::KeyCode key) override;
 
     /// Whether `a` goes before `b` in the list by name: bytes compared as signed, ASCII capitals folded, a prefix
     /// first.
