@@ -223,13 +223,6 @@ TEST_F(LobbyJourney, BackFromABattleTheTeamWalksToItsPlacesInTheVillage) {
     EXPECT_GE(walkers, 3);
 }
 
-TEST_F(LobbyJourney, AScreenThatIsNotBuiltLeadsBackToTheLobby) {
-    allowUnbuilt("UnbuiltScene");
-    const Player player = logIn({.scene = SceneType::GuildRaid});
-    player.tap(TextId{610});
-    player.waitFor(SceneType::MainLobbyCave);
-}
-
 TEST_F(LobbyJourney, TheVillageShowsItselfThenItsNoticeAndTheLevelUpBeforeItTakesTaps) {
     allowUnbuilt("PopupTable::create");  // The rewards, to which the level-up leads on.
     const Player player = logInPastTheCave();

@@ -1,0 +1,179 @@
+// The guild raid lobby: the boss list of the guild's open slots, a raid started through the deck, the shared HP that a
+// result lowers and the battle log that it fills, the master's respawn and the plays that diamonds win back.
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemData.h"
+#include "data/items/ItemDataManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/social/GuildDataManager.h"
+#include "foundation/Text.h"
+#include "foundation/UtilString.h"
+#include "net/NetworkManager.h"
+#include "social/guild/SceneGuildRaid.h"
+#include "support/Journey.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/TemplateManager.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+using GuildJourney = Journey;
+
+constexpr int kWarrior = 110101011;
+constexpr TextId kRaid{52640};
+constexpr TextId kDeckStart{62107};
+constexpr TextId kEmptyLog{52659};
+constexpr TextId kOpensAt{52639};
+constexpr TextId kNotJoined{52638};
+constexpr TextId kRecharge{52663};
+constexpr TextId kBeaten{52655};
+constexpr TextId kReset{52666};
+
+const Picture kLogButton{"guildraid_btn_rankinglist_normal.png"};
+const Picture kRespawnButton{"b_small_124px_dia_normal.png"};
+
+const Seed kRaider{.level = 30, .gold = 200'000, .diamonds = 500, .things = {kWarrior}};
+
+GuildDataManager& guilds() {
+    return *GuildDataManager::sharedGuildDataManager();
+}
+
+DeckManager& decks() {
+    return *DeckManager::sharedDeckManager();
+}
+
+std::string idOf(int templateId) {
+    for (int unitClass = 1; unitClass <= 7; ++unitClass) {
+        for (const ItemDataUnitPtr& unit : ItemDataManager::sharedItemDataManager()->getUnitItemDataList(unitClass)) {
+            if (unit->m_templateId == templateId) return unit->m_uniqueId;
+        }
+    }
+    return {};
+}
+
+NetworkManager& network() {
+    return *NetworkManager::sharedNetworkManager();
+}
+
+SceneGuildRaid& lobby() {
+    return *dynamic_cast<SceneGuildRaid*>(SceneManager::sharedSceneManager()->getCurrentScene());
+}
+
+/// The player's own guild, founded through the server, with the player's member record.
+void foundGuild(const Player& player) {
+    network().requestGuildCreate("Ravens", "We sail at dawn", 2, 103, false);
+    player.waitUntil([] { return guilds().getMyGuildData() != nullptr; }, "the player's guild");
+    player.settle();
+    network().requestGuildInfo(guilds().getMyGuildInfoData());
+    player.waitUntil([] { return guilds().getMyGuildMemberData() != nullptr; }, "the player's member record");
+    player.settle();
+}
+
+void enterRaid(const Player& player) {
+    player.goTo(SceneType::GuildRaid);
+    player.waitUntil([] { return !lobby().isListRequested(); }, "the boss list");
+    player.settle();
+}
+
+std::string bossName(int slot) {
+    const RaidBossInfo* boss = guilds().getMyGuildData()->getRaidBoss(slot);
+    const CharacterTemplate* unit = TemplateManager::sharedTemplateManager()->findCharacterTemplate(boss->m_bossId);
+    return formatText(TextId{unit->text1_id});
+}
+
+}  // namespace
+
+TEST_F(GuildJourney, ARaidStartsThroughTheDeckAndItsResultLowersTheSharedHpAndFillsTheLog) {
+    allowUnbuilt("PopupTable::create");  // The guild window that the guild's page opens.
+    Player player = logIn(kRaider);
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    foundGuild(player);
+    enterRaid(player);
+
+    ASSERT_EQ(server().requests(Command::GuildRaidList).size(), 1u);
+    // A new guild is of level 1: its first slot is open, the others show the level that opens them.
+    RaidBossInfo* first = guilds().getMyGuildData()->getRaidBoss(1);
+    ASSERT_EQ(first->m_state, RaidBossState::Alive);
+    EXPECT_EQ(guilds().getMyGuildData()->getRaidBoss(2)->m_state, RaidBossState::Locked);
+    EXPECT_TRUE(player.reads(bossName(1)));
+    EXPECT_TRUE(player.sees(kOpensAt));
+    EXPECT_TRUE(player.sees(kNotJoined));
+    const int fullHp = first->m_maxHp;
+    EXPECT_TRUE(player.reads(UtilString::getNumberString(fullHp)));
+    saveScreenshot("guild-raid-lobby");
+
+    // A locked slot cannot be chosen.
+    player.tap(kOpensAt);
+    EXPECT_EQ(lobby().getSelectedSlot(), 1);
+
+    decks().AddUnitToDeck(
+        DeckType::SiegeAttack,
+        UnitDeckData::of(idOf(kWarrior), *TemplateManager::sharedTemplateManager()->findCharacterTemplate(kWarrior)));
+    decks().SaveDeckData();
+    player.tap(kRaid);
+    player.waitFor(PopupType::SiegeDeck);
+    player.tap(kDeckStart);
+    player.waitFor(SceneType::Game, 60);
+    const auto starts = server().requests(Command::GuildRaidStart);
+    ASSERT_EQ(starts.size(), 1u);
+    const std::string bossId = first->m_bossUuid;
+    EXPECT_EQ(starts[0]["data"]["boss_uuid"].asString(), bossId);
+    EXPECT_EQ(starts[0]["data"]["deck_number"].asInt(), static_cast<int>(DeckType::SiegeAttack));
+
+    // The battle reports its damage.
+    network().requestGuildRaidEnd(bossId, 1234, 0);
+    player.waitUntil([&] { return !server().requests(Command::GuildRaidResult).empty(); }, "the raid's result");
+    player.settle();
+    EXPECT_EQ(guilds().getMyGuildData()->getRaidBoss(1)->m_curHp, fullHp - 1234);
+
+    enterRaid(player);
+    EXPECT_TRUE(player.reads(UtilString::getNumberString(fullHp - 1234) + "/" + UtilString::getNumberString(fullHp)));
+    EXPECT_FALSE(player.sees(kNotJoined)) << "the player now has a rank against the boss";
+    player.tap(kLogButton);
+    player.waitUntil([] { return lobby().isLogShown(); }, "the battle log");
+    EXPECT_TRUE(player.reads("Astrid"));
+    EXPECT_TRUE(player.reads(UtilString::getNumberString(1234)));
+    EXPECT_FALSE(player.sees(kEmptyLog));
+    saveScreenshot("guild-raid-log");
+}
+
+TEST_F(GuildJourney, TheMasterBringsABeatenBossBackAndSpentPlaysAreRecharged) {
+    allowUnbuilt("PopupTable::create");
+    Player player = logIn(kRaider);
+    foundGuild(player);
+    enterRaid(player);
+    const RaidBossInfo* first = guilds().getMyGuildData()->getRaidBoss(1);
+    const std::string bossId = first->m_bossUuid;
+
+    // Three raids use up the day's plays; the last one beats the boss.
+    guilds().SelectAttackRaidBossIndex(1);
+    for (int fight = 0; fight < 3; ++fight) {
+        network().requestGuildRaidStart(bossId, 1);
+        player.settle();
+        network().requestGuildRaidEnd(bossId, fight < 2 ? 1 : first->m_maxHp, 0);
+        player.settle();
+    }
+    enterRaid(player);
+    EXPECT_EQ(GameDataManager::sharedGameDataManager()->GetGuildRaidRemainCount(), 0);
+    EXPECT_TRUE(player.sees(kBeaten));
+    EXPECT_TRUE(player.sees(kRecharge));
+    EXPECT_FALSE(player.sees(kRaid));
+    saveScreenshot("guild-raid-beaten");
+
+    player.tap(kRecharge);
+    player.waitFor(PopupType::ResetGuildRaidCount);
+    player.tap(kReset);
+    player.waitUntil([] { return GameDataManager::sharedGameDataManager()->GetGuildRaidRemainCount() > 0; },
+                     "the recharged plays");
+    player.settle();
+    EXPECT_EQ(server().requests(Command::GuildRaidRechargeCount).size(), 1u);
+
+    player.tap(kRespawnButton);
+    player.waitUntil([] { return guilds().getMyGuildData()->getRaidBoss(1)->m_state == RaidBossState::Alive; },
+                     "the boss back");
+    player.settle();
+    const auto respawns = server().requests(Command::GuildRaidRespawn);
+    ASSERT_EQ(respawns.size(), 1u);
+    EXPECT_EQ(respawns[0]["data"]["boss_uuid"].asString(), bossId);
+    EXPECT_NE(guilds().getMyGuildData()->getRaidBoss(1)->m_bossUuid, bossId) << "a new boss stands in the slot";
+    EXPECT_TRUE(player.sees(kRaid));
+}
