@@ -151,7 +151,7 @@ void readWorldBoss(const Json::Value& standing, BossModeLinkData& hub) {
     marks().UpdateBadgeInfo(BadgeSlot::WorldBoss, playsPerDay - asInt(standing, "play_count"));
     hub.worldBossRank = asInt(standing, "rank");
     hub.worldBossUsers = asInt(standing, "total_user_count");
-    hub.worldBossScore = asInt(standing, "score");
+    hub.worldBossScore = asInt64(standing, "score");
 }
 
 void responseBossModeLinkInfo(const Json::Value& reply) {

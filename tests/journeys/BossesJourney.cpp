@@ -162,6 +162,24 @@ TEST_F(BossesJourney, TheWorldTileIsClosedWhileTheSeasonIsTallied) {
     EXPECT_EQ(player.scene(), SceneType::WorldMap);
 }
 
+TEST_F(BossesJourney, TheWorldTileShowsAWeekScoreBeyondTheRangeOfAnInt) {
+    const Player player = logIn({.stage = 40,
+                                 .more =
+                                     [](server::World& world, server::Account& account) {
+                                         account.sections["world_boss"] =
+                                             server::object({{"week", server::startOfTally(world.now())},
+                                                             {"score", Json::Int64{3'000'000'000}},
+                                                             {"weekly_count", 4}});
+                                     },
+                                 .scene = SceneType::WorldMap});
+    player.passAnnouncements();
+    player.tap(kBossButton);
+    player.waitFor(PopupType::BossModeLink);
+    player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; }, "the tiles");
+    EXPECT_TRUE(player.reads("3,000,000,000 pts"));
+    EXPECT_TRUE(player.reads("1 place (0.0%)"));
+}
+
 TEST_F(BossesJourney, TheDayTileLeadsToTodaysBossesWhereALockedOneSaysWhenItOpens) {
     const Player player = enterDayBosses();
     EXPECT_EQ(server().requests(Command::DayBossList).size(), 1U);

@@ -1,6 +1,7 @@
 // The state of the three boss modes, as the server sums it up for their hub.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct BossModeLinkData {
@@ -10,7 +11,7 @@ struct BossModeLinkData {
     int dayBossesAlive = 0;  // Of those that the player has opened.
     int worldBossRank = 0;
     int worldBossUsers = 0;
-    int worldBossScore = 0;
+    std::int64_t worldBossScore = 0;  // The week's sum, which outgrows an int.
     std::string chapterBossFinder;
     int chapterBossTemplateId = 0;
 };

@@ -148,18 +148,16 @@ void PopupBossModeLinkWindow::initPartyRow() {
     kit::overlay(order->getPressedImage(), "ui_nonpack/result_b_tap.png");
     kit::label(order, kSummonOrder, {.at = {28, 5}, .size = 9, .outline = true, .fit = 60, .z = 2});
 
-    kit::label(m_container, kPartiesCaption,
-               {.at = {145, 18}, .size = 9, .anchor = anchor::kRight, .outline = true});
+    kit::label(m_container, kPartiesCaption, {.at = {145, 18}, .size = 9, .anchor = anchor::kRight, .outline = true});
     for (int party = 1; party <= static_cast<int>(m_partyItems.size()); ++party) {
-        auto* item = kit::faceButton(m_container, kit::sprite("ui_nonpack/gameready_partybtn_normal.png"),
-                                     kit::sprite("ui_nonpack/gameready_partybtn_normal.png"),
-                                     {160 + 30.0f * static_cast<float>(party - 1), 18},
-                                     [this, party] { onPartySelect(party); });
+        auto* item =
+            kit::faceButton(m_container, kit::sprite("ui_nonpack/gameready_partybtn_normal.png"),
+                            kit::sprite("ui_nonpack/gameready_partybtn_normal.png"),
+                            {160 + 30.0f * static_cast<float>(party - 1), 18}, [this, party] { onPartySelect(party); });
         kit::overlay(item->getPressedImage(), "ui_nonpack/gameready_partybtn_tap.png");
         item->setDisabledImage(kit::sprite("ui_nonpack/gameready_partybtn_selected.png"));
         item->setTag(party);
-        kit::label(item, std::to_string(party), {.at = item->getContentCenter(), .size = 12, .z = 2})
-            ->setName("index");
+        kit::label(item, std::to_string(party), {.at = item->getContentCenter(), .size = 12, .z = 2})->setName("index");
         m_partyItems[party - 1] = item;
     }
     refreshPartyMenu();
@@ -267,7 +265,7 @@ void PopupBossModeLinkWindow::__InitDayBossinfo() {
                {.at = {22, 22}, .size = 8, .color = palette::kGrey, .anchor = anchor::kLeft, .fit = 112, .z = 3});
 }
 
-std::string PopupBossModeLinkWindow::worldBossRankLine(int rank, int users, int score) {
+std::string PopupBossModeLinkWindow::worldBossRankLine(int rank, int users, std::int64_t score) {
     const std::string rankText = score <= 0 || rank <= 0 ? std::string{"-"} : UtilString::getNumberString(rank);
     float share = 0;
     if (rank <= users && users > 0 && score > 0) {
@@ -288,7 +286,7 @@ void PopupBossModeLinkWindow::__InitWorldBossinfo() {
     kit::label(item, kMyScore, {.at = {22, 22}, .size = 8, .color = palette::kGrey, .anchor = anchor::kLeft, .z = 3});
     kit::label(item, worldBossRankLine(m_data.worldBossRank, m_data.worldBossUsers, m_data.worldBossScore),
                {.at = {134, 35}, .size = 8, .anchor = anchor::kRight, .z = 3});
-    kit::label(item, UtilString::getNumberString(m_data.worldBossScore) + formatText(kScoreSuffix),
+    kit::label(item, UtilString::getLongLongNumberString(m_data.worldBossScore) + formatText(kScoreSuffix),
                {.at = {134, 22}, .size = 8, .anchor = anchor::kRight, .z = 3});
     updateRewardResetLabel();
 }
@@ -383,8 +381,8 @@ void PopupBossModeLinkWindow::updateRewardResetLabel() {
                                          .outline = true,
                                          .z = 5});
     }
-    m_rewardResetLabel->setText(formatPattern("%s\n%s", resetCountdown(worldBoss.getRewardResetEnd_RemainTime()),
-                                                formatText(kSettling)));
+    m_rewardResetLabel->setText(
+        formatPattern("%s\n%s", resetCountdown(worldBoss.getRewardResetEnd_RemainTime()), formatText(kSettling)));
     m_rewardResetLabel->setVisible(true);
 }
 

@@ -40,7 +40,7 @@ public:
     bool isUnlocking(Tile tile) const { return m_tiles[index(tile)].unlock != nullptr; }
 
     /// The rank line of the world tile: "-" without a score, and the share of players ranked above.
-    static std::string worldBossRankLine(int rank, int users, int score);
+    static std::string worldBossRankLine(int rank, int users, std::int64_t score);
     /// The name text of a week day, 1 being the seventh.
     static TextId dayNameText(int weekDay);
     /// Minutes and seconds within the hour of what is left of the reward-reset window.
