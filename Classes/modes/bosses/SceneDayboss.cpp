@@ -201,9 +201,9 @@ void SceneDayboss::initBossList() {
                             {.at = {m_winSize.width / 2 - 230, 114}, .anchor = anchor::kBottomLeft});
     const float top = list->getContentSize().height;
     kit::label(list, bosses().getDayName(), {.at = {12, top - 23}, .size = 10, .anchor = anchor::kLeft, .z = 1});
-    m_dayCountdown = kit::label(list, formatText(kTimerPrefix) + Util::getTimeString(bosses().getRemainTime()),
-                                {.at = {12, top - 35}, .size = 8, .color = palette::kGrey, .anchor = anchor::kLeft,
-                                 .z = 1});
+    m_dayCountdown =
+        kit::label(list, formatText(kTimerPrefix) + Util::getTimeString(bosses().getRemainTime()),
+                   {.at = {12, top - 35}, .size = 8, .color = palette::kGrey, .anchor = anchor::kLeft, .z = 1});
 
     m_bossMenu = kit::group(m_mainLayer, list->getPosition(), 1);
     const int count = std::min(bosses().getDayBossDataCount(), kSlotCount);
@@ -297,10 +297,12 @@ void SceneDayboss::refreshSelectedInfoLayer() {
     const Color3 tierColor = UtilGame::getTierColor(unit->tier);
     for (int star = 0; star < unit->tier; ++star)
         kit::image(m_panel, UtilGame::getTierStarSpriteName(unit->tier), {x0 + 8.0f * static_cast<float>(star), 266});
+    // The name sits on the description's top edge, with the epithet clear above it.
     kit::label(m_panel, unit->text3_id,
-               {.at = {x0, 249}, .size = 12, .color = tierColor, .anchor = anchor::kLeft, .outline = true});
-    kit::label(m_panel, unit->text1_id,
-               {.at = {x0, 220}, .size = 22, .color = tierColor, .anchor = anchor::kBottomLeft, .outline = true, .fit = 190});
+               {.at = {x0, 252}, .size = 12, .color = tierColor, .anchor = anchor::kLeft, .outline = true});
+    kit::label(
+        m_panel, unit->text1_id,
+        {.at = {x0, 219}, .size = 20, .color = tierColor, .anchor = anchor::kBottomLeft, .outline = true, .fit = 190});
     kit::label(m_panel, unit->text2_id,
                {.at = {x0, 217}, .size = 10, .anchor = anchor::kTopLeft, .box = {130, 50}, .outline = true});
 
@@ -335,14 +337,14 @@ void SceneDayboss::refreshSelectedInfoLayer() {
     // HP, which shrinks from the left. It stands above the row of stars and the day's title, which a long day name
     // would otherwise run into.
     auto* bar = kit::image(m_panel, "ui_nonpack/ingame_bar_hp_enemy_bg.png", {x0 + 146, 278});
-    auto* fill = kit::image(bar, "ui_nonpack/ingame_bar_hp_enemy.png",
-                            {.at = {144, 2}, .anchor = anchor::kBottomRight, .z = 1});
+    auto* fill =
+        kit::image(bar, "ui_nonpack/ingame_bar_hp_enemy.png", {.at = {144, 2}, .anchor = anchor::kBottomRight, .z = 1});
     const int fullHp = static_cast<int>(unit->getHP(1, 0));
     const int hp = std::max(boss->getCurrentHp(), 0);
     const float width = fullHp > 0 ? static_cast<float>(hp) / static_cast<float>(fullHp) * 142 : 0;
     fill->setTextureRect({142 - width, 0, width, 10});
     kit::label(bar, formatPattern("%s/%s", UtilString::getNumberString(hp), UtilString::getNumberString(fullHp)),
-                               {.at = {bar->getContentSize().width / 2, -8}, .size = 8, .outline = true});
+               {.at = {bar->getContentSize().width / 2, -8}, .size = 8, .outline = true});
 
     // The figure
     m_figure = m_panel->addChild(make<UnitFigure>(unit->id, false), 1);
@@ -356,7 +358,8 @@ void SceneDayboss::refreshSelectedInfoLayer() {
             figure->setColor(palette::kDimmed);
         }
         if (boss->getRemainTime() > 0) {
-            kit::label(m_panel, kRespawnsIn, {.at = {x0 + 219, 153}, .size = 9, .color = palette::kGrey, .outline = true});
+            kit::label(m_panel, kRespawnsIn,
+                       {.at = {x0 + 219, 153}, .size = 9, .color = palette::kGrey, .outline = true});
             m_respawnCountdown = kit::label(m_panel, Util::getTimeString(static_cast<double>(boss->getRemainTime())),
                                             {.at = {x0 + 219, 143}, .size = 9, .outline = true});
             if (m_respawnCost) {
@@ -365,7 +368,8 @@ void SceneDayboss::refreshSelectedInfoLayer() {
                             anchor::kCenter, 4);
             }
             const int most = VipDataManager::sharedVipDataManager()->getBenefitDayBossRespawnMaxCount();
-            if (m_respawnCount) m_respawnCount->setText(formatText(kRespawnsLeft, most - boss->getRespawnCount(), most));
+            if (m_respawnCount)
+                m_respawnCount->setText(formatText(kRespawnsLeft, most - boss->getRespawnCount(), most));
         }
     } else if (state == DayBossState::Locked) {
         m_figure->setVisible(false);
@@ -385,14 +389,15 @@ void SceneDayboss::initBottomButtons() {
     m_bottomMenu = kit::group(m_mainLayer, {}, 3);
     const float x0 = m_winSize.width / 2 - 99;
 
-    auto* guide = kit::button(m_bottomMenu, kit::kWideButton, kRewardGuide, {m_winSize.width / 2 - 230, 75},
+    // A little higher than the list's foot, so that the common bottom menu does not cover its lower edge.
+    auto* guide = kit::button(m_bottomMenu, kit::kWideButton, kRewardGuide, {m_winSize.width / 2 - 230, 83},
                               [this] { onRewardGuide(); });
     guide->setScale(0.95f);
     guide->setAnchorPoint(anchor::kLeft);
 
-    m_materials = kit::button(m_bottomMenu, {.image = "ui_nonpack/b_menu_equipinven_normal.png",
-                                             .overlay = "ui_nonpack/b_menu_s_tap.png"},
-                              {m_winSize.width / 2 - 82, 94}, [this] { onMaterials(); });
+    m_materials = kit::button(
+        m_bottomMenu, {.image = "ui_nonpack/b_menu_equipinven_normal.png", .overlay = "ui_nonpack/b_menu_s_tap.png"},
+        {m_winSize.width / 2 - 82, 94}, [this] { onMaterials(); });
     m_materials->setGuarded(false);
     if (player().getMaxStage() > tables().globals().m_manufactureOpenStage &&
         ManufactureManager::sharedManufactureManager()->getCountPossibleManufactureByAllTier() > 0) {
@@ -401,20 +406,20 @@ void SceneDayboss::initBottomButtons() {
         badge->setPosition(30, 30);
     }
 
-    m_respawn = kit::button(m_bottomMenu,
-                            {.image = "ui_nonpack/b_big_256px_dia_normal.png", .overlay = kit::kWideButtonTap},
-                            {x0 + 220, 17}, [this] { onRespawn(); });
+    m_respawn =
+        kit::button(m_bottomMenu, {.image = "ui_nonpack/b_big_256px_dia_normal.png", .overlay = kit::kWideButtonTap},
+                    {x0 + 220, 17}, [this] { onRespawn(); });
     m_respawn->setAnchorPoint({0.5f, 0});
     m_respawnDiamond = kit::image(m_respawn, ResourceManager::getSmallResourceIconName(ResourceType::Diamond),
-                               {.scale = 0.85f, .z = 1});
+                                  {.scale = 0.85f, .z = 1});
     m_respawnCost = kit::label(m_respawn, "", {.size = 14, .color = palette::kDiamond, .outline = true, .z = 1});
     m_respawnCaption = kit::label(m_respawn, kRespawnNow, {.size = 14, .outline = true, .z = 1});
-    m_respawnCount = kit::label(m_respawn, "",
-                                {.at = m_respawn->getContentCenter() + Vec2{0, 22}, .size = 9, .outline = true, .z = 1});
+    m_respawnCount = kit::label(
+        m_respawn, "", {.at = m_respawn->getContentCenter() + Vec2{0, 22}, .size = 9, .outline = true, .z = 1});
 
-    m_start = kit::button(m_bottomMenu, {.image = "ui_nonpack/common_b_start_normal.png",
-                                         .pressed = "ui_nonpack/common_b_start_tap.png"},
-                          {x0 + 220, 3}, [this] { onStart(); });
+    m_start = kit::button(
+        m_bottomMenu, {.image = "ui_nonpack/common_b_start_normal.png", .pressed = "ui_nonpack/common_b_start_tap.png"},
+        {x0 + 220, 3}, [this] { onStart(); });
     m_start->setAnchorPoint({0.5f, 0});
     const DayBossData* first = bosses().getDayBossData(0);
     const StageTemplate* stage = stageOf(first);
@@ -599,8 +604,7 @@ void SceneDayboss::restoreRespawnedBosses() {
 
 void SceneDayboss::updateTimers() {
     const double dayLeft = bosses().getRemainTime();
-    if (m_dayCountdown)
-        m_dayCountdown->setText(formatText(kTimeLeft, Util::getTimeString(dayLeft > 0 ? dayLeft : 0)));
+    if (m_dayCountdown) m_dayCountdown->setText(formatText(kTimeLeft, Util::getTimeString(dayLeft > 0 ? dayLeft : 0)));
     if (dayLeft < 0 && !m_listRequested) {
         changeScene();
         m_listRequested = true;
