@@ -36,6 +36,7 @@ const Picture kBossButton{"b_menu_boss_normal.png"};
 const Picture kChapterTile{"bossselect_findboss_bg.png"};
 const Picture kWorldTile{"bossselect_worldboss_bg.png"};
 
+constexpr TextId kChapterTitle{8930};
 constexpr TextId kLockedDayBoss{85007};
 constexpr TextId kStart{8904};
 constexpr TextId kBeaten{8917};
@@ -285,6 +286,33 @@ TEST_F(BossesJourney, TheChapterTileListsTheBossesFoundWhoseLogAndAttackWork) {
     player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
     GameManager::sharedGameManager()->gameOver(false);
     player.waitUntil([&] { return !server().requests(Command::BigBossResult).empty(); }, "the result", 60);
+}
+
+TEST_F(BossesJourney, AFriendsBossCardOpensTheFinderButItsButtonsDoNot) {
+    const Player player = openHub();
+    server().addAccount({.name = "Bjorn", .level = 9});
+    server().edit([](server::World& world, server::Account& account) {
+        server::Account& bjorn = *world.findAccountByName("Bjorn");
+        account.sections["friends"].append(bjorn.uuid);
+        uncoverChapterBosses(world, bjorn, {9000});
+    });
+    player.tap(kChapterTile);
+    player.waitFor(SceneType::ChapterBoss);
+    player.waitUntil([] { return BigBossManager::getInstance()->getBossLogCount() == 1; }, "the list");
+    EXPECT_TRUE(player.sees(Picture{"common_pc_moremenu.png"}));
+    OtherUserCommunityManager& community = *OtherUserCommunityManager::sharedOtherUserCommunityManager();
+
+    player.tap(TextId{8913});
+    player.waitFor(PopupType::ChapterBossBattleLog);
+    EXPECT_FALSE(community.isEnablePopup());
+    player.pressBack();
+    player.settle();
+
+    player.tap("Found by Bjorn");
+    EXPECT_TRUE(community.isEnablePopup());
+    saveScreenshot("bosses-chapter-community");
+    player.tap(kChapterTitle);
+    EXPECT_FALSE(community.isEnablePopup());
 }
 
 TEST_F(BossesJourney, ACardScrolledOutOfSightTakesNoTouch) {

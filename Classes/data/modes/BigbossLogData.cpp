@@ -24,6 +24,13 @@ bool BigbossLogData::HasPlayerBattleLog() const {
            nullptr;
 }
 
+std::array<bool, 3> BigbossLogData::getEarnedRewards() const {
+    if (getBigBossState() == BigBossState::Expired) return {};
+    const std::string& me = NetworkManager::sharedNetworkManager()->getUUID();
+    const bool joined = HasPlayerBattleLog();
+    return {m_finderUuid == me, joined, joined && getRanking(me) == 1};
+}
+
 double BigbossLogData::getRemainTime() const {
     return std::max(m_endTime - GameDataManager::sharedGameDataManager()->getServerTime(), 0.0);
 }

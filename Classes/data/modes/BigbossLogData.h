@@ -1,6 +1,7 @@
 // A chapter boss that somebody has found, and the players who have fought it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct BigbossLogData {
     /// -1 for a player who has not joined.
     int getRanking(const std::string& userId) const;
     bool HasPlayerBattleLog() const;
+    /// The three rewards the player has earned: for finding the boss, for fighting it and for dealing the most damage;
+    /// none of them for a boss that got away.
+    std::array<bool, 3> getEarnedRewards() const;
 
     double getRemainTime() const;
     std::string getRemainTimeString() const;

@@ -150,15 +150,9 @@ void PopupBossModeLinkWindow::initPartyRow() {
 
     kit::label(m_container, kPartiesCaption, {.at = {145, 18}, .size = 9, .anchor = anchor::kRight, .outline = true});
     for (int party = 1; party <= static_cast<int>(m_partyItems.size()); ++party) {
-        auto* item =
-            kit::faceButton(m_container, kit::sprite("ui_nonpack/gameready_partybtn_normal.png"),
-                            kit::sprite("ui_nonpack/gameready_partybtn_normal.png"),
-                            {160 + 30.0f * static_cast<float>(party - 1), 18}, [this, party] { onPartySelect(party); });
-        kit::overlay(item->getPressedImage(), "ui_nonpack/gameready_partybtn_tap.png");
-        item->setDisabledImage(kit::sprite("ui_nonpack/gameready_partybtn_selected.png"));
-        item->setTag(party);
-        kit::label(item, std::to_string(party), {.at = item->getContentCenter(), .size = 12, .z = 2})->setName("index");
-        m_partyItems[party - 1] = item;
+        m_partyItems[party - 1] =
+            parties::partyButton(m_container, party, {160 + 30.0f * static_cast<float>(party - 1), 18},
+                                 [this, party] { onPartySelect(party); });
     }
     refreshPartyMenu();
 }
@@ -168,14 +162,7 @@ void PopupBossModeLinkWindow::refreshPartyMenu() {
 }
 
 void PopupBossModeLinkWindow::onPartySelect(int party) {
-    if (!m_enable) return;
-    switch (player().getNormalPartyState(party)) {
-        case PartyState::Locked: return parties::explainLocked(party);
-        case PartyState::Incomplete: return parties::explainIncomplete();
-        default: break;
-    }
-    player().setSelectedPartyIndex(party);
-    parties::save();
+    if (m_enable) parties::select(party);
 }
 
 Vec2 PopupBossModeLinkWindow::tilePosition(Tile tile) const {

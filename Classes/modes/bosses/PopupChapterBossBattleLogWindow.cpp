@@ -6,12 +6,11 @@
 #include "data/modes/BigBossManager.h"
 #include "data/social/ProfileImageDataManager.h"
 #include "engine/core/Director.h"
-#include "engine/scene/LayerColor.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
+#include "modes/bosses/ChapterBossRewards.h"
 #include "net/NetworkManager.h"
-#include "scenes/units/TeamUIManager.h"
 #include "social/OtherUserCommunityManager.h"
 #include "templates/CharacterAniTemplate.h"
 #include "templates/CharacterTemplate.h"
@@ -85,7 +84,8 @@ void PopupChapterBossBattleLogWindow::initRanking() {
     kit::image(m_background, "ui_nonpack/chapterboss_ranking_bg.png", {129, 140});
     const int count = m_entry->getJoinUserCount();
     if (count == 0) {
-        kit::label(m_background, kNobodyFought, {.at = {134, 145}, .size = 13, .color = palette::kRed, .box = {200, 0}});
+        kit::label(m_background, kNobodyFought,
+                   {.at = {134, 145}, .size = 13, .color = palette::kRed, .box = {200, 0}});
         return;
     }
     auto* list = kit::list(m_background, {23, 22, 212, 240}, {.cell = {212, kEntryHeight}});
@@ -106,7 +106,8 @@ void PopupChapterBossBattleLogWindow::__CreateBattleLogItem(Node* cell, int inde
         kit::label(item, std::to_string(user.m_rank), {.at = {22, 21}, .size = 10, .outline = true, .z = 1});
     }
     ProfileImageDataManager& profiles = *ProfileImageDataManager::sharedProfileImageDataManager();
-    if (Node* profile = profiles.getMaskedProfileSprite(mine ? EProfileType::SmallOwn : EProfileType::Small, user.m_level)) {
+    if (Node* profile =
+            profiles.getMaskedProfileSprite(mine ? EProfileType::SmallOwn : EProfileType::Small, user.m_level)) {
         item->addChild(profile, 1);
         profile->setPosition(55, 22);
         if (Sprite* back = ProfileImageDataManager::getProfileBackground(profile)) {
@@ -147,7 +148,8 @@ void PopupChapterBossBattleLogWindow::__InitBossLayer() {
     auto* bar = kit::image(m_background, "ui_nonpack/ingame_bar_hp_enemy_bg.png", {.at = {353, 233}, .z = 1});
     auto* fill = kit::image(bar, "ui_nonpack/ingame_bar_hp_enemy.png",
                             {.at = {bar->getContentSize().width - 2, bar->getContentSize().height / 2},
-                             .anchor = anchor::kRight, .flipped = true});
+                             .anchor = anchor::kRight,
+                             .flipped = true});
     const float width =
         m_entry->m_maxHp > 0 ? static_cast<float>(std::max(m_entry->m_curHp, 0)) / m_entry->m_maxHp * 142 : 0;
     fill->setTextureRect({0, 0, width, 10});
@@ -172,33 +174,30 @@ void PopupChapterBossBattleLogWindow::__InitRewardLayer() {
     const BossStageTemplate* bossStage = tables().findBossStageTemplate(m_entry->m_bossStageId);
     if (!bossStage) return;
     kit::label(m_background, kRewardNote,
-               {.at = {274, 41}, .size = 7, .color = palette::kTaupe, .anchor = anchor::kRight, .box = {120, 60},
-                .align = HAlign::Right, .z = 2});
+               {.at = {274, 41},
+                .size = 7,
+                .color = palette::kTaupe,
+                .anchor = anchor::kRight,
+                .box = {120, 60},
+                .align = HAlign::Right,
+                .z = 2});
     for (std::size_t column = 0; column < kColumnTitles.size(); ++column) {
         kit::label(m_background, kColumnTitles[column],
-                   {.at = {300 + 51.0f * static_cast<float>(column), 65}, .size = 8, .color = palette::kGold,
-                    .outline = true, .fit = 48, .z = 3});
+                   {.at = {300 + 51.0f * static_cast<float>(column), 65},
+                    .size = 8,
+                    .color = palette::kGold,
+                    .outline = true,
+                    .fit = 48,
+                    .z = 3});
     }
-    const bool expired = m_entry->getBigBossState() == BigBossState::Expired;
-    const bool joined = m_entry->HasPlayerBattleLog();
-    const std::array<bool, 3> earned{!expired && m_entry->m_finderUuid == myUuid(), !expired && joined,
-                                     !expired && joined && m_entry->getRanking(myUuid()) == 1};
+    const std::array<bool, 3> earned = m_entry->getEarnedRewards();
     for (int column = 0; column < 3; ++column) {
         const RewardMailTemplate* mail = tables().findRewardMailTemplate(bossStage->reward_mail_ids[column]);
-        if (!mail) continue;
+        Node* face = mail ? chapterBoss::rewardFace(*mail, earned[column]) : nullptr;
+        if (!face) continue;
         const int itemId = mail->items[0].id;
-        Node* faces[2]{};
-        for (Node*& side : faces) {
-            side = TeamUIManager::getRewardItemSprite(itemId, mail->items[0].count, EItemBackgroundType::Slot, true);
-            if (earned[column]) {
-                kit::overlay(side, "ui_nonpack/item_slot_tap.png", 5);
-            } else {
-                const Size size = side->getContentSize();
-                auto* shade = side->addChild(make<LayerColor>(Color4{0, 0, 0, 80}, Size{size.width - 2, size.height - 2}), 5);
-                shade->setPosition(1, 1);
-            }
-        }
-        auto* reward = kit::faceButton(m_background, faces[0], faces[1], {300 + 51.0f * static_cast<float>(column), 41},
+        Node* pressed = chapterBoss::rewardFace(*mail, earned[column]);
+        auto* reward = kit::faceButton(m_background, face, pressed, {300 + 51.0f * static_cast<float>(column), 41},
                                        [this, itemId] { _onRewardInfo(itemId); });
         reward->setTag(itemId);
         reward->setZOrder(3);

@@ -9,15 +9,14 @@
 #include "data/player/ResourceManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/text/Label.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
+#include "modes/bosses/ChapterBossRewards.h"
 #include "net/NetworkManager.h"
 #include "net/platform/PushManager.h"
 #include "popups/units/Parties.h"
-#include "scenes/units/TeamUIManager.h"
 #include "social/OtherUserCommunityManager.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/StageTemplate.h"
@@ -96,13 +95,6 @@ Rows rowsOf(const BigbossLogData* entry) {
     rows.stage = rows.bossStage ? tables().findStageTemplate(rows.bossStage->stage_id) : nullptr;
     rows.boss = rows.stage ? tables().findCharacterTemplate(rows.stage->boss_id) : nullptr;
     return rows;
-}
-
-/// Found it, fought it, and dealt the most; nothing for a boss that got away.
-std::array<bool, 3> earnedMarks(const BigbossLogData& entry) {
-    if (entry.getBigBossState() == BigBossState::Expired) return {};
-    const bool joined = entry.HasPlayerBattleLog();
-    return {entry.m_finderUuid == myUuid(), joined, joined && entry.getRanking(myUuid()) == 1};
 }
 
 }  // namespace
@@ -190,9 +182,9 @@ void SceneChapterBoss::__InitEmptyLayer() {
     kit::label(plate, kTitle, {.at = plate->getContentCenter(), .size = 13, .color = palette::kDarkBrown});
     for (const auto& [y, text] : {std::pair{125.0f, kHowToFind}, std::pair{108.0f, kHowToShare}}) {
         kit::image(m_emptyLayer, "ui_nonpack/common_bullet.png", {-90, y});
-        kit::label(m_emptyLayer, text,
-                   {.at = {-84, y + 4}, .size = 9, .color = palette::kTaupe, .anchor = anchor::kTopLeft,
-                    .box = {260, 0}});
+        kit::label(
+            m_emptyLayer, text,
+            {.at = {-84, y + 4}, .size = 9, .color = palette::kTaupe, .anchor = anchor::kTopLeft, .box = {260, 0}});
     }
     auto* friends = kit::button(m_emptyLayer, kit::kWideButton, {0, 65}, [this] { onFriends(); });
     kit::image(friends, "ui_nonpack/common_pc_moremenu_icon_addfriend.png", {.at = {32, 20}, .z = 1});
@@ -212,15 +204,9 @@ void SceneChapterBoss::__InitPartyLayer() {
     kit::label(m_partyLayer, kPartiesCaption,
                {.at = {middle + 145, 18}, .size = 9, .anchor = anchor::kRight, .outline = true});
     for (int party = 1; party <= static_cast<int>(m_partyButtons.size()); ++party) {
-        auto* item = kit::faceButton(m_partyLayer, kit::sprite("ui_nonpack/gameready_partybtn_normal.png"),
-                                     kit::sprite("ui_nonpack/gameready_partybtn_normal.png"),
-                                     {middle + 160 + 30.0f * static_cast<float>(party - 1), 18},
-                                     [this, party] { _onPartySelect(party); });
-        kit::overlay(item->getPressedImage(), "ui_nonpack/gameready_partybtn_tap.png");
-        item->setDisabledImage(kit::sprite("ui_nonpack/gameready_partybtn_selected.png"));
-        item->setTag(party);
-        kit::label(item, std::to_string(party), {.at = item->getContentCenter(), .size = 12, .z = 2})->setName("index");
-        m_partyButtons[party - 1] = item;
+        m_partyButtons[party - 1] =
+            parties::partyButton(m_partyLayer, party, {middle + 160 + 30.0f * static_cast<float>(party - 1), 18},
+                                 [this, party] { _onPartySelect(party); });
     }
     __refreshPartyLayer();
 }
@@ -230,13 +216,7 @@ void SceneChapterBoss::__refreshPartyLayer() {
 }
 
 void SceneChapterBoss::_onPartySelect(int party) {
-    switch (player().getNormalPartyState(party)) {
-        case PartyState::Locked: return parties::explainLocked(party);
-        case PartyState::Incomplete: return parties::explainIncomplete();
-        default: break;
-    }
-    player().setSelectedPartyIndex(party);
-    parties::save();
+    parties::select(party);
 }
 
 void SceneChapterBoss::__RefreshList() {
@@ -276,17 +256,27 @@ void SceneChapterBoss::__CreateItem(Node* cell, int index) {
 
     auto* frame = kit::image(card, "ui_nonpack/b_monster_bg.png", {.at = {28, 28}, .z = 1});
     if (rows.boss->cha_icon != "empty") {
-        auto* icon = kit::image(frame, kit::uiFile(rows.boss->cha_icon), {.at = frame->getContentCenter(), .scale = 0.85f});
+        auto* icon =
+            kit::image(frame, kit::uiFile(rows.boss->cha_icon), {.at = frame->getContentCenter(), .scale = 0.85f});
         if (state == BigBossState::Expired) icon->setColor(kDarkened);
     }
     if (state == BigBossState::Defeated) kit::overlay(frame, "ui_nonpack/chapterboss_icon_success.png", 1);
 
     kit::label(card, formatPattern("%s %s", formatText(kFoundBy), entry.m_finderName),
-               {.at = {55, 41}, .size = 7, .color = alive ? palette::kWhite : palette::kDimmed, .anchor = anchor::kLeft,
-                .fit = 100, .z = 1});
+               {.at = {55, 41},
+                .size = 7,
+                .color = alive ? palette::kWhite : palette::kDimmed,
+                .anchor = anchor::kLeft,
+                .fit = 100,
+                .z = 1});
     kit::label(card, rows.boss->text1_id,
-               {.at = {55, 28}, .size = 13, .color = alive ? palette::kGold : palette::kDimmed, .anchor = anchor::kLeft,
-                .outline = true, .fit = 130, .z = 1});
+               {.at = {55, 28},
+                .size = 13,
+                .color = alive ? palette::kGold : palette::kDimmed,
+                .anchor = anchor::kLeft,
+                .outline = true,
+                .fit = 130,
+                .z = 1});
 
     auto* bar = kit::image(card, "ui_nonpack/ingame_bar_hp_enemy_bg.png",
                            {.at = {53, 15}, .anchor = anchor::kLeft, .scale = 0.7f, .z = 1});
@@ -299,30 +289,22 @@ void SceneChapterBoss::__CreateItem(Node* cell, int index) {
                              UtilString::getNumberString(entry.m_maxHp)),
                {.at = {104, 15}, .size = 7, .color = ink, .outline = true, .z = 2});
 
-    const std::array<bool, 3> earned = earnedMarks(entry);
+    const std::array<bool, 3> earned = entry.getEarnedRewards();
     float x = 195;
     for (int reward = 0; reward < 3; ++reward) {
         const RewardMailTemplate* mail = tables().findRewardMailTemplate(rows.bossStage->reward_mail_ids[reward]);
-        if (!mail) continue;
+        Node* iconFace = mail ? chapterBoss::rewardFace(*mail, earned[reward]) : nullptr;
+        if (!iconFace) continue;
         const int itemId = mail->items[0].id;
-        auto* iconFace = TeamUIManager::getRewardItemSprite(itemId, mail->items[0].count, EItemBackgroundType::Slot, true);
-        auto* iconPressed = TeamUIManager::getRewardItemSprite(itemId, mail->items[0].count, EItemBackgroundType::Slot, true);
-        for (Node* side : {iconFace, iconPressed}) {
-            if (earned[reward]) {
-                kit::overlay(side, "ui_nonpack/item_slot_tap.png", 5);
-            } else {
-                const Size size = side->getContentSize();
-                auto* shade = side->addChild(make<LayerColor>(Color4{0, 0, 0, 80}, Size{size.width - 2, size.height - 2}), 5);
-                shade->setPosition(1, 1);
-            }
-        }
+        Node* iconPressed = chapterBoss::rewardFace(*mail, earned[reward]);
         auto* icon = kit::faceButton(card, iconFace, iconPressed, {x, 30}, [this, itemId] { _onRewardInfo(itemId); });
         icon->setScale(0.85f);
         icon->setTag(itemId);
         x += 40;
     }
 
-    if (entry.m_finderUuid != myUuid()) kit::image(card, "ui_nonpack/common_pc_moremenu.png", {.at = {158, 39}, .z = 2});
+    if (entry.m_finderUuid != myUuid())
+        kit::image(card, "ui_nonpack/common_pc_moremenu.png", {.at = {158, 39}, .z = 2});
 
     auto* log = kit::button(card, kit::kSmallButton.captioned(13), kLog, {320, 30}, [this, index] { _onLog(index); });
     log->setGuarded(false);
@@ -331,12 +313,14 @@ void SceneChapterBoss::__CreateItem(Node* cell, int index) {
     if (state == BigBossState::Defeated || state == BigBossState::Expired) {
         auto* plate = kit::image(card, "ui_nonpack/chapterboss_unit_state_bg.png", {.at = {383, 29}, .z = 1});
         kit::label(plate, state == BigBossState::Defeated ? kDefeated : kEscaped,
-                   {.at = plate->getContentCenter(), .size = 13,
-                    .color = state == BigBossState::Defeated ? palette::kGrey : palette::kRed, .fit = 70});
+                   {.at = plate->getContentCenter(),
+                    .size = 13,
+                    .color = state == BigBossState::Defeated ? palette::kGrey : palette::kRed,
+                    .fit = 70});
     } else {
-        auto* attack = kit::button(card, {.image = "ui_nonpack/common_b_start_normal.png",
-                                          .pressed = "ui_nonpack/common_b_start_tap.png"},
-                                   {383, 31}, [this, index] { _onAttack(index); });
+        auto* attack = kit::button(
+            card, {.image = "ui_nonpack/common_b_start_normal.png", .pressed = "ui_nonpack/common_b_start_tap.png"},
+            {383, 31}, [this, index] { _onAttack(index); });
         attack->setScale(0.5f);
         attack->setTag(index);
         const auto type = static_cast<ResourceType>(rows.stage->use_type);
@@ -344,9 +328,9 @@ void SceneChapterBoss::__CreateItem(Node* cell, int index) {
             kit::image(card, ResourceManager::getSmallResourceIconName(type), {.at = {366, 31}, .scale = 0.8f, .z = 2});
         const bool enough = ResourceManager::getInstance()->IsEnough(type, rows.stage->use_value, false);
         const Color3 shade = enough ? palette::kWhite : palette::kRed;
-        auto* cost = kit::label(card, UtilString::getNumberString(rows.stage->use_value),
-                                {.at = {374, 31}, .size = 9, .color = shade, .anchor = anchor::kLeft,
-                                 .outline = true, .z = 2});
+        auto* cost =
+            kit::label(card, UtilString::getNumberString(rows.stage->use_value),
+                       {.at = {374, 31}, .size = 9, .color = shade, .anchor = anchor::kLeft, .outline = true, .z = 2});
         auto* word = kit::label(card, kAttack, {.at = {395, 31}, .size = 10, .color = shade, .outline = true, .z = 2});
         m_costLabels.push_back({type, rows.stage->use_value, WeakPtr<Node>(cost), palette::kWhite});
         m_costLabels.push_back({type, rows.stage->use_value, WeakPtr<Node>(word), palette::kWhite});

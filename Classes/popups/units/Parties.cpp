@@ -57,6 +57,16 @@ void fillSwitch(engine::Node* row, const std::function<void(int)>& onTap) {
     }
 }
 
+kit::Button* partyButton(engine::Node* parent, int party, engine::Vec2 at, std::function<void()> onTap) {
+    auto* button =
+        kit::faceButton(parent, kit::sprite(kPartyButton.image), kit::sprite(kPartyButton.image), at, std::move(onTap));
+    kit::overlay(button->getPressedImage(), kPartyButton.overlay);
+    button->setDisabledImage(kit::sprite("ui_nonpack/gameready_partybtn_selected.png"));
+    button->setTag(party);
+    kit::label(button, std::to_string(party), {.at = button->getContentCenter(), .size = 12, .z = 2})->setName("index");
+    return button;
+}
+
 bool select(int party) {
     switch (GameDataManager::sharedGameDataManager()->getNormalPartyState(party)) {
         case PartyState::Locked: explainLocked(party); return false;

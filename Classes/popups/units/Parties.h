@@ -4,6 +4,8 @@
 #include <array>
 #include <functional>
 
+#include "engine/core/Geometry.h"
+
 namespace engine {
 class Node;
 }
@@ -15,6 +17,8 @@ namespace parties {
 
 /// Replaces the node's children by a caption and a small button for each party, the first at its origin.
 void fillSwitch(engine::Node* row, const std::function<void(int party)>& onTap);
+/// A party's switch with its number, named "index", at `at`; disabled, it shows that the party is the selected one.
+kit::Button* partyButton(engine::Node* parent, int party, engine::Vec2 at, std::function<void()> onTap);
 /// Selects and saves a party, or tells the player why not and answers false.
 bool select(int party);
 
