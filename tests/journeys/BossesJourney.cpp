@@ -255,6 +255,27 @@ TEST_F(BossesJourney, EveryDayBossWhoseRestEndsOnScreenStandsAgainAtFullHp) {
     EXPECT_EQ(server().requests(Command::DayBossList).size(), 1U);
 }
 
+TEST_F(BossesJourney, AtTheDaysEndTheListIsAskedForOnceAndAgainTenSecondsLaterWhileTheDayHasNotTurned) {
+    const Player player = enterDayBosses();
+    const double now = GameDataManager::sharedGameDataManager()->getServerTime();
+    // A server whose clock lags: its day has not turned yet, and its day change lies in the past for us.
+    server().answerWith(Command::DayBossList,
+                        fmt::format(R"({{"current_week": {}, "next_day_time": {}, "day_boss_list": []}})", kWednesday,
+                                    static_cast<long long>(now) - 1000));
+    dayBosses().setNextTime(now + 500);
+    player.waitUntil([this] { return server().requests(Command::DayBossList).size() == 2; }, "the day's end");
+    player.wait(2);
+    EXPECT_EQ(server().requests(Command::DayBossList).size(), 2U);
+    EXPECT_EQ(player.scene(), SceneType::Dayboss);
+    EXPECT_GT(dayBosses().getRemainTime(), 0);
+    EXPECT_LE(dayBosses().getRemainTime(), 10000);
+
+    player.waitUntil([this] { return server().requests(Command::DayBossList).size() == 3; }, "the retry", 20);
+    player.wait(1);
+    EXPECT_EQ(server().requests(Command::DayBossList).size(), 3U);
+    EXPECT_EQ(player.scene(), SceneType::Dayboss);
+}
+
 /// Bosses of the first chapter that Astrid found, each with the HP given.
 void uncoverChapterBosses(server::World& world, server::Account& account, const std::vector<int>& hps) {
     for (std::size_t boss = 0; boss < hps.size(); ++boss) {
