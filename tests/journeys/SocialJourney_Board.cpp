@@ -5,6 +5,7 @@
 #include "data/social/ServerGroupDataInfo.h"
 #include "data/social/ServerInfoDataManager.h"
 #include "engine/core/Director.h"
+#include "engine/input/Input.h"
 #include "foundation/CookieManager.h"
 #include "social/debate/PopupDebateWindow.h"
 #include "support/Journey.h"
@@ -62,11 +63,21 @@ void openBoard(const Player& player, int hero = kWarrior) {
 }
 
 /// The caption stands beside its round button.
-void tapSort(const Player& player, TextId caption) {
+engine::Vec2 sortButton(const Player& player, TextId caption) {
     player.waitFor(Target(caption));
     const engine::Node* label = Target(caption).findReachable();
-    ASSERT_NE(label, nullptr);
-    player.tap(label->convertToWorldSpace({-13, label->getContentHeight() / 2}));
+    EXPECT_NE(label, nullptr);
+    return label ? label->convertToWorldSpace({-13, label->getContentHeight() / 2}) : engine::Vec2{};
+}
+
+void tapSort(const Player& player, TextId caption) {
+    player.tap(sortButton(player, caption));
+}
+
+/// Touches down and up within one frame, so that no reply comes in between.
+void tapAtOnce(engine::Vec2 point) {
+    engine::Input::get().touchBegan(point);
+    engine::Input::get().touchEnded(point);
 }
 
 }  // namespace
@@ -205,4 +216,21 @@ TEST_F(SocialJourney, ABusyBoardIsAskedAgainAndARefusedDeleteKeepsItsRow) {
     player.waitFor(kNoSuchComment);
     EXPECT_EQ(board()->getCommentCount(), 2) << "only a deletion that the board confirms takes the row away";
     EXPECT_TRUE(player.sees(Target("Mine to take back")));
+}
+
+TEST_F(SocialJourney, OnlyTheListAskedForLastIsShown) {
+    seedComments(server(), {"Shield%20wall"});
+    seedComments(server(), {"Quick%20blades"}, kTopRogue - 6);
+    const Player player = logIn({.level = 20, .things = {kWarrior}});
+    openBoard(player);
+    player.waitFor(Target("Shield wall"));
+
+    // The newest warriors are asked for, and the rogues before that answer comes.
+    tapAtOnce(sortButton(player, kNewest));
+    tapAtOnce(player.reach(kRogueClass));
+    player.settle();
+    EXPECT_EQ(board()->getHero()->id, kTopRogue);
+    EXPECT_TRUE(player.sees(Target("Quick blades")));
+    EXPECT_FALSE(player.sees(Target("Shield wall"))) << "the warriors' answer came too late to be listed";
+    EXPECT_EQ(board()->getCommentCount(), 1);
 }
