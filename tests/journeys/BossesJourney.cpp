@@ -305,8 +305,21 @@ TEST_F(BossesJourney, TheChapterTileListsTheBossesFoundWhoseLogAndAttackWork) {
     player.waitFor(SceneType::Game, 60);
     EXPECT_EQ(server().requests(Command::BigBossStart).size(), 1U);
     player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
+    GameDataManager::sharedGameDataManager()->setBossAccrueDamage(2'000);
+    player.wait(0.2f);
     GameManager::sharedGameManager()->gameOver(false);
-    player.waitUntil([&] { return !server().requests(Command::BigBossResult).empty(); }, "the result", 60);
+    player.waitUntil([&] { return player.skipDialogues(), player.sees(kExit); }, "the result", 60);
+    ASSERT_EQ(server().requests(Command::BigBossResult).size(), 1U);
+    EXPECT_EQ(server().requests(Command::BigBossResult)[0]["data"]["damage"].asInt(), 2'000);
+    player.tap(kExit);
+    player.waitFor(SceneType::ChapterBoss);
+    player.waitUntil(
+        [] {
+            const BigbossLogData* boss = BigBossManager::getInstance()->getBossLogData(0);
+            return boss && boss->m_curHp == 7'000;
+        },
+        "the new HP");
+    EXPECT_TRUE(player.reads("7,000/9,000"));
 }
 
 TEST_F(BossesJourney, AFriendsBossCardOpensTheFinderButItsButtonsDoNot) {
