@@ -321,6 +321,31 @@ TEST_F(LobbyJourney, ATouchDuringTheVillageIntroPlaysTheRestFiveTimesFaster) {
     EXPECT_FLOAT_EQ(engine::Director::get().getGameSpeed(), 1);
 }
 
+// The smith's place, first 40 points from the right edge of the screen, where a tap only scrolls.
+TEST_F(LobbyJourney, TheVillageIsFoundWhereItWasLeftAndItsEdgesTakeNoTaps) {
+    constexpr float kSmithX = 1088;
+    const float byTheEdge = engine::winSize().width - 40;
+    GameManager::sharedGameManager()->setMainLobbyVillageScrollOffset(byTheEdge - kSmithX);
+    const Player player = logInPastTheCave();
+    GameManager::sharedGameManager()->setFirstMainLobbyVillage(false);
+    player.goTo(SceneType::MainLobbyVillage);
+    player.passAnnouncements();
+    player.tap(engine::Vec2{byTheEdge, 110});
+    EXPECT_FALSE(player.sees(kSmithIsAway));
+
+    player.drag({400, 150}, {200, 150});
+    player.wait(1);
+    const float left = villageOffset();
+    EXPECT_LT(left, byTheEdge - kSmithX);
+    player.goTo(SceneType::WorldMap);
+    player.passAnnouncements();
+    player.goTo(SceneType::MainLobbyVillage);
+    player.passAnnouncements();
+    EXPECT_FLOAT_EQ(villageOffset(), left);
+    player.tap(engine::Vec2{kSmithX + left, 110});
+    EXPECT_TRUE(player.sees(kSmithIsAway));
+}
+
 TEST_F(LobbyJourney, TheVillagersAnswerTapsButNotDrags) {
     GameManager::sharedGameManager()->setMainLobbyVillageScrollOffset(-773);
     const Player player = logInPastTheCave();

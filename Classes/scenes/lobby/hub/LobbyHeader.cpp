@@ -61,9 +61,9 @@ void LobbyHeader::initLevelInfo(bool withSiege) {
     kit::overlay(held, "ui_nonpack/header_userinfo_tap.png");
     initLevelTooltipInfo(held, withSiege);
 
-    auto* button = kit::faceButton(this, kit::sprite(kLevelPlate), held, {0, 297}, {});
-    button->setSound(SoundId::None);
-    m_level = kit::label(button, "", {.at = {25, 28}, .size = 16, .color = palette::kGold});
+    m_levelButton = kit::faceButton(this, kit::sprite(kLevelPlate), held, {0, 297}, {});
+    m_levelButton->setSound(SoundId::None);
+    m_level = kit::label(m_levelButton, "", {.at = {25, 28}, .size = 16, .color = palette::kGold});
     m_exp =
         kit::gauge(this, "ui_nonpack/header_userlvl_gauge_bg.png", "ui_nonpack/header_userlvl_gauge_bar.png", {0, 290});
 }
@@ -95,8 +95,15 @@ void LobbyHeader::initVipInfo() {
     refreshName();
     if (vipLevel() == 0) return;
     m_vipBadge = kit::faceButton(this, makeVipBadge(), nullptr, {-18, 306}, [] { kit::open(PopupType::VipInfo); });
+    m_vipBadge->setEnabled(m_enabled);
     m_tooltipVipBadge = makeVipBadge();
     place(m_tooltip, m_tooltipVipBadge, {54, m_tooltipName->getPositionY()});
+}
+
+void LobbyHeader::setEnableLevelTooltip(bool enabled) {
+    m_enabled = enabled;
+    m_levelButton->setEnabled(enabled);
+    if (m_vipBadge) m_vipBadge->setEnabled(enabled);
 }
 
 void LobbyHeader::removeVipInfo() {

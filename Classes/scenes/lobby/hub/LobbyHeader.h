@@ -9,8 +9,9 @@ class Label;
 class NineSlice;
 }  // namespace engine
 namespace kit {
+class Button;
 class Gauge;
-}
+}  // namespace kit
 
 class LobbyHeader : public engine::Node {
 public:
@@ -21,6 +22,8 @@ public:
     void refreshExp();
     void refreshName();
     void initVipInfo();
+    /// Switches the level button and the VIP badge, so that a screen under a popup shows no tooltip.
+    void setEnableLevelTooltip(bool enabled);
 
 private:
     void initWarfareTierInfo();
@@ -29,11 +32,13 @@ private:
     void initNameInfo();
     void removeVipInfo();
 
+    kit::Button* m_levelButton = nullptr;
     engine::Label* m_level = nullptr;
     kit::Gauge* m_exp = nullptr;
     engine::NineSlice* m_namePlate = nullptr;
     engine::Label* m_name = nullptr;
-    engine::Node* m_vipBadge = nullptr;
+    kit::Button* m_vipBadge = nullptr;
+    bool m_enabled = true;
 
     engine::Node* m_tooltip = nullptr;
     engine::Label* m_tooltipLevel = nullptr;

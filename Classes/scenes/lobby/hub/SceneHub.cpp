@@ -93,6 +93,16 @@ void SceneHub::update(float dt) {
     updateResourceTooltip(dt);
 }
 
+void SceneHub::enableScene() {
+    SceneBase::enableScene();
+    if (m_header) m_header->setEnableLevelTooltip(isEnable());
+}
+
+void SceneHub::disableScene() {
+    SceneBase::disableScene();
+    if (m_header) m_header->setEnableLevelTooltip(false);
+}
+
 void SceneHub::refreshScene(RefreshCode code, RefreshData*) {
     switch (code) {
         case RefreshCode::VipChangedForScene:

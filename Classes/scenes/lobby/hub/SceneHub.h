@@ -43,6 +43,8 @@ enum class EntryStep {
 class SceneHub : public SceneBase {
 public:
     void update(float dt) override;
+    void enableScene() override;
+    void disableScene() override;
     void refreshScene(RefreshCode code, RefreshData* data) override;
     void __DoSceneEnterEvent() override;
     void hideDialogue() override;

@@ -151,13 +151,13 @@ void SceneMainLobbyVillage::releaseScene() {
 
 void SceneMainLobbyVillage::enableScene() {
     log("[SceneMainLobbyVillage::enableScene]");
-    SceneBase::enableScene();
+    SceneHub::enableScene();
     if (m_scrollView) m_scrollView->setTouchEnabled(!isVisit());
 }
 
 void SceneMainLobbyVillage::disableScene() {
     log("[SceneMainLobbyVillage::disableScene]");
-    SceneBase::disableScene();
+    SceneHub::disableScene();
     if (m_scrollView) m_scrollView->setTouchEnabled(false);
 }
 

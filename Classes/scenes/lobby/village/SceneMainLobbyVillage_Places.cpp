@@ -128,7 +128,9 @@ void SceneMainLobbyVillage::enableBonusResourceBtn() {
 
 void SceneMainLobbyVillage::onNpcFigure(VillageNpc& npc) {
     kit::playClick();
-    greet(npc.figure);
+    // The shopkeepers greet only when their shop opens.
+    const bool keepsShop = npc.row->role == Role::MagicShop || npc.row->role == Role::VipShop;
+    if (!keepsShop) greet(npc.figure);
     if (npc.isUnlocked() || npc.row->role == Role::VipShop) return onNpcButton(npc);
     if (const TowerTemplate* building =
             TemplateManager::sharedTemplateManager()->findTowerTemplate(npc.row->buildingId))

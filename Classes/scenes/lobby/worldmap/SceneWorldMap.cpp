@@ -93,12 +93,12 @@ void SceneWorldMap::releaseScene() {
 }
 
 void SceneWorldMap::enableScene() {
-    SceneBase::enableScene();
+    SceneHub::enableScene();
     if (m_scrollView) m_scrollView->setTouchEnabled(true);
 }
 
 void SceneWorldMap::disableScene() {
-    SceneBase::disableScene();
+    SceneHub::disableScene();
     if (m_scrollView) m_scrollView->setTouchEnabled(false);
 }
 
