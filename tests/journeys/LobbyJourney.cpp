@@ -2,7 +2,9 @@
 
 #include "battle/session/GameManager.h"
 #include "battle/units/CharacterBase.h"
+#include "data/items/ItemDataManager.h"
 #include "data/marks/NewObjectManager.h"
+#include "data/modes/ChapterScenarioManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/rewards/AdventureDataManager.h"
 #include "data/stage/StageManager.h"
@@ -13,6 +15,7 @@
 #include "foundation/Text.h"
 #include "rig/RigAniNode.h"
 #include "server/model/Seasons.h"
+#include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/GlobalTemplate.h"
@@ -190,6 +193,9 @@ TEST_F(LobbyJourney, AReservedStageWithoutARowDoesNotLockTheMap) {
     player.goTo(SceneType::WorldMap);
     player.wait(1);
     EXPECT_TRUE(screenTakesTaps());
+    EXPECT_FALSE(CookieManager::sharedCookieManager()->IsReservedPopup());
+    EXPECT_FALSE(player.sees(PopupType::StageInfo));
+    EXPECT_TRUE(player.sees(Picture{"ui_nonpack/b_header_main_normal.png"}));
 }
 
 TEST_F(LobbyJourney, AfterThePrologueTheTeamWalksIntoTheCaveBeforeTheMenusAppear) {
@@ -247,6 +253,24 @@ TEST_F(LobbyJourney, TheVillageShowsItselfThenItsNoticeAndTheLevelUpBeforeItTake
     EXPECT_FALSE(PopupManager::sharedPopupManager()->hasNotices());
     EXPECT_TRUE(screenTakesTaps());
     saveScreenshot("lobby-village");
+}
+
+// A title card due for the village comes before it: the village that hands over to it is left unbuilt, and the next
+// one is built whole.
+TEST_F(LobbyJourney, AChapterCardDueForTheVillageComesFirst) {
+    constexpr int kCardStage = 270010010;
+    const Player player = logInPastTheCave();
+    GameManager::sharedGameManager()->setFirstMainLobbyVillage(false);
+    loadRows(TemplateType::WorldmapChapter, R"([{"id": 1030600002, "category": 103, "type": 2, "class": 2,
+        "stage_id": 270010010, "img_file": "chapter_card_02.png", "text01_id": 303102, "text02_id": 303112,
+        "text03_id": 303122, "text04_id": 303132}])");
+    ChapterScenarioManager::sharedInstance()->addChapterScenario(kCardStage);
+
+    player.goTo(SceneType::MainLobbyVillage);
+    EXPECT_EQ(player.scene(), SceneType::ChapterScenario);
+    player.waitFor(SceneType::MainLobbyVillage, 10);
+    player.passAnnouncements();
+    EXPECT_TRUE(player.sees(kBattleButton));
 }
 
 TEST_F(LobbyJourney, AnOpenSmithyLeadsToTheForge) {
@@ -344,6 +368,38 @@ TEST_F(LobbyJourney, TheVillageIsFoundWhereItWasLeftAndItsEdgesTakeNoTaps) {
     EXPECT_FLOAT_EQ(villageOffset(), left);
     player.tap(engine::Vec2{kSmithX + left, 110});
     EXPECT_TRUE(player.sees(kSmithIsAway));
+}
+
+// Only the other player's heroes stand in a visited village, each at its class's place, with no default figures for
+// the classes missing, no villagers and no gate; and the player's own village is found where it was left.
+TEST_F(LobbyJourney, AVisitedVillageShowsOnlyTheOtherTeam) {
+    constexpr int kVisitedHero = 110103012;  // Of the third class.
+    constexpr float kThirdClassX = 449;
+    GameManager::sharedGameManager()->setMainLobbyVillageScrollOffset(-400);
+    const Player player = logInPastTheCave();
+    GameManager::sharedGameManager()->setFirstMainLobbyVillage(false);
+    player.goTo(SceneType::MainLobbyVillage);
+    player.passAnnouncements();
+
+    auto* owned = ItemDataManager::sharedItemDataManager();
+    owned->clearVisiterInfo();
+    owned->createVisiterItemDataUnit(ItemCategory::Unit, 3, "visited-hero", kVisitedHero, 9, 0, 0, 0, 0, {});
+    owned->createVisiterItemDataTank(ItemCategory::Tank, 1, "visited-machine", 120101001, 4, {});
+    OtherUserCommunityManager::sharedOtherUserCommunityManager()->setGoVisitState(true);
+    OtherUserCommunityManager::sharedOtherUserCommunityManager()->goVisitVillage();
+    player.waitFor(SceneType::Visit);
+    player.settle();
+    saveScreenshot("lobby-village-visit");
+    const auto shown = figures();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown.begin()->first->row().id, kVisitedHero);
+    EXPECT_FLOAT_EQ(shown.begin()->second, kThirdClassX);
+    EXPECT_FALSE(player.sees(Picture{"ui_nonpack/gate_inside.png"}));
+    EXPECT_FALSE(player.sees(kBattleButton));
+
+    player.pressBack();
+    player.waitFor(SceneType::MainLobbyVillage);
+    EXPECT_FLOAT_EQ(villageOffset(), -400);
 }
 
 TEST_F(LobbyJourney, TheVillagersAnswerTapsButNotDrags) {

@@ -4,6 +4,7 @@
 #include "battle/units/CharacterManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataTank.h"
+#include "data/items/ItemDataUnit.h"
 #include "data/modes/ArenaManager.h"
 #include "data/rewards/AdventureDataManager.h"
 #include "data/social/ProfileImageDataManager.h"
@@ -57,7 +58,12 @@ bool SceneMainLobby::isVisit() {
 
 ItemDataUnitPtr SceneMainLobby::shownUnit(int unitClass) {
     const auto* owned = ItemDataManager::sharedItemDataManager();
-    return isVisit() ? owned->getVisiterItemDataUnit(unitClass - 1) : owned->getSelectedUnitItemData(unitClass);
+    if (!isVisit()) return owned->getSelectedUnitItemData(unitClass);
+    // The visited team is a list sorted by class, with no room kept for a class it lacks.
+    for (int index = 0; const ItemDataUnitPtr unit = owned->getVisiterItemDataUnit(index); ++index) {
+        if (unit->m_class == unitClass) return unit;
+    }
+    return nullptr;
 }
 
 ItemDataTankPtr SceneMainLobby::shownTank() {

@@ -168,7 +168,8 @@ void SceneMainLobbyVillage::initScrollView() {
     m_scrollView->setBounceable(false);
     m_scrollView->scrollViewDidScroll = [this] {
         m_tapAllowed = false;
-        game().setMainLobbyVillageScrollOffset(m_scrollView->getContentOffset().x);
+        // Another player's village must not move the player's own.
+        if (!isVisit()) game().setMainLobbyVillageScrollOffset(m_scrollView->getContentOffset().x);
     };
     StageManager::getInstance()->setScrollWidth(kWidth);
 }

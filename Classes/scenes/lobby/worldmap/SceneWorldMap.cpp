@@ -71,7 +71,7 @@ void SceneWorldMap::initScene() {
     if (ContinueBattleManager::sharedContinueBattleManager()->isPlayContinueBattle()) {
         initUILayer();
         checkReservedPopup();
-    } else if (m_map) {
+    } else if (!m_leftForStory) {
         __DoSceneEnterEvent();
     }
 
@@ -105,7 +105,8 @@ void SceneWorldMap::disableScene() {
 void SceneWorldMap::refreshMain() {
     const auto* cookies = CookieManager::sharedCookieManager();
     for (const int stage : {cookies->getReservedStage(), cookies->getAdventureStage()}) {
-        if (stage <= 0) continue;
+        // A stage that no longer exists would leave an empty chapter; its reservation is dropped on entry.
+        if (stage <= 0 || !TemplateManager::sharedTemplateManager()->findStageTemplateByStage(stage)) continue;
         player().setCurChapter(player().getChapter(stage));
         player().setWorldMapScrollPos(stage);
     }
@@ -122,6 +123,7 @@ bool SceneWorldMap::leaveForStory(int chapter) {
     if (!ChapterScenarioManager::sharedInstance()->hasChapterScenarioByChapter(ownType(), chapter)) return false;
     player().setCurChapter(chapter);
     kit::goTo(SceneType::ChapterScenario);
+    m_leftForStory = true;
     return true;
 }
 

@@ -67,4 +67,5 @@ private:
     RigAniNode* m_changeAnimation = nullptr;
     int m_targetChapter = 0;
     bool m_initDone = false;
+    bool m_leftForStory = false;
 };
