@@ -429,6 +429,7 @@ TEST_F(LobbyJourney, TheVillagersAnswerTapsButNotDrags) {
     player.drag({400, 150}, {139, 150});
     player.wait(1);
     player.tap(engine::Vec2{547 + villageOffset(), 230});
+    player.waitFor(PopupType::IntegratedReward);
     EXPECT_EQ(PopupManager::sharedPopupManager()->getIntegratedRewardWindowTap(), 3);
 }
 

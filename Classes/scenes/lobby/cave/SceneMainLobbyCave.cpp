@@ -100,7 +100,8 @@ void SceneMainLobbyCave::initBG() {
 }
 
 void SceneMainLobbyCave::initTeam() {
-    initTurret();
+    const ItemDataTankPtr tank = shownTank();
+    if (const TankTemplate* row = rowOf(tank)) initTurret(*row, tank->m_level);
     for (int unitClass = 1; unitClass <= kHeroClassCount; ++unitClass) initUnit(unitClass);
 }
 
@@ -109,14 +110,11 @@ void SceneMainLobbyCave::releaseTeam() {
     m_units = {};
 }
 
-void SceneMainLobbyCave::initTurret() {
-    const ItemDataTankPtr tank = shownTank();
-    const TankTemplate* row = rowOf(tank);
-    if (!row) return;
-    const Vec2 at{m_winSize.width / 2 - (row->class_ == kWideTankClass ? 124 : 114), 204};
+void SceneMainLobbyCave::initTurret(const TankTemplate& row, int level) {
+    const Vec2 at{m_winSize.width / 2 - (row.class_ == kWideTankClass ? 124 : 114), 204};
     m_team.push_back(
-        kit::image(m_figures, fmt::format("ui_nonpack/cave_turret_{:02}.png", row->class_), {.at = at, .z = 4}));
-    m_team.push_back(m_figures->addChild(makeTankTag(*row, tank->m_level), 5));
+        kit::image(m_figures, fmt::format("ui_nonpack/cave_turret_{:02}.png", row.class_), {.at = at, .z = 4}));
+    m_team.push_back(m_figures->addChild(makeTankTag(row, level), 5));
     m_team.back()->setPosition(at + Vec2{-10, 54});
 }
 

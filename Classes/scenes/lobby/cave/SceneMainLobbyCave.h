@@ -26,7 +26,7 @@ private:
     void onDialogueClosed() override;
 
     void initBG();
-    void initTurret();
+    void initTurret(const TankTemplate& row, int level);
     void initUnit(int unitClass);
     engine::Vec2 placeOf(int unitClass) const;
     void updateWalkIn();

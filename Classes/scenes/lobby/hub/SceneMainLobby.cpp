@@ -71,10 +71,10 @@ ItemDataTankPtr SceneMainLobby::shownTank() {
     return isVisit() ? owned->getVisiterItemDataTank() : owned->getSelectedTankItemData();
 }
 
-const TankTemplate* SceneMainLobby::rowOf(const ItemDataTankPtr& tank) {
+const TankTemplate* SceneMainLobby::rowOf(const ItemDataTankPtr& tank, std::source_location where) {
     const TankTemplate* row =
         tank ? TemplateManager::sharedTemplateManager()->findTankTemplate(tank->m_templateId) : nullptr;
-    check(!tank || row, "TankTemplate이 없음");
+    check(!tank || row, "TankTemplate이 없음", where);
     return row;
 }
 

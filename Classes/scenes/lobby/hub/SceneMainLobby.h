@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <source_location>
 
 #include "data/items/ItemDataFwd.h"
 #include "scenes/lobby/hub/SceneHub.h"
@@ -24,7 +25,9 @@ protected:
     // The player's own, or on a visit the other player's. Null where there is none.
     static ItemDataUnitPtr shownUnit(int unitClass);
     static ItemDataTankPtr shownTank();
-    static const TankTemplate* rowOf(const ItemDataTankPtr& tank);
+    /// A missing row is reported as the caller's.
+    static const TankTemplate* rowOf(const ItemDataTankPtr& tank,
+                                     std::source_location where = std::source_location::current());
 
     /// A figure that only stands about, facing right unless told otherwise. Null when it cannot be made.
     static CharacterBase* addFigure(engine::Node* layer, int templateId, engine::Vec2 at, int z,
