@@ -203,3 +203,21 @@ TEST_F(SocialJourney, ALostRecommendationLeavesTheTabUsable) {
     player.tap(kFriendsTab);
     player.waitUntil([&] { return server().requests(Command::FriendList).size() == 2; }, "the friend list");
 }
+
+TEST_F(SocialJourney, ARefusedVisitLeavesTheFriendsPopupUsable) {
+    const Player player = logIn({.level = 20, .stage = kPastTheArena, .more = befriending({"Dagny"})});
+    server().arrange(Command::UserVisitInfo, {.error = server::Error::Internal});
+    openOn(player, 0);
+    player.waitFor(Target("Dagny"));
+    player.tap(kVisit);
+    player.waitFor(PopupType::Message);
+    EXPECT_EQ(server().requests(Command::UserVisitInfo).size(), 1u);
+    player.pressBack();
+    player.settle();
+    EXPECT_FALSE(OtherUserCommunityManager::sharedOtherUserCommunityManager()->getGoVisitState());
+    EXPECT_TRUE(player.sees(PopupType::Friend));
+
+    // Closing the error box gives the popup its touches back.
+    player.tap(kGift);
+    player.waitUntil([&] { return server().requests(Command::FriendPresentSend).size() == 1; }, "the gift");
+}
