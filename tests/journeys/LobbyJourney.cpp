@@ -381,12 +381,14 @@ TEST_F(LobbyJourney, AVisitedVillageShowsOnlyTheOtherTeam) {
     player.goTo(SceneType::MainLobbyVillage);
     player.passAnnouncements();
 
-    auto* owned = ItemDataManager::sharedItemDataManager();
-    owned->clearVisiterInfo();
-    owned->createVisiterItemDataUnit(ItemCategory::Unit, 3, "visited-hero", kVisitedHero, 9, 0, 0, 0, 0, {});
-    owned->createVisiterItemDataTank(ItemCategory::Tank, 1, "visited-machine", 120101001, 4, {});
-    OtherUserCommunityManager::sharedOtherUserCommunityManager()->setGoVisitState(true);
-    OtherUserCommunityManager::sharedOtherUserCommunityManager()->goVisitVillage();
+    Json::Value visit;
+    Json::Reader().parse(R"({"bucket": ["visited-machine"], "name": "Bjorn", "level": 9, "open_village": true,
+        "inven": [{"unique_id": "visited-machine", "template_id": 120101001, "type": 2, "level": 4}]})",
+                         visit);
+    OtherUserCommunityManager::sharedOtherUserCommunityManager()->onVisitGo(visit);
+    // Added by hand: the visit's reply leaves out units of the heroes' kind.
+    ItemDataManager::sharedItemDataManager()->createVisiterItemDataUnit(ItemCategory::Unit, 3, "visited-hero",
+                                                                        kVisitedHero, 9, 0, 0, 0, 0, {});
     player.waitFor(SceneType::Visit);
     player.settle();
     saveScreenshot("lobby-village-visit");
