@@ -382,13 +382,11 @@ TEST_F(LobbyJourney, AVisitedVillageShowsOnlyTheOtherTeam) {
     player.passAnnouncements();
 
     Json::Value visit;
-    Json::Reader().parse(R"({"bucket": ["visited-machine"], "name": "Bjorn", "level": 9, "open_village": true,
-        "inven": [{"unique_id": "visited-machine", "template_id": 120101001, "type": 2, "level": 4}]})",
+    Json::Reader().parse(R"({"bucket": ["visited-machine", "visited-hero"], "name": "Bjorn", "level": 9,
+        "open_village": true, "inven": [{"unique_id": "visited-machine", "template_id": 120101001, "type": 2, "level": 4},
+            {"unique_id": "visited-hero", "template_id": 110103012, "type": 1, "level": 9}]})",
                          visit);
     OtherUserCommunityManager::sharedOtherUserCommunityManager()->onVisitGo(visit);
-    // Added by hand: the visit's reply leaves out units of the heroes' kind.
-    ItemDataManager::sharedItemDataManager()->createVisiterItemDataUnit(ItemCategory::Unit, 3, "visited-hero",
-                                                                        kVisitedHero, 9, 0, 0, 0, 0, {});
     player.waitFor(SceneType::Visit);
     player.settle();
     saveScreenshot("lobby-village-visit");
