@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/items/ItemDataManager.h"
+#include "data/marks/NewObjectManager.h"
 #include "data/modes/BigBossManager.h"
 #include "data/modes/DayBossDataManager.h"
 #include "data/modes/TempleManager.h"
@@ -15,10 +16,14 @@
 #include "data/social/ChatManager.h"
 #include "data/social/GuildDataManager.h"
 #include "data/social/ServerInfoDataManager.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
 #include "support/EngineTest.h"
 #include "support/Tables.h"
+#include "templates/GlobalTemplate.h"
+#include "templates/TemplateManager.h"
 #include "templates/modes/WarfareTemplate.h"
 
 using testing::ElementsAre;
@@ -179,6 +184,29 @@ TEST_F(ModeState, ASiegeTierIsEarnedByRankPercentileOrPoints) {
         siege->tierGradeEffectState(tier);
         EXPECT_EQ(siege->getTierGradeState(), change);
     }
+}
+
+TEST_F(ModeState, ThePlayersStandingIsKeptOnlyWithAKnownTier) {
+    loadPackagedTables();
+    loadRows(TemplateType::Warfare, R"([{"id": 4, "type": 3, "class": 2}])");
+    auto* siege = MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
+    const auto tierText = [&] { return siege->createTierInfoLabel()->getText(); };
+
+    siege->setMyMultiBattleInfoData(str2json(R"({"warfare_id": 4, "warfarepoint": 1200,
+        "warfare_info": {"rank": 1, "total": 300, "play_count": 2, "reset_time": 1.9e12}})"));
+    EXPECT_EQ(tierText(), "1200 pts / 1 place (0.0%)");
+    EXPECT_EQ(NewObjectManager::sharedInstance()->GetBadgeInfo(BadgeSlot::SiegePlays),
+              TemplateManager::sharedTemplateManager()->globals().m_warfarePlayCount - 2);
+    // The emblem, five places for marks, and the four marks of the second grade.
+    EXPECT_EQ(siege->createTierIconSprite(1, 1, {10, 0})->getChildren().size(), 10u);
+
+    siege->setMyRanking(31);
+    EXPECT_EQ(tierText(), "1200 pts / 31 place (10.0%)");
+
+    siege->setMyMultiBattleInfoData(
+        str2json(R"({"warfare_id": 9, "warfarepoint": 1200, "warfare_info": {"rank": 1}})"));
+    EXPECT_EQ(siege->createTierInfoLabel(), nullptr);
+    EXPECT_EQ(siege->createTierIconSprite(1, 1, {}), nullptr);
 }
 
 TEST_F(ModeState, ChapterBossesListOpenOnesFirstAndEqualDamageSharesARank) {

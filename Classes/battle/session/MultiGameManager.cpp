@@ -7,28 +7,22 @@
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataTank.h"
 #include "data/player/GameDataManager.h"
+#include "data/siege/TierBadge.h"
 #include "data/social/GuildDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "foundation/Text.h"
 #include "foundation/UtilJson.h"
-#include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
 #include "templates/modes/WarfareTemplate.h"
-#include "ui/kit/Image.h"
-#include "ui/kit/Label.h"
 
 using namespace engine;
 using namespace UtilJson;
 
 namespace {
 
-constexpr TextId kRankSuffix{8803};
-constexpr TextId kScoreSuffix{8804};
-constexpr int kGrades = 5;
 constexpr int kMostRedraws = 100;
 
 const TemplateManager& tables() {
@@ -129,29 +123,15 @@ float MultiGameManager::getEnemyRankingRatio() const {
     return static_cast<float>(m_enemy.m_rank) / static_cast<float>(m_enemy.m_totalUsers) * 100;
 }
 
-Node* MultiGameManager::createTierInfoLabel() const {
-    if (m_enemy.m_score == 0 && m_enemy.m_rank == 0 && m_enemy.m_totalUsers == 0) return nullptr;
-
-    const bool ranked = m_enemy.m_score > 0 && m_enemy.m_rank >= 1;
-    const std::string text = formatPattern("%d%s / %s%s (%0.1f%%)", m_enemy.m_score, formatText(kScoreSuffix),
-                                           ranked ? UtilString::getNumberString(m_enemy.m_rank) : "-",
-                                           formatText(kRankSuffix), ranked ? getEnemyRankingRatio() : 0.0f);
-    return kit::label(nullptr, text, {.at = {13, 6}, .size = 8, .anchor = anchor::kLeft});
+Label* MultiGameManager::createTierInfoLabel() const {
+    return TierBadge::createLabel({.points = m_enemy.m_score,
+                                   .rank = m_enemy.m_rank,
+                                   .total = m_enemy.m_totalUsers,
+                                   .ratio = getEnemyRankingRatio()});
 }
 
 Sprite* MultiGameManager::createTierIconSprite(float iconScale, float gradeScale, Vec2 step) const {
-    const WarfareTemplate* tier = tables().findWarfareTemplate(m_enemy.m_warfareId);
-    if (!tier) return nullptr;
-
-    Sprite* badge = make<Sprite>();
-    kit::image(badge, formatPattern("ui_nonpack/multi_tiericon_0%d.png", tier->type), {.scale = iconScale});
-    Vec2 at{step.x * -2, step.y};
-    for (int grade = kGrades; grade >= 1; --grade, at.x += step.x) {
-        kit::image(badge, "ui_nonpack/multi_tiericon_grade_bg.png", {.at = at, .scale = gradeScale});
-        if (grade < tier->class_) continue;
-        kit::image(badge, "ui_nonpack/multi_tiericon_grade_icon.png", {.at = at, .scale = gradeScale, .z = grade});
-    }
-    return badge;
+    return TierBadge::createIcon(tables().findWarfareTemplate(m_enemy.m_warfareId), iconScale, gradeScale, step);
 }
 
 int MultiGameManager::getChangeScore(bool win) {

@@ -7,6 +7,10 @@
 #include "data/siege/PlayData.h"
 #include "engine/core/Geometry.h"
 
+namespace engine {
+class Label;
+}  // namespace engine
+
 class MultiGameManager {
 public:
     static MultiGameManager* sharedInstance();
@@ -45,7 +49,7 @@ public:
     void setTowerTotalHP(int hp) { m_towerTotalHP = hp; }
     int getTowerTotalHP() const { return m_towerTotalHP; }
     // Null when there is nothing to show.
-    engine::Node* createTierInfoLabel() const;
+    engine::Label* createTierInfoLabel() const;
     engine::Sprite* createTierIconSprite(float iconScale, float gradeScale, engine::Vec2 step) const;
 
     // The player's standing

@@ -4,13 +4,9 @@
 #include "data/modes/Ranking.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
+#include "data/siege/TierBadge.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Sprite.h"
-#include "engine/text/Label.h"
-#include "foundation/Fonts.h"
-#include "foundation/Text.h"
 #include "foundation/UtilJson.h"
-#include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
@@ -20,10 +16,6 @@ using namespace UtilJson;
 
 namespace {
 
-constexpr TextId kRankUnit{8803};
-constexpr TextId kPointUnit{8804};
-
-constexpr int kGrades = 5;
 constexpr int kLastRankedPlace = 100;
 
 /// A warfare row's "kind": what its range is a range of.
@@ -241,37 +233,20 @@ void MultiBattleInfoDataManager::tierGradeEffectState(int newTierId) {
     m_mine.m_tier = after;
 }
 
+TierBadge::Standing MultiBattleInfoDataManager::standing() const {
+    return {
+        .points = m_mine.m_warfarePoint, .rank = m_mine.m_rank, .total = m_mine.m_total, .ratio = getMyRankingRatio()};
+}
+
 std::string MultiBattleInfoDataManager::getStandingText() const {
-    const bool ranked = m_mine.m_warfarePoint > 0 && m_mine.m_rank >= 1;
-    return fmt::format("{}{} / {}{} ({:.1f}%)", m_mine.m_warfarePoint, formatText(kPointUnit),
-                       ranked ? UtilString::getNumberString(m_mine.m_rank) : "-", formatText(kRankUnit),
-                       ranked ? getMyRankingRatio() : 0.0f);
+    return TierBadge::standingText(standing());
 }
 
 engine::Label* MultiBattleInfoDataManager::createTierInfoLabel() const {
-    if (m_mine.m_warfarePoint == 0 && m_mine.m_rank == 0 && m_mine.m_total == 0) return nullptr;
-    auto* label = engine::Label::create(getStandingText(), kGameFont, 8);
-    if (!label) return nullptr;
-    label->setAnchorPoint({0, 0.5f});
-    label->setPosition(13, 6);
-    return label;
+    return TierBadge::createLabel(standing());
 }
 
-engine::Node* MultiBattleInfoDataManager::createTierIconSprite(float iconScale, float markScale,
-                                                               engine::Vec2 step) const {
-    if (!m_mine.m_tier) return nullptr;
-    auto* icon = engine::make<engine::Node>();
-    const auto add = [icon](std::string_view file, float scale, engine::Vec2 at, int z) {
-        if (auto* sprite = icon->addChild(engine::Sprite::create(file), z)) {
-            sprite->setScale(scale);
-            sprite->setPosition(at);
-        }
-    };
-    add(fmt::format("ui_nonpack/multi_tiericon_0{}.png", m_mine.m_tier->type), iconScale, {}, 0);
-    for (int grade = kGrades; grade >= 1; --grade) {
-        const engine::Vec2 at{static_cast<float>(3 - grade) * step.x, step.y};
-        add("ui_nonpack/multi_tiericon_grade_bg.png", markScale, at, 0);
-        if (grade >= m_mine.m_tier->class_) add("ui_nonpack/multi_tiericon_grade_icon.png", markScale, at, grade);
-    }
-    return icon;
+engine::Sprite* MultiBattleInfoDataManager::createTierIconSprite(float iconScale, float markScale,
+                                                                 engine::Vec2 step) const {
+    return TierBadge::createIcon(m_mine.m_tier, iconScale, markScale, step);
 }

@@ -9,11 +9,13 @@
 #include "data/Lookup.h"
 #include "data/modes/RewardResetWindow.h"
 #include "data/siege/MultiBattleRecords.h"
+#include "data/siege/TierBadge.h"
 #include "engine/core/Geometry.h"
 
 namespace engine {
 class Label;
 class Node;
+class Sprite;
 }  // namespace engine
 
 class MultiBattleInfoDataManager : public RewardResetWindow {
@@ -90,10 +92,11 @@ public:
     engine::Label* createTierInfoLabel() const;
     /// Points, rank and top percentage in one line.
     std::string getStandingText() const;
-    /// The tier's emblem over five grade marks that stand `step.x` apart at height `step.y`; null without a tier.
-    engine::Node* createTierIconSprite(float iconScale, float markScale, engine::Vec2 step) const;
+    /// The tier's emblem over its grade marks; null without a tier.
+    engine::Sprite* createTierIconSprite(float iconScale, float markScale, engine::Vec2 step) const;
 
 private:
+    TierBadge::Standing standing() const;
     Rankings readRanking(const Json::Value& list) const;
 
     MyMultiBattleInfoData m_mine;
