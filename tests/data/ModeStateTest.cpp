@@ -15,6 +15,7 @@
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/social/ChatManager.h"
 #include "data/social/GuildDataManager.h"
+#include "data/social/ProfileImageDataManager.h"
 #include "data/social/ServerInfoDataManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -25,6 +26,7 @@
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
 #include "templates/modes/WarfareTemplate.h"
+#include "ui/PopupManager.h"
 
 using testing::ElementsAre;
 using UtilJson::str2json;
@@ -293,6 +295,55 @@ TEST_F(ModeState, AGuildBuffOfManyWeeksIsStillRunning) {
     const GuildData guild = GuildData::fromJson(info);
     EXPECT_TRUE(guild.hasActiveBuff(7));
     EXPECT_EQ(guild.getActiveBuffCount(), 1);
+}
+
+TEST_F(ModeState, ANewGuildMasterIsAnnouncedOnlyWithinTwoWeeksOfTheChange) {
+    auto* guilds = GuildDataManager::sharedGuildDataManager();
+    guilds->addGuildMemberData({.m_uuid = "m", .m_name = "Astrid"});
+    const auto changedDaysAgo = [&](double days) {
+        guilds->setCheckMyGuildInfo(true);
+        Json::Value data;
+        data["guild_info"]["guild_master"] = "m";
+        data["guild_info"]["change_guild_master_time"] = kNow - days * 24 * kHour;
+        guilds->checkChangeGuildMaster(data);
+        // A message box that was asked for holds the request slot, so a later request is dropped.
+        auto* popups = PopupManager::sharedPopupManager();
+        popups->showPopup(PopupType::Guild);
+        const bool announced = !popups->isRequestedPopup(PopupType::Guild);
+        popups->releaseAllPopup();
+        return announced;
+    };
+    EXPECT_FALSE(changedDaysAgo(15));
+    EXPECT_EQ(player().getChangeGuildMasterTime(), kNow - 15 * 24 * kHour);
+    EXPECT_FALSE(guilds->isCheckMyGuildInfo());
+    EXPECT_TRUE(changedDaysAgo(14.5));
+    EXPECT_FALSE(changedDaysAgo(14.5));
+}
+
+TEST_F(ModeState, APortraitIsMaskedInTheSizeOfItsStyleAndNeedsTheRowOfItsLevel) {
+    loadPackagedTables();
+    using Portraits = ProfileImageDataManager;
+    auto* portraits = Portraits::sharedProfileImageDataManager();
+    portraits->init();
+
+    const engine::Node* own = portraits->getMaskedProfileSprite(EProfileType::SmallOwn, 1);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->getChildren().size(), 3u);  // Background, picture and the badge that says it is the player's.
+    ASSERT_TRUE(Portraits::getMaskedProfileSprite(own));
+    EXPECT_FLOAT_EQ(Portraits::getMaskedProfileSprite(own)->getScale(), 0.51f);
+    EXPECT_FLOAT_EQ(
+        Portraits::getMaskedProfileSprite(portraits->getMaskedProfileSprite(EProfileType::Large, 1))->getScale(),
+        0.72f);
+
+    const engine::Node* bare = portraits->getMaskedProfileSprite(EProfileType::Bare, 1);
+    ASSERT_TRUE(Portraits::getProfileBackground(bare));
+    EXPECT_EQ(Portraits::getProfileBackground(bare)->getContentSize().width, 0);
+
+    EXPECT_FALSE(portraits->getMaskedProfileSprite(EProfileType::Small, 0));
+    EXPECT_FALSE(portraits->getProfileImage(0));
+    EXPECT_FLOAT_EQ(portraits->getProfileImage(1)->getScale(), 0.85f);
+    EXPECT_FALSE(Portraits::getProfileBackground(nullptr));
+    EXPECT_FALSE(Portraits::getMaskedProfileSprite(nullptr));
 }
 
 TEST_F(ModeState, ChatDropsRepeatedTalkAndKeepsFiftyLines) {
