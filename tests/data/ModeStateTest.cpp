@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/items/ItemDataItem.h"
 #include "data/items/ItemDataManager.h"
 #include "data/marks/NewObjectManager.h"
 #include "data/modes/BigBossManager.h"
@@ -12,6 +13,7 @@
 #include "data/rewards/AdventureDataManager.h"
 #include "data/rewards/EventManager.h"
 #include "data/rewards/IntegratedRewardDataManager.h"
+#include "data/rewards/ManufactureManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/social/ChatManager.h"
 #include "data/social/GuildDataManager.h"
@@ -358,6 +360,38 @@ TEST_F(ModeState, ChatDropsRepeatedTalkAndKeepsFiftyLines) {
     EXPECT_FALSE(ScheduleNoticeSet::fromJson(str2json(R"({"start_time": 100})"), 1000));
     EXPECT_EQ(ScheduleNoticeSet::fromJson(str2json(R"({"start_time": 100, "notice_inverval": 400})"), 1000)->m_nextTime,
               1300);
+}
+
+TEST_F(ModeState, ARecipeWantsAllItsMaterialsAndTheForgeListsTiersThreeToSix) {
+    loadRows(TemplateType::Manufacture, R"([
+        {"id": 1, "type": 1, "tier": 3, "material_item01_id": 50, "material_item01_count": 2},
+        {"id": 2, "type": 2, "tier": 3, "material_item01_id": 50, "material_item01_count": 3},
+        {"id": 3, "type": 1, "tier": 7, "material_item01_id": 50, "material_item01_count": 1},
+        {"id": 4, "type": 1, "tier": 2}])");
+    auto material = std::make_shared<ItemDataItem>();
+    material->m_uniqueId = "ore";
+    material->m_category = ItemCategory::Consumable;
+    material->m_templateId = 50;
+    material->m_itemCount = 2;
+    ASSERT_TRUE(ItemDataManager::sharedItemDataManager()->addItemData(material));
+
+    auto* forge = ManufactureManager::sharedManufactureManager();
+    forge->init();
+    EXPECT_EQ(forge->getScrollViewLineCount(3), 1);
+    EXPECT_EQ(forge->getScrollViewLineCount(7), 0);
+    EXPECT_EQ(forge->getManufactureTemplatesByTier(3).size(), 2u);
+    EXPECT_EQ(forge->getManufactureTemplatesByTier(7).size(), 4u);  // Any other tier answers every recipe.
+    for (const auto& [recipe, enough] : {std::pair{1, true}, {2, false}, {3, true}, {4, true}, {99, false}}) {
+        EXPECT_EQ(forge->isEnoughManufactureMaterial(recipe), enough) << recipe;
+    }
+    EXPECT_EQ(forge->getCountPossibleManufactureByTier(3), 1);
+    EXPECT_EQ(forge->getCountPossibleManufactureByTier(2), 0);
+    EXPECT_EQ(forge->getCountPossibleManufactureByAllTier(), 3);
+
+    EXPECT_TRUE(
+        forge->isGetMaterialInRewards(str2json(R"({"rewards": [{"type": 8, "class": 4}, {"type": 8, "class": 5}]})")));
+    EXPECT_FALSE(forge->isGetMaterialInRewards(str2json(R"({"rewards": [{"type": 5, "class": 5}]})")));
+    EXPECT_FALSE(forge->isGetMaterialInRewards(Json::Value()));
 }
 
 TEST_F(ModeState, AnEventThatHasEndedOrHasNoRowGivesNothing) {
