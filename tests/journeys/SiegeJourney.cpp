@@ -11,20 +11,20 @@
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
-#include "foundation/CookieManager.h"
 #include "engine/core/Director.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
+#include "foundation/CookieManager.h"
+#include "foundation/UtilJson.h"
 #include "modes/siege/SceneMultiCommandCenter.h"
 #include "popups/units/decks/PopupTowerInfoWindow.h"
-#include "ui/PopupManager.h"
 #include "server/families/Siege.h"
-#include "foundation/UtilJson.h"
 #include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TowerTemplate.h"
+#include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 #include "ui/kit/Button.h"
 
@@ -113,14 +113,14 @@ TEST_F(SiegeJourney, TheOwnBaseShowsTheTowersOfTheDefenceDecksAndOpensATowerWhen
     scrollOf(*base()).setContentOffset({-(1200 - engine::Director::get().getWinSize().width), 0});
     player.wait(0.2f);
     EXPECT_TRUE(player.sees(Picture{"multi_tierflag_bg.png"}));
+    saveScreenshot("siege-base-gate");
 
     scrollOf(*base()).setContentOffset({-350, 0});
     player.wait(0.2f);
     saveScreenshot("siege-base");
     player.tap(onScreen(*towerWhere(&TowerKind::isMultiArrow)));
     player.waitFor(PopupType::TowerInfo);
-    const auto* popup =
-        PopupManager::sharedPopupManager()->findPopupAs<PopupTowerInfoWindow>(PopupType::TowerInfo);
+    const auto* popup = PopupManager::sharedPopupManager()->findPopupAs<PopupTowerInfoWindow>(PopupType::TowerInfo);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->getTowerTemplate()->isMultiArrow());
 }

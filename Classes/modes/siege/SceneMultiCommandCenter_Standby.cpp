@@ -76,8 +76,8 @@ Layer* sideLayer(SceneBase& scene, Layer*& layer) {
 }
 
 void addPortrait(Node* panel, int level, Vec2 at) {
-    Node* portrait = ProfileImageDataManager::sharedProfileImageDataManager()->getMaskedProfileSprite(
-        EProfileType::Small, level);
+    Node* portrait =
+        ProfileImageDataManager::sharedProfileImageDataManager()->getMaskedProfileSprite(EProfileType::Small, level);
     if (!portrait || !panel->addChild(portrait)) return;
     portrait->setPosition(at);
     const Size size = portrait->getContentSize();
@@ -158,8 +158,9 @@ void SceneMultiCommandCenter::initStandbyLeftUI() {
 
 void SceneMultiCommandCenter::initStandbyRightUI() {
     Layer* layer = sideLayer(*this, m_sideRightLayer);
-    m_rightPanel = kit::image(layer, "ui_nonpack/multi_matching_pc_bg.png",
-                              {.at = {m_winSize.width, m_winSize.height - 40}, .anchor = anchor::kRight, .flipped = true});
+    m_rightPanel =
+        kit::image(layer, "ui_nonpack/multi_matching_pc_bg.png",
+                   {.at = {m_winSize.width, m_winSize.height - 40}, .anchor = anchor::kRight, .flipped = true});
     addPortrait(m_rightPanel, siege().getEnemyLevel(), {188, 17});
     kit::label(m_rightPanel, siege().getEnemyName(), {.at = {168, 17}, .size = 11, .anchor = anchor::kRight});
 }
@@ -169,6 +170,8 @@ void SceneMultiCommandCenter::initStandbyBottomUI() {
     const float c = m_winSize.width / 2;
     m_giveUpButton = kit::button(m_bottomLayer, kGiveUpButton, {c - 202, 39}, [this] { onStandbyGiveUp(); });
     m_giveUpButton->setScale(1.16f);
+    // The give-up question clicks by itself, for the back key asks it too.
+    m_giveUpButton->setSound(SoundId::None);
     kit::label(m_giveUpButton, kGiveUpCaption, {.at = {28, 7}, .size = 9, .fit = 52});
     initOpponentInfoButton();
     m_startButton = kit::button(m_bottomLayer, kStartButton, {c + 169, 34}, [this] { onStandbyStart(); });
@@ -234,7 +237,8 @@ void SceneMultiCommandCenter::onOpponentInfo() {
 // The visit
 
 void SceneMultiCommandCenter::initVisitMain() {
-    if (isUnlockWarfare() && !MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->getMyWarfareTemplateId()) {
+    if (isUnlockWarfare() &&
+        !MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->getMyWarfareTemplateId()) {
         MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->init();
         NetworkManager::sharedNetworkManager()->requestWarfareGetMyInfo();
     }
@@ -264,7 +268,9 @@ void SceneMultiCommandCenter::initVisitMain() {
 }
 
 void SceneMultiCommandCenter::initVisitBackButton() {
-    kit::button(m_topLayer, kVisitBackButton, {m_winSize.width / 2 - 216, 300}, [this] { onEndVisit(); });
+    auto* back = kit::button(m_topLayer, kVisitBackButton, {m_winSize.width / 2 - 216, 300}, [this] { onEndVisit(); });
+    // Leaving the visit clicks by itself, for the back key leaves it too.
+    back->setSound(SoundId::None);
 }
 
 void SceneMultiCommandCenter::initVisiterInfo() {
@@ -309,6 +315,7 @@ void SceneMultiCommandCenter::onEndVisit() {
 }
 
 void SceneMultiCommandCenter::onReadyFriendlySiegeMatch() {
+    if (!acceptsTaps()) return;
     if (!isPlayFriendlySiegeMatch()) return kit::showMessage(kFriendlySiegeLocked);
     notifications::observe(this, kDeckStarted, [this](const std::any&) { _onResponseFrendlyMatchStart(); });
     DeckManager::sharedDeckManager()->ShowDeck(DeckType::SiegeAttack, true);
