@@ -280,6 +280,31 @@ TEST_F(SiegeJourney, AVisitShowsTheOtherBaseAndItsFriendlySiegeWaitsForTheSieges
     EXPECT_FALSE(player.sees(PopupType::SiegeDeck));
 }
 
+TEST_F(SiegeJourney, AFriendlySiegeStartsFromTheAttackDeckWithoutAskingTheServer) {
+    Player player = logIn({.level = 20, .stage = kOpenStage, .things = {110101011}});
+    siege().setEnemyInfo(UtilJson::str2json(R"({"uuid": "bjorn", "name": "Bjorn", "level": 5, "warfare_id": 670805001,
+        "defense_unit_data": [{"tower_id": 131202002, "level": 2}, {"tower_id": 131201001, "level": 1}]})"));
+    OtherUserCommunityManager* community = OtherUserCommunityManager::sharedOtherUserCommunityManager();
+    community->setGoVisitState(true);
+    community->goVisitCommandCenter();
+    player.waitUntil([] { return base() && base()->isDataReady(); }, "the visited base");
+    player.wait(4);
+    EXPECT_FALSE(siege().isStandby());
+
+    player.tap(kFriendlySiege);
+    player.waitFor(PopupType::SiegeDeck);
+    player.wait(1);
+    const engine::Vec2 hero = player.reach(Picture{"hero_warrior_1.png"});
+    player.tap(hero);
+    player.tap(hero);
+    player.wait(0.5f);
+    player.tap(Target("Start"));
+    player.waitFor(SceneType::Game, 20);
+    EXPECT_TRUE(server().requests(Command::WarfareStart).empty());
+    EXPECT_TRUE(server().requests(Command::WarfareMatch).empty());
+    EXPECT_FALSE(siege().isStandby());
+}
+
 TEST_F(SiegeJourney, BeforeSiegesOpenBuildersWalkToTheSitesThatTellWhy) {
     Player player = enterBase(kOpenStage - 1);
     EXPECT_EQ(base()->getMode(), SceneMultiCommandCenter::Mode::Construction);
