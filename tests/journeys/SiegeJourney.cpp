@@ -199,9 +199,13 @@ TEST_F(SiegeJourney, TheDefendersWalkInOnceBesideTheirTowersBeneathThePanelOfThe
     player.waitUntil([] { return game().getGainWarfareSequence() == 5; }, "both towers' defenders");
     EXPECT_FALSE(game().isGainWarfareDirect());
     // Three to the arrow tower, in two columns, the last of the deck standing first and nearest.
+    // The arrow tower stands nearer the castle, with the cannon tower and its defender further out.
+    const TowerBase* cannon = towerWhere(&TowerKind::isMultiCannon);
+    ASSERT_NE(cannon, nullptr);
     std::vector<float> xs;
     for (const CharacterBase* unit : defenders()) {
-        if (unit->getPositionX() < arrow->getPositionX()) xs.push_back(unit->getPositionX());
+        const float x = unit->getPositionX();
+        if (x < arrow->getPositionX() && x > cannon->getPositionX()) xs.push_back(x);
     }
     ASSERT_EQ(xs.size(), 3u);
     const float front = arrow->getPositionX() - arrow->getWidthHalfFront() - 45;
