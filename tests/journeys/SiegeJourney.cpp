@@ -18,6 +18,7 @@
 #include "foundation/UtilJson.h"
 #include "modes/siege/SceneMultiCommandCenter.h"
 #include "popups/units/decks/PopupTowerInfoWindow.h"
+#include "scenes/lobby/hub/LobbyHeader.h"
 #include "server/families/Siege.h"
 #include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
@@ -120,6 +121,11 @@ TEST_F(SiegeJourney, TheOwnBaseShowsTheTowersOfTheDefenceDecksAndOpensATowerWhen
     saveScreenshot("siege-base");
     player.tap(onScreen(*towerWhere(&TowerKind::isMultiArrow)));
     player.waitFor(PopupType::TowerInfo);
+    // The header's level button rests while the popup has the screen.
+    auto* header = firstIn<LobbyHeader>(*base());
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(firstIn<kit::Button>(*header), nullptr);
+    EXPECT_FALSE(firstIn<kit::Button>(*header)->isEnabled());
     const auto* popup = PopupManager::sharedPopupManager()->findPopupAs<PopupTowerInfoWindow>(PopupType::TowerInfo);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->getTowerTemplate()->isMultiArrow());

@@ -201,14 +201,14 @@ void SceneMultiCommandCenter::releaseScene() {
 }
 
 void SceneMultiCommandCenter::enableScene() {
-    SceneBase::enableScene();
+    SceneHub::enableScene();
     if (m_battleInfoButton) m_battleInfoButton->setEnabled(true);
     if (m_scrollView && !m_introScrollRunning) m_scrollView->setTouchEnabled(true);
     setStandbyButtonsEnabled(true);
 }
 
 void SceneMultiCommandCenter::disableScene() {
-    SceneBase::disableScene();
+    SceneHub::disableScene();
     if (m_battleInfoButton) m_battleInfoButton->setEnabled(false);
     if (m_scrollView) m_scrollView->setTouchEnabled(false);
     setStandbyButtonsEnabled(false);
@@ -442,8 +442,7 @@ void SceneMultiCommandCenter::perform(EntryStep step) {
             if (game().isFirstMultiCommandCenter()) return runScrollView();
             if (m_menusBuilt) return;
             return buildScreen();
-        case ReservedDeck:
-            return DeckManager::sharedDeckManager()->ShowDeck(DeckType{m_sceneEnterValue}, true);
+        case ReservedDeck: return DeckManager::sharedDeckManager()->ShowDeck(DeckType{m_sceneEnterValue}, true);
         default: return SceneHub::perform(step);
     }
 }
@@ -506,7 +505,8 @@ void SceneMultiCommandCenter::initBottomControls() {
         kit::image(start, "ui_nonpack/common_icon_walfare.png", {.at = {26, middle}, .z = 1}),
         kit::label(start, fmt::format("{}", battle ? battle->use_value : 0),
                    {.at = {40, middle}, .size = 10, .color = color, .outline = true, .z = 1}),
-        kit::label(start, kSiegeCaption, {.at = {78, middle}, .size = 15, .color = color, .outline = true, .fit = 68, .z = 1}),
+        kit::label(start, kSiegeCaption,
+                   {.at = {78, middle}, .size = 15, .color = color, .outline = true, .fit = 68, .z = 1}),
     };
     updateRewardResetLabel();
 }
@@ -521,7 +521,8 @@ void SceneMultiCommandCenter::createBattleInfoButton() {
     kit::label(plate, kBattleLogCaption,
                {.at = plate->getContentCenter(), .size = 10, .color = palette::kGold, .fit = plate->getContentWidth()});
     const int unread = NewObjectManager::sharedInstance()->GetBadgeInfo(BadgeSlot::Siege);
-    m_battleInfoBadge = m_battleInfoButton->addChild(TeamUIManager::makeBadgeSprite(BadgeKind::Notification, unread), 3);
+    m_battleInfoBadge =
+        m_battleInfoButton->addChild(TeamUIManager::makeBadgeSprite(BadgeKind::Notification, unread), 3);
     if (m_battleInfoBadge) m_battleInfoBadge->setPosition(44, 44);
 }
 
@@ -688,13 +689,15 @@ void SceneMultiCommandCenter::onVillage() {
 void SceneMultiCommandCenter::onMultiGate() {
     if (!acceptsTaps() || !m_gate || m_gate->getRunningActionCount() > 0) return;
     kit::playClick();
-    m_gate->runAction(act::sequence(act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 1), act::call([this] { onVillage(); })));
+    m_gate->runAction(
+        act::sequence(act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 1), act::call([this] { onVillage(); })));
 }
 
 void SceneMultiCommandCenter::onMultiSign() {
     if (!acceptsTaps() || !m_sign || m_sign->getRunningActionCount() > 0) return;
     kit::playClick();
-    m_sign->runAction(act::sequence(act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 1), act::call([this] { onVillage(); })));
+    m_sign->runAction(
+        act::sequence(act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 1), act::call([this] { onVillage(); })));
 }
 
 void SceneMultiCommandCenter::onBattleInfo() {
