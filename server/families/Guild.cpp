@@ -1,6 +1,6 @@
 // Guilds: founding one under a unique name, joining at once or by the master's approval, the master's running of it,
 // its level from its members' points, the buffs its master buys, and the paged rankings. A few guilds stand seeded
-// with members of their own, and two seeded wanderers ask to join every guild that a player founds.
+// with members of the populace, two more of whom ask to join every guild that a player founds.
 #include "server/families/Guild.h"
 
 #include <utf8.h>
@@ -42,13 +42,11 @@ constexpr Error kNotAMember{76};
 constexpr Error kNoSuchGuild{96};
 constexpr Error kNoLongerMember{103};
 
-struct SeededPlayer {
+/// A member of the populace, with what the member has earned for a seeded guild.
+struct SeededMember {
     const char* name;
-    int level;
-    int stage;
     int points;
     int weekly;
-    int hoursAway;
 };
 
 struct SeededGuild {
@@ -59,7 +57,7 @@ struct SeededGuild {
     bool freeJoin;
     int points;  // Earned by members who have left since.
     int weekly;
-    std::array<SeededPlayer, 4> members;  // The first is the master; nameless ones are none.
+    std::array<SeededMember, 4> members;  // The first is the master; nameless ones are none.
 };
 
 constexpr std::array kSeededGuilds{
@@ -70,10 +68,7 @@ constexpr std::array kSeededGuilds{
                 false,
                 30000,
                 900,
-                {{{"Runa Shieldmaid", 34, 62, 9800, 1400, 2},
-                  {"Torvald Ironhand", 29, 55, 7200, 800, 5},
-                  {"Freydis Kettle", 26, 48, 5100, 600, 20},
-                  {"Gorm the Old", 22, 40, 2400, 0, 70}}}},
+                {{{"Yngvar", 9800, 1400}, {"Thorvald", 7200, 800}, {"Alfhild", 5100, 600}, {"Saga", 2400, 0}}}},
     SeededGuild{"Iron Ravens",
                 "Friendly guild for every hero. Join and fight beside us!",
                 2,
@@ -81,10 +76,7 @@ constexpr std::array kSeededGuilds{
                 true,
                 12000,
                 1500,
-                {{{"Asa Wavecrest", 27, 51, 4300, 1200, 1},
-                  {"Leif Stormborn", 21, 39, 2900, 900, 9},
-                  {"Orm Birchleg", 16, 30, 1100, 300, 30},
-                  {}}}},
+                {{{"Arnbjorn", 4300, 1200}, {"Runolf", 2900, 900}, {"Ragna", 1100, 300}, {}}}},
     SeededGuild{"Wolf Fang",
                 "The pack hunts together.",
                 1,
@@ -92,7 +84,7 @@ constexpr std::array kSeededGuilds{
                 true,
                 6000,
                 700,
-                {{{"Hild Ravenhair", 24, 44, 3600, 500, 3}, {"Kari Longstride", 18, 33, 1800, 400, 12}, {}, {}}}},
+                {{{"Aslaug", 3600, 500}, {"Bersi", 1800, 400}, {}, {}}}},
     SeededGuild{"Ember Oath",
                 "Ask the master to join. Play every day.",
                 3,
@@ -100,22 +92,13 @@ constexpr std::array kSeededGuilds{
                 false,
                 3000,
                 300,
-                {{{"Solveig Ember", 20, 37, 2700, 200, 6}, {"Vali Frostgaze", 14, 26, 900, 100, 48}, {}, {}}}},
-    SeededGuild{"Frost Hearth",
-                "A warm fire for new heroes.",
-                3,
-                103,
-                true,
-                0,
-                0,
-                {{{"Brynja Oakshield", 12, 22, 1500, 350, 4}, {}, {}, {}}}},
+                {{{"Borghild", 2700, 200}, {"Solveig", 900, 100}, {}, {}}}},
+    SeededGuild{
+        "Frost Hearth", "A warm fire for new heroes.", 3, 103, true, 0, 0, {{{"Brynja", 1500, 350}, {}, {}, {}}}},
 };
 
-// Players of no guild, who ask to join every guild that a player founds.
-constexpr std::array kWanderers{
-    SeededPlayer{"Ketil Wanderer", 17, 31, 0, 0, 1},
-    SeededPlayer{"Eydis Farwalker", 13, 24, 0, 0, 8},
-};
+// Members of the populace in no guild, who ask to join every guild that a player founds.
+constexpr std::array kWanderers{"Ketil", "Hrafn"};
 
 std::string folded(std::string name) {
     for (char& letter : name) {
@@ -284,15 +267,14 @@ void admit(World& world, Json::Value& guild, Account& account) {
 
 // Seeding
 
-Account& seededPlayer(World& world, const SeededPlayer& seeded) {
-    if (Account* known = world.findAccountByName(seeded.name)) return *known;
-    Account& account = *seedAccount(world, seeded.name, seeded.level, seeded.hoursAway * kHour);
-    account.maxStage = seeded.stage;
-    return account;
+Account* wanderer(World& world, const char* name) {
+    seedPopulace(world);
+    return world.findAccountByName(name);
 }
 
 void seedGuilds(World& world) {
     if (!world.store().get(kSeeding, "done").isNull()) return;
+    seedPopulace(world);
     for (const SeededGuild& seeded : kSeededGuilds) {
         Json::Value guild = object({{"guild_uuid", makeSecret()},
                                     {"name", seeded.name},
@@ -307,18 +289,17 @@ void seedGuilds(World& world) {
                                     {"buffs", object()},
                                     {"master_changed", 0},
                                     {"created", world.now()}});
-        for (const SeededPlayer& player : seeded.members) {
-            if (!player.name) continue;
-            Account& account = seededPlayer(world, player);
-            if (guild["master"].isNull()) guild["master"] = account.uuid;
+        for (const SeededMember& member : seeded.members) {
+            Account* account = member.name ? world.findAccountByName(member.name) : nullptr;
+            if (!account) continue;
+            if (guild["master"].isNull()) guild["master"] = account->uuid;
             guild["members"].append(
-                object({{"uuid", account.uuid}, {"points", player.points}, {"weekly", player.weekly}}));
-            tellMember(world, account, guild);
+                object({{"uuid", account->uuid}, {"points", member.points}, {"weekly", member.weekly}}));
+            tellMember(world, *account, guild);
         }
         world.store().put(kGuildByName, folded(seeded.name), guild["guild_uuid"]);
         saveGuild(world, guild);
     }
-    for (const SeededPlayer& wanderer : kWanderers) seededPlayer(world, wanderer);
     world.store().put(kSeeding, "done", true);
 }
 
@@ -540,9 +521,9 @@ void create(Call& call) {
                                 {"created", call.now()}});
     call.pay(Resource::Gold, call.tables().globalInt(kFoundingPrice));
     admit(call.world, guild, account);
-    for (const SeededPlayer& wanderer : kWanderers) {
-        Account& applicant = seededPlayer(call.world, wanderer);
-        if (guildIdOf(applicant).empty()) guild["applicants"].append(applicant.uuid);
+    for (const char* name : kWanderers) {
+        Account* applicant = wanderer(call.world, name);
+        if (applicant && guildIdOf(*applicant).empty()) guild["applicants"].append(applicant->uuid);
     }
     call.world.store().put(kGuildByName, folded(name), guild["guild_uuid"]);
     saveGuild(call.world, guild);
@@ -686,8 +667,8 @@ void buyBuff(Call& call) {
 
 // What other commands add
 
+// No seeding here: a login leaves the populace as the other families found it.
 void addGameData(Call& call) {
-    seedGuilds(call.world);
     Account& account = call.account();
     Json::Value guild = loadGuild(call.world, guildIdOf(account));
     const Millis penaltyEnd = viewOf(account)["rejoin_at"].asInt64();

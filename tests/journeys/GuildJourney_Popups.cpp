@@ -232,7 +232,8 @@ TEST_F(GuildJourney, AskingToJoinAGuildThatApprovesLeavesTheRequestMarkedOnItsPa
     player.settle();  // Without a guild, the recommendations follow.
     openGuildPage(player, emberOath);
     EXPECT_TRUE(player.sees(kApplied));
-    EXPECT_FALSE(player.sees(kApply));
+    // The guild window underneath offers the other guilds; the page offers nothing more.
+    EXPECT_EQ(Target(kApply).findReachable(), nullptr);
 }
 
 TEST_F(GuildJourney, AMemberRowOpensTheCommunityBoxAndARebuiltPageForgetsTheSelection) {

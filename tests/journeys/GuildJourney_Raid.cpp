@@ -63,7 +63,7 @@ void foundGuild(const Player& player) {
     network().requestGuildCreate("Ravens", "We sail at dawn", 2, 103, false);
     player.waitUntil([] { return guilds().getMyGuildData() != nullptr; }, "the player's guild");
     player.settle();
-    network().requestGuildInfo(guilds().getMyGuildInfoData());
+    network().requestGuildInfo(guilds().getMyGuildInfoData().m_guildUuid);
     player.waitUntil([] { return guilds().getMyGuildMemberData() != nullptr; }, "the player's member record");
     player.settle();
 }

@@ -191,8 +191,6 @@ TEST_F(ModestateJourney, ALostStreakIsKeptOrGivenUpBeforeTheResultIsSent) {
 
 TEST_F(ModestateJourney, AGuildRanksItsMembersAndTheChatPollsAndHoldsBackAFlood) {
     const Player player = logIn();
-    allowUnbuilt("PopupTable::create");
-    expectInLog("no row for popup type 96");
     server().answerWith(Command::GuildInfo, R"({"guild_info": {"guild_uuid": "g1", "guild_name": "Ravens",
         "guild_master": "b"}, "members": [{"user_uuid": "a", "name": "Astrid", "guild_point": 300},
         {"user_uuid": "b", "name": "Bjorn", "guild_point": 500}, {"user_uuid": "c", "name": "Sigrid", "guild_point": 300},

@@ -137,8 +137,7 @@ TEST_F(ServerGuild, OnlyTheMasterRunsTheGuild) {
 
     logIn();
     EXPECT_EQ(errorOf(send(Command::GuildMemberLeave)), Error::NotAllowed);  // The master hands over first.
-    EXPECT_EQ(errorOf(send(Command::GuildMasterChange, object({{"user_uuid", uuidOf("Ketil Wanderer")}}))),
-              kNotAMember);
+    EXPECT_EQ(errorOf(send(Command::GuildMasterChange, object({{"user_uuid", uuidOf("Ketil")}}))), kNotAMember);
     const Json::Value changed = send(Command::GuildMasterChange, object({{"user_uuid", uuidOf("Bera")}}))["data"];
     EXPECT_TRUE(changed["change"].asBool());
     EXPECT_EQ(changed["guild_info"]["guild_master"], uuidOf("Bera"));
@@ -151,18 +150,18 @@ TEST_F(ServerGuild, TheMasterAnswersRequestsAndCannotDisbandUntilAlone) {
     const std::string guildId = myGuildId();
     EXPECT_EQ(errorOf(answer("Bera", true)), kNoSuchMember);
 
-    EXPECT_TRUE(answer("Ketil Wanderer", true)["data"]["approval"].asBool());
-    EXPECT_FALSE(answer("Eydis Farwalker", false)["data"]["approval"].asBool());
+    EXPECT_TRUE(answer("Ketil", true)["data"]["approval"].asBool());
+    EXPECT_FALSE(answer("Hrafn", false)["data"]["approval"].asBool());
     EXPECT_EQ(applicants().size(), 0u);
-    EXPECT_EQ(errorOf(answer("Eydis Farwalker", true)), kNoSuchMember);
+    EXPECT_EQ(errorOf(answer("Hrafn", true)), kNoSuchMember);
 
     Json::Value refused = send(Command::GuildDestroy, object({{"guild_uuid", guildId}}))["data"];
     EXPECT_FALSE(refused["destroy"].asBool());
     EXPECT_EQ(refused["members"], 2);
 
     EXPECT_EQ(errorOf(send(Command::GuildMemberExpire, object({{"user_uuid", uuidOf("Bera")}}))), kNoSuchMember);
-    EXPECT_EQ(send(Command::GuildMemberExpire, object({{"user_uuid", uuidOf("Ketil Wanderer")}}))["data"]["user_uuid"],
-              uuidOf("Ketil Wanderer"));
+    EXPECT_EQ(send(Command::GuildMemberExpire, object({{"user_uuid", uuidOf("Ketil")}}))["data"]["user_uuid"],
+              uuidOf("Ketil"));
     EXPECT_TRUE(send(Command::GuildDestroy, object({{"guild_uuid", guildId}}))["data"]["destroy"].asBool());
     EXPECT_EQ(myGuildId(), "");
     EXPECT_TRUE(searchFor("Sea Wolves").isNull());

@@ -57,7 +57,7 @@ void GuildDataManager::responseGuildInfo(const Json::Value& reply) {
     const GuildData guild = GuildData::fromJson(member(data, "guild_info"));
     if (has(data, "guild_info")) {
         addGuildData(guild);
-        if (guild.m_uuid == m_membership.guildUuid) {
+        if (guild.m_uuid == m_membership.m_guildUuid) {
             setMyGuildData(guild);
             NewObjectManager::sharedInstance()->UpdateBadgeInfo(BadgeSlot::GuildBoss, asInt(data, "cnt_guildboss"));
             SceneManager::sharedSceneManager()->UpdateBadge();
@@ -136,7 +136,8 @@ void GuildDataManager::removeMynMemberData() {
 }
 
 void GuildDataManager::setMyGuildInfoData(std::string guildUuid, int points, std::string askedToJoinUuid) {
-    m_membership = {std::move(guildUuid), points, std::move(askedToJoinUuid)};
+    m_membership = {
+        .m_guildUuid = std::move(guildUuid), .m_guildPoint = points, .m_joinGuildUuid = std::move(askedToJoinUuid)};
 }
 
 void GuildDataManager::setMyGuildData(const GuildData& guild) {

@@ -6,6 +6,7 @@
 
 #include "data/Lookup.h"
 #include "data/social/GuildData.h"
+#include "data/social/MyGuildInfoData.h"
 
 class GuildDataManager {
 public:
@@ -59,12 +60,12 @@ public:
 
     // The player's membership, which is known before the guild's record is.
     void setMyGuildInfoData(std::string guildUuid, int points, std::string askedToJoinUuid);
-    const std::string& getMyGuildInfoData() const { return m_membership.guildUuid; }
-    int getMyGuildInfoPoint() const { return m_membership.points; }
-    const std::string& getRequestJoinGuildUuid() const { return m_membership.askedToJoinUuid; }
+    const MyGuildInfoData& getMyGuildInfoData() const { return m_membership; }
+    int getMyGuildInfoPoint() const { return m_membership.m_guildPoint; }
+    const std::string& getRequestJoinGuildUuid() const { return m_membership.m_joinGuildUuid; }
     void removeMyGuildInfoData() { m_membership = {}; }
-    bool hasGuild() const { return !m_membership.guildUuid.empty(); }
-    bool hasRequestJoin() const { return !m_membership.askedToJoinUuid.empty(); }
+    bool hasGuild() const { return !m_membership.m_guildUuid.empty(); }
+    bool hasRequestJoin() const { return !m_membership.m_joinGuildUuid.empty(); }
     void setGuildRejoinPenalty(double endTime) { m_rejoinPenaltyEnd = endTime; }
     double getGuildRejoinPenalty() const { return m_rejoinPenaltyEnd; }
 
@@ -117,12 +118,6 @@ public:
     bool isNowJoinGuild() const { return m_justJoined; }
 
 private:
-    struct Membership {
-        std::string guildUuid;
-        int points = 0;
-        std::string askedToJoinUuid;
-    };
-
     bool isMine(const std::string& guildUuid) const { return m_myGuild && m_myGuild->m_uuid == guildUuid; }
     void readMembers(const Json::Value& members, const std::string& masterUuid);
     bool hasAccountBuffEnded();
@@ -133,7 +128,7 @@ private:
     std::deque<GuildData> m_guilds;  // A further page leaves the earlier records where they are.
     Members m_members;
     Members m_applicants;
-    Membership m_membership;
+    MyGuildInfoData m_membership;
     BattleLog m_battleLog;
     int m_listPageSize = 0;
     int m_listTotalCount = 1;

@@ -10,6 +10,7 @@
 #include "foundation/Text.h"
 #include "net/NetworkManager.h"
 #include "scenes/lobby/worldmap/SceneWorldMap.h"
+#include "social/guild/PopupGuildWindow.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
 #include "templates/progress/AdventureTemplate.h"
@@ -158,8 +159,8 @@ void SceneWorldMap::onTouchesBegan(const Touches& touches) {
 void SceneWorldMap::onTouchesEnded(const Touches& touches) {
     if (!isEnable()) return;
     SceneBase::onTouchesEnded(touches);
-    if (PopupBaseWindow* guild = PopupManager::sharedPopupManager()->findPopup(PopupType::Guild))
-        guild->onTouchesEnded(touches);
+    auto* guild = PopupManager::sharedPopupManager()->findPopupAs<PopupGuildWindow>(PopupType::Guild);
+    if (guild && !touches.empty()) guild->onTouchEnded(touches.front());
 }
 
 void SceneWorldMap::refreshScene(RefreshCode code, RefreshData* data) {

@@ -1,0 +1,18 @@
+// A row of the search tab. It is the recommended guild's row, whose columns close up for a player with a guild, who
+// has no join button.
+#pragma once
+
+#include "social/guild/GuildScrollViewCell_GuildInfo.h"
+
+class GuildScrollViewCell_GuildSearch : public GuildScrollViewCell_GuildInfo {
+public:
+    using GuildScrollViewCell_GuildInfo::GuildScrollViewCell_GuildInfo;
+
+    void create(int dataIndex) override;
+    /// After a request that waits for the master: records the guild of the join popup as the one asked, and shows the
+    /// row's join state anew.
+    void refreshLayer();
+
+protected:
+    Columns columns() const override;
+};

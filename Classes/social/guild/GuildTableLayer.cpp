@@ -1,0 +1,152 @@
+#include "social/guild/GuildTableLayer.h"
+
+#include "data/social/GuildDataManager.h"
+#include "engine/core/Log.h"
+#include "net/NetworkManager.h"
+#include "social/guild/GuildScrollViewCell_GuildInfo.h"
+#include "social/guild/GuildScrollViewCell_GuildSearch.h"
+#include "social/guild/GuildScrollViewCell_JoinRequestnfo.h"
+#include "social/guild/GuildScrollViewCell_MemberInfo.h"
+#include "social/guild/GuildScrollViewCell_RankingInfo.h"
+
+using namespace engine;
+
+namespace {
+
+struct Kind {
+    Size view;
+    Size row;
+};
+
+Kind kindOf(GuildTableType type) {
+    switch (type) {
+        case GuildTableType::GuildList: return {{435, 170}, {432, 42}};
+        case GuildTableType::Members: return {{218, 243}, {215, 46}};
+        case GuildTableType::MasterMembers: return {{218, 212}, {215, 46}};
+        case GuildTableType::JoinRequests: return {{218, 212}, {215, 46}};
+        // A ranking row's contents reach further than its width; only its height places the rows.
+        case GuildTableType::Ranking: return {{435, 200}, {215, 42}};
+        case GuildTableType::Search: return {{435, 170}, {432, 42}};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+GuildTableLayer::GuildTableLayer(GuildTableType type) : m_type(type) {
+    g_rankingTypeWeekly = false;
+}
+
+int GuildTableLayer::getPageCount(int total, int pageSize) {
+    if (pageSize < 1) return 1;
+    return total / pageSize + (total % pageSize > 0 ? 1 : 0);
+}
+
+void GuildTableLayer::initTable(int rowCount, bool weekly) {
+    m_rowCount = rowCount;
+    if (m_type == GuildTableType::Ranking) g_rankingTypeWeekly = weekly;
+    removeAndClear(m_tableView);
+    m_tableView = addChild(make<TableView>(
+        kindOf(m_type).view,
+        TableView::DataSource{
+            .numberOfCellsInTableView = [this] { return m_rowCount; },
+            .cellSizeForTable = cellSizeForTable(),
+            .tableCellAtIndex = [this](TableView& table, int index) { return tableCellAtIndex(table, index); },
+            .tableCellTouched = [this](TableViewCell& cell) { tableCellTouched(cell); },
+        }));
+    m_tableView->setDirection(ScrollView::Direction::Vertical);
+    m_tableView->setPosition(0, 0);
+    m_tableView->reloadData();
+}
+
+Size GuildTableLayer::cellSizeForTable() const {
+    return kindOf(m_type).row;
+}
+
+void GuildTableLayer::setTouchRect(const Rect& worldRect) {
+    if (m_tableView) m_tableView->setTouchRect(worldRect);
+}
+
+void GuildTableLayer::setDisable() {
+    if (!m_tableView) return;
+    m_tableView->setTouchEnabled(false);
+    for (TableViewCell* cell : m_tableView->getVisibleCells()) {
+        if (auto* row = dynamic_cast<GuildScrollViewCell*>(cell)) row->setDisable();
+    }
+}
+
+void GuildTableLayer::setEnable() {
+    if (!m_tableView) return;
+    m_tableView->setTouchEnabled(true);
+    for (TableViewCell* cell : m_tableView->getVisibleCells()) {
+        if (auto* row = dynamic_cast<GuildScrollViewCell*>(cell)) row->setEnable();
+    }
+}
+
+void GuildTableLayer::refreshGuildSearch() {
+    if (m_type != GuildTableType::Search || !m_tableView) return;
+    for (TableViewCell* cell : m_tableView->getVisibleCells()) {
+        if (auto* row = dynamic_cast<GuildScrollViewCell_GuildSearch*>(cell)) row->refreshLayer();
+    }
+}
+
+GuildScrollViewCell* GuildTableLayer::makeRow() const {
+    switch (m_type) {
+        case GuildTableType::GuildList: return make<GuildScrollViewCell_GuildInfo>(m_rowCount);
+        case GuildTableType::Members:
+        case GuildTableType::MasterMembers: return make<GuildScrollViewCell_MemberInfo>(m_rowCount);
+        case GuildTableType::JoinRequests: return make<GuildScrollViewCell_JoinRequestnfo>(m_rowCount);
+        case GuildTableType::Ranking: return make<GuildScrollViewCell_RankingInfo>(m_rowCount);
+        case GuildTableType::Search: return make<GuildScrollViewCell_GuildSearch>(m_rowCount);
+        default: return nullptr;
+    }
+}
+
+void GuildTableLayer::turnPage(int dataIndex) {
+    if (m_type != GuildTableType::Ranking || !m_tableView->isDragging()) return;
+    const GuildDataManager* guilds = GuildDataManager::sharedGuildDataManager();
+    const int pages = getPageCount(guilds->getGuildListTotalCount(), guilds->getGuildListPageSize());
+    if (dataIndex >= m_rowCount - 1 && m_page < pages) {
+        ++m_page;
+    } else if (dataIndex <= 0 && m_page > 1) {
+        --m_page;
+    } else {
+        return;
+    }
+    NetworkManager::sharedNetworkManager()->requestGuildList(m_page, g_rankingTypeWeekly);
+}
+
+TableViewCell* GuildTableLayer::tableCellAtIndex(TableView& table, int index) {
+    const int dataIndex = m_rowCount - 1 - index;
+    if (auto* reused = table.dequeueCell<GuildScrollViewCell>()) {
+        turnPage(dataIndex);
+        reused->refreshCell(dataIndex, m_page);
+        return reused;
+    }
+    GuildScrollViewCell* row = makeRow();
+    if (!check(row, "cell 이 생성되지 않으면 안된다!!")) return nullptr;
+    row->create(dataIndex);
+    return row;
+}
+
+void GuildTableLayer::tableCellTouched(TableViewCell& cell) {
+    GuildDataManager::sharedGuildDataManager()->setGuildTableType(static_cast<int>(m_type));
+    const int dataIndex = m_rowCount - 1 - cell.getIndex();
+    switch (m_type) {
+        case GuildTableType::Members:
+        case GuildTableType::MasterMembers:
+            if (auto* row = dynamic_cast<GuildScrollViewCell_MemberInfo*>(&cell)) row->onTouched(dataIndex);
+            break;
+        case GuildTableType::JoinRequests:
+            if (auto* row = dynamic_cast<GuildScrollViewCell_JoinRequestnfo*>(&cell)) row->onTouched(dataIndex);
+            break;
+        default: break;
+    }
+}
+
+void GuildTableLayer::onExit() {
+    // The rows go with the table, and their highlight and selection with them.
+    g_pSpriteSelected = nullptr;
+    g_selectedIndex = -1;
+    Layer::onExit();
+}

@@ -1,0 +1,330 @@
+// The guild window as a player meets it: the guilds recommended to one without a guild, the ranking and the search,
+// the benefits of each level, and the master's own guild with its join requests, its members and the disbanding.
+#include <fmt/format.h>
+#include <json/writer.h>
+
+#include "data/social/GuildDataManager.h"
+#include "engine/core/Director.h"
+#include "engine/widgets/TableView.h"
+#include "foundation/CookieManager.h"
+#include "foundation/Text.h"
+#include "foundation/widgets/TooltipManager.h"
+#include "net/NetworkManager.h"
+#include "social/guild/GuildTableLayer.h"
+#include "social/guild/PopupGuildWindow.h"
+#include "support/Journey.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneManager.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr TextId kMyGuildTab{52001};  // Also the rows' information button.
+constexpr TextId kBenefitsTab{52008};
+constexpr TextId kRankingTab{52003};
+constexpr TextId kSearchTab{52004};
+constexpr TextId kWeeklyTab{52507};
+constexpr TextId kFound{52102};
+constexpr TextId kRecommended{52201};
+constexpr TextId kLevelTooLow{52607};
+constexpr TextId kSearchButton{52518};
+constexpr TextId kTypeAName{52517};
+constexpr TextId kSettings{52006};
+constexpr TextId kBuffs{52005};
+constexpr TextId kRequestsTab{52530};
+constexpr TextId kAccept{52524};
+constexpr TextId kAskAccept{52632};
+constexpr TextId kBanish{52520};
+constexpr TextId kAskBanish{52609};
+constexpr TextId kMembersRemain{52631};
+constexpr TextId kDisbanded{52616};
+constexpr TextId kApplied{52533};
+constexpr TextId kAwaitingApproval{52602};
+constexpr TextId kOk{610};
+constexpr TextId kCancel{607};
+constexpr TextId kVisit{8807};
+constexpr TextId kMakeMaster{52527};
+constexpr TextId kAskMakeMaster{52628};
+constexpr TextId kRaidLocked{52653};
+const Picture kRaidButton{"guildraid_btn_bossicon.png"};
+
+constexpr int kFoundingLevel = 10;
+
+/// A page of a ranking of `total` guilds, named after the page.
+std::string rankingPage(int page, int total, bool withPageSize = true) {
+    Json::Value list(Json::arrayValue);
+    for (int place = 1; place <= 20; ++place) {
+        list.append(Json::Value(Json::objectValue));
+        Json::Value& guild = list[list.size() - 1];
+        guild["guild_uuid"] = fmt::format("guild-{}-{}", page, place);
+        guild["guild_name"] = fmt::format("Page {} Guild {}", page, place);
+        guild["guild_level"] = 1;
+        guild["guild_icon_b"] = 1;
+        guild["guild_icon_f"] = 101;
+        guild["guild_members"] = 3;
+        guild["guild_max_members"] = 10;
+        guild["guild_point"] = 1000 - place;
+        guild["rank"] = (page - 1) * 20 + place;
+    }
+    Json::Value data(Json::objectValue);
+    data["total"] = total;
+    if (withPageSize) data["page_size"] = 20;
+    data["page"] = page;
+    data["list"] = list;
+    return Json::writeString(Json::StreamWriterBuilder(), data);
+}
+
+PopupGuildWindow* guildWindow() {
+    return PopupManager::sharedPopupManager()->findPopupAs<PopupGuildWindow>(PopupType::Guild);
+}
+
+GuildDataManager& guilds() {
+    return *GuildDataManager::sharedGuildDataManager();
+}
+
+using GuildJourney = Journey;
+
+Seed villager(int level) {
+    return {.level = level, .gold = 100000, .scene = SceneType::MainLobbyVillage};
+}
+
+/// Opens the guild window as the lobby's guild button does.
+void openGuildWindow(const Player& player) {
+    player.passAnnouncements();
+    SceneManager::sharedSceneManager()->getCurrentScene()->onSideGuild();
+    player.waitFor(PopupType::Guild);
+    player.settle();
+}
+
+/// The player founds a guild that asks for approval, and the window opens on it.
+void foundGuild(const Player& player) {
+    player.passAnnouncements();
+    NetworkManager::sharedNetworkManager()->requestGuildCreate("Sea Wolves", "We sail at dawn.", 2, 103, false);
+    player.settle();
+    player.waitFor(PopupType::Guild);
+    player.waitFor(Target("Sea Wolves"));
+}
+
+}  // namespace
+
+TEST_F(GuildJourney, WithoutAGuildTheWindowRecommendsGuildsToJoin) {
+    const Player player = logIn(villager(12));
+    openGuildWindow(player);
+    EXPECT_EQ(server().requests(Command::GuildMyInfo).size(), 1u);
+    EXPECT_EQ(server().requests(Command::GuildRecommend).size(), 1u);
+    player.waitFor(Target("Iron Ravens"));
+    EXPECT_TRUE(player.sees(kRecommended));
+    EXPECT_TRUE(player.sees(kFound));
+    EXPECT_EQ(guildWindow()->getTable()->getType(), GuildTableType::GuildList);
+    // The first guild listed stands at the top.
+    EXPECT_GT(player.reach(Target(guilds().getGuildData(0)->m_name)).y,
+              player.reach(Target(guilds().getGuildData(1)->m_name)).y);
+    saveScreenshot("guild-window-recommendations");
+}
+
+TEST_F(GuildJourney, BelowTheFoundingLevelTheButtonIsGreyAndExplains) {
+    const Player player = logIn(villager(kFoundingLevel - 1));
+    openGuildWindow(player);
+    player.tap(kFound);
+    player.waitFor(kLevelTooLow);
+    player.tap(kOk);
+    EXPECT_FALSE(player.sees(PopupType::GuildCreate));
+}
+
+TEST_F(GuildJourney, TheRankingPagesAndOpensAnotherGuildsPage) {
+    const Player player = logIn(villager(12));
+    openGuildWindow(player);
+    player.tap(kRankingTab);
+    player.waitFor(Target("Valkyrie Wings"));
+    EXPECT_EQ(guildWindow()->getTable()->getType(), GuildTableType::Ranking);
+    ASSERT_FALSE(server().requests(Command::GuildList).empty());
+    EXPECT_EQ(server().requests(Command::GuildList).back()["data"]["page"], 1);
+    saveScreenshot("guild-window-ranking");
+
+    player.tap(kWeeklyTab);
+    player.waitUntil([] { return CookieManager::sharedCookieManager()->isGuildRankingTypeWeekly(); }, "weekly");
+    player.settle();
+    EXPECT_TRUE(server().requests(Command::GuildList).back()["data"]["is_weekly"].asBool());
+    EXPECT_EQ(guildWindow()->getSelectedRankingTab(), 1);
+    saveScreenshot("guild-window-ranking-weekly");
+
+    // The information button of a row asks for that guild, whose page opens.
+    const std::string top = guilds().getGuildData(0)->m_uuid;
+    player.tap(Target(kMyGuildTab).nth(2));  // After the tab and the column heading.
+    player.waitFor(PopupType::GuildInfo);
+    ASSERT_FALSE(server().requests(Command::GuildInfo).empty());
+    EXPECT_EQ(server().requests(Command::GuildInfo).back()["data"]["guild_uuid"], top);
+}
+
+TEST_F(GuildJourney, TheSearchFindsAGuildByItsName) {
+    const Player player = logIn(villager(12));
+    openGuildWindow(player);
+    player.tap(kSearchTab);
+    player.waitFor(Target("Iron Ravens"));
+    player.tap(kSearchButton);
+    player.waitFor(kTypeAName);
+    player.tap(kOk);
+
+    player.tap(kTypeAName);
+    player.type("ember oath");
+    player.tap(kSearchButton);
+    player.waitUntil([] { return guilds().getGuildDataCount() == 1; }, "one guild found");
+    player.settle();
+    player.waitFor(Target("Ember Oath"));
+    EXPECT_FALSE(player.sees(Target("Iron Ravens")));
+    EXPECT_EQ(guildWindow()->getSelectedTab(), PopupGuildWindow::kSearch);
+    saveScreenshot("guild-window-search");
+
+    // A request that waits for the master marks the guild asked, here as the join popup would send it.
+    const std::string embers = guilds().getGuildData(0)->m_uuid;
+    PopupManager::sharedPopupManager()->setJoinGuildID(embers);
+    NetworkManager::sharedNetworkManager()->requestGuildJoin(embers);
+    player.waitFor(kAwaitingApproval);
+    EXPECT_TRUE(player.sees(kApplied));
+    EXPECT_EQ(guilds().getRequestJoinGuildUuid(), embers);
+    player.tap(kOk);
+    saveScreenshot("guild-window-search-applied");
+}
+
+TEST_F(GuildJourney, TheBenefitsShowEachLevelsBuffs) {
+    const Player player = logIn(villager(12));
+    openGuildWindow(player);
+    player.tap(kBenefitsTab);
+    player.waitFor(Target("High Seat"));
+    EXPECT_TRUE(player.sees(Target("Hall")));
+    EXPECT_TRUE(player.sees(Picture{"buff_icon_guild_boss.png"}));
+    EXPECT_TRUE(player.sees(Picture{"guild_benefit_grade_bg_normal.png"}));
+    EXPECT_FALSE(player.sees(Picture{"guild_benefit_grade_bg_current.png"}));
+    saveScreenshot("guild-window-benefits");
+}
+
+TEST_F(GuildJourney, TheMasterAcceptsARequestAndDisbandsOnceAlone) {
+    const Player player = logIn(villager(20));
+    foundGuild(player);
+    EXPECT_TRUE(player.sees(kSettings));
+    EXPECT_TRUE(player.sees(kBuffs));
+    EXPECT_EQ(guildWindow()->getTable()->getType(), GuildTableType::MasterMembers);
+    saveScreenshot("guild-window-master");
+
+    player.tap(kRequestsTab);
+    player.waitFor(Target("Ketil"));
+    EXPECT_EQ(guildWindow()->getTable()->getType(), GuildTableType::JoinRequests);
+    saveScreenshot("guild-window-requests");
+    player.tap(Target(kAccept).nth(0));
+    player.waitFor(PopupType::AskGuildAccept);
+    player.tap(kOk);
+    player.waitUntil([&] { return !server().requests(Command::GuildJoinResult).empty(); }, "the answer");
+    player.settle();
+    EXPECT_TRUE(server().requests(Command::GuildJoinResult)[0]["data"]["approval"].asBool());
+    EXPECT_EQ(guilds().getJoinRequestMemberDataCount(), 1);
+
+    // Disbanding is refused while a member remains.
+    CookieManager::sharedCookieManager()->setUniqueId(guilds().getMyGuildInfoData().m_guildUuid);
+    NetworkManager::sharedNetworkManager()->requestGuildDestroy(guilds().getMyGuildInfoData().m_guildUuid);
+    player.waitFor(Target(formatText(kMembersRemain, 2)));
+    player.tap(kOk);
+
+    // The new member is expelled through the box that a touch on the row opens.
+    player.tap(Target("Members"));
+    player.waitFor(Target("Ketil"));
+    player.tap(Target("Ketil"));
+    player.waitFor(kBanish);
+    saveScreenshot("guild-window-member-box");
+    player.tap(kBanish);
+    player.waitFor(kAskBanish);
+    player.tap(kOk);
+    player.waitUntil([&] { return !server().requests(Command::GuildMemberExpire).empty(); }, "the expulsion");
+    player.settle();
+
+    NetworkManager::sharedNetworkManager()->requestGuildDestroy(guilds().getMyGuildInfoData().m_guildUuid);
+    player.waitFor(kDisbanded);
+    EXPECT_FALSE(player.sees(PopupType::Guild));
+    EXPECT_FALSE(guilds().hasGuild());
+}
+
+TEST_F(GuildJourney, TheRaidStaysShutUntilTheSiegeStage) {
+    const Player player = logIn(villager(20));
+    foundGuild(player);
+    player.tap(kRaidButton);
+    player.waitFor(kRaidLocked);
+}
+
+TEST_F(GuildJourney, TheRankingTurnsItsPagesAndTheNewTableKeepsThePage) {
+    const Player player = logIn(villager(12));
+    openGuildWindow(player);
+    server().answerWith(Command::GuildList, rankingPage(1, 45));
+    player.tap(kRankingTab);
+    player.waitFor(Target("Page 1 Guild 1"));
+
+    const auto low = [] { return guildWindow()->getTable()->convertToWorldSpace({217, 30}); };
+    const auto high = [] { return guildWindow()->getTable()->convertToWorldSpace({217, 180}); };
+    const auto pagesAsked = [&] { return server().requests(Command::GuildList).size(); };
+    const std::size_t before = pagesAsked();
+    // Dragged past its last row, the table asks for the next page.
+    server().answerWith(Command::GuildList, rankingPage(2, 45));
+    for (int drag = 0; drag < 8 && pagesAsked() == before; ++drag) player.drag(low(), high());
+    ASSERT_EQ(pagesAsked(), before + 1);
+    EXPECT_EQ(server().requests(Command::GuildList).back()["data"]["page"], 2);
+    player.waitFor(Target("Page 2 Guild 1"));
+    EXPECT_EQ(guildWindow()->getTable()->getPage(), 2);
+
+    // Back past its first row, it asks for the page before.
+    server().answerWith(Command::GuildList, rankingPage(1, 45));
+    // The first row has to come back while the finger is still on the table.
+    const auto top = [] { return guildWindow()->getTable()->convertToWorldSpace({217, 195}); };
+    const auto bottom = [] { return guildWindow()->getTable()->convertToWorldSpace({217, 5}); };
+    player.drag(low(), low() + Vec2{0, 90});
+    for (int drag = 0; drag < 4 && pagesAsked() == before + 1; ++drag) player.drag(top(), bottom());
+    ASSERT_EQ(pagesAsked(), before + 2);
+    EXPECT_EQ(server().requests(Command::GuildList).back()["data"]["page"], 1);
+    player.waitFor(Target("Page 1 Guild 1"));
+    EXPECT_EQ(guildWindow()->getTable()->getPage(), 1);
+}
+
+// A list without its page size has a single page: the drag asks for nothing and divides by nothing.
+TEST_F(GuildJourney, ARankingWithoutAPageSizeHasOnePage) {
+    const Player player = logIn(villager(12));
+    openGuildWindow(player);
+    server().answerWith(Command::GuildList, rankingPage(1, 45, false));
+    player.tap(kRankingTab);
+    player.waitFor(Target("Page 1 Guild 1"));
+    EXPECT_EQ(guilds().getGuildListPageSize(), 0);
+    const std::size_t asked = server().requests(Command::GuildList).size();
+    const auto low = [] { return guildWindow()->getTable()->convertToWorldSpace({217, 30}); };
+    const auto high = [] { return guildWindow()->getTable()->convertToWorldSpace({217, 180}); };
+    for (int drag = 0; drag < 6; ++drag) player.drag(low(), high());
+    EXPECT_EQ(server().requests(Command::GuildList).size(), asked);
+    EXPECT_TRUE(player.sees(Target("Page 1 Guild 20")));
+}
+
+// No screen opens the two member tooltips; they still do what their buttons say.
+TEST_F(GuildJourney, TheMemberTooltipsCloseOrAskAboutTheParkedMember) {
+    const Player player = logIn();
+    auto* tooltips = TooltipManager::sharedTooltipManager();
+    const Vec2 middle = engine::winSize().at(engine::anchor::kCenter);
+
+    const TooltipBase* member = tooltips->createTooltip(TooltipType::GuildMember, "Ketil", middle, false);
+    player.waitFor(Target("Ketil"));
+    player.tap(kVisit);
+    EXPECT_TRUE(member->isDeleted());
+    EXPECT_FALSE(player.sees(PopupType::AskGuildMasterChange));
+    tooltips->removeTooltip();
+
+    guilds().addGuildMemberData({.m_uuid = "ketil", .m_name = "Ketil"});
+    CookieManager::sharedCookieManager()->setUniqueId("ketil");
+    tooltips->createTooltip(TooltipType::GuildMaster, "Ketil", middle, false);
+    player.tap(kMakeMaster);
+    player.waitFor(PopupType::AskGuildMasterChange);
+    EXPECT_TRUE(player.sees(Target(formatText(kAskMakeMaster, "Ketil"))));
+    player.tap(kCancel);
+
+    tooltips->removeTooltip();
+    tooltips->createTooltip(TooltipType::GuildMaster, "Ketil", middle, false);
+    player.tap(kBanish);
+    player.waitFor(PopupType::AskGuildBanish);
+    player.tap(kOk);
+    player.waitUntil([&] { return !server().requests(Command::GuildMemberExpire).empty(); }, "the expulsion asked");
+    EXPECT_EQ(server().requests(Command::GuildMemberExpire)[0]["data"]["user_uuid"], "ketil");
+}
