@@ -8,6 +8,7 @@
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
+#include "social/OtherUserCommunityManager.h"
 #include "social/guild/SceneGuildRaid.h"
 #include "support/Journey.h"
 #include "templates/CharacterTemplate.h"
@@ -27,6 +28,7 @@ constexpr TextId kNotJoined{52638};
 constexpr TextId kRecharge{52663};
 constexpr TextId kBeaten{52655};
 constexpr TextId kReset{52666};
+constexpr TextId kPlaysHelp{52668};
 
 const Picture kLogButton{"guildraid_btn_rankinglist_normal.png"};
 const Picture kRespawnButton{"b_small_124px_dia_normal.png"};
@@ -176,4 +178,69 @@ TEST_F(GuildJourney, TheMasterBringsABeatenBossBackAndSpentPlaysAreRecharged) {
     EXPECT_EQ(respawns[0]["data"]["boss_uuid"].asString(), bossId);
     EXPECT_NE(guilds().getMyGuildData()->getRaidBoss(1)->m_bossUuid, bossId) << "a new boss stands in the slot";
     EXPECT_TRUE(player.sees(kRaid));
+}
+
+TEST_F(GuildJourney, TheLogSharesRanksForEqualDamageAndOpensTheBoxOnlyOnAnotherMembersRow) {
+    allowUnbuilt("PopupTable::create");
+    Player player = logIn(kRaider);
+    foundGuild(player);
+    enterRaid(player);
+    const std::string me = network().getUUID();
+    server().answerWith(Command::GuildRaidLog,
+                        R"({"battle_log": [
+                              {"user_uuid": ")" +
+                            me + R"(", "name": "Astrid", "level": 30, "accrue_damage": 100,
+                               "play_count": 1, "photo_url": "", "stage": 30},
+                              {"user_uuid": "u-sigrid", "name": "Sigrid", "level": 22, "accrue_damage": 500,
+                               "play_count": 2, "photo_url": "", "stage": 40},
+                              {"user_uuid": "u-bjorn", "name": "Bjorn", "level": 18, "accrue_damage": 500,
+                               "play_count": 3, "photo_url": "", "stage": 35}]})");
+    player.tap(kLogButton);
+    player.waitUntil([] { return lobby().isLogShown(); }, "the battle log");
+    std::vector<int> ranks;
+    for (int index = 0; index < guilds().getRaidBattleLogSize(); ++index)
+        ranks.push_back(guilds().getRaidBattleLogItem(index)->m_rank);
+    EXPECT_EQ(ranks, (std::vector{1, 1, 3}));
+    EXPECT_EQ(guilds().getRaidBattleLogItem(2)->m_name, "Astrid");
+    saveScreenshot("guild-raid-log-ranks");
+
+    OtherUserCommunityManager& community = *OtherUserCommunityManager::sharedOtherUserCommunityManager();
+    player.tap("Astrid");
+    EXPECT_FALSE(community.isEnablePopup()) << "one's own row";
+    player.tap("Bjorn");
+    EXPECT_TRUE(community.isEnablePopup());
+
+    // The log closes again, and the boss's rewards take taps once more.
+    player.tap(kLogButton);
+    EXPECT_FALSE(lobby().isLogShown());
+}
+
+TEST_F(GuildJourney, TheRaidAsksForItsListOnceTheResetHasPassedAndAgainEveryTenSeconds) {
+    allowUnbuilt("PopupTable::create");
+    Player player = logIn(kRaider);
+    foundGuild(player);
+    enterRaid(player);
+    ASSERT_EQ(server().requests(Command::GuildRaidList).size(), 1u);
+
+    // The server's bosses stay the same, so its reset time is not taken again.
+    guilds().SetGuildraidResetTime(GameDataManager::sharedGameDataManager()->getServerTime() - 1);
+    player.wait(0.1f);
+    player.settle();
+    EXPECT_EQ(server().requests(Command::GuildRaidList).size(), 2u);
+    player.wait(5);
+    EXPECT_EQ(server().requests(Command::GuildRaidList).size(), 2u);
+    player.wait(6);
+    EXPECT_EQ(server().requests(Command::GuildRaidList).size(), 3u);
+}
+
+TEST_F(GuildJourney, ThePlaysTooltipStaysWhileHeldAndFadesAfterwards) {
+    allowUnbuilt("PopupTable::create");
+    Player player = logIn(kRaider);
+    foundGuild(player);
+    enterRaid(player);
+    player.hold(Picture{"header_rsc_btn_help_normal.png"}, 5, [&] { EXPECT_TRUE(player.sees(kPlaysHelp)); });
+    EXPECT_TRUE(player.sees(kPlaysHelp)) << "held longer than its three seconds";
+    saveScreenshot("guild-raid-plays-tooltip");
+    player.wait(4.5f);
+    EXPECT_FALSE(player.sees(kPlaysHelp));
 }

@@ -413,8 +413,9 @@ void SceneGuildRaid::__InitBossItemInfoLayer(int slot, Node* layer) {
     if (row) {
         kit::image(respawn, ResourceManager::getSmallResourceIconName(row->respawn_cost_type),
                    {.at = {20, 17}, .z = 1});
+        // Kept clear of the plate's rounded end, where a long price would run over its rim.
         kit::label(respawn, formatText(kRespawnCost, row->respawn_cost),
-                   {.at = {62, 16}, .size = 8, .color = palette::kBlack, .anchor = anchor::kRight, .z = 1});
+                   {.at = {58, 16}, .size = 8, .color = palette::kBlack, .anchor = anchor::kRight, .fit = 28, .z = 1});
     }
     kit::label(layer, kMasterOnly,
                {.at = {46, 18}, .size = 7, .color = palette::kGrey, .anchor = anchor::kLeft, .z = 1})
