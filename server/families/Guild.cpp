@@ -2,6 +2,7 @@
 // its level from its members' points, the buffs its master buys, and the paged rankings. A few guilds stand seeded
 // with members of the populace, two more of whom ask to join every guild that a player founds.
 #include "server/families/Guild.h"
+#include "server/families/GuildRaid.h"
 
 #include <utf8.h>
 
@@ -454,7 +455,8 @@ void sendInfo(Call& call) {
             call.reply["members"].append(describePlayer(call.world, *account, &member));
         }
     }
-    call.reply["cnt_guildboss"] = 0;
+    const bool mine = guild["guild_uuid"].asString() == guildIdOf(call.account());
+    call.reply["cnt_guildboss"] = mine ? attackableRaidBosses(call, guild) : 0;
 }
 
 void listRanking(Call& call) {

@@ -11,6 +11,7 @@
 #include "server/core/Secrets.h"
 #include "server/families/Battles.h"
 #include "server/families/Guild.h"
+#include "server/families/GuildRaid.h"
 
 namespace server {
 namespace {
@@ -126,6 +127,13 @@ void tellCounts(Call& call) {
     Json::Value& today = call.today("guild_raid");
     call.reply["remain_count"] = std::max(call.tables().globalInt(kPlaysPerDay) - today["plays"].asInt(), 0);
     call.reply["recharge_count"] = today["recharges"].asInt();
+}
+
+/// For the badges: nothing, rather than a refusal, for a player who is in no guild.
+void countAttackable(Call& call) {
+    const std::string guildId = guildIdOf(call.account());
+    const Json::Value guild = guildId.empty() ? Json::Value() : loadGuild(call.world, guildId);
+    if (!guild.isNull()) call.reply["cnt_guild_boss"] = attackableRaidBosses(call, guild);
 }
 
 void listBosses(Call& call) {
@@ -279,7 +287,19 @@ const Enrolment kGuildRaid({.rules = {{Command::GuildRaidList, listBosses},
                                       {Command::GuildRaidStart, startRaid},
                                       {Command::GuildRaidResult, finishRaid},
                                       {Command::GuildRaidRechargeCount, rechargePlays},
-                                      {Command::GuildRaidRespawn, respawnBoss}}});
+                                      {Command::GuildRaidRespawn, respawnBoss}},
+                            .badges = countAttackable});
 
 }  // namespace
+
+int attackableRaidBosses(Call& call, const Json::Value& guild) {
+    const Json::Value raid = raidOf(call, guild["guild_uuid"].asString());
+    const int level = std::min(guildLevelOf(call.world, guild), kSlots);
+    int standing = 0;
+    for (int slot = 1; slot <= level; ++slot) {
+        if (raid["bosses"][std::to_string(slot)]["cur_hp"].asInt() > 0) ++standing;
+    }
+    return standing;
+}
+
 }  // namespace server

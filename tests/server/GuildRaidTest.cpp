@@ -161,6 +161,18 @@ TEST_F(ServerGuildRaid, TheResetBringsNewBossesWithTheNextResetTime) {
     EXPECT_EQ(errorOf(send(Command::GuildRaidLog, object({{"boss_uuid", bossId}}))), kNewBosses);
 }
 
+TEST_F(ServerGuildRaid, TheBadgesCountTheBossesStillStanding) {
+    const auto badge = [this] { return send(Command::BadgeInfo)["data"]["cnt_guild_boss"].asInt(); };
+    const auto guildPage = [this] {
+        return send(Command::GuildInfo, object({{"guild_uuid", m_guildId}}))["data"]["cnt_guildboss"].asInt();
+    };
+    EXPECT_EQ(badge(), 1);
+    EXPECT_EQ(guildPage(), 1);
+    fight(firstBoss(), 1'000'000'000);
+    EXPECT_EQ(badge(), 0);
+    EXPECT_EQ(guildPage(), 0);
+}
+
 TEST_F(ServerGuildRaid, APlayerOutsideTheGuildIsRefused) {
     logIn("carl", "Carl");
     EXPECT_EQ(errorOf(send(Command::GuildRaidList)), kNoLongerMember);
