@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <any>
 #include <map>
 
@@ -167,7 +168,7 @@ void SceneGuildRaid::initScene() {
     SceneBase::initScene();
     m_winSize = Director::get().getWinSize();
     initCheatBox({m_winSize.width - 20, m_winSize.height - 20});
-    m_selected = guilds().getSelectedGuildRaidBossIndex();
+    m_selected = std::clamp(guilds().getSelectedGuildRaidBossIndex(), 1, kSlotCount);
 
     __InitMainLayer();
     __InitBackLayer();
