@@ -14,6 +14,7 @@
 #include "server/Family.h"
 #include "server/core/Secrets.h"
 #include "server/families/Battles.h"
+#include "server/model/Payout.h"
 #include "server/model/Populace.h"
 #include "server/model/Seasons.h"
 
@@ -36,7 +37,6 @@ constexpr int kStreakBonus = 2;  // For each win of the streak before this one, 
 constexpr int kPointsForALoss = 10;
 constexpr int kListLength = 50;
 constexpr int kArenaRanking = 1;  // The "type" of reward-rank rows.
-constexpr int kRewardMailEntries = 5;
 constexpr int kWinsBetweenChallenges = 5;
 
 enum class Bracket { Ranking = 1, Participation = 2, Streak = 3 };
@@ -433,18 +433,7 @@ std::vector<int> earnedRewards(Call& call, int rank, int total, int plays, int b
 
 void mailReward(Call& call, int rewardRankId) {
     const Json::Value* row = call.tables().find("reward_rank", rewardRankId);
-    const Json::Value* mail = row ? call.tables().find("reward_mail", (*row)["reward_mail_id"].asInt()) : nullptr;
-    if (!mail) return;
-    for (int n = 1; n <= kRewardMailEntries; ++n) {
-        const int templateId = (*mail)[fmt::format("item{}_id", n)].asInt();
-        const int count = (*mail)[fmt::format("item{}_count", n)].asInt();
-        if (templateId <= 0 || count <= 0) continue;
-        call.account().sections["mail"].append(object({{"template_id", templateId},
-                                                       {"count", count},
-                                                       {"ment", "arena season"},
-                                                       {"sent_at", call.now()},
-                                                       {"reward_mail_id", (*mail)["id"]}}));
-    }
+    if (row) sendRewardMail(call, call.account(), (*row)["reward_mail_id"].asInt(), "arena season");
 }
 
 /// At the first login after the season in which the player last fought has closed: the rewards go to the mailbox,

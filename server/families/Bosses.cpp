@@ -8,13 +8,13 @@
 #include "server/Family.h"
 #include "server/core/Secrets.h"
 #include "server/families/Battles.h"
+#include "server/model/Payout.h"
 
 namespace server {
 namespace {
 
 constexpr int kMostGoldPickedUp = 100'000;
 constexpr int kMostScalingLevel = 100;
-constexpr int kRewardMailEntries = 4;
 
 // Day bosses
 
@@ -246,17 +246,7 @@ Json::Value& fighterOf(Call& call, Json::Value& boss) {
 }
 
 void post(Call& call, Account& receiver, int mailId) {
-    const Json::Value* mail = call.tables().find("reward_mail", mailId);
-    if (!mail) return;
-    for (int n = 1; n <= kRewardMailEntries; ++n) {
-        const int templateId = (*mail)["item" + std::to_string(n) + "_id"].asInt();
-        if (templateId <= 0) continue;
-        receiver.sections["mail"].append(object({{"template_id", templateId},
-                                                 {"count", (*mail)["item" + std::to_string(n) + "_count"].asInt()},
-                                                 {"ment", "Chapter boss reward"},
-                                                 {"sent_at", call.now()},
-                                                 {"reward_mail_id", mailId}}));
-    }
+    sendRewardMail(call, receiver, mailId, "Chapter boss reward");
 }
 
 /// The finder's reward, one for each who fought, and one for who dealt the most.

@@ -7,6 +7,7 @@
 
 #include "server/Call.h"
 #include "server/Family.h"
+#include "server/model/Payout.h"
 
 namespace server {
 namespace {
@@ -18,7 +19,6 @@ constexpr int kHighestUnitTier = 5;
 constexpr int kHighestTranscendence = 7314;
 
 constexpr int kUnitCardClass = 8;
-constexpr int kRewardMailEntries = 5;
 
 const Json::Value& promotionOfTier(Call& call, int tier) {
     return found(call.tables().findBy("promotion", "type", tier), Error::NotAllowed);
@@ -107,17 +107,7 @@ void promote(Call& call) {
 }
 
 void mailReward(Call& call, int mailId, int step) {
-    const Json::Value* mail = call.tables().find("reward_mail", mailId);
-    if (!mail) return;
-    for (int n = 1; n <= kRewardMailEntries; ++n) {
-        const int templateId = (*mail)[fmt::format("item{}_id", n)].asInt();
-        if (templateId <= 0) continue;
-        call.account().sections["mail"].append(object({{"template_id", templateId},
-                                                       {"count", (*mail)[fmt::format("item{}_count", n)].asInt()},
-                                                       {"ment", fmt::format("Transcendence {}", step)},
-                                                       {"sent_at", call.now()},
-                                                       {"reward_mail_id", mailId}}));
-    }
+    sendRewardMail(call, call.account(), mailId, fmt::format("Transcendence {}", step));
 }
 
 void transcend(Call& call) {

@@ -12,6 +12,7 @@
 #include "server/families/Battles.h"
 #include "server/families/Guild.h"
 #include "server/families/GuildRaid.h"
+#include "server/model/Payout.h"
 
 namespace server {
 namespace {
@@ -26,7 +27,6 @@ constexpr int kRechargePrice = 5008;
 constexpr int kRechargesPerDay = 5009;
 
 constexpr int kSlots = 5;
-constexpr int kRewardMailEntries = 2;
 /// The boss's own HP is that of one fight; the guild's boss has that many fights' worth.
 constexpr int kSharedHpFactor = 40;
 constexpr int kMostGoldPickedUp = 100'000;
@@ -194,18 +194,6 @@ void startRaid(Call& call) {
     issuePlayKey(call, object({{"guild_raid", bossId}}));
 }
 
-void mailReward(Call& call, Account& receiver, int mailId) {
-    const Json::Value* mail = call.tables().find("reward_mail", mailId);
-    if (!mail) return;
-    for (int n = 1; n <= kRewardMailEntries; ++n) {
-        const int templateId = (*mail)["item" + std::to_string(n) + "_id"].asInt();
-        const int count = (*mail)["item" + std::to_string(n) + "_count"].asInt();
-        if (templateId <= 0 || count <= 0) continue;
-        receiver.sections["mail"].append(object(
-            {{"template_id", templateId}, {"count", count}, {"ment", "Guild raid reward"}, {"sent_at", call.now()}}));
-    }
-}
-
 /// Everyone who fought the boss shares the win: the guild points at once, the reward mail in the mailbox.
 void rewardFighters(Call& call, const Json::Value& boss) {
     const Json::Value* row = call.tables().find("guild_boss", boss["template_id"].asInt());
@@ -216,7 +204,7 @@ void rewardFighters(Call& call, const Json::Value& boss) {
         Wallet wallet{call.world, *fighter};
         const Json::Value points = wallet.add(Resource::GuildPoint, (*row)["reward_guild_point"].asInt());
         if (fighter == &call.account()) call.reply["resources"].append(points);
-        mailReward(call, *fighter, (*row)["rewrad_mail_1"].asInt());
+        sendRewardMail(call, *fighter, (*row)["rewrad_mail_1"].asInt(), "Guild raid reward");
     }
 }
 

@@ -14,6 +14,7 @@
 #include "server/Call.h"
 #include "server/Family.h"
 #include "server/families/Battles.h"
+#include "server/model/Payout.h"
 #include "server/model/Seasons.h"
 
 namespace server {
@@ -29,7 +30,6 @@ constexpr int kMostGold = 7118;
 constexpr int kWorldBossStageType = 4;  // The "type" of boss-stage rows.
 constexpr int kWorldBossRanking = 2;    // The "type" of reward-rank rows.
 constexpr int kListLength = 50;
-constexpr int kRewardMailEntries = 5;
 constexpr int kMostGoldPickedUp = 100'000;
 
 enum class Bracket { Ranking = 1, Participation = 2 };
@@ -239,18 +239,7 @@ std::vector<int> earnedRewards(Call& call, int rank, int total, int fights) {
 
 void mailReward(Call& call, int rewardRankId) {
     const Json::Value* row = call.tables().find("reward_rank", rewardRankId);
-    const Json::Value* mail = row ? call.tables().find("reward_mail", (*row)["reward_mail_id"].asInt()) : nullptr;
-    if (!mail) return;
-    for (int n = 1; n <= kRewardMailEntries; ++n) {
-        const int templateId = (*mail)[fmt::format("item{}_id", n)].asInt();
-        const int count = (*mail)[fmt::format("item{}_count", n)].asInt();
-        if (templateId <= 0 || count <= 0) continue;
-        call.account().sections["mail"].append(object({{"template_id", templateId},
-                                                       {"count", count},
-                                                       {"ment", "world boss week"},
-                                                       {"sent_at", call.now()},
-                                                       {"reward_mail_id", (*mail)["id"]}}));
-    }
+    if (row) sendRewardMail(call, call.account(), (*row)["reward_mail_id"].asInt(), "world boss week");
 }
 
 /// The score of that week, of a player who fought in it: kept in the record until the player's next fight after it,
