@@ -13,6 +13,8 @@
 #include "support/Journey.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -33,7 +35,15 @@ constexpr TextId kPlaysHelp{52668};
 const Picture kLogButton{"guildraid_btn_rankinglist_normal.png"};
 const Picture kRespawnButton{"b_small_124px_dia_normal.png"};
 
-const Seed kRaider{.level = 30, .gold = 200'000, .diamonds = 500, .things = {kWarrior}};
+const Picture kRaidButton{"guildraid_btn_bossicon.png"};
+
+// Past the stage that opens the raid, standing in the village whose guild button opens the guild window.
+const Seed kRaider{.level = 30,
+                   .stage = 26,
+                   .gold = 200'000,
+                   .diamonds = 500,
+                   .things = {kWarrior},
+                   .scene = SceneType::MainLobbyVillage};
 
 GuildDataManager& guilds() {
     return *GuildDataManager::sharedGuildDataManager();
@@ -62,6 +72,7 @@ SceneGuildRaid& lobby() {
 
 /// The player's own guild, founded through the server, with the player's member record.
 void foundGuild(const Player& player) {
+    player.passAnnouncements();
     network().requestGuildCreate("Ravens", "We sail at dawn", 2, 103, false);
     player.waitUntil([] { return guilds().getMyGuildData() != nullptr; }, "the player's guild");
     player.settle();
@@ -70,10 +81,22 @@ void foundGuild(const Player& player) {
     player.settle();
 }
 
+/// Through the raid button of the guild window, which the village's guild button opens.
 void enterRaid(const Player& player) {
-    player.goTo(SceneType::GuildRaid);
+    if (!PopupManager::sharedPopupManager()->isOpenPopup(PopupType::Guild)) {
+        if (SceneManager::sharedSceneManager()->getCurrentSceneType() != SceneType::MainLobbyVillage)
+            player.goTo(SceneType::MainLobbyVillage);
+        player.passAnnouncements();
+        SceneManager::sharedSceneManager()->getCurrentScene()->onSideGuild();
+        player.waitFor(PopupType::Guild);
+    }
+    player.waitFor(kRaidButton);
+    guilds().setSelectedGuildRaidBossIndex(3);
+    player.tap(kRaidButton);
+    player.waitFor(SceneType::GuildRaid);
     player.waitUntil([] { return !lobby().isListRequested(); }, "the boss list");
     player.settle();
+    ASSERT_EQ(lobby().getSelectedSlot(), 1) << "the raid button chooses the first slot";
 }
 
 std::string bossName(int slot) {
@@ -85,7 +108,6 @@ std::string bossName(int slot) {
 }  // namespace
 
 TEST_F(GuildJourney, ARaidStartsThroughTheDeckAndItsResultLowersTheSharedHpAndFillsTheLog) {
-    allowUnbuilt("PopupTable::create");  // The guild window that the guild's page opens.
     Player player = logIn(kRaider);
     GameDataManager::sharedGameDataManager()->setPrologue(false);
     foundGuild(player);
@@ -139,7 +161,6 @@ TEST_F(GuildJourney, ARaidStartsThroughTheDeckAndItsResultLowersTheSharedHpAndFi
 }
 
 TEST_F(GuildJourney, TheMasterBringsABeatenBossBackAndSpentPlaysAreRecharged) {
-    allowUnbuilt("PopupTable::create");
     Player player = logIn(kRaider);
     foundGuild(player);
     enterRaid(player);
@@ -181,7 +202,6 @@ TEST_F(GuildJourney, TheMasterBringsABeatenBossBackAndSpentPlaysAreRecharged) {
 }
 
 TEST_F(GuildJourney, TheLogSharesRanksForEqualDamageAndOpensTheBoxOnlyOnAnotherMembersRow) {
-    allowUnbuilt("PopupTable::create");
     Player player = logIn(kRaider);
     foundGuild(player);
     enterRaid(player);
@@ -216,7 +236,6 @@ TEST_F(GuildJourney, TheLogSharesRanksForEqualDamageAndOpensTheBoxOnlyOnAnotherM
 }
 
 TEST_F(GuildJourney, TheRaidAsksForItsListOnceTheResetHasPassedAndAgainEveryTenSeconds) {
-    allowUnbuilt("PopupTable::create");
     Player player = logIn(kRaider);
     foundGuild(player);
     enterRaid(player);
@@ -234,7 +253,6 @@ TEST_F(GuildJourney, TheRaidAsksForItsListOnceTheResetHasPassedAndAgainEveryTenS
 }
 
 TEST_F(GuildJourney, ThePlaysTooltipStaysWhileHeldAndFadesAfterwards) {
-    allowUnbuilt("PopupTable::create");
     Player player = logIn(kRaider);
     foundGuild(player);
     enterRaid(player);

@@ -13,6 +13,8 @@
 #include "social/guild/GuildTableLayer.h"
 #include "social/guild/PopupGuildWindow.h"
 #include "support/Journey.h"
+#include "templates/BuffTemplate.h"
+#include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
@@ -51,6 +53,7 @@ constexpr TextId kRaidLocked{52653};
 const Picture kRaidButton{"guildraid_btn_bossicon.png"};
 
 constexpr int kFoundingLevel = 10;
+constexpr int kHighSeatBuff = 230420001;  // The active buff of the highest guild level.
 
 /// A page of a ranking of `total` guilds, named after the page.
 std::string rankingPage(int page, int total, bool withPageSize = true) {
@@ -198,6 +201,14 @@ TEST_F(GuildJourney, TheBenefitsShowEachLevelsBuffs) {
     EXPECT_TRUE(player.sees(Picture{"guild_benefit_grade_bg_normal.png"}));
     EXPECT_FALSE(player.sees(Picture{"guild_benefit_grade_bg_current.png"}));
     saveScreenshot("guild-window-benefits");
+
+    // A buff of the grid tells what it is while it is held, and no longer.
+    const BuffTemplate* dragon = TemplateManager::sharedTemplateManager()->findBuffTemplate(kHighSeatBuff);
+    ASSERT_NE(dragon, nullptr);
+    const std::string name = formatText(dragon->text1_id);
+    ASSERT_FALSE(player.sees(Target(name)));
+    player.hold(Picture{"buff_icon_guild_boss.png"}, 1, [&] { EXPECT_TRUE(player.sees(Target(name))); });
+    EXPECT_FALSE(player.sees(Target(name)));
 }
 
 TEST_F(GuildJourney, TheMasterAcceptsARequestAndDisbandsOnceAlone) {
@@ -280,6 +291,17 @@ TEST_F(GuildJourney, TheRankingTurnsItsPagesAndTheNewTableKeepsThePage) {
     ASSERT_EQ(pagesAsked(), before + 2);
     EXPECT_EQ(server().requests(Command::GuildList).back()["data"]["page"], 1);
     player.waitFor(Target("Page 1 Guild 1"));
+    EXPECT_EQ(guildWindow()->getTable()->getPage(), 1);
+
+    // The weekly ranking, asked for from page 2 of the total one, begins at its own first page.
+    server().answerWith(Command::GuildList, rankingPage(2, 45));
+    for (int drag = 0; drag < 8 && pagesAsked() == before + 2; ++drag) player.drag(low(), high());
+    player.waitFor(Target("Page 2 Guild 1"));
+    ASSERT_EQ(guildWindow()->getTable()->getPage(), 2);
+    server().answerWith(Command::GuildList, rankingPage(1, 45));
+    player.tap(kWeeklyTab);
+    player.waitFor(Target("Page 1 Guild 1"));
+    EXPECT_TRUE(server().requests(Command::GuildList).back()["data"]["is_weekly"].asBool());
     EXPECT_EQ(guildWindow()->getTable()->getPage(), 1);
 }
 

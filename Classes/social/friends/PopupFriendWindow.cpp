@@ -42,6 +42,7 @@ namespace {
 const PopupRow<PopupFriendWindow> kRow{PopupType::Friend};
 
 constexpr std::array kSheets{"ui/ui_friend.plist", "ui/ui_guild.plist"};
+constexpr float kFriendPointWidth = 30;
 
 constexpr TextId kGameFriendsTab{51002};
 constexpr TextId kFollowTab{51003};
@@ -167,8 +168,9 @@ void PopupFriendWindow::initFriendPoint() {
 void PopupFriendWindow::refreshFriendPoint() {
     if (!m_friendPoint) return;
     const ResourceManager& resources = *ResourceManager::getInstance();
-    m_friendPoint->setText(resources.GetResourceToString(ResourceType::FriendPoint, false));
-    m_friendPoint->setFontSize(resources.IsNeedMaxUI(ResourceType::FriendPoint) ? 8 : 9);
+    // An amount of four figures and its cap would otherwise run past the plate's end.
+    kit::setFittedText(*m_friendPoint, resources.GetResourceToString(ResourceType::FriendPoint, false),
+                       resources.IsNeedMaxUI(ResourceType::FriendPoint) ? 8 : 9, kFriendPointWidth);
 }
 
 void PopupFriendWindow::refreshResource() {
@@ -527,8 +529,8 @@ void PopupFriendWindow::addFriendRow(Node* cell, int index) {
 
     auto* match = kit::button(row, kit::kSmallButton, {346, 21}, [this, index] { onGameFriendMatch(index); });
     const Vec2 middle = match->getContentSize().at(anchor::kCenter);
-    kit::image(match, "ui_nonpack/common_pc_moremenu_icon_arena.png", {.at = middle - Vec2{10, 0}, .z = 1});
-    kit::label(match, kMatch, {.at = middle + Vec2{10, 0}, .size = 11, .color = palette::kGold, .fit = 24, .z = 1});
+    kit::image(match, "ui_nonpack/common_pc_moremenu_icon_arena.png", {.at = middle - Vec2{11, 0}, .z = 1});
+    kit::label(match, kMatch, {.at = middle + Vec2{9, 0}, .size = 11, .color = palette::kGold, .fit = 22, .z = 1});
     const int arenaStage = globals().m_arenaOpenStage;
     if (GameDataManager::sharedGameDataManager()->getMaxStage() <= arenaStage || player.stage <= arenaStage) {
         match->setCascadeOpacityEnabled(true);

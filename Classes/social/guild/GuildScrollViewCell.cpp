@@ -84,8 +84,11 @@ void GuildScrollViewCell::onInfo() {
 void GuildScrollViewCell::addRankMark(Vec2 at, int rank) {
     if (rank >= 1 && rank <= 3) {
         kit::image(this, fmt::format("ui_nonpack/common_list_rank_{}.png", rank), at);
+    } else if (rank < 1) {
+        // In the quiet colour of the row's small print, so that a member without points shows no stray gold mark.
+        kit::label(this, "-", {.at = at, .size = 14, .color = palette::kTaupe});
     } else {
-        kit::label(this, rank < 1 ? "-" : fmt::format("{}", rank), {.at = at, .size = 14, .color = palette::kGold});
+        kit::label(this, fmt::format("{}", rank), {.at = at, .size = 14, .color = palette::kGold});
     }
 }
 

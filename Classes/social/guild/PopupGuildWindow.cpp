@@ -208,7 +208,7 @@ void PopupGuildWindow::onGuildBenefitTap() {
 
 void PopupGuildWindow::onGuildRankingTap() {
     refreshTap(kRanking);
-    m_rankingPage = 1;
+    restartRanking();
     guilds().removeGuildDatas();
     network().requestGuildList(1, false);
     community().disablePopup();

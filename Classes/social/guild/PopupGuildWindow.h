@@ -74,6 +74,8 @@ private:
     void initTap();
     void refreshTap(int tab);
     void removeTable();
+    /// The ranking that a ranking tab asks for begins at its first page.
+    void restartRanking();
     void placeTable(GuildTableLayer* table, engine::Vec2 at);
     /// Lets only the rows of a member or request table take touches: they sit at the top of the list's area.
     void limitTouches(float area);

@@ -183,13 +183,19 @@ void PopupGuildWindow::refreshRankingTap(int tab) {
 }
 
 void PopupGuildWindow::onTapRankingTotal() {
-    m_rankingPage = 1;
+    restartRanking();
     NetworkManager::sharedNetworkManager()->requestGuildList(1, false);
 }
 
 void PopupGuildWindow::onTapRankingWeekly() {
-    m_rankingPage = 1;
+    restartRanking();
     NetworkManager::sharedNetworkManager()->requestGuildList(1, true);
+}
+
+void PopupGuildWindow::restartRanking() {
+    // The table that the reply replaces hands its page on, so it starts over too.
+    m_rankingPage = 1;
+    if (m_table && m_table->getType() == GuildTableType::Ranking) m_table->setPage(1);
 }
 
 // Search

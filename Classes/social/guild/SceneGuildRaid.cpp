@@ -711,8 +711,9 @@ void SceneGuildRaid::__CreateBattleLogItem(Node* cell, int index) {
     kit::label(row, formatText(kDamage, UtilString::getNumberString(entry->m_accrueDamage)),
                {.at = {74, 13}, .size = 8, .anchor = anchor::kLeft, .fit = 128});
     if (!mine) kit::image(row, "ui_nonpack/common_pc_moremenu.png", {161, 27});
+    // Kept clear of the more-menu mark, however many plays there were.
     kit::label(row, formatText(kPlays, entry->m_playCount),
-               {.at = {202, 27}, .size = 8, .color = palette::kGrey, .anchor = anchor::kRight});
+               {.at = {202, 27}, .size = 8, .color = palette::kGrey, .anchor = anchor::kRight, .fit = 34});
 }
 
 // The tooltip
