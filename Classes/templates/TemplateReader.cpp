@@ -167,6 +167,18 @@ void TemplateReader::loadTemplateThreadSafe(TemplateType type) {
     loadFile(type);
 }
 
+void TemplateReader::loadTutorialTemplates(std::string_view setupPath, std::string_view sequencePath) {
+    registry().releaseTutorialSetupTemplates();
+    TemplateDocument setup;
+    GetJsonValue(TutorialSetup, setup, setupPath);
+    loadTutorialSetupTemplate(setup);
+
+    registry().releaseTutorialSequenceTemplates();
+    TemplateDocument sequence;
+    GetJsonValue(TutorialSequence, sequence, sequencePath);
+    loadTutorialSequenceTemplate(sequence);
+}
+
 void TemplateReader::loadTutorialSetupTemplate(const TemplateDocument& document) {
     fileRows(document, &Registry::insertTutorialSetupTemplate);
 }

@@ -104,6 +104,9 @@ public:
     void load(TemplateType type, const TemplateDocument& document);
     static void loadTutorialSetupTemplate(const TemplateDocument& document);
     static void loadTutorialSequenceTemplate(const TemplateDocument& document);
+    /// Replaces the tutorial's set-up and sequence with the rows of these two files. A file that is missing leaves its
+    /// table empty.
+    void loadTutorialTemplates(std::string_view setupPath, std::string_view sequencePath);
 
 private:
     struct Table;

@@ -11,7 +11,9 @@
 #include "scenes/lobby/title/TableLoader.h"
 #include "support/Journey.h"
 #include "support/Zip.h"
+#include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
+#include "templates/battle/TutorialSetupTemplate.h"
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
 #include "ui/SceneTable.h"
@@ -226,6 +228,23 @@ TEST_F(TitleJourney, TheLoadingScreenHasABattlesEffectsReady) {
     for (const char* skeleton : {"rig/bomb_001_01.skel", "rig/effect_star.skel"}) {
         EXPECT_TRUE(SkeletonDataResourceManager::sharedInstance()->findSkeletonData(skeleton)) << skeleton;
     }
+}
+
+TEST_F(TitleJourney, ThePendingTutorialsLoadingScreenReadsTheProloguesBattle) {
+    logIn();
+    GameDataManager::sharedGameDataManager()->setPrologue(true);
+    SceneBase* loading = engine::make<SceneLoading>();
+    loading->initScene();
+
+    const auto* templates = TemplateManager::sharedTemplateManager();
+    ASSERT_FALSE(templates->getTutorialSetupTemplates().empty());
+    const TutorialSetupTemplate& first = *templates->getTutorialSetupTemplates().begin()->second;
+    const StageTemplate* stage = templates->findStageTemplate(first.template_id);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->stageType(), StageType::Prologue);
+    EXPECT_FALSE(templates->getTutorialSequenceTemplates().empty());
+    EXPECT_THAT(logged(engine::LogLevel::Error), testing::IsEmpty());
+    loading->releaseScene();
 }
 
 TEST_F(TitleJourney, ALoadingScreenReleasedEarlyDropsItsRequests) {

@@ -9,8 +9,10 @@
 #include "battle/units/CharacterManager.h"
 #include "data/player/GameDataManager.h"
 #include "engine/core/Director.h"
+#include "engine/core/Files.h"
 #include "foundation/CookieManager.h"
 #include "foundation/SoundManager.h"
+#include "socketlib/VHSocket.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/StageTemplate.h"
@@ -41,13 +43,13 @@ protected:
         return player;
     }
 
-    /// Plays a script of the test's own, as the prologue's battle.
+    /// Plays a script of the test's own, as the prologue's battle, from the files that the loading screen reads.
     Player startScript(const std::string& setup, const std::string& sequence) {
         const Player player = logIn();
         m_stage = *templates().findStageTemplateByStage(1);
         m_stage.type = static_cast<int>(StageType::Prologue);
-        loadRows(TemplateType::TutorialSetup, setup);
-        loadRows(TemplateType::TutorialSequence, sequence);
+        provideScript("template/tutorial_setup", setup);
+        provideScript("template/tutorial_sequence", sequence);
         enter(player, m_stage);
         return player;
     }
@@ -63,6 +65,11 @@ protected:
     }
 
 private:
+    static void provideScript(std::string_view path, const std::string& rows) {
+        VHSocket::writeSecureFile("script", rows);
+        provideFile(fmt::format("{}.vhb", path), engine::files::read(engine::files::writablePath() + "script"));
+    }
+
     static void enter(const Player& player, const StageTemplate& stage) {
         GameDataManager::sharedGameDataManager()->setPrologue(false);
         GameManager::sharedGameManager()->startSingleGame(stage.kind, &stage);

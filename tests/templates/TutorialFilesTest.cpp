@@ -5,7 +5,6 @@
 #include "support/EngineTest.h"
 #include "support/Tables.h"
 #include "templates/StageTemplate.h"
-#include "templates/TemplateDocument.h"
 #include "templates/TemplateReader.h"
 #include "templates/battle/TutorialSequenceTemplate.h"
 #include "templates/battle/TutorialSetupTemplate.h"
@@ -18,16 +17,9 @@ class TutorialFiles : public EngineTest {
 protected:
     TutorialFiles() { loadPackagedTables(); }
 
-    // As its readers do: the tutorial loaders add to what their tables hold.
     static void loadScript(const std::string& name) {
-        templates().releaseTutorialSetupTemplates();
-        templates().releaseTutorialSequenceTemplates();
-        for (const auto& [type, suffix] : {std::pair{TemplateType::TutorialSetup, "_setup"},
-                                           std::pair{TemplateType::TutorialSequence, "_sequence"}}) {
-            TemplateDocument document;
-            TemplateReader::sharedTemplateReader()->GetJsonValue(type, document, "template/" + name + suffix);
-            TemplateReader::sharedTemplateReader()->load(type, document);
-        }
+        TemplateReader::sharedTemplateReader()->loadTutorialTemplates("template/" + name + "_setup",
+                                                                      "template/" + name + "_sequence");
     }
 
     // Whether the row that a setup row names is in its table.

@@ -5,7 +5,6 @@
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "templates/TemplateDocument.h"
 #include "templates/TemplateManager.h"
 #include "templates/TemplateReader.h"
 
@@ -15,22 +14,14 @@ namespace {
 
 constexpr int kWaitingClass = 1;
 
-void loadScriptFile(TemplateType type, const std::string& path) {
-    TemplateDocument document;
-    TemplateReader::sharedTemplateReader()->GetJsonValue(type, document, path);
-    TemplateReader::sharedTemplateReader()->load(type, document);
-}
-
 }  // namespace
 
 void TutorialDirector::loadStageTutorialTemplate() {
     if (!StageManager::getInstance()->isStageTypeSingle()) return;
 
     const int stage = StageManager::getInstance()->getStage();
-    TemplateManager::sharedTemplateManager()->releaseTutorialSetupTemplates();
-    loadScriptFile(TemplateType::TutorialSetup, fmt::format("template/stage{:02}_setup", stage));
-    TemplateManager::sharedTemplateManager()->releaseTutorialSequenceTemplates();
-    loadScriptFile(TemplateType::TutorialSequence, fmt::format("template/stage{:02}_sequence", stage));
+    TemplateReader::sharedTemplateReader()->loadTutorialTemplates(fmt::format("template/stage{:02}_setup", stage),
+                                                                  fmt::format("template/stage{:02}_sequence", stage));
 }
 
 void TutorialDirector::start() {

@@ -26,6 +26,7 @@
 #include "templates/StageTemplate.h"
 #include "templates/TankTemplate.h"
 #include "templates/TemplateManager.h"
+#include "templates/TemplateReader.h"
 #include "templates/TowerTemplate.h"
 #include "ui/SceneTable.h"
 #include "ui/kit/Image.h"
@@ -143,6 +144,9 @@ void SceneLoading::update(float dt) {
 void SceneLoading::doLoading() {
     log("[SceneLoading::doLoading]");
     if (!GameDataManager::sharedGameDataManager()->isTutorial()) return doLoadingGame();
+    // The prologue's battle plays this script; a lesson of the campaign replaces it with its own.
+    TemplateReader::sharedTemplateReader()->loadTutorialTemplates("template/tutorial_setup",
+                                                                  "template/tutorial_sequence");
     for (int sheet = 1; sheet <= ScenePrologue::kSheets; ++sheet) {
         addLoading(fmt::format("prologue/prologue{}.png", sheet));
     }
