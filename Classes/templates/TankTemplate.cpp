@@ -15,13 +15,16 @@ bool isSlot(int slot) {
     return slot >= 0 && slot < TankTemplate::kSkillSlots;
 }
 
-/// One that answers 0 throughout when the first skill shoots nothing.
-const MissileTemplate& firstMissile(const TankTemplate& tank) {
+/// A missile, or one that answers 0 throughout when there is none.
+const MissileTemplate& missileOrNone(int missileId) {
     static const MissileTemplate kNone;
-    const auto* templates = TemplateManager::sharedTemplateManager();
-    const SkillTemplate* skill = templates->findSkillTemplate(tank.skills.front());
-    const MissileTemplate* missile = skill ? templates->findMissileTemplate(skill->missile_id) : nullptr;
+    const MissileTemplate* missile = TemplateManager::sharedTemplateManager()->findMissileTemplate(missileId);
     return missile ? *missile : kNone;
+}
+
+const MissileTemplate& firstMissile(const TankTemplate& tank) {
+    const SkillTemplate* skill = TemplateManager::sharedTemplateManager()->findSkillTemplate(tank.skills.front());
+    return missileOrNone(skill ? skill->missile_id : 0);
 }
 
 }  // namespace
@@ -77,13 +80,13 @@ float TankTemplate::getAttackPowerMax(int level) const {
 }
 
 float TankTemplate::getAttackRange(int /*level*/) const {
-    return firstMissile(*this).att_distance;
+    return missileOrNone(m_missileId).att_distance;
 }
 
 float TankTemplate::getCriticalRate(int level) const {
-    return firstMissile(*this).getCriticalRate(level);
+    return missileOrNone(m_missileId).getCriticalRate(level);
 }
 
 float TankTemplate::getCritical(int level) const {
-    return firstMissile(*this).getCritical(level, 0);
+    return missileOrNone(m_missileId).getCritical(level, 0);
 }

@@ -23,6 +23,7 @@ struct TankTemplate : TemplateRecord {
     // Of the missile that the first skill shoots.
     float getAttackPowerMin(int level) const;
     float getAttackPowerMax(int level) const;
+    // Of a missile of the war machine's own, which no row names: these answer 0.
     float getAttackRange(int level) const;
     float getCriticalRate(int level) const;
     float getCritical(int level) const;
@@ -77,4 +78,7 @@ struct TankTemplate : TemplateRecord {
     std::string preload_2 = key("preload_2");
     std::string preload_3 = key("preload_3");
     std::string preload_4 = key("preload_4");
+
+private:
+    int m_missileId = 0;  // No key of the table fills it.
 };

@@ -30,10 +30,13 @@ auto hasHead(int type, int recordClass, int kind) {
         [=](const TemplateRecord& record) { return hasTypeAndClass(type, recordClass)(record) && record.kind == kind; };
 }
 
-template <class Record>
-TemplateList<Record> sortedByClass(TemplateList<Record> records) {
-    std::ranges::stable_sort(records, {}, &Record::class_);
-    return records;
+// The two lists that come by "class"; records of one class come in no particular order.
+bool compareCollectionGroup(const CollectionGroupTemplate* first, const CollectionGroupTemplate* second) {
+    return first->class_ < second->class_;
+}
+
+bool CompareSceneEnterOrder(const SceneEnterTemplate* first, const SceneEnterTemplate* second) {
+    return first->class_ < second->class_;
 }
 
 /// The row of a tier; one that answers 0 throughout when there is none.
@@ -236,7 +239,9 @@ TemplateList<CollectionTemplate> TemplateManager::getCollectionList(int type, in
 }
 
 TemplateList<CollectionGroupTemplate> TemplateManager::getCollectionGroups(int type) const {
-    return sortedByClass(m_tables->m_mapCollectionGroupTemplates.group(type));
+    TemplateList<CollectionGroupTemplate> groups = m_tables->m_mapCollectionGroupTemplates.group(type);
+    std::ranges::sort(groups, compareCollectionGroup);
+    return groups;
 }
 
 // Player and guild levels. Both tables are filed under their "type", which is the level.
@@ -287,5 +292,7 @@ int TemplateManager::getButtonOpenDialogueId(int button, int openType) const {
 }
 
 TemplateList<SceneEnterTemplate> TemplateManager::getSceneEnterTemplates(int type) const {
-    return sortedByClass(m_tables->m_mapSceneEnterTemplates.group(type));
+    TemplateList<SceneEnterTemplate> entries = m_tables->m_mapSceneEnterTemplates.group(type);
+    std::ranges::sort(entries, CompareSceneEnterOrder);
+    return entries;
 }
