@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "battle/session/GameManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/rewards/AchievementManager.h"
+#include "foundation/Util.h"
 #include "support/EngineTest.h"
 #include "support/Tables.h"
 #include "templates/registry/TemplateTables.h"
@@ -140,6 +143,127 @@ TEST_F(TemplateManagerTest, SearchesWalkTheirTablesInOrder) {
     loadRows(UnitTrain, R"([{"id": 5}, {"id": 4}])");
     EXPECT_EQ(templates().findUnitTrainTemplate(2)->id, 4);
     for (int heroClass : {0, 3, 8}) EXPECT_EQ(templates().findUnitTrainTemplate(heroClass), nullptr);
+}
+
+TEST_F(TemplateManagerTest, WalksByAnotherFieldTakeTheLowestKeyFirst) {
+    loadRows(Achievement, R"([{"id": 7, "group_id": 2, "grade": 1}, {"id": 8, "group_id": 2, "grade": 2},
+                              {"id": 7, "group_id": 1, "grade": 5}])");
+    loadRows(Mission, R"([{"id": 8, "group_id": 3}])");
+    EXPECT_EQ(templates().findMissionTemplatebyType(EMissionType::Achievement, 7)->grade, 5);
+    EXPECT_EQ(templates().getAchievementMission(2, 2)->id, 8);
+    EXPECT_EQ(templates().findMissionTemplatebyType(static_cast<EMissionType>(2), 7), nullptr);
+    EXPECT_TRUE(templates().findMissionTemplate(8)->isMission);
+    EXPECT_EQ(templates().findMissionTemplate(7)->grade, 5);
+
+    loadRows(Collection, R"([{"id": 1, "type": 2, "class": 5, "count": 2, "template1_id": 30, "template2_id": 31},
+                             {"id": 2, "type": 3, "class": 5}, {"id": 3, "type": 2, "class": 4, "count": 1,
+                              "template1_id": 31, "template2_id": 40, "reward_item": 110101011}])");
+    EXPECT_EQ(templates().findCollectionClassById(2), 3);
+    EXPECT_EQ(templates().findCollectionClassById(9), -1);
+    EXPECT_THAT(idsOf(templates().getCollectionList(2, 5)), ElementsAre(1));
+    EXPECT_EQ(templates().findCollectionTemplateByMember(31)->id, 3);
+    EXPECT_EQ(templates().findCollectionTemplateByMember(40), nullptr);
+    EXPECT_EQ(templates().findTankCollectionTemplateByTankID(110101011), nullptr);
+
+    loadRows(CollectionGroup, R"([{"id": 1, "type": 1, "class": 3}, {"id": 2, "type": 1, "class": 1},
+                                  {"id": 3, "type": 2}])");
+    EXPECT_THAT(idsOf(templates().getCollectionGroups(1)), ElementsAre(2, 1));
+
+    loadRows(GuildBoss, R"([{"id": 5, "type": 2}, {"id": 5, "type": 1, "class": 1}])");
+    EXPECT_EQ(templates().findGuildBossTemplate(5)->type, 1);
+
+    loadRows(Warfare, R"([{"id": 1, "type": 4, "class": 2}, {"id": 2, "type": 4, "class": 2},
+                          {"id": 3, "type": 5, "class": 2}])");
+    EXPECT_EQ(templates().findWarfareTemplateWithTier(4, 2)->id, 1);
+    EXPECT_EQ(templates().findWarfareTemplateWithTier(5, 2)->id, 3);
+    EXPECT_EQ(templates().findWarfareTemplateWithTier(4, 9), nullptr);
+
+    loadRows(CharacterCombine, R"([{"id": 4, "type": 2, "need_item_id": 9}, {"id": 3, "type": 1, "need_item_id": 9}])");
+    EXPECT_EQ(templates().findCharacterCombineTemplateByItemID(9)->id, 3);
+}
+
+TEST_F(TemplateManagerTest, SearchesByHeadAnswerTheFirstMatchInIdOrder) {
+    loadRows(SceneDefinition,
+             R"([{"id": 2, "type": 1, "class": 2, "kind": 3}, {"id": 1, "type": 1, "class": 2, "kind": 4},
+                                  {"id": 3, "type": 1, "class": 2, "kind": 3}])");
+    EXPECT_EQ(templates().findSceneDefinitionTemplate(1, 2, 3)->id, 2);
+    EXPECT_EQ(templates().findSceneDefinitionTemplate(1, 2, 5), nullptr);
+    loadRows(PopupDefinition, R"([{"id": 6, "type": 7, "class": 8, "kind": 9}])");
+    EXPECT_EQ(templates().findPopupDefinitionTemplate(7, 8, 9)->id, 6);
+    EXPECT_EQ(templates().findPopupDefinitionTemplate(7, 9, 8), nullptr);
+
+    loadRows(Advice, R"([{"id": 3, "type": 1, "class": 2}, {"id": 1, "type": 1, "class": 2}, {"id": 2, "type": 1}])");
+    EXPECT_THAT(idsOf(templates().getAdviceTemplate(1, 2)), ElementsAre(1, 3));
+    loadRows(AdviceGroup, R"([{"id": 5, "type": 2}, {"id": 4, "type": 2}, {"id": 1, "type": 3}])");
+    EXPECT_THAT(idsOf(templates().getAdviceGroupTemplateByType(2)), ElementsAre(4, 5));
+
+    loadRows(ButtonOpen, R"([{"id": 1, "type": 1, "class": 2, "open_type": 3, "dialogue_id": 9},
+                             {"id": 2, "class": 2, "open_type": 3, "dialogue_id": 7},
+                             {"id": 3, "class": 2, "open_type": 3, "dialogue_id": 8}])");
+    EXPECT_EQ(templates().getButtonOpenDialogueId(2, 3), 7);
+    EXPECT_EQ(templates().getButtonOpenDialogueId(2, 4), 0);
+
+    loadRows(RewardRank, R"([{"id": 1, "type": 1, "class": 2}, {"id": 2, "type": 1, "class": 2},
+                             {"id": 3, "type": 1, "class": 3}])");
+    EXPECT_EQ(templates().getRewardRankItemCount(1, 2), 2);
+    EXPECT_EQ(templates().getRewardRankItemCount(2, 2), 0);
+
+    loadRows(
+        Item,
+        R"([{"id": 9, "type": 8, "class": 1}, {"id": 5, "type": 8, "class": 2}, {"id": 7, "type": 8, "class": 1}])");
+    EXPECT_EQ(templates().getItemTemplateSuhmmonNumen()->id, 7);
+    loadRows(Manufacture, R"([{"id": 4, "type": 1, "kind": 2}, {"id": 3, "type": 1, "kind": 2}])");
+    EXPECT_EQ(templates().findManufactureTemplateByTypeKind(1, 2)->id, 3);
+    EXPECT_EQ(templates().findManufactureTemplateByTypeKind(2, 1), nullptr);
+}
+
+TEST_F(TemplateManagerTest, TheGodInTheVillageChoosesItsBoss) {
+    loadRows(Character, R"([{"id": 11, "type": 3, "class": 1, "kind": 1}, {"id": 12, "type": 3, "class": 2, "kind": 1},
+                            {"id": 15, "type": 3, "class": 5, "kind": 1}, {"id": 16, "type": 3, "class": 5, "kind": 2}])");
+    loadRows(
+        Tower,
+        R"([{"id": 1, "type": 7, "kind": 25}, {"id": 2, "type": 7, "kind": 27}, {"id": 3, "type": 7, "kind": 28}])");
+    auto* player = GameDataManager::sharedGameDataManager();
+    EXPECT_EQ(templates().getCharacterBossIDByBuild(), 0);
+
+    for (const auto& [temple, boss] : {std::pair{1, 15}, std::pair{2, 12}, std::pair{3, 11}}) {
+        player->resetBuildInfo();
+        player->addBuildInfo({.templateId = temple});
+        EXPECT_EQ(templates().getCharacterBossIDByBuild(), boss) << temple;
+    }
+}
+
+TEST_F(TemplateManagerTest, TheWarMachinePagesAndTheRandomItem) {
+    EXPECT_EQ(templates().getTankCountByShopTemplate(), 0);
+    EXPECT_EQ(templates().getShopTemplateByShopTankPage(-1), nullptr);
+    EXPECT_EQ(templates().getShopTemplateByShopTankPage(0), nullptr);
+
+    loadRows(Shop, R"([{"id": 1, "enable": 1, "template_id": 120101001}, {"id": 2, "template_id": 120102001}])");
+    for (int id : {1, 2, 3}) templates().pushShopTankTemplateId(templates().findShopTemplate(id));
+    EXPECT_EQ(templates().getTankCountByShopTemplate(), 1);
+    EXPECT_EQ(templates().getShopTemplateByShopTankPage(0)->id, 1);
+    EXPECT_EQ(templates().getShopTemplateByTankTemplateID(120102001)->id, 2);
+    loadRows(Shop, "[]");
+    EXPECT_EQ(templates().getTankCountByShopTemplate(), 0);
+    EXPECT_EQ(templates().getMaxGuildPoint(), 0);
+
+    // An empty table answers without a draw, so that a replay keeps its numbers.
+    const auto nextDraw = [] { return Util::getRandom(INT_MAX); };
+    Util::setRandomSeed(3);
+    const int first = nextDraw();
+    const int second = nextDraw();
+    Util::setRandomSeed(3);
+    EXPECT_EQ(templates().getRandomItemId(), 0);
+    EXPECT_EQ(nextDraw(), first);
+
+    loadRows(Item, R"([{"id": 30}, {"id": 10}, {"id": 20}])");
+    Util::setRandomSeed(3);
+    std::set<int> drawn;
+    for (int draw = 0; draw < 30; ++draw) drawn.insert(templates().getRandomItemId());
+    EXPECT_THAT(drawn, testing::ElementsAre(10, 20, 30));
+    Util::setRandomSeed(3);
+    templates().getRandomItemId();
+    EXPECT_EQ(nextDraw(), second);
 }
 
 TEST_F(TemplateManagerTest, EnchantRatesAreZeroOutsideTheirTiers) {
