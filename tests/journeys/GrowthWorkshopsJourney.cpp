@@ -374,7 +374,7 @@ TEST_F(GrowthJourney, TheAltarCombinesPiecesAndKeepsThePieceChosenWithItsLowerCo
     player.tap(kCall);
     player.waitFor(PopupType::Acquire);
     EXPECT_EQ(server().requests(Command::SoulstoneMake).size(), 1u);
-    EXPECT_EQ(server().requests(Command::SoulstoneMake)[0]["data"]["combine_id"].asString(), "600002002");
+    EXPECT_EQ(server().requests(Command::SoulstoneMake)[0]["data"]["combine_id"].asString(), "870002002");
     EXPECT_EQ(serverCount(server(), kRogue2), 1);
     EXPECT_EQ(serverCount(server(), kRoguePiece2), 2);
     saveScreenshot("altar-combined");

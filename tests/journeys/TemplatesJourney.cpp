@@ -243,9 +243,8 @@ TEST_F(PackagedTemplatesJourney, WhatAUnitMustFinishDoesNotLoop) {
         const AniTemplate* animation = templates().findAniTemplate(aniId);
         return animation && animation->loop;
     };
-    constexpr AniType kOnce[] = {AniType::KnockbackBig, AniType::KnockbackSmall, AniType::Standup,
-                                 AniType::Die,          AniType::Spawn,          AniType::GroggyStart,
-                                 AniType::GroggyEnd,    AniType::Fever};
+    constexpr AniType kOnce[] = {AniType::KnockbackBig, AniType::KnockbackSmall, AniType::Standup,   AniType::Die,
+                                 AniType::Spawn,        AniType::GroggyStart,    AniType::GroggyEnd, AniType::Fever};
     for (const auto& [id, row] : templates().getCharacterTemplates()) {
         if (const CharacterAniTemplate* set = templates().findCharacterAniTemplate(row->cha_ani_id)) {
             for (const AniType type : kOnce) {
@@ -253,8 +252,8 @@ TEST_F(PackagedTemplatesJourney, WhatAUnitMustFinishDoesNotLoop) {
             }
         }
         // An air attacker answers a flyer with its sixth skill.
-        const bool airAttacker = row->att_enable_air && (row->isArcher() || row->isWizard() || row->isBeastEagle() ||
-                                                         row->isDragonRogue()) &&
+        const bool airAttacker = row->att_enable_air &&
+                                 (row->isArcher() || row->isWizard() || row->isBeastEagle() || row->isDragonRogue()) &&
                                  !row->isEinherjarBerserkerWizard();
         if (airAttacker) {
             EXPECT_NE(templates().findSkillTemplate(row->skills[5].id), nullptr) << id;
@@ -292,6 +291,93 @@ TEST_F(PackagedTemplatesJourney, UndeadVariantsAndWarMachineSkillLevelsFollowOne
             for (int level = 1; level <= tank->skill_max_lvs[slot]; ++level) {
                 const SkillTemplate* skill = templates().findSkillTemplate(tank->skills[slot] + level - 1);
                 EXPECT_TRUE(skill && skill->isTankSkill()) << id << ", slot " << slot << ", level " << level;
+            }
+        }
+    }
+}
+
+// The first warrior, the first war machine, the palisade and the watchtower as the game packages them. Their curves:
+// 320000001 is 1 + 0.1 (i - 1), 320000002 is 1 + 0.06 i, 320000003 is 1 + 0.02 (i - 1), 320000004 is
+// 1 - 0.01 (i - 1), 320000006 is i squared, 320000007 is i^1.5 to one decimal and 320000008 is 1 + 0.5 (i - 1).
+TEST_F(PackagedTemplatesJourney, PackagedRowsScaleAsTheirCurvesSay) {
+    loadPackagedTables();
+    const CharacterTemplate& warrior = *templates().findCharacterTemplate(110101011);
+    struct UnitCase {
+        int level;
+        int enchant;
+        double hp;
+        double strength;
+    };
+    // Hit points 300 and strength 4, by level and enchant level; past level 100 the factor of level 100 holds.
+    for (const UnitCase& unit : {UnitCase{1, 0, 300, 4}, UnitCase{30, 0, 1170, 15.6}, UnitCase{30, 5, 1521, 20.28},
+                                 UnitCase{150, 0, 3270, 43.6}, UnitCase{-3, -3, 300, 4}}) {
+        EXPECT_NEAR(warrior.getHP(unit.level, unit.enchant), unit.hp, 1e-9) << unit.level << "/" << unit.enchant;
+        EXPECT_NEAR(warrior.getStrength(unit.level, unit.enchant), unit.strength, 1e-9) << unit.level;
+    }
+    struct Price {
+        int level;
+        int maxExp;
+        int upgradeGold;
+    };
+    for (const Price& price : {Price{0, 0, 100}, Price{1, 40, 100}, Price{2, 160, 280}, Price{9, 3240, 2700}}) {
+        EXPECT_EQ(warrior.getMaxExp(price.level), price.maxExp) << price.level;
+        EXPECT_EQ(warrior.getUpgradeGold(price.level), price.upgradeGold) << price.level;
+    }
+    EXPECT_DOUBLE_EQ(warrior.getEnchantGold(3), 800);
+    EXPECT_DOUBLE_EQ(warrior.getTranscendenceGold(4), 12000);
+    // Attack 34 weighs 10, speed 55 half, range 38 a fifth, attack speed 1 twenty, and criticals of 150 and 10
+    // percent twice the unscaled attack.
+    EXPECT_NEAR(warrior.getPow(1, 0), 340 + 27.5 + 7.6 + 187 + 20, 1e-4);
+    EXPECT_NEAR(warrior.getPow(30, 5), 1723.8 + 27.5 + 7.6 + 187 + 20, 1e-4);
+
+    // Hit points 3000, shield 1500, energy 80 and its regeneration 4, cool-downs 1.6 (unscaled) and 9.
+    const TankTemplate& machine = *templates().findTankTemplate(120101001);
+    EXPECT_EQ(machine.getHP(10), 5700);
+    EXPECT_EQ(machine.getShield(10), 2850);
+    EXPECT_EQ(machine.getEnergy(10), 94);
+    EXPECT_EQ(machine.getEnergy(100), 160);
+    EXPECT_FLOAT_EQ(machine.getEnergyRegeneration(10), 4.72f);
+    EXPECT_DOUBLE_EQ(machine.getSkillCooltime(0, 50), 1.6);
+    EXPECT_DOUBLE_EQ(machine.getSkillCooltime(1, 10), 8.19);
+    EXPECT_EQ(machine.getUpgradeGold(4), 1600);
+    EXPECT_EQ(machine.getSkillUpgradeGold(9), 10800);
+    // A skill level asks for five war machine levels more than the one before.
+    for (const auto& [skillLevel, machineLevel] : {std::pair{1, 1}, std::pair{3, 10}, std::pair{10, 45}}) {
+        EXPECT_EQ(machine.getSkillUpgradeLevel(1, skillLevel), machineLevel) << skillLevel;
+        EXPECT_EQ(machine.getSkillUpgradeLevel(3, skillLevel), machineLevel) << skillLevel;
+    }
+    EXPECT_THAT(logged(LogLevel::Assertion), IsEmpty());
+    EXPECT_EQ(machine.getSkillUpgradeLevel(1, 11), 0);
+    EXPECT_THAT(logged(LogLevel::Assertion), testing::SizeIs(2));
+
+    // The palisade: hit points 400 and attack 40 to 55, all by curve 320000001, over a scope of 110.
+    const TowerTemplate& palisade = *templates().findTowerTemplate(130101001);
+    EXPECT_EQ(palisade.getHP(10), 760);
+    EXPECT_EQ(palisade.getAttackMin(10), 76);
+    EXPECT_EQ(palisade.getAttackMax(10), 104);
+    EXPECT_EQ(palisade.getAttackPower(10), 90);
+    EXPECT_FLOAT_EQ(palisade.getAttackScope(10), 110);
+    // The watchtower shoots, and its missile's 14 to 18 make its attack rather than its own 40 to 55.
+    const TowerTemplate& watchtower = *templates().findTowerTemplate(130301001);
+    EXPECT_EQ(watchtower.getAttackMin(10), 26);
+    EXPECT_EQ(watchtower.getAttackMax(10), 34);
+    EXPECT_EQ(watchtower.getAttackPower(10), 30);
+}
+
+// A row's id tells its table: the enchant rates and the reward lookups count on it.
+TEST_F(PackagedTemplatesJourney, TheUnitAndBuildingTablesKeepTheirIdsInTheirOwnRange) {
+    loadPackagedTables();
+    for (const TemplateType type : {Character, Ani, CharacterAni, CharacterCombine, Tank, Tower, TowerWave, Constant,
+                                    EnchantRate, ItemEnchantRate, Global}) {
+        TemplateDocument document;
+        TemplateReader::sharedTemplateReader()->GetJsonValue(type, document);
+        ASSERT_FALSE(document.rows().empty()) << static_cast<int>(type);
+        for (const TemplateRow& row : document.rows()) {
+            const int id = row["id"];
+            EXPECT_EQ(TemplateManager::getCategoryByTemplateID(id), static_cast<int>(type)) << id;
+            const int category = row["category"];
+            if (category != 0) {
+                EXPECT_EQ(category, static_cast<int>(type)) << id;
             }
         }
     }

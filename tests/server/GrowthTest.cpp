@@ -109,7 +109,7 @@ TEST_F(GrowthTest, TheForgeTakesTheMaterialsAndThePriceForItsItem) {
 TEST_F(GrowthTest, TheAltarMakesAHeroFromPiecesAndSaysHowManyAreLeft) {
     give(kPiece, 12);
     setGold(1000);
-    const Json::Value made = send(Command::SoulstoneMake, object({{"combine_id", "600002002"}}));
+    const Json::Value made = send(Command::SoulstoneMake, object({{"combine_id", "870002002"}}));
     ASSERT_EQ(errorOf(made), Error::None);
     EXPECT_EQ(made["data"]["soulstone"]["template_id"].asInt(), kPiece);
     EXPECT_EQ(made["data"]["soulstone"]["count"].asInt(), 2);
@@ -118,7 +118,7 @@ TEST_F(GrowthTest, TheAltarMakesAHeroFromPiecesAndSaysHowManyAreLeft) {
     EXPECT_EQ(countOf(kPiece), 2);
     EXPECT_EQ(amountOf(Resource::Gold), 0);
 
-    EXPECT_EQ(errorOf(send(Command::SoulstoneMake, object({{"combine_id", "600002002"}}))), Error::CannotAfford);
+    EXPECT_EQ(errorOf(send(Command::SoulstoneMake, object({{"combine_id", "870002002"}}))), Error::CannotAfford);
     EXPECT_EQ(errorOf(send(Command::SoulstoneMake, object({{"combine_id", "6x"}}))), Error::NotFound);
     EXPECT_EQ(countOf(kPiece), 2);
 }
