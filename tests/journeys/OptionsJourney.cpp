@@ -19,6 +19,7 @@
 #include "server/model/Sanctions.h"
 #include "support/Journey.h"
 #include "support/LoopbackServer.h"
+#include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 #include "ui/SceneTable.h"
@@ -396,6 +397,18 @@ TEST_F(OptionsJourney, ADormantAccountIsToldSoAndAnyKeyCloses) {
 
     player.open(PopupType::DormantAccountBlocked);
     EXPECT_TRUE(player.reads("This account has been blocked."));
+}
+
+TEST_F(OptionsJourney, WhileTheConstantsReloadTheOptionsOpenWithoutTheCombinedPage) {
+    const Player player = logIn();
+    player.open(PopupType::Option);
+    EXPECT_TRUE(player.sees(TextId{720000744}));
+    player.pressBack();
+
+    TemplateManager::sharedTemplateManager()->releaseGlobalTemplate();
+    player.open(PopupType::Option);
+    EXPECT_TRUE(player.sees(kCommunity));
+    EXPECT_FALSE(player.sees(TextId{720000744}));
 }
 
 TEST_F(OptionsJourney, TheCombinedPageKnowsItsReaderAndItsBackButtonFollowsTheHistory) {

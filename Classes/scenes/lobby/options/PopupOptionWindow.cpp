@@ -362,7 +362,9 @@ void PopupOptionWindow::initRightButtons() {
 }
 
 void PopupOptionWindow::initBottomButtons() {
-    const bool combinedPage = TemplateManager::sharedTemplateManager()->getGlobalTemplate()->m_enableEvent;
+    // The constants are missing while the title screen reloads them.
+    const GlobalTemplate* globals = TemplateManager::sharedTemplateManager()->getGlobalTemplate();
+    const bool combinedPage = globals && globals->m_enableEvent;
     for (int tag = 0; tag < static_cast<int>(kBottomCaptions.size()); ++tag) {
         if (tag == kCombinedPageTag && !combinedPage) continue;
         const Vec2 at{59.0f + 84 * (tag % 3), 62.0f - 36 * (tag / 3)};
