@@ -210,9 +210,18 @@ TEST_F(PackagedTemplatesJourney, TheGamesOwnTablesLoadAndHoldWhatTheCodeCountsOn
     EXPECT_EQ(globals.m_rematchCount, globals.m_arenaMatchingValue);
     EXPECT_GT(templates().getUnitEnchantRate(6, 1), 0);
     EXPECT_GT(templates().getItemEnchantRate(6, 1), 0);
-    EXPECT_EQ(templates().findUnitTrainTemplate(7)->class_, 7);
+    for (int heroClass = 1; heroClass <= kHeroClassCount; ++heroClass) {
+        ASSERT_NE(templates().findUnitTrainTemplate(heroClass), nullptr) << heroClass;
+        EXPECT_EQ(templates().findUnitTrainTemplate(heroClass)->class_, heroClass);
+    }
     EXPECT_NE(templates().getItemTemplateSuhmmonNumen(), nullptr);
-    EXPECT_NE(ResourceManager::getInstance()->GetResourceTemplate(ResourceType::Heart), nullptr);
+    using enum ResourceType;
+    for (const ResourceType resource : {Gold, Diamond, Heart, Trophy, Key, BattlePoint, FriendPoint, HonorPoint,
+                                        ArenaPoint, GuildPoint, SweepTicket}) {
+        const ItemTemplate* item = ResourceManager::getInstance()->GetResourceTemplate(resource);
+        ASSERT_NE(item, nullptr) << static_cast<int>(resource);
+        EXPECT_TRUE(item->isResource(resource));
+    }
 }
 
 TEST_F(PackagedTemplatesJourney, EveryRowThatIsAskedForByItsRoleExists) {
