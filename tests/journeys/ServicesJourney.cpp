@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Settings.h"
 #include "engine/java/JavaBridge.h"
 #include "foundation/UtilJson.h"
@@ -11,7 +12,10 @@
 #include "foundation/vocabulary/RefreshCode.h"
 #include "host/desktop/DesktopBridge.h"
 #include "net/NetworkManager.h"
+#include "net/NetworkPopupManager.h"
 #include "net/patch/AssetBundleManager.h"
+#include "net/patch/ResourceUpdateLayer.h"
+#include "net/platform/GooglePlayIAB.h"
 #include "net/platform/PlatformManager.h"
 #include "net/platform/PurchaseManager.h"
 #include "socketlib/VHSocket.h"
@@ -22,7 +26,9 @@
 #include "ui/PopupManager.h"
 #include "ui/PopupTable.h"
 #include "ui/SceneBase.h"
+#include "ui/SceneManager.h"
 #include "ui/SceneTable.h"
+#include "ui/boxes/MessageBox.h"
 
 namespace {
 
@@ -168,6 +174,10 @@ TEST_F(ServicesJourney, EveryFailedEndingReturnsToIdleAndTellsTheStore) {
          [](Backstage& server) {
              server.answerWith(Command::InappPurchaseReady, R"({"tid": "t1", "product_id": 1})");
          }},
+        {"a ready reply of a package that is not in the tables",
+         [](Backstage& server) {
+             server.answerWith(Command::InappPurchaseReady, R"({"tid": "t1", "product_id": 689999999})");
+         }},
         {"a cancel reply of another transaction",
          [](Backstage& server) {
              engine::settings::set("store", "decline");
@@ -189,6 +199,71 @@ TEST_F(ServicesJourney, EveryFailedEndingReturnsToIdleAndTellsTheStore) {
     }
     EXPECT_EQ(server().amount(server::Resource::Diamond), 0);
     EXPECT_THAT(unconsumed(), testing::IsEmpty());
+}
+
+PopupType networkBox() {
+    const MessageBox* box = NetworkPopupManager::getInstance()->getPopup();
+    return box ? box->getType() : PopupType::None;
+}
+
+// The payment is made, and the player gives up on reaching the server: the store still holds it, and so does the file.
+TEST_F(ServicesJourney, APurchaseGivenUpAtANetworkBoxEndsAndStaysOnFile) {
+    struct Case {
+        PopupType box;
+        server::Mishap mishap;
+        TextId answer;
+    };
+    const std::vector<Case> cases{
+        {PopupType::NetworkRetry, {.loseRequest = true}, MessageBox::kCancel},
+        {PopupType::NetworkFailure, {.text = "<html>"}, kOk},
+    };
+    expectInLog("json parse");
+    const Player player = shopper();
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(static_cast<int>(entry.box));
+        heard().clear();
+        server().arrange(Command::InappPurchaseVerifier, entry.mishap);
+        buy(player);
+        player.waitUntil([&] { return networkBox() == entry.box; }, "the network box");
+        player.tap(entry.answer);
+        EXPECT_EQ(player.scene(), SceneType::Title);
+        EXPECT_EQ(purchases().getPurchaseProcType(), PurchaseProcType::Idle);
+        EXPECT_FALSE(GooglePlayIAB::sharedInstance()->isPaying());
+        EXPECT_FALSE(loadingShown());
+        EXPECT_THAT(heard(), testing::ElementsAre(RefreshCode::PurchaseFailed));
+        player.goTo(kBlankScene);
+        player.open(kListeningPopup);
+    }
+    ASSERT_THAT(unconsumed(), testing::SizeIs(2));
+    for (const std::string& tid : unconsumed()) EXPECT_TRUE(onFile(tid)) << tid;
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 0);
+}
+
+/// A store that takes the purchase request and never answers it.
+class SilentStore : public engine::JavaBridge {
+public:
+    std::optional<engine::JavaValue> callStatic(const engine::JavaMethod& method,
+                                                std::span<const engine::JavaValue> arguments) override {
+        if (method.name == "requestIAB") return engine::JavaValue();
+        return m_rest.callStatic(method, arguments);
+    }
+
+private:
+    desktop::DesktopBridge m_rest;
+};
+
+TEST_F(ServicesJourney, AReturnToTheTitleEndsAPurchaseThatTheStoreLeftUnanswered) {
+    const Player player = shopper();
+    engine::setJavaBridge(std::make_unique<SilentStore>());
+    buy(player);
+    ASSERT_EQ(purchases().getPurchaseProcType(), PurchaseProcType::SentToStore);
+    ASSERT_TRUE(loadingShown());
+
+    player.goTo(SceneType::Title);
+    EXPECT_EQ(purchases().getPurchaseProcType(), PurchaseProcType::Idle);
+    EXPECT_FALSE(GooglePlayIAB::sharedInstance()->isPaying());
+    EXPECT_FALSE(loadingShown());
+    EXPECT_THAT(server().requests(Command::InappPurchaseVerifier), testing::IsEmpty());
 }
 
 TEST_F(ServicesJourney, AVerificationThatIsNotValidatedKeepsThePurchaseForLater) {
@@ -389,9 +464,8 @@ TEST_F(ServicesJourney, AnAnswerThatFindsTheTitleGoneIsDropped) {
     player.whileNetworkHangs([&] {
         consent(player);
         // Frames are cheap while the clock runs freely, so each also gives the request a little real time to arrive.
-        player.waitUntil(
-            [&] { return arrived.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready; },
-            "the update check to reach the server", 600);
+        player.waitUntil([&] { return arrived.wait_for(std::chrono::milliseconds(5)) == std::future_status::ready; },
+                         "the update check to reach the server", 600);
         player.goTo(kBlankScene);
     });
     released.set_value();
@@ -427,6 +501,33 @@ TEST_F(ServicesJourney, TheStoreAddressOfAnUpdateIsOpenedWhenItIsAStoreLink) {
 TEST_F(ServicesJourney, TheStoreAddressOfAnUpdateIsNotOpenedWhenItIsAFile) {
     expectInLog("not a web or store link");
     EXPECT_THAT(storeOpened("file:///etc/passwd"), testing::IsEmpty());
+}
+
+// The first package installed brings a picture of its own to the next download; every other download has another.
+TEST_F(ServicesJourney, TheSlideShowOfADownloadPicksItsPicturesByTheInstalledVersion) {
+    struct Case {
+        const char* installed;
+        const char* own;
+    };
+    const Player player = logIn();
+    for (const Case& entry : {Case{"1.1.1", "info_graphic_03.png"}, Case{"", "info_graphic_04.png"},
+                              Case{"1.1.2", "info_graphic_04.png"}}) {
+        SCOPED_TRACE(entry.installed);
+        engine::preferences::setString("current-version-code", entry.installed);
+        SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene();
+        auto* show = scene->addChild(engine::make<ResourceUpdateLayer>(), 21);
+        std::set<std::string> seen;
+        for (int frame = 0; frame < 60; ++frame) {
+            player.wait(0.5f);
+            for (int number = 1; number <= 4; ++number) {
+                const std::string picture = fmt::format("info_graphic_{:02}.png", number);
+                if (player.sees(Picture{picture})) seen.insert(picture);
+            }
+        }
+        EXPECT_THAT(seen, testing::ElementsAre("info_graphic_01.png", "info_graphic_02.png", entry.own));
+        show->endResourceUpdate();
+        show->removeFromParent();
+    }
 }
 
 // The list measured the package; what arrives afterwards is another file.

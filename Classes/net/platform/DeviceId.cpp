@@ -11,19 +11,11 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 namespace {
 
 constexpr std::size_t kMacBytes = 6;
 constexpr std::size_t kInterfaceListBytes = 4096;
-
-/// The sum of the bytes, taken as little-endian 16-bit words.
-std::uint16_t hashBytes(std::string_view bytes) {
-    std::uint16_t sum = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) sum += static_cast<unsigned char>(bytes[i]) << (i % 2 * 8);
-    return sum;
-}
 
 /// Of the first two network interfaces, the smaller first; 0 for one that is not there.
 std::array<std::uint16_t, 2> getMacHash() {
@@ -39,7 +31,8 @@ std::array<std::uint16_t, 2> getMacHash() {
         std::size_t found = 0;
         for (ifreq& entry : std::span(interfaces).first(list.ifc_len / sizeof(ifreq))) {
             if (ioctl(probe, SIOCGIFFLAGS, &entry) != 0 || ioctl(probe, SIOCGIFHWADDR, &entry) != 0) continue;
-            hashes[found++] = hashBytes({entry.ifr_hwaddr.sa_data, kMacBytes});
+            const auto* address = reinterpret_cast<const unsigned char*>(entry.ifr_hwaddr.sa_data);
+            hashes[found++] = hashMacAddress({address, kMacBytes});
             if (found == hashes.size()) break;
         }
     }
@@ -48,14 +41,25 @@ std::array<std::uint16_t, 2> getMacHash() {
     return hashes;
 }
 
+}  // namespace
+
+std::uint16_t hashMacAddress(std::span<const unsigned char> bytes) {
+    std::uint16_t sum = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) sum += bytes[i] << (i % 2 * 8);
+    return sum;
+}
+
 std::string getMachineName() {
     utsname system{};
     return uname(&system) == 0 ? system.nodename : "unknown";
 }
 
-}  // namespace
+std::uint16_t getVolumeHash() {
+    const std::string name = getMachineName();
+    return hashMacAddress({reinterpret_cast<const unsigned char*>(name.data()), name.size()});
+}
 
 std::string computeSystemUniqueId() {
     const auto [first, second] = getMacHash();
-    return fmt::format("{:02X}:{:02X}:{:02X}", first, second, hashBytes(getMachineName()));
+    return fmt::format("{:02X}:{:02X}:{:02X}", first, second, getVolumeHash());
 }
