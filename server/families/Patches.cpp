@@ -1,5 +1,6 @@
-// The update check, the patch list and the packages. Whatever zip files lie in the server's "patches/hd" and
-// "patches/sd" folders are offered, each named after its version: "1.1.1.zip".
+// The update check, the patch list and the packages. Whatever zip files lie in the "patches/hd" and "patches/sd"
+// folders are offered, each named after its version: "1.1.1.zip". The server's own data folder has them, or else the
+// folder of the tables, where the baker puts the game's packages.
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -15,11 +16,18 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kPackagesPath = "/patches/";
 
-std::set<fs::path> listPackages(const World& world) {
+fs::path packagesFolder(World& world) {
+    const fs::path own = world.store().folder() / "patches";
+    std::error_code noFolder;
+    return fs::is_directory(own, noFolder) ? own : world.tables().folder() / "patches";
+}
+
+std::set<fs::path> listPackages(World& world) {
     std::set<fs::path> packages;
+    const fs::path folder = packagesFolder(world);
     for (const char* resolution : {"hd", "sd"}) {
         std::error_code noFolder;
-        for (const auto& file : fs::directory_iterator(world.store().folder() / "patches" / resolution, noFolder)) {
+        for (const auto& file : fs::directory_iterator(folder / resolution, noFolder)) {
             if (file.path().extension() == ".zip") packages.insert(file.path());
         }
     }

@@ -2,6 +2,7 @@
 #include <httplib.h>
 #include <sys/stat.h>
 
+#include "battle/session/GameManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
@@ -15,7 +16,9 @@
 #include "net/NetworkPopupManager.h"
 #include "net/patch/AssetBundleManager.h"
 #include "net/patch/ResourceUpdateLayer.h"
+#include "net/patch/VHHttpClient.h"
 #include "net/platform/GooglePlayIAB.h"
+#include "net/platform/NativeMethods.h"
 #include "net/platform/PlatformManager.h"
 #include "net/platform/PurchaseManager.h"
 #include "socketlib/VHSocket.h"
@@ -40,6 +43,7 @@ constexpr TextId kNameHeading{51067};
 constexpr TextId kOk{610};
 constexpr TextId kCloseNotice{8909};
 constexpr TextId kRestored{720000401};
+constexpr TextId kStoreFailed{7678};
 constexpr PopupType kListeningPopup = PopupType::Debate;
 
 std::vector<RefreshCode>& heard() {
@@ -89,6 +93,19 @@ public:
 
 private:
     desktop::DesktopBridge m_store;
+};
+
+/// A store that takes the purchase request and never answers it.
+class SilentStore : public engine::JavaBridge {
+public:
+    std::optional<engine::JavaValue> callStatic(const engine::JavaMethod& method,
+                                                std::span<const engine::JavaValue> arguments) override {
+        if (method.name == "requestIAB") return engine::JavaValue();
+        return m_rest.callStatic(method, arguments);
+    }
+
+private:
+    desktop::DesktopBridge m_rest;
 };
 
 /// The purchases that the stand-in store holds paid and not consumed.
@@ -239,19 +256,6 @@ TEST_F(ServicesJourney, APurchaseGivenUpAtANetworkBoxEndsAndStaysOnFile) {
     EXPECT_EQ(server().amount(server::Resource::Diamond), 0);
 }
 
-/// A store that takes the purchase request and never answers it.
-class SilentStore : public engine::JavaBridge {
-public:
-    std::optional<engine::JavaValue> callStatic(const engine::JavaMethod& method,
-                                                std::span<const engine::JavaValue> arguments) override {
-        if (method.name == "requestIAB") return engine::JavaValue();
-        return m_rest.callStatic(method, arguments);
-    }
-
-private:
-    desktop::DesktopBridge m_rest;
-};
-
 TEST_F(ServicesJourney, AReturnToTheTitleEndsAPurchaseThatTheStoreLeftUnanswered) {
     const Player player = shopper();
     engine::setJavaBridge(std::make_unique<SilentStore>());
@@ -264,6 +268,20 @@ TEST_F(ServicesJourney, AReturnToTheTitleEndsAPurchaseThatTheStoreLeftUnanswered
     EXPECT_FALSE(GooglePlayIAB::sharedInstance()->isPaying());
     EXPECT_FALSE(loadingShown());
     EXPECT_THAT(server().requests(Command::InappPurchaseVerifier), testing::IsEmpty());
+}
+
+TEST_F(ServicesJourney, AStoreAnswerWithoutAReceiptSaysSoAndClosesTheTransaction) {
+    const Player player = shopper();
+    engine::setJavaBridge(std::make_unique<SilentStore>());
+    buy(player);
+    NativeMethods::responseIAB("", "");
+    player.settle();
+
+    EXPECT_TRUE(player.sees(kStoreFailed));
+    ASSERT_THAT(server().requests(Command::InappPurchaseReadyCancel), testing::SizeIs(1));
+    EXPECT_THAT(server().requests(Command::InappPurchaseVerifier), testing::IsEmpty());
+    EXPECT_EQ(purchases().getPurchaseProcType(), PurchaseProcType::Idle);
+    EXPECT_FALSE(loadingShown());
 }
 
 TEST_F(ServicesJourney, AVerificationThatIsNotValidatedKeepsThePurchaseForLater) {
@@ -356,6 +374,42 @@ TEST_F(ServicesJourney, LinkingGooglePlayAddsTheIdAndGivesTheWarMachineOnce) {
     EXPECT_TRUE(PlatformManager::getInstance()->isLogined_gooleplus());
 }
 
+// The Naver sign-in answers with a token; the id is in the profile, which comes as XML.
+TEST_F(ServicesJourney, ANaverSignInLinksTheIdOfItsProfile) {
+    const Player player = signedIn();
+    PlatformManager::getInstance()->login_platform(PlatformType::Naver);
+    player.settle();
+
+    const std::string id = server().account().sections["platforms"]["NV"].asString();
+    ASSERT_FALSE(id.empty());
+    ASSERT_THAT(server().requests(Command::CheckPlatformUser), testing::SizeIs(1));
+    EXPECT_EQ(server().requests(Command::CheckPlatformUser)[0]["data"]["platform_id"], id);
+    EXPECT_EQ(storedIds()["NV"], id);
+    EXPECT_NE(id, UtilJson::asString(UtilJson::member(fileOf("desktop-services.json"), "ids"), "naver"))
+        << "the token is not the id";
+    EXPECT_TRUE(PlatformManager::getInstance()->isPlatformLoginState(PlatformType::Naver));
+}
+
+TEST_F(ServicesJourney, ANaverProfileWithoutAnIdEndsTheSignInQuietly) {
+    LoopbackServer profiles;
+    for (const auto& [path, body] : std::vector<std::pair<std::string, std::string>>{
+             {"/no-id", "<data><response><name>Astrid</name></response></data>"},
+             {"/not-xml", R"({"response": {"id": "1"}})"},
+             {"/empty", ""}}) {
+        profiles.serve(path, body, "text/xml");
+    }
+    const Player player = signedIn();
+    for (const char* path : {"/no-id", "/not-xml", "/empty"}) {
+        SCOPED_TRACE(path);
+        engine::settings::set("naver_profile_url", profiles.url(path));
+        PlatformManager::getInstance()->login_platform(PlatformType::Naver);
+        player.settle();
+        EXPECT_THAT(player.popups(), testing::IsEmpty());
+    }
+    EXPECT_THAT(server().requests(Command::CheckPlatformUser), testing::IsEmpty());
+    EXPECT_FALSE(storedIds().contains("NV"));
+}
+
 TEST_F(ServicesJourney, AnIdOfAnotherAccountAsksAndDecliningLogsOut) {
     giveStoreGoogleId("gp-of-Other");
     server().addAccount({});
@@ -429,6 +483,21 @@ TEST_F(ServicesJourney, AnUpdateOfTwoPackagesShowsTheirSizeAndInstallsBoth) {
     EXPECT_GT(UtilJson::asInt(fileOf("file_group_id.json"), "file_group_id"), 0);
 }
 
+TEST_F(ServicesJourney, ThePackagesThatComeWithTheGameAreOfferedAndInstalled) {
+    server();
+    std::filesystem::remove_all(engine::files::writablePath() + "server/patches");
+    const Player player = consent(launch());
+    player.waitFor(PopupType::NewUpdate);
+    player.tapQuickly(player.reach(kDownload));
+    player.waitFor(PopupType::WebEvent);
+    EXPECT_EQ(AssetBundleManager::getInstance()->getPatchFileVersion(), "1.1.2");
+    EXPECT_THAT(installed("patch_notes/1.1.1.txt"), testing::StartsWith("1.1.1: "));
+    EXPECT_THAT(installed("patch_notes/1.1.2.txt"), testing::StartsWith("1.1.2: "));
+    player.tap(kCloseNotice);
+    player.waitUntil([&] { return !player.sees(Picture{"info_graphic_01.png"}); }, "the slide show to end");
+    saveScreenshot("services-patched");
+}
+
 TEST_F(ServicesJourney, AListThatArrivesOnAReturnToTheTitleIsInstalledToo) {
     offerPackage("1.1.1", zipOf({{"saga.txt", "The first verse"}}));
     const Player player = consent(launch());
@@ -472,6 +541,38 @@ TEST_F(ServicesJourney, AnAnswerThatFindsTheTitleGoneIsDropped) {
     player.settle();
     EXPECT_EQ(player.scene(), kBlankScene);
     EXPECT_THAT(player.popups(), testing::IsEmpty());
+}
+
+TEST_F(ServicesJourney, AnUpdateCheckNamesTheGatewayAndOnlyStatusFiveMeansReview) {
+    struct Case {
+        const char* path;
+        Json::Value data;
+        bool review;
+    };
+    const std::vector<Case> cases{
+        {"/review", server::object({{"versionStatus", "5"}}), true},
+        {"/released", server::object({{"versionStatus", "4"}}), false},
+        {"/plain", Json::Value(), false},
+    };
+    LoopbackServer service;
+    for (const Case& entry : cases) {
+        Json::Value answer = server::object({{"Code", "0"}, {"Url", server().endpoints().address}, {"Msg", "Hail"}});
+        if (!entry.data.isNull()) answer["data"] = entry.data;
+        service.serve(entry.path, server::toText(answer));
+    }
+    const Player player = launch();
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.path);
+        engine::settings::set("update_check_url", service.url(std::string(entry.path) + "?"));
+        GameManager::sharedGameManager()->setKestrinStatus_Review(!entry.review);
+        if (player.scene() != SceneType::Title) player.goTo(SceneType::Title);
+        consent(player);
+        // The event board comes at the first visit of the title only.
+        player.waitUntil([&] { return player.sees(PopupType::WebEvent) || player.sees(kStart); }, "the title to go on");
+        EXPECT_EQ(GameManager::sharedGameManager()->isKestrinStatus_Review(), entry.review);
+        EXPECT_EQ(VHHttpClient::getInstance()->getHostUrl(), server().endpoints().address);
+        player.goTo(kBlankScene);
+    }
 }
 
 /// What the store popup of an update check that answers with this address opens.

@@ -67,9 +67,15 @@ void applySeed(const Seed& seed, server::World& world, server::Account& account)
     if (seed.more) seed.more(world, account);
 }
 
+/// The journeys offer the packages that they make themselves, and none of those that come with the game.
+std::unique_ptr<server::LocalServer> startOwnServer() {
+    engine::files::createFolders(engine::files::writablePath() + "server/patches");
+    return desktop::startLocalServer({.address = ownAddress()});
+}
+
 }  // namespace
 
-Backstage::Backstage() : m_server(desktop::startLocalServer({.address = ownAddress()})) {
+Backstage::Backstage() : m_server(startOwnServer()) {
     service().setClock([] { return static_cast<server::Millis>(clock::nowMilliseconds()); });
     service().seed(1);
     service().observe([this](const Json::Value& request) {

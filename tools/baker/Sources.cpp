@@ -2,6 +2,7 @@
 
 #include "baker/art/Catalogue.h"
 #include "baker/art/Particles.h"
+#include "baker/output/ResourcePackages.h"
 #include "baker/skeletons/SkeletonSources.h"
 #include "baker/skeletons/SkeletonWriter.h"
 #include "baker/sound/SoundSources.h"
@@ -63,6 +64,7 @@ Sources::Sources(const Settings& settings)
     planCopies(content, "files", "common", plan, problems);
     planSounds(content, plan, problems);
     planEmoji(content, plan, problems);
+    planResourcePackages(content, plan, problems);
 
     // Skeletons may borrow an image's recipe, and images may portray a skeleton.
     studio.setKit(kit);
