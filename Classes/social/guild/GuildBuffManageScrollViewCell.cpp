@@ -89,10 +89,9 @@ void GuildBuffManageScrollViewCell::initLocked(int value) {
 }
 
 void GuildBuffManageScrollViewCell::initRunning(double endTime, float fullDuration) {
-    Sprite* frame = kit::image(this, "ui_nonpack/guild_buff_progressbar_bg.png", kRightAt);
+    kit::image(this, "ui_nonpack/guild_buff_progressbar_bg.png", kRightAt);
     m_progressBar = kit::image(this, "ui_nonpack/guild_buff_progressbar_bar.png", {.anchor = anchor::kLeft});
     m_progressBar->setPosition(kRightAt.x - m_progressBar->getContentWidth() / 2, kRightAt.y);
-    frame->setZOrder(-1);
     m_endTime = endTime;
     m_fullDuration = fullDuration;
     m_remainingTime = kit::label(this, "", {.at = kRightAt, .size = 8, .z = 1});

@@ -46,8 +46,9 @@ GuildInfoScrollViewCell* GuildInfoScrollViewCell::create(int member) {
     kit::image(cell, "guild_list_pc_bg.png", {.anchor = anchor::kBottomLeft});
     cell->m_highlight = kit::image(cell, "guild_list_pc_tap.png", {.at = {0, -2}, .anchor = anchor::kBottomLeft});
     cell->m_highlight->setVisible(false);
+    // The rank, drawn later, covers the foot of the master's pennant.
     cell->m_masterFlag =
-        kit::image(cell, "guild_list_pc_flag_guildmaster.png", {.at = {2, 43}, .anchor = anchor::kTopLeft, .z = 1});
+        kit::image(cell, "guild_list_pc_flag_guildmaster.png", {.at = {2, 43}, .anchor = anchor::kTopLeft});
     kit::image(cell, "ui_nonpack/common_pc_lvl_l_bg.png", {.at = {36, 42}, .anchor = anchor::kTopLeft});
     cell->m_level = kit::label(cell, "", {.at = {45, 35}, .size = 9, .color = palette::kGold, .z = 1});
     cell->m_name = kit::label(cell, "", {.at = {56, 32}, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft});

@@ -1,5 +1,6 @@
 #include "social/guild/PopupGuildCreateWindow.h"
 
+#include "social/guild/GuildForm.h"
 #include "social/guild/GuildFormLayout.h"
 
 #include "data/player/ResourceManager.h"
@@ -25,14 +26,9 @@ namespace {
 const PopupRow<PopupGuildCreateWindow> kRow{PopupType::GuildCreate};
 
 constexpr TextId kTitle{52102};
-constexpr TextId kNameCaption{52203};
 constexpr TextId kNamePlaceholder{52308};
 constexpr TextId kCheck{52301};
-constexpr TextId kIntroCaption{52504};
-constexpr TextId kIntroHint{52312};
 constexpr TextId kIntroPlaceholder{52309};
-constexpr TextId kFreeJoinCaption{52302};
-constexpr TextId kEmblemCaption{52307};
 constexpr TextId kBorderBefore{52313};
 constexpr TextId kBorderLevel{52314};
 constexpr TextId kBorderAfter{52315};
@@ -45,18 +41,15 @@ constexpr TextId kNameRule{51053};
 constexpr TextId kForbiddenWord{670};
 constexpr TextId kNameNotChecked{720000032};
 constexpr TextId kNoIntro{52621};
-constexpr TextId kEmoji{720000033};
 constexpr TextId kAskFound{52623};
 constexpr TextId kFounded{52605};
 
 constexpr int kNarrowestName = 4;
 constexpr int kWidestName = 16;
 constexpr int kLongestName = 20;
-constexpr int kLongestIntro = 100;
 constexpr int kIntroBytes = 512;
 
 constexpr Size kIntroArea{kIntroWidth, 114};
-constexpr Vec2 kIntroAreaAt{kNameAreaAt.x, kIntroTop - kIntroArea.height};
 constexpr Vec2 kGoldIconAt{192, 46};
 constexpr float kPriceShift = 12;
 constexpr float kPriceCaptionShift = 76;
@@ -98,20 +91,7 @@ void PopupGuildCreateWindow::initWindow() {
 }
 
 void PopupGuildCreateWindow::initAreas() {
-    const auto area = [this](Vec2 at, Size size, TextId caption, Vec2 captionAt) {
-        kit::nineSlice(m_panel, kArea, size, {.at = at, .anchor = anchor::kBottomLeft});
-        kit::label(m_panel, caption, {.at = captionAt, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft});
-    };
-    area(kNameAreaAt, kNameArea, kNameCaption, kNameAreaAt + Vec2{4, kNameArea.height + 9});
-    area(kIntroAreaAt, kIntroArea, kIntroCaption, kIntroAreaAt + Vec2{8, kIntroArea.height - 10});
-    kit::label(m_panel, kIntroHint,
-               {.at = kIntroAreaAt + Vec2{kIntroArea.width - 8, kIntroArea.height - 10},
-                .size = 9,
-                .color = kPlaceholderColor,
-                .anchor = anchor::kRight});
-    area(kFreeJoinAreaAt, kFreeJoinArea, kFreeJoinCaption, kFreeJoinAreaAt + Vec2{8, kFreeJoinArea.height / 2});
-    area(kEmblemAreaAt, kEmblemArea, kEmblemCaption, kEmblemAreaAt + Vec2{4, kEmblemArea.height + 9});
-
+    guild_form::initAreas(m_panel, kIntroArea);
     m_checkButton = kit::button(m_panel, kCheckButton, kCheck, kNameButtonAt, [this] { onGuildNameOverlap(); });
     m_checkButton->setScale(kCheckScale);
 }
@@ -128,17 +108,7 @@ void PopupGuildCreateWindow::initEditBox(int which) {
         m_nameBox->setReturnCallback([this] { onEditGuildCreateNameReturn(); });
         return;
     }
-    m_introBox = m_panel->addChild(VHEditBox::create());
-    m_introBox->initEditBox(kEditField, {.size = {180, 78},
-                                         .fontSize = 11,
-                                         .placeholder = formatText(kIntroPlaceholder),
-                                         .placeholderColor = kPlaceholderColor,
-                                         .maxWidth = kIntroBytes,
-                                         .maxLength = kLongestIntro,
-                                         .position = kIntroAreaAt + Vec2{10, kIntroArea.height - 20},
-                                         .anchor = anchor::kTopLeft,
-                                         .verticalAlignment = VAlign::Top});
-    m_introBox->setInputMode(EditBox::InputMode::MultiLine);
+    m_introBox = guild_form::initIntroBox(m_panel, kIntroArea, formatText(kIntroPlaceholder), kIntroBytes);
     m_introBox->setReturnCallback([this] { _onGuildIntroReturn(); });
 }
 
@@ -244,13 +214,7 @@ void PopupGuildCreateWindow::onEditGuildCreateNameReturn() {
 }
 
 void PopupGuildCreateWindow::_onGuildIntroReturn() {
-    const std::string intro = m_introBox->getText();
-    if (intro.empty()) return;
-    if (UtilString::isValidString(intro)) {
-        return m_introBox->setText(TemplateManager::sharedTemplateManager()->ExchangeFilterChat(intro));
-    }
-    kit::showMessage(kEmoji);
-    m_introBox->setText("");
+    guild_form::filterIntroduction(*m_introBox);
 }
 
 void PopupGuildCreateWindow::onOk() {

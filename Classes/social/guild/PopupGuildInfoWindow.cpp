@@ -10,10 +10,10 @@
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
 #include "social/OtherUserCommunityManager.h"
+#include "social/guild/GuildEmblem.h"
 #include "social/guild/GuildInfoTableLayer.h"
 #include "templates/BuffTemplate.h"
 #include "templates/TemplateManager.h"
-#include "templates/progress/EmblemTemplate.h"
 #include "templates/progress/GuildTemplate.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTable.h"
@@ -164,15 +164,7 @@ void PopupGuildInfoWindow::initGuildInfo() {
 }
 
 void PopupGuildInfoWindow::initEmblem(Node* info, const GuildData& guild) {
-    const auto* tables = TemplateManager::sharedTemplateManager();
-    if (const EmblemTemplate* back = tables->findEmblemTemplate(guild.m_iconBack)) {
-        kit::image(info, "guild_emblem/" + back->emblem_name, kEmblemAt);
-    }
-    if (const EmblemTemplate* mark = tables->findEmblemTemplate(guild.m_iconFront)) {
-        kit::image(info, "guild_emblem/" + mark->emblem_name, kEmblemAt);
-    }
-    kit::image(info, fmt::sprintf("guild_emblem/guild_emblem_border_grade0%d.png", guild.m_level),
-               {.at = kEmblemAt, .z = 1});
+    GuildEmblem::create(info, guild.m_iconBack, guild.m_iconFront, guild.m_level, kEmblemAt);
 }
 
 void PopupGuildInfoWindow::initBuffs(Node* info, const GuildData& guild) {

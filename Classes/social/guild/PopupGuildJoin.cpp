@@ -1,11 +1,9 @@
 #include "social/guild/PopupGuildJoin.h"
 
-#include <fmt/printf.h>
-
 #include "data/social/GuildDataManager.h"
 #include "net/NetworkManager.h"
+#include "social/guild/GuildEmblem.h"
 #include "templates/TemplateManager.h"
-#include "templates/progress/EmblemTemplate.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTable.h"
 #include "ui/kit/Button.h"
@@ -55,14 +53,10 @@ void PopupGuildJoin::initButtons() {
 void PopupGuildJoin::initGuildEmblem() {
     const GuildData* guild = keptGuild();
     if (!guild) return;
+    // Half an emblem would show another guild's: without both rows the emblem stays out whole.
     const auto* tables = TemplateManager::sharedTemplateManager();
-    const EmblemTemplate* back = tables->findEmblemTemplate(guild->m_iconBack);
-    const EmblemTemplate* mark = tables->findEmblemTemplate(guild->m_iconFront);
-    if (!back || !mark) return;
-    kit::image(m_panel, "guild_emblem/" + back->emblem_name, kEmblemAt);
-    kit::image(m_panel, "guild_emblem/" + mark->emblem_name, kEmblemAt);
-    kit::image(m_panel, fmt::sprintf("guild_emblem/guild_emblem_border_grade0%d.png", guild->m_level),
-               {.at = kEmblemAt, .z = 1});
+    if (!tables->findEmblemTemplate(guild->m_iconBack) || !tables->findEmblemTemplate(guild->m_iconFront)) return;
+    GuildEmblem::create(m_panel, guild->m_iconBack, guild->m_iconFront, guild->m_level, kEmblemAt);
 }
 
 void PopupGuildJoin::initText() {

@@ -11,6 +11,7 @@
 #include "foundation/Util.h"
 #include "foundation/UtilString.h"
 #include "foundation/widgets/VHEditBox.h"
+#include "social/guild/GuildForm.h"
 #include "social/guild/GuildFormLayout.h"
 #include "templates/ShopTemplate.h"
 #include "templates/TemplateManager.h"
@@ -27,26 +28,18 @@ namespace {
 const PopupRow<PopupGuildManageWindow> kRow{PopupType::GuildManage};
 
 constexpr TextId kTitle{52522};
-constexpr TextId kNameCaption{52203};
 constexpr TextId kRename{8210};
-constexpr TextId kIntroCaption{52504};
-constexpr TextId kIntroHint{52312};
-constexpr TextId kFreeJoinCaption{52302};
-constexpr TextId kEmblemCaption{52307};
 constexpr TextId kModify{52528};
 constexpr TextId kDisband{52529};
-constexpr TextId kEmoji{720000033};
 constexpr TextId kAskModify{52626};
 constexpr TextId kAskDisband{52610};
 // Only reached when the guild's record has gone while the form was open.
 constexpr std::string_view kIntroIsEmpty = "intro is empty";
 
 constexpr int kRenameShopRow = 200040013;
-constexpr int kLongestIntro = 100;
 constexpr int kIntroBytes = 128;
 
 constexpr Size kIntroArea{kIntroWidth, 108};
-constexpr Vec2 kIntroAreaAt{kNameAreaAt.x, kIntroTop - kIntroArea.height};
 constexpr Vec2 kDisbandAt{60, 46};
 constexpr float kTagScale = 0.85f;
 
@@ -100,20 +93,8 @@ void PopupGuildManageWindow::initWindow() {
 }
 
 void PopupGuildManageWindow::initAreas(const std::string& name) {
-    const auto area = [this](Vec2 at, Size size, TextId caption, Vec2 captionAt) {
-        kit::nineSlice(m_panel, kArea, size, {.at = at, .anchor = anchor::kBottomLeft});
-        kit::label(m_panel, caption, {.at = captionAt, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft});
-    };
-    area(kNameAreaAt, kNameArea, kNameCaption, kNameAreaAt + Vec2{4, kNameArea.height + 9});
+    guild_form::initAreas(m_panel, kIntroArea);
     m_guildName = kit::label(m_panel, name, {.at = kNameAreaAt + Vec2{7, 14}, .size = 11, .anchor = anchor::kLeft});
-    area(kIntroAreaAt, kIntroArea, kIntroCaption, kIntroAreaAt + Vec2{8, kIntroArea.height - 10});
-    kit::label(m_panel, kIntroHint,
-               {.at = kIntroAreaAt + Vec2{kIntroArea.width - 8, kIntroArea.height - 10},
-                .size = 9,
-                .color = kPlaceholderColor,
-                .anchor = anchor::kRight});
-    area(kFreeJoinAreaAt, kFreeJoinArea, kFreeJoinCaption, kFreeJoinAreaAt + Vec2{8, kFreeJoinArea.height / 2});
-    area(kEmblemAreaAt, kEmblemArea, kEmblemCaption, kEmblemAreaAt + Vec2{4, kEmblemArea.height + 9});
     initRenameButton();
 }
 
@@ -130,17 +111,8 @@ void PopupGuildManageWindow::initRenameButton() {
 }
 
 void PopupGuildManageWindow::initEditBox(const std::string& introduction) {
-    m_introBox = m_panel->addChild(VHEditBox::create());
-    m_introBox->initEditBox(kEditField, {.size = {180, 78},
-                                         .fontSize = 11,
-                                         .placeholder = introduction,
-                                         .placeholderColor = kPlaceholderColor,
-                                         .maxWidth = kIntroBytes,
-                                         .maxLength = kLongestIntro,
-                                         .position = kIntroAreaAt + Vec2{10, kIntroArea.height - 20},
-                                         .anchor = anchor::kTopLeft,
-                                         .verticalAlignment = VAlign::Top});
-    m_introBox->setInputMode(EditBox::InputMode::MultiLine);
+    // The current introduction stands as the placeholder, so that an untouched box reads as empty.
+    m_introBox = guild_form::initIntroBox(m_panel, kIntroArea, introduction, kIntroBytes);
     m_introBox->setReturnCallback([this] { _onGuildIntroReturn(); });
 }
 
@@ -186,13 +158,7 @@ void PopupGuildManageWindow::onFreeJoin() {
 }
 
 void PopupGuildManageWindow::_onGuildIntroReturn() {
-    const std::string intro = m_introBox->getText();
-    if (intro.empty()) return;
-    if (UtilString::isValidString(intro)) {
-        return m_introBox->setText(TemplateManager::sharedTemplateManager()->ExchangeFilterChat(intro));
-    }
-    kit::showMessage(kEmoji);
-    m_introBox->setText("");
+    guild_form::filterIntroduction(*m_introBox);
 }
 
 void PopupGuildManageWindow::onModify() {
