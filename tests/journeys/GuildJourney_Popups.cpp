@@ -29,6 +29,7 @@ constexpr TextId kIntroPlaceholder{52309};
 constexpr TextId kCheck{52301};
 constexpr TextId kNameRule{51053};
 constexpr TextId kNameFree{52662};
+constexpr TextId kEmoji{720000033};
 constexpr TextId kNameNotChecked{720000032};
 constexpr TextId kAskFound{52623};
 constexpr TextId kFounded{52605};
@@ -144,6 +145,21 @@ TEST_F(GuildJourney, ANameChangedAfterTheCheckMustBeCheckedAgain) {
     EXPECT_TRUE(player.sees(kNameNotChecked));
     player.tap(kOk);
     EXPECT_TRUE(server().requests(Command::GuildCreate).empty());
+}
+
+TEST_F(GuildJourney, TheIntroductionLosesAnEmojiWholeAndForbiddenWordsToStars) {
+    const Player player = logIn(kFounder);
+    player.open(PopupType::GuildCreate);
+    player.tap(kIntroPlaceholder);
+    player.type("We sail at dawn \u2B50");
+    EXPECT_TRUE(player.sees(kEmoji));
+    player.tap(kOk);
+    EXPECT_TRUE(player.sees(kIntroPlaceholder)) << "the introduction is emptied";
+
+    player.tap(kIntroPlaceholder);
+    player.type("No bullshit at sea");
+    EXPECT_TRUE(player.reads("No ******** at sea"));
+    EXPECT_FALSE(player.sees(kEmoji));
 }
 
 TEST_F(GuildJourney, TooLittleGoldShowsThePriceInRedUntilGoldArrives) {
