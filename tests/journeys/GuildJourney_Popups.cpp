@@ -37,6 +37,9 @@ constexpr TextId kSave{52528};
 constexpr TextId kAskSave{52626};
 constexpr TextId kSaved{52627};
 constexpr TextId kDisband{52529};
+constexpr TextId kRename{8210};
+constexpr TextId kNewNamePlaceholder{7635};
+constexpr TextId kRenamed{720000023};
 constexpr TextId kAskDisband{52610};
 constexpr TextId kDisbanded{52616};
 constexpr TextId kApply{52207};
@@ -221,6 +224,23 @@ TEST_F(GuildJourney, TheSettingsSendTheGuildAsItIsUntilChangedAndDisbandALoneGui
     player.waitFor(kDisbanded);
     EXPECT_FALSE(player.sees(PopupType::GuildManage));
     EXPECT_FALSE(guilds().hasGuild());
+}
+
+TEST_F(GuildJourney, ARenameBoughtOverTheSettingsShowsInThemAtOnce) {
+    const Player player = logIn({.level = 12, .gold = 100'000, .diamonds = 1000});
+    foundGuild(player);
+    player.open(PopupType::GuildManage);
+    player.tap(kRename);
+    player.waitFor(PopupType::ChangeGuildName);
+    player.tap(kNewNamePlaceholder);
+    player.type("Seawolves");
+    player.tap(kOk);
+    player.tap(Picture{"b_big_256px_dia_normal.png"});
+    player.waitFor(kRenamed);
+    player.tap(kOk);
+    EXPECT_TRUE(player.sees(PopupType::GuildManage));
+    EXPECT_TRUE(player.sees(std::string("Seawolves")));
+    EXPECT_FALSE(player.sees(std::string("Ravens")));
 }
 
 TEST_F(GuildJourney, AskingToJoinAGuildThatApprovesLeavesTheRequestMarkedOnItsPage) {
