@@ -225,10 +225,11 @@ TEST_F(GuildJourney, TheLogSharesRanksForEqualDamageAndOpensTheBoxOnlyOnAnotherM
     saveScreenshot("guild-raid-log-ranks");
 
     OtherUserCommunityManager& community = *OtherUserCommunityManager::sharedOtherUserCommunityManager();
-    player.tap("Astrid");
-    EXPECT_FALSE(community.isEnablePopup()) << "one's own row";
     player.tap("Bjorn");
     EXPECT_TRUE(community.isEnablePopup());
+    EXPECT_TRUE(community.containsPoint(player.reach(Target("Bjorn")))) << "the box opens at the row touched";
+    player.tap("Astrid");
+    EXPECT_FALSE(community.isEnablePopup()) << "one's own row";
 
     // The log closes again, and the boss's rewards take taps once more.
     player.tap(kLogButton);

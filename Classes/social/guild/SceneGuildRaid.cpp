@@ -685,7 +685,7 @@ void SceneGuildRaid::__CreateBattleLogItem(Node* cell, int index) {
     row->setTag(index);
     row->setGuarded(false);
     row->setSound(SoundId::None);
-    // The box opens where the finger let go, which the scene's own touch handler learns.
+    // The box opens where the touch began, which the scene's own touch handler learns.
     row->setPassesTouchesOn(true);
 
     if (entry->m_rank >= 1 && entry->m_rank < 4) {
@@ -827,6 +827,8 @@ void SceneGuildRaid::refreshResource() {
 
 void SceneGuildRaid::onTouchesBegan(const Touches& touches) {
     SceneBase::onTouchesBegan(touches);
+    // A log row acts as its touch ends, before this scene hears of that end: the box opens where the touch began.
+    if (!touches.empty()) m_lastTouch = touches.front().location;
     if (!m_enable || touches.empty() || !m_playsButton || !m_playsButton->isVisible()) return;
     if (m_playsButton->takesTouchAt(touches.front().location)) {
         kit::playClick();
@@ -836,7 +838,6 @@ void SceneGuildRaid::onTouchesBegan(const Touches& touches) {
 
 void SceneGuildRaid::onTouchesEnded(const Touches& touches) {
     SceneBase::onTouchesEnded(touches);
-    if (!touches.empty()) m_lastTouch = touches.front().location;
     if (!m_enable) return;
     community().disablePopup();
     if (m_logShown) return;
