@@ -125,6 +125,30 @@ TEST_F(GuildJourney, WithoutAGuildTheWindowRecommendsGuildsToJoin) {
     EXPECT_GT(player.reach(Target(guilds().getGuildData(0)->m_name)).y,
               player.reach(Target(guilds().getGuildData(1)->m_name)).y);
     saveScreenshot("guild-window-recommendations");
+
+    // A request to a guild that approves is marked on its recommended row, and stays marked on the search tab.
+    const GuildData* approving = nullptr;
+    for (int index = 0; index < guilds().getGuildDataCount() && !approving; ++index) {
+        if (!guilds().getGuildData(index)->m_freeJoin) approving = guilds().getGuildData(index);
+    }
+    ASSERT_NE(approving, nullptr);
+    const std::string asked = approving->m_uuid;
+    const std::string name = approving->m_name;
+    PopupManager::sharedPopupManager()->setJoinGuildID(asked);
+    NetworkManager::sharedNetworkManager()->requestGuildJoin(asked);
+    player.waitFor(kAwaitingApproval);
+    player.tap(kOk);
+    EXPECT_TRUE(player.sees(kApplied));
+    EXPECT_EQ(guilds().getMyGuildInfoData().m_joinGuildUuid, asked);
+    player.tap(kSearchTab);
+    player.waitUntil(
+        [] {
+            const GuildTableLayer* table = guildWindow()->getTable();
+            return table && table->getType() == GuildTableType::Search;
+        },
+        "the search tab");
+    player.waitFor(Target(name));
+    EXPECT_TRUE(player.sees(kApplied));
 }
 
 TEST_F(GuildJourney, BelowTheFoundingLevelTheButtonIsGreyAndExplains) {

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "data/social/GuildData.h"
+#include "data/social/GuildDataManager.h"
+#include "ui/PopupManager.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
 
@@ -38,4 +39,12 @@ void GuildScrollViewCell_GuildInfo::draw(const GuildData& guild) {
     m_menu = kit::group(this, {}, 2);
     addButtons(guild, at.join, at.info);
     if (!m_enabled) setDisable();
+}
+
+void GuildScrollViewCell_GuildInfo::markAskedGuild() {
+    // The guild asked is the one the join popup was opened for, which need not be this row's.
+    const std::string asked = PopupManager::sharedPopupManager()->getJoinGuildID();
+    if (asked.empty()) return;
+    GuildDataManager::sharedGuildDataManager()->setMyGuildInfoData("", 0, asked);
+    if (const GuildData* guild = guildAt(dataIndex())) showJoinState(*guild);
 }

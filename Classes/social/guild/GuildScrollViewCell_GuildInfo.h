@@ -8,6 +8,9 @@ public:
     explicit GuildScrollViewCell_GuildInfo(int rowCount) { g_tableSize = rowCount; }
 
     void create(int dataIndex) override;
+    /// After a request that waits for the master: records the guild of the join popup as the one asked, and shows the
+    /// row's join state anew.
+    void markAskedGuild();
 
 protected:
     /// Where the columns after the name stand.

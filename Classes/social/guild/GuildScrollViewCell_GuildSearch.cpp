@@ -1,7 +1,6 @@
 #include "social/guild/GuildScrollViewCell_GuildSearch.h"
 
 #include "data/social/GuildDataManager.h"
-#include "ui/PopupManager.h"
 
 void GuildScrollViewCell_GuildSearch::create(int dataIndex) {
     const GuildData* guild = guildAt(dataIndex);
@@ -20,9 +19,5 @@ GuildScrollViewCell_GuildInfo::Columns GuildScrollViewCell_GuildSearch::columns(
 }
 
 void GuildScrollViewCell_GuildSearch::refreshLayer() {
-    // The guild asked is the one the join popup was opened for, which need not be this row's.
-    const std::string asked = PopupManager::sharedPopupManager()->getJoinGuildID();
-    if (asked.empty()) return;
-    GuildDataManager::sharedGuildDataManager()->setMyGuildInfoData("", 0, asked);
-    if (const GuildData* guild = guildAt(dataIndex())) showJoinState(*guild);
+    markAskedGuild();
 }

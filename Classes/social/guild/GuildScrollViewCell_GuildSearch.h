@@ -9,8 +9,7 @@ public:
     using GuildScrollViewCell_GuildInfo::GuildScrollViewCell_GuildInfo;
 
     void create(int dataIndex) override;
-    /// After a request that waits for the master: records the guild of the join popup as the one asked, and shows the
-    /// row's join state anew.
+    /// After a request that waits for the master, as the recommended guild's row does.
     void refreshLayer();
 
 protected:

@@ -84,9 +84,14 @@ void GuildTableLayer::setEnable() {
 }
 
 void GuildTableLayer::refreshGuildSearch() {
-    if (m_type != GuildTableType::Search || !m_tableView) return;
+    if (!m_tableView) return;
     for (TableViewCell* cell : m_tableView->getVisibleCells()) {
-        if (auto* row = dynamic_cast<GuildScrollViewCell_GuildSearch*>(cell)) row->refreshLayer();
+        if (m_type == GuildTableType::Search) {
+            if (auto* row = dynamic_cast<GuildScrollViewCell_GuildSearch*>(cell)) row->refreshLayer();
+        } else if (m_type == GuildTableType::GuildList) {
+            // The guilds recommended on the my-guild tab carry the same mark.
+            if (auto* row = dynamic_cast<GuildScrollViewCell_GuildInfo*>(cell)) row->markAskedGuild();
+        }
     }
 }
 

@@ -18,7 +18,7 @@ public:
     void setTouchRect(const engine::Rect& worldRect);
     void setDisable();
     void setEnable();
-    /// After a request that waits for the master, the search rows mark the guild asked.
+    /// After a request that waits for the master, the search rows and the recommended guilds mark the guild asked.
     void refreshGuildSearch();
 
     GuildTableType getType() const { return m_type; }

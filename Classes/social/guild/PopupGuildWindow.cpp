@@ -603,5 +603,5 @@ void PopupGuildWindow::refreshPopup(RefreshCode code, RefreshData*) {
 }
 
 void PopupGuildWindow::refreshSearchGuild() {
-    if (m_selectedTab == kSearch && m_table) m_table->refreshGuildSearch();
+    if (m_table && (m_selectedTab == kSearch || m_selectedTab == kMyGuild)) m_table->refreshGuildSearch();
 }
