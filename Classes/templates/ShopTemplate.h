@@ -35,7 +35,7 @@ struct ShopTemplate : TemplateRecord {
     int buy_value_cid = key("buy_value_cid");
     std::string google_inapp_id = key("google_inapp_id");
     int google_price_type = key("google_price_type");
-    double google_price = key("google_price");
+    int google_price = key("google_price");  // In whole units of the store's currency.
     std::string apple_inapp_id = key("apple_inapp_id");
     int apple_price_type = key("apple_price_type");
     double apple_price = key("apple_price");
