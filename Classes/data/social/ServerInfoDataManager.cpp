@@ -1,6 +1,7 @@
 #include "data/social/ServerInfoDataManager.h"
 
 #include "data/player/GameDataManager.h"
+#include "engine/core/Log.h"
 #include "foundation/UtilJson.h"
 
 using namespace UtilJson;
@@ -22,6 +23,18 @@ ServerInfoData readServer(const Json::Value& server) {
         .m_lastLoginTime = asDouble(server, "LAST_LOGIN_TIME"),
         .m_new = asBool(server, "NEW_MARK"),
     };
+}
+
+/// Whether any group names a server by its host. A list that names none would leave every later request without a
+/// destination.
+bool namesAHost(const Json::Value& data) {
+    for (const Json::Value& group : data) {
+        for (const Json::Value& server : member(group, "serverList")) {
+            const Json::Value& host = member(server, "HOST");
+            if (host.isString() && !host.asString().empty()) return true;
+        }
+    }
+    return false;
 }
 
 ServerGroupDataInfo readGroup(const std::string& key, const Json::Value& details) {
@@ -48,6 +61,9 @@ ServerInfoDataManager* ServerInfoDataManager::sharedServerInfoDataManager() {
 }
 
 void ServerInfoDataManager::responseServerInfoData(const Json::Value& data) {
+    if (!getSelectedHost().empty() && !(data.isObject() && namesAHost(data))) {
+        return engine::logError("[ServerInfoDataManager::responseServerInfoData] no server listed; the list stays");
+    }
     removeDatas();
     if (data.isObject()) {
         for (const std::string& key : data.getMemberNames()) m_groups.push_back(readGroup(key, data[key]));

@@ -1,5 +1,7 @@
 #include "net/protocol/ReplySteps.h"
 
+#include <string>
+
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/marks/NewObjectManager.h"
@@ -30,7 +32,12 @@ const Json::Value& dataOf(const Json::Value& reply) {
 }
 
 int errorOf(const Json::Value& reply) {
-    return asInt(reply, "error");
+    // An error that cannot be read is still an error: taken for 0, it would pass a refusal off as a success.
+    constexpr int kUnreadableError = -1;
+    const Json::Value& error = member(reply, "error");
+    const bool readable = error.isNull() || error.isIntegral() || error.isBool() ||
+                          (error.isString() && std::to_string(asInt(error)) == error.asString());
+    return readable ? asInt(error) : kUnreadableError;
 }
 
 void acquire(const Json::Value& entry, Acquire how) {

@@ -29,6 +29,7 @@ bool accept(const Json::Value& reply, std::source_location handler = std::source
 /// The same for a handler that only works with data: null after an error and without data.
 const Json::Value* acceptData(const Json::Value& reply, std::source_location handler = std::source_location::current());
 const Json::Value& dataOf(const Json::Value& reply);
+/// The envelope's "error": 0 when absent, -1 when it is there but no whole number.
 int errorOf(const Json::Value& reply);
 
 /// What becomes of an acquired unit, war machine or item. Resources and buffs take effect in every case.

@@ -1,0 +1,192 @@
+// A careless player: random taps, drags and back keys, requests that get lost on the way and trips to the background,
+// from a new account, one halfway through the campaign and a rich one late in the game. Nothing may crash, and the
+// back key must still lead home to the lobby afterwards.
+//
+// VORNHALE_MONKEY_INPUTS sets the number of inputs of each account, VORNHALE_MONKEY_SEED one seed in place of the
+// fixed ones.
+#include <cstdlib>
+#include <random>
+
+#include "data/player/GameDataManager.h"
+#include "engine/core/Director.h"
+#include "engine/input/Input.h"
+#include "foundation/GameApplication.h"
+#include "net/NetworkPopupManager.h"
+#include "net/platform/PlatformManager.h"
+#include "net/protocol/ReplyTable.h"
+#include "support/Journey.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneBase.h"
+
+namespace {
+
+using FaultsJourney = Journey;
+
+constexpr int kShortRunInputs = 150;
+constexpr std::array kFixedSeeds{11u, 46u};
+constexpr int kHighestRequest = 4'100'000;
+constexpr int kBackKeysHome = 40;
+constexpr int kTriesHome = 3;
+constexpr const char* kTryAgain = "OK";
+constexpr TextId kStart{1003};
+
+constexpr int kWarrior = 110101011;
+constexpr int kArcher = 110103011;
+constexpr int kRogue = 110102011;
+constexpr int kWornSword = 160401111;
+constexpr int kChest = 160701001;
+
+int fromEnvironment(const char* name, int otherwise) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::atoi(text) : otherwise;
+}
+
+std::vector<unsigned> seeds() {
+    const int chosen = fromEnvironment("VORNHALE_MONKEY_SEED", -1);
+    if (chosen >= 0) return {static_cast<unsigned>(chosen)};
+    return {kFixedSeeds.begin(), kFixedSeeds.end()};
+}
+
+bool isLobby(SceneType scene) {
+    return scene == SceneType::MainLobbyVillage || scene == SceneType::MainLobbyCave;
+}
+
+class Monkey {
+public:
+    Monkey(Backstage& server, GameApplication& application, const Player& player, unsigned seed)
+        : m_server(server), m_application(application), m_player(player), m_random(seed) {}
+
+    void play(int inputs) {
+        for (int input = 0; input < inputs; ++input) {
+            switch (pick(0, 99) / 10) {
+                case 0: drag(); break;
+                case 1: m_player.press(engine::KeyCode::Back); break;
+                case 2: dropARequest(); break;
+                case 3:
+                    if (pick(0, 3) == 0) goToTheBackground();
+                    break;
+                default: tap();
+            }
+            m_player.wait(static_cast<float>(pick(1, 40)) * EngineTest::kFrame);
+        }
+    }
+
+private:
+    int pick(int least, int most) { return std::uniform_int_distribution(least, most)(m_random); }
+
+    engine::Vec2 somewhere() {
+        const engine::Size size = engine::winSize();
+        return {static_cast<float>(pick(0, static_cast<int>(size.width))),
+                static_cast<float>(pick(0, static_cast<int>(size.height)))};
+    }
+
+    void tap() {
+        const engine::Vec2 point = somewhere();
+        engine::Input::get().touchBegan(point);
+        m_player.wait(static_cast<float>(pick(1, 6)) * EngineTest::kFrame);
+        engine::Input::get().touchEnded(point);
+    }
+
+    void drag() {
+        const engine::Vec2 from = somewhere();
+        const engine::Vec2 to = somewhere();
+        const int frames = pick(2, 20);
+        engine::Input::get().touchBegan(from);
+        for (int frame = 1; frame <= frames; ++frame) {
+            engine::Input::get().touchMoved(from.lerp(to, static_cast<float>(frame) / frames));
+            m_player.wait(EngineTest::kFrame);
+        }
+        engine::Input::get().touchEnded(to);
+    }
+
+    /// The next request of a command that the game has sent before loses its way, before or after the server saw it.
+    void dropARequest() {
+        std::vector<Command> sent;
+        for (int request = 0; request <= kHighestRequest; request += 10) {
+            if (!findReplyHandler(request + 1)) continue;
+            if (!m_server.requests(Command{request}).empty()) sent.push_back(Command{request});
+        }
+        if (sent.empty()) return;
+        const Command command = sent[pick(0, static_cast<int>(sent.size()) - 1)];
+        const bool beforeTheServer = pick(0, 1) == 0;
+        m_server.arrange(command, {.loseRequest = beforeTheServer, .loseReply = !beforeTheServer});
+    }
+
+    /// Short enough that the game comes back where it was, rather than at the logo.
+    void goToTheBackground() {
+        m_application.enterBackground();
+        m_player.wait(static_cast<float>(pick(1, 120)) / 4);
+        m_application.enterForeground();
+    }
+
+    Backstage& m_server;
+    GameApplication& m_application;
+    const Player& m_player;
+    std::mt19937 m_random;
+};
+
+/// Back keys until the lobby stands there with nothing over it; the way home from anywhere.
+bool walkHome(const Player& player) {
+    for (int press = 0; press < kBackKeysHome; ++press) {
+        player.settle();
+        player.skipDialogues();
+        // The box of a lost request stands above everything and asks whether to try again, as a player would.
+        if (!NetworkPopupManager::getInstance()->isEmpty()) {
+            player.tap(kTryAgain);
+            continue;
+        }
+        const bool clear = PopupManager::sharedPopupManager()->GetLastestPopup() == nullptr;
+        if (isLobby(player.scene()) && clear) return true;
+        // A cancelled retry leads back to the title, from where the way home is the start button.
+        if (player.scene() == SceneType::Title && clear && player.sees(kStart)) {
+            player.tap(kStart);
+            continue;
+        }
+        player.pressBack();
+    }
+    return false;
+}
+
+void runMonkey(const Player& player, Backstage& server, GameApplication& application) {
+    // The title logs in with the device's own account, which is the one that the journey seeded.
+    PlatformManager* platforms = PlatformManager::getInstance();
+    platforms->setID_platform(PlatformType::Guest, "device-of-" + GameDataManager::sharedGameDataManager()->getName());
+    platforms->savePlatformInfo();
+    const int inputs = fromEnvironment("VORNHALE_MONKEY_INPUTS", kShortRunInputs);
+    for (const unsigned monkeySeed : seeds()) {
+        SCOPED_TRACE(fmt::format("seed {}", monkeySeed));
+        Monkey(server, application, player, monkeySeed).play(inputs);
+        bool home = false;
+        for (int attempt = 0; attempt < kTriesHome && !home; ++attempt) home = walkHome(player);
+        EXPECT_TRUE(home) << "the back key does not lead to the lobby; on the screen: " << player.describeScreen();
+    }
+}
+
+TEST_F(FaultsJourney, AMonkeyOnANewAccountCrashesNothingAndTheLobbyCanStillBeReached) {
+    const Player player = logIn({.name = "Astrid", .scene = SceneType::MainLobby});
+    runMonkey(player, server(), application());
+}
+
+TEST_F(FaultsJourney, AMonkeyHalfwayThroughTheCampaignCrashesNothingAndTheLobbyCanStillBeReached) {
+    const Player player = logIn({.name = "Bjorn",
+                                 .level = 20,
+                                 .stage = 15,
+                                 .gold = 20'000,
+                                 .things = {kWarrior, kArcher, kWornSword},
+                                 .scene = SceneType::MainLobby});
+    runMonkey(player, server(), application());
+}
+
+TEST_F(FaultsJourney, AMonkeyOnARichLateAccountCrashesNothingAndTheLobbyCanStillBeReached) {
+    const Player player =
+        logIn({.name = "Sigrid",
+               .level = 40,
+               .stage = 30,
+               .gold = 5'000'000,
+               .diamonds = 50'000,
+               .things = {kWarrior, kWarrior, kArcher, kRogue, kWornSword, kWornSword, kChest, kChest},
+               .scene = SceneType::MainLobby});
+    runMonkey(player, server(), application());
+}
+
+}  // namespace

@@ -1,0 +1,473 @@
+// Every reply that the game handles, taken from the local server and then spoilt: with an error code, without its
+// data, with members missing and with members of the wrong type. Nothing may crash, and neither the wait indicator nor
+// the network-in-use flag may stay up once the screen has settled.
+#include <ranges>
+
+#include "foundation/VHLoadingBar.h"
+#include "net/NetworkManager.h"
+#include "net/NetworkPopupManager.h"
+#include "net/protocol/ReplyTable.h"
+#include "net/protocol/Request.h"
+#include "scenes/units/TeamUIManager.h"
+#include "server/core/JsonText.h"
+#include "server/model/Developers.h"
+#include "support/Journey.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+using FaultsJourney = Journey;
+
+constexpr int kPlainRefusal = 205;
+constexpr int kHighestRequest = 4'100'000;
+constexpr float kAfterwards = 2;  // Seconds, for anything that the handler leaves running.
+
+/// The one reply number that the dispatcher answers itself, before the table.
+constexpr int kAdventureInfoReply = 1020551;
+
+std::vector<int> handledReplyNumbers() {
+    std::vector<int> numbers;
+    // Requests end in 0 and their replies in 1.
+    for (int request = 0; request <= kHighestRequest; request += 10) {
+        if (findReplyHandler(request + 1) || request + 1 == kAdventureInfoReply) numbers.push_back(request + 1);
+    }
+    return numbers;
+}
+
+// How a reply is spoilt. Each takes the whole envelope.
+Json::Value withError(Json::Value reply) {
+    reply["error"] = kPlainRefusal;
+    return reply;
+}
+
+Json::Value withoutData(Json::Value reply) {
+    reply.removeMember("data");
+    return reply;
+}
+
+/// Drops every other member of each object, all the way down, keeping `keep` (0 or 1) of each pair.
+void dropMembers(Json::Value& value, int keep) {
+    if (value.isArray()) {
+        for (Json::Value& element : value) dropMembers(element, keep);
+    }
+    if (!value.isObject()) return;
+    int index = 0;
+    for (const std::string& name : value.getMemberNames()) {
+        if (index++ % 2 != keep) {
+            value.removeMember(name);
+        } else {
+            dropMembers(value[name], keep);
+        }
+    }
+}
+
+Json::Value withMembersMissing(Json::Value reply, int keep) {
+    if (reply.isMember("data")) dropMembers(reply["data"], keep);
+    return reply;
+}
+
+Json::Value otherScalar(const Json::Value& value) {
+    if (value.isString()) return 7;
+    if (value.isBool()) return "yes";
+    if (value.isNull()) return 3.5;
+    return "x" + value.asString();
+}
+
+/// Every number, text and flag of the data turns into another kind of scalar.
+void swapScalars(Json::Value& value) {
+    if (value.isObject() || value.isArray()) {
+        for (Json::Value& element : value) swapScalars(element);
+        return;
+    }
+    value = otherScalar(value);
+}
+
+/// Objects and arrays at that depth below the data turn into the other kind, or into a number.
+void swapContainers(Json::Value& value, int depth) {
+    if (!value.isObject() && !value.isArray()) return;
+    if (depth > 0) {
+        for (Json::Value& element : value) swapContainers(element, depth - 1);
+        return;
+    }
+    if (value.isObject() && !value.empty()) {
+        value = server::array({1, "two"});
+    } else if (value.isArray() && !value.empty()) {
+        value = server::object({{"0", 1}});
+    } else {
+        value = 1;
+    }
+}
+
+Json::Value withScalarsSwapped(Json::Value reply) {
+    for (const std::string& name : reply.getMemberNames()) {
+        if (name != "cmd") swapScalars(reply[name]);
+    }
+    return reply;
+}
+
+Json::Value withContainersSwapped(Json::Value reply, int depth) {
+    if (reply.isMember("data")) swapContainers(reply["data"], depth);
+    return reply;
+}
+
+struct Spoiling {
+    const char* name;
+    Json::Value (*spoil)(const Json::Value&);
+};
+
+const std::array kSpoilings{
+    Spoiling{"an error code", [](const Json::Value& reply) { return withError(reply); }},
+    Spoiling{"no data", [](const Json::Value& reply) { return withoutData(reply); }},
+    Spoiling{"every other member missing", [](const Json::Value& reply) { return withMembersMissing(reply, 0); }},
+    Spoiling{"the other members missing", [](const Json::Value& reply) { return withMembersMissing(reply, 1); }},
+    Spoiling{"scalars of the wrong type", [](const Json::Value& reply) { return withScalarsSwapped(reply); }},
+    Spoiling{"members of the wrong type", [](const Json::Value& reply) { return withContainersSwapped(reply, 1); }},
+    Spoiling{"elements of the wrong type", [](const Json::Value& reply) { return withContainersSwapped(reply, 2); }},
+};
+
+TeamUIManager& team() {
+    return *TeamUIManager::sharedTeamUIManager();
+}
+
+constexpr int kWarrior = 110101011;
+constexpr int kArcher = 110103011;
+constexpr int kOtherWarrior = 110101012;
+constexpr int kWornSword = 160401111;
+constexpr int kWornBoots = 160404111;
+constexpr int kChest = 160701001;
+constexpr int kTicket = 161006013;
+constexpr int kDraught = 160917001;
+constexpr int kAle = 161004001;
+constexpr int kQuestToken = 161005001;
+constexpr int kRune = 161005033;
+constexpr std::array kSessionStarters{Command::Login, Command::GetData};
+
+constexpr const char* kFriend = "Bjorn";
+constexpr const char* kStranger = "Sigrid";
+
+struct Recorded {
+    Command command;
+    Json::Value request;  // Its data.
+    Json::Value reply;
+};
+
+/// What a request may ask for: the player's belongings, other players, table rows and earlier replies.
+class Picks {
+public:
+    explicit Picks(Backstage& server) : m_server(server) {}
+
+    std::string thing(int templateId, int nth = 0) {
+        for (const server::Thing& owned : m_server.account().things) {
+            if (owned.templateId == templateId && nth-- == 0) return owned.uniqueId;
+        }
+        return "none";
+    }
+    std::string tank() { return m_server.account().tank; }
+    std::string uuidOf(const char* name) {
+        std::string uuid;
+        m_server.service().edit([&](server::World& world) { uuid = world.findAccountByName(name)->uuid; });
+        return uuid;
+    }
+    std::string me() { return m_server.account().uuid; }
+    /// The id of the first row of the table that `fits`.
+    int row(const std::string& table, const std::function<bool(const Json::Value&)>& fits) {
+        int id = 0;
+        m_server.service().edit([&](server::World& world) {
+            for (const Json::Value& row : world.tables().rows(table)) {
+                if (!id && fits(row)) id = row["id"].asInt();
+            }
+        });
+        return id;
+    }
+    int anyRow(const std::string& table) {
+        return row(table, [](const Json::Value&) { return true; });
+    }
+    int rowWith(const std::string& table, std::initializer_list<std::pair<const char*, int>> wanted) {
+        return row(table, [&](const Json::Value& row) {
+            return std::ranges::all_of(wanted,
+                                       [&](const auto& pair) { return row[pair.first].asInt() == pair.second; });
+        });
+    }
+    /// A member of the data of the last reply recorded for that command, by a path such as "list.0.boss_uuid".
+    Json::Value from(Command command, std::string_view path) {
+        const auto recorded = std::ranges::find(m_recorded | std::views::reverse, command, &Recorded::command);
+        if (recorded == (m_recorded | std::views::reverse).end()) return Json::nullValue;
+        Json::Value value = recorded->reply["data"];
+        for (const auto step : path | std::views::split('.')) {
+            const std::string name(step.begin(), step.end());
+            const bool index = !name.empty() && std::isdigit(static_cast<unsigned char>(name[0]));
+            value = index ? Json::Value(value[std::stoi(name)]) : Json::Value(value[name]);
+        }
+        return value;
+    }
+    std::string playKey() { return m_playKey; }
+
+    void note(const Recorded& recorded) {
+        const Json::Value& key = recorded.reply["data"]["play_key"];
+        if (key.isString()) m_playKey = key.asString();
+        m_recorded.push_back(recorded);
+    }
+
+private:
+    Backstage& m_server;
+    std::string m_playKey;
+    std::vector<Recorded> m_recorded;
+};
+
+struct Asking {
+    Command command;
+    Json::Value (*data)(Picks&);
+};
+
+using enum Command;
+using server::array;
+using server::object;
+
+// The requests that need more than an empty object to be carried out, in the order in which they are sent: a battle's
+// start before its result, and what spends or gives away belongings last.
+// clang-format off
+const std::vector<Asking> kAskings{
+    {HeartInfo, [](Picks&) { return object({{"heart", 1}}); }},
+    {InvenList2, [](Picks&) { return object({{"type", 1}, {"class", 1}}); }},
+    {SaveBucket, [](Picks& p) { return object({{"unit", array({p.thing(kWarrior)})}}); }},
+    {TutorialComplete, [](Picks&) { return object({{"tutorial_id", 1}, {"result", "Y"}, {"skip_step", 0}}); }},
+    {SetPushNotification, [](Picks&) { return object({{"option", 1}}); }},
+    {UserVisitInfo, [](Picks& p) { return object({{"user_uuid", p.uuidOf(kFriend)}}); }},
+    {FriendInfo, [](Picks& p) { return object({{"friend_uuid", p.uuidOf(kFriend)}}); }},
+    {FriendRequest, [](Picks& p) { return object({{"friend_uuid", p.uuidOf(kStranger)}}); }},
+    {FriendResponse, [](Picks& p) { return object({{"friend_uuid", p.uuidOf(kStranger)}, {"response", "Y"}}); }},
+    {FriendPresentSend, [](Picks& p) { return object({{"friend_uuid", p.uuidOf(kFriend)}}); }},
+    {WarfareGetRankInfo, [](Picks&) { return object({{"list_type", "ALL"}}); }},
+    {ArenaList, [](Picks&) { return object({{"list_type", "ALL"}}); }},
+    {ShopMagicInfo, [](Picks&) { return object({{"shop_type", 1000}}); }},
+    {ShopMagicRefresh, [](Picks&) { return object({{"shop_type", 1000}}); }},
+    {ShopMagicBuy, [](Picks& p) { return object({{"shoptemplateid", p.from(ShopMagicInfo, "display.0.magic_id")}}); }},
+    {ShopPackageInfo, [](Picks& p) { return object({{"packageid", p.anyRow("package")}}); }},
+    {ShopGacha, [](Picks& p) { return object({{"shoptemplateid", p.rowWith("shop", {{"group_id", 1}, {"buy_type", 2}, {"enable", 1}})}}); }},
+    {ShopBuy1, [](Picks& p) { return object({{"shoptemplateid", p.rowWith("shop", {{"group_id", 5}, {"buy_type", 2}, {"enable", 1}})}}); }},
+    {ShopBuy3, [](Picks& p) { return object({{"shoptemplateid", p.rowWith("shop", {{"type", 4}, {"class", 2}, {"enable", 1}})}, {"nick_name", "Astrid the Bold"}}); }},
+    {InappPurchaseReady, [](Picks& p) { return object({{"product_id", p.rowWith("shop", {{"buy_type", 3}, {"enable", 1}})}}); }},
+    {InappPurchaseReadyCancel, [](Picks& p) { return object({{"tid", p.from(InappPurchaseReady, "tid")}}); }},
+    {InappPurchaseReady, [](Picks& p) { return object({{"product_id", p.rowWith("shop", {{"buy_type", 3}, {"enable", 1}})}}); }},
+    {InappPurchaseVerifier, [](Picks& p) { const Json::Value tid = p.from(InappPurchaseReady, "tid"); return object({{"tid", tid}, {"product_id", p.from(InappPurchaseReady, "product_id")}, {"receiptData", object({{"tid", tid}})}}); }},
+    {SingleStart, [](Picks&) { return object({{"stage", 3}, {"isAutoPlay", false}}); }},
+    {SingleResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"stage", 3}, {"gain_gold", 9}, {"is_win", true}}); }},
+    {PlusReward, [](Picks&) { return object({{"is_getAll", true}}); }},
+    {ArenaMatch, [](Picks&) { return object(); }},
+    {ArenaStart, [](Picks&) { return object(); }},
+    {ArenaResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"result", "win"}, {"keep_relay_win", false}}); }},
+    {ArenaEncounterMatch, [](Picks&) { return object(); }},
+    {ArenaEncounterStart, [](Picks&) { return object(); }},
+    {ArenaEncounterResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"result", "win"}}); }},
+    {ArenaChallengeMatch, [](Picks& p) { return object({{"enemy_uuid", p.uuidOf(kFriend)}}); }},
+    {WarfareMatch, [](Picks&) { return object(); }},
+    {WarfareStart, [](Picks& p) { return object({{"deck_number", 1}, {"is_revenge", false}, {"enemy_uuid", p.from(WarfareMatch, "enemy_uuid")}}); }},
+    {WarfareResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"is_win", true}, {"enemy_uuid", p.from(WarfareMatch, "enemy_uuid")}, {"replay", array()}}); }},
+    {WarfareRevenge, [](Picks&) { return object({{"idx", 0}}); }},
+    {WarfareReplayData, [](Picks& p) { return object({{"replay_key", p.from(WarfareGetMyInfo, "history.0.replay_key")}}); }},
+    {WarfareTowerUpgrade, [](Picks&) { return object({{"tower_id", 1}}); }},
+    {BigBossStart, [](Picks& p) { return object({{"bigboss_uuid", p.from(BigBossList, "list.0.bigboss_uuid")}}); }},
+    {BigBossResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"bigboss_uuid", p.from(BigBossList, "list.0.bigboss_uuid")}, {"damage", 7}, {"gaingold", 9}}); }},
+    {DayBossStart, [](Picks& p) { return object({{"boss_id", p.from(DayBossList, "list.0.boss_id")}, {"day_number", p.from(DayBossList, "day_number")}}); }},
+    {DayBossResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"boss_id", p.from(DayBossList, "list.0.boss_id")}, {"is_win", true}, {"damage", 7}, {"gain_gold", 9}}); }},
+    {DayBossRespawn, [](Picks& p) { return object({{"boss_id", p.from(DayBossList, "list.0.boss_id")}}); }},
+    {WorldBossStart, [](Picks&) { return object(); }},
+    {WorldBossResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"point", 7}, {"gain_gold", 9}}); }},
+    {TempleStart, [](Picks&) { return object({{"class", 1}, {"kind", 1}}); }},
+    {TempleResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"class", 1}, {"kind", 1}, {"is_win", true}, {"gain_gold", 9}}); }},
+    {TempleRecharge, [](Picks&) { return object({{"class", 1}, {"kind", 1}}); }},
+    {TempleSweep, [](Picks&) { return object({{"class", 1}, {"kind", 1}, {"round", 1}}); }},
+    {TempleSweepPlusReward, [](Picks&) { return object({{"is_first", true}}); }},
+    {QuestGetFromItem, [](Picks& p) { return object({{"iid", p.thing(kQuestToken)}}); }},
+    {QuestList, [](Picks&) { return object(); }},
+    {QuestStart, [](Picks& p) { return object({{"quest_id", p.from(QuestList, "quests.0.quest_id")}, {"heart", 1}, {"friend_uuid", ""}}); }},
+    {QuestResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"quest_id", p.from(QuestList, "quests.0.quest_id")}, {"gain_gold", 9}, {"is_win", true}}); }},
+    {QuestReward, [](Picks& p) { return object({{"quest_id", p.from(QuestList, "quests.0.quest_id")}}); }},
+    {QuestDiscard, [](Picks& p) { return object({{"quest_id", p.from(QuestList, "quests.1.quest_id")}}); }},
+    {AchievementReward, [](Picks& p) { const Json::Value first = p.from(AchievementList, "list.0"); return object({{"achievement_id", first["achievement_id"]}, {"group_id", first["group_id"]}, {"grade", first["grade"]}}); }},
+    {MissionReward, [](Picks& p) { return object({{"mission_id", p.from(MissionList, "list.0.mission_id")}}); }},
+    {AdventureReward, [](Picks&) { return object({{"grade", 0}}); }},
+    {LevelUpReward, [](Picks&) { return object({{"reward_id", 1}}); }},
+    {UseCoupon, [](Picks&) { return object({{"coupon_string", "HAIL"}, {"world", 1}}); }},
+    {CollectionRewardMaster, [](Picks&) { return object({{"template_id", kWarrior}}); }},
+    {CollectionRewardUnitSet, [](Picks& p) { return object({{"template_id", p.anyRow("collection")}}); }},
+    {CollectionRewardItemSet, [](Picks& p) { return object({{"template_id", p.anyRow("collection")}}); }},
+    {ChatWriteGlobal, [](Picks&) { return object({{"text", "hail"}}); }},
+    {ChatChangeChannel, [](Picks&) { return object({{"channel", 2}}); }},
+    {GuildCheckOverlap, [](Picks&) { return object({{"guild_name", "Ravens"}}); }},
+    {GuildCreate, [](Picks& p) { return object({{"guild_name", "Ravens"}, {"guild_intro", "hail"}, {"guild_icon_b", p.rowWith("emblem", {{"type", 1}})}, {"guild_icon_f", p.rowWith("emblem", {{"type", 2}})}, {"guild_option_freeJoin", true}}); }},
+    {GuildMyInfo, [](Picks&) { return object(); }},
+    {GuildInfo, [](Picks& p) { return object({{"guild_uuid", p.from(GuildMyInfo, "guild.guild_uuid")}}); }},
+    {GuildSearch, [](Picks&) { return object({{"guild_name", "Ravens"}}); }},
+    {GuildModify, [](Picks&) { return object({{"guild_intro", "hail again"}, {"guild_option_freeJoin", false}}); }},
+    {GuildJoinList, [](Picks&) { return object(); }},
+    {GuildJoinResult, [](Picks& p) { return object({{"user_uuid", p.from(GuildJoinList, "list.0.user_uuid")}, {"approval", true}}); }},
+    {GuildBuyActiveBuff, [](Picks&) { return object({{"active_buff", 1}}); }},
+    {ChatWriteGuild, [](Picks&) { return object({{"text", "hail"}}); }},
+    {GuildRaidList, [](Picks&) { return object(); }},
+    {GuildRaidLog, [](Picks& p) { return object({{"boss_uuid", p.from(GuildRaidList, "list.0.boss_uuid")}}); }},
+    {GuildRaidStart, [](Picks& p) { return object({{"boss_uuid", p.from(GuildRaidList, "list.0.boss_uuid")}, {"deck_number", 1}}); }},
+    {GuildRaidResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"boss_uuid", p.from(GuildRaidList, "list.0.boss_uuid")}, {"damage", 7}, {"gain_gold", 9}}); }},
+    {GuildRaidRespawn, [](Picks& p) { return object({{"boss_uuid", p.from(GuildRaidList, "list.0.boss_uuid")}}); }},
+    {GuildMemberExpire, [](Picks& p) { return object({{"user_uuid", p.uuidOf(kStranger)}}); }},
+    {GuildMasterChange, [](Picks& p) { return object({{"user_uuid", p.uuidOf(kFriend)}}); }},
+    {CheatSetStage, [](Picks&) { return object({{"stage", 30}}); }},
+    {CheatSetLevel, [](Picks&) { return object({{"level", 40}}); }},
+    {CheatUnitGet, [](Picks&) { return object({{"template_id", kArcher}, {"count", 1}}); }},
+    {CheatGetItem, [](Picks&) { return object({{"template_id", kWornSword}, {"count", 1}}); }},
+    {CheatUnitLevelUp, [](Picks& p) { return object({{"unique_id", p.thing(kWarrior)}, {"level", 10}}); }},
+    {CheatUnitEnchant, [](Picks& p) { return object({{"unique_id", p.thing(kWarrior)}, {"enchant", 2}}); }},
+    {CheatItemEnchant, [](Picks& p) { return object({{"unique_id", p.thing(kWornSword)}, {"enchant", 2}}); }},
+    {CheatTemple, [](Picks&) { return object({{"floor", 1}}); }},
+    {CheatGold, [](Picks&) { return object({{"gold", 5}}); }},
+    {CheatDiamond, [](Picks&) { return object({{"diamond", 5}}); }},
+    {CheatHonorPoint, [](Picks&) { return object({{"honor_point", 5}}); }},
+    {CheatFriendPoint, [](Picks&) { return object({{"friend_point", 5}}); }},
+    {CheatGuildPoint, [](Picks&) { return object({{"guild_point", 5}}); }},
+    {CheatAddHeart, [](Picks&) { return object({{"heart", 5}}); }},
+    {CheatAddBattlePoint, [](Picks&) { return object({{"battle_point", 5}}); }},
+    {CheatAddSweepTicket, [](Picks&) { return object({{"count", 5}}); }},
+    {CheatMailItem, [](Picks& p) { return object({{"recv_uuid", p.me()}, {"template_id", kWornSword}, {"count", 1}, {"ment", "hail"}}); }},
+    {MailList, [](Picks&) { return object({{"last_mail", 0}}); }},
+    {MailReward, [](Picks& p) { return object({{"list", array({p.from(MailList, "mails.0.id")})}}); }},
+    {CheatQuest, [](Picks& p) { return object({{"quest_id", p.anyRow("quest")}}); }},
+    {CheatSetEncounter, [](Picks&) { return object({{"encount", 1}}); }},
+    {CheatWarfarePoint, [](Picks&) { return object({{"warfarepoint", 5}}); }},
+    {CheatVipLevel, [](Picks&) { return object({{"vip_level", 1}}); }},
+    {CheatSiegeUser, [](Picks&) { return object({{"name", kFriend}}); }},
+    {CheatGetCollection, [](Picks& p) { return object({{"collection_id", p.anyRow("collection")}}); }},
+    {Manufacture, [](Picks& p) { return object({{"template_id", p.anyRow("manufacture")}}); }},
+    {SoulstoneMake, [](Picks&) { return object({{"combine_id", "1"}}); }},
+    {OpenBox, [](Picks& p) { return object({{"unique_id", p.thing(kChest)}}); }},
+    {UseSingleSelectionItem, [](Picks& p) { return object({{"ticket_uuid", p.thing(kTicket)}, {"series_id", 1}, {"unit_id", 1}}); }},
+    {UseSetSelectionItem, [](Picks& p) { return object({{"ticket_uuid", p.thing(kTicket, 1)}, {"series_id", 1}}); }},
+    {UseBuffItem, [](Picks& p) { return object({{"item_uuid", p.thing(kAle)}}); }},
+    {UseExpItem, [](Picks& p) { return object({{"unit", p.thing(kWarrior)}, {"materials", array({p.thing(kDraught)})}}); }},
+    {Equip, [](Picks& p) { return object({{"unique_id", array({p.thing(kWarrior), p.thing(kWornSword)})}, {"slot_no", 1}}); }},
+    {Unequip, [](Picks& p) { return object({{"unit_uuid", p.thing(kWarrior)}, {"item_uuid", array({p.thing(kWornSword)})}}); }},
+    {LevelUp, [](Picks& p) { return object({{"unique_id", p.tank()}}); }},
+    {TankSkillLevelUp, [](Picks& p) { return object({{"unique_id", p.tank()}, {"slot_no", 0}}); }},
+    {ItemEnchant, [](Picks& p) { return object({{"unique_id", p.thing(kWornSword)}, {"materials", array({p.thing(kWornSword, 1)})}}); }},
+    {UnitEnchant, [](Picks& p) { return object({{"unique_id", p.thing(kWarrior)}, {"materials", array({p.thing(kWarrior, 1)})}}); }},
+    {UnitUpgrade, [](Picks& p) { return object({{"unique_id", p.thing(kWarrior)}, {"materials", array({p.thing(kWarrior, 2)})}}); }},
+    {UnitTranscendence, [](Picks& p) { return object({{"unique_id", array({p.thing(kOtherWarrior), p.thing(kOtherWarrior, 1)})}}); }},
+    {ShopSell, [](Picks& p) { return object({{"unique_id", array({p.thing(kWornBoots)})}}); }},
+    {SaveDeck, [](Picks& p) { const Json::Value party = array({p.thing(kWarrior), "", p.thing(kArcher), "", "", "", ""}); return object({{"deck_type", NetworkManager::kPartySet}, {"main_deck_no", 1}, {"decks", array({party, party, party})}}); }},
+    {ArenaSetDeck, [](Picks& p) { return object({{"deck_arena", array({p.thing(kWarrior), p.thing(kArcher)})}}); }},
+    {WarfareSetDefenseUnits, [](Picks&) { return object({{"defense_data", array()}}); }},
+    {CheckPlatformUser, [](Picks&) { return object({{"platform", "GS"}, {"platform_id", "device-of-Astrid"}}); }},
+    {AddPlatform, [](Picks& p) { return object({{"platform", "FB"}, {"platform_id", "fb-astrid"}, {"accountUUID", p.me()}}); }},
+    {CreateUser, [](Picks&) { return object({{"platform", "GS"}, {"platform_id", "device-of-Ylva"}, {"name", "Ylva"}}); }},
+    {GuildMemberLeave, [](Picks&) { return object(); }},
+    {GuildJoin, [](Picks& p) { return object({{"guild_uuid", p.from(GuildMyInfo, "guild.guild_uuid")}}); }},
+    {GuildDestroy, [](Picks&) { return object(); }},
+    {FriendDelete, [](Picks& p) { return object({{"friend_uuid", p.uuidOf(kFriend)}}); }},
+    {CheatInvenClear, [](Picks&) { return object(); }},
+    {UnregAttention, [](Picks&) { return object(); }},
+    {UnregLast, [](Picks&) { return object({{"action_key", "none"}}); }},
+    {Login, [](Picks&) { return object({{"platform", "GS"}, {"platform_id", "device-of-Astrid"}, {"name", "Astrid"}}); }},
+};
+// clang-format on
+
+class Replies {
+public:
+    Replies(Backstage& server, const Player& player) : m_server(server), m_player(player) {}
+
+    Recorded record(Command command, const Json::Value& data) {
+        const std::string packet = NetworkManager::sharedNetworkManager()->makePacket(command, data);
+        const server::Answer answer = m_server.service().answer(packet);
+        return {command, data, server::parseJson(answer.text.value_or("{}"))};
+    }
+
+    /// Hands the game this reply to its request, and answers whether the handler freed the network.
+    bool deliver(const Recorded& recorded, const Json::Value& reply, bool networkInUse) {
+        team().setNetworkUse(networkInUse);
+        m_server.arrange(recorded.command, {.text = server::toText(reply)});
+        const std::size_t sentBefore = m_server.requests(recorded.command).size();
+        sendRequest(recorded.command, recorded.request);
+        m_player.settle();
+        // The reply before may have left the game unable to reach its server at all.
+        EXPECT_GT(m_server.requests(recorded.command).size(), sentBefore) << "the request goes nowhere";
+        m_player.wait(kAfterwards);
+        m_player.settle();
+        const bool freed = !team().isNetworkUse();
+        EXPECT_FALSE(VHLoadingBar::sharedLoadingBar()->isLoadingBar()) << "the wait indicator stays up";
+        clearUp();
+        return freed;
+    }
+
+    void clearUp() {
+        PopupManager::sharedPopupManager()->releaseAllPopup();
+        NetworkPopupManager::getInstance()->showPopup(PopupType::None, "");
+        if (m_player.scene() != kBlankScene) m_player.goTo(kBlankScene);
+        team().setNetworkUse(false);
+        m_player.settle();
+    }
+
+private:
+    Backstage& m_server;
+    const Player& m_player;
+};
+
+void seedRichAccount(server::World& world, server::Account& account) {
+    server::allowCheats(account);
+    server::Inventory inventory(world, account);
+    for (const int templateId :
+         {kWarrior, kWarrior, kWarrior, kArcher, kOtherWarrior, kOtherWarrior, kWornSword, kWornSword, kWornBoots,
+          kChest, kTicket, kTicket, kDraught, kAle, kQuestToken, kRune}) {
+        inventory.grant(templateId);
+    }
+}
+
+TEST_F(FaultsJourney, NoSpoiltReplyCrashesTheGameOrLeavesItWaiting) {
+    const Player player =
+        logIn({.level = 40, .stage = 30, .gold = 1'000'000, .diamonds = 100'000, .more = seedRichAccount});
+    server().addAccount({.name = kFriend, .level = 30, .stage = 20});
+    server().addAccount({.name = kStranger, .level = 30, .stage = 20});
+    Replies replies(server(), player);
+    Picks picks(server());
+
+    const std::vector<int> numbers = handledReplyNumbers();
+    const auto asked = [](int number) {
+        return std::ranges::any_of(kAskings,
+                                   [=](const Asking& asking) { return replyNumber(asking.command) == number; });
+    };
+    std::vector<Recorded> recorded;
+    for (const int number : numbers) {
+        if (asked(number)) continue;
+        recorded.push_back(replies.record(Command{number - 1}, Json::objectValue));
+        picks.note(recorded.back());
+    }
+    for (const Asking& asking : kAskings) {
+        if (!std::ranges::count(numbers, replyNumber(asking.command))) continue;
+        recorded.push_back(replies.record(asking.command, asking.data(picks)));
+        picks.note(recorded.back());
+    }
+    int cases = 0;
+    for (const Recorded& real : recorded) {
+        SCOPED_TRACE(fmt::format("reply {}", static_cast<int>(real.command) + 1));
+        // A handler that frees the network after its real reply must free it after any other. Those that start a
+        // session free it as the session begins, and no screen waits on them.
+        const bool freesTheFlag = replies.deliver(real, real.reply, true);
+        const bool ownsTheFlag = freesTheFlag && !std::ranges::count(kSessionStarters, real.command);
+        for (const Spoiling& spoiling : kSpoilings) {
+            SCOPED_TRACE(spoiling.name);
+            EXPECT_TRUE(replies.deliver(real, spoiling.spoil(real.reply), ownsTheFlag))
+                << "the network-in-use flag stays set";
+            ++cases;
+        }
+    }
+    const int carriedOut = static_cast<int>(
+        std::ranges::count_if(recorded, [](const Recorded& real) { return real.reply["error"] == 0; }));
+    // What a spoilt reply may rightly cause: the checks on its data, and the names of things that do not exist.
+    int assertions = 0;
+    for (const auto& [level, line] : takeLog()) {
+        if (level == engine::LogLevel::NotBuilt) ADD_FAILURE() << "not built yet: " << line;
+        assertions += level == engine::LogLevel::Assertion ? 1 : 0;
+    }
+    fmt::print("{} reply numbers, {} of them carried out by the server; {} spoilt replies; {} logged checks\n",
+               recorded.size(), carriedOut, cases, assertions);
+}
+
+}  // namespace
