@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "baker/Installation.h"
+#include "engine/core/Files.h"
+
 #include "support/Tables.h"
 #include "templates/AniTemplate.h"
 #include "templates/BuffTemplate.h"
@@ -43,6 +46,36 @@ TEST(TemplateRecordTest, ADocumentEndsAtItsLastBracketAndSkipsWhatIsNoRow) {
         EXPECT_TRUE(document.parse(broken));
         EXPECT_TRUE(document.rows().empty());
     }
+}
+
+TEST(TemplateRecordTest, WhatIsNestedInARowReadsAsMissingAndAFarNumberSpoilsTheDocument) {
+    TemplateDocument document;
+    EXPECT_FALSE(document.parse(R"([{"a": [1, {"b": 2}], "c": 3, "d": true, "e": {"f": 4}}, [{"g": 5}]])"));
+    ASSERT_EQ(document.rows().size(), 1);
+    const TemplateRow& row = document.rows().front();
+    EXPECT_EQ(int(row["c"]), 3);
+    for (const char* key : {"a", "b", "d", "e", "f", "g"}) EXPECT_EQ(int(row[key]), 0) << key;
+
+    // The last one, a long fraction far below one, once read beyond the end of a table of powers.
+    for (const std::string& far :
+         {std::string(R"([{"id": 1e400}])"), std::string(R"([{"id": -1e400}])"), std::string(R"([{"id": 1e-400}])"),
+          "[{\"id\": 0." + std::string(60, '0') + "1e-300}]"}) {
+        EXPECT_TRUE(document.parse(far)) << far;
+        EXPECT_TRUE(document.rows().empty());
+    }
+}
+
+// Texts that once brought the reader down, each kept as it was found.
+TEST(TemplateRecordTest, FoundDocumentsAreRefusedWhole) {
+    const auto found = baker::installedSettings().content.parent_path() / "tests/templates/found";
+    int cases = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(found)) {
+        TemplateDocument document;
+        EXPECT_TRUE(document.parse(engine::files::read(entry.path().string()))) << entry.path();
+        EXPECT_TRUE(document.rows().empty());
+        ++cases;
+    }
+    EXPECT_GT(cases, 0);
 }
 
 TEST(TemplateRecordTest, NumbersAreNarrowedAsEachKeyAsks) {
