@@ -4,6 +4,7 @@
 
 #include "engine/core/Documents.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 namespace engine::preferences {
 namespace {
@@ -14,7 +15,11 @@ std::string filePath() {
 
 // The file is tiny and seldom asked, so it is its own cache.
 Json::Value readAll() {
-    return parseJsonObject(files::read(filePath()));
+    const std::string text = files::read(filePath());
+    Json::Value all = parseJsonObject(text);
+    if (!text.empty() && all.isNull())
+        logError("[preferences] the file is damaged; every preference is at its default");
+    return all;
 }
 
 template <class T>

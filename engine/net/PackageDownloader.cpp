@@ -202,10 +202,14 @@ bool PackageDownloader::backUpVersion() const {
 void PackageDownloader::reTryPatch() {
     preferences::setString(kDownloadedKey, "");
     tinyxml2::XMLDocument backup;
-    backup.LoadFile((m_storageFolder / kBackupFile).c_str());
-    if (const tinyxml2::XMLElement* version = backup.FirstChildElement(kInstalledKey)) {
-        preferences::setString(kInstalledKey, version->GetText() ? version->GetText() : "");
+    const tinyxml2::XMLError error = backup.LoadFile((m_storageFolder / kBackupFile).c_str());
+    if (error == tinyxml2::XML_ERROR_FILE_NOT_FOUND) return;
+    const tinyxml2::XMLElement* version = error ? nullptr : backup.FirstChildElement(kInstalledKey);
+    if (!version) {
+        logError("[PackageDownloader::reTryPatch] the backup is damaged; the installed version stays {}", getVersion());
+        return;
     }
+    preferences::setString(kInstalledKey, version->GetText() ? version->GetText() : "");
 }
 
 }  // namespace engine

@@ -80,7 +80,9 @@ std::map<std::string_view, JavaValue> describeDevice() {
 }  // namespace
 
 DesktopBridge::DesktopBridge() : m_state(server::object()) {
-    const Json::Value stored = UtilJson::parse(files::read(statePath())).value_or(Json::Value());
+    const std::string text = files::read(statePath());
+    const Json::Value stored = UtilJson::parse(text).value_or(Json::Value());
+    if (!text.empty() && !stored.isObject()) logError("[DesktopBridge] its file is damaged; the store starts empty");
     for (const char* section : {"unconsumed", "ids", "signed_in"}) {
         const Json::Value& kept = UtilJson::member(stored, section);
         m_state[section] = kept.isObject() ? kept : server::object();

@@ -77,7 +77,10 @@ void VHHttpClient::init() {
 }
 
 void VHHttpClient::LoadFileGroupID() {
-    m_fileGroupId = asInt(parse(files::read(fileGroupPath())).value_or(Json::Value()), "file_group_id");
+    const std::string text = files::read(fileGroupPath());
+    const Json::Value file = parse(text).value_or(Json::Value());
+    if (!text.empty() && !file.isObject()) logError("[VHHttpClient::LoadFileGroupID] the file set's file is damaged");
+    m_fileGroupId = asInt(file, "file_group_id");
 }
 
 void VHHttpClient::saveFileGroupID() const {

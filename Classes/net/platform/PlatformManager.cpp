@@ -93,7 +93,12 @@ PlatformType PlatformManager::getDevicePlatform(std::string_view code) {
 
 void PlatformManager::loadPlatformInfo() {
     m_ids = {};
-    const Json::Value file = parse(engine::files::read(filePath())).value_or(Json::Value());
+    const std::string text = engine::files::read(filePath());
+    const Json::Value file = parse(text).value_or(Json::Value());
+    if (!text.empty() && !file.isObject()) {
+        engine::logError(
+            "[PlatformManager::loadPlatformInfo] platformInfo.json is damaged; no platform account is kept");
+    }
     int position = 0;
     for (const Json::Value& entry : asArray(file, "platform")) {
         setPlatformLoginState(PlatformType{position++}, asBool(entry, "state"));
