@@ -109,10 +109,12 @@ void PurchaseManager::responseInappPurchaseVerifierError(int error) {
     clearPurchaseData();
 }
 
+// Consumed before it leaves the file: a purchase that the store still holds after a crash is restored only while its
+// entry is on file, and the server, which has settled it, then answers that it is settled and the store consumes it.
 void PurchaseManager::settle(const std::string& tid) {
     const std::string productId = getProductIdReadyData(tid);
-    delReadyData(tid);
     PushManager::getInstance()->purchaseFinishConsumeAsync(tid, productId);
+    delReadyData(tid);
 }
 
 void PurchaseManager::clearPurchaseData() {
