@@ -63,7 +63,8 @@ void extractEntry(zip_t* archive, const zip_stat_t& entry, const fs::path& targe
 }
 
 std::set<fs::path> extractAll(const fs::path& path, const fs::path& folder, const std::stop_token& stop) {
-    const Archive archive(zip_open(path.c_str(), ZIP_RDONLY, nullptr), zip_discard);
+    // The consistency check compares each entry's own header with the directory, where a damaged name would go unseen.
+    const Archive archive(zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr), zip_discard);
     require(archive != nullptr, "not a whole zip archive", path);
 
     std::set<fs::path> files;

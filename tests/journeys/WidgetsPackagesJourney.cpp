@@ -69,11 +69,15 @@ TEST_F(WidgetsJourney, ABadPackageInstallsNothing) {
     const std::string whole = zipOf({{"a.txt", "replaced"}, {"b.txt", "fragile"}});
     std::string damaged = whole;
     damaged[damaged.find("fragile")] = 'F';
+    // The name in the directory at the end no longer matches the entry's own.
+    std::string misnamed = whole;
+    misnamed[misnamed.rfind("b.txt")] = 'B';
     const std::string outside = folder / "escaped.txt";
 
     LoopbackServer server;
     server.serve("/cut", whole.substr(0, whole.size() / 2));
     server.serve("/damaged", damaged);
+    server.serve("/misnamed", misnamed);
     server.serve("/climbing", zipOf({{"a.txt", "replaced"}, {"hd/../../../../escaped.txt", "x"}}));
     server.serve("/absolute", zipOf({{"a.txt", "replaced"}, {outside.c_str(), "x"}}));
     server.serve("/linking", linkingZipOf("a.txt", outside.c_str()));
@@ -97,7 +101,7 @@ TEST_F(WidgetsJourney, ABadPackageInstallsNothing) {
     };
 
     EXPECT_EQ(attempt("/missing"), DownloadError::Network);
-    for (const char* path : {"/cut", "/damaged", "/climbing", "/absolute", "/linking", "/blocked"}) {
+    for (const char* path : {"/cut", "/damaged", "/misnamed", "/climbing", "/absolute", "/linking", "/blocked"}) {
         EXPECT_EQ(attempt(path), DownloadError::Uncompress) << path;
         EXPECT_EQ(contentsOf(store), before) << path;
         EXPECT_FALSE(fs::exists(outside)) << path;
