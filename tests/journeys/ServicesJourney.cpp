@@ -3,11 +3,15 @@
 #include <sys/stat.h>
 
 #include "battle/session/GameManager.h"
+#include "data/social/ProfileImageDataManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Settings.h"
 #include "engine/java/JavaBridge.h"
+#include "engine/render/Image.h"
+#include "foundation/CookieManager.h"
+#include "foundation/Util.h"
 #include "foundation/UtilJson.h"
 #include "foundation/VHLoadingBar.h"
 #include "foundation/vocabulary/RefreshCode.h"
@@ -324,6 +328,36 @@ TEST_F(ServicesJourney, APurchasePaidButNotVerifiedIsGrantedOnceAtTheNextStart) 
     EXPECT_THAT(unconsumed(), testing::IsEmpty());
 }
 
+TEST_F(ServicesJourney, AProfilePhotoIsKeptAsJpegUnderTheHashOfItsAddress) {
+    const Player player = logIn();
+    const std::string drawn = engine::files::writablePath() + "drawn.png";
+    ASSERT_TRUE(engine::Image(8, 6, {200, 40, 40, 128}).save(drawn));
+    LoopbackServer photos;
+    photos.serve("/astrid.png", engine::files::read(drawn), "image/png");
+    photos.serve("/torn.png", "half a picture", "image/png");
+    const std::string good = photos.url("/astrid.png");
+    const std::string torn = photos.url("/torn.png");
+    auto* records = ProfileImageDataManager::sharedProfileImageDataManager();
+    for (const std::string& url : {good, torn, photos.url("/missing.png")}) {
+        records->addProfileImageData(url);
+        VHHttpClient::getInstance()->downloadImageUrl(url);
+    }
+    player.settle();
+
+    const ProfileImageData* kept = records->getProfileImageData(good);
+    EXPECT_TRUE(kept->downloaded);
+    EXPECT_EQ(kept->filePath,
+              fmt::format("{}profile/{}.jpg", engine::files::writablePath(), Util::getHashString(good)));
+    const std::optional<engine::Image> photo = engine::Image::decode(engine::files::read(kept->filePath));
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->getWidth(), 8);
+    EXPECT_EQ(photo->getHeight(), 6);
+    for (const std::string& url : {torn, photos.url("/missing.png")}) {
+        EXPECT_FALSE(records->getProfileImageData(url)->downloaded) << url;
+        EXPECT_TRUE(records->getProfileImageData(url)->filePath.empty()) << url;
+    }
+}
+
 /// The platform ids that the game keeps, by their codes.
 std::map<std::string, std::string> storedIds() {
     std::map<std::string, std::string> ids;
@@ -408,6 +442,65 @@ TEST_F(ServicesJourney, ANaverProfileWithoutAnIdEndsTheSignInQuietly) {
     }
     EXPECT_THAT(server().requests(Command::CheckPlatformUser), testing::IsEmpty());
     EXPECT_FALSE(storedIds().contains("NV"));
+}
+
+// What the server says of a Facebook id that the player has just signed in with.
+TEST_F(ServicesJourney, ThePlatformCheckStoresLinksAsksOrRefusesByWhoOwnsTheId) {
+    constexpr TextId kOtherFacebookLinked{720000817};
+    struct Case {
+        const char* what;
+        std::string stored;  // The Facebook id on file before.
+        bool initialSet;
+        bool ownAccount;
+        std::vector<std::pair<const char*, const char*>> links;  // Of the account in the reply.
+        int error = 0;
+        std::string storedAfter;
+        bool loggedIn = false;
+        bool linkAsked = false;
+        bool refusal = false;
+    };
+    const std::vector<Case> cases{
+        {.what = "a refusal", .stored = "fb-old", .error = 131, .storedAfter = "fb-old"},
+        {.what = "the list after login",
+         .initialSet = true,
+         .ownAccount = true,
+         .links = {{"FB", "fb-listed"}, {"GS", "device"}},
+         .storedAfter = "fb-listed"},
+        {.what = "an id the account has",
+         .ownAccount = true,
+         .links = {{"FB", "fb-new"}},
+         .storedAfter = "fb-new",
+         .loggedIn = true},
+        {.what = "an id the account lacks", .ownAccount = true, .storedAfter = "fb-new", .linkAsked = true},
+        {.what = "a free id while another is on file", .stored = "fb-old", .storedAfter = "fb-old", .refusal = true},
+        {.what = "a free id", .linkAsked = true},
+    };
+    const Player player = signedIn();
+    auto* platforms = PlatformManager::getInstance();
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        PopupManager::sharedPopupManager()->releaseAllPopup();
+        player.settle();
+        const std::size_t linksAsked = server().requests(Command::AddPlatform).size();
+        platforms->setID_platform(PlatformType::Facebook, entry.stored);
+        platforms->setPlatformLoginState(PlatformType::Facebook, true);
+        CookieManager::sharedCookieManager()->setplatformLoginInfo(2, "fb-new", entry.initialSet);
+        Json::Value data = server::object({{"account_id", entry.ownAccount ? platforms->getAccountID() : ""}});
+        data["platforms"] = Json::arrayValue;
+        for (const auto& [code, id] : entry.links) {
+            data["platforms"].append(server::object({{"platform_type", code}, {"platform_id", id}}));
+        }
+        platforms->responseCheckUserFlatform(data, entry.error);
+        player.settle();
+
+        EXPECT_EQ(platforms->getID_Platform(PlatformType::Facebook), entry.storedAfter);
+        EXPECT_EQ(storedIds()["FB"], entry.storedAfter) << "on file";
+        EXPECT_EQ(server().requests(Command::AddPlatform).size() - linksAsked, entry.linkAsked ? 1u : 0u);
+        EXPECT_EQ(player.sees(kOtherFacebookLinked), entry.refusal);
+        if (!entry.linkAsked) {
+            EXPECT_EQ(platforms->isPlatformLoginState(PlatformType::Facebook), entry.loggedIn || entry.initialSet);
+        }
+    }
 }
 
 TEST_F(ServicesJourney, AnIdOfAnotherAccountAsksAndDecliningLogsOut) {
@@ -498,18 +591,31 @@ TEST_F(ServicesJourney, ThePackagesThatComeWithTheGameAreOfferedAndInstalled) {
     saveScreenshot("services-patched");
 }
 
-TEST_F(ServicesJourney, AListThatArrivesOnAReturnToTheTitleIsInstalledToo) {
-    offerPackage("1.1.1", zipOf({{"saga.txt", "The first verse"}}));
+/// Offers a package of about this many megabytes for the resolution in use, and a much larger one for the other.
+void offerSized(const std::string& version, double megabytes, const std::string& verse) {
+    const bool hd = GameManager::sharedGameManager()->isHD();
+    for (const char* resolution : {"hd", "sd"}) {
+        const double size = resolution == std::string_view(hd ? "hd" : "sd") ? megabytes : 3;
+        const std::string bytes = zipOf({{"saga.txt", verse}, {"ballast", std::string(size * 1024 * 1024, '~')}});
+        engine::files::write(
+            fmt::format("{}server/patches/{}/{}.zip", engine::files::writablePath(), resolution, version), bytes);
+    }
+}
+
+TEST_F(ServicesJourney, AListThatArrivesOnAReturnToTheTitleIsInstalledTooAndCountsOnlyWhatIsMissing) {
+    offerSized("1.1.1", 1.4, "The first verse");
     const Player player = consent(launch());
     player.waitFor(PopupType::NewUpdate);
+    EXPECT_TRUE(player.reads("1.4MB"));
     player.tapQuickly(player.reach(kDownload));
     player.waitFor(PopupType::WebEvent);
     ASSERT_EQ(AssetBundleManager::getInstance()->getPatchFileVersion(), "1.1.1");
 
-    offerPackage("1.1.2", zipOf({{"saga.txt", "The second verse"}}));
+    offerSized("1.1.2", 0.3, "The second verse");
     player.goTo(SceneType::Title);
     consent(player);
     player.waitFor(PopupType::NewUpdate);
+    EXPECT_TRUE(player.reads("0.3MB"));
     player.tapQuickly(player.reach(kDownload));
     player.waitFor(PopupType::WebEvent);
     EXPECT_EQ(AssetBundleManager::getInstance()->getPatchFileVersion(), "1.1.2");
@@ -573,6 +679,22 @@ TEST_F(ServicesJourney, AnUpdateCheckNamesTheGatewayAndOnlyStatusFiveMeansReview
         EXPECT_EQ(VHHttpClient::getInstance()->getHostUrl(), server().endpoints().address);
         player.goTo(kBlankScene);
     }
+}
+
+// The answer names the gateway and the packages, so it has to come from a service that the game can verify.
+TEST_F(ServicesJourney, TheUpdateServiceIsReachedOverHttpsThatTheGameVerifies) {
+    server();
+    for (const char* address : {"update_check_url", "update_info_url", "package_storage_url", "naver_profile_url"}) {
+        EXPECT_THAT(engine::settings::get(address), testing::StartsWith("https://")) << address;
+    }
+    LoopbackServer stranger(engine::files::writablePath() + "stranger.pem", "127.0.0.1");
+    stranger.serve("/check", R"({"Code": "0", "Url": "127.0.0.1"})");
+    const Player player = launch();
+    player.waitFor(PopupType::WebTerms);
+    engine::settings::set("update_check_url", stranger.url("/check?"));
+    consent(player);
+    player.waitFor(PopupType::UpdateCheckFailed);
+    EXPECT_TRUE(VHHttpClient::getInstance()->getHostUrl().empty());
 }
 
 /// What the store popup of an update check that answers with this address opens.

@@ -205,6 +205,9 @@ public:
     std::string getDeviceCountryLocale() const;
     std::string getDeviceCarrierName() const;
     std::string getDeviceLanguage() const;
+    std::string getDeviceID() const;
+    /// As the platform rates the connection; 1 where it cannot tell.
+    int getNetworkStatus() const;
     std::string getDeviceClientVersion() const;
     void initDevicePushToken() { m_pushToken.clear(); }
     void setDevicePushToken(std::string token) { m_pushToken = std::move(token); }

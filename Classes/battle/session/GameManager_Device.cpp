@@ -42,6 +42,14 @@ std::string GameManager::getDeviceLanguage() const {
     return askDevice("getDeviceLanguage");
 }
 
+std::string GameManager::getDeviceID() const {
+    return askDevice("getDeviceID");
+}
+
+int GameManager::getNetworkStatus() const {
+    return engine::askJava<std::int32_t>(engine::kEngineActivityClass, "getNetworkStatus").value_or(1);
+}
+
 std::string GameManager::getDeviceClientVersion() const {
     return "1.1.122";
 }

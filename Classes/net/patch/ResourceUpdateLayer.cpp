@@ -39,6 +39,7 @@ void ResourceUpdateLayer::updateResourceUpdate(int index, int tag) {
     const std::string* file = elementAt(m_pictures, index);
     if (!file || !m_running) return;
     auto* picture = kit::image(this, *file, winSize().center());
+    if (!picture) return;  // A row of a downloaded table may name a picture that no package brought.
     picture->setTag(tag);
     picture->setOpacity(0);
     picture->runAction(
