@@ -328,6 +328,79 @@ TEST_F(ServicesJourney, APurchasePaidButNotVerifiedIsGrantedOnceAtTheNextStart) 
     EXPECT_THAT(unconsumed(), testing::IsEmpty());
 }
 
+/// The transactions on file, in their order.
+std::vector<std::string> tidsOnFile() {
+    std::vector<std::string> tids;
+    const Json::Value file =
+        UtilJson::parse(VHSocket::readSecureFile("purchase_ready_data.json")).value_or(Json::Value());
+    for (const Json::Value& entry : UtilJson::asArray(file, "datas")) tids.push_back(UtilJson::asString(entry, "t_id"));
+    return tids;
+}
+
+void keepReturningPlayersId() {
+    PlatformManager::getInstance()->setID_platform(PlatformType::Guest, "device-of-Astrid");
+    PlatformManager::getInstance()->savePlatformInfo();
+}
+
+Player startAndLogIn(const Player& player) {
+    player.waitFor(PopupType::WebEvent);
+    player.tap(kCloseNotice);
+    player.tap(kStart);
+    return player;
+}
+
+// Only the first is restored in a run; the other waits, paid and on file, for the next.
+TEST_F(ServicesJourney, OfTwoPaidPurchasesOneIsRestoredAtAStartAndTheOtherKept) {
+    earlierRun([this] {
+        const Player player = shopper();
+        keepReturningPlayersId();
+        engine::setJavaBridge(std::make_unique<SilentStore>());
+        for (int purchase = 0; purchase < 2; ++purchase) {
+            buy(player);
+            purchases().abandonPurchase();
+        }
+        // Both were paid just before the game was closed.
+        const std::vector<std::string> tids = tidsOnFile();
+        ASSERT_THAT(tids, testing::SizeIs(2));
+        engine::files::write(
+            engine::files::writablePath() + "desktop-services.json",
+            fmt::format(R"({{"unconsumed": {{"{}": "diamonds_1", "{}": "diamonds_1"}}}})", tids[0], tids[1]));
+    });
+
+    const std::vector<std::string> tids = tidsOnFile();
+    const Player player = startAndLogIn(launch());
+    player.waitFor(PopupType::PurchaseRestored);
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 100);
+    ASSERT_THAT(server().requests(Command::InappPurchaseVerifier), testing::SizeIs(1));
+    const std::string restored =
+        server().requests(Command::InappPurchaseVerifier)[0]["data"]["receiptData"]["TID"].asString();
+    const std::string kept = restored == tids[0] ? tids[1] : tids[0];
+    EXPECT_THAT(tidsOnFile(), testing::ElementsAre(kept));
+    EXPECT_THAT(unconsumed(), testing::ElementsAre(kept));
+}
+
+// The server granted it, but its answer never came: the next start hears that it is settled and only consumes it.
+TEST_F(ServicesJourney, APurchaseSettledWhoseAnswerWasLostIsConsumedAtTheNextStart) {
+    earlierRun([this] {
+        const Player player = shopper();
+        keepReturningPlayersId();
+        server().arrange(Command::InappPurchaseVerifier, {.loseReply = true});
+        purchases().requestInappPurchaseReady(kHundredDiamonds);
+        player.waitUntil([] { return purchases().getPurchaseProcType() == PurchaseProcType::StoreAnswered; });
+        player.settle();
+        ASSERT_EQ(server().amount(server::Resource::Diamond), 100);
+        ASSERT_THAT(unconsumed(), testing::SizeIs(1));
+    });
+
+    const Player player = startAndLogIn(launch());
+    player.waitUntil([&] { return player.scene() != SceneType::Title; }, "the title to end");
+    EXPECT_FALSE(player.sees(PopupType::PurchaseRestored));
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 100);
+    EXPECT_THAT(server().requests(Command::InappPurchaseVerifier), testing::SizeIs(1));
+    EXPECT_THAT(tidsOnFile(), testing::IsEmpty());
+    EXPECT_THAT(unconsumed(), testing::IsEmpty());
+}
+
 TEST_F(ServicesJourney, AProfilePhotoIsKeptAsJpegUnderTheHashOfItsAddress) {
     const Player player = logIn();
     const std::string drawn = engine::files::writablePath() + "drawn.png";
