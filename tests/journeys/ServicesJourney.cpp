@@ -770,6 +770,22 @@ TEST_F(ServicesJourney, TheUpdateServiceIsReachedOverHttpsThatTheGameVerifies) {
     EXPECT_TRUE(VHHttpClient::getInstance()->getHostUrl().empty());
 }
 
+TEST_F(ServicesJourney, AnUpdateCheckThatAsksToWaitShowsItsMessageAndGoesNoFurther) {
+    LoopbackServer service;
+    service.serve("/wait", R"({"Code": "1", "Msg": "The smiths are mending the bridge. Come back soon."})");
+    const Player player = launch();
+    player.waitFor(PopupType::WebTerms);
+    engine::settings::set("update_check_url", service.url("/wait?"));
+    consent(player);
+    player.waitFor(PopupType::UpdateCheckMessage);
+    EXPECT_TRUE(player.reads("Come back soon."));
+    saveScreenshot("services-check-message");
+    player.tap(kOk);
+    player.wait(5);
+    EXPECT_THAT(player.popups(), testing::IsEmpty());
+    EXPECT_THAT(server().requests(Command::ServerInfo), testing::IsEmpty());
+}
+
 /// What the store popup of an update check that answers with this address opens.
 std::vector<std::string> ServicesJourney::storeOpened(const std::string& address) {
     LoopbackServer service;
