@@ -73,12 +73,18 @@ Json::Value fileOf(std::string_view name) {
         .value_or(Json::Value());
 }
 
-/// Whether the game keeps the transaction on file, as the next start would find it.
-bool onFile(const std::string& tid) {
+/// The transactions on file, in their order.
+std::vector<std::string> tidsOnFile() {
+    std::vector<std::string> tids;
     const Json::Value file =
         UtilJson::parse(VHSocket::readSecureFile("purchase_ready_data.json")).value_or(Json::Value());
-    return std::ranges::any_of(UtilJson::asArray(file, "datas"),
-                               [&](const Json::Value& entry) { return UtilJson::asString(entry, "t_id") == tid; });
+    for (const Json::Value& entry : UtilJson::asArray(file, "datas")) tids.push_back(UtilJson::asString(entry, "t_id"));
+    return tids;
+}
+
+/// Whether the game keeps the transaction on file, as the next start would find it.
+bool onFile(const std::string& tid) {
+    return std::ranges::count(tidsOnFile(), tid) > 0;
 }
 
 /// The stand-in store, which also notes whether the transaction was on file when the store was asked.
@@ -300,43 +306,7 @@ TEST_F(ServicesJourney, AVerificationThatIsNotValidatedKeepsThePurchaseForLater)
     EXPECT_TRUE(onFile(unconsumed()[0]));
 }
 
-TEST_F(ServicesJourney, APurchasePaidButNotVerifiedIsGrantedOnceAtTheNextStart) {
-    earlierRun([this] {
-        const Player player = shopper();
-        // What a returning player keeps on file.
-        PlatformManager::getInstance()->setID_platform(PlatformType::Guest, "device-of-Astrid");
-        PlatformManager::getInstance()->savePlatformInfo();
-        server().arrange(Command::InappPurchaseVerifier, {.loseRequest = true});
-        purchases().requestInappPurchaseReady(kHundredDiamonds);
-        player.waitUntil([] { return purchases().getPurchaseProcType() == PurchaseProcType::StoreAnswered; });
-        ASSERT_THAT(unconsumed(), testing::SizeIs(1));
-        EXPECT_TRUE(onFile(unconsumed()[0]));
-    });
-
-    const Player player = launch();
-    player.waitFor(PopupType::WebEvent);
-    player.tap(kCloseNotice);
-    player.tap(kStart);
-    player.waitFor(PopupType::PurchaseRestored);
-    EXPECT_TRUE(player.sees(kRestored));
-    saveScreenshot("services-restored");
-
-    EXPECT_EQ(server().amount(server::Resource::Diamond), 100);
-    const auto verifications = server().requests(Command::InappPurchaseVerifier);
-    ASSERT_THAT(verifications, testing::SizeIs(1));
-    EXPECT_FALSE(onFile(verifications[0]["data"]["receiptData"]["TID"].asString()));
-    EXPECT_THAT(unconsumed(), testing::IsEmpty());
-}
-
-/// The transactions on file, in their order.
-std::vector<std::string> tidsOnFile() {
-    std::vector<std::string> tids;
-    const Json::Value file =
-        UtilJson::parse(VHSocket::readSecureFile("purchase_ready_data.json")).value_or(Json::Value());
-    for (const Json::Value& entry : UtilJson::asArray(file, "datas")) tids.push_back(UtilJson::asString(entry, "t_id"));
-    return tids;
-}
-
+/// What a returning player keeps on file.
 void keepReturningPlayersId() {
     PlatformManager::getInstance()->setID_platform(PlatformType::Guest, "device-of-Astrid");
     PlatformManager::getInstance()->savePlatformInfo();
@@ -347,6 +317,29 @@ Player startAndLogIn(const Player& player) {
     player.tap(kCloseNotice);
     player.tap(kStart);
     return player;
+}
+
+TEST_F(ServicesJourney, APurchasePaidButNotVerifiedIsGrantedOnceAtTheNextStart) {
+    earlierRun([this] {
+        const Player player = shopper();
+        keepReturningPlayersId();
+        server().arrange(Command::InappPurchaseVerifier, {.loseRequest = true});
+        purchases().requestInappPurchaseReady(kHundredDiamonds);
+        player.waitUntil([] { return purchases().getPurchaseProcType() == PurchaseProcType::StoreAnswered; });
+        ASSERT_THAT(unconsumed(), testing::SizeIs(1));
+        EXPECT_TRUE(onFile(unconsumed()[0]));
+    });
+
+    const Player player = startAndLogIn(launch());
+    player.waitFor(PopupType::PurchaseRestored);
+    EXPECT_TRUE(player.sees(kRestored));
+    saveScreenshot("services-restored");
+
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 100);
+    const auto verifications = server().requests(Command::InappPurchaseVerifier);
+    ASSERT_THAT(verifications, testing::SizeIs(1));
+    EXPECT_FALSE(onFile(verifications[0]["data"]["receiptData"]["TID"].asString()));
+    EXPECT_THAT(unconsumed(), testing::IsEmpty());
 }
 
 // Only the first is restored in a run; the other waits, paid and on file, for the next.
