@@ -12,6 +12,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
@@ -247,6 +248,8 @@ void SceneBase::fadeOut(SceneType nextSceneType) {
     disableScene();
     m_leaving = true;
     s_sceneFading = true;
+    // A paused battle stops the clock of all actions, and the fade that leaves it would never end.
+    Scheduler::get().setTimeScale(1);
 
     const bool atOnce = nextSceneType == Prologue;
     const Action darken =

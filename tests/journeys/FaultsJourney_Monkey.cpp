@@ -7,16 +7,24 @@
 #include <cstdlib>
 #include <random>
 
+#include "battle/session/GameManager.h"
 #include "data/player/GameDataManager.h"
+#include "data/stage/StageManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/input/Input.h"
 #include "foundation/GameApplication.h"
+#include "net/NetworkManager.h"
 #include "net/NetworkPopupManager.h"
 #include "net/platform/PlatformManager.h"
 #include "net/protocol/ReplyTable.h"
+#include "scenes/lobby/SceneLogo.h"
 #include "support/Journey.h"
+#include "templates/StageTemplate.h"
+#include "templates/TemplateManager.h"
+#include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
-#include "ui/SceneBase.h"
+#include "ui/SceneTable.h"
 
 namespace {
 
@@ -27,8 +35,10 @@ constexpr std::array kFixedSeeds{11u, 46u};
 constexpr int kHighestRequest = 4'100'000;
 constexpr int kBackKeysHome = 40;
 constexpr int kTriesHome = 3;
+constexpr double kLongAway = 11 * 60 * 1000;  // Milliseconds.
 constexpr const char* kTryAgain = "OK";
 constexpr TextId kStart{1003};
+constexpr TextId kClose{8909};
 
 constexpr int kWarrior = 110101011;
 constexpr int kArcher = 110103011;
@@ -56,11 +66,23 @@ public:
     Monkey(Backstage& server, GameApplication& application, const Player& player, unsigned seed)
         : m_server(server), m_application(application), m_player(player), m_random(seed) {}
 
-    void play(int inputs) {
+    struct Tally {
+        int taps = 0;
+        int drags = 0;
+        int backKeys = 0;
+        int drops = 0;
+        int trips = 0;
+        int restarts = 0;
+    };
+
+    Tally play(int inputs) {
         for (int input = 0; input < inputs; ++input) {
             switch (pick(0, 99) / 10) {
                 case 0: drag(); break;
-                case 1: m_player.press(engine::KeyCode::Back); break;
+                case 1:
+                    m_player.press(engine::KeyCode::Back);
+                    ++m_tally.backKeys;
+                    break;
                 case 2: dropARequest(); break;
                 case 3:
                     if (pick(0, 3) == 0) goToTheBackground();
@@ -69,6 +91,7 @@ public:
             }
             m_player.wait(static_cast<float>(pick(1, 40)) * EngineTest::kFrame);
         }
+        return m_tally;
     }
 
 private:
@@ -85,6 +108,7 @@ private:
         engine::Input::get().touchBegan(point);
         m_player.wait(static_cast<float>(pick(1, 6)) * EngineTest::kFrame);
         engine::Input::get().touchEnded(point);
+        ++m_tally.taps;
     }
 
     void drag() {
@@ -97,6 +121,7 @@ private:
             m_player.wait(EngineTest::kFrame);
         }
         engine::Input::get().touchEnded(to);
+        ++m_tally.drags;
     }
 
     /// The next request of a command that the game has sent before loses its way, before or after the server saw it.
@@ -110,12 +135,19 @@ private:
         const Command command = sent[pick(0, static_cast<int>(sent.size()) - 1)];
         const bool beforeTheServer = pick(0, 1) == 0;
         m_server.arrange(command, {.loseRequest = beforeTheServer, .loseReply = !beforeTheServer});
+        ++m_tally.drops;
     }
 
-    /// Short enough that the game comes back where it was, rather than at the logo.
+    /// Mostly short; now and then long enough that the game starts afresh at the logo when it comes back.
     void goToTheBackground() {
         m_application.enterBackground();
-        m_player.wait(static_cast<float>(pick(1, 120)) / 4);
+        ++m_tally.trips;
+        if (pick(0, 7) == 0) {
+            engine::clock::advanceByHand(kLongAway);
+            ++m_tally.restarts;
+        } else {
+            m_player.wait(static_cast<float>(pick(1, 120)) / 4);
+        }
         m_application.enterForeground();
     }
 
@@ -123,6 +155,7 @@ private:
     GameApplication& m_application;
     const Player& m_player;
     std::mt19937 m_random;
+    Tally m_tally;
 };
 
 /// Back keys until the lobby stands there with nothing over it; the way home from anywhere.
@@ -142,12 +175,19 @@ bool walkHome(const Player& player) {
             player.tap(kStart);
             continue;
         }
+        const PopupBaseWindow* before = PopupManager::sharedPopupManager()->GetLastestPopup();
         player.pressBack();
+        // A notice is deaf to the back key and closes by its own button.
+        if (before && PopupManager::sharedPopupManager()->GetLastestPopup() == before && player.sees(kClose)) {
+            player.tap(kClose);
+        }
     }
     return false;
 }
 
 void runMonkey(const Player& player, Backstage& server, GameApplication& application) {
+    // The login of the journey passed the logo by; a long trip away comes back to the real one.
+    const SceneRow<SceneLogo> logo{SceneType::Logo};
     // The title logs in with the device's own account, which is the one that the journey seeded.
     PlatformManager* platforms = PlatformManager::getInstance();
     platforms->setID_platform(PlatformType::Guest, "device-of-" + GameDataManager::sharedGameDataManager()->getName());
@@ -155,7 +195,10 @@ void runMonkey(const Player& player, Backstage& server, GameApplication& applica
     const int inputs = fromEnvironment("VORNHALE_MONKEY_INPUTS", kShortRunInputs);
     for (const unsigned monkeySeed : seeds()) {
         SCOPED_TRACE(fmt::format("seed {}", monkeySeed));
-        Monkey(server, application, player, monkeySeed).play(inputs);
+        const Monkey::Tally tally = Monkey(server, application, player, monkeySeed).play(inputs);
+        fmt::print("seed {}: {} inputs; {} taps, {} drags, {} back keys, {} requests lost, {} trips away ({} long)\n",
+                   monkeySeed, inputs, tally.taps, tally.drags, tally.backKeys, tally.drops, tally.trips,
+                   tally.restarts);
         bool home = false;
         for (int attempt = 0; attempt < kTriesHome && !home; ++attempt) home = walkHome(player);
         EXPECT_TRUE(home) << "the back key does not lead to the lobby; on the screen: " << player.describeScreen();
@@ -187,6 +230,25 @@ TEST_F(FaultsJourney, AMonkeyOnARichLateAccountCrashesNothingAndTheLobbyCanStill
                .things = {kWarrior, kWarrior, kArcher, kRogue, kWornSword, kWornSword, kChest, kChest},
                .scene = SceneType::MainLobby});
     runMonkey(player, server(), application());
+}
+
+TEST_F(FaultsJourney, ComingBackLongAfterPausingABattleStartsAfreshAtTheLogo) {
+    constexpr int kStage = 5;
+    const Player player = logIn({.stage = kStage + 1, .diamonds = 100, .things = {kArcher}});
+    const SceneRow<SceneLogo> logo{SceneType::Logo};
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    StageTemplate stage = *TemplateManager::sharedTemplateManager()->findStageTemplateByStage(kStage);
+    StageManager::getInstance()->initStage(&stage);
+    NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, false);
+    player.waitFor(SceneType::Game);
+    player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
+    player.tap(Picture{"b_pause_normal.png"});
+    ASSERT_EQ(GameManager::sharedGameManager()->getGameState(), GameState::Pause);
+
+    application().enterBackground();
+    engine::clock::advanceByHand(kLongAway);
+    application().enterForeground();
+    player.waitFor(SceneType::Title);
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ namespace {
 
 using FaultsJourney = Journey;
 
-constexpr int kPlainRefusal = 205;
+/// A plain refusal, and the codes that have handling of their own, taken in turn from one reply number to the next.
+/// The details are of the wrong type for all of them.
+constexpr std::array kErrorCodes{205, 73, 103, 110, 131, 139, 153};
 constexpr int kHighestRequest = 4'100'000;
 constexpr float kAfterwards = 2;  // Seconds, for anything that the handler leaves running.
 
@@ -36,8 +38,9 @@ std::vector<int> handledReplyNumbers() {
 }
 
 // How a reply is spoilt. Each takes the whole envelope.
-Json::Value withError(Json::Value reply) {
-    reply["error"] = kPlainRefusal;
+Json::Value withError(Json::Value reply, int turn) {
+    reply["error"] = kErrorCodes[turn % kErrorCodes.size()];
+    reply["errorData"] = "spoilt";
     return reply;
 }
 
@@ -113,17 +116,19 @@ Json::Value withContainersSwapped(Json::Value reply, int depth) {
 
 struct Spoiling {
     const char* name;
-    Json::Value (*spoil)(const Json::Value&);
+    Json::Value (*spoil)(const Json::Value& reply, int turn);
 };
 
 const std::array kSpoilings{
-    Spoiling{"an error code", [](const Json::Value& reply) { return withError(reply); }},
-    Spoiling{"no data", [](const Json::Value& reply) { return withoutData(reply); }},
-    Spoiling{"every other member missing", [](const Json::Value& reply) { return withMembersMissing(reply, 0); }},
-    Spoiling{"the other members missing", [](const Json::Value& reply) { return withMembersMissing(reply, 1); }},
-    Spoiling{"scalars of the wrong type", [](const Json::Value& reply) { return withScalarsSwapped(reply); }},
-    Spoiling{"members of the wrong type", [](const Json::Value& reply) { return withContainersSwapped(reply, 1); }},
-    Spoiling{"elements of the wrong type", [](const Json::Value& reply) { return withContainersSwapped(reply, 2); }},
+    Spoiling{"an error code", [](const Json::Value& reply, int turn) { return withError(reply, turn); }},
+    Spoiling{"no data", [](const Json::Value& reply, int) { return withoutData(reply); }},
+    Spoiling{"every other member missing", [](const Json::Value& reply, int) { return withMembersMissing(reply, 0); }},
+    Spoiling{"the other members missing", [](const Json::Value& reply, int) { return withMembersMissing(reply, 1); }},
+    Spoiling{"scalars of the wrong type", [](const Json::Value& reply, int) { return withScalarsSwapped(reply); }},
+    Spoiling{"members of the wrong type",
+             [](const Json::Value& reply, int) { return withContainersSwapped(reply, 1); }},
+    Spoiling{"elements of the wrong type",
+             [](const Json::Value& reply, int) { return withContainersSwapped(reply, 2); }},
 };
 
 TeamUIManager& team() {
@@ -445,7 +450,9 @@ TEST_F(FaultsJourney, NoSpoiltReplyCrashesTheGameOrLeavesItWaiting) {
         picks.note(recorded.back());
     }
     int cases = 0;
+    int turn = 0;
     for (const Recorded& real : recorded) {
+        ++turn;
         SCOPED_TRACE(fmt::format("reply {}", static_cast<int>(real.command) + 1));
         // A handler that frees the network after its real reply must free it after any other. Those that start a
         // session free it as the session begins, and no screen waits on them.
@@ -453,7 +460,7 @@ TEST_F(FaultsJourney, NoSpoiltReplyCrashesTheGameOrLeavesItWaiting) {
         const bool ownsTheFlag = freesTheFlag && !std::ranges::count(kSessionStarters, real.command);
         for (const Spoiling& spoiling : kSpoilings) {
             SCOPED_TRACE(spoiling.name);
-            EXPECT_TRUE(replies.deliver(real, spoiling.spoil(real.reply), ownsTheFlag))
+            EXPECT_TRUE(replies.deliver(real, spoiling.spoil(real.reply, turn), ownsTheFlag))
                 << "the network-in-use flag stays set";
             ++cases;
         }
