@@ -1,4 +1,6 @@
 // The guild's popups: founding a guild, its settings, another guild's page, asking to join and the buff shop.
+#include <fmt/printf.h>
+
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/social/GuildDataManager.h"
@@ -87,7 +89,6 @@ void openGuildPage(const Player& player, const std::string& guildId) {
 }
 
 TEST_F(GuildJourney, FoundingAGuildWantsTheNameThatWasConfirmedAndSendsTheChosenEmblem) {
-    allowUnbuilt("PopupTable::create");  // The guild window that the new membership opens.
     const Player player = logIn(kFounder);
     player.open(PopupType::GuildCreate);
     player.tap(kNamePlaceholder);
@@ -180,7 +181,6 @@ TEST_F(GuildJourney, TooLittleGoldShowsThePriceInRedUntilGoldArrives) {
 }
 
 TEST_F(GuildJourney, TheSettingsSendTheGuildAsItIsUntilChangedAndDisbandALoneGuild) {
-    allowUnbuilt("PopupTable::create");
     const Player player = logIn(kFounder);
     foundGuild(player);
     player.open(PopupType::GuildManage);
@@ -226,6 +226,24 @@ TEST_F(GuildJourney, TheSettingsSendTheGuildAsItIsUntilChangedAndDisbandALoneGui
     EXPECT_FALSE(guilds().hasGuild());
 }
 
+TEST_F(GuildJourney, SettingsForAnEmblemOfNoRowOfferTheFirstOfEachList) {
+    const Player player = logIn(kFounder);
+    foundGuild(player);
+    GuildData* mine = guilds().getMyGuildData();
+    mine->m_iconBack = 999;
+    mine->m_iconFront = 998;
+    player.open(PopupType::GuildManage);
+    EXPECT_TRUE(player.sees(Picture{"guild_emblem_bg_01_b.png"}));
+    EXPECT_EQ(player.count(Picture{"guild_emblem_mark_01_b.png"}), 2) << "in its strip and as the preview";
+    player.tap(kSave);
+    player.tap(kOk);
+    player.waitFor(kSaved);
+    const auto modified = server().requests(Command::GuildModify);
+    ASSERT_EQ(modified.size(), 1u);
+    EXPECT_EQ(modified[0]["data"]["guild_icon_b"], 1);
+    EXPECT_EQ(modified[0]["data"]["guild_icon_f"], 101);
+}
+
 TEST_F(GuildJourney, ARenameBoughtOverTheSettingsShowsInThemAtOnce) {
     const Player player = logIn({.level = 12, .gold = 100'000, .diamonds = 1000});
     foundGuild(player);
@@ -244,7 +262,6 @@ TEST_F(GuildJourney, ARenameBoughtOverTheSettingsShowsInThemAtOnce) {
 }
 
 TEST_F(GuildJourney, AskingToJoinAGuildThatApprovesLeavesTheRequestMarkedOnItsPage) {
-    allowUnbuilt("PopupTable::create");
     const Player player = logIn({.level = 12});
     const std::string emberOath = seededGuild(player, "Ember Oath");
     ASSERT_FALSE(emberOath.empty());
@@ -272,8 +289,30 @@ TEST_F(GuildJourney, AskingToJoinAGuildThatApprovesLeavesTheRequestMarkedOnItsPa
     EXPECT_EQ(Target(kApply).findReachable(), nullptr);
 }
 
+TEST_F(GuildJourney, TheJoinQuestionShowsAnEmblemWholeOrNotAtAll) {
+    const Player player = logIn({.level = 12});
+    const std::string emberOath = seededGuild(player, "Ember Oath");
+    GuildData* guild = guilds().getGuildData(emberOath);
+    ASSERT_NE(guild, nullptr);
+    // The guild window underneath shows borders of its own.
+    const Picture border{fmt::sprintf("guild_emblem_border_grade0%d.png", guild->m_level)};
+    const int underneath = player.count(border);
+    const int namesUnderneath = player.count(std::string("Ember Oath"));
+    PopupManager::sharedPopupManager()->setJoinGuildID(emberOath);
+
+    player.open(PopupType::GuildJoin);
+    EXPECT_EQ(player.count(border), underneath + 1);
+    player.tap(TextId{607});
+    player.settle();
+
+    guild->m_iconFront = 999;
+    player.open(PopupType::GuildJoin);
+    EXPECT_EQ(player.count(border), underneath) << "without its mark, the emblem stays out";
+    EXPECT_EQ(player.count(std::string("Ember Oath")), namesUnderneath + 1);
+    EXPECT_TRUE(player.sees(kMasterDecides));
+}
+
 TEST_F(GuildJourney, AMemberRowOpensTheCommunityBoxAndARebuiltPageForgetsTheSelection) {
-    allowUnbuilt("PopupTable::create");
     const Player player = logIn({.level = 12});
     const std::string wolfFang = seededGuild(player, "Wolf Fang");
     openGuildPage(player, wolfFang);
@@ -316,7 +355,6 @@ TEST_F(GuildJourney, AMemberRowOpensTheCommunityBoxAndARebuiltPageForgetsTheSele
 }
 
 TEST_F(GuildJourney, TheBuffShopSellsTheBuffsOfTheGuildsLevelAndCountsDownTheBoughtOne) {
-    allowUnbuilt("PopupTable::create");
     const Player player = logIn(kFounder);
     foundGuild(player);
     player.open(PopupType::GuildBuffManage);
