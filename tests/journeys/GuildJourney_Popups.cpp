@@ -354,6 +354,20 @@ TEST_F(GuildJourney, AMemberRowOpensTheCommunityBoxAndARebuiltPageForgetsTheSele
     EXPECT_EQ(g_SelectedIndex, -1);
 }
 
+TEST_F(GuildJourney, ASceneChangeUnderAGuildsPageLeavesNoSelectionOrBoxBehind) {
+    const Player player = logIn({.level = 12});
+    openGuildPage(player, seededGuild(player, "Wolf Fang"));
+    player.tap(UtilString::getStringLimit(guilds().getGuildMemberData(1)->m_name, kNameWidth));
+    ASSERT_NE(g_pGuildInfoSelected, nullptr);
+
+    player.goTo(SceneType::MainLobbyVillage);
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::GuildInfo));
+    EXPECT_EQ(g_pGuildInfoSelected, nullptr);
+    EXPECT_EQ(g_SelectedIndex, -1);
+    EXPECT_FALSE(OtherUserCommunityManager::sharedOtherUserCommunityManager()->isEnablePopup());
+}
+
 TEST_F(GuildJourney, TheBuffShopSellsTheBuffsOfTheGuildsLevelAndCountsDownTheBoughtOne) {
     const Player player = logIn(kFounder);
     foundGuild(player);
