@@ -1,5 +1,6 @@
 // The guild raid lobby: the boss list of the guild's open slots, a raid started through the deck, the shared HP that a
 // result lowers and the battle log that it fills, the master's respawn and the plays that diamonds win back.
+#include "battle/session/GameManager.h"
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemDataManager.h"
@@ -143,10 +144,16 @@ TEST_F(GuildJourney, ARaidStartsThroughTheDeckAndItsResultLowersTheSharedHpAndFi
     EXPECT_EQ(starts[0]["data"]["boss_uuid"].asString(), bossId);
     EXPECT_EQ(starts[0]["data"]["deck_number"].asInt(), static_cast<int>(DeckType::SiegeAttack));
 
-    // The battle reports its damage.
-    network().requestGuildRaidEnd(bossId, 1234, 0);
-    player.waitUntil([&] { return !server().requests(Command::GuildRaidResult).empty(); }, "the raid's result");
+    // The battle's end reports the damage dealt to the boss.
+    player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
+    GameDataManager::sharedGameDataManager()->setBossAccrueDamage(1234);
+    player.wait(0.2f);
+    GameManager::sharedGameManager()->gameOver(false);
+    player.waitUntil([&] { return !server().requests(Command::GuildRaidResult).empty(); }, "the raid's result", 60);
     player.settle();
+    const auto results = server().requests(Command::GuildRaidResult);
+    EXPECT_EQ(results[0]["data"]["boss_uuid"].asString(), bossId);
+    EXPECT_EQ(results[0]["data"]["damage"].asInt(), 1234);
     EXPECT_EQ(guilds().getMyGuildData()->getRaidBoss(1)->m_curHp, fullHp - 1234);
 
     enterRaid(player);
