@@ -2,7 +2,7 @@
 // from a new account, one halfway through the campaign and a rich one late in the game. Nothing may crash, and the
 // back key must still lead home to the lobby afterwards.
 //
-// VORNHALE_MONKEY_INPUTS sets the number of inputs of each account, VORNHALE_MONKEY_SEED one seed in place of the
+// VORNHALE_MONKEY_INPUTS sets the number of inputs of each run, and VORNHALE_MONKEY_SEED one seed in place of the
 // fixed ones.
 #include <cstdlib>
 #include <random>
