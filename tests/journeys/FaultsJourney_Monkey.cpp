@@ -5,6 +5,7 @@
 // VORNHALE_MONKEY_INPUTS sets the number of inputs of each run, and VORNHALE_MONKEY_SEED one seed in place of the
 // fixed ones.
 #include <cstdlib>
+#include <map>
 #include <random>
 
 #include "battle/session/GameManager.h"
@@ -134,6 +135,11 @@ private:
         if (sent.empty()) return;
         const Command command = sent[pick(0, static_cast<int>(sent.size()) - 1)];
         const bool beforeTheServer = pick(0, 1) == 0;
+        // One loss at a time for each command, or they would pile up for a request that is seldom sent.
+        const std::size_t sentSoFar = m_server.requests(command).size();
+        const auto armed = m_armedAt.find(command);
+        if (armed != m_armedAt.end() && armed->second >= sentSoFar) return;
+        m_armedAt[command] = sentSoFar;
         m_server.arrange(command, {.loseRequest = beforeTheServer, .loseReply = !beforeTheServer});
         ++m_tally.drops;
     }
@@ -156,6 +162,7 @@ private:
     const Player& m_player;
     std::mt19937 m_random;
     Tally m_tally;
+    std::map<Command, std::size_t> m_armedAt;  // How many requests of the command had come when a loss was arranged.
 };
 
 /// Back keys until the lobby stands there with nothing over it; the way home from anywhere.
