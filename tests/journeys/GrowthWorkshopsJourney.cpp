@@ -269,7 +269,7 @@ TEST_F(GrowthJourney, TheForgeSendsWhenItsHammerHasFallenAndFadesOutAfterTheRewa
 
     player.waitFor(PopupType::Acquire);
     EXPECT_EQ(server().requests(Command::Manufacture).size(), 1u);
-    EXPECT_EQ(server().requests(Command::Manufacture)[0]["data"]["template_id"].asInt(), 590003011);
+    EXPECT_EQ(server().requests(Command::Manufacture)[0]["data"]["template_id"].asInt(), 530003011);
     EXPECT_EQ(serverCount(server(), kWarriorSword3), 1);
     EXPECT_EQ(serverCount(server(), kOre3), 0);
     saveScreenshot("forge-made");
@@ -285,7 +285,7 @@ TEST_F(GrowthJourney, EnteringATabChoosesItsFirstMakeableRecipe) {
     EXPECT_FALSE(player.sees(TextId{160401131}));
     player.tap(kMake);
     player.waitFor(PopupType::Acquire);
-    EXPECT_EQ(server().requests(Command::Manufacture)[0]["data"]["template_id"].asInt(), 590003016);
+    EXPECT_EQ(server().requests(Command::Manufacture)[0]["data"]["template_id"].asInt(), 530003016);
 }
 
 TEST_F(GrowthJourney, ARecipeTappedInTheGridFillsThePanel) {

@@ -10,6 +10,7 @@
 #include "support/EngineTest.h"
 #include "support/Tables.h"
 #include "templates/ShopTemplate.h"
+#include "templates/TemplateReader.h"
 #include "templates/battle/TutorialSequenceTemplate.h"
 #include "templates/battle/UnitGuardianTemplate.h"
 #include "templates/growth/MaterialInfoTemplate.h"
@@ -206,6 +207,76 @@ TEST_F(GameRecordsTest, AChapterCountsItsStarsUpToThePlayersFurthestStage) {
     EXPECT_EQ(world->getMaxChapter(), 2);
     EXPECT_EQ(world->getMaxStage(), 0);
     EXPECT_EQ(world->getChapter(11), 0);
+}
+
+// The category of a row's id is its table's type; a "category" that is given says the same. Emblems keep the small
+// ids that guilds store, and a first-visit row of the lobby's buttons takes the id of its dialogue.
+TEST_F(GameRecordsTest, ThePackagedRowsKeepTheirIdsInTheirTablesRange) {
+    loadPackagedTables();
+    for (const TemplateType type : {Item,
+                                    Gacha,
+                                    RewardItem,
+                                    Shop,
+                                    Buff,
+                                    Skill,
+                                    Missile,
+                                    Map,
+                                    Stage,
+                                    BossStage,
+                                    Numen,
+                                    AttackPriority,
+                                    UnitGuardian,
+                                    UnitTrain,
+                                    CommandCenter,
+                                    RewardRank,
+                                    Achievement,
+                                    UserLevel,
+                                    FriendPresent,
+                                    Quest,
+                                    Temple,
+                                    Guild,
+                                    CollectionGroup,
+                                    Collection,
+                                    Manufacture,
+                                    WorldMap,
+                                    Chat,
+                                    Mission,
+                                    Promotion,
+                                    Dialogue,
+                                    Alarm,
+                                    GuideType,
+                                    Guide,
+                                    Warfare,
+                                    Package,
+                                    ShopPersonal,
+                                    SkillDisplay,
+                                    Vip,
+                                    VipEffect,
+                                    Attendance,
+                                    SceneEnter,
+                                    InfoGraphic,
+                                    MaterialInfo,
+                                    SeriesItem,
+                                    Series,
+                                    Adventure,
+                                    AdviceGroup,
+                                    Advice,
+                                    Production,
+                                    SceneDefinition,
+                                    WorldmapChapter,
+                                    EventType,
+                                    PopupDefinition}) {
+        TemplateDocument document;
+        TemplateReader::sharedTemplateReader()->GetJsonValue(type, document);
+        for (const TemplateRow& row : document.rows()) {
+            const int id = row["id"];
+            EXPECT_EQ(TemplateManager::getCategoryByTemplateID(id), static_cast<int>(type)) << id;
+            const int category = row["category"];
+            if (category != 0) {
+                EXPECT_EQ(category, static_cast<int>(type)) << id;
+            }
+        }
+    }
 }
 
 }  // namespace
