@@ -198,6 +198,17 @@ TEST_F(TemplatesJourney, ACorruptFileEmptiesOnlyItsOwnTable) {
     EXPECT_NE(templates().findMissileTemplate(250101301), nullptr);
 }
 
+TEST_F(TemplatesJourney, AKindWithoutAFileLogsItsLoadAndFilesNothing) {
+    constexpr auto kNoSuchTable = static_cast<TemplateType>(14);
+    EXPECT_EQ(TemplateReader::__getFilePath(kNoSuchTable), "");
+    TemplateReader::sharedTemplateReader()->loadTemplateThreadSafe(kNoSuchTable);
+
+    EXPECT_THAT(logged(LogLevel::Info),
+                testing::Contains(HasSubstr("[TemplateReader::loadTemplate] templateType : 14")));
+    EXPECT_THAT(logged(LogLevel::Error), ElementsAre(HasSubstr("parse error () : ")));
+    EXPECT_THAT(logged(LogLevel::Assertion), IsEmpty());
+}
+
 using PackagedTemplatesJourney = EngineTest;
 
 TEST_F(PackagedTemplatesJourney, TheGamesOwnTablesLoadAndHoldWhatTheCodeCountsOn) {

@@ -148,11 +148,24 @@ TEST(TemplateRecordTest, KindTestsLookAtExactlyTheCodesThatDefineThem) {
     EXPECT_FALSE(ofKind<CharacterTemplate>(2, 1).isBeastWarrior());
     EXPECT_FALSE(ofKind<CharacterTemplate>(1, 1, 1).isBossGodType());
     EXPECT_TRUE(ofKind<CharacterTemplate>(2, 22).isFlyType());
+    EXPECT_TRUE(recordOf<CharacterTemplate>(R"({"type": 2, "class": 3, "hero_book_type": 3})").isSnowWarlord());
+    EXPECT_FALSE(ofKind<CharacterTemplate>(2, 15, 1).isFireScorpionSmall());
+    EXPECT_TRUE(ofKind<CharacterTemplate>(2, 18, 2).isFireScorpionNormal());
+    for (int npcClass = 0; npcClass <= 13; ++npcClass) {
+        const auto npc = ofKind<CharacterTemplate>(11, npcClass);
+        EXPECT_EQ(npc.isNpcSmithy(), npc.isNpcGuardBlackSmith()) << npcClass;
+        EXPECT_EQ(npc.isNpcJeweller(), npc.isNpcGuardJeweller()) << npcClass;
+        EXPECT_EQ(npc.isNpcTutorial(), npcClass >= 11) << npcClass;
+    }
 
     EXPECT_TRUE(ofKind<TowerTemplate>(2, 1, 15).isThor());
     EXPECT_TRUE(ofKind<TowerTemplate>(12, 1).isMultiCannon());
     EXPECT_FALSE(ofKind<TowerTemplate>(12, 1).isTowerArrow());
     EXPECT_TRUE(ofKind<TowerTemplate>(15, 0).isIcyRoad());
+    EXPECT_FALSE(ofKind<TowerTemplate>(1, 11).isGimmickBarricade());
+    EXPECT_TRUE(ofKind<TowerTemplate>(1, 11).isGimmickAirBarricade());
+    EXPECT_FALSE(ofKind<TowerTemplate>(1, 19).isCeilingTurret());
+    EXPECT_TRUE(ofKind<TowerTemplate>(1, 19).isCeilingTurretBomb());
 
     EXPECT_TRUE(ofKind<BuffTemplate>(17, 5).isBuffHeal());
     EXPECT_FALSE(ofKind<BuffTemplate>(1, 17).isBuffHeal());
