@@ -48,9 +48,16 @@ void writeLog(LogLevel level, fmt::string_view format, fmt::format_args values) 
     writeLog(level, fmt::vformat(format, values));
 }
 
+// The compiler names a function with its return type, its class and its parameters; the log wants only the name.
+std::string_view bareFunctionName(std::string_view signature) {
+    const std::string_view head = signature.substr(0, signature.find('('));
+    const auto qualifier = head.find_last_of(": ");
+    return qualifier == head.npos ? head : head.substr(qualifier + 1);
+}
+
 void assertFailed(std::string_view message, std::source_location where) {
     writeLog(LogLevel::Assertion, fmt::format("Assert failed: {}\n{} function:{} line:{}", message, where.file_name(),
-                                              where.function_name(), where.line()));
+                                              bareFunctionName(where.function_name()), where.line()));
 }
 
 }  // namespace engine

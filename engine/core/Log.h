@@ -41,6 +41,9 @@ void logMissing(fmt::format_string<Values...> format, Values&&... values) {
     writeLog(LogLevel::Missing, format, fmt::make_format_args(values...));
 }
 
+/// "GetJsonValue" of "void TemplateReader::GetJsonValue(TemplateType)".
+std::string_view bareFunctionName(std::string_view signature);
+
 /// Logs a failed check and where it stands. The game goes on.
 void assertFailed(std::string_view message, std::source_location where = std::source_location::current());
 

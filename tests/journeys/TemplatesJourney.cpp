@@ -193,7 +193,9 @@ TEST_F(TemplatesJourney, ACorruptFileEmptiesOnlyItsOwnTable) {
     loadAsTheTitleScreenDoes();
 
     EXPECT_THAT(logged(LogLevel::Error), ElementsAre(HasSubstr("parse error (template/skill)")));
-    EXPECT_THAT(logged(LogLevel::Assertion), testing::Contains(HasSubstr("Skill.json")));
+    EXPECT_THAT(logged(LogLevel::Assertion),
+                testing::Contains(testing::AllOf(HasSubstr("Assert failed: Skill.json 읽기 실패!"),
+                                                 HasSubstr("TemplateReader.cpp function:GetJsonValue line:"))));
     EXPECT_EQ(templates().findSkillTemplate(240301101), nullptr);
     EXPECT_NE(templates().findMissileTemplate(250101301), nullptr);
 }
