@@ -40,6 +40,11 @@ constexpr double kLongAway = 11 * 60 * 1000;  // Milliseconds.
 constexpr const char* kTryAgain = "OK";
 constexpr TextId kStart{1003};
 constexpr TextId kClose{8909};
+constexpr TextId kOk{610};
+constexpr TextId kNameHeading{51067};
+constexpr TextId kNameOk{81005};
+constexpr TextId kSkip{1036};
+constexpr int kLongestName = 20;
 
 constexpr int kWarrior = 110101011;
 constexpr int kArcher = 110103011;
@@ -177,16 +182,33 @@ bool walkHome(const Player& player) {
         }
         const bool clear = PopupManager::sharedPopupManager()->GetLastestPopup() == nullptr;
         if (isLobby(player.scene()) && clear) return true;
-        // A cancelled retry leads back to the title, from where the way home is the start button.
+        // A cancelled retry leads back to the title, from where the way home is the start button. An account that the
+        // monkey deleted or left is a newcomer's, who names a chieftain and skips the prologue.
+        if (player.scene() == SceneType::Title && player.sees(kNameHeading)) {
+            player.tap(engine::winSize().center() + engine::Vec2{0, 81});
+            for (int letter = 0; letter < kLongestName; ++letter) player.press(engine::KeyCode::Backspace);
+            player.type(fmt::format("Wanderer{}", press));
+            player.tap(kNameOk);
+            continue;
+        }
         if (player.scene() == SceneType::Title && clear && player.sees(kStart)) {
             player.tap(kStart);
             continue;
         }
+        if (player.scene() == SceneType::Prologue && player.sees(kSkip)) {
+            player.tap(kSkip);
+            if (player.sees(kOk)) player.tap(kOk);
+            continue;
+        }
         const PopupBaseWindow* before = PopupManager::sharedPopupManager()->GetLastestPopup();
         player.pressBack();
-        // A notice is deaf to the back key and closes by its own button.
-        if (before && PopupManager::sharedPopupManager()->GetLastestPopup() == before && player.sees(kClose)) {
-            player.tap(kClose);
+        // Notices and some messages are deaf to the back key and close by their own button.
+        if (before && PopupManager::sharedPopupManager()->GetLastestPopup() == before) {
+            if (player.sees(kClose)) {
+                player.tap(kClose);
+            } else if (player.sees(kOk)) {
+                player.tap(kOk);
+            }
         }
     }
     return false;
