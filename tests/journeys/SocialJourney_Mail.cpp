@@ -15,7 +15,7 @@ constexpr TextId kExpired{81101};
 constexpr int kGold = 160601001;
 constexpr int kDiamonds = 160602001;
 constexpr int kWarrior = 110101011;
-constexpr int kArenaSeasonMail = 471000001;
+constexpr int kArenaSeasonMail = 401000001;
 
 void post(server::Account& account, int templateId, int count, const std::string& note, server::Millis sentAt,
           server::Millis endAt = -1) {
