@@ -236,7 +236,7 @@ TEST_F(BossesJourney, EveryDayBossWhoseRestEndsOnScreenStandsAgainAtFullHp) {
     const Player player = enterDayBosses([](server::World& world, server::Account& account) {
         Json::Value& today = account.sections["day_bosses"];
         today["day"] = server::startOfDay(world.now());
-        for (const char* boss : {"291000041", "291000042"}) {
+        for (const char* boss : {"581000041", "581000042"}) {
             today["bosses"][boss] = server::object({{"damage", 1000000}, {"respawn_time", world.now() + 40000}});
         }
     });

@@ -9,9 +9,9 @@ constexpr Error kBossIsResting{25};
 constexpr Error kBossAlreadyDead{22};
 
 // Friday's bosses: the first two open, the last one after stage 45.
-constexpr int kVine = 291000061;
-constexpr int kBoar = 291000062;
-constexpr int kTyr = 291000064;
+constexpr int kVine = 581000061;
+constexpr int kBoar = 581000062;
+constexpr int kTyr = 581000064;
 constexpr int kFriday = 6;
 constexpr int kVineHp = 22000;
 constexpr int kFridayPrice = 6;

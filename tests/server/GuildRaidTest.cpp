@@ -9,7 +9,7 @@ constexpr Error kNewBosses{24};
 constexpr Error kNoLongerMember{103};
 constexpr Error kNoPlaysLeft{108};
 
-constexpr int kFirstSlotBoss = 290500001;
+constexpr int kFirstSlotBoss = 650500001;
 constexpr int kFirstSlotMail = 405000001;  // 5,000 gold and 10 diamonds.
 constexpr int kFirstSlotPoints = 100;
 constexpr int kFirstSlotRespawn = 30000;  // Gold.

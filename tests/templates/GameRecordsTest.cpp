@@ -4,6 +4,8 @@
 
 #include <json/json.h>
 
+#include <set>
+
 #include "data/player/GameDataManager.h"
 #include "data/rewards/AchievementManager.h"
 #include "data/rewards/EventManager.h"
@@ -209,19 +211,16 @@ TEST_F(GameRecordsTest, AChapterCountsItsStarsUpToThePlayersFurthestStage) {
     EXPECT_EQ(world->getChapter(11), 0);
 }
 
-// The category of a row's id is its table's type; a "category" that is given says the same. Emblems keep the small
-// ids that guilds store, and a first-visit row of the lobby's buttons takes the id of its dialogue.
+// The category of a row's id is its table's type; a "category" that is given says the same. Texts are numbered by
+// their own rule, emblems keep the small ids that guilds store, and a first-visit row of the lobby's buttons takes the
+// id of its dialogue.
 TEST_F(GameRecordsTest, ThePackagedRowsKeepTheirIdsInTheirTablesRange) {
     loadPackagedTables();
-    for (const TemplateType type :
-         {Item,          Gacha,           RewardItem,      Shop,        Buff,           Skill,         Missile,
-          Map,           Stage,           BossStage,       Numen,       AttackPriority, UnitGuardian,  UnitTrain,
-          CommandCenter, RewardMail,      RewardRank,      Achievement, UserLevel,      FriendPresent, Quest,
-          Temple,        Guild,           CollectionGroup, Collection,  Manufacture,    WorldMap,      Chat,
-          Mission,       Promotion,       Dialogue,        Alarm,       GuideType,      Guide,         Warfare,
-          Package,       ShopPersonal,    SkillDisplay,    Vip,         VipEffect,      Attendance,    SceneEnter,
-          InfoGraphic,   MaterialInfo,    SeriesItem,      Series,      Adventure,      AdviceGroup,   Advice,
-          Production,    SceneDefinition, WorldmapChapter, EventType,   PopupDefinition}) {
+    const std::set kOwnNumbers{Text,          ErrorText,        TextFilter, ChatFilter,
+                               TutorialSetup, TutorialSequence, Emblem,     ButtonOpen};
+    for (int number = 0; number <= static_cast<int>(ChatFilter); ++number) {
+        const auto type = static_cast<TemplateType>(number);
+        if (TemplateReader::__getFilePath(type).empty() || kOwnNumbers.contains(type)) continue;
         TemplateDocument document;
         TemplateReader::sharedTemplateReader()->GetJsonValue(type, document);
         for (const TemplateRow& row : document.rows()) {
