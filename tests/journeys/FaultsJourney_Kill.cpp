@@ -93,11 +93,14 @@ Json::Value jsonOf(const std::string& text) {
 
 constexpr std::string_view kAccountId = "the-account-of-this-device";
 
-/// Saves every file of the player's folder over and over, as settings, decks and purchases change.
-void saveOverAndOver(const std::function<void()>& begun) {
+constexpr int kTimedRounds = 5;
+
+/// Saves every file of the player's folder over and over, as settings, decks and purchases change: for good, or for
+/// the given number of rounds.
+void saveOverAndOver(const std::function<void()>& begun, std::optional<int> rounds = std::nullopt) {
     auto* purchases = PurchaseManager::sharedPurchaseManager();
     begun();
-    for (int round = 0;; ++round) {
+    for (int round = 0; !rounds || round < *rounds; ++round) {
         NetworkManager::sharedNetworkManager()->setUUID(std::string(kAccountId), true);
         GameDataManager::sharedGameDataManager()->setSoundBgm(round % 2 == 0);
         GameDataManager::sharedGameDataManager()->saveClientData();
@@ -114,13 +117,15 @@ TEST_F(FaultsJourneyKill, AKilledSaveLeavesTheAccountIdAndAnOpenPurchaseOnFileAn
     PurchaseManager::sharedPurchaseManager()->addReadyData(0, 200030002, "tid-paid", "diamonds_2");
     GameDataManager::sharedGameDataManager()->saveClientData();
     DeckManager::sharedDeckManager()->SaveDeckData();
+    // Every file is on disk before the first kill, so that each kill can only spoil one it replaces.
+    preferences::setInt("rounds", 0);
 
-    // One round lasts a few writes; the moments cover the first hundred or so.
+    // The moments cover the first few rounds, as long as they take on this machine now, however busy.
     const microseconds whole =
-        killDuring([](const auto& begun) { saveOverAndOver(begun); }, std::chrono::milliseconds(50));
+        killDuring([](const auto& begun) { saveOverAndOver(begun, kTimedRounds); }, std::nullopt);
     int rounds = 0;
     for (const microseconds moment : momentsWithin(whole, kMoments, 46)) {
-        killDuring(saveOverAndOver, moment);
+        killDuring([](const auto& begun) { saveOverAndOver(begun); }, moment);
 
         // What a fresh start reads.
         NetworkManager::sharedNetworkManager()->saveUUID("");
