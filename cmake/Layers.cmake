@@ -37,4 +37,8 @@ endfunction()
 # The inner loops of drawing and baking are too slow unoptimised, even while developing.
 function(vornhale_always_optimise target)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)
+    # Optimising instrumented code, the compiler takes the standard library's regular expressions for uninitialised.
+    if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+        target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+    endif()
 endfunction()

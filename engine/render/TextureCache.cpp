@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <SDL.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -31,6 +33,8 @@ private:
             job();
             lock.lock();
         }
+        // SDL keeps an error text for each thread that met an error, and a thread that SDL did not start frees it.
+        SDL_TLSCleanup();
     }
 
     std::mutex m_mutex;

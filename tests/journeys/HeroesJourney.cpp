@@ -962,7 +962,8 @@ TEST_F(HeroesJourney, ACatapultRollsInUntilItHasTheFieldBeforeIt) {
 
 TEST_F(HeroesJourney, TheDropshipLetsTheGuardiansFallOneInEachPassAsItGoesBy) {
     selectUnit(1, kWarrior);
-    CharacterBase* dropship = spawn(kDropship, true, 100);
+    // The battle lets go of the dropship once it has flown by.
+    const engine::WeakPtr<CharacterBase> dropship = spawn(kDropship, true, 100);
     dropship->setPositionY(200);
     dropship->setDropDestX(400);
     dropship->playAction(ActionType::Move);
@@ -974,7 +975,7 @@ TEST_F(HeroesJourney, TheDropshipLetsTheGuardiansFallOneInEachPassAsItGoesBy) {
     EXPECT_EQ(units().getHumanCharacters().back()->getNowActionType(), ActionType::Drop);
     fightFor(1);
     EXPECT_EQ(fallen(), 2);  // The unit guardian row lets two come down.
-    EXPECT_TRUE(fightUntil([&] { return dropship->isDelete(); }, 30));
+    EXPECT_TRUE(fightUntil([&] { return !dropship || dropship->isDelete(); }, 30));
 }
 
 TEST_F(HeroesJourney, TheBeastArchersEagleVanishesAfterAShotAndFadesWithItsRider) {

@@ -1,10 +1,34 @@
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
+
+namespace {
+
+// The graphics driver's libraries leave when the window closes, and a leak that they leave behind could then not be
+// told from one of ours. Kept to the end, they are named in the report, where a suppression can match them.
+void keepLoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            if (library->dlpi_name && *library->dlpi_name) {
+                static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            }
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // No test needs a display or a sound card.
@@ -18,6 +42,7 @@ int main(int argc, char** argv) {
     engine::files::setWritablePath(folder);
 
     const int result = RUN_ALL_TESTS();
+    keepLoadedLibraries();
     engine::Director::get().shutDown();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
