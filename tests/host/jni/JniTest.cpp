@@ -10,8 +10,8 @@
 
 namespace {
 
-// A library built with AddressSanitizer wants the sanitizers' runtimes loaded before anything else, and the Java
-// machine catches segmentation faults of its own making.
+// A library built with AddressSanitizer wants the sanitizers' runtimes loaded before anything else. The Java machine
+// catches segmentation faults of its own making, and its threads bring down the leak checker.
 std::string sanitizerSettings() {
 #ifdef __SANITIZE_ADDRESS__
     std::string runtimes;
@@ -24,7 +24,7 @@ std::string sanitizerSettings() {
             return 0;
         },
         &runtimes);
-    return fmt::format("LD_PRELOAD='{}' ASAN_OPTIONS=\"$ASAN_OPTIONS:handle_segv=0\" ", runtimes);
+    return fmt::format("LD_PRELOAD='{}' ASAN_OPTIONS=\"$ASAN_OPTIONS:handle_segv=0:detect_leaks=0\" ", runtimes);
 #else
     return {};
 #endif
