@@ -55,6 +55,12 @@ void LoopbackServer::listen() {
     m_port = m_server->bind_to_any_port(kAddress);
     m_thread = std::jthread([this] { m_server->listen_after_bind(); });
     while (!m_server->is_running()) std::this_thread::yield();
+
+    // The library readies its request parser on the first thread that serves, and ThreadSanitizer does not see it
+    // do so. Were that first request stalled, another thread's would look like a race.
+    httplib::Client warmUp(url(""));
+    warmUp.enable_server_certificate_verification(false);
+    warmUp.Get("/");
 }
 
 void LoopbackServer::serve(const std::string& path, std::string body, std::string type) {
