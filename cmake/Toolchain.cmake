@@ -7,6 +7,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 # Fused multiply-add would make a replay depend on the processor. Options structs are filled by designated
 # initialisers that leave most members at their defaults, hence the one warning that is off.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pipe)
+# GCC 12 inlines deeply enough at -O3 to warn of string and array copies on paths that cannot run.
+add_compile_options($<$<CONFIG:Release>:-Wno-error=stringop-overflow> $<$<CONFIG:Release>:-Wno-error=array-bounds>
+    $<$<CONFIG:Release>:-Wno-error=restrict> $<$<CONFIG:Release>:-Wno-error=stringop-overread>)
 
 # The same objects go into the executables and into the library for a Java host.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
