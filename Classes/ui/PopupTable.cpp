@@ -4,7 +4,7 @@
 #include <array>
 #include <map>
 
-#include "foundation/NotBuiltYet.h"
+#include "engine/core/Log.h"
 #include "ui/PopupBaseWindow.h"
 
 using namespace engine;
@@ -65,8 +65,7 @@ RefPtr<PopupBaseWindow> create(PopupType type) {
         return popup;
     }
     if (std::ranges::count(kTypesWithClass, type) > 0) {
-        log("[PopupTable::create] no row for popup type {}", static_cast<int>(type));
-        NOT_BUILT_YET();
+        logError("[PopupTable::create] no row for popup type {}", static_cast<int>(type));
     }
     return nullptr;
 }

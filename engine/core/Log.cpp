@@ -23,7 +23,6 @@ std::string_view prefixOf(LogLevel level) {
         case LogLevel::Error: return "error: ";
         case LogLevel::Assertion: return "assert: ";
         case LogLevel::Missing: return "missing: ";
-        case LogLevel::NotBuilt: return "not built yet: ";
     }
     return "";
 }

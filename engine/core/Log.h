@@ -14,7 +14,6 @@ enum class LogLevel {
     Error,      // Something from outside was wrong, and was dealt with.
     Assertion,  // A check of our own failed.
     Missing,    // An image, frame, skeleton, animation, sound, text or row that should exist does not.
-    NotBuilt,   // An operation without a body yet was reached.
 };
 
 using LogSink = std::function<void(LogLevel, std::string_view line)>;

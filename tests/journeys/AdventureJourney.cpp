@@ -146,8 +146,6 @@ struct Destination {
     PopupType popup = PopupType::None;
     int inventoryMenu = -1;
     int level = 20;
-    /// What the destination reaches that its own issue has yet to build.
-    const char* unbuilt = nullptr;
 };
 
 class AdventureJourneyGoing : public AdventureJourney, public testing::WithParamInterface<Destination> {};
@@ -163,22 +161,17 @@ INSTANTIATE_TEST_SUITE_P(Steps, AdventureJourneyGoing,
                                          Destination{.grade = 8, .scene = SceneType::MainLobbyVillage, .level = 4},
                                          Destination{.grade = 9, .popup = PopupType::MagicShop},
                                          Destination{.grade = 10, .scene = SceneType::TempleLobbyNew},
-                                         Destination{.grade = 12,
-                                                     .scene = SceneType::ArenaLobby,
-                                                     .unbuilt = "OtherUserCommunityManager::initCommunityPopupByScene"},
+                                         Destination{.grade = 12, .scene = SceneType::ArenaLobby},
                                          Destination{.grade = 11, .scene = SceneType::MainLobbyVillage},
                                          Destination{.grade = 13, .popup = PopupType::Achievement},
                                          Destination{.grade = 14, .scene = SceneType::Dayboss},
                                          Destination{.grade = 15, .scene = SceneType::MultiCommandCenter},
-                                         Destination{.grade = 16,
-                                                     .scene = SceneType::ChapterBoss,
-                                                     .unbuilt = "OtherUserCommunityManager::initCommunityPopupByScene"},
+                                         Destination{.grade = 16, .scene = SceneType::ChapterBoss},
                                          Destination{.grade = 18, .scene = SceneType::WorldMap},
                                          Destination{.grade = 19, .scene = SceneType::WorldBossLobby}));
 
 TEST_P(AdventureJourneyGoing, TheGoButtonOpensWhatTheStepAsksFor) {
     const Destination& to = GetParam();
-    if (to.unbuilt) allowUnbuilt(to.unbuilt);
     const Player player = openBoard(onStep(to.grade, false, {.level = to.level, .stage = 30, .things = {kArcher}}));
     player.tap(kGo);
     EXPECT_FALSE(player.sees(PopupType::Adventure));

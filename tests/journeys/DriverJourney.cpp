@@ -10,7 +10,6 @@
 #include "engine/widgets/MenuItem.h"
 #include "foundation/Fonts.h"
 #include "foundation/GameApplication.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/Text.h"
 #include "support/Journey.h"
 #include "ui/PopupManager.h"
@@ -29,7 +28,6 @@ TEST_F(DriverJourney, WhatIsMissingOrAssertedFailsTheJourney) {
         {[] { engine::Sprite::create("ui_nonpack/undrawn.png"); }, "undrawn.png"},
         {[] { formatText(TextId{987654}); }, "987654"},
         {[] { engine::assertFailed("the sky fell"); }, "the sky fell"},
-        {[] { NOT_BUILT_YET(); }, "not built yet"},
         {[this] { expectInLog("a dog that does not bark"); }, "never logged"},
     };
     for (const auto& [make, complaint] : mistakes) {

@@ -212,7 +212,6 @@ TEST_F(LobbyJourney, AfterThePrologueTheTeamWalksIntoTheCaveBeforeTheMenusAppear
 }
 
 TEST_F(LobbyJourney, BackFromABattleTheTeamWalksToItsPlacesInTheVillage) {
-    allowUnbuilt("PopupTable::create");
     const Player player = logIn({.level = 8, .stage = 8, .things = {110101011, 110103012, 110104011}});
     GameManager::sharedGameManager()->setGainVillageDirect(true);
     player.goTo(SceneType::MainLobbyVillage);
@@ -230,7 +229,6 @@ TEST_F(LobbyJourney, BackFromABattleTheTeamWalksToItsPlacesInTheVillage) {
 }
 
 TEST_F(LobbyJourney, TheVillageShowsItselfThenItsNoticeAndTheLevelUpBeforeItTakesTaps) {
-    allowUnbuilt("PopupTable::create");  // The rewards, to which the level-up leads on.
     const Player player = logInPastTheCave();
     PopupManager::sharedPopupManager()->checkNoticeInfo();  // As the title does.
     player.waitFor(PopupType::WebEvent);
@@ -274,7 +272,6 @@ TEST_F(LobbyJourney, AChapterCardDueForTheVillageComesFirst) {
 }
 
 TEST_F(LobbyJourney, AnOpenSmithyLeadsToTheForge) {
-    allowUnbuilt("SceneTable::");  // The forge.
     GameManager::sharedGameManager()->setMainLobbyVillageScrollOffset(-773);
     const Player player = logIn({.level = 14, .stage = 13, .things = kTeam});
     GameManager::sharedGameManager()->setFirstMainLobbyVillage(false);

@@ -151,7 +151,6 @@ TEST_F(ResultsJourney, AFirstWinLeadsThroughTheRouletteAndAChapterBossToTheMap) 
     player.tap(kNext);
     player.waitFor(kLater, 10);
     saveScreenshot("results-chapter-boss");
-    allowUnbuilt("PopupTable::create");  // The rewards that the map announces.
     player.tap(kLater);
     player.waitFor(SceneType::WorldMap);
 }
@@ -175,7 +174,6 @@ TEST_F(ResultsJourney, ARefusedAttackOnTheUncoveredBossCanBeTriedAgainOrLeft) {
         EXPECT_EQ(server().requests(Command::BigBossStart).size(), attempt);
         player.pressBack();
     }
-    allowUnbuilt("PopupTable::create");  // The rewards that the map announces.
     player.tap(kLater);
     player.waitFor(SceneType::WorldMap);
 }
@@ -208,8 +206,6 @@ TEST_F(ResultsJourney, TheUncoveredBossPanelEndsARepeatRunWhenItsBattlePointsAre
 }
 
 TEST_F(ResultsJourney, ScreensWhoseRowsAreMissingStillLeadOn) {
-    allowUnbuilt("OtherUserCommunityManager::");
-    allowUnbuilt("PopupTable::create");  // The rewards that the map announces.
     const Player player = enterPlay();
 
     // A siege standing without its tier has no record to count up, and offers its buttons all the same.
@@ -227,7 +223,6 @@ TEST_F(ResultsJourney, ScreensWhoseRowsAreMissingStillLeadOn) {
 }
 
 TEST_F(ResultsJourney, AtThePlayLimitTheSiegeRetryExplainsItselfAndTheWorldBossRetryIsInert) {
-    allowUnbuilt("OtherUserCommunityManager::");
     const Player player = enterPlay();
     const auto retryButton = [] { return Target{kRetry}.findAll().at(0)->getParent(); };
 
@@ -313,7 +308,6 @@ TEST_F(ResultsJourney, ASiegeResultExplainsItsCountersWhileTheyAreTouched) {
 TEST_F(ResultsJourney, TheFirstWinOfTheVillageStageMarchesTheTeamToTheVillage) {
     constexpr int kVillageStage = 5;
     constexpr TextId kWorldMap{720000011};
-    allowUnbuilt("PopupTable::create");  // What the village announces.
     const Player player = enterPlay({}, false, kVillageStage);
     ASSERT_EQ(templates().globals().m_multiOpenStage, kVillageStage);
     win(player);
@@ -376,7 +370,6 @@ TEST_F(ResultsJourney, TheRepeatCountdownRetriesTheStageFromTheMap) {
     win(player);
     player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
     player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
-    allowUnbuilt("PopupTable::create");  // The rewards that the map announces.
     player.waitFor(SceneType::WorldMap, 30);
     player.waitFor(PopupType::StageInfo);
     EXPECT_EQ(StageManager::getInstance()->getStage(), kStage);
@@ -465,7 +458,6 @@ TEST_F(ResultsJourney, ADayBossRetryShortOfBattlePointsIsGreyedUntilTheyAreBough
 }
 
 TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {
-    allowUnbuilt("PopupTable::create");  // A quest's list, to which its leave returns.
     const Player player = enterPlay();
     ArenaManager& arena = *ArenaManager::sharedInstance();
     Json::Value opponent;
@@ -527,8 +519,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(ResultsJourneyEnding, EveryKindOfBattleEndsOnItsOwnScreenWithAWayOut) {
     const Ending& ending = GetParam();
-    allowUnbuilt("SceneTable::");        // The lobbies of the modes.
-    allowUnbuilt("PopupTable::create");  // A quest's list, to which its leave returns.
     const Player player = enterPlay();
     BigBossManager::getInstance()->setSelectedBigBossData("boss", 280201001, 600, 1000, 0);
     auto* standing = MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();

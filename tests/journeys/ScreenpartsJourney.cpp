@@ -169,7 +169,6 @@ TEST_F(ScreenpartsJourney, ButtonsOfAllThreeMenusUnlockTogether) {
 }
 
 TEST_F(ScreenpartsJourney, TheLobbysButtonsOpenTheirPopups) {
-    allowUnbuilt("initCommunityPopupByPopup");
     const Player player = enter(kLobby);
     saveScreenshot("screenparts-lobby");
     player.tap(Picture{"header_b_aosgamecenter_normal.png"});

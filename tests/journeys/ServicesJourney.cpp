@@ -458,7 +458,6 @@ TEST_F(ServicesJourney, AFirstStartKeepsAGuestIdForItsOwnerOnly) {
 }
 
 TEST_F(ServicesJourney, LinkingGooglePlayAddsTheIdAndGivesTheWarMachineOnce) {
-    allowUnbuilt("PopupTable::create");  // The war machine's acquisition popup.
     giveStoreGoogleId("gp-of-Astrid");
     const Player player = signedIn();
     PlatformManager::getInstance()->login_platform(PlatformType::GooglePlay);
@@ -590,7 +589,6 @@ TEST_F(ServicesJourney, AnIdOfAnotherAccountAsksAndDecliningLogsOut) {
 }
 
 TEST_F(ServicesJourney, LeavingTheGameForgetsEveryIdBeforeTheTitleReadsThem) {
-    allowUnbuilt("PopupTable::create");  // The war machine's acquisition popup.
     giveStoreGoogleId("gp-of-Astrid");
     const Player player = signedIn();
     PlatformManager::getInstance()->login_platform(PlatformType::GooglePlay);

@@ -61,7 +61,6 @@ protected:
     Player enterTemple(int tickets = 10, bool firstFloorCleared = false,
                        const std::vector<int>& things = kOtherClasses) {
         // The map greets a player of this stage with the boss-mode hub, which is not the temple's.
-        allowUnbuilt("PopupTable::create");
         const Player player = logIn({.stage = 30,
                                      .diamonds = 500,
                                      .things = things,

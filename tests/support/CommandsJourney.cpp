@@ -56,7 +56,6 @@ void CommandsJourney::SetUp() {
     };
 
     Journey::SetUp();
-    allowUnbuilt("initCommunityPopup");
     m_player = logIn({.level = 5, .stage = 5, .gold = 100});
     const SceneRow<ListeningScreen> listeningScreen{kBlankScene};
     const PopupRow<ListeningPopup> listeningPopup{kListeningPopup};

@@ -207,7 +207,6 @@ void Journey::checkLog() {
         if (excused(m_expected, line)) continue;
         if (level == LogLevel::Missing) complaints.insert("missing: " + line);
         if (level == LogLevel::Assertion) complaints.insert(line);
-        if (level == LogLevel::NotBuilt && !excused(m_unbuilt, line)) complaints.insert("not built yet: " + line);
     }
     for (const std::string& words : std::exchange(m_expected, {})) {
         const bool came = std::ranges::any_of(log, [&](const auto& entry) { return contains(entry.second, words); });

@@ -78,8 +78,6 @@ protected:
 
     /// Lets a line of the log that contains `words` pass; the journey fails if none comes.
     void expectInLog(std::string words) { m_expected.push_back(std::move(words)); }
-    /// Lets the journey reach a function that is not built yet.
-    void allowUnbuilt(std::string function) { m_unbuilt.push_back(std::move(function)); }
     /// Fails the journey for what the log holds. Runs by itself at the end.
     void checkLog();
 
@@ -89,5 +87,4 @@ private:
     std::optional<Backstage> m_server;
     std::unique_ptr<GameApplication> m_application;
     std::vector<std::string> m_expected;
-    std::vector<std::string> m_unbuilt;
 };
