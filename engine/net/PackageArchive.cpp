@@ -82,18 +82,32 @@ std::set<fs::path> extractAll(const fs::path& path, const fs::path& folder, cons
     return files;
 }
 
-// Renames that are taken back, last first, unless they are kept.
+// Files put in place, which are taken back, last first, unless they are kept. A file that is replaced stays in its
+// place throughout: the new one is renamed over it, and a second name of the old one is kept aside to take it back.
+// A kill at any moment thus leaves every file whole, as the old or the new package has it.
 class Moves {
 public:
     ~Moves() {
         std::error_code ignored;
-        for (auto move = m_done.rbegin(); move != m_done.rend(); ++move) fs::rename(move->to, move->from, ignored);
+        for (auto move = m_done.rbegin(); move != m_done.rend(); ++move) {
+            if (move->old.empty()) {
+                fs::rename(move->to, move->from, ignored);
+            } else {
+                fs::rename(move->old, move->to, ignored);
+            }
+        }
     }
 
-    void make(const fs::path& from, const fs::path& to) {
+    /// Puts `from` in place as `to`, keeping the file that was there as `old`.
+    void make(const fs::path& from, const fs::path& to, const fs::path& old) {
+        const bool replacing = fs::exists(to);
+        if (replacing) {
+            fs::create_directories(old.parent_path());
+            fs::create_hard_link(to, old);
+        }
         fs::create_directories(to.parent_path());
         fs::rename(from, to);
-        m_done.push_back({from, to});
+        m_done.push_back({from, to, replacing ? old : fs::path()});
     }
 
     void keep() { m_done.clear(); }
@@ -102,6 +116,7 @@ private:
     struct Move {
         fs::path from;
         fs::path to;
+        fs::path old;  // Empty when nothing was there.
     };
     std::vector<Move> m_done;
 };
@@ -114,8 +129,7 @@ void install(const fs::path& archive, const fs::path& folder, const std::stop_to
     Moves moves;
     for (const fs::path& name : extractAll(archive, fresh, stop)) {
         require(!fs::is_directory(folder / name), "a folder is in the way", name);
-        if (fs::exists(folder / name)) moves.make(folder / name, replaced / name);
-        moves.make(fresh / name, folder / name);
+        moves.make(fresh / name, folder / name, replaced / name);
     }
     moves.keep();
 }
