@@ -10,9 +10,9 @@
 namespace vorn::net {
 namespace {
 
-// "orgData" is a whole request, with its session key, inside a string.
-constexpr std::array<std::string_view, 7> kSecrets{"session_key", "account_id",   "play_key", "action_key",
-                                                   "platform_id", "guild_master", "orgData"};
+// "orgData" is a whole request, with its session key, inside a string. A replay's key holds its account id.
+constexpr std::array<std::string_view, 8> kSecrets{"session_key", "account_id",   "play_key", "action_key",
+                                                   "platform_id", "guild_master", "orgData",  "replay_key"};
 
 bool isSecret(std::string_view key) {
     return key.ends_with("uuid") || std::ranges::count(kSecrets, key) > 0;

@@ -121,7 +121,7 @@ TEST_F(TransportTest, TheCurlClientOffersToRetryWhenNobodyListens) {
 
 TEST(LogTextTest, NoIdOrKeyIsShownAtAnyDepth) {
     const std::string line = describeReplyText(R"({"uuid": "S1", "session_key": "S2", "orgData": "{\"uuid\":\"S3\"}",
-        "data": {"account_id": "S4", "list": [{"play_key": "S5", "action_key": "S6", "gold": 7}]}})");
+        "data": {"account_id": "S4", "list": [{"play_key": "S5", "action_key": "S6", "replay_key": "S7-1", "gold": 7}]}})");
     EXPECT_THAT(line, AllOf(Not(HasSubstr("S")), HasSubstr(R"("gold":7)")));
     EXPECT_EQ(describeReplyText(R"({"session_key": "S2)"), "19 unreadable bytes");
 }

@@ -421,7 +421,8 @@ void PopupMultiBattleInfoWindow::onSelectedInfo(int index) {
 void PopupMultiBattleInfoWindow::onReplay(kit::Button* sender) {
     const MultiBattleInfoData* battle = standings().getMultiBattleInfoData(sender->getTag());
     if (!battle) return;
-    log("[PopupMultiBattleInfoWindow::onReplay] key({})", battle->m_replayKey);
+    // The key is made from the account id, so the log names only the row.
+    log("[PopupMultiBattleInfoWindow::onReplay] row({})", sender->getTag());
     ReplayManager::sharedInstance()->setIsPlayerAttack(battle->m_attacked);
     NetworkManager::sharedNetworkManager()->requestReplayData(battle->m_replayKey);
     sender->setEnabled(false);
