@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 
+#include "battle/hud/GameUILayer.h"
 #include "battle/hud/MultiUnitButton.h"
 #include "battle/hud/UnitFace.h"
 #include "battle/machine/HumanTank.h"
@@ -29,6 +30,7 @@
 #include "engine/core/Director.h"
 #include "engine/net/NetworkActivity.h"
 #include "foundation/Util.h"
+#include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
 #include "server/families/Siege.h"
@@ -59,7 +61,8 @@ std::string stateOfField() {
         fmt::format("step {} state {} draws {} time {:.4f}", game().getUpdateCounts(),
                     static_cast<int>(game().getGameState()), Util::getRandomCallCount(), game().getPlayTime());
     if (const HumanTank* tank = SceneGame::current() ? SceneGame::current()->getHumanTank() : nullptr) {
-        state += fmt::format(" | machine {:.3f}", tank->getHP());
+        state += fmt::format(" | machine {:.3f} energy {:.3f} {}", tank->getHP(), tank->getEnergyCur(),
+                             game().getCurEnergy());
     }
     for (const bool human : {true, false}) {
         for (const CharacterBase* unit : CharacterManager::sharedCharacterManager()->getCharacters(human)) {
@@ -119,7 +122,7 @@ public:
     void maybeAct() {
         if (draw(0, 40) != 0) return;
         SceneGame* scene = SceneGame::current();
-        switch (draw(0, 3)) {
+        switch (draw(0, 4)) {
             case 0: {
                 std::vector<MultiUnitButton*> cards;
                 scene->forEachInDrawingOrder([&](engine::Node& node) {
@@ -133,7 +136,11 @@ public:
             case 2:
                 scene->addInputEventData(InputEventType::TopSkill1, static_cast<float>(draw(20000, 90000)) / 97.f);
                 break;
-            default: scene->addInputEventData(InputEventType::TopSkill2, static_cast<float>(draw(20000, 90000)) / 97.f);
+            case 3:
+                scene->addInputEventData(InputEventType::TopSkill2, static_cast<float>(draw(20000, 90000)) / 97.f);
+                break;
+            // Aimed and paid for as the buttons do.
+            default: UtilGame::getGameUILayer()->doTankTopSkill(draw(1, 2));
         }
         ++m_inputs;
     }
