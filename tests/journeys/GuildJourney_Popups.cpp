@@ -318,9 +318,9 @@ TEST_F(GuildJourney, AMemberRowOpensTheCommunityBoxAndARebuiltPageForgetsTheSele
     openGuildPage(player, wolfFang);
     // The rows show the names cut short.
     const auto nameOnRow = [](int member) {
-        return UtilString::getStringLimit(guilds().getGuildMemberData(member)->m_name, kNameWidth);
+        return UtilString::getStringLimit(guilds().getGuildInfoMemberData(member)->m_name, kNameWidth);
     };
-    ASSERT_EQ(guilds().getGuildMemberDataCount(), 2);
+    ASSERT_EQ(guilds().getGuildInfoMemberDataCount(), 2);
     player.tap(nameOnRow(1));
     EXPECT_EQ(g_SelectedIndex, 1);
     ASSERT_NE(g_pGuildInfoSelected, nullptr);
@@ -357,7 +357,7 @@ TEST_F(GuildJourney, AMemberRowOpensTheCommunityBoxAndARebuiltPageForgetsTheSele
 TEST_F(GuildJourney, ASceneChangeUnderAGuildsPageLeavesNoSelectionOrBoxBehind) {
     const Player player = logIn({.level = 12});
     openGuildPage(player, seededGuild(player, "Wolf Fang"));
-    player.tap(UtilString::getStringLimit(guilds().getGuildMemberData(1)->m_name, kNameWidth));
+    player.tap(UtilString::getStringLimit(guilds().getGuildInfoMemberData(1)->m_name, kNameWidth));
     ASSERT_NE(g_pGuildInfoSelected, nullptr);
 
     player.goTo(SceneType::MainLobbyVillage);

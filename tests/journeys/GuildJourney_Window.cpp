@@ -10,6 +10,7 @@
 #include "foundation/Text.h"
 #include "foundation/widgets/TooltipManager.h"
 #include "net/NetworkManager.h"
+#include "social/OtherUserCommunityManager.h"
 #include "social/guild/GuildTableLayer.h"
 #include "social/guild/PopupGuildWindow.h"
 #include "support/Journey.h"
@@ -183,6 +184,61 @@ TEST_F(GuildJourney, TheRankingPagesAndOpensAnotherGuildsPage) {
     player.waitFor(PopupType::GuildInfo);
     ASSERT_FALSE(server().requests(Command::GuildInfo).empty());
     EXPECT_EQ(server().requests(Command::GuildInfo).back()["data"]["guild_uuid"], top);
+}
+
+// Another guild's page brings that guild's members; the window under it and after it keeps the player's own.
+TEST_F(GuildJourney, AnotherGuildsPageLeavesTheWindowWithThePlayersOwnMembers) {
+    const Player player = logIn(villager(20));
+    foundGuild(player);
+    const auto ownRows = [] {
+        const GuildTableLayer* table = guildWindow()->getTable();
+        return table && table->getType() == GuildTableType::MasterMembers ? table->numberOfCellsInTableView() : -1;
+    };
+    player.waitFor(Target("Astrid"));
+    ASSERT_EQ(ownRows(), 1);
+    const Picture closeButton{"b_menu_header_close_normal.png"};
+
+    // From the ranking: the page lists the other guild's members, and the player's own stay for the window.
+    player.tap(kRankingTab);
+    player.waitFor(Target("Valkyrie Wings"));
+    ASSERT_EQ(guilds().getGuildData(0)->m_name, "Valkyrie Wings");
+    const std::string valkyries = guilds().getGuildData(0)->m_uuid;
+    player.tap(Target(kMyGuildTab).nth(2));
+    player.waitFor(PopupType::GuildInfo);
+    player.waitFor(Target("Yngvar"));
+    EXPECT_EQ(guilds().getGuildInfoMemberDataCount(), 4);
+    ASSERT_EQ(guilds().getGuildMemberDataCount(), 1) << "the page took the window's members";
+    EXPECT_EQ(guilds().getGuildMemberData(0)->m_name, "Astrid");
+    player.tap(closeButton);
+    player.settle();
+    ASSERT_FALSE(player.sees(PopupType::GuildInfo));
+    player.tap(Target(kMyGuildTab).nth(0));  // The tab, above the rows' information buttons.
+    player.waitUntil([&] { return ownRows() == 1; }, "the player's own members");
+    EXPECT_TRUE(player.sees(Target("Astrid")));
+    EXPECT_FALSE(player.sees(Target("Yngvar")));
+
+    // A page over the player's own guild, as one reserved by the community box reopens: the window rebuilt under it
+    // still lists the player alone, before the page closes and after.
+    CookieManager::sharedCookieManager()->setGuild_uuid(valkyries);
+    NetworkManager::sharedNetworkManager()->requestGuildInfo(valkyries);
+    player.waitFor(PopupType::GuildInfo);
+    player.waitFor(Target("Yngvar"));
+    player.settle();
+    EXPECT_EQ(player.count(Target("Yngvar")), 1) << "only on the page";
+    EXPECT_EQ(ownRows(), 1);
+    EXPECT_TRUE(player.sees(Target("Astrid")));
+    saveScreenshot("guild-window-under-another-page");
+    player.pressBack();
+    player.settle();
+    ASSERT_FALSE(player.sees(PopupType::GuildInfo));
+    EXPECT_EQ(ownRows(), 1);
+    EXPECT_TRUE(player.sees(Target("Astrid")));
+    EXPECT_FALSE(player.sees(Target("Yngvar")));
+    saveScreenshot("guild-window-after-another-page");
+
+    // The window's member box still finds the player's own members.
+    player.tap(Target("Astrid"));
+    EXPECT_FALSE(OtherUserCommunityManager::sharedOtherUserCommunityManager()->isEnablePopup());
 }
 
 TEST_F(GuildJourney, TheSearchFindsAGuildByItsName) {

@@ -197,9 +197,9 @@ TEST_F(ModestateJourney, AGuildRanksItsMembersAndTheChatPollsAndHoldsBackAFlood)
         {"user_uuid": "d", "name": "Ulf"}]})");
     NetworkManager::sharedNetworkManager()->requestGuildInfo("g1");
     auto* guild = GuildDataManager::sharedGuildDataManager();
-    player.waitUntil([&] { return guild->getGuildMemberDataCount() == 4; }, "the guild's members");
+    player.waitUntil([&] { return guild->getGuildInfoMemberDataCount() == 4; }, "the guild's members");
     std::vector<std::pair<std::string, int>> ranks;
-    for (const GuildMemberData& one : guild->getGuildMemberDatas()) ranks.emplace_back(one.m_name, one.m_rank);
+    for (const GuildMemberData& one : guild->getGuildInfoMemberDatas()) ranks.emplace_back(one.m_name, one.m_rank);
     EXPECT_THAT(ranks, testing::UnorderedElementsAre(std::pair{"Bjorn", 1}, std::pair{"Astrid", 2},
                                                      std::pair{"Sigrid", 2}, std::pair{"Ulf", 0}));
     EXPECT_EQ(ranks.front().first, "Bjorn");

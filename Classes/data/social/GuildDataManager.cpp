@@ -46,6 +46,7 @@ GuildDataManager* GuildDataManager::sharedGuildDataManager() {
 void GuildDataManager::removeAll() {
     removeGuildDatas();
     removeMynMemberData();
+    m_infoMembers.clear();
     removeMyGuildData();
     removeMyGuildMemberData();
     removeMyGuildInfoData();
@@ -53,17 +54,28 @@ void GuildDataManager::removeAll() {
 
 void GuildDataManager::responseGuildInfo(const Json::Value& reply) {
     const Json::Value& data = member(reply, "data");
-    removeMynMemberData();
     const GuildData guild = GuildData::fromJson(member(data, "guild_info"));
+    const bool mine = has(data, "guild_info") && hasGuild() && guild.m_uuid == m_membership.m_guildUuid;
     if (has(data, "guild_info")) {
         addGuildData(guild);
-        if (guild.m_uuid == m_membership.m_guildUuid) {
+        if (mine) {
             setMyGuildData(guild);
             NewObjectManager::sharedInstance()->UpdateBadgeInfo(BadgeSlot::GuildBoss, asInt(data, "cnt_guildboss"));
             SceneManager::sharedSceneManager()->UpdateBadge();
         }
     }
-    readMembers(asArray(data, "members"), guild.m_masterUuid);
+    m_infoMembers = readMembers(asArray(data, "members"), guild.m_masterUuid);
+    // Only the player's own guild is the guild window's: another guild's page, opened from its ranking or its search,
+    // must leave the window showing the player's members under the page and after it.
+    if (mine) {
+        removeMynMemberData();
+        m_members = m_infoMembers;
+        const std::string myUuid = NetworkManager::sharedNetworkManager()->getUUID();
+        for (const GuildMemberData& one : m_members) {
+            if (one.m_master) m_master = one;
+            if (one.m_uuid == myUuid) m_me = one;
+        }
+    }
 
     auto* popups = PopupManager::sharedPopupManager();
     if (auto* info = popups->findPopupAs<PopupGuildInfoWindow>(PopupType::GuildInfo)) {
@@ -79,18 +91,17 @@ void GuildDataManager::responseGuildInfo(const Json::Value& reply) {
     checkChangeGuildMaster(data);
 }
 
-void GuildDataManager::readMembers(const Json::Value& members, const std::string& masterUuid) {
+GuildDataManager::Members GuildDataManager::readMembers(const Json::Value& members, const std::string& masterUuid) {
+    Members read;
     for (const Json::Value& entry : members) {
-        if (!entry.isNull()) m_members.push_back(GuildMemberData::fromJson(entry));
+        if (!entry.isNull()) read.push_back(GuildMemberData::fromJson(entry));
     }
-    rankByScore(m_members, &GuildMemberData::m_guildPoint);
-    const std::string myUuid = NetworkManager::sharedNetworkManager()->getUUID();
-    for (GuildMemberData& one : m_members) {
+    rankByScore(read, &GuildMemberData::m_guildPoint);
+    for (GuildMemberData& one : read) {
         if (one.m_guildPoint == 0) one.m_rank = 0;
         one.m_master = one.m_uuid == masterUuid;
-        if (one.m_master) m_master = one;
-        if (one.m_uuid == myUuid) m_me = one;
     }
+    return read;
 }
 
 void GuildDataManager::checkChangeGuildMaster(const Json::Value& data) {

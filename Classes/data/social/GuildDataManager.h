@@ -38,7 +38,7 @@ public:
     void setGuildListTotalCount(int count) { m_listTotalCount = count; }
     int getGuildListTotalCount() const { return m_listTotalCount; }
 
-    // The members of the guild last asked about, and the applicants.
+    // The members of the player's guild, and the applicants.
     void addGuildMemberData(const GuildMemberData& member) { m_members.push_back(member); }
     GuildMemberData* getGuildMemberData(int index) { return elementAt(m_members, index); }
     GuildMemberData* getGuildMemberData(const std::string& uuid);
@@ -51,6 +51,11 @@ public:
     const Members& getJoinRequestMemberDatas() const { return m_applicants; }
     int getJoinRequestMemberDataCount() const { return static_cast<int>(m_applicants.size()); }
     void removeJointRequestMemberDatas() { m_applicants.clear(); }
+    /// The members of the guild that the last guild info reply was about, as that guild's page shows them. Another
+    /// guild's page leaves the player's own members where they are.
+    const GuildMemberData* getGuildInfoMemberData(int index) const { return elementAt(m_infoMembers, index); }
+    const Members& getGuildInfoMemberDatas() const { return m_infoMembers; }
+    int getGuildInfoMemberDataCount() const { return static_cast<int>(m_infoMembers.size()); }
     void setMyGuildMemberData(const GuildMemberData& member) { m_me = member; }
     GuildMemberData* getMyGuildMemberData() { return m_me ? &*m_me : nullptr; }
     void removeMyGuildMemberData() { m_me.reset(); }
@@ -119,7 +124,8 @@ public:
 
 private:
     bool isMine(const std::string& guildUuid) const { return m_myGuild && m_myGuild->m_uuid == guildUuid; }
-    void readMembers(const Json::Value& members, const std::string& masterUuid);
+    /// Ranked, with the master marked.
+    static Members readMembers(const Json::Value& members, const std::string& masterUuid);
     bool hasAccountBuffEnded();
 
     std::optional<GuildData> m_myGuild;
@@ -127,6 +133,7 @@ private:
     std::optional<GuildMemberData> m_master;
     std::deque<GuildData> m_guilds;  // A further page leaves the earlier records where they are.
     Members m_members;
+    Members m_infoMembers;
     Members m_applicants;
     MyGuildInfoData m_membership;
     BattleLog m_battleLog;

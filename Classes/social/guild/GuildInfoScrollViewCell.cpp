@@ -25,7 +25,7 @@ constexpr float kRightEdge = 213;
 constexpr Color3 kSmallPrint{181, 147, 103};
 
 const GuildMemberData* memberAt(int member) {
-    return GuildDataManager::sharedGuildDataManager()->getGuildMemberData(member);
+    return GuildDataManager::sharedGuildDataManager()->getGuildInfoMemberData(member);
 }
 
 bool isMe(const GuildMemberData& member) {

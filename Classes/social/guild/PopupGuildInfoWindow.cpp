@@ -208,7 +208,7 @@ void PopupGuildInfoWindow::initJoinButton(const GuildData& guild) {
 void PopupGuildInfoWindow::initMembers() {
     kit::nineSlice(m_pageLayer, "ui_nonpack/common_area_bg_sp9_bg.png", kMemberArea,
                    {.at = kMemberAreaAt, .anchor = anchor::kBottomLeft});
-    const int count = guilds().getGuildMemberDataCount();
+    const int count = guilds().getGuildInfoMemberDataCount();
     if (count < 1) return;
     m_tableLayer = m_pageLayer->addChild(make<GuildInfoTableLayer>());
     m_tableLayer->setPosition(kTableAt);
@@ -273,7 +273,7 @@ void PopupGuildInfoWindow::onTouchesMoved(const Touches&) {
 void PopupGuildInfoWindow::onTouchesEnded(const Touches& touches) {
     PopupBaseWindow::onTouchesEnded(touches);
     SceneManager::sharedSceneManager()->hideToolTip();
-    const GuildMemberData* member = g_SelectedIndex >= 0 ? guilds().getGuildMemberData(g_SelectedIndex) : nullptr;
+    const GuildMemberData* member = guilds().getGuildInfoMemberData(g_SelectedIndex);
     if (member && !touches.empty()) {
         community().setTouchUserInfo(member->m_uuid, member->m_name, member->m_stage);
         community().setPopupTouchPos(touches.front().location, PopupType::GuildInfo);
