@@ -123,9 +123,9 @@ void SceneBase::createResourceTooltip(TopSlot slot) {
     if (!counter) return;
 
     if (slot == TopSlot::HonorPoint) {
-        m_resourceTooltip = addHonorTooltip(m_topLayer, {counter->getPositionX(), m_winSize.height - 49});
+        m_resourceTooltip = createHonorPointTooltip(m_topLayer, {counter->getPositionX(), m_winSize.height - 49});
     } else if (slot == TopSlot::SiegePlays) {
-        m_resourceTooltip = addSiegePlaysTooltip(m_topLayer, {m_winSize.width / 2 - 56, 265});
+        m_resourceTooltip = createPlayCountTooltip(m_topLayer, {m_winSize.width / 2 - 56, 265});
     }
     if (m_resourceTooltip) m_resourceTooltipTime = kTooltipSeconds;
 }

@@ -76,9 +76,24 @@ void GameUIBossAppearanceLayer::initLayer(SelectedBigBossData* boss) {
     if (!boss) return;
     m_boss = *boss;
     m_enabled = true;
+    createEffectNode();
     SoundManager::getInstance()->playEffect(SoundId::Encounter);
-    m_notice = kit::skeleton(this, "chapterboss_notice", {.animation = "appearance", .at = winSize().center()});
     if (!m_notice) createInfo();
+}
+
+void GameUIBossAppearanceLayer::createEffectNode() {
+    log("[GameUIBossAppearanceLayer::createEffectNode]");
+    releaseEffectNode();
+    m_notice = kit::skeleton(this, "chapterboss_notice", {.animation = "appearance", .at = winSize().center()});
+}
+
+// The notice's text goes with it.
+void GameUIBossAppearanceLayer::releaseEffectNode() {
+    removeAndClear(m_notice);
+}
+
+bool GameUIBossAppearanceLayer::isEndEffectNode() const {
+    return m_notice && m_notice->isEndAni();
 }
 
 void GameUIBossAppearanceLayer::updata(float dt) {
@@ -93,13 +108,13 @@ void GameUIBossAppearanceLayer::updata(float dt) {
     if (!m_notice) return;
     m_notice->update(dt);
     if (m_notice->isCheckImpackTime(kNoticeTextAt)) createEffectLabel();
-    if (!m_notice->isEndAni()) return;
-    removeAndClear(m_notice);
+    if (!isEndEffectNode()) return;
     createInfo();
+    releaseEffectNode();
 }
 
-// On the notice, with which it goes.
 void GameUIBossAppearanceLayer::createEffectLabel() {
+    log("[GameUIBossAppearanceLayer::createEffectLabel]");
     kit::label(m_notice, kBossAppears, {.at = {0, -100}, .size = 32, .color = palette::kRed, .outline = true, .z = 1})
         ->runAction(act::sequence(act::delay(1.96647f), act::fadeOut(0.3333f)));
 }

@@ -29,6 +29,9 @@ public:
     void closePopupAppeareChapterBoss();
 
 private:
+    void createEffectNode();
+    void releaseEffectNode();
+    bool isEndEffectNode() const;
     void createEffectLabel();
     void createInfo();
     void initMenu(const StageTemplate& stage);

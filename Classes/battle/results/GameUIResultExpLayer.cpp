@@ -100,9 +100,8 @@ void GameUIResultExpLayer::initLayer(GameUILayer* hud) {
     m_middle = winSize().width / 2;
     m_playerPanel = kit::group(this, {0, 90});
     showHeroIcon();
-    playHeroExpInfo();
+    showLeftExpInfo();
     initUserExp();
-    scheduleOnce(0.3f, [this] { showBonusLines(); });
     scheduleOnce(kIntroSeconds, [this] { playExpGageUp(); });
 }
 
@@ -139,6 +138,11 @@ void GameUIResultExpLayer::initUserExp() {
     meter.percent =
         kit::label(meter.bar, "", {.at = meter.bar->getContentCenter(), .size = 9, .outline = true, .z = 4});
     stepPlayer(0);
+}
+
+void GameUIResultExpLayer::showLeftExpInfo() {
+    playHeroExpInfo();
+    scheduleOnce(0.3f, [this] { showBonusLines(); });
 }
 
 void GameUIResultExpLayer::playHeroExpInfo() {

@@ -45,6 +45,8 @@ private:
 
     void showHeroIcon();
     void initUserExp();
+    /// The gain of the best-served unit, then the bonuses that swelled it.
+    void showLeftExpInfo();
     void playHeroExpInfo();
     void showBonusLines();
     void playExpGageUp();

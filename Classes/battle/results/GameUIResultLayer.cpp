@@ -166,29 +166,42 @@ void GameUIResultLayer::initBattleResultBG(bool win) {
                               {m_middle, low ? kLowPlateY : kPlateY});
 
     const bool boss = is({ChapterBoss, GuildRaid, DayBoss});
-    const char* word = !win ? (boss ? "fail" : "lose") : boss ? "success" : is({WorldBoss}) ? "finished" : "victory";
-    resultMotion::enter(kit::image(m_titlePlate, fmt::format("result_title_text_{}_kr.png", word), {150, 118}), 0,
-                        0.15f);
-    resultMotion::enter(m_titlePlate, 0, 0.15f, {0, 10});
+    const std::string_view title = !win   ? (boss ? "result_title_text_fail_kr.png" : "result_title_text_lose_kr.png")
+                                   : boss ? "result_title_text_success_kr.png"
+                                   : is({WorldBoss}) ? "result_title_text_finished_kr.png"
+                                                     : "result_title_text_victory_kr.png";
+    runActionResultBG(kit::image(m_titlePlate, title, {150, 118}), false);
+    runActionResultBG(m_titlePlate, true);
+}
+
+void GameUIResultLayer::runActionResultBG(Node* node, bool lift) const {
+    resultMotion::enter(node, 0, 0.15f, lift ? Vec2{0, 10} : Vec2{});
 }
 
 void GameUIResultLayer::initBrightBG() {
     const bool slamsFirst = is({Single}) ? stage().getStarCount() < GameDataManager::kMaxStars
                                          : is({Arena}) && !ArenaManager::sharedInstance()->isEncounterMode();
-    scheduleOnce(slamsFirst ? 0.6f : 0.15f, [this] {
-        RigAniNode* show =
-            kit::skeleton(m_plateLayer, "result_show", {.animation = "appearance", .at = {m_middle, kPlateY}, .z = -2});
-        if (show) show->scheduleUpdate();
-    });
+    scheduleOnce(slamsFirst ? 0.6f : 0.15f, [this] { endActionResultInfoBg(); });
 }
 
-// What is put on the board during this frame comes in with it.
+void GameUIResultLayer::endActionResultInfoBg() {
+    RigAniNode* show =
+        kit::skeleton(m_plateLayer, "result_show", {.animation = "appearance", .at = {m_middle, kPlateY}, .z = -2});
+    if (show) show->scheduleUpdate();
+}
+
 void GameUIResultLayer::initResultInfoBG() {
     m_infoBoard = kit::image(m_plateLayer, "result_desc_bg.png", {.at = {m_middle, 115}, .z = -1});
-    m_infoBoard->setVisible(false);
-    scheduleOnce(getInfoDelay(), [this] {
-        m_infoBoard->setVisible(true);
-        resultMotion::enter(m_infoBoard, 0, resultMotion::kQuick, {0, -15});
+    runActionResultInfoBG(m_infoBoard, true);
+}
+
+// What is put on the node during this frame comes in with it.
+void GameUIResultLayer::runActionResultInfoBG(Node* node, bool lift) {
+    if (!node) return;
+    node->setVisible(false);
+    scheduleOnce(getInfoDelay(), [node, lift] {
+        node->setVisible(true);
+        resultMotion::enter(node, 0, resultMotion::kQuick, lift ? Vec2{0, -15} : Vec2{});
     });
 }
 
@@ -199,7 +212,7 @@ float GameUIResultLayer::getInfoDelay() const {
 }
 
 void GameUIResultLayer::updateLayer(float dt) {
-    if (m_roulette) m_roulette->update(dt);
+    if (m_roulette) m_roulette->updateRandomRewardRoulette(dt);
     m_header->update(dt);
 }
 
@@ -229,10 +242,18 @@ void GameUIResultLayer::checkEnableLayer() {
     isPopupOpen() ? disableLayer() : enableLayer();
 }
 
+bool GameUIResultLayer::isShowTooltipResult() const {
+    return m_roulette && acceptsTaps();
+}
+
 void GameUIResultLayer::onTouchBegan(Vec2 point) {
-    if (!m_roulette || !acceptsTaps() || isPopupOpen()) return;
+    if (!isShowTooltipResult() || isPopupOpen()) return;
     if (const int reward = m_roulette->getTouchRewardID(point); reward > 0)
         SceneManager::sharedSceneManager()->ShowToolTip(reward, point);
+}
+
+bool GameUIResultLayer::isEnableTouch() const {
+    return is({Arena}) || (is({Siege}) && !MultiGameManager::sharedInstance()->isReplayMode());
 }
 
 void GameUIResultLayer::onTouch(Vec2) {
@@ -241,7 +262,6 @@ void GameUIResultLayer::onTouch(Vec2) {
         m_enable = false;
         m_scene->setNPCDIalogue(true);
     }
-    if (is({Arena}) || (is({Siege}) && !MultiGameManager::sharedInstance()->isReplayMode())) {
-        OtherUserCommunityManager::sharedOtherUserCommunityManager()->disablePopupForGameResult();
-    }
+    // The opponent's card keeps its touches, so a touch that reaches here was made elsewhere.
+    if (isEnableTouch()) OtherUserCommunityManager::sharedOtherUserCommunityManager()->disablePopupForGameResult();
 }

@@ -33,6 +33,8 @@ public:
     void disableLayer();
     bool acceptsTaps() const override { return m_enable && m_menusEnabled && !m_delete; }
     void refreshResource();
+    /// Only a roulette's boxes have tooltips, and only while the screen takes taps.
+    bool isShowTooltipResult() const;
     void onTouchBegan(engine::Vec2 point);
     /// The end of a touch.
     void onTouch(engine::Vec2 point);
@@ -76,9 +78,16 @@ private:
     void initPlayTime();
     void initBattleResultBG(bool win);
     void initBrightBG();
+    void endActionResultInfoBg();
     void initResultInfoBG();
     float getInfoDelay() const;
+    /// With `lift` the node rises into place.
+    void runActionResultBG(engine::Node* node, bool lift) const;
+    /// Waits for the kind's delay; with `lift` the node comes down into place.
+    void runActionResultInfoBG(engine::Node* node, bool lift);
     void checkEnableLayer();
+    /// Whether a touch may hide the opponent's card menu.
+    bool isEnableTouch() const;
     const ResultData& result() const;
     bool is(std::initializer_list<ResultType> types) const;
 
@@ -86,21 +95,34 @@ private:
     void buildScreen();
     void initSingleResult();
     void initTempleResult();
+    void initQuestResult();
+    void initBigBossResult();
+    void initDayBossResult();
+    void initGuildRaidResult();
     void initBossResult();
-    void initBossBattleInfo();
+    void initChapterBossBattleInfo();
+    void initDayBossBattleInfo();
+    void initGuildRaidBattleInfo();
     void initArenaResult();
     void initArenaRelayWinMark();
+    void initArenaRecord();
     void initWorldBossResult();
+    void initWorldBossRecord();
     void initMultiResult();
     void initMultiRecord(bool win);
+    void initFriendlyMatchResult();
+    void initFriendlySiegeMatchResult();
     void initBareResult(bool win, float buttonDelay);
     void initRecord(TextId caption, const MatchRecord& record);
     void initMatchUserInfo(int level, const std::string& name, const std::string& userId);
+    void onMatchUserInfo(const std::string& name, const std::string& userId);
 
     // Rewards
     void initReward();
     void singleReward();
     void arenaReward();
+    void worldBossReward();
+    void chapterBossReward();
     void multiReward();
     void dayBossReward();
     void showRewards(const Reward& first, const std::optional<Reward>& second, bool animate);
@@ -119,6 +141,9 @@ private:
     void initBottomButtons();
     void initSingleBottomButtons();
     void initTempleBottomButtons();
+    void initArenaBottomButtons();
+    void initWorldBossBottomButtons();
+    void initMultiBottomButtons();
     void initLeaveButton(Slot slot);
     void initNextButton(Slot slot);
     void initPrevButton(Slot slot);
@@ -140,6 +165,9 @@ private:
     void onPrev();
     void onWorldMap();
     void onMainLobby();
+    void onNextSingle();
+    void onPrevSingle();
+    void onWorldMapSingle();
     void onRetrySingle();
     void onRetryQuest();
     void onRetryDayBoss();
@@ -149,6 +177,10 @@ private:
     /// Takes the first of them that is due, and says whether one was.
     bool takeDetour(std::initializer_list<Detour> detours);
     bool take(Detour detour);
+    /// The village has opened: the units march off to it.
+    bool doMultiUnlockStage();
+    /// The siege has opened: the units march off to its command center.
+    bool doWarfareUnlockStage();
     void marchOff(void (GameUILayer::*arrive)());
     bool excuteTutorial();
     bool excuteGuide();

@@ -67,18 +67,26 @@ void GameUIResultLayer::initBottomButtonsAfter(float seconds) {
 }
 
 void GameUIResultLayer::initBottomButtons() {
-    const bool replay = is({Siege}) && MultiGameManager::sharedInstance()->isReplayMode();
-    const bool encounter = is({Arena}) && ArenaManager::sharedInstance()->isEncounterMode();
-    const bool beaten = is({ChapterBoss, Quest, DayBoss}) && game().isWin();
-    if (is({Single})) {
-        initSingleBottomButtons();
-    } else if (is({Temple})) {
-        initTempleBottomButtons();
-    } else if (replay || encounter || beaten || is({GuildRaid, FriendlyArena, FriendlySiege})) {
-        initLeaveButton(Slot::Middle);
-    } else {
-        initLeaveButton(Slot::Left);
-        initRetryButton(Slot::Right);
+    switch (m_resultType) {
+        case Single: initSingleBottomButtons(); break;
+        case Temple: initTempleBottomButtons(); break;
+        case Arena: initArenaBottomButtons(); break;
+        case WorldBoss: initWorldBossBottomButtons(); break;
+        case Siege: initMultiBottomButtons(); break;
+        case FriendlyArena:
+        case FriendlySiege:
+        case GuildRaid: initLeaveButton(Slot::Middle); break;
+        case ChapterBoss:
+        case Quest:
+        case DayBoss:
+            if (game().isWin()) {
+                initLeaveButton(Slot::Middle);
+            } else {
+                initLeaveButton(Slot::Left);
+                initRetryButton(Slot::Right);
+            }
+            break;
+        case None: break;
     }
     if (is({Single})) checkContinueBattle();
     refreshResource();
@@ -86,12 +94,29 @@ void GameUIResultLayer::initBottomButtons() {
     m_hasBottomButtons = true;
     checkEnableLayer();
 
-    if (replay) return;
+    if (is({Siege}) && MultiGameManager::sharedInstance()->isReplayMode()) return;
     if (is({Siege}) &&
         MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->getTierGradeState() != TierGradeState::None) {
         return kit::open(PopupType::TierGradeEffect);
     }
     scheduleOnce(0.5f, onAdventureAlram);
+}
+
+void GameUIResultLayer::initArenaBottomButtons() {
+    if (ArenaManager::sharedInstance()->isEncounterMode()) return initLeaveButton(Slot::Middle);
+    initLeaveButton(Slot::Left);
+    initRetryButton(Slot::Right);
+}
+
+void GameUIResultLayer::initWorldBossBottomButtons() {
+    initLeaveButton(Slot::Left);
+    initRetryButton(Slot::Right);
+}
+
+void GameUIResultLayer::initMultiBottomButtons() {
+    if (MultiGameManager::sharedInstance()->isReplayMode()) return initLeaveButton(Slot::Middle);
+    initLeaveButton(Slot::Left);
+    initRetryButton(Slot::Right);
 }
 
 void GameUIResultLayer::onAdventureAlram() {

@@ -81,6 +81,18 @@ void goToTempleFloor(int floor) {
     kit::goTo(SceneType::TempleLobbyNew);
 }
 
+void onRetryTemple() {
+    goToTempleFloor(stageNumber());
+}
+
+void onNextTemple() {
+    goToTempleFloor(stageNumber() + 1);
+}
+
+void onPrevTemple() {
+    goToTempleFloor(stageNumber() - 1);
+}
+
 /// The words of whoever was in the cage; 0 for a prisoner who has none.
 int rescueDialogue(const Cage& cage) {
     if (cage.isNpcMagicShop()) return 610103041;
@@ -88,6 +100,36 @@ int rescueDialogue(const Cage& cage) {
     if (cage.isNpcGold()) return 610103031;
     if (cage.isNpcSmithy()) return 610103011;
     return cage.IsThreeStarUnit() ? 610103051 : 0;
+}
+
+void onLeaveTemple() {
+    kit::goTo(SceneType::TempleLobbyNew);
+}
+
+void onLeaveChapterBoss() {
+    BigBossManager::getInstance()->removeSelectedBigBossData();
+    goBack();
+}
+
+void onLeaveDayBoss() {
+    goBack();
+}
+
+void onLeaveGuildRaid() {
+    goBack();
+}
+
+void onLeaveWorldBoss() {
+    goBack();
+}
+
+void onLeaveFriendlyArenaMatch() {
+    arena().setArenaMode(false);
+    goBack();
+}
+
+void onLeaveFriendlySiegeMatch() {
+    community().goVisitCommandCenter();
 }
 
 void onLeaveQuest() {
@@ -155,7 +197,7 @@ void GameUIResultLayer::onLeave() {
 void GameUIResultLayer::retry() {
     switch (m_resultType) {
         case Single: onRetrySingle(); break;
-        case Temple: goToTempleFloor(stageNumber()); break;
+        case Temple: onRetryTemple(); break;
         case Quest: onRetryQuest(); break;
         case ChapterBoss: onRetryChapterBoss(); break;
         case DayBoss: onRetryDayBoss(); break;
@@ -169,16 +211,16 @@ void GameUIResultLayer::retry() {
 
 void GameUIResultLayer::leave() {
     switch (m_resultType) {
-        case Temple: return kit::goTo(SceneType::TempleLobbyNew);
+        case Temple: return onLeaveTemple();
         case Quest: return onLeaveQuest();
+        case ChapterBoss: return onLeaveChapterBoss();
+        case DayBoss: return onLeaveDayBoss();
+        case GuildRaid: return onLeaveGuildRaid();
         case Arena: return onLeaveArena();
+        case WorldBoss: return onLeaveWorldBoss();
         case Siege: return onLeaveMulti();
-        case FriendlySiege: return community().goVisitCommandCenter();
-        case ChapterBoss: BigBossManager::getInstance()->removeSelectedBigBossData(); return goBack();
-        case FriendlyArena: arena().setArenaMode(false); return goBack();
-        case GuildRaid:
-        case DayBoss:
-        case WorldBoss: return goBack();
+        case FriendlyArena: return onLeaveFriendlyArenaMatch();
+        case FriendlySiege: return onLeaveFriendlySiegeMatch();
         default: return;
     }
 }
@@ -196,7 +238,11 @@ void GameUIResultLayer::retrySingleForContinueBattle() {
 }
 
 void GameUIResultLayer::onNext() {
-    if (is({Temple})) return goToTempleFloor(stageNumber() + 1);
+    if (is({Single})) onNextSingle();
+    if (is({Temple})) onNextTemple();
+}
+
+void GameUIResultLayer::onNextSingle() {
     cookies().setReservedStage(std::min(stageNumber() + 1, maps().getMaxStage()));
     if (isCheckEndChapter())
         ChapterScenarioManager::sharedInstance()->addChapterScenario(
@@ -208,16 +254,22 @@ void GameUIResultLayer::onNext() {
 }
 
 void GameUIResultLayer::onPrev() {
-    if (is({Temple})) return goToTempleFloor(stageNumber() - 1);
+    if (is({Single})) onPrevSingle();
+    if (is({Temple})) onPrevTemple();
+}
+
+void GameUIResultLayer::onPrevSingle() {
     cookies().setReservedStage(stageNumber() - 1);
     if (!takeDetour({Detour::RescueDialogue, Detour::Boss})) kit::goTo(SceneType::WorldMap);
 }
 
 void GameUIResultLayer::onWorldMap() {
-    if (is({Single}) &&
-        takeDetour({Detour::Village, Detour::Siege, Detour::RescueDialogue, Detour::Encounter, Detour::Boss}))
-        return;
-    kit::goTo(SceneType::WorldMap);
+    is({Single}) ? onWorldMapSingle() : kit::goTo(SceneType::WorldMap);
+}
+
+void GameUIResultLayer::onWorldMapSingle() {
+    if (!takeDetour({Detour::Village, Detour::Siege, Detour::RescueDialogue, Detour::Encounter, Detour::Boss}))
+        kit::goTo(SceneType::WorldMap);
 }
 
 void GameUIResultLayer::onMainLobby() {
@@ -238,14 +290,8 @@ bool GameUIResultLayer::take(Detour detour) {
     switch (detour) {
         case Detour::RescueDialogue: return excuteTutorial();
         case Detour::Guide: return excuteGuide();
-        case Detour::Village:
-            if (!game().isGainVillageDirect()) return false;
-            marchOff(&GameUILayer::onMultiUnlockStage);
-            return true;
-        case Detour::Siege:
-            if (!game().isGainWarfareDirect()) return false;
-            marchOff(&GameUILayer::onWarfareUnlockStage);
-            return true;
+        case Detour::Village: return doMultiUnlockStage();
+        case Detour::Siege: return doWarfareUnlockStage();
         case Detour::Encounter:
             if (!arena().isEncounter()) return false;
             arena().setEncounter(false);
@@ -260,6 +306,18 @@ bool GameUIResultLayer::take(Detour detour) {
             return true;
     }
     return false;
+}
+
+bool GameUIResultLayer::doMultiUnlockStage() {
+    if (!game().isGainVillageDirect()) return false;
+    marchOff(&GameUILayer::onMultiUnlockStage);
+    return true;
+}
+
+bool GameUIResultLayer::doWarfareUnlockStage() {
+    if (!game().isGainWarfareDirect()) return false;
+    marchOff(&GameUILayer::onWarfareUnlockStage);
+    return true;
 }
 
 void GameUIResultLayer::marchOff(void (GameUILayer::*arrive)()) {

@@ -101,18 +101,23 @@ void GameUIResultLayer::initReward() {
         case Arena: return arenaReward();
         case Siege: return multiReward();
         case DayBoss: return dayBossReward();
-        case WorldBoss: {
-            const Reward& prize = result().firstReward;
-            return showRewards(gold(WorldBossManager::getInstance()->getAddGold()),
-                               prize.kind == RewardKind::None ? std::nullopt : std::optional(prize), true);
-        }
+        case WorldBoss: return worldBossReward();
+        // The guild raid's end keeps its gold with the chapter boss's.
         case ChapterBoss:
-        case GuildRaid:
-            if (const int amount = BigBossManager::getInstance()->getAddGold(); amount > 0)
-                showRewards(gold(amount), {}, isWon());
-            return;
+        case GuildRaid: return chapterBossReward();
         default: return;
     }
+}
+
+void GameUIResultLayer::worldBossReward() {
+    const Reward& prize = result().firstReward;
+    showRewards(gold(WorldBossManager::getInstance()->getAddGold()),
+                prize.kind == RewardKind::None ? std::nullopt : std::optional(prize), true);
+}
+
+void GameUIResultLayer::chapterBossReward() {
+    if (const int amount = BigBossManager::getInstance()->getAddGold(); amount > 0)
+        showRewards(gold(amount), {}, isWon());
 }
 
 void GameUIResultLayer::singleReward() {
@@ -215,7 +220,9 @@ void GameUIResultLayer::initClearReward() {
 }
 
 void GameUIResultLayer::addStar(int star, int held) {
-    constexpr std::array kOrdinals{"1st", "2nd", "3rd"};
+    constexpr std::array kWonStars{"ui_nonpack/result_starreward_star_1st.png",
+                                   "ui_nonpack/result_starreward_star_2nd.png",
+                                   "ui_nonpack/result_starreward_star_3rd.png"};
     const Vec2 at = placeOfStar(star);
     const bool cleared = result().win;
     if (star > held) {
@@ -225,8 +232,7 @@ void GameUIResultLayer::addStar(int star, int held) {
             resultMotion::runActionUnlockReward(lock,
                                                 [this, star] { initNextRewardChallengeMark(m_titlePlate, star); });
     } else if (star < held || cleared) {
-        Node* won = kit::image(m_titlePlate, fmt::format("ui_nonpack/result_starreward_star_{}.png", kOrdinals[star]),
-                               {.at = at, .z = 2});
+        Node* won = kit::image(m_titlePlate, kWonStars[star], {.at = at, .z = 2});
         if (star == held) resultMotion::runActionGainIcon(won);
     } else {
         kit::label(m_titlePlate, kStarMissed,

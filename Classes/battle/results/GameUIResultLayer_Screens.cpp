@@ -72,25 +72,25 @@ struct BossHealth {
     double most = 0;
 };
 
-BossHealth dayBossHealth() {
-    const DayBossData* boss = DayBossDataManager::getInstance()->getSelectedBossData();
-    if (!boss || !boss->getTemplate()) return {};
-    return {boss->getTemplate()->boss_id, double(boss->getStartHp()), double(boss->getCurHp()),
-            double(boss->getMaxHp())};
-}
+/// The boss's face and name, the damage of this battle, and its health before and after it.
+void addBossPanel(Node* board, const BossHealth& boss, double damage) {
+    const CharacterTemplate* row = tables().findCharacterTemplate(boss.characterId);
+    if (!row) return;
 
-BossHealth chapterBossHealth() {
-    const SelectedBigBossData* boss = BigBossManager::getInstance()->getSelectedBigBossData();
-    const StageTemplate* stage = boss ? boss->findStage() : nullptr;
-    return stage ? BossHealth{stage->boss_id, boss->m_startHp, boss->m_curHp, boss->m_maxHp} : BossHealth{};
-}
+    const auto number = [](double value) { return UtilString::getNumberString(static_cast<std::int64_t>(value)); };
+    kit::image(board, "ui_nonpack/b_monster_bg.png", {38, 34});
+    kit::image(board, kit::uiFile(row->cha_icon), {38, 34});
+    kit::label(board, row->text1_id, {.at = {38, 8}, .size = 10, .color = palette::kGold, .outline = true, .fit = 70});
+    kit::label(board, fmt::format("{} +{}", formatText(kDamageDealt), number(damage)),
+               {.at = {144, 41}, .size = 10, .color = palette::kBrown});
 
-BossHealth raidBossHealth() {
-    auto* guilds = GuildDataManager::sharedGuildDataManager();
-    const RaidBossInfo* boss =
-        guilds->getMyGuildData() ? guilds->getMyGuildData()->getRaidBoss(guilds->GetAttackRaidBossIndex()) : nullptr;
-    if (!boss) return {};
-    return {boss->m_bossId, double(boss->m_startHp), double(boss->m_curHp), double(boss->m_maxHp)};
+    constexpr Vec2 kBarAt{144, 26};
+    constexpr std::string_view kBar = "ui_nonpack/ingame_bar_hp_enemy.png";
+    kit::Gauge* before = kit::gauge(board, "ui_nonpack/ingame_bar_hp_enemy_bg.png", kBar, kBarAt);
+    before->set(boss.start, boss.most);
+    resultMotion::runActionHPBar(before->getBar(), 1);
+    kit::gauge(board, "", kBar, kBarAt)->set(boss.now, boss.most);
+    kit::label(board, number(boss.now) + "/" + number(boss.most), {.at = kBarAt, .size = 8, .outline = true});
 }
 
 /// A step with about a digit fewer than the score, none of whose own digits stands still.
@@ -115,15 +115,15 @@ void GameUIResultLayer::buildScreen() {
     switch (m_resultType) {
         case Single: return initSingleResult();
         case Temple: return initTempleResult();
+        case Quest: return initQuestResult();
+        case ChapterBoss: return initBigBossResult();
+        case DayBoss: return initDayBossResult();
+        case GuildRaid: return initGuildRaidResult();
         case Arena: return initArenaResult();
         case WorldBoss: return initWorldBossResult();
         case Siege: return initMultiResult();
-        case ChapterBoss:
-        case DayBoss:
-        case GuildRaid: return initBossResult();
-        case Quest:
-        case FriendlyArena:
-        case FriendlySiege: return initBareResult(isWon(), 0.5f);
+        case FriendlyArena: return initFriendlyMatchResult();
+        case FriendlySiege: return initFriendlySiegeMatchResult();
         case None: return;
     }
 }
@@ -160,39 +160,69 @@ void GameUIResultLayer::initTempleResult() {
     result().win ? initRandomReward() : initBottomButtonsAfter(0.5f);
 }
 
+void GameUIResultLayer::initQuestResult() {
+    log("[GameUIResultLayer::initQuestResult]");
+    initBareResult(isWon(), 0.5f);
+    log("[GameUIResultLayer::initQuestResult] end");
+}
+
+void GameUIResultLayer::initBigBossResult() {
+    log("[GameUIResultLayer::initBigBossResult]");
+    initBossResult();
+    initChapterBossBattleInfo();
+    log("[GameUIResultLayer::initBigBossResult] end");
+}
+
+void GameUIResultLayer::initDayBossResult() {
+    log("[GameUIResultLayer::initDayBossResult]");
+    initBossResult();
+    initDayBossBattleInfo();
+    prepareOffer(kChallengeOffers, isWon());
+    log("[GameUIResultLayer::initDayBossResult] end");
+}
+
+void GameUIResultLayer::initGuildRaidResult() {
+    log("[GameUIResultLayer::initGuildRaidResult]");
+    initBossResult();
+    initGuildRaidBattleInfo();
+    log("[GameUIResultLayer::initGuildRaidResult] end");
+}
+
+/// What the three bosses' screens have in common; each adds its boss's panel.
 void GameUIResultLayer::initBossResult() {
     initBareResult(isWon(), 1.2f);
     initReward();
     initResultInfoBG();
-    initBossBattleInfo();
-    if (is({DayBoss})) prepareOffer(kChallengeOffers, isWon());
 }
 
-void GameUIResultLayer::initBossBattleInfo() {
-    const BossHealth boss = is({DayBoss})       ? dayBossHealth()
-                            : is({ChapterBoss}) ? chapterBossHealth()
-                                                : raidBossHealth();
-    const CharacterTemplate* row = tables().findCharacterTemplate(boss.characterId);
-    if (!row) return;
+void GameUIResultLayer::initChapterBossBattleInfo() {
+    const SelectedBigBossData* boss = BigBossManager::getInstance()->getSelectedBigBossData();
+    const StageTemplate* stage = boss ? boss->findStage() : nullptr;
+    if (!stage) return;
+    addBossPanel(m_infoBoard, {stage->boss_id, boss->m_startHp, boss->m_curHp, boss->m_maxHp},
+                 m_hud->getBossAccrueDamage());
+}
 
-    const auto number = [](double value) { return UtilString::getNumberString(static_cast<std::int64_t>(value)); };
-    kit::image(m_infoBoard, "ui_nonpack/b_monster_bg.png", {38, 34});
-    kit::image(m_infoBoard, kit::uiFile(row->cha_icon), {38, 34});
-    kit::label(m_infoBoard, row->text1_id,
-               {.at = {38, 8}, .size = 10, .color = palette::kGold, .outline = true, .fit = 70});
-    kit::label(m_infoBoard, fmt::format("{} +{}", formatText(kDamageDealt), number(m_hud->getBossAccrueDamage())),
-               {.at = {144, 41}, .size = 10, .color = palette::kBrown});
+void GameUIResultLayer::initDayBossBattleInfo() {
+    const DayBossData* boss = DayBossDataManager::getInstance()->getSelectedBossData();
+    if (!boss || !boss->getTemplate()) return;
+    addBossPanel(
+        m_infoBoard,
+        {boss->getTemplate()->boss_id, double(boss->getStartHp()), double(boss->getCurHp()), double(boss->getMaxHp())},
+        m_hud->getBossAccrueDamage());
+}
 
-    constexpr Vec2 kBarAt{144, 26};
-    constexpr std::string_view kBar = "ui_nonpack/ingame_bar_hp_enemy.png";
-    kit::Gauge* before = kit::gauge(m_infoBoard, "ui_nonpack/ingame_bar_hp_enemy_bg.png", kBar, kBarAt);
-    before->set(boss.start, boss.most);
-    resultMotion::runActionHPBar(before->getBar(), 1);
-    kit::gauge(m_infoBoard, "", kBar, kBarAt)->set(boss.now, boss.most);
-    kit::label(m_infoBoard, number(boss.now) + "/" + number(boss.most), {.at = kBarAt, .size = 8, .outline = true});
+void GameUIResultLayer::initGuildRaidBattleInfo() {
+    auto* guilds = GuildDataManager::sharedGuildDataManager();
+    const RaidBossInfo* boss =
+        guilds->getMyGuildData() ? guilds->getMyGuildData()->getRaidBoss(guilds->GetAttackRaidBossIndex()) : nullptr;
+    if (!boss) return;
+    addBossPanel(m_infoBoard, {boss->m_bossId, double(boss->m_startHp), double(boss->m_curHp), double(boss->m_maxHp)},
+                 m_hud->getBossAccrueDamage());
 }
 
 void GameUIResultLayer::initArenaResult() {
+    log("[GameUIResultLayer::initArenaResult]");
     const ArenaManager& arena = *ArenaManager::sharedInstance();
     const bool win = isWon();
     initBattleResultBG(win);
@@ -203,6 +233,12 @@ void GameUIResultLayer::initArenaResult() {
     if (arena.isEncounterMode()) return initBottomButtonsAfter(1);
 
     if (win) initArenaRelayWinMark();
+    initArenaRecord();
+    log("[GameUIResultLayer::initArenaResult] end");
+}
+
+void GameUIResultLayer::initArenaRecord() {
+    const ArenaManager& arena = *ArenaManager::sharedInstance();
     initRecord(kArenaRecord, {.pointsBefore = arena.getMyArenaPoint() - arena.getMyAddArenaPoint(),
                               .pointsAfter = arena.getMyArenaPoint(),
                               .change = arena.getMyAddArenaPoint(),
@@ -220,9 +256,15 @@ void GameUIResultLayer::initArenaRelayWinMark() {
 }
 
 void GameUIResultLayer::initWorldBossResult() {
-    const WorldBossManager& boss = *WorldBossManager::getInstance();
+    log("[GameUIResultLayer::initWorldBossResult]");
     initBattleResultBG(true);
     initReward();
+    initWorldBossRecord();
+    log("[GameUIResultLayer::initWorldBossResult] end");
+}
+
+void GameUIResultLayer::initWorldBossRecord() {
+    const WorldBossManager& boss = *WorldBossManager::getInstance();
     initRecord(kWorldBossRecord, {.pointsBefore = boss.getTotalScore() - boss.getAddScore(),
                                   .pointsAfter = boss.getTotalScore(),
                                   .change = boss.getAddScore(),
@@ -234,6 +276,7 @@ void GameUIResultLayer::initWorldBossResult() {
 }
 
 void GameUIResultLayer::initMultiResult() {
+    log("[GameUIResultLayer::initMultiResult] start");
     const MultiGameManager& siege = *MultiGameManager::sharedInstance();
     const bool win = siege.isReplayMode() ? ReplayManager::sharedInstance()->isWin() : isWon();
     prepareOffer(kSiegeOffers, win);
@@ -244,6 +287,7 @@ void GameUIResultLayer::initMultiResult() {
     initReward();
     initMatchUserInfo(siege.getEnemyLevel(), siege.getEnemyName(), siege.getEnemyUUID());
     initMultiRecord(win);
+    log("[GameUIResultLayer::initMultiResult] end");
 }
 
 void GameUIResultLayer::initMultiRecord(bool win) {
@@ -261,6 +305,16 @@ void GameUIResultLayer::initMultiRecord(bool win) {
     addTierEmblem(m_infoBoard, *tier);
 }
 
+void GameUIResultLayer::initFriendlyMatchResult() {
+    initBareResult(isWon(), 0.5f);
+    log("[GameUIResultLayer::initFriendlyMatchResult] end");
+}
+
+void GameUIResultLayer::initFriendlySiegeMatchResult() {
+    initBareResult(isWon(), 0.5f);
+    log("[GameUIResultLayer::initFriendlySiegeMatchResult] end");
+}
+
 void GameUIResultLayer::initRecord(TextId caption, const MatchRecord& record) {
     initResultInfoBG();
     kit::label(m_infoBoard, caption,
@@ -269,13 +323,8 @@ void GameUIResultLayer::initRecord(TextId caption, const MatchRecord& record) {
 }
 
 void GameUIResultLayer::initMatchUserInfo(int level, const std::string& name, const std::string& userId) {
-    auto* card = kit::button(this, {.image = "result_match_bg.png"}, {m_middle + 150, 94}, [this, name, userId] {
-        if (userId.empty() || name.empty()) return;
-        ArenaManager::sharedInstance()->setArenaMode(false);
-        community().setSceneTouchPos({m_middle + 192, 90}, SceneType::Game);
-        community().setTouchUserInfo(userId, name, 1);
-        community().enablePopupForGameResult();
-    });
+    auto* card = kit::button(this, {.image = "result_match_bg.png"}, {m_middle + 150, 94},
+                             [this, name, userId] { onMatchUserInfo(name, userId); });
     kit::label(card, kOpponent, {.at = card->getContentCenter() + Vec2{0, 34}, .size = 9, .color = palette::kGrey});
     if (Node* portrait =
             card->addChild(ProfileImageDataManager::sharedProfileImageDataManager()->getMaskedProfileSprite(
@@ -289,6 +338,14 @@ void GameUIResultLayer::initMatchUserInfo(int level, const std::string& name, co
     kit::label(card, UtilString::getStringLimit(name, 10),
                {.at = {32, 11}, .size = 7, .color = palette::kGold, .outline = true});
     kit::image(card, "ui_nonpack/common_pc_moremenu.png", {47, 50});
-    resultMotion::enter(card, getInfoDelay(), resultMotion::kQuick, {0, -15});
+    runActionResultInfoBG(card, true);
     community().initCommunityPopupByScene(kResultCommunityMenu);
+}
+
+void GameUIResultLayer::onMatchUserInfo(const std::string& name, const std::string& userId) {
+    if (userId.empty() || name.empty()) return;
+    ArenaManager::sharedInstance()->setArenaMode(false);
+    community().setSceneTouchPos({m_middle + 192, 90}, SceneType::Game);
+    community().setTouchUserInfo(userId, name, 1);
+    community().enablePopupForGameResult();
 }

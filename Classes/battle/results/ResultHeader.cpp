@@ -50,23 +50,41 @@ void ResultHeader::addChatButton() {
 
 void ResultHeader::onCounter(TopSlot slot) const {
     switch (slot) {
-        case TopSlot::Heart: return openStore(PopupType::StoreEnergy);
-        case TopSlot::BattlePoint:
-            return m_everyStoreStopsRepeat ? openStore(PopupType::StoreEnergy) : kit::open(PopupType::StoreEnergy);
-        case TopSlot::Gold: return openStore(PopupType::StoreGold);
-        case TopSlot::Diamond: return openStore(PopupType::StoreDiamonds);
-        case TopSlot::ArenaPoint:
-            if (ResourceManager::getInstance()->GetResource(ResourceType::ArenaPoint) < 1)
-                return kit::open(PopupType::BuyArenaPoints);
-            return PopupManager::sharedPopupManager()->showOkPopup(PopupType::None, formatText(kArenaPointsLeft));
+        case TopSlot::Heart: return onHeart();
+        case TopSlot::BattlePoint: return onBattlePoint();
+        case TopSlot::Gold: return onGold();
+        case TopSlot::Diamond: return onDia();
+        case TopSlot::ArenaPoint: return onArenaTicket();
         default: return;
     }
+}
+
+void ResultHeader::onHeart() const {
+    openStore(PopupType::StoreEnergy);
+}
+
+void ResultHeader::onBattlePoint() const {
+    m_everyStoreStopsRepeat ? openStore(PopupType::StoreEnergy) : kit::open(PopupType::StoreEnergy);
+}
+
+void ResultHeader::onGold() const {
+    openStore(PopupType::StoreGold);
+}
+
+void ResultHeader::onDia() const {
+    openStore(PopupType::StoreDiamonds);
+}
+
+void ResultHeader::onArenaTicket() const {
+    if (ResourceManager::getInstance()->GetResource(ResourceType::ArenaPoint) < 1)
+        return kit::open(PopupType::BuyArenaPoints);
+    PopupManager::sharedPopupManager()->showOkPopup(PopupType::None, formatText(kArenaPointsLeft));
 }
 
 void ResultHeader::showTooltip(TopSlot slot) {
     removeAndClear(m_tooltip);
     const Vec2 at{m_counters[slot]->getPositionX(), 265};
-    m_tooltip = slot == TopSlot::HonorPoint ? addHonorTooltip(this, at) : addSiegePlaysTooltip(this, at);
+    m_tooltip = slot == TopSlot::HonorPoint ? createHonorPointTooltip(this, at) : createPlayCountTooltip(this, at);
     m_tooltipTime = kTooltipSeconds;
 }
 

@@ -24,6 +24,11 @@ public:
 
 private:
     void onCounter(TopSlot slot) const;
+    void onHeart() const;
+    void onBattlePoint() const;
+    void onGold() const;
+    void onDia() const;
+    void onArenaTicket() const;
     void showTooltip(TopSlot slot);
 
     bool m_everyStoreStopsRepeat;

@@ -60,11 +60,15 @@ void offer(kit::Button* button, Label* cost, bool offered, int price) {
 RewardRoulette::RewardRoulette(Node* board, const std::array<ResultData::Reward, kBoxes>& rewards, Hooks hooks)
     : m_hooks(std::move(hooks)), m_board(board) {
     mixRandomRewardIndex();
-    for (int index = 0; index < kBoxes; ++index) addBox(index, rewards[m_boxes[index].pick - 1]);
+    for (int index = 0; index < kBoxes; ++index) {
+        addRandomRewardIcon(index, rewards[m_boxes[index].pick - 1]);
+        addSelectedRandomRewardIcon(index, rewards[m_boxes[index].pick - 1]);
+    }
     m_marker = kit::image(m_board, "ui_nonpack/result_luckyspin_marker01.png", {.z = 3});
     kit::image(m_marker, "ui_nonpack/result_luckyspin_marker02.png", m_marker->getContentCenter() + Vec2{0, 23});
     m_marker->setVisible(false);
-    addButtons();
+    initMoreRewardButton();
+    initGetAllRewardButton();
 }
 
 void RewardRoulette::mixRandomRewardIndex() {
@@ -78,42 +82,52 @@ void RewardRoulette::mixRandomRewardIndex() {
     }
 }
 
-void RewardRoulette::addBox(int index, const ResultData::Reward& reward) {
-    const auto addFace = [&reward](Node* parent) {
-        parent->addChild(rewardIcons::makeFace(reward, 8), 1)->setScale(kFaceScale);
-    };
-    addFace(kit::group(m_board, centreOf(index), 1));
+namespace {
 
-    Box& box = m_boxes[index];
-    box.templateId = reward.templateId;
-    box.wonMark = kit::group(m_board, centreOf(index), 2);
-    kit::image(box.wonMark, "ui_nonpack/result_luckyspin_got.png");
-    addFace(box.wonMark);
-    kit::label(box.wonMark, kWon, {.at = {0, -27}, .size = 7, .color = palette::kGold, .outline = true});
-    box.wonMark->setVisible(false);
+void addFace(Node* parent, const ResultData::Reward& reward) {
+    parent->addChild(rewardIcons::makeFace(reward, 8), 1)->setScale(kFaceScale);
 }
 
-void RewardRoulette::addButtons() {
-    const Vec2 centre = winSize().center();
-    const std::string diamond = ResourceManager::getSmallResourceIconName(ResourceType::Diamond);
+void hideUntilShown(Node* button) {
+    resultMotion::fadeAsOne(button);
+    button->setVisible(false);
+}
 
+}  // namespace
+
+void RewardRoulette::addRandomRewardIcon(int index, const ResultData::Reward& reward) {
+    addFace(kit::group(m_board, centreOf(index), 1), reward);
+    m_boxes[index].templateId = reward.templateId;
+}
+
+void RewardRoulette::addSelectedRandomRewardIcon(int index, const ResultData::Reward& reward) {
+    Node* mark = m_boxes[index].wonMark = kit::group(m_board, centreOf(index), 2);
+    kit::image(mark, "ui_nonpack/result_luckyspin_got.png");
+    addFace(mark, reward);
+    kit::label(mark, kWon, {.at = {0, -27}, .size = 7, .color = palette::kGold, .outline = true});
+    mark->setVisible(false);
+}
+
+void RewardRoulette::initMoreRewardButton() {
+    const Vec2 centre = winSize().center();
     m_more = kit::button(this, {.image = "ui_nonpack/b_circle_100px_dia_normal.png", .overlay = "result_b_tap.png"},
                          centre + Vec2{150, -68}, [this] { onMoreReward(); });
-    kit::image(m_more, diamond, {28, 35});
+    kit::image(m_more, ResourceManager::getSmallResourceIconName(ResourceType::Diamond), {28, 35});
     m_moreCost = kit::label(m_more, "", {.at = {28, 20}, .size = 11, .color = palette::kBlack});
     kit::label(m_more, kOneMore, {.at = {28, 5}, .size = 9, .outline = true});
+    hideUntilShown(m_more);
+}
 
+void RewardRoulette::initGetAllRewardButton() {
+    const Vec2 centre = winSize().center();
     m_getAll = kit::button(
         this, {.image = "ui_nonpack/b_circle_64px_dia_normal.png", .overlay = "ui_nonpack/b_menu_s_tap.png"},
         centre + Vec2{-140, -68}, [this] { onGetAllReward(); });
-    kit::image(m_getAll, diamond, {.at = {19, 24}, .scale = 0.7f});
+    kit::image(m_getAll, ResourceManager::getSmallResourceIconName(ResourceType::Diamond),
+               {.at = {19, 24}, .scale = 0.7f});
     m_getAllCost = kit::label(m_getAll, "", {.at = {19, 12}, .size = 11, .color = palette::kBlack});
     kit::label(m_getAll, kGetAll, {.at = {19, 0}, .size = 9, .outline = true});
-
-    for (Node* button : {m_more, m_getAll}) {
-        resultMotion::fadeAsOne(button);
-        button->setVisible(false);
-    }
+    hideUntilShown(m_getAll);
 }
 
 void RewardRoulette::refreshButtons() {
@@ -148,11 +162,7 @@ void RewardRoulette::onGetAllReward() {
 }
 
 void RewardRoulette::selectRandomReward(int price) {
-    m_markerBox = static_cast<int>(std::ranges::find(m_boxes, false, &Box::won) - m_boxes.begin());
-    m_marker->stopAllActions();
-    m_marker->setOpacity(255);
-    m_marker->setPosition(centreOf(m_markerBox));
-    m_marker->setVisible(true);
+    setStartPositionRoulette();
     m_running = true;
     m_replied = false;
     m_tick = kFastHop;
@@ -161,9 +171,24 @@ void RewardRoulette::selectRandomReward(int price) {
     NetworkManager::sharedNetworkManager()->requestPlusReward(false);
 }
 
-void RewardRoulette::update(float dt) {
+void RewardRoulette::setStartPositionRoulette() {
+    const auto open = std::ranges::find(m_boxes, false, &Box::won);
+    if (open == m_boxes.end()) return;
+    m_markerBox = static_cast<int>(open - m_boxes.begin());
+    m_marker->stopAllActions();
+    m_marker->setOpacity(255);
+    m_marker->setPosition(centreOf(m_markerBox));
+    m_marker->setVisible(true);
+}
+
+bool RewardRoulette::isFinalRandomReward() const {
+    return std::ranges::count(m_boxes, false, &Box::won) == 1;
+}
+
+// The last box is not shown as won before the server has granted it.
+void RewardRoulette::updateRandomRewardRoulette(float dt) {
     if (!m_running) return;
-    if (m_pick == kBoxes) {  // The last box needs no turning.
+    if (isFinalRandomReward()) {
         if (m_replied) endRoulette();
         return;
     }

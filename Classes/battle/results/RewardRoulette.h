@@ -31,7 +31,7 @@ public:
 
     /// The free pick.
     void firstRandomReward();
-    void update(float dt) override;
+    void updateRandomRewardRoulette(float dt);
 
     // The server's answers
     void setResponsePlusReward(bool arrived) { m_replied = arrived; }
@@ -52,14 +52,20 @@ private:
     };
 
     void mixRandomRewardIndex();
-    void addBox(int index, const ResultData::Reward& reward);
-    void addButtons();
+    void addRandomRewardIcon(int index, const ResultData::Reward& reward);
+    /// What a box shows once it is won, hidden until then.
+    void addSelectedRandomRewardIcon(int index, const ResultData::Reward& reward);
+    void initMoreRewardButton();
+    void initGetAllRewardButton();
     void refreshButtons();
     int priceOfRest() const;
 
     void onMoreReward();
     void onGetAllReward();
     void selectRandomReward(int price);
+    void setStartPositionRoulette();
+    /// One box is left, and it needs no turning.
+    bool isFinalRandomReward() const;
     void hop();
     void endRoulette();
     void win(Box& box);

@@ -20,14 +20,14 @@ constexpr int kTooltipZ = 100;
 
 }  // namespace
 
-Node* addHonorTooltip(Node* bar, Vec2 at) {
+Node* createHonorPointTooltip(Node* bar, Vec2 at) {
     Node* card = kit::nineSlice(bar, kTooltipImage, {120, 46}, {.at = at, .z = kTooltipZ});
     kit::label(card, kHonorTitle, {.at = {8, 36}, .size = 9, .color = palette::kGold, .anchor = anchor::kLeft});
     kit::label(card, kHonorSource, {.at = {8, 18}, .size = 9, .anchor = anchor::kLeft});
     return card;
 }
 
-Node* addSiegePlaysTooltip(Node* bar, Vec2 at) {
+Node* createPlayCountTooltip(Node* bar, Vec2 at) {
     const double timeLeft = ResourceManager::getInstance()->getMultiPlayCountResetTime() -
                             GameDataManager::sharedGameDataManager()->getServerCurTime();
     Node* card = kit::nineSlice(bar, kTooltipImage, {148, 58}, {.at = at, .z = kTooltipZ});

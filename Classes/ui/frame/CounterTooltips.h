@@ -3,5 +3,5 @@
 
 #include "engine/scene/Node.h"
 
-engine::Node* addHonorTooltip(engine::Node* bar, engine::Vec2 at);
-engine::Node* addSiegePlaysTooltip(engine::Node* bar, engine::Vec2 at);
+engine::Node* createHonorPointTooltip(engine::Node* bar, engine::Vec2 at);
+engine::Node* createPlayCountTooltip(engine::Node* bar, engine::Vec2 at);
