@@ -61,19 +61,14 @@ constexpr Support kSupports[] = {
     {CastleType::Muspellheim, "undead_cannon_602_01.png", {{-172, 193}, kBaseZ, anchor::kBottomLeft}},
 };
 
-struct AngleLimits {
-    float lowest = -30;
-    float highest = 30;
-};
+constexpr float kDefaultAngleLimit = 30;
 
-AngleLimits angleLimits() {
-    const GlobalTemplate& globals = TemplateManager::sharedTemplateManager()->globals();
-    switch (StageManager::getInstance()->getChapter()) {
-        case 1: return {globals.m_cannonAngleMin1, globals.m_cannonAngleMax1};
-        case 4: return {globals.m_cannonAngleMin4, globals.m_cannonAngleMax4};
-        case 6: return {globals.m_cannonAngleMin6, globals.m_cannonAngleMax6};
-        default: return {};
-    }
+const GlobalTemplate& globals() {
+    return TemplateManager::sharedTemplateManager()->globals();
+}
+
+int chapter() {
+    return StageManager::getInstance()->getChapter();
 }
 
 float fieldWidth() {
@@ -123,7 +118,7 @@ void CastleCannon::update(float dt) {
     if (!mayAct() || isTutorialRunning()) return;
     if (timers::runsOut(m_skillCooltimeLeft, dt)) {
         m_skillCooltimeLeft = m_skillCooltime;
-        fire();
+        doSkill();
     }
 
     if (timers::isRunning(m_aimHoldTimer) && !timers::runsOut(m_aimHoldTimer, dt)) return;
@@ -133,6 +128,24 @@ void CastleCannon::update(float dt) {
     }
     const bool fallsShort = Util::isOver(m_landingX, getTargetX());
     rotateCannon((fallsShort ? dt : -dt) * kRotationSpeed);
+}
+
+float CastleCannon::getCannonAngleMin() {
+    switch (chapter()) {
+        case 1: return globals().m_cannonAngleMin1;
+        case 4: return globals().m_cannonAngleMin4;
+        case 6: return globals().m_cannonAngleMin6;
+        default: return -kDefaultAngleLimit;
+    }
+}
+
+float CastleCannon::getCannonAngleMax() {
+    switch (chapter()) {
+        case 1: return globals().m_cannonAngleMax1;
+        case 4: return globals().m_cannonAngleMax4;
+        case 6: return globals().m_cannonAngleMax6;
+        default: return kDefaultAngleLimit;
+    }
 }
 
 const MissileTemplate& CastleCannon::shell() const {
@@ -163,8 +176,7 @@ float CastleCannon::getTargetX() const {
 }
 
 void CastleCannon::rotateCannon(float degrees) {
-    const auto [lowest, highest] = angleLimits();
-    pointBarrel(std::max(lowest, std::min(m_cannonAngle + degrees, highest)));
+    pointBarrel(std::max(getCannonAngleMin(), std::min(m_cannonAngle + degrees, getCannonAngleMax())));
     refreshLandingX();
 }
 
@@ -187,7 +199,7 @@ void CastleCannon::refreshLandingX() {
     }
 }
 
-void CastleCannon::fire() {
+void CastleCannon::doSkill() {
     // A missile that faces left adds its row's offset, mirrored, to the point that it is given.
     const Vec2 ownOffset{-shell().offset.x, shell().offset.y};
     const Vec2 muzzle = getMissileWorldOffset() + m_muzzleOffset;

@@ -15,6 +15,9 @@ public:
     void reset() override;
 
 private:
+    /// The barrel's reach in degrees, which the stage's chapter sets.
+    static float getCannonAngleMin();
+    static float getCannonAngleMax();
     const MissileTemplate& shell() const;
     /// The point on the ground layer that the barrel turns about.
     engine::Vec2 getMissileWorldOffset() const;
@@ -23,7 +26,8 @@ private:
     void rotateCannon(float degrees);
     void pointBarrel(float angle);
     void refreshLandingX();
-    void fire();
+    /// One shell from the muzzle, along the barrel.
+    void doSkill();
 
     engine::Sprite* m_barrel = nullptr;
     float m_muzzleLength = 0;  // Negative, for the barrel points left.

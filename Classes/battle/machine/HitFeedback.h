@@ -17,11 +17,11 @@ public:
     /// Draws twice from the shared generator in every step of the shake but the last.
     void update(engine::Node& node, float dt);
     /// For a node that moves while it shakes.
-    void moveRestBy(float dx) { m_rest.x += dx; }
-    void cancel() { m_timeLeft = 0; }
+    void moveRestBy(float dx) { m_basePosition.x += dx; }
+    void cancel() { m_shakeTimer = 0; }
 
 private:
-    float m_timeLeft = 0;
+    float m_shakeTimer = 0;
     float m_strength = 0;
-    engine::Vec2 m_rest;
+    engine::Vec2 m_basePosition;
 };

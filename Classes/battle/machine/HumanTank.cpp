@@ -85,8 +85,7 @@ void HumanTank::initSkills(const TankInitData& data) {
         slot.level = i == TankSkill::kCannon ? data.level : data.skillLevels[i];
         slot.skill = templates->findSkillTemplate(row().skills[i] + slot.level - 1);
     }
-    const SkillTemplate* shot = m_slots[TankSkill::kCannon].skill;
-    m_cannonMissile = shot ? templates->findMissileTemplate(shot->missile_id) : nullptr;
+    m_cannonMissile = templates->findMissileTemplate(getMissileID());
 }
 
 void HumanTank::refreshTankInfo() {

@@ -34,6 +34,8 @@ public:
 
     // What it is
     TankKind getType() const { return m_kind; }
+    bool isDwarf() const { return m_kind == TankKind::Dwarf; }
+    bool isBerserker() const { return m_kind == TankKind::Berserker; }
     bool isEinherjar() const { return m_kind == TankKind::Einherjar; }
     bool isRusalka() const { return m_kind == TankKind::Rusalka; }
     const TankTemplate* getTankTemplate() const { return m_template; }
@@ -82,6 +84,11 @@ public:
     void rotateCannon(float degrees);
     void setAutoCannonControlDelayTime(float seconds) { m_autoCannonDelay = seconds; }
     const MissileTemplate* getMissileTemplate() const { return m_cannonMissile; }
+    // The cannon skill's row: 0 without one.
+    int getMissileID() const;
+    int getMissileCount() const;
+    /// Degrees between the shells of one shot.
+    int getMissileAddValue() const;
     float getMissileLandX() const;
     float getAttackPowerMin() const;
     float getAttackPowerMax() const;

@@ -111,6 +111,18 @@ float HumanTank::getMissileVelocity() const {
     return static_cast<float>(rowOrBlank(m_cannonMissile).getVelocity(m_tankLevel));
 }
 
+int HumanTank::getMissileID() const {
+    return rowOrBlank(m_slots[TankSkill::kCannon].skill).missile_id;
+}
+
+int HumanTank::getMissileCount() const {
+    return rowOrBlank(m_slots[TankSkill::kCannon].skill).missile_count;
+}
+
+int HumanTank::getMissileAddValue() const {
+    return rowOrBlank(m_slots[TankSkill::kCannon].skill).missile_add_value;
+}
+
 float HumanTank::getMissileLandX() const {
     return m_aim ? m_aim->getLandingX() : 0;
 }
@@ -133,7 +145,7 @@ float HumanTank::getCriticalRatio() const {
 
 void HumanTank::rotateCannon(float degrees) {
     if (!m_figure) return;
-    if (m_kind != TankKind::Berserker) m_figure->rotateCannon(degrees);
+    if (!isBerserker()) m_figure->rotateCannon(degrees);
     refreshDotLine(degrees);
 }
 
@@ -179,22 +191,22 @@ void HumanTank::updateShotTimer(float dt) {
     if (Util::isUnder(m_shotTimer, cannon.cooldownTotal)) return;
 
     m_shotTimer = 0;
-    if (m_kind == TankKind::Dwarf || m_kind == TankKind::Gulltoppr) {
+    if (isDwarf() || m_kind == TankKind::Gulltoppr) {
         playCannonAni(TankAniType::Shoot);
     } else if (shootTypeOf(*cannon.skill) == ShootType::Volley) {
         startVolley(TankSkill::kCannon);
     } else {
         playBothAni(TankAniType::Shoot, false);
-        shootMissile(cannon.skill->missile_count);
+        shootMissile(getMissileCount());
         if (isEinherjar()) playEinherjarBlast();
     }
 }
 
 void HumanTank::updateDelayedShot() {
-    if (m_kind != TankKind::Dwarf && m_kind != TankKind::Gulltoppr) return;
-    const float releaseTime = m_kind == TankKind::Dwarf ? kDwarfReleaseTime : kGulltopprReleaseTime;
+    if (!isDwarf() && m_kind != TankKind::Gulltoppr) return;
+    const float releaseTime = isDwarf() ? kDwarfReleaseTime : kGulltopprReleaseTime;
     if (m_figure->getCannonType() == TankAniType::Shoot && m_figure->hasCannonPassed(releaseTime)) {
-        shootMissile(rowOrBlank(m_slots[TankSkill::kCannon].skill).missile_count);
+        shootMissile(getMissileCount());
     }
 }
 
@@ -243,7 +255,7 @@ void HumanTank::shootMissile(int count) {
     // The others fan out, below and above by turns.
     for (int i = 1; i < count; ++i) {
         const int fan = i % 2 == 1 ? (i + 1) / 2 : -i / 2;
-        const float spread = angle + static_cast<float>(fan * skill->missile_add_value);
+        const float spread = angle + static_cast<float>(fan * getMissileAddValue());
         createMissile(m_cannonMissile, getPosition() + alongBarrel(kBarrelLength, spread),
                       alongBarrel(getMissileVelocity(), spread), spread);
     }

@@ -80,18 +80,8 @@ TankFigure::TankFigure(TankKind kind, bool mobile) {
     const TankArt* art = std::ranges::find(kArt, kind, &TankArt::kind);
     if (art == std::end(kArt)) return;
 
-    m_sheet = fmt::format("tank/{}.plist", art->name);
-    SpriteFrameCache::get().addSheet(m_sheet);
-    m_body.mobile = mobile;
-    m_body.node = addSkeleton(fmt::format("rig/{}_body.skel", art->name), art->hasSkin, kBodyZ);
-    m_cannon.node = addSkeleton(fmt::format("rig/{}_cannon.skel", art->name), art->hasSkin,
-                                kind == TankKind::Einherjar ? kBodyZ : kCannonZ);
-
-    if (kind == TankKind::Fefnir) addOrnament("fefnir_006.png", "back_horn");
-    if (kind == TankKind::Orc) {
-        addOrnament("orc_turret_006.png", "back_horn");
-        addOrnament("orc_turret_008.png", "back_body_top");
-    }
+    initSpriteFrame(art->name);
+    initTankRig(kind, art->name, art->hasSkin, mobile);
     for (int stage = 0; stage < kShieldStages; ++stage) {
         m_shields[stage] = addChild(make<Sprite>(), kShieldZ);
         m_shields[stage]->setFrame(formatPattern(art->shieldFrames, stage + 1));
@@ -102,6 +92,24 @@ TankFigure::TankFigure(TankKind kind, bool mobile) {
     playBody(TankAniType::Stand, false);
     playCannon(TankAniType::Stand, false);
     updateAni(0);
+}
+
+void TankFigure::initSpriteFrame(std::string_view name) {
+    m_sheet = fmt::format("tank/{}.plist", name);
+    SpriteFrameCache::get().addSheet(m_sheet);
+}
+
+void TankFigure::initTankRig(TankKind kind, std::string_view name, bool hasSkin, bool mobile) {
+    m_body.mobile = mobile;
+    m_body.node = addSkeleton(fmt::format("rig/{}_body.skel", name), hasSkin, kBodyZ);
+    m_cannon.node =
+        addSkeleton(fmt::format("rig/{}_cannon.skel", name), hasSkin, kind == TankKind::Einherjar ? kBodyZ : kCannonZ);
+
+    if (kind == TankKind::Fefnir) addOrnament("fefnir_006.png", "back_horn");
+    if (kind == TankKind::Orc) {
+        addOrnament("orc_turret_006.png", "back_horn");
+        addOrnament("orc_turret_008.png", "back_body_top");
+    }
 }
 
 RigAniNode* TankFigure::addSkeleton(const std::string& file, bool hasSkin, int z) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/BattleFwd.h"
@@ -53,6 +54,10 @@ private:
         const char* bone;
     };
 
+    /// The sheet of the kind's frames, which `releaseSpriteFrame` takes away again.
+    void initSpriteFrame(std::string_view name);
+    /// The body and the cannon, and what rides on the body.
+    void initTankRig(TankKind kind, std::string_view name, bool hasSkin, bool mobile);
     RigAniNode* addSkeleton(const std::string& file, bool hasSkin, int z);
     void addOrnament(const char* frame, const char* bone);
     void placeAttachments();

@@ -248,11 +248,15 @@ void UndeadPortal::updateBreak(float dt) {
 
     if (m_portalCrashCount == 0) return;
     --m_portalCrashCount;
-    if (auto* effects = BattleEffects::current()) {
-        const Vec2 point = drawCrashPoint();
-        const float scale = 1 + static_cast<float>(Util::getRandom(500)) * 0.001f;
-        effects->playCrashEffect(point, scale, battlefield::kLargeEffectZ);
-    }
+    onPlayPortalBreakEffect();
+}
+
+void UndeadPortal::onPlayPortalBreakEffect() const {
+    auto* effects = BattleEffects::current();
+    if (!effects) return;
+    const Vec2 point = drawCrashPoint();
+    const float scale = 1 + static_cast<float>(Util::getRandom(500)) * 0.001f;
+    effects->playCrashEffect(point, scale, battlefield::kLargeEffectZ);
 }
 
 void UndeadPortal::releaseBreakEffect() {

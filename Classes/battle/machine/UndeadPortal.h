@@ -58,6 +58,8 @@ private:
     void playCastleBreakEffect();
     void playPortalBreakEffect();
     void updateBreak(float dt);
+    /// One of the crashes that follow a portal's fall.
+    void onPlayPortalBreakEffect() const;
     void releaseBreakEffect();
 
     SceneGame* m_gameScene = nullptr;

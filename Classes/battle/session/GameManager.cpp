@@ -248,7 +248,7 @@ void GameManager::rotateCannonUp(float dt) {
 
 void GameManager::rotateCannonDown(float dt) {
     const HumanTank* tank = characters().getHumanTank();
-    const float limit = tank && tank->getType() == TankKind::Dwarf ? kLowestDwarfCannonAngle : kLowestCannonAngle;
+    const float limit = tank && tank->isDwarf() ? kLowestDwarfCannonAngle : kLowestCannonAngle;
     float& angle = m_battle.cannonAngle;
     angle += dt * m_cannonRotationSpeed;
     if (Util::isAbove(angle, limit)) angle = limit;

@@ -1,4 +1,6 @@
 // The war machines and the castles on a bare battlefield, with the packaged rows and art.
+#include <cmath>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -275,5 +277,39 @@ TEST_P(EveryCastleTest, OneHitStartsEveryEventThatItCrosses) {
 INSTANTIATE_TEST_SUITE_P(Types, EveryCastleTest,
                          testing::Values(101, 102, 201, 202, 301, 302, 401, 402, 501, 502, 601, 602, 701, 702, 801, 802,
                                          901, 902));
+
+struct CannonReach {
+    int castleType;
+    float lowest;
+    float highest;
+};
+
+class CastleCannonTest : public MachineTest, public testing::WithParamInterface<CannonReach> {
+protected:
+    float barrelAngle() const {
+        const std::string barrel = fmt::format("undead_cannon_{}_03.png", GetParam().castleType);
+        float angle = std::nanf("");
+        ground()->forEachInDrawingOrder([&](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            if (sprite && sprite->getImageName() == barrel) angle = sprite->getRotation();
+        });
+        return angle;
+    }
+};
+
+TEST_P(CastleCannonTest, TheBarrelFollowsItsTargetAsFarAsItsChapterAllows) {
+    startSiegeOf(GetParam().castleType);
+    post(kWarrior, true, 100);
+    fightFor(3);
+    EXPECT_EQ(barrelAngle(), GetParam().highest);
+
+    post(kWarrior, true, kFieldWidth - 210);
+    fightFor(3);
+    EXPECT_EQ(barrelAngle(), GetParam().lowest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, CastleCannonTest,
+                         testing::Values(CannonReach{102, -20, 30}, CannonReach{402, -25, 35},
+                                         CannonReach{602, -25, 40}));
 
 }  // namespace

@@ -446,8 +446,7 @@ void SceneTeamSettingTank::fillStats(const HumanTank& preview) {
                                 {.at = {kValueX, rowY(0)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
     increase(0, hpLabel, fmt::format("{}", std::lround(preview.getHPMax()) - hp));
 
-    const SkillTemplate* cannon = m_pTank->getSkillTemplate(0);
-    const int missiles = cannon ? std::max(cannon->missile_count, 1) : 1;
+    const int missiles = std::max(m_pTank->getMissileCount(), 1);
     const float power = m_pTank->getAttackPowerMax();
     Label* attack = kit::label(m_statsLayer, fmt::format("{}", missiles),
                                {.at = {kValueX, rowY(1)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
