@@ -13,6 +13,9 @@ constexpr int kDrawPrice = 5201;      // A type code of the global table, scaled
 constexpr int kManaChargePrice = 601;
 constexpr int kSummonItemPrice = 701;
 
+/// On the open battle, and after its result on the account until the next result.
+constexpr const char* kNumenPaid = "numen_paid";
+
 void chargeMana(Call& call) {
     call.pay(Resource::Diamond, call.tables().globalInt(kManaChargePrice));
 }
@@ -38,7 +41,35 @@ void drawBonusRewards(Call& call) {
     bonus["drawn"] = last;
 }
 
-const Enrolment kBattles({.rules = {{Command::PlusReward, drawBonusRewards}, {Command::ChargeMana, chargeMana}}});
+/// A numen costs its summon items, or else diamonds for all of them.
+void chargeNumen(Call& call, const Json::Value& numen) {
+    const int itemId = numen["use_item_id"].asInt();
+    const int needed = numen["use_item_count"].asInt();
+
+    Inventory inventory = call.inventory();
+    if (inventory.count(itemId) < needed) {
+        return call.pay(Resource::Diamond, static_cast<int>(needed * call.tables().global(kSummonItemPrice)));
+    }
+    inventory.consume(itemId, needed);
+    call.reply["inven"] = inventory.entries();
+}
+
+/// A numen called in the middle of a battle, paid for at once: once a battle, and only the numen that went into it.
+/// The battle's result then pays for it no more.
+void callNumen(Call& call) {
+    Json::Value& battle = call.account().sections["play"];
+    require(battle.isMember("digest"), Error::NotAllowed);
+    require(!battle[kNumenPaid].asBool(), Error::LimitReached);
+    const Json::Value& numen = found(call.tables().find("numen", call.request["template_id"].asInt()));
+    const Thing* selected = call.inventory().find(call.account().numen);
+    require(selected && selected->templateId == numen["character_id"].asInt(), Error::NotAllowed);
+    chargeNumen(call, numen);
+    battle[kNumenPaid] = true;
+}
+
+const Enrolment kBattles({.rules = {{Command::PlusReward, drawBonusRewards},
+                                    {Command::ChargeMana, chargeMana},
+                                    {Command::CallNumen, callNumen}}});
 
 }  // namespace
 
@@ -54,21 +85,16 @@ void redeemPlayKey(Call& call, const Json::Value& battle) {
     require(open["digest"] == digestOf(call.request["play_key"].asString()) && open["battle"] == toText(battle),
             Error::PlayKeyInvalid);
     sections.removeMember("play");
+    sections.removeMember(kNumenPaid);
+    if (open[kNumenPaid].asBool()) sections[kNumenPaid] = true;
 }
 
 void chargeCalledNumen(Call& call) {
     const int numenId = call.request["call_numen_template_id"].asInt();
-    if (numenId == 0) return;
-    const Json::Value& numen = found(call.tables().find("numen", numenId));
-    const int itemId = numen["use_item_id"].asInt();
-    const int needed = numen["use_item_count"].asInt();
-
-    Inventory inventory = call.inventory();
-    if (inventory.count(itemId) < needed) {
-        return call.pay(Resource::Diamond, static_cast<int>(needed * call.tables().global(kSummonItemPrice)));
+    Json::Value paidInBattle;
+    if (numenId != 0 && !call.account().sections.removeMember(kNumenPaid, &paidInBattle)) {
+        chargeNumen(call, found(call.tables().find("numen", numenId)));
     }
-    inventory.consume(itemId, needed);
-    call.reply["inven"] = inventory.entries();
 }
 
 void raisePlayer(Call& call, int exp, Json::Value& resources) {

@@ -18,8 +18,9 @@ void issuePlayKey(Call& call, const Json::Value& battle);
 /// Uses up the request's "play_key", and refuses one that was not issued for `battle`.
 void redeemPlayKey(Call& call, const Json::Value& battle);
 
-/// Charges for the numen that a result's "call_numen_template_id" names: its summon items, or else diamonds.
-/// It comes after the rewards, since it may send the whole inventory.
+/// Charges for the numen that a result's "call_numen_template_id" names: its summon items, or else diamonds, unless
+/// the battle paid for it when the numen was called. It comes after the rewards, since it may send the whole inventory,
+/// and after the play key has been redeemed.
 void chargeCalledNumen(Call& call);
 
 /// Adds the experience of a won battle and answers the new "level" and "exp"; the resources that a new level fills

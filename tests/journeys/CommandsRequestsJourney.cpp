@@ -1,8 +1,11 @@
-// What every builder sends, and that a refusal or an empty reply harms nothing.
+// What every builder sends, that a refusal or an empty reply harms nothing, and that the local server has rules for
+// every command that the game can send.
 #include "data/rewards/AchievementManager.h"
 #include "data/shop/MagicShop.h"
 #include "data/stage/ResultData.h"
+#include "net/protocol/ReplyTable.h"
 #include "scenes/lobby/SceneMainLoop.h"
+#include "server/Family.h"
 #include "support/CommandsJourney.h"
 #include "ui/SceneManager.h"
 
@@ -186,6 +189,38 @@ TEST_F(CommandsRequestsJourney, GoodsAndRewards) {
 
 TEST_F(CommandsRequestsJourney, FriendsGuildsAndChat) {
     sendEach(kSocialRequests);
+}
+
+}  // namespace
+
+namespace {
+
+// Requests end in 0 and their replies in 1. The reply table names every command that the game sends and reads the
+// answer of; these two lists name the others.
+constexpr int kHighestRequest = 4'100'000;
+/// Sent by a builder, with no handler for what comes back.
+constexpr std::array kSentUnanswered{Command::SaveDebugData, Command::CheatAddBotFriend, Command::CheatGetMail};
+/// Handled when the server sends it of its own accord; the builder sends nothing.
+constexpr std::array kNeverAsked{Command::BonusResource};
+
+bool served(Command command) {
+    return std::ranges::any_of(server::families(), [&](const server::Family& family) {
+        return std::ranges::any_of(family.rules, [&](const server::Rule& rule) { return rule.command == command; });
+    });
+}
+
+TEST(CommandsServed, EveryCommandThatTheGameCanSendHasItsRulesInTheLocalServer) {
+    std::vector<Command> sendable(kSentUnanswered.begin(), kSentUnanswered.end());
+    for (int request = 0; request <= kHighestRequest; request += 10) {
+        const Command command{request};
+        if (findReplyHandler(request + 1) && !std::ranges::count(kNeverAsked, command)) sendable.push_back(command);
+    }
+    EXPECT_GT(sendable.size(), 190u);
+    std::vector<int> unserved;
+    for (const Command command : sendable) {
+        if (!served(command)) unserved.push_back(static_cast<int>(command));
+    }
+    EXPECT_THAT(unserved, testing::IsEmpty()) << "the local server answers these with \"unknown command\"";
 }
 
 }  // namespace

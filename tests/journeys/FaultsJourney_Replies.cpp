@@ -146,6 +146,7 @@ constexpr int kDraught = 160917001;
 constexpr int kAle = 161004001;
 constexpr int kQuestToken = 161005001;
 constexpr int kRune = 161005033;
+constexpr int kHeimdallr = 110317101;  // A numen.
 constexpr std::array kSessionStarters{Command::Login, Command::GetData};
 
 constexpr const char* kFriend = "Bjorn";
@@ -169,6 +170,12 @@ public:
         return "none";
     }
     std::string tank() { return m_server.account().tank; }
+    /// The numen table's row of the numen that goes into battle.
+    int numen() {
+        const server::Account account = m_server.account();
+        const auto selected = std::ranges::find(account.things, account.numen, &server::Thing::uniqueId);
+        return selected == account.things.end() ? 0 : rowWith("numen", {{"character_id", selected->templateId}});
+    }
     std::string uuidOf(const char* name) {
         std::string uuid;
         m_server.service().edit([&](server::World& world) { uuid = world.findAccountByName(name)->uuid; });
@@ -209,8 +216,9 @@ public:
     std::string playKey() { return m_playKey; }
 
     void note(const Recorded& recorded) {
-        const Json::Value& key = recorded.reply["data"]["play_key"];
-        if (key.isString()) m_playKey = key.asString();
+        // The data of the inventory lists is an array.
+        const Json::Value& data = recorded.reply["data"];
+        if (data.isObject() && data["play_key"].isString()) m_playKey = data["play_key"].asString();
         m_recorded.push_back(recorded);
     }
 
@@ -235,7 +243,7 @@ using server::object;
 const std::vector<Asking> kAskings{
     {HeartInfo, [](Picks&) { return object({{"heart", 1}}); }},
     {InvenList2, [](Picks&) { return object({{"type", 1}, {"class", 1}}); }},
-    {SaveBucket, [](Picks& p) { return array({p.thing(kWarrior), p.thing(kArcher)}); }},
+    {SaveBucket, [](Picks& p) { return array({p.thing(kWarrior), p.thing(kArcher), p.thing(kHeimdallr)}); }},
     {TutorialComplete, [](Picks&) { return object({{"tutorial_id", 1}, {"result", "E"}, {"skip_step", 0}}); }},
     {SetPushNotification, [](Picks&) { return object({{"option", 1}}); }},
     {UserVisitInfo, [](Picks& p) { return object({{"user_uuid", p.uuidOf(kFriend)}}); }},
@@ -257,6 +265,7 @@ const std::vector<Asking> kAskings{
     {InappPurchaseReady, [](Picks& p) { return object({{"product_id", p.rowWith("shop", {{"buy_type", 3}, {"enable", 1}})}}); }},
     {InappPurchaseVerifier, [](Picks& p) { const Json::Value tid = p.from(InappPurchaseReady, "tid"); return object({{"tid", tid}, {"product_id", p.from(InappPurchaseReady, "product_id")}, {"receiptData", object({{"tid", tid}})}}); }},
     {SingleStart, [](Picks&) { return object({{"stage", 3}, {"isAutoPlay", false}}); }},
+    {CallNumen, [](Picks& p) { return object({{"template_id", p.numen()}}); }},
     {SingleResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"stage", 3}, {"gain_gold", 9}, {"is_win", true}}); }},
     {PlusReward, [](Picks&) { return object({{"is_getAll", true}}); }},
     {ArenaMatch, [](Picks&) { return object(); }},
@@ -361,6 +370,8 @@ const std::vector<Asking> kAskings{
     {SaveDeck, [](Picks& p) { const Json::Value party = array({p.thing(kWarrior), "", p.thing(kArcher), "", "", "", ""}); return object({{"deck_type", NetworkManager::kPartySet}, {"main_deck_no", 1}, {"decks", array({party, party, party})}}); }},
     {ArenaSetDeck, [](Picks& p) { return object({{"deck_arena", array({p.thing(kWarrior), p.thing(kArcher)})}}); }},
     {WarfareSetDefenseUnits, [](Picks&) { return object({{"defense_data", array()}}); }},
+    {ItemUpgrade, [](Picks& p) { return object({{"unique_id", p.thing(kWornSword)}}); }},
+    {FriendSocialInviteReward, [](Picks&) { return object({{"invite_count", 1}}); }},
     {CheckPlatformUser, [](Picks&) { return object({{"platform", "GS"}, {"platform_id", "device-of-Astrid"}}); }},
     {AddPlatform, [](Picks& p) { return object({{"platform", "FB"}, {"platform_id", "fb-astrid"}, {"accountUUID", p.me()}}); }},
     {CreateUser, [](Picks&) { return object({{"platform", "GS"}, {"platform_id", "device-of-Ylva"}, {"name", "Ylva"}}); }},
@@ -420,7 +431,7 @@ void seedRichAccount(server::World& world, server::Account& account) {
     server::Inventory inventory(world, account);
     for (const int templateId :
          {kWarrior, kWarrior, kWarrior, kArcher, kOtherWarrior, kOtherWarrior, kWornSword, kWornSword, kWornBoots,
-          kChest, kTicket, kTicket, kDraught, kAle, kQuestToken, kRune}) {
+          kChest, kTicket, kTicket, kDraught, kAle, kQuestToken, kRune, kHeimdallr}) {
         inventory.grant(templateId);
     }
 }

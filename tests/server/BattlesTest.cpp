@@ -7,11 +7,13 @@ namespace server {
 namespace {
 
 constexpr int kSummonItem = 161004001;
+constexpr int kHeimdallr = 110317101;  // The numen's unit.
 
 struct BattlesTest : ServerTest {
     BattlesTest()
         : ServerTest(
-              {{"numen", fmt::format(R"([{{"id": 1, "use_item_id": {}, "use_item_count": 2}}])", kSummonItem)}}) {
+              {{"numen", fmt::format(R"([{{"id": 1, "use_item_id": {}, "use_item_count": 2, "character_id": {}}}])",
+                                     kSummonItem, kHeimdallr)}}) {
         logIn();
     }
 
@@ -40,6 +42,27 @@ TEST_F(BattlesTest, ANumenTakesSummonItemsAndThenDiamonds) {
     EXPECT_EQ(errorOf(loseWithNumen()), Error::None);
     EXPECT_EQ(amountOf(Resource::Diamond), 10);
     withAccount([](World& world, Account& account) { EXPECT_EQ(Inventory(world, account).count(kSummonItem), 1); });
+}
+
+TEST_F(BattlesTest, ANumenCalledInBattleIsPaidThereOnceAndNotAgainWithTheResult) {
+    ownDiamonds(50);
+    withAccount([](World& world, Account& account) { Inventory(world, account).grant(kSummonItem, 2); });
+    const auto call = [&](int numen) { return send(Command::CallNumen, object({{"template_id", numen}})); };
+    EXPECT_EQ(errorOf(call(1)), Error::NotAllowed) << "without a battle";
+
+    const Json::Value key = send(Command::SingleStart, object({{"stage", 1}}))["data"]["play_key"];
+    EXPECT_EQ(errorOf(call(1)), Error::NotAllowed) << "without the numen";
+    give(kHeimdallr);
+    EXPECT_EQ(errorOf(call(2)), Error::NotFound);
+    EXPECT_TRUE(call(1)["data"]["inven"].isArray());
+    EXPECT_EQ(errorOf(call(1)), Error::LimitReached);
+    EXPECT_EQ(countOf(kSummonItem), 0);
+
+    send(Command::SingleResult, object({{"play_key", key}, {"stage", 1}, {"call_numen_template_id", 1}}));
+    EXPECT_EQ(amountOf(Resource::Diamond), 50);
+    // The next battle's result pays for a numen of its own.
+    EXPECT_EQ(errorOf(loseWithNumen()), Error::None);
+    EXPECT_EQ(amountOf(Resource::Diamond), 10);
 }
 
 }  // namespace

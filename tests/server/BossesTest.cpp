@@ -37,7 +37,8 @@ struct DayBossTest : ServerTest {
                                                     {"gain_gold", 30}}));
     }
     Json::Value bossInList(int boss) {
-        for (const Json::Value& entry : send(Command::DayBossList)["data"]["day_boss_list"]) {
+        const Json::Value list = send(Command::DayBossList)["data"]["day_boss_list"];
+        for (const Json::Value& entry : list) {
             if (entry["boss_id"].asInt() == boss) return entry;
         }
         return Json::nullValue;
@@ -189,9 +190,9 @@ TEST_F(ChapterBossTest, FriendsShareTheHpAndTheKillingBlowMailsTheRewards) {
 
     // The fight begun before the boss fell ends on a boss already dead.
     logIn("other", "Bjorn");
-    const Json::Value late = send(Command::BigBossResult, object({{"play_key", started["data"]["play_key"]},
-                                                                  {"bigboss_uuid", uuid},
-                                                                  {"damage", 10}}));
+    const Json::Value late =
+        send(Command::BigBossResult,
+             object({{"play_key", started["data"]["play_key"]}, {"bigboss_uuid", uuid}, {"damage", 10}}));
     EXPECT_EQ(errorOf(late), kBossAlreadyDead);
     EXPECT_EQ(errorOf(send(Command::BigBossStart, object({{"bigboss_uuid", uuid}}))), kBossAlreadyDead);
 }

@@ -7,15 +7,20 @@ constexpr int kGold = 160601001;
 constexpr int kWarrior = 110101011;
 constexpr Error kBarracksFull{51};
 constexpr Error kPartlyDelivered{52};
+constexpr int kArenaChampionMail = 401000001;
+constexpr int kSiegeSeasonMail = 406900001;
 
 class MailTest : public ServerTest {
 protected:
     MailTest() { logIn(); }
 
-    void post(int templateId, int count, Millis sentAt, const std::string& note = "a gift") {
+    void post(int templateId, int count, Millis sentAt, const std::string& note = "a gift", int rewardMailId = 0) {
         withAccount([&](World&, Account& account) {
-            account.sections["mail"].append(
-                object({{"template_id", templateId}, {"count", count}, {"ment", note}, {"sent_at", sentAt}}));
+            account.sections["mail"].append(object({{"template_id", templateId},
+                                                    {"count", count},
+                                                    {"ment", note},
+                                                    {"sent_at", sentAt},
+                                                    {"reward_mail_id", rewardMailId}}));
         });
     }
 
@@ -75,6 +80,29 @@ TEST_F(MailTest, AFullBarracksStopsTheClaimAndKeepsWhatWasDelivered) {
     EXPECT_EQ(reply["data"]["resources"].size(), 1u);
     EXPECT_EQ(amountOf(Resource::Gold), gold + 100);
     EXPECT_EQ(mails().size(), 2u);
+}
+
+TEST_F(MailTest, ASeasonsRewardIsWaitingUntilItsMailIsClaimed) {
+    post(kGold, 100, m_now, "arena season", kArenaChampionMail);
+    post(kGold, 100, m_now, "siege season", kSiegeSeasonMail);
+    post(kGold, 100, m_now);
+    const auto waiting = [&] {
+        std::map<std::string, bool> modes;
+        const Json::Value reply = send(Command::RewardWhetherOrNot);
+        for (const Json::Value& mode : reply["data"]["reward"]) {
+            modes[mode["name"].asString()] = mode["reward_date"].isNull();
+        }
+        return modes;
+    };
+    using Modes = std::map<std::string, bool>;
+    EXPECT_EQ(waiting(), (Modes{{"ARENA", true}, {"WARFARE", true}, {"WORLDBOSS", false}}));
+
+    for (const Json::Value& mail : mails()) {
+        if (mail["reward_mail_id"] == kArenaChampionMail) {
+            EXPECT_EQ(errorOf(claim(array({mail["mail_id"]}))), Error::None);
+        }
+    }
+    EXPECT_EQ(waiting(), (Modes{{"ARENA", false}, {"WARFARE", true}, {"WORLDBOSS", false}}));
 }
 
 }  // namespace
