@@ -117,8 +117,8 @@ void GameApplication::onEnterBackground() {
     }
     pauseBattle();
     broadcast(RefreshCode::EnteredBackground);
-    m_backgroundTime = Util::getMilliCount();
-    log("[GameApplication::onEnterBackground] backgroundTime : {:.0f}", m_backgroundTime);
+    s_backgroundTime = Util::getMilliCount();
+    log("[GameApplication::onEnterBackground] backgroundTime : {:.0f}", s_backgroundTime);
 
     Director::get().stopAnimation();
     Director::get().pause();
@@ -155,9 +155,9 @@ void GameApplication::onEnterForeground() {
 
 double GameApplication::measureAbsence() {
     const double now = Util::getMilliCount();
-    if (m_backgroundTime <= 0) m_backgroundTime = now;
-    const double absence = now - m_backgroundTime;
+    if (s_backgroundTime <= 0) s_backgroundTime = now;
+    const double absence = now - s_backgroundTime;
     log("[GameApplication::onEnterForeground] now : {:.0f}, backgroundTime : {:.0f}, elapsed : {:.0f}", now,
-        m_backgroundTime, absence);
+        s_backgroundTime, absence);
     return absence;
 }

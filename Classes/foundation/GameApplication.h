@@ -23,6 +23,7 @@ private:
     /// Milliseconds since the game last went to the background.
     double measureAbsence();
 
-    double m_backgroundTime = 0;
+    /// When the game last went to the background, in wall-clock milliseconds; 0 until it first does.
+    static inline double s_backgroundTime = 0;
     bool m_pausedByBackground = false;
 };

@@ -59,24 +59,35 @@ PopupManager* PopupManager::sharedPopupManager() {
 }
 
 bool PopupManager::isRequestedPopup(PopupType type) const {
-    return m_request.kind == Request::Kind::Popup && m_request.type == type;
+    return m_requestKind == RequestKind::Popup && m_requestType == type;
 }
 
 void PopupManager::showPopup(PopupType type, bool animate) {
-    request({.kind = Request::Kind::Popup, .type = type, .animate = animate});
+    request(RequestKind::Popup, type, animate, {});
 }
 
 void PopupManager::showOkPopup(PopupType type, std::string text, bool animate) {
-    request({.kind = Request::Kind::OkBox, .type = type, .animate = animate, .text = std::move(text)});
+    request(RequestKind::OkBox, type, animate, std::move(text));
 }
 
 void PopupManager::showOkCancelPopup(PopupType type, std::string text) {
-    request({.kind = Request::Kind::OkCancelBox, .type = type, .text = std::move(text)});
+    request(RequestKind::OkCancelBox, type, true, std::move(text));
 }
 
 // Not a queue: the queued popups and several screens repeat their requests, and rely on the first one winning.
-void PopupManager::request(Request request) {
-    if (m_request.kind == Request::Kind::None) m_request = std::move(request);
+void PopupManager::request(RequestKind kind, PopupType type, bool animate, std::string text) {
+    if (m_requestKind != RequestKind::None) return;
+    m_requestKind = kind;
+    m_requestType = type;
+    m_requestAnimate = animate;
+    m_requestText = std::move(text);
+}
+
+void PopupManager::clearRequest() {
+    m_requestKind = RequestKind::None;
+    m_requestType = PopupType::None;
+    m_requestAnimate = true;
+    m_requestText.clear();
 }
 
 void PopupManager::update(float dt) {
@@ -120,14 +131,14 @@ void PopupManager::updateOpenAction(float dt) {
 }
 
 void PopupManager::buildRequest() {
-    const Request pending = m_request;
-    switch (pending.kind) {
-        case Request::Kind::None: break;
-        case Request::Kind::Popup: createPopup(pending.type, pending.animate); break;
-        case Request::Kind::OkBox: createOkPopup(pending.type, pending.text, pending.animate); break;
-        case Request::Kind::OkCancelBox: createOkCancelPopup(pending.type, pending.text, true); break;
+    // The slot stays taken while the popup is built, so whatever that asks for is dropped.
+    switch (m_requestKind) {
+        case RequestKind::None: break;
+        case RequestKind::Popup: createPopup(m_requestType, m_requestAnimate); break;
+        case RequestKind::OkBox: createOkPopup(m_requestType, m_requestText, m_requestAnimate); break;
+        case RequestKind::OkCancelBox: createOkCancelPopup(m_requestType, m_requestText, true); break;
     }
-    m_request = {};
+    clearRequest();
 }
 
 PopupBaseWindow* PopupManager::createPopup(PopupType type, bool animate) {
@@ -258,7 +269,7 @@ void PopupManager::deleteAllPopup() {
 
 void PopupManager::releaseAllPopup() {
     for (PopupBaseWindow* popup : std::vector(m_popups)) removeWindow(popup);
-    m_request = {};
+    clearRequest();
     m_prePopupTypes.clear();
 }
 

@@ -134,18 +134,12 @@ public:
     const std::string& getPrivacyURL() const { return m_privacyURL; }
 
 private:
-    struct Request {
-        enum class Kind { None, Popup, OkCancelBox, OkBox };
-
-        Kind kind = Kind::None;
-        PopupType type = PopupType::None;
-        bool animate = true;
-        std::string text;
-    };
+    enum class RequestKind { None = 0, Popup = 1, OkCancelBox = 2, OkBox = 3 };
 
     PopupManager() = default;
 
-    void request(Request request);
+    void request(RequestKind kind, PopupType type, bool animate, std::string text);
+    void clearRequest();
     void buildRequest();
     void updatePreType();
     void deletePrePopup(PopupType type);
@@ -168,7 +162,11 @@ private:
 
     std::vector<engine::RefPtr<PopupBaseWindow>> m_popups;  // From the bottom up.
     float m_openActionTime = 0;
-    Request m_request;
+    // The one request slot.
+    RequestKind m_requestKind = RequestKind::None;
+    PopupType m_requestType = PopupType::None;
+    bool m_requestAnimate = true;
+    std::string m_requestText;  // Of an OK or OK/Cancel box.
     std::deque<PopupType> m_prePopupTypes;
     engine::WeakPtr<engine::Node> m_blackSprite;
 

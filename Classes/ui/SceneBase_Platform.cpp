@@ -64,7 +64,7 @@ void writeLogins(LogWriter& out) {
         out.writeLine(fmt::format("login type = {}, login id = {}", platform->getSelectedDevicePlatform(), id),
                       palette::kGold);
     }
-    if (const std::string& id = platform->getOtherGameCenterID(); !id.empty()) {
+    if (const std::string& id = platform->getLoginGameCenterId_otherUser(); !id.empty()) {
         out.writeLine("other user login platform id = " + id, palette::kGold);
     }
 }

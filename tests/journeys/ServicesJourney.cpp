@@ -14,6 +14,7 @@
 #include "foundation/Util.h"
 #include "foundation/UtilJson.h"
 #include "foundation/VHLoadingBar.h"
+#include "foundation/VhProfileSprite.h"
 #include "foundation/vocabulary/RefreshCode.h"
 #include "host/desktop/DesktopBridge.h"
 #include "net/NetworkManager.h"
@@ -421,6 +422,23 @@ TEST_F(ServicesJourney, AProfilePhotoIsKeptAsJpegUnderTheHashOfItsAddress) {
     for (const std::string& url : {torn, photos.url("/missing.png")}) {
         EXPECT_FALSE(records->getProfileImageData(url)->downloaded) << url;
         EXPECT_TRUE(records->getProfileImageData(url)->filePath.empty()) << url;
+    }
+
+    // The kept photo is shown as it is; an address without one, known or not, gets the stand-in.
+    const VhProfileSprite* shown = records->getProfilePhotoSprite(good);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isApply());
+    EXPECT_EQ(shown->getImageUrl(), good);
+    const float photoWidth = engine::Sprite::create(kept->filePath)->getContentWidth();
+    const float standInWidth = engine::Sprite::create("image/default_photo.png")->getContentWidth();
+    ASSERT_NE(photoWidth, standInWidth);
+    EXPECT_FLOAT_EQ(shown->getContentWidth(), photoWidth);
+    for (const std::string& url : {torn, photos.url("/never-asked.png")}) {
+        const VhProfileSprite* standIn = records->getProfilePhotoSprite(url);
+        ASSERT_TRUE(standIn) << url;
+        EXPECT_FALSE(standIn->isApply()) << url;
+        EXPECT_EQ(standIn->getImageUrl(), url);
+        EXPECT_FLOAT_EQ(standIn->getContentWidth(), standInWidth) << url;
     }
 }
 

@@ -181,9 +181,9 @@ private:
     template <class List>
     void removeItemList(List records);
 
-    bool isTeamUnit(const ItemDataUnit& unit) const;
-    bool hasGuideUnitPromotionMaterial(int tier) const;
-    bool hasGuideUnitEnchantMaterial(int tier) const;
+    bool __IsTeamUnit(const ItemDataUnit& unit) const;
+    bool __hasGuideUnitPromotionMaterial(int tier) const;
+    bool __hasGuideUnitEnchantMaterial(int tier) const;
     int countUnitCards(int tier) const;
 
     std::map<std::string, ItemDataPtr> m_owned;

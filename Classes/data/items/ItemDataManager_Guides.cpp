@@ -46,7 +46,7 @@ bool ItemDataManager::isEnableGuideUnitPromotion() const {
     const GlobalTemplate& globals = tables().globals();
     return guideToFirst(getHeroItemDataList(), [&](const ItemDataUnit& unit) {
         return unit.m_level >= globals.m_maxUnitLevel && unit.m_strengthenLevel >= globals.m_maxUnitEnchant &&
-               tierOf(unit) != globals.m_maxUnitTier && hasGuideUnitPromotionMaterial(tierOf(unit));
+               tierOf(unit) != globals.m_maxUnitTier && __hasGuideUnitPromotionMaterial(tierOf(unit));
     });
 }
 
@@ -54,7 +54,7 @@ bool ItemDataManager::isEnableGuideUnitEnchant() const {
     const GlobalTemplate& globals = tables().globals();
     return guideToFirst(getHeroItemDataList(), [&](const ItemDataUnit& unit) {
         return unit.m_level == globals.m_maxUnitLevel && unit.m_strengthenLevel != globals.m_maxUnitEnchant &&
-               hasGuideUnitEnchantMaterial(tierOf(unit));
+               __hasGuideUnitEnchantMaterial(tierOf(unit));
     });
 }
 
@@ -83,20 +83,20 @@ bool ItemDataManager::HasLevelUpItem(int tier) const {
     });
 }
 
-bool ItemDataManager::isTeamUnit(const ItemDataUnit& unit) const {
+bool ItemDataManager::__IsTeamUnit(const ItemDataUnit& unit) const {
     return getSelectedUnitItemData(unit.m_class).get() == &unit;
 }
 
 // A promotion takes as many units as the tier's number.
-bool ItemDataManager::hasGuideUnitPromotionMaterial(int tier) const {
+bool ItemDataManager::__hasGuideUnitPromotionMaterial(int tier) const {
     const auto spareUnits = std::ranges::count_if(getHeroItemDataList(), [&](const ItemDataUnitPtr& unit) {
-        return tierOf(*unit) == tier && !isTeamUnit(*unit);
+        return tierOf(*unit) == tier && !__IsTeamUnit(*unit);
     });
     return spareUnits + countUnitCards(tier) >= tier;
 }
 
-bool ItemDataManager::hasGuideUnitEnchantMaterial(int tier) const {
-    const auto isSpare = [&](const ItemDataUnitPtr& unit) { return tierOf(*unit) <= tier && !isTeamUnit(*unit); };
+bool ItemDataManager::__hasGuideUnitEnchantMaterial(int tier) const {
+    const auto isSpare = [&](const ItemDataUnitPtr& unit) { return tierOf(*unit) <= tier && !__IsTeamUnit(*unit); };
     return std::ranges::any_of(getHeroItemDataList(), isSpare) || countUnitCards(tier) > 0;
 }
 

@@ -15,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr TextId kMe{63305};
+constexpr std::string_view kStandInPhoto = "image/default_photo.png";
 
 constexpr int kBackgroundTag = 0;
 constexpr int kPictureTag = 1;
@@ -96,4 +97,15 @@ Sprite* ProfileImageDataManager::getMaskedProfileSprite(const Node* portrait) {
 
 ProfileImageData* ProfileImageDataManager::getProfileImageData(const std::string& url) {
     return valueAt(m_photos, url);
+}
+
+VhProfileSprite* ProfileImageDataManager::getProfilePhotoSprite(const std::string& url) {
+    const ProfileImageData* record = getProfileImageData(url);
+    VhProfileSprite* photo = record && record->downloaded ? VhProfileSprite::create(record->filePath) : nullptr;
+    const bool applied = photo != nullptr;
+    if (!photo) photo = VhProfileSprite::create(kStandInPhoto);
+    if (!photo) return nullptr;
+    photo->setApply(applied);
+    photo->setImageUrl(url);
+    return photo;
 }

@@ -11,6 +11,8 @@ class Node;
 class Sprite;
 }  // namespace engine
 
+class VhProfileSprite;
+
 enum class EProfileType { Small = 0, SmallOwn = 1, Large = 2, Bare = 3 };
 
 /// A photo that is fetched from an address.
@@ -37,6 +39,9 @@ public:
 
     void addProfileImageData(const std::string& url) { m_photos.try_emplace(url, ProfileImageData{url}); }
     ProfileImageData* getProfileImageData(const std::string& url);
+    /// The photo from that address once it has been fetched and kept, else the stand-in picture. Either way the
+    /// sprite keeps the address, so that the photo can be found for it later. Null when neither picture loads.
+    VhProfileSprite* getProfilePhotoSprite(const std::string& url);
 
 private:
     std::map<std::string, ProfileImageData> m_photos;

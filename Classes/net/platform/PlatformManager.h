@@ -44,7 +44,7 @@ public:
     void setPlatformLoginState(PlatformType type, bool loggedIn);
     bool isPlatformLoginState(PlatformType type) const;
     bool isOnlyGuestUser() const;
-    const std::string& getOtherGameCenterID() const { return m_otherGameCenterId; }
+    const std::string& getLoginGameCenterId_otherUser() const { return m_otherGameCenterId; }
 
     // Through the Java side, which answers a login with `response_platform`.
     bool isLogined_platform(PlatformType type) const;

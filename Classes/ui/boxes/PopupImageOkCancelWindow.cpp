@@ -127,7 +127,7 @@ void PopupImageOkCancelWindow::initRecharge(const Recharge& recharge) {
     const ShopTemplate* entry = findCatalogueEntry(recharge.resource);
     if (!recharge.row || !entry) {
         logMissing("no shop row sells resource {}", static_cast<int>(recharge.resource));
-        return addCancelButton();
+        return __AddCancelButton();
     }
     const ShopTemplate& row = *recharge.row;
     const bool arena = recharge.resource == ResourceType::ArenaPoint;
@@ -156,7 +156,7 @@ void PopupImageOkCancelWindow::initRecharge(const Recharge& recharge) {
             if (resources().IsEnough(entry->buy_type, price, true)) network().requestBuyResouce(entry->id);
         });
     if (soldOut) buy->setColor(palette::kDimmed);
-    addCancelButton();
+    __AddCancelButton();
 }
 
 void PopupImageOkCancelWindow::initRaidReset() {
@@ -173,7 +173,7 @@ void PopupImageOkCancelWindow::initRaidReset() {
         if (resources().IsEnough(ResourceType::Diamond, price, true)) network().requestGuildRaidResetCount();
     });
     if (left <= 0) buy->setColor(palette::kDimmed);
-    addCancelButton();
+    __AddCancelButton();
 }
 
 void PopupImageOkCancelWindow::addPicture(std::string_view file, float y, float scale) {
@@ -244,7 +244,7 @@ void PopupImageOkCancelWindow::addSelectionQuestion(const kit::Text& name, kit::
     kit::label(m_background, kChoiceIsFinal, {.at = {kMiddle, 101}, .size = 11, .color = palette::kBrown});
     kit::label(m_background, kAskUseTicket, {.at = {kMiddle, 88}, .size = 13, .color = palette::kBrown});
     kit::button(m_background, kit::kConfirmButton, kUse, {206, 51}, std::move(onOk));
-    addCancelButton();
+    __AddCancelButton();
 }
 
 void PopupImageOkCancelWindow::useTicketOnMember() {
@@ -268,7 +268,7 @@ void PopupImageOkCancelWindow::useTicketOnSeries() {
     setDeleted(true);
 }
 
-void PopupImageOkCancelWindow::addCancelButton() {
+void PopupImageOkCancelWindow::__AddCancelButton() {
     kit::button(m_background, kit::kPlainButton, MessageBox::kCancel, {68, 51}, [this] { _onClose(); });
 }
 

@@ -37,7 +37,7 @@ private:
     void useTicketOnMember();
     void useTicketOnSeries();
 
-    void addCancelButton();
+    void __AddCancelButton();
     void _onClose();
 
     engine::Node* m_background = nullptr;

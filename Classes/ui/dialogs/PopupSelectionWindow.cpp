@@ -38,6 +38,9 @@ constexpr float kFootMargin = 40;
 constexpr int kHighlightTag = 1000;
 constexpr int kCheckMarkTag = 1001;
 constexpr int kOverIconZ = 5;
+// The list fades out under the mask at its foot, and the buttons stand on that.
+constexpr int kCoverZ = 1;
+constexpr int kButtonZ = 2;
 /// A button that has nothing to act on yet.
 constexpr Color3 kIdle{75, 75, 75};
 
@@ -61,13 +64,16 @@ float heightOf(const SeriesTemplate& series) {
     return series.count > kMembersPerLine ? 2 * kLineHeight : kLineHeight;
 }
 
-/// Null for anything but a known unit or item.
-Sprite* makeMemberIcon(int templateId) {
-    if (templates().findItemTemplate(templateId)) return TeamUIManager::getEquipItemSpriteInven(templateId);
+// Both answer null for an id without its row.
+Sprite* __MakeUnitIcon(int templateId) {
     if (!templates().findCharacterTemplate(templateId)) return nullptr;
     Sprite* icon = TeamUIManager::getUnitIconSprite(templateId);
     kit::masterMark(icon, templateId);
     return icon;
+}
+
+Sprite* __MakeItemIcon(int templateId) {
+    return templates().findItemTemplate(templateId) ? TeamUIManager::getEquipItemSpriteInven(templateId) : nullptr;
 }
 
 /// A chosen button shows its disabled picture and takes no more taps.
@@ -92,19 +98,24 @@ void markBox(kit::Button* box, bool ticked) {
 
 void PopupSelectionWindow::initWindow() {
     PopupBaseWindow::initWindow();
+    if (!__InitUiType()) return setDeleted(true);
+    Node* frame = __InitMainLayer();
+    __InitContentsLayer(frame);
+    __InitCoverLayer(frame);
+}
+
+bool PopupSelectionWindow::__InitUiType() {
     m_choice.ticketId = TeamUIManager::sharedTeamUIManager()->GetMainUniqueId();
     const ItemDataPtr ticket = owned().getItemData(m_choice.ticketId);
-    const ItemTemplate* row = ticket ? templates().findItemTemplate(ticket->m_templateId) : nullptr;
-    m_offer = row ? templates().findSeriesItemTemplate(row->series_item_id) : nullptr;
-    if (!check(m_offer, "the item is no selection ticket")) return setDeleted(true);
+    m_ticket = ticket ? templates().findItemTemplate(ticket->m_templateId) : nullptr;
+    m_offer = m_ticket ? templates().findSeriesItemTemplate(m_ticket->series_item_id) : nullptr;
+    if (!check(m_offer, "the item is no selection ticket")) return false;
     if (m_offer->countsWornEquipment()) __MakeUnitEquipItemList();
+    return true;
+}
 
-    Node* frame = kit::image(this, "ui_nonpack/choice_bg.png");
-    kit::label(frame, row->text1_id,
-               {.at = {29, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 400});
-    __InitContentsLayer(frame);
-    kit::image(frame, "ui_nonpack/choice_mask_bg.png", {237, 44});
-    addButtons(frame);
+void PopupSelectionWindow::__InitCoverLayer(Node* frame) {
+    kit::image(frame, "ui_nonpack/choice_mask_bg.png", {.at = {237, 44}, .z = kCoverZ});
 }
 
 void PopupSelectionWindow::__MakeUnitEquipItemList() {
@@ -113,8 +124,11 @@ void PopupSelectionWindow::__MakeUnitEquipItemList() {
     }
 }
 
-void PopupSelectionWindow::addButtons(Node* frame) {
-    kit::button(frame, kit::kCloseButton, {452, 298}, [this] { setDeleted(true); });
+Node* PopupSelectionWindow::__InitMainLayer() {
+    Node* frame = kit::image(this, "ui_nonpack/choice_bg.png");
+    kit::label(frame, m_ticket->text1_id,
+               {.at = {29, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 400});
+    kit::Button* close = kit::button(frame, kit::kCloseButton, {452, 298}, [this] { setDeleted(true); });
     m_debateButton = kit::button(frame, kit::kPlainButton.captioned(14), kDebate, {152, 36}, [this] { _onDebate(); });
     m_debateButton->setVisible(false);
     m_infoButton = kit::button(frame, kit::kPlainButton, kInformation, {62, 36}, [this] { _onShowInfo(); });
@@ -123,6 +137,8 @@ void PopupSelectionWindow::addButtons(Node* frame) {
     m_confirmButton =
         kit::button(frame, kit::kWideConfirmButton.captioned(17), kChoose, {387, 36}, [this] { _onSelectConfirm(); });
     m_confirmButton->setColor(kIdle);
+    for (Node* button : {close, m_debateButton, m_infoButton, m_confirmButton}) button->setZOrder(kButtonZ);
+    return frame;
 }
 
 void PopupSelectionWindow::__InitContentsLayer(Node* frame) {
@@ -179,11 +195,13 @@ void PopupSelectionWindow::addCheckBox(Node* list, int seriesId) {
 }
 
 void PopupSelectionWindow::addMember(Node* list, int seriesId, int templateId, Vec2 at) {
-    Sprite* picked = makeMemberIcon(templateId);
+    const bool unit = isUnit(templateId);
+    Sprite* (*const makeIcon)(int) = unit ? __MakeUnitIcon : __MakeItemIcon;
+    Sprite* picked = makeIcon(templateId);
     if (!picked) return;
-    kit::overlay(picked, isUnit(templateId) ? "ui_nonpack/b_unit_tap.png" : "ui_nonpack/item_slot_tap.png", kOverIconZ);
+    kit::overlay(picked, unit ? "ui_nonpack/b_unit_tap.png" : "ui_nonpack/item_slot_tap.png", kOverIconZ);
 
-    kit::Button* icon = kit::faceButton(list, makeMemberIcon(templateId), nullptr, at,
+    kit::Button* icon = kit::faceButton(list, makeIcon(templateId), nullptr, at,
                                         [=, this](kit::Button* tapped) { _onPickItem(tapped, seriesId, templateId); });
     icon->setDisabledImage(picked);
     icon->setTag(templateId);

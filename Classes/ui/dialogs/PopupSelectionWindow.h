@@ -20,9 +20,13 @@ public:
     void __OnSelectComplate() const;
 
 private:
+    /// False when the unit screens did not hand over a selection ticket.
+    bool __InitUiType();
     void __MakeUnitEquipItemList();
-    void addButtons(engine::Node* frame);
+    /// The frame with its title and buttons.
+    engine::Node* __InitMainLayer();
     void __InitContentsLayer(engine::Node* frame);
+    void __InitCoverLayer(engine::Node* frame);
     engine::Node* __MakeList(engine::Node* parent, const SeriesTemplate& series);
     void addCheckBox(engine::Node* list, int seriesId);
     void addMember(engine::Node* list, int seriesId, int templateId, engine::Vec2 at);
@@ -34,6 +38,7 @@ private:
     void _onDebate();
     void _onSelectConfirm();
 
+    const ItemTemplate* m_ticket = nullptr;
     const SeriesItemTemplate* m_offer = nullptr;
     std::set<int> m_wornItems;
     C_SeriesSelectInfo m_choice;

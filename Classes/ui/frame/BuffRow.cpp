@@ -40,7 +40,14 @@ std::vector<BuffData> collectBuffs() {
 BuffRow::BuffRow(Vec2 start, std::function<bool()> isUsable)
     : m_isUsable(std::move(isUsable)), m_buffStartPos(start), m_buffEndPos(start) {
     setPosition({});
-    for (const BuffData& buff : collectBuffs()) addIcon(buff);
+    const double now = player().getServerTime();
+    for (const BuffData& buff : collectBuffs()) {
+        MenuItem* icon = getBuffMenuItemSprite(buff, now);
+        if (!icon) continue;
+        icon->setPosition(m_buffEndPos);
+        m_buffIcons.push_back(icon);
+        m_buffEndPos.x += kIconStep;
+    }
     if (m_buffIcons.empty()) return;
 
     m_buffToggle = addChild(make<MenuItemSprite>(kit::sprite("ui_nonpack/common_buff_contract_normal.png"),
@@ -50,18 +57,16 @@ BuffRow::BuffRow(Vec2 start, std::function<bool()> isUsable)
     refreshBuffIcon(false);
 }
 
-void BuffRow::addIcon(const BuffData& buff) {
+MenuItem* BuffRow::getBuffMenuItemSprite(const BuffData& buff, double serverTime) {
     const BuffTemplate* row = findBuff(buff.templateId);
-    if (!row || (!row->is(BuffType::GuildPassive) && buff.endTime <= player().getServerTime())) return;
+    if (!row || (!row->is(BuffType::GuildPassive) && buff.endTime <= serverTime)) return nullptr;
 
     const std::string image = kit::uiFile(row->buff_icon);
     Sprite* pressed = kit::sprite("ui_nonpack/icon_guildbuff_passive_tap.png");
     kit::overlay(pressed, image, -1);
     MenuItem* icon = addChild(make<MenuItemSprite>(kit::sprite(image), pressed, [this] { onBuffIcon(); }), 0, row->id);
     icon->setScale(kIconScale);
-    icon->setPosition(m_buffEndPos);
-    m_buffIcons.push_back(icon);
-    m_buffEndPos.x += kIconStep;
+    return icon;
 }
 
 const BuffTemplate* BuffRow::findBuffAt(Vec2 point) const {
@@ -95,5 +100,9 @@ void BuffRow::onBuffIconOnOff() {
     refreshBuffIcon(true);
     m_buffToggle->stopAllActions();
     m_buffToggle->runAction(act::sequence(act::easeOut(act::moveTo(0.2f, getTogglePlace()), 3),
-                                          act::call([this] { refreshBuffIcon(false); })));
+                                          act::call([this] { onBuffMoveEnd(); })));
+}
+
+void BuffRow::onBuffMoveEnd() {
+    refreshBuffIcon(false);
 }

@@ -19,10 +19,12 @@ public:
     const BuffTemplate* findBuffAt(engine::Vec2 point) const;
 
 private:
-    void addIcon(const BuffData& buff);
+    /// Null for a buff without a row, or one that has run out.
+    engine::MenuItem* getBuffMenuItemSprite(const BuffData& buff, double serverTime);
     void refreshBuffIcon(bool keepHidden);
     void onBuffIcon();
     void onBuffIconOnOff();
+    void onBuffMoveEnd();
     engine::Vec2 getTogglePlace() const;
 
     std::function<bool()> m_isUsable;
