@@ -103,13 +103,13 @@ TEST_F(ActionsJourney, AFetteredUnitStrikesNothingUntilItsFetterFalls) {
     static_cast<ActionStand*>(warrior->playAction(ActionType::Stand))->setAttackDelayTime(0);
     warrior->addBuff(kFetter);
     stepBattle();
-    ASSERT_TRUE(warrior->hasBuff(buffs::kFetter));
+    ASSERT_TRUE(warrior->hasFetter());
 
     bool struck = false;
     ASSERT_TRUE(fightUntil(
         [&] {
             struck = struck || warrior->isAttackAction();
-            return !warrior->hasBuff(buffs::kFetter);
+            return !warrior->hasFetter();
         },
         5));
     EXPECT_FALSE(struck);

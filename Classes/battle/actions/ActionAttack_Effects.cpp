@@ -212,7 +212,7 @@ bool ActionAttack::showsAppearanceRig() const {
 }
 
 void ActionAttack::createSkillAppearanceRig() {
-    const std::string& skin = m_owner->row().skin_name;
+    const std::string& skin = m_owner->getSkinName();
     m_owner->InitAniRigSet("rig/einherjar_warlord_appearance_" + skin + ".skel", kWarlordAppearanceAni);
     if (!showsAppearanceRig()) return;
     m_owner->hideSpriteScopeEffect();

@@ -184,7 +184,7 @@ void ActionDie::dieBeginEvent() {
     if (m_rebirth.pending) return;
     const auto& row = m_owner->row();
     gainRewardItem();
-    if (HumanTank* tank = units().getHumanTank(); tank && !m_owner->isHumanTeam()) tank->addEnergyCur(row.energy_gain);
+    if (HumanTank* tank = units().getHumanTank(); tank && !m_owner->isHumanTeam()) tank->addEnergyCur(m_owner->getEnergyGain());
     if (row.isOrcGolem()) firePassiveMissile(true);
     if (row.isHumanType() && !row.sound_die.empty() && row.sound_die != kNoSound) {
         SoundManager::getInstance()->playEffect(row.sound_die);
@@ -192,8 +192,8 @@ void ActionDie::dieBeginEvent() {
 }
 
 void ActionDie::gainRewardItem() {
-    if (!rollAtMost(m_owner->row().reward_item_rate)) return;
-    const RewardItemTemplate* reward = tables().findRewardItemTemplate(m_owner->row().reward_item);
+    if (!rollAtMost(m_owner->getRewardItemRate())) return;
+    const RewardItemTemplate* reward = tables().findRewardItemTemplate(m_owner->getRewardItemID());
     if (!reward) return;
     const int itemId = rollRewardItem(*reward);
     const ItemTemplate* item = itemId > 0 ? tables().findItemTemplate(itemId) : nullptr;
@@ -272,7 +272,7 @@ void ActionDie::dieEndEvent(Vec2 position) {
         summonWave(position);
     } else if (row.isSkeletonGold() || row.isWraithGold()) {
         playWarpEffect(position);
-        if (rollChance(row.summon_wave_rate)) summonWave(position);
+        if (rollChance(m_owner->getSummonWaveRate())) summonWave(position);
     } else if (!row.isGargoyleDark() && !row.isCatapult() && !row.isJjong() && !row.isCannibalPlant()) {
         return;  // It stays until it has faded.
     }

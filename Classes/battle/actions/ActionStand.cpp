@@ -71,7 +71,7 @@ void ActionStand::update(float dt) {
         return;
     }
     checkEndAni();
-    if (!game().isPlaying() || m_owner->hasBuff(buffs::kFetter)) return;
+    if (!game().isPlaying() || m_owner->hasFetter()) return;
 
     updateGroggy(dt);
     const AniType animation = m_owner->getNowAniType();

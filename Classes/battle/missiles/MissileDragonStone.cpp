@@ -22,12 +22,22 @@ void MissileDragonStone::update(float dt) {
     m_stonePos += Vec2{m_velocity.x, -m_velocity.y} * dt;
     if (m_sprite) m_sprite->setPosition(m_stonePos);
     spin(static_cast<float>(row().angle_accel) * dt);
-    if (Util::isBelow(m_stonePos.y, kGroundY)) land({m_stonePos.x, kGroundY});
+    checkGround(m_stonePos);
 }
 
-void MissileDragonStone::land(Vec2 at) {
+void MissileDragonStone::checkGround(Vec2 at) {
+    if (Util::isOver(at.y, kGroundY)) return;
+    at.y = kGroundY;
     setDelete(true);
+    playGroundBombEffect(at);
+    checkDamageByUndeadCharacter(at);
+}
+
+void MissileDragonStone::playGroundBombEffect(Vec2 at) const {
     if (auto* effects = BattleEffects::current()) effects->playDragonStoneEffect(at);
+}
+
+void MissileDragonStone::checkDamageByUndeadCharacter(Vec2 at) {
     const Size size{row().width, row().height};
     const Rect area{at - size.center(), size};
     for (CharacterBase* unit : groundUnits(Side::Undead)) {

@@ -11,7 +11,10 @@ public:
     void update(float dt) override;
 
 private:
-    void land(engine::Vec2 at);
+    /// Nothing until it comes down to the ground line; there it smashes.
+    void checkGround(engine::Vec2 at);
+    void playGroundBombEffect(engine::Vec2 at) const;
+    void checkDamageByUndeadCharacter(engine::Vec2 at);
 
     engine::Vec2 m_stonePos;
 };

@@ -76,6 +76,10 @@ bool MissileTankArrow::hasStruck(const CharacterBase* unit) const {
 void MissileTankArrow::checkGround() {
     const auto landing = groundCrossing(m_prePos, getPosition());
     if (!landing) return;
-    if (auto* effects = BattleEffects::current()) effects->playArrowGroundEffect(*landing, false);
+    playStoneBowEffect(*landing);
     setDelete(true);
+}
+
+void MissileTankArrow::playStoneBowEffect(Vec2 at) const {
+    if (auto* effects = BattleEffects::current()) effects->playArrowGroundEffect(at, false);
 }

@@ -16,4 +16,5 @@ private:
     bool checkDamageByUndeadCharacters();
     bool hasStruck(const CharacterBase* unit) const;
     void checkGround();
+    void playStoneBowEffect(engine::Vec2 at) const;
 };

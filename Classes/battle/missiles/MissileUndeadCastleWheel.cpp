@@ -19,8 +19,17 @@ void MissileUndeadCastleWheel::init(const MissileTemplate* missileRow, const Mis
     MissileBase::init(missileRow, owner, position, faceRight);
     if (hasSkeletonRow()) createSkeleton(faceRight);
     setPosition(m_startPos);
-    if (auto* effects = BattleEffects::current())
+    playShake();
+}
+
+void MissileUndeadCastleWheel::playShake() {
+    if (auto* effects = BattleEffects::current()) {
         effects->startShake(ShakeKind::GroundSway, kShakeAmplitude, kLongestShake);
+    }
+}
+
+void MissileUndeadCastleWheel::stopShake() {
+    if (auto* effects = BattleEffects::current()) effects->endShake();
 }
 
 void MissileUndeadCastleWheel::update(float dt) {
@@ -46,7 +55,7 @@ void MissileUndeadCastleWheel::checkDamageByHumanCharacter() {
 void MissileUndeadCastleWheel::fade(float dt) {
     if (tick(m_fadeAlpha, kFadeSpeed * dt, 0)) {
         setDelete(true);
-        if (auto* effects = BattleEffects::current()) effects->endShake();
+        stopShake();
     }
     if (m_skeleton) m_skeleton->setOpacity(static_cast<int>(m_fadeAlpha * kOpaque));
 }

@@ -12,6 +12,9 @@ public:
 private:
     void checkDamageByHumanCharacter();
     void fade(float dt);
+    /// The ground sways while the wheel rolls, until it has faded.
+    void playShake();
+    void stopShake();
 
     float m_fadeAlpha = 1;
 };

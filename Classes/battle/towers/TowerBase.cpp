@@ -29,13 +29,13 @@ constexpr int kFullPercent = 100;
 
 enum class TargetCategory { Unit = 1, Tank = 3 };
 
-std::optional<Vec2> findTank(float from, float to) {
+std::optional<Vec2> getMissileDestPosTank(float from, float to) {
     const HumanTank* tank = tower::units().getHumanTank();
     if (tank && Util::isInMinMax(tank->getPositionX(), from, to)) return tank->getPosition();
     return std::nullopt;
 }
 
-std::optional<Vec2> findUnit(const CharacterList& candidates, int detailType) {
+std::optional<Vec2> getMissileDestPosHumanCharacter(const CharacterList& candidates, int detailType) {
     const auto found = std::ranges::find(candidates, detailType, &CharacterBase::getDetailType);
     if (found == candidates.end()) return std::nullopt;
     return (*found)->getPosition();
@@ -111,19 +111,19 @@ void TowerBase::countTowardTotalHP() {
 
 bool TowerBase::canAttackByCharacter(const CharacterBase* unit, bool skillHit) const {
     if (!unit || m_die || unit->isHumanTeam() == m_humanTeam || !isAttackEnable()) return false;
-    if (isAirTower()) return !skillHit && unit->canAttackAir() && row().attack_air;
-    return row().attack_ground;
+    if (isAirTower()) return !skillHit && unit->canAttackAir() && isAttackAir();
+    return isAttackGround();
 }
 
 bool TowerBase::canAttackByMissile(const MissileBase* missile) const {
     if (!missile || !isVisible() || m_die || missile->isHumanTeam() == m_humanTeam || !isAttackEnable()) return false;
-    return !row().attack_only_tank || missile->getOwnerType() == MissileOwnerType::HumanTank;
+    return !isAttackOnlyTank() || missile->getOwnerType() == MissileOwnerType::HumanTank;
 }
 
 void TowerBase::damage(float amount, HitKind kind, Vec2 hitPoint) {
     if (!tower::game().isDamage() || m_die) return;
     playDamageEffect();
-    if (isAttackEnable() && row().attack_super) return;
+    if (isAttackEnable() && isAttackSuper()) return;
 
     const int points = static_cast<int>(amount);
     minusHP(points);
@@ -195,13 +195,13 @@ std::optional<Vec2> TowerBase::getMissileDestPos() const {
         for (const auto& wish : wishes->priorities) {
             const TargetCategory category{wish.category};
             std::optional<Vec2> found;
-            if (category == TargetCategory::Tank) found = findTank(from, to);
-            if (category == TargetCategory::Unit) found = findUnit(candidates, wish.detail_type);
+            if (category == TargetCategory::Tank) found = getMissileDestPosTank(from, to);
+            if (category == TargetCategory::Unit) found = getMissileDestPosHumanCharacter(candidates, wish.detail_type);
             if (found) return found;
         }
     }
     if (!candidates.empty()) return candidates.front()->getPosition();
-    return findTank(from, to);
+    return getMissileDestPosTank(from, to);
 }
 
 int TowerBase::createLinkedTower(Vec2 at, int drawOrder) const {

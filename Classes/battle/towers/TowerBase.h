@@ -41,6 +41,12 @@ public:
     bool isGroundTower() const { return row().grid_type == kGroundGrid; }
     bool isAirTower() const { return row().grid_type == kAirGrid; }
     bool isAttackEnable() const { return row().attack_enable; }
+    /// Takes hits but loses nothing by them.
+    bool isAttackSuper() const { return row().attack_super; }
+    bool isAttackGround() const { return row().attack_ground; }
+    bool isAttackAir() const { return row().attack_air; }
+    /// Only the war machine's shots can hit it.
+    bool isAttackOnlyTank() const { return row().attack_only_tank; }
 
     const std::string& getUniqueId() const { return m_uniqueId; }
     void setUniqueId(std::string id) { m_uniqueId = std::move(id); }
@@ -148,6 +154,8 @@ protected:
     bool isPlaying(std::string_view name) const;
     /// Swaps the body for the wreck, which lingers, fades, and takes the tower with it.
     void leaveWreck(float lingerTime, float fadeTime);
+    /// The end of the wreck's fade.
+    void onEndDie();
 
     // Shapes, around the tower's own origin
     engine::Rect getStandingRect() const { return {-getWidth() / 2, 0, getWidth(), getHeight()}; }
@@ -206,6 +214,7 @@ private:
     void initHPBar();
     engine::Vec2 getHPBarOffset() const;
     void updateColor(float dt);
+    void endColor();
     void playBreakEffect() const;
     void playDamageNumber(int damage, HitKind kind);
     void updateDamageNumber(float dt);

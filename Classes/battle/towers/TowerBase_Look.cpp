@@ -119,7 +119,11 @@ void TowerBase::leaveWreck(float lingerTime, float fadeTime) {
     if (!m_body2) return setDelete(true);
     m_body2->setVisible(true);
     m_body2->runAction(
-        act::sequence(act::delay(lingerTime), act::fadeOut(fadeTime), act::call([this] { setDelete(true); })));
+        act::sequence(act::delay(lingerTime), act::fadeOut(fadeTime), act::call([this] { onEndDie(); })));
+}
+
+void TowerBase::onEndDie() {
+    setDelete(true);
 }
 
 void TowerBase::playSelectedAction() {
@@ -175,7 +179,12 @@ void TowerBase::startColor() {
 }
 
 void TowerBase::updateColor(float dt) {
-    if (tower::countDown(m_tintTime, dt)) setColor(palette::kWhite);
+    if (tower::countDown(m_tintTime, dt)) endColor();
+}
+
+void TowerBase::endColor() {
+    m_tintTime = 0;
+    setColor(palette::kWhite);
 }
 
 void TowerBase::playCrashEffect(const Rect& area) {

@@ -35,10 +35,10 @@ auto livingOfKind(bool (TowerKind::*isKind)() const) {
     return [isKind](const TowerBase* each) { return !each->isDie() && (each->row().*isKind)(); };
 }
 
-auto targetOfTeam(bool humanTeam, bool includeAir) {
+auto targetOfTeam(bool humanTeam, bool withAir) {
     return [=](const TowerBase* each) {
         if (!each->isAttackEnable() || each->isHumanTeam() != humanTeam || each->isHide()) return false;
-        return (includeAir || !each->isAirTower()) && (!humanTeam || each->isVisible());
+        return (withAir || !each->isAirTower()) && (!humanTeam || each->isVisible());
     };
 }
 
@@ -92,8 +92,13 @@ void TowerManager::update(float dt) {
     delTower(findFirst(m_towers, &TowerBase::isDelete));
 }
 
+bool TowerManager::compareTowerPos(const TowerBase* first, const TowerBase* second) {
+    return first->getPositionX() < second->getPositionX();
+}
+
 void TowerManager::sortTowers() {
-    std::ranges::stable_sort(m_towers, {}, &TowerBase::getPositionX);
+    // Stable, so that towers at the same x keep their order in every replay.
+    std::ranges::stable_sort(m_towers, compareTowerPos);
 }
 
 void TowerManager::dieAllTowers() {
@@ -157,20 +162,20 @@ TowerBase* TowerManager::getMultiCastle() const {
     return findFirst(m_towers, ofKind(&TowerKind::isMultiCastle));
 }
 
-TowerBase* TowerManager::getFirstHumanTower(bool includeAir) const {
-    return findFirst(m_towers | std::views::reverse, targetOfTeam(true, includeAir));
+TowerBase* TowerManager::getFirstHumanTower(bool withAir) const {
+    return findFirst(m_towers | std::views::reverse, targetOfTeam(true, withAir));
 }
 
-TowerBase* TowerManager::getFirstUndeadTower(bool includeAir) const {
-    return findFirst(m_towers, targetOfTeam(false, includeAir));
+TowerBase* TowerManager::getFirstUndeadTower(bool withAir) const {
+    return findFirst(m_towers, targetOfTeam(false, withAir));
 }
 
-int TowerManager::getHumanTowerCount(bool includeAir) const {
-    return static_cast<int>(std::ranges::count_if(m_towers, targetOfTeam(true, includeAir)));
+int TowerManager::getHumanTowerCount(bool withAir) const {
+    return static_cast<int>(std::ranges::count_if(m_towers, targetOfTeam(true, withAir)));
 }
 
-int TowerManager::getUndeadTowerCount(bool includeAir) const {
-    return static_cast<int>(std::ranges::count_if(m_towers, targetOfTeam(false, includeAir)));
+int TowerManager::getUndeadTowerCount(bool withAir) const {
+    return static_cast<int>(std::ranges::count_if(m_towers, targetOfTeam(false, withAir)));
 }
 
 bool TowerManager::isHumanTowerInScope(const CharacterBase* attacker, float from, float to) const {

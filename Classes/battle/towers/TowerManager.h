@@ -27,6 +27,8 @@ public:
     void update(float dt);
     /// From left to right. Towers made later are appended.
     void sortTowers();
+    /// Whether the first stands further left.
+    static bool compareTowerPos(const TowerBase* first, const TowerBase* second);
     /// Spares the castle of a siege.
     void dieAllTowers();
     void delTower(TowerBase* tower);
@@ -46,10 +48,10 @@ public:
     TowerBase* getMultiCastle() const;
 
     // The towers that can be attacked, from a side's front
-    TowerBase* getFirstHumanTower(bool includeAir) const;
-    TowerBase* getFirstUndeadTower(bool includeAir) const;
-    int getHumanTowerCount(bool includeAir) const;
-    int getUndeadTowerCount(bool includeAir) const;
+    TowerBase* getFirstHumanTower(bool withAir) const;
+    TowerBase* getFirstUndeadTower(bool withAir) const;
+    int getHumanTowerCount(bool withAir) const;
+    int getUndeadTowerCount(bool withAir) const;
     bool isHumanTowerInScope(const CharacterBase* attacker, float from, float to) const;
     bool isUndeadTowerInScope(const CharacterBase* attacker, float from, float to) const;
 
@@ -61,7 +63,7 @@ public:
 
     /// A unit's strike. Adds its victims to `hitCount`, and answers whether the skill's count is now full.
     bool checkDamageByCharacter(CharacterBase* unit, const SkillTemplate* skill, engine::Vec2 position, float reach,
-                                int hitIndex, bool critical, int& hitCount);
+                                int impactIndex, bool critical, int& hitCount);
     /// Whether the missile hit a tower.
     bool checkDamageByMissile(MissileBase* missile, engine::Vec2 previousPosition);
 

@@ -116,7 +116,7 @@ void strike(TowerBase& target, float amount, HitKind kind, Vec2 at) {
 }  // namespace
 
 bool TowerManager::checkDamageByCharacter(CharacterBase* unit, const SkillTemplate* skill, Vec2 position, float reach,
-                                          int hitIndex, bool critical, int& hitCount) {
+                                          int impactIndex, bool critical, int& hitCount) {
     if (!unit || !skill) return false;
     for (TowerBase* target : TowerList(m_towers)) {
         if (!target->canAttackByCharacter(unit, true) || !isReached(*target, *unit, *skill, position.x, reach))
@@ -126,7 +126,7 @@ bool TowerManager::checkDamageByCharacter(CharacterBase* unit, const SkillTempla
         if (critical) amount *= calculateCriticalDamageRate(*skill, *unit);
         Vec2 hitPoint{target->getPositionX() - target->getWidthHalfFront(),
                       unit->getPositionY() + std::min(unit->getHeight() / 2, target->getHeight())};
-        if (hitIndex > 0) hitPoint += kLaterHitOffset;
+        if (impactIndex > 0) hitPoint += kLaterHitOffset;
         strike(*target, amount, unit->row().isThor() ? HitKind::Thunder : hitKindOf(critical), hitPoint);
         if (++hitCount >= skill->m_attackCount) return true;
     }

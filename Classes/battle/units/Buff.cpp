@@ -80,34 +80,39 @@ void Buff::init(BuffManager* manager, CharacterBase* owner, const BuffTemplate* 
 }
 
 void Buff::renew(const BuffTemplate* row) {
-    prolong(row);
-    refreshTicks();
+    setBuffTemplate(row);
+    refreshDuration();
+    refreshPerTime();
+    refreshPerValue();
 }
 
-void Buff::prolong(const BuffTemplate* row) {
-    m_template = row;
+void Buff::refreshDuration() {
     m_duration = calculateDuration();
+}
+
+void Buff::refreshPerTime() {
+    m_tickTime = static_cast<float>(row().m_perTime);
+}
+
+void Buff::refreshPerValue() {
+    m_perValue = getValue();
 }
 
 void Buff::addStack() {
     if (++m_count > kFullStack) return;
     if (const BuffTemplate* stronger = unitRules::findBuff(row().condition_value1)) m_template = stronger;
     if (m_count == kFullStack) m_duration = 0;
-    refreshTicks();
+    refreshPerTime();
+    refreshPerValue();
 }
 
 bool Buff::isFullStack() const {
     return row().isPoisonStack() && m_count >= kFullStack;
 }
 
-void Buff::refreshTicks() {
-    m_tickTime = static_cast<float>(row().m_perTime);
-    m_perValue = getValue();
-}
-
 float Buff::calculateDuration() const {
     const float full = row().getDuration(1);
-    if (!row().is(BuffType::Debuff) || full <= 0) return full;
+    if (!isDebuff() || full <= 0) return full;
     float duration = full;
     if (const auto kind = remedyFor(row())) {
         if (const Buff* remedy = m_manager->find(kind)) duration *= 1 - remedy->getValue();
@@ -128,7 +133,7 @@ float Buff::getValue() const {
 
 void Buff::addFinalValue() {
     m_finalValue += static_cast<float>(row().m_perTime);
-    const auto limit = static_cast<float>(row().m_endValue);
+    const auto limit = static_cast<float>(getValueEnd());
     if (Util::isAbove(m_finalValue, limit)) m_finalValue = limit;
 }
 
@@ -197,8 +202,8 @@ void Buff::update(float dt) {
     }
     if (Util::isOver(m_duration, 0.0f) && unitRules::countDown(m_duration, dt)) {
         endBuff(false);
-        if (row().m_endValue > 0 && (row().isFreeze() || row().isPoison())) {
-            m_owner->damageByBuff(static_cast<float>(row().m_endValue), this);
+        if (getValueEnd() > 0 && (row().isFreeze() || row().isPoison())) {
+            m_owner->damageByBuff(static_cast<float>(getValueEnd()), this);
         }
     }
     if (row().isPassiveBeastDefender()) spreadDefenderAura();
@@ -228,12 +233,15 @@ void Buff::playTickEffect() {
 void Buff::endBuff(bool force) {
     if (m_delete) return;
     m_delete = force || !isFullStack();
-    if (m_icon) {
-        removeAndClear(m_icon);
-        m_manager->refreshStateSprite();
-    }
+    releaseSpriteState();
     if (row().color_enable) m_owner->setColorOrigin(true);
     finish();
+}
+
+void Buff::releaseSpriteState() {
+    if (!m_icon) return;
+    removeAndClear(m_icon);
+    m_manager->refreshStateSprite();
 }
 
 void Buff::finish() {

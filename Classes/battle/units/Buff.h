@@ -20,8 +20,10 @@ public:
 
     /// Takes the place of another of its kind, starting its time and its ticks afresh.
     void renew(const BuffTemplate* row);
-    /// The same, but the ticks go on as they were.
-    void prolong(const BuffTemplate* row);
+    void setBuffTemplate(const BuffTemplate* row) { m_template = row; }
+    void refreshDuration();
+    void refreshPerTime();
+    void refreshPerValue();
     /// One more dose of a poison stack. The third makes it last for ever.
     void addStack();
     bool isFullStack() const;
@@ -29,6 +31,9 @@ public:
     const BuffTemplate& row() const { return *m_template; }
     const BuffTemplate* getBuffTemplate() const { return m_template; }
     int getID() const { return m_template->id; }
+    bool isDebuff() const { return row().is(BuffType::Debuff); }
+    /// What a freeze or a poison deals as it runs out, and where a growing buff stops.
+    int getValueEnd() const { return row().m_endValue; }
     /// `index` is 0 to 2.
     int getConditionValue(int index) const;
     /// At the caster's level and strengthen level.
@@ -40,10 +45,10 @@ public:
     float getFinalValue() const { return m_finalValue; }
     /// Null for a buff without an icon.
     engine::Sprite* getSpriteState() const { return m_icon; }
+    void releaseSpriteState();
 
 private:
     float calculateDuration() const;
-    void refreshTicks();
     void start();
     void finish();
     void tick();

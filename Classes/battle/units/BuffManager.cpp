@@ -57,7 +57,8 @@ void BuffManager::addBuff(int buffId, BuffCasterData caster) {
     } else if (row->isPoisonStack()) {
         held->addStack();
     } else {
-        held->prolong(row);
+        held->setBuffTemplate(row);
+        held->refreshDuration();
     }
 }
 
@@ -79,7 +80,7 @@ void BuffManager::setAllDelete(bool force) {
 
 void BuffManager::setAllDebuffDelete() {
     forEach([](Buff& buff) {
-        if (buff.row().is(BuffType::Debuff)) buff.endBuff(false);
+        if (buff.isDebuff()) buff.endBuff(false);
     });
 }
 

@@ -47,7 +47,7 @@ void CharacterBase::initCharacter(const CharacterInitData& data) {
     m_record = data.record;
     m_lineIndex = data.lineIndex;
     m_alternativeSkin = data.alternativeSkin;
-    if (m_record) m_parts->options.calculateItemOption(row(), *m_record.get(), m_humanTeam);
+    initItemOptionValue();
 
     setPosition(data.position);
     if (m_inGame && !row().isProtectGod() && row().start_y > 0) setPositionY(static_cast<float>(row().start_y));
@@ -68,10 +68,18 @@ void CharacterBase::initCharacter(const CharacterInitData& data) {
     }
     startAction();
     updateAni(0);  // A skeleton shows nothing until it is posed, and the unit may be frozen before its first step.
-    m_parts->skillTimers.init(row());
+    m_parts->skillTimers.initSkillTime(row());
     initSummonUnit();
     if (m_inGame) rollOptionBuff(optionChance::kOnSpawn, BuffType::EnterBenefitChance);
     if (m_humanTeam && GameManager::sharedGameManager()->isSuperMe()) setSuper(true);
+}
+
+void CharacterBase::initItemOptionValue() {
+    if (m_record) {
+        m_parts->options.calculateItemOption(row(), *m_record.get(), m_humanTeam);
+    } else {
+        m_parts->options = UnitOptions();
+    }
 }
 
 void CharacterBase::initSkeleton() {
@@ -103,13 +111,13 @@ void CharacterBase::update(float dt) {
     updateHitBrightColor(dt);
 
     m_parts->buffs.update(dt);
-    if (hasBuff(buffs::kFreeze) || hasBuff(buffs::kFetter) || hasBuff(buffs::kWaterBall)) return;
+    if (hasFreeze() || hasFetter() || hasWaterBall()) return;
 
     updateAni(dt);
     if (!m_inCage && m_parts->actions) m_parts->actions->update(dt);
     updateShake(dt);
     updatePush(dt);
-    if (GameManager::sharedGameManager()->isPlaying()) m_parts->skillTimers.update(dt);
+    if (GameManager::sharedGameManager()->isPlaying()) m_parts->skillTimers.updateSkillTime(dt);
     texts().updateSpeechBubble(dt);
     m_parts->passives.updatePassiveSkill(dt);
 }

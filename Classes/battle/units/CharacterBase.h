@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "battle/BattleFwd.h"
@@ -54,6 +55,7 @@ public:
     UnitType getType() const { return row().unitType(); }
     int getClass() const { return row().class_; }
     int getDetailType() const { return getClass(); }
+    int getKind() const { return row().kind; }
     int getGrade() const { return row().grade; }
     int getTier() const { return row().tier; }
     bool isBigBoss() const { return row().isBigBossType(); }
@@ -61,6 +63,17 @@ public:
     bool isHumanBigUnit() const { return row().isGolem() || row().isWarlord() || row().isDefender(); }
     bool isDefenseType() const { return row().isDefender() || row().isGuardian(); }
     bool canAttackAir() const { return row().att_enable_air; }
+    TextId getText1ID() const { return row().text1_id; }
+    /// The set that a spore or a summoned figure comes from.
+    int getSetIndex() const { return row().set_id; }
+    const std::string& getSkinName() const { return row().skin_name; }
+
+    // What its death brings the other side
+    int getGoldGain() const { return row().gold_gain; }
+    float getEnergyGain() const { return row().energy_gain; }
+    int getFeverGain() const { return row().fever_gain; }
+    int getRewardItemID() const { return row().reward_item; }
+    int getRewardItemRate() const { return row().reward_item_rate; }
 
     int getLevel() const { return m_level; }
     void setLevel(int level) { m_level = level; }
@@ -124,6 +137,7 @@ public:
     int calculateActiveSkillRate(int slot) const;
     int getSkillAppearanceID() const { return row().skill_appearance; }
     int getSummonWaveID() const { return row().summon_wave_id; }
+    int getSummonWaveRate() const { return row().summon_wave_rate; }
     // `index` is 0 or 1.
     int getSkillPassiveID(int index) const;
     float getSkillPassivePerTime(int index) const;
@@ -165,6 +179,9 @@ public:
     void initItemOPtionValueWave(int collectionId);
 
     float getBuffAttackPowerRate() const;
+    float getBuffDamageRate() const;
+    float getBuffSkillRate() const;
+    float getBuffAddAttackDelayRate() const;
     float getBuffCriticalDamageRate() const;
     float getBuffAddCriticalRate() const;
     float getBuffBossAddDamageRate() const;
@@ -213,6 +230,8 @@ public:
     void damageByTower(float damage, const TowerBase* tower, HitKind kind, bool knockbackDeath, bool showNumber);
     void damageByBuff(float damage, const Buff* buff);
     float calculateFinalDamage(const DamageData& hit) const;
+    /// What a buff's damage of `damage` takes off after the unit's reductions.
+    float calculateFinalDamageByBuff(float damage) const;
     void minusDamage(float damage, HitKind kind, bool knockbackDeath, engine::Vec2 effectPosition,
                      bool attackerHumanType);
     void minusHP(double amount, bool knockbackDeath, bool ignoreSuper);
@@ -234,14 +253,25 @@ public:
     void delAllDebuff();
     Buff* findBuffSameType(BuffKey key) const;
     Buff* findBuffOnlyType(BuffType type) const;
-    Buff* findBuffAttackAniSpeedUpPerAttack() const;
+    Buff* findBuffAttackAniSpeedPerAttack() const;
     bool hasBuff(BuffKey key) const { return findBuffSameType(key) != nullptr; }
+    /// Held by ice, a web or water: the unit neither acts nor animates.
+    bool hasFreeze() const { return hasBuff(buffs::kFreeze); }
+    bool hasFetter() const { return hasBuff(buffs::kFetter); }
+    bool hasWaterBall() const { return hasBuff(buffs::kWaterBall); }
     bool hasPassiveFrantic() const { return hasBuff(buffs::kFrantic); }
     bool hasPassiveExplosion() const { return hasBuff(buffs::kExplosion); }
     bool hasPassiveRushGoldCyclops() const { return hasBuff(buffs::kRushGoldCyclops); }
     bool hasPassiveHideDelete() const { return hasBuff(buffs::kHideDelete); }
     bool hasPassiveDefense() const { return hasBuff(buffs::kDefense); }
-    bool hasPassiveAttraction() const { return hasBuff(buffs::kCharmed); }
+    bool hasCharmed() const { return hasBuff(buffs::kCharmed); }
+    bool hasPassiveRush() const { return hasBuff(buffs::kRush); }
+    bool hasPassiveRebirth() const { return hasBuff(buffs::kRebirth); }
+    bool hasPassiveCheckHP() const { return hasBuff(buffs::kCheckHP); }
+    bool hasPassiveEvasion() const { return hasBuff(buffs::kEvasion); }
+    bool hasPassiveDamageReflection() const { return hasBuff(buffs::kDamageReflection); }
+    bool hasPassiveReflectionStunDamage() const { return hasBuff(buffs::kReflectionStunDamage); }
+    Buff* findPassiveBeastDefender() const { return findBuffSameType(buffs::kBeastDefender); }
     bool hasPassiveHide() const;
     bool hasPoisonStackFull() const;
     int getPoisonStackConditonVaule() const;
@@ -393,6 +423,7 @@ private:
         bool ended = false;
     };
 
+    void initItemOptionValue();
     void initSkeleton();
     void initHP();
     void initSummonUnit();

@@ -130,7 +130,7 @@ Buff* CharacterBase::findBuffOnlyType(BuffType type) const {
     return m_parts->buffs.findBuffOnlyType(type);
 }
 
-Buff* CharacterBase::findBuffAttackAniSpeedUpPerAttack() const {
+Buff* CharacterBase::findBuffAttackAniSpeedPerAttack() const {
     return m_parts->buffs.find(&BuffTemplate::isBuffAttackAniSpeedUpPerAttack);
 }
 

@@ -155,7 +155,7 @@ float CharacterBase::getHPPercentage() const {
 
 bool CharacterBase::isDie() const {
     if (getNowActionType() != ActionType::Die) return m_delete;
-    return m_delete || !(row().isOrcWarrior() && hasBuff(buffs::kRebirth));
+    return m_delete || !(row().isOrcWarrior() && hasPassiveRebirth());
 }
 
 bool CharacterBase::canDamage() const {
@@ -197,7 +197,7 @@ bool CharacterBase::checkEvasionPassive() {
 
 bool CharacterBase::admitHit() {
     if (m_parts->buffs.hasBuffSuper() || checkEvasionPassive()) return false;
-    if (Buff* ward = findBuffSameType(buffs::kBeastDefender)) ward->addFinalValue();
+    if (Buff* ward = findPassiveBeastDefender()) ward->addFinalValue();
     return true;
 }
 
@@ -241,7 +241,7 @@ void CharacterBase::damageByTower(float damage, const TowerBase* tower, HitKind 
 
 void CharacterBase::damageByBuff(float damage, const Buff* buff) {
     if (!isPlaying() || !canDamage() || m_parts->buffs.hasBuffSuper()) return;
-    const float taken = damage * calculateDamageReductionRatio();
+    const float taken = calculateFinalDamageByBuff(damage);
     minusHP(taken, false, false);
     if (buff) texts().playBuffDamageNumber(static_cast<int>(taken), *buff);
     rollCounterOptions();
@@ -259,7 +259,7 @@ void CharacterBase::checkDamageReflection(float damage, CharacterBase& attacker)
     const Buff* counter = findBuffSameType(buffs::kReflectionStunDamage);
     if (!counter || static_cast<int>(counter->getValue()) < Util::getRandom(100)) return;
     attacker.addBuff(counter->getConditionValue(0));
-    attacker.damageByBuff(static_cast<float>(counter->row().m_endValue), counter);
+    attacker.damageByBuff(static_cast<float>(counter->getValueEnd()), counter);
     if (auto* effects = BattleEffects::current()) effects->playSparkEffect({faceX(*this), centreOf(*this).y}, 1);
 }
 

@@ -48,7 +48,7 @@ void CharacterBase::playAni(AniType type, int aniId, bool resetTime, bool force)
 
     const bool moving = type == AniType::Move || type == AniType::Move2;
     setAniSpeed(moving ? calculateAniSpeed() : type >= AniType::Skill ? calculateAttackAniSpeed() : 1);
-    if (auto* effects = ani && row().isNidHogg() ? BattleEffects::current() : nullptr) {
+    if (auto* effects = ani && row().isNidhogg() ? BattleEffects::current() : nullptr) {
         effects->playAniNidhoggBack(ani->ani_name, ani->loop);
     }
 }
@@ -97,7 +97,7 @@ void CharacterBase::InitAniRigSet(std::string_view skeletonFile, int aniTemplate
     if (!node) return;
     node->setPosition(getPosition());
     node->setFlippedX(m_humanTeam);
-    node->setSkin(row().skin_name);
+    node->setSkin(getSkinName());
     if (Node* layer = CharacterManager::sharedCharacterManager()->getCharacterLayer()) {
         layer->addChild(node, UtilGame::getDrawOrderUnit(m_lineIndex));
     }

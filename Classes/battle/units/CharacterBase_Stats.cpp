@@ -67,7 +67,7 @@ bool CharacterBase::isEnabledSkill(int slot) const {
 }
 
 int CharacterBase::calculateActiveSkillRate(int slot) const {
-    return static_cast<int>(static_cast<float>(slotOf(row(), slot).rate) * m_parts->buffs.getSkillRate());
+    return static_cast<int>(static_cast<float>(slotOf(row(), slot).rate) * getBuffSkillRate());
 }
 
 int CharacterBase::getSkillPassiveID(int index) const {
@@ -140,7 +140,7 @@ float CharacterBase::calculateAttackRange() const {
 }
 
 float CharacterBase::calculateFinalAttackDelay() const {
-    return getAttackDelay() * m_parts->buffs.getAttackDelayRate();
+    return getAttackDelay() * getBuffAddAttackDelayRate();
 }
 
 float CharacterBase::calculateDefensivePower() const {
@@ -148,7 +148,11 @@ float CharacterBase::calculateDefensivePower() const {
 }
 
 float CharacterBase::calculateDamageReductionRatio() const {
-    return 1 - (m_parts->options.rate(Option::DamageReduction) + (1 - m_parts->buffs.getDamageRate()));
+    return 1 - (m_parts->options.rate(Option::DamageReduction) + (1 - getBuffDamageRate()));
+}
+
+float CharacterBase::calculateFinalDamageByBuff(float damage) const {
+    return damage * calculateDamageReductionRatio();
 }
 
 double CharacterBase::calculateHP() const {
@@ -173,6 +177,18 @@ void CharacterBase::initItemOPtionValueWave(int collectionId) {
 
 float CharacterBase::getBuffAttackPowerRate() const {
     return m_parts->buffs.getAttackPowerRate();
+}
+
+float CharacterBase::getBuffDamageRate() const {
+    return m_parts->buffs.getDamageRate();
+}
+
+float CharacterBase::getBuffSkillRate() const {
+    return m_parts->buffs.getSkillRate();
+}
+
+float CharacterBase::getBuffAddAttackDelayRate() const {
+    return m_parts->buffs.getAttackDelayRate();
 }
 
 float CharacterBase::getBuffCriticalDamageRate() const {

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "templates/CharacterTemplate.h"
 
-void SkillTimers::init(const CharacterTemplate& row) {
+void SkillTimers::initSkillTime(const CharacterTemplate& row) {
     *this = {};
     m_repeatsFirst = row.isEinherjarWizard();
     float previous = 0;
@@ -17,7 +17,7 @@ void SkillTimers::init(const CharacterTemplate& row) {
     if (!m_entries.empty()) m_remaining = m_entries.front().gap;
 }
 
-void SkillTimers::update(float dt) {
+void SkillTimers::updateSkillTime(float dt) {
     if (m_entries.empty() || !unitRules::countDown(m_remaining, dt)) return;
     m_due.push_back(m_entries[m_index].slot);
     if (!m_repeatsFirst) m_index = (m_index + 1) % m_entries.size();

@@ -8,8 +8,8 @@
 
 class SkillTimers {
 public:
-    void init(const CharacterTemplate& row);
-    void update(float dt);
+    void initSkillTime(const CharacterTemplate& row);
+    void updateSkillTime(float dt);
     bool isDue() const { return !m_due.empty(); }
     /// The slot of the skill that has waited longest; 0 when none waits.
     int pop();

@@ -121,10 +121,18 @@ void UnitEffects::update(float dt) {
     for (RigAniNode* rig : std::span(m_rigs).first(static_cast<std::size_t>(UnitEffect::Wave))) {
         if (rig) rig->update(dt);
     }
+    updateRusalkaWave(dt);
+    updateWaterBallEffect(dt);
+    for (SpeedMark& mark : m_speedMarks) mark.timeLeft = std::max(mark.timeLeft - dt, 0.0f);
+}
+
+void UnitEffects::updateRusalkaWave(float dt) {
     const bool backEnded = advancePhases(UnitEffect::Wave, "appearance", dt);
     if (advancePhases(UnitEffect::FrontWave, "appearance", dt) || backEnded) releaseRusalkaWave();
+}
+
+void UnitEffects::updateWaterBallEffect(float dt) {
     if (advancePhases(UnitEffect::WaterBall, "attack", dt)) release(UnitEffect::WaterBall);
-    for (SpeedMark& mark : m_speedMarks) mark.timeLeft = std::max(mark.timeLeft - dt, 0.0f);
 }
 
 bool UnitEffects::advancePhases(UnitEffect effect, std::string_view name, float dt) {
@@ -200,7 +208,7 @@ void UnitEffects::releaseRusalkaWave() {
 }
 
 void UnitEffects::createPassiveBladeDefense() {
-    const std::string& skin = m_unit.row().skin_name;
+    const std::string& skin = m_unit.getSkinName();
     show(UnitEffect::Passive, {.name = "einherjar_archer_knife_shield_" + skin,
                                .animation = "start",
                                .skin = skin,

@@ -83,6 +83,9 @@ private:
     RigAniNode*& node(UnitEffect effect) { return m_rigs[static_cast<std::size_t>(effect)]; }
     RigAniNode* node(UnitEffect effect) const { return m_rigs[static_cast<std::size_t>(effect)]; }
     RigAniNode* show(UnitEffect effect, const Art& art);
+    /// Both waves go together, when either has played its end.
+    void updateRusalkaWave(float dt);
+    void updateWaterBallEffect(float dt);
     /// Leads from "<name>_begin" into "<name>_loop". Answers whether it has played its end.
     bool advancePhases(UnitEffect effect, std::string_view name, float dt);
     void addAuraCircle(int index, std::string_view image);

@@ -44,7 +44,7 @@ void UnitGauge::buildLevelPlate() {
     const auto* stage = StageManager::getInstance();
     const int previewLevel = m_unit.isHumanTeam() ? 0 : stage->getPreviewLevel();
     const int previewTier = m_unit.isHumanTeam() ? 0 : stage->getPreviewTier();
-    const int ownLevel = m_unit.row().isBeastTankWolf() ? m_unit.row().kind : m_unit.getLevel();
+    const int ownLevel = m_unit.row().isBeastTankWolf() ? m_unit.getKind() : m_unit.getLevel();
     const std::string level = std::to_string(previewLevel > 0 ? previewLevel : ownLevel);
 
     const float top = m_unit.getHeight();

@@ -47,7 +47,13 @@ std::vector<int> getGuildBuffs(bool humanTeam) {
 }  // namespace
 
 UnitOptions::UnitOptions() {
-    for (int type = 0; type < kItemOptionTypeCount; ++type) m_rates[type] = isItemOptionDecreaseType(type) ? 0 : 1;
+    for (int type = 0; type < kItemOptionTypeCount; ++type) {
+        m_rates[type] = getItemOptionDefaultValue(static_cast<ItemOptionType>(type), ItemOptionValueType::Rate);
+    }
+}
+
+float UnitOptions::getItemOptionDefaultValue(ItemOptionType type, ItemOptionValueType kind) {
+    return kind == ItemOptionValueType::Flat || isItemOptionDecreaseType(static_cast<int>(type)) ? 0 : 1;
 }
 
 void UnitOptions::calculateItemOption(const CharacterTemplate& unit, const ItemDataUnit& record, bool humanTeam) {

@@ -18,6 +18,9 @@ public:
     /// Those of a unit without equipment.
     UnitOptions();
 
+    /// 0 for a flat value and for the rate of a reduction or a chance, 1 for any other rate.
+    static float getItemOptionDefaultValue(ItemOptionType type, ItemOptionValueType kind);
+
     void calculateItemOption(const CharacterTemplate& unit, const ItemDataUnit& record, bool humanTeam);
     void addCollection(const CharacterTemplate& unit, const CollectionTemplate& collection);
 

@@ -1,5 +1,8 @@
 #include "UnitsTest.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 class UnitBuffs : public UnitsTest {
@@ -64,7 +67,7 @@ TEST_F(UnitBuffs, TheGateRefuses) {
     give(boss, {kStun, kFetter, kShield});
     give(boss, {kMight});
     EXPECT_EQ(boss->getNowActionType(), ActionType::Stand);
-    EXPECT_FALSE(boss->hasBuff(buffs::kFetter));
+    EXPECT_FALSE(boss->hasFetter());
     EXPECT_FLOAT_EQ(boss->getBuffAttackPowerRate(), 1);
 }
 
@@ -119,6 +122,18 @@ TEST_F(UnitBuffs, AnAuraReachesNearbyFriendsOnly) {
     EXPECT_FLOAT_EQ(near->getBuffAttackPowerRate(), 1.2f);
     EXPECT_FLOAT_EQ(far->getBuffAttackPowerRate(), 1);
     EXPECT_FLOAT_EQ(warlord->getBuffAttackPowerRate(), 1);
+}
+
+TEST_F(UnitBuffs, AUnitWithoutEquipmentHasNeutralOptions) {
+    // Multipliers start from 1; reductions and the chances to cast a buff from 0.
+    constexpr std::array kFractions{7, 9, 13, 14, 15, 16, 17, 18, 19};
+    for (int number = 1; number < kItemOptionTypeCount; ++number) {
+        const auto type = static_cast<ItemOptionType>(number);
+        const float neutral = std::ranges::find(kFractions, number) != kFractions.end() ? 0 : 1;
+        EXPECT_EQ(m_unit->getItemOptionValue(type, ItemOptionValueType::Rate), neutral) << number;
+        EXPECT_EQ(m_unit->getItemOptionValue(type, ItemOptionValueType::Flat), 0) << number;
+    }
+    EXPECT_FLOAT_EQ(m_unit->calculateDamageReductionRatio(), 1);
 }
 
 TEST_F(UnitBuffs, TimedSkillsComeDueInTurn) {

@@ -181,7 +181,7 @@ CharacterBase* ActionDropSpore::releaseFrozen() {
 CharacterBase* ActionDropSpore::releaseHuman() {
     playMelt("snow_crystal_melt", m_owner->getPosition(), m_owner->getLineIndex());
     if (!isSiege() && !GuildDataManager::sharedGuildDataManager()->isGuildRaidMode()) {
-        return units().createSelectedHuman(m_owner->row().set_id - 100, false);
+        return units().createSelectedHuman(m_owner->getSetIndex() - 100, false);
     }
     const UnitRecord& record = m_owner->getItemDataUnit();
     if (!record) return nullptr;

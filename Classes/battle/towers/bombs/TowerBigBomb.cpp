@@ -12,7 +12,11 @@ bool TowerBigBomb::initTower(const TowerInitData& data) {
 }
 
 void TowerBigBomb::startDie() {
+    playEffectAndCheckDamage();
+    setDelete(true);
+}
+
+void TowerBigBomb::playEffectAndCheckDamage() {
     tower::burst(getPosition() + Vec2{0, getHeight() / 2}, {{0, 10}, {-20, -10}, {20, -10}});
     blastBothSides();
-    setDelete(true);
 }

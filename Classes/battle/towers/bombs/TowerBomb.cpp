@@ -35,6 +35,10 @@ void TowerBomb::update(float dt) {
 
 void TowerBomb::startDie() {
     setDelete(true);
+    playEffectAndcheckDamage();
+}
+
+void TowerBomb::playEffectAndcheckDamage() {
     tower::burst(getPosition(), {{0, getHeight() / 2}});
     blastBothSides();
 }

@@ -11,6 +11,7 @@ public:
 
 private:
     void startDie() override;
+    void playEffectAndcheckDamage();
 
     float m_fuse = 0;
 };

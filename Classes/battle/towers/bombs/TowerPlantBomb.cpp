@@ -13,7 +13,11 @@ bool TowerPlantBomb::initTower(const TowerInitData& data) {
 }
 
 void TowerPlantBomb::startDie() {
+    playEffectAndcheckDamage();
+    setDelete(true);
+}
+
+void TowerPlantBomb::playEffectAndcheckDamage() {
     tower::explode(&BattleEffects::playEffectPlantExplosion, getPosition(), {{-19, 32}, {-10, 73}, {14, 43}});
     tower::units().checkDamageHumanCharactersByTower(this);
-    setDelete(true);
 }

@@ -10,4 +10,5 @@ public:
 private:
     void playDamageEffect() override { startColor(); }
     void startDie() override;
+    void playEffectAndcheckDamage();
 };

@@ -21,12 +21,12 @@ constexpr int kChairAuraZ = 48;
 
 bool TowerTotem::initTower(const TowerInitData& data) {
     if (!TowerBase::initTower(data)) return false;
-    initSkeleton();
+    createSkeletonResourceData();
     createAura();
     return true;
 }
 
-void TowerTotem::initSkeleton() {
+void TowerTotem::createSkeletonResourceData() {
     if (row().isGulltopprFlag()) {
         const std::string skin = fmt::format("001_{:02}", row().kind + 1);
         m_skeleton = addSkeletonFile(fmt::format("rig/gulltoppr_drop1_{}.skel", skin),

@@ -14,7 +14,7 @@ private:
     void updateDuration(float dt) override;
     void playDamageEffect() override;
     void startDie() override;
-    void initSkeleton();
+    void createSkeletonResourceData();
     void createAura();
     void addBuffs() const;
 

@@ -136,7 +136,7 @@ void Garrison::updateEntry() {
 }
 
 void Garrison::initTowerInfo() {
-    removeAndClear(m_panel);
+    releaseTowerInfo();
     m_panel = kit::group(&m_tower, {}, kPanelZ);
     addName();
     addDeckCost();
@@ -170,7 +170,16 @@ void Garrison::addDeckCost() {
     kit::label(m_panel, cost, {.at = {0, kCostY}, .size = 8, .outline = true});
 
     m_deckButton = kit::button(m_panel, {.image = "ui_nonpack/header_rsc_btn.png"}, {left - 10, kCostY},
-                               [deck = m_deck] { decks().ShowDeck(deck, true); });
+                               [this] { onUnitDeck(); });
+}
+
+void Garrison::releaseTowerInfo() {
+    removeAndClear(m_panel);
+    m_deckButton = nullptr;
+}
+
+void Garrison::onUnitDeck() {
+    decks().ShowDeck(m_deck, true);
 }
 
 void Garrison::setTowerInfoVisible(bool visible) {

@@ -22,6 +22,7 @@ public:
     void update(float dt);
 
     void initTowerInfo();
+    void releaseTowerInfo();
     void setTowerInfoVisible(bool visible);
 
 private:
@@ -35,6 +36,8 @@ private:
     void updateEntry();
     void addName();
     void addDeckCost();
+    /// The deck button opens the deck popup of the tower's deck.
+    void onUnitDeck();
 
     TowerBase& m_tower;
     DeckType m_deck;

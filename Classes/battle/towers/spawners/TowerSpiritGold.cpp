@@ -30,14 +30,22 @@ void TowerSpiritGold::update(float dt) {
     TowerBase::update(dt);
     if (!m_skeleton || m_delete || !tower::isInBattle()) return;
     if (!m_hatching) {
-        m_hatching = Util::isAbove(static_cast<float>(tower::game().getPlayTime()), row().regen_time);
+        m_hatching = isCheckRegenTime();
         if (m_hatching) playAni("spawn_02", false);
         return;
     }
     m_hatchClock += dt;
-    if (Util::isUnder(m_hatchClock, m_skeleton->getDuration())) return;
+    if (!isAniEndCheck()) return;
     setDelete(true);
     createUndeadUnit();
+}
+
+bool TowerSpiritGold::isCheckRegenTime() const {
+    return Util::isAbove(static_cast<float>(tower::game().getPlayTime()), row().regen_time);
+}
+
+bool TowerSpiritGold::isAniEndCheck() const {
+    return m_skeleton && !Util::isUnder(m_hatchClock, m_skeleton->getDuration());
 }
 
 void TowerSpiritGold::createUndeadUnit() const {

@@ -12,6 +12,10 @@ public:
 private:
     void playDamageEffect() override { startColor(); }
     void startDie() override;
+    /// Whether the battle has been played long enough for it to hatch.
+    bool isCheckRegenTime() const;
+    /// Whether the hatching has run its length.
+    bool isAniEndCheck() const;
     void createUndeadUnit() const;
 
     bool m_hatching = false;

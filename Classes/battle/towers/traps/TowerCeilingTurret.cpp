@@ -100,6 +100,10 @@ void TowerCeilingTurret::createMissile() const {
 }
 
 void TowerCeilingTurret::startDie() {
-    tower::explode(tower::entryOf(kKinds, row().kind).explosion, getPosition(), {{-15, -25}, {15, 25}, {0, 50}});
+    playExlosion();
     setDelete(true);
+}
+
+void TowerCeilingTurret::playExlosion() {
+    tower::explode(tower::entryOf(kKinds, row().kind).explosion, getPosition(), {{-15, -25}, {15, 25}, {0, 50}});
 }

@@ -17,6 +17,7 @@ private:
 
     void playDamageEffect() override { startColor(); }
     void startDie() override;
+    void playExlosion();
     bool isHideType() const;
     void setHide(bool hidden);
     void enter(State state, std::string_view animation);

@@ -45,8 +45,10 @@ void TowerThorn::checkDamage() {
 }
 
 void TowerThorn::startDie() {
-    if (row().isGimmickThornCactus()) {
-        tower::explode(&BattleEffects::playEffectVanaBombExplosion, getPosition(), {{-20, 40}, {20, 25}, {0, 50}});
-    }
+    if (row().isGimmickThornCactus()) playEffectExplosion();
     setDelete(true);
+}
+
+void TowerThorn::playEffectExplosion() {
+    tower::explode(&BattleEffects::playEffectVanaBombExplosion, getPosition(), {{-20, 40}, {20, 25}, {0, 50}});
 }

@@ -10,6 +10,8 @@ public:
 
 private:
     void startDie() override;
+    /// The cactus's burst as it dies.
+    void playEffectExplosion();
     void checkDamage();
 
     float m_strikeTimer = 0;
