@@ -16,6 +16,7 @@
 #include "battle/towers/TowerBase.h"
 #include "battle/towers/TowerManager.h"
 #include "battle/units/Buff.h"
+#include "battle/units/BuffManager.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "support/BattlefieldTest.h"
 
@@ -103,13 +104,13 @@ TEST_F(ActionsJourney, AFetteredUnitStrikesNothingUntilItsFetterFalls) {
     static_cast<ActionStand*>(warrior->playAction(ActionType::Stand))->setAttackDelayTime(0);
     warrior->addBuff(kFetter);
     stepBattle();
-    ASSERT_TRUE(warrior->hasFetter());
+    ASSERT_TRUE(warrior->getBuffManager().hasFetter());
 
     bool struck = false;
     ASSERT_TRUE(fightUntil(
         [&] {
             struck = struck || warrior->isAttackAction();
-            return !warrior->hasFetter();
+            return !warrior->getBuffManager().hasFetter();
         },
         5));
     EXPECT_FALSE(struck);

@@ -456,7 +456,7 @@ TEST_F(HeroesJourney, EachNumenIsInvincibleWhileItAppearsAndThenFights) {
         ASSERT_TRUE(fightUntil([&] { return !numen->isSuper(); }, 5));
         EXPECT_TRUE(numen->isVisible());
         // Freyja's lure charms rather than hurts.
-        EXPECT_TRUE(fightUntil([&] { return isHurt(enemy) || enemy->hasCharmed(); }, 30));
+        EXPECT_TRUE(fightUntil([&] { return isHurt(enemy) || enemy->hasPassiveAttraction(); }, 30));
     }
 }
 

@@ -47,7 +47,7 @@ void ActionAttack::enter(int argument) {
     if (!appearance && row.isEinherjarBerserkerWarlord()) m_owner->ShowEinherjarWarlordEffect();
     if (isRusalkaEntrance(argument)) m_owner->createRusalkaWave();
     m_owner->delBuff(buffs::kHide);
-    if (Buff* frenzy = m_owner->findBuffAttackAniSpeedPerAttack()) frenzy->addFinalValue();
+    if (Buff* frenzy = m_owner->findBuffAttackAniSpeedUpPerAttack()) frenzy->addFinalValue();
 
     chooseSkill(argument);
     if (m_skill) {

@@ -1,6 +1,7 @@
 #include "battle/actions/ActionStand.h"
 
 #include "battle/actions/ActionRules.h"
+#include "battle/units/BuffManager.h"
 
 using namespace actions;
 
@@ -71,7 +72,7 @@ void ActionStand::update(float dt) {
         return;
     }
     checkEndAni();
-    if (!game().isPlaying() || m_owner->hasFetter()) return;
+    if (!game().isPlaying() || m_owner->getBuffManager().hasFetter()) return;
 
     updateGroggy(dt);
     const AniType animation = m_owner->getNowAniType();

@@ -33,6 +33,19 @@ public:
     Buff* findBuffSameType(BuffKey key) const;
     Buff* findBuffOnlyType(BuffType type) const;
 
+    /// Held by ice, a web or water: the unit neither acts nor animates.
+    bool hasFreeze() const { return findBuffSameType(buffs::kFreeze); }
+    bool hasFetter() const { return findBuffSameType(buffs::kFetter); }
+    bool hasWaterBall() const { return findBuffSameType(buffs::kWaterBall); }
+    bool hasCharmed() const { return findBuffSameType(buffs::kCharmed); }
+    bool hasPassiveRush() const { return findBuffSameType(buffs::kRush); }
+    bool hasPassiveRebirth() const { return findBuffSameType(buffs::kRebirth); }
+    bool hasPassiveCheckHP() const { return findBuffSameType(buffs::kCheckHP); }
+    bool hasPassiveEvasion() const { return findBuffSameType(buffs::kEvasion); }
+    bool hasPassiveDamageReflection() const { return findBuffSameType(buffs::kDamageReflection); }
+    bool hasPassiveReflectionStunDamage() const { return findBuffSameType(buffs::kReflectionStunDamage); }
+    Buff* findPassiveBeastDefender() const { return findBuffSameType(buffs::kBeastDefender); }
+    Buff* findBuffAttackAniSpeedPerAttack() const { return find(&BuffTemplate::isBuffAttackAniSpeedUpPerAttack); }
     bool hasBuffSuper() const { return find(&BuffTemplate::isBuffSuper); }
     bool hasBuffMinusDamage() const { return find(&BuffTemplate::isBuffMinusDamage); }
     bool hasBuffMoveSpeedUp() const { return find(&BuffTemplate::isBuffAddMoveSpeedRate); }

@@ -111,7 +111,8 @@ void CharacterBase::update(float dt) {
     updateHitBrightColor(dt);
 
     m_parts->buffs.update(dt);
-    if (hasFreeze() || hasFetter() || hasWaterBall()) return;
+    const BuffManager& held = m_parts->buffs;
+    if (held.hasFreeze() || held.hasFetter() || held.hasWaterBall()) return;
 
     updateAni(dt);
     if (!m_inCage && m_parts->actions) m_parts->actions->update(dt);

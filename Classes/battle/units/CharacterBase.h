@@ -253,25 +253,14 @@ public:
     void delAllDebuff();
     Buff* findBuffSameType(BuffKey key) const;
     Buff* findBuffOnlyType(BuffType type) const;
-    Buff* findBuffAttackAniSpeedPerAttack() const;
+    Buff* findBuffAttackAniSpeedUpPerAttack() const;
     bool hasBuff(BuffKey key) const { return findBuffSameType(key) != nullptr; }
-    /// Held by ice, a web or water: the unit neither acts nor animates.
-    bool hasFreeze() const { return hasBuff(buffs::kFreeze); }
-    bool hasFetter() const { return hasBuff(buffs::kFetter); }
-    bool hasWaterBall() const { return hasBuff(buffs::kWaterBall); }
     bool hasPassiveFrantic() const { return hasBuff(buffs::kFrantic); }
     bool hasPassiveExplosion() const { return hasBuff(buffs::kExplosion); }
     bool hasPassiveRushGoldCyclops() const { return hasBuff(buffs::kRushGoldCyclops); }
     bool hasPassiveHideDelete() const { return hasBuff(buffs::kHideDelete); }
     bool hasPassiveDefense() const { return hasBuff(buffs::kDefense); }
-    bool hasCharmed() const { return hasBuff(buffs::kCharmed); }
-    bool hasPassiveRush() const { return hasBuff(buffs::kRush); }
-    bool hasPassiveRebirth() const { return hasBuff(buffs::kRebirth); }
-    bool hasPassiveCheckHP() const { return hasBuff(buffs::kCheckHP); }
-    bool hasPassiveEvasion() const { return hasBuff(buffs::kEvasion); }
-    bool hasPassiveDamageReflection() const { return hasBuff(buffs::kDamageReflection); }
-    bool hasPassiveReflectionStunDamage() const { return hasBuff(buffs::kReflectionStunDamage); }
-    Buff* findPassiveBeastDefender() const { return findBuffSameType(buffs::kBeastDefender); }
+    bool hasPassiveAttraction() const;
     bool hasPassiveHide() const;
     bool hasPoisonStackFull() const;
     int getPoisonStackConditonVaule() const;

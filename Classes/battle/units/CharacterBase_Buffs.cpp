@@ -130,8 +130,12 @@ Buff* CharacterBase::findBuffOnlyType(BuffType type) const {
     return m_parts->buffs.findBuffOnlyType(type);
 }
 
-Buff* CharacterBase::findBuffAttackAniSpeedPerAttack() const {
-    return m_parts->buffs.find(&BuffTemplate::isBuffAttackAniSpeedUpPerAttack);
+Buff* CharacterBase::findBuffAttackAniSpeedUpPerAttack() const {
+    return m_parts->buffs.findBuffAttackAniSpeedPerAttack();
+}
+
+bool CharacterBase::hasPassiveAttraction() const {
+    return m_parts->buffs.hasCharmed();
 }
 
 bool CharacterBase::hasPassiveHide() const {

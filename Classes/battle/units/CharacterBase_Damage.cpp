@@ -155,7 +155,7 @@ float CharacterBase::getHPPercentage() const {
 
 bool CharacterBase::isDie() const {
     if (getNowActionType() != ActionType::Die) return m_delete;
-    return m_delete || !(row().isOrcWarrior() && hasPassiveRebirth());
+    return m_delete || !(row().isOrcWarrior() && m_parts->buffs.hasPassiveRebirth());
 }
 
 bool CharacterBase::canDamage() const {
@@ -197,7 +197,7 @@ bool CharacterBase::checkEvasionPassive() {
 
 bool CharacterBase::admitHit() {
     if (m_parts->buffs.hasBuffSuper() || checkEvasionPassive()) return false;
-    if (Buff* ward = findPassiveBeastDefender()) ward->addFinalValue();
+    if (Buff* ward = m_parts->buffs.findPassiveBeastDefender()) ward->addFinalValue();
     return true;
 }
 

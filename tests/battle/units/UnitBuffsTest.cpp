@@ -67,7 +67,7 @@ TEST_F(UnitBuffs, TheGateRefuses) {
     give(boss, {kStun, kFetter, kShield});
     give(boss, {kMight});
     EXPECT_EQ(boss->getNowActionType(), ActionType::Stand);
-    EXPECT_FALSE(boss->hasFetter());
+    EXPECT_FALSE(boss->getBuffManager().hasFetter());
     EXPECT_FLOAT_EQ(boss->getBuffAttackPowerRate(), 1);
 }
 

@@ -114,10 +114,10 @@ TEST_F(UnitDamage, ThornsHurtTheAttackerAndLifeStealHealsIt) {
 TEST_F(UnitDamage, LowHPTradesThePassiveForItsBuffs) {
     give(m_foe, {kLastStand});
     m_foe->minusHP(699, false, false);
-    EXPECT_TRUE(m_foe->hasPassiveCheckHP());
+    EXPECT_TRUE(m_foe->getBuffManager().hasPassiveCheckHP());
     m_foe->minusHP(1, false, false);
     stepBattle();
-    EXPECT_FALSE(m_foe->hasPassiveCheckHP());
+    EXPECT_FALSE(m_foe->getBuffManager().hasPassiveCheckHP());
     EXPECT_TRUE(m_foe->isSuper());
 }
 
@@ -162,7 +162,7 @@ TEST_F(UnitDamage, NothingRaisesTheDying) {
     EXPECT_FALSE(m_foe->playAction(ActionType::Groggy));
     stepBattle(2);
     EXPECT_EQ(m_foe->getNowActionType(), ActionType::Die);
-    EXPECT_FALSE(m_foe->hasFetter());
+    EXPECT_FALSE(m_foe->getBuffManager().hasFetter());
     EXPECT_FALSE(m_foe->isHumanTeam());
     EXPECT_TRUE(fightUntil([] { return units().getUndeadCharactersCount() == 0; }, 10));
     EXPECT_EQ(units().getHumanCharactersCount(), 1);
