@@ -43,6 +43,7 @@ struct PlatformIcon {
     Vec2 at;
 };
 
+// In the order of the scene's icon members.
 constexpr std::array kPlatformIcons{
     PlatformIcon{PlatformType::GooglePlay, "title/intro_login_google_active.png", {22, 25}},
     PlatformIcon{PlatformType::Facebook, "title/intro_login_facebook_active.png", {46, 25}},
@@ -109,9 +110,14 @@ void SceneTitle::initPlatform() {
     platforms->login_googleplus(!hasStoredAccount());
 }
 
+std::array<engine::Node**, 3> SceneTitle::platformIcons() {
+    return {&m_pGoogleIcon, &m_pFacebookIcon, &m_pNaverIcon};
+}
+
 void SceneTitle::initPlatformIcon() {
+    const auto icons = platformIcons();
     for (std::size_t i = 0; i < kPlatformIcons.size(); ++i) {
-        m_platformIcons[i] = kit::image(this, kPlatformIcons[i].image, {.at = kPlatformIcons[i].at, .z = 5});
+        *icons[i] = kit::image(this, kPlatformIcons[i].image, {.at = kPlatformIcons[i].at, .z = 5});
     }
     onRefreshPlatformIcon();
 }
@@ -121,8 +127,9 @@ void SceneTitle::refreshPlatformIcon(float delay) {
 }
 
 void SceneTitle::onRefreshPlatformIcon() {
+    const auto icons = platformIcons();
     for (std::size_t i = 0; i < kPlatformIcons.size(); ++i) {
-        m_platformIcons[i]->setVisible(PlatformManager::getInstance()->isLogined_platform(kPlatformIcons[i].platform));
+        (*icons[i])->setVisible(PlatformManager::getInstance()->isLogined_platform(kPlatformIcons[i].platform));
     }
 }
 

@@ -51,6 +51,7 @@ private:
     void initTitleLogo();
     void initPlatform();
     void initPlatformIcon();
+    std::array<engine::Node**, 3> platformIcons();
     void onRefreshPlatformIcon();
     void onEndTitle();
     void showTerms();
@@ -77,7 +78,9 @@ private:
 
     engine::Node* m_pBackground = nullptr;
     engine::Node* m_pDimLayer = nullptr;
-    std::array<engine::Node*, 3> m_platformIcons{};
+    engine::Node* m_pGoogleIcon = nullptr;
+    engine::Node* m_pFacebookIcon = nullptr;
+    engine::Node* m_pNaverIcon = nullptr;
     TitleProgressBar* m_progressBar = nullptr;
 
     bool m_bPatching = false;

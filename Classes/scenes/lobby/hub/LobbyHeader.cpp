@@ -94,10 +94,14 @@ void LobbyHeader::initVipInfo() {
     removeVipInfo();
     refreshName();
     if (vipLevel() == 0) return;
-    m_vipBadge = kit::faceButton(this, makeVipBadge(), nullptr, {-18, 306}, [] { kit::open(PopupType::VipInfo); });
+    m_vipBadge = kit::faceButton(this, makeVipBadge(), nullptr, {-18, 306}, [this] { onVipIcon(); });
     m_vipBadge->setEnabled(m_enabled);
     m_tooltipVipBadge = makeVipBadge();
     place(m_tooltip, m_tooltipVipBadge, {54, m_tooltipName->getPositionY()});
+}
+
+void LobbyHeader::onVipIcon() {
+    kit::open(PopupType::VipInfo);
 }
 
 void LobbyHeader::setEnableLevelTooltip(bool enabled) {

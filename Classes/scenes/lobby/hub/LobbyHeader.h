@@ -31,6 +31,7 @@ private:
     void initLevelTooltipInfo(engine::Node* held, bool withSiege);
     void initNameInfo();
     void removeVipInfo();
+    void onVipIcon();
 
     kit::Button* m_levelButton = nullptr;
     engine::Label* m_level = nullptr;

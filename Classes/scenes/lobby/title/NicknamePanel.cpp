@@ -45,8 +45,8 @@ NicknamePanel::NicknamePanel(std::function<void()> onAccepted, std::function<voi
                                                                               .position = {137, 131}});
     m_pNicknameEditBox->setReturnCallback([this] { onEditBoxReturn(); });
 
-    m_okButton = kit::button(panel, kOkButton, kOk, {206, 51}, [this] { onCheckNameOk(); });
-    m_okButton->setCascadeOpacityEnabled(true);
+    m_pNicknameOkMenu = kit::button(panel, kOkButton, kOk, {206, 51}, [this] { onCheckNameOk(); });
+    m_pNicknameOkMenu->setCascadeOpacityEnabled(true);
     setOkEnabled(false);
     kit::button(panel, kCancelButton, kCancel, {68, 51}, std::move(onCancel));
 }
@@ -65,8 +65,8 @@ void NicknamePanel::setEnabled(bool enabled) {
 }
 
 void NicknamePanel::setOkEnabled(bool enabled) {
-    m_okButton->setEnabled(enabled);
-    m_okButton->setOpacity(enabled ? kOpaque : kDisabledOpacity);
+    m_pNicknameOkMenu->setEnabled(enabled);
+    m_pNicknameOkMenu->setOpacity(enabled ? kOpaque : kDisabledOpacity);
 }
 
 bool NicknamePanel::hasFinishedName() const {
@@ -78,7 +78,7 @@ void NicknamePanel::checkStringLenth() {
     std::string name = getNickname();
     const bool acceptable = hasFinishedName() && UtilString::checkStringLenth(name, kNarrowestName, kWidestName);
     if (name != getNickname()) m_pNicknameEditBox->setText(name);
-    if (acceptable != m_okButton->isEnabled()) setOkEnabled(acceptable);
+    if (acceptable != m_pNicknameOkMenu->isEnabled()) setOkEnabled(acceptable);
 }
 
 bool NicknamePanel::checkString() const {

@@ -35,6 +35,6 @@ private:
 
     std::function<void()> m_onAccepted;
     VHEditBox* m_pNicknameEditBox;
-    kit::Button* m_okButton;
+    kit::Button* m_pNicknameOkMenu;
     bool m_bNicknameEnabled = true;
 };

@@ -22,8 +22,11 @@ constexpr TextId kHeading{5018};
 constexpr TextId kAgreedOn{5104};
 constexpr TextId kAgree{5109};
 
-constexpr kit::ButtonLook kAgreeButton =
-    kit::confirmingLook("title/title_b_big_256px_positive_normal.png", "title/title_bt_big_256px_tap.png", 14);
+constexpr kit::ButtonLook kAgreeButton{.image = "title/title_b_big_256px_positive_normal.png",
+                                       .overlay = "title/title_bt_big_256px_tap.png",
+                                       .pressed = "title/title_bt_big_256px_positive_normal.png",
+                                       .captionSize = 14,
+                                       .captionColor = palette::kDarkBrown};
 
 void switchPushOff() {
     log("[PopupWebviewTermsWindow::onClose] sharedGameManagerPtr->isEmptyDevicePushToken() == true");

@@ -1,5 +1,7 @@
 #include "scenes/lobby/worldmap/ChapterBar.h"
 
+#include <algorithm>
+
 #include "data/player/GameDataManager.h"
 #include "foundation/Text.h"
 #include "templates/StageTemplate.h"
@@ -36,15 +38,16 @@ ChapterBar::ChapterBar(std::function<void(int)> onChosen) : m_onChosen(std::move
         addChapter(chapter, kButtonStep * (static_cast<float>(chapter) - static_cast<float>(count + 1) / 2));
     }
     const float arrowX = 128 + static_cast<float>(count - 6) * 14;
-    m_previous = addArrow(-1, -arrowX);
-    m_next = addArrow(1, arrowX);
+    m_previous = addArrow(-arrowX, [this] { onChapterLeft(); });
+    m_next = addArrow(arrowX, [this] { onChapterRight(); });
+    m_next->setScaleX(-1);
     refreshChapterLayer();
 }
 
 void ChapterBar::addChapter(int chapter, float x) {
     const std::string held = fmt::format("chapter_button_tap_0{}.png", chapter);
     auto* button = kit::faceButton(this, kit::sprite(fmt::format("chapter_button_normal_0{}.png", chapter)),
-                                   kit::sprite(held), {x, kRowY}, [this, chapter] { onChapter(chapter); });
+                                   kit::sprite(held), {x, kRowY}, [this, chapter] { onSelectedChapter(chapter); });
     button->setDisabledImage(kit::sprite(fmt::format("chapter_button_lock_0{}.png", chapter)));
     m_chapters.push_back({button, kit::image(this, held, {x, kRowY})});
 
@@ -53,18 +56,26 @@ void ChapterBar::addChapter(int chapter, float x) {
         kit::image(this, "chapter_master.png", {x, kRowY - 8});
 }
 
-void ChapterBar::onChapter(int chapter) {
+void ChapterBar::onSelectedChapter(int chapter) {
     const auto* player = GameDataManager::sharedGameDataManager();
     if (chapter <= player->getChapter(player->getMaxStage())) return m_onChosen(chapter);
     kit::showMessage(formatText(kOpensAfterChapter, chapter - 1));
 }
 
-kit::Button* ChapterBar::addArrow(int step, float x) {
-    auto* arrow = kit::button(
-        this, {.image = "chapter_button_prev_normal.png", .pressed = "chapter_button_prev_tap.png"}, {x, kRowY},
-        [this, step] { m_onChosen(GameDataManager::sharedGameDataManager()->getCurChapter() + step); });
-    arrow->setScaleX(static_cast<float>(-step));
-    return arrow;
+kit::Button* ChapterBar::addArrow(float x, kit::Button::TapHandler onTap) {
+    return kit::button(this, {.image = "chapter_button_prev_normal.png", .pressed = "chapter_button_prev_tap.png"},
+                       {x, kRowY}, std::move(onTap));
+}
+
+void ChapterBar::onChapterLeft() {
+    const int current = GameDataManager::sharedGameDataManager()->getCurChapter();
+    if (current >= 2) m_onChosen(current - 1);
+}
+
+void ChapterBar::onChapterRight() {
+    const int current = GameDataManager::sharedGameDataManager()->getCurChapter();
+    const int count = static_cast<int>(m_chapters.size());
+    if (current < count) m_onChosen(std::min(count, current + 1));
 }
 
 void ChapterBar::refreshChapterLayer() {

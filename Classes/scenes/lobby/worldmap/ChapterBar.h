@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "ui/kit/Button.h"
 
 namespace engine {
 class Label;
-}
-namespace kit {
-class Button;
 }
 
 class ChapterBar : public engine::Node {
@@ -28,8 +26,10 @@ private:
 
     void addChapter(int chapter, float x);
     /// Goes there when it is open, else tells the player what opens it.
-    void onChapter(int chapter);
-    kit::Button* addArrow(int step, float x);
+    void onSelectedChapter(int chapter);
+    kit::Button* addArrow(float x, kit::Button::TapHandler onTap);
+    void onChapterLeft();
+    void onChapterRight();
 
     std::function<void(int)> m_onChosen;
     std::vector<Entry> m_chapters;

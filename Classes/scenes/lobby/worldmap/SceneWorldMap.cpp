@@ -76,11 +76,15 @@ void SceneWorldMap::initScene() {
     }
 
     SoundManager::getInstance()->playBgm(MusicId::Intro);
+    requestSequencePacket();
+    m_initDone = true;
+}
+
+void SceneWorldMap::requestSequencePacket() {
     scheduleOnce(0.1f, [] {
         NetworkManager::sharedNetworkManager()->requestRewardResetTime();
         NetworkManager::sharedNetworkManager()->requestEventInfo();
     });
-    m_initDone = true;
 }
 
 void SceneWorldMap::releaseScene() {
@@ -113,10 +117,14 @@ void SceneWorldMap::refreshMain() {
     if (leaveForStory(player().getCurChapter())) return;
 
     initScrollView(player().getCurChapter());
+    initChapterLayer();
+    if (m_initDone) showAdventureFinger();
+}
+
+void SceneWorldMap::initChapterLayer() {
     removeAndClear(m_chapterBar);
     m_chapterBar = addChild(make<ChapterBar>([this](int chapter) { doChangeChapter(chapter); }), 2);
     m_chapterBar->setPositionX(m_winSize.width / 2);
-    if (m_initDone) showAdventureFinger();
 }
 
 bool SceneWorldMap::leaveForStory(int chapter) {

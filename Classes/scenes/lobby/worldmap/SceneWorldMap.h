@@ -41,6 +41,7 @@ private:
     // The map
     void initScrollView(int chapter);
     void removeScrollView();
+    void initChapterLayer();
     void onScrolled();
     void onSelectedStage(int stage);
     /// Leaves for the chapter's title card if that is due, and answers whether it did.
@@ -51,6 +52,7 @@ private:
 
     // What lies over it
     void initUILayer();
+    void requestSequencePacket();
     void updateClosedModes();
     void onLobby();
     void refreshTempleInfo();
