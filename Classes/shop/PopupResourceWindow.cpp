@@ -6,6 +6,7 @@
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/rewards/EventManager.h"
+#include "data/shop/PackageManager.h"
 #include "data/shop/ShopItemDataManager.h"
 #include "data/shop/VipDataManager.h"
 #include "data/social/ServerInfoDataManager.h"
@@ -154,6 +155,11 @@ void PopupResourceWindow::initWindow() {
         refreshVipButton();
     }
     setTopMenuTapIndex(static_cast<int>(m_type) - static_cast<int>(PopupType::StoreEnergy));
+
+    auto* packages = PackageManager::sharedPackageManager();
+    packages->addEnterCountRechargeShop();
+    // Asked for a frame later: the popup manager takes no new popup while it is building this one.
+    if (packages->getEnterCountRechargeShop() == 1) scheduleOnce(0, [packages] { packages->checkAutoOutput(); });
 }
 
 void PopupResourceWindow::initTopLayer() {

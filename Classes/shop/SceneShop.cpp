@@ -9,6 +9,7 @@
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/rewards/EventManager.h"
+#include "data/shop/PackageManager.h"
 #include "data/shop/ShopItemDataManager.h"
 #include "data/social/ChatManager.h"
 #include "engine/actions/Actions.h"
@@ -151,6 +152,9 @@ void SceneShop::initScene() {
     initSpawnLayer();
     initUnitInfoLayer();
     SoundManager::getInstance()->playBgm(MusicId::Intro);
+    auto* packages = PackageManager::sharedPackageManager();
+    packages->addEnterCountSummonHero();
+    if (packages->getEnterCountSummonHero() == 1) packages->checkAutoOutput();
     if (EventManager::sharedEventManager()->isEndEvent(EventType::ShopDiscount)) {
         network().requestEventInfo();
     } else {

@@ -1,5 +1,7 @@
 // The summon hall and the resource store: free and paid summons, diamonds bought with real money, and hearts that cost
 // more with every purchase of the day.
+#include <json/value.h>
+
 #include <functional>
 
 #include "foundation/Text.h"
@@ -36,6 +38,7 @@ constexpr TextId kFirstBuy{720000730};
 constexpr TextId kTicketDescription{7640};
 constexpr int kSecondPackRow = 200030002;
 constexpr int kMonthlyTicketRow = 200050001;
+constexpr int kLimitedPackage = 681900201;
 
 const Picture kFreeStone{"shop_summon_free.png"};
 const Picture kSingleStone{"shop_summon_single.png"};
@@ -352,6 +355,55 @@ TEST_F(ShopJourney, ARefusedPurchaseLeavesTheStoreUsableAfterTheErrorBox) {
     EXPECT_EQ(PurchaseManager::sharedPurchaseManager()->getPurchaseProcType(), PurchaseProcType::Idle);
     player.tap(kGoldTab);
     EXPECT_EQ(store()->getTopMenuTapIndex(), PopupResourceWindow::kGold);
+}
+
+/// What the first visit of the hall offers a player who has come that far and has or has not bought the limited sale.
+struct FirstVisit {
+    int stage;
+    bool limitedBought;
+    PopupType offered;
+};
+
+class ShopJourneyFirstVisit : public ShopJourney, public testing::WithParamInterface<FirstVisit> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sales, ShopJourneyFirstVisit,
+    testing::Values(FirstVisit{.stage = 10, .limitedBought = false, .offered = PopupType::None},
+                    FirstVisit{.stage = 11, .limitedBought = false, .offered = PopupType::LimitedSaleShop},
+                    FirstVisit{.stage = 11, .limitedBought = true, .offered = PopupType::SpecialSaleShop}));
+
+TEST_P(ShopJourneyFirstVisit, TheFirstVisitsOfTheHallAndOfTheStoreEachOfferASaleOnce) {
+    const FirstVisit& visit = GetParam();
+    const Player player =
+        logIn({.level = 10, .stage = visit.stage, .more = [&](server::World&, server::Account& account) {
+                   if (!visit.limitedBought) return;
+                   Json::Value purchase;
+                   purchase["package_id"] = kLimitedPackage;
+                   purchase["package_kind"] = 2;
+                   account.sections["packages"]["bought"].append(purchase);
+               }});
+    const auto offers = [&] {
+        std::vector<PopupType> shown;
+        for (const PopupType sale : {PopupType::LimitedSaleShop, PopupType::SpecialSaleShop}) {
+            if (player.sees(sale)) shown.push_back(sale);
+        }
+        return shown;
+    };
+    const std::vector<PopupType> expected =
+        visit.offered == PopupType::None ? std::vector<PopupType>{} : std::vector{visit.offered};
+
+    for (const bool first : {true, false}) {
+        player.goTo(SceneType::Shop);
+        player.settle();
+        EXPECT_EQ(offers(), first ? expected : std::vector<PopupType>{}) << (first ? "first" : "second") << " visit";
+        if (!offers().empty()) player.pressBack();
+        player.goTo(kBlankScene);
+    }
+
+    player.open(PopupType::StoreGold);
+    player.settle();
+    EXPECT_EQ(offers(), expected) << "the store";
+    EXPECT_TRUE(player.sees(PopupType::StoreGold));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "templates/TemplateManager.h"
 #include "templates/shop/PackageTemplate.h"
 #include "ui/PopupManager.h"
+#include "ui/SceneManager.h"
 
 using namespace UtilJson;
 
@@ -186,4 +187,14 @@ bool PackageManager::isUnlockPackagePopup_special(SceneType scene) const {
 
 bool PackageManager::isUnlockPackagePopup_limited(SceneType scene) const {
     return tables().globals().m_enableLimitedPackage && hasReachedSales(scene);
+}
+
+void PackageManager::checkAutoOutput() {
+    const SceneType scene = SceneManager::sharedSceneManager()->getCurrentSceneType();
+    PopupManager* popups = PopupManager::sharedPopupManager();
+    if (isUnlockPackagePopup_limited(scene) && tables().globals().m_limitedPackageValue != 0 && !m_limitedPurchased) {
+        popups->showPopup(PopupType::LimitedSaleShop);
+    } else if (isUnlockPackagePopup_special(scene)) {
+        popups->showPopup(PopupType::SpecialSaleShop);
+    }
 }

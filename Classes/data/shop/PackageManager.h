@@ -66,6 +66,8 @@ public:
     /// Whether the popup may open over that scene yet.
     bool isUnlockPackagePopup_special(SceneType scene) const;
     bool isUnlockPackagePopup_limited(SceneType scene) const;
+    /// Offers a sale over the current scene: the limited one while it can still be bought, else the special one.
+    void checkAutoOutput();
 
     // What the lobbies and shops remember
     void setSelectedPackageItemID(int id) { m_selectedItemId = id; }
