@@ -1,5 +1,5 @@
-// The summon hall and the resource store: free and paid summons, diamonds bought with real money, and hearts that cost
-// more with every purchase of the day.
+// The summon hall and the resource store: free and paid summons, diamonds bought with real money, hearts that cost more
+// with every purchase of the day, and the sale that each offers on its first visit.
 #include <json/value.h>
 
 #include <functional>
