@@ -21,6 +21,7 @@
 #include "foundation/vocabulary/Palette.h"
 #include "net/NetworkManager.h"
 #include "server/model/Events.h"
+#include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/BuffTemplate.h"
@@ -480,6 +481,14 @@ TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {
     EXPECT_TRUE(player.sees("Ingrid"));
     waitForButtons(player);
     saveScreenshot("results-arena");
+
+    // The opponent's card opens the menu of what can be done with her; a touch elsewhere closes it.
+    OtherUserCommunityManager& community = *OtherUserCommunityManager::sharedOtherUserCommunityManager();
+    player.tap("Ingrid");
+    EXPECT_TRUE(community.isEnablePopup());
+    EXPECT_FALSE(arena.isArenaMode());
+    player.tap(engine::Vec2{300, 150});
+    EXPECT_FALSE(community.isEnablePopup());
 
     player.tap(kLeave);
     player.waitFor(SceneType::ArenaLobby);
