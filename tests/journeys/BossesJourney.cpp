@@ -1,4 +1,4 @@
-#include "battle/hud/BossDamagePanel.h"
+#include "battle/hud/WorldBossRewardGold.h"
 #include "battle/session/GameManager.h"
 #include "data/marks/NewObjectManager.h"
 #include "data/modes/BigBossManager.h"
@@ -490,7 +490,8 @@ TEST_F(BossesJourney, AWorldBossFightRaisesScoreAndRankUntilThePlaysOfTheDayAreS
     EXPECT_EQ(server().requests(Command::WorldBossResult)[0]["data"]["point"].asInt(), 1234);
     EXPECT_EQ(worldBoss().getTotalScore(), 1234);
     EXPECT_EQ(worldBoss().getMyRanking(), 1);
-    EXPECT_EQ(worldBoss().getAddGold(), BossDamagePanel::worldBossGold(12'345));  // What the battle's panel promised.
+    EXPECT_EQ(worldBoss().getAddGold(),
+              WorldBossRewardGold::worldBossGold(12'345));  // What the battle's panel promised.
     saveScreenshot("bosses-world-result");
     player.tap(kExit);
     player.waitFor(SceneType::WorldBossLobby);

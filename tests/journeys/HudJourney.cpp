@@ -1,5 +1,5 @@
-#include "battle/hud/BossDamagePanel.h"
 #include "battle/hud/GameUILayer.h"
+#include "battle/hud/WorldBossRewardGold.h"
 #include "battle/machine/HumanTank.h"
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
@@ -316,7 +316,7 @@ TEST_F(HudJourney, ASiegeCardIsRecordedAndTheOthersRestTogether) {
 TEST_F(HudJourney, WorldBossGoldGrowsWithTheLogarithmUpToItsCap) {
     logIn();
     for (const auto& [damage, gold] : {std::pair{9, 0}, {10'000, 4'500}, {2'000'000'000, 12'000}}) {
-        EXPECT_EQ(BossDamagePanel::worldBossGold(damage), gold) << damage;
+        EXPECT_EQ(WorldBossRewardGold::worldBossGold(damage), gold) << damage;
     }
 }
 

@@ -1,8 +1,8 @@
 // The displays of the battle HUD that only some battles have: the berserker gauge, the indicators at the screen's
 // edges, the boss panels, the looks of the other kinds of battle and the shows at their ends.
 #include "battle/Battlefield.h"
-#include "battle/hud/BossDamagePanel.h"
 #include "battle/hud/GameUILayer.h"
+#include "battle/hud/WorldBossRewardGold.h"
 #include "battle/machine/HumanTank.h"
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
@@ -179,7 +179,7 @@ TEST_F(HudShowsJourney, AWorldBossCountsItsPointsAndTheirGold) {
     saveScreenshot("hud-world-boss");
     EXPECT_TRUE(player.sees(TextId{81017}));
     EXPECT_TRUE(player.sees(Target("1,234")));
-    EXPECT_TRUE(player.sees(Target("+" + UtilString::getNumberString(BossDamagePanel::worldBossGold(12'345)))));
+    EXPECT_TRUE(player.sees(Target("+" + UtilString::getNumberString(WorldBossRewardGold::worldBossGold(12'345)))));
 }
 
 TEST_F(HudShowsJourney, ABossFoughtAgainStartsOverWithAFreshHud) {

@@ -30,12 +30,10 @@ void BattleSwitch::setOn(bool on) {
     m_lit->setVisible(on);
 }
 
-void BattleSwitch::playUnlock() {
+Node* BattleSwitch::playUnlock() {
     setEnabled(false);
     m_button->setOpacity(kOpaque);
     removeAndClear(m_lock);
     kit::image(this, "ui_nonpack/common_unlocked.png")->runAction(spawn(fadeOut(0.4f), scaleTo(0.4f, 2.2f)));
-    Node* ring = kit::image(this, kActiveRing, {.scale = 1.3f});
-    ring->runAction(scaleTo(0.8f, 0.65f));
-    ring->runAction(spinForever());
+    return kit::image(this, kActiveRing, {.scale = 1.3f});
 }

@@ -13,8 +13,9 @@ public:
     void setOn(bool on);
     bool isOn() const { return m_lit->isVisible(); }
     void setEnabled(bool enabled) { m_button->setEnabled(enabled); }
-    /// The show of the victory that opens it. It takes no more taps.
-    void playUnlock();
+    /// The show of the victory that opens it. It takes no more taps. Answers the ring of the show, which is left to
+    /// turn and shrink.
+    engine::Node* playUnlock();
 
 private:
     kit::Button* m_button;

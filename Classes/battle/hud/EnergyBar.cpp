@@ -53,8 +53,14 @@ void EnergyBar::setEnergy(double energy) {
         const double share = m_maximum > 0 ? std::min(energy / m_maximum, 1.0) : 0;
         cutBar(m_fill, static_cast<float>(share) * kFixedBarWidth, kBarHeight);
     }
+    const int fullCells = static_cast<int>(energy) / kEnergyPerCell;
     for (int cell = 0; cell < std::ssize(m_cells); ++cell) {
         const double share = std::clamp(energy / kEnergyPerCell - cell, 0.0, 1.0);
         cutBar(m_cells[cell], static_cast<float>(share) * cellWidth(cell), kBarHeight);
+        m_cells[cell]->setVisible(cell <= fullCells);
     }
+}
+
+void EnergyBar::hideCells() {
+    for (Sprite* cell : m_cells) cell->setVisible(false);
 }

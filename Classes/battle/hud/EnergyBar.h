@@ -11,6 +11,8 @@ public:
     EnergyBar(bool fixed, double maximum);
 
     void setEnergy(double energy);
+    /// Until the next `setEnergy`.
+    void hideCells();
     bool isFixed() const { return m_fill != nullptr; }
 
 private:

@@ -15,6 +15,7 @@
 #include "battle/hud/TopDisplays.h"
 #include "battle/hud/UnitGuide.h"
 #include "battle/hud/UnitRow.h"
+#include "battle/hud/WorldBossRewardGold.h"
 #include "battle/results/GameUIBossAppearanceLayer.h"
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/SceneGame.h"
@@ -61,13 +62,25 @@ void GameUILayer::initLayer(SceneGame* scene) {
     initCannonFrame();
     initTankTopSkill();
     initTopHP();
-    if (isReplay()) silentButton(m_topLayer, kRetreatLook, fromTopRight(24, 54), [this] { onMultiRetreat(); });
+    if (isReplay()) initMultiRetreatMenu();
     initBottomControls();
+    InitEinherjarUI();
     runShowLayer();
     runActionGameStart();
     initDamageUI();
+    createWorldBossRewardGold();
     refreshTopEnemyHP();
-    initContinueBattle();
+    initContinueBattleButton();
+    initContinueBattleCountdown();
+}
+
+void GameUILayer::initMultiRetreatMenu() {
+    releaseRetreatMenu();
+    m_retreatButton = silentButton(m_topLayer, kRetreatLook, fromTopRight(24, 54), [this] { onMultiRetreat(); });
+}
+
+void GameUILayer::releaseRetreatMenu() {
+    removeAndClear(m_retreatButton);
 }
 
 void GameUILayer::reset() {
@@ -78,13 +91,13 @@ void GameUILayer::reset() {
     hideUndeadIndicator();
     refreshCannonNeedle();
     initBottomControls();
+    InitEinherjarUI();
     game().resetPlayTime();
     initTopHP();
 }
 
 void GameUILayer::releaseLayer() {
-    removeAndClear(m_autoSwitch);
-    removeAndClear(m_fastSwitch);
+    releaseBattoleMode();
 }
 
 void GameUILayer::startGamePlay() {
@@ -98,41 +111,37 @@ void GameUILayer::appearBtnAdviceOnce() {
 
 void GameUILayer::update(float dt) {
     if (std::exchange(m_deleteExpLayer, false)) leaveResultExpLayer();
-    if (m_pauseLayer && m_pauseLayer->isDelete()) releasePauseLayer();
     updateUILayer(dt);
-    if (m_bossDamage) m_bossDamage->refresh();
+    updateDamageUI(dt);
+    updateWorldBossRewardGold(dt);
     if (m_berserkerGauge) m_berserkerGauge->update(dt);
-    if (game().isPlaying()) updateControls(dt);
-}
+    if (!game().isPlaying()) return;
 
-void GameUILayer::updateControls(float dt) {
     updateCannonControl(dt);
-    if (m_unitRow && !player().isTutorial()) {
-        refreshBottomEnergy();
-        for (GameUIUnitButton* button : m_unitRow->buttons()) button->refresh();
-    }
-    updateTankSkill();
-    if (m_numen && !m_usedNumen) m_numen->update(dt);
-    if (m_manaCharge) m_manaCharge->update(dt);
-    if (m_unitRow) {
-        for (GameUIUnitButton* button : m_unitRow->buttons()) button->update(dt);
-    }
+    updateBottomEnergy(dt);
+    updateTankSkill(dt);
+    updateNumenSkill(dt);
+    updateChargeEnergy(dt);
+    updateBottomUnitButtons(dt);
     if (m_topDisplays) m_topDisplays->refreshTime();
     if (m_unitRow && m_endShowUI && player().isAutoBattle() && stage().isStageUsableAutoBattle()) {
         m_unitRow->updateAutoBattle(dt);
     }
-    for (OffscreenIndicator* indicator : {m_undeadIndicator, m_humanIndicator}) {
-        if (indicator) indicator->refresh();
-    }
-    if (m_deckBar) m_deckBar->updateLayer(dt);
-    if (m_unitRow && stage().isStageTypeSingle() && !player().isTutorial()) m_unitGuide->update(dt);
+    updateUndeadIndicator(dt);
+    updateHumanIndicator(dt);
+    updateMultiBottomLayer(dt);
+    updateUnitGuide(dt);
 }
 
 void GameUILayer::runShowLayer() {
     const float delay = slideInDelay();
     for (HudPanel* panel : {m_leftLayer, m_topLayer, m_bottomLayer, m_buttonLayer}) panel->slideIn(delay);
     if (player().canAutoBattle() || player().canFastBattle()) m_buttonLayer->showAtOnce();
-    if (m_deckBar) m_deckBar->scheduleOnce("deal", delay + 1.05f, [this] { m_deckBar->initUnitButtons(); });
+    if (usesCards()) scheduleOnce("deal", delay + 1.05f, [this] { onShowBottomLayer(); });
+}
+
+void GameUILayer::onShowBottomLayer() {
+    if (m_deckBar) m_deckBar->initUnitButtons();
 }
 
 void GameUILayer::runShowLeftLayer() {
@@ -162,8 +171,24 @@ void GameUILayer::runHideLayer() {
     if (!keepAuto && !keepFast) return m_buttonLayer->slideOut();
     for (Node* button : m_buttonLayer->getChildren()) {
         if ((keepAuto && button == m_autoSwitch) || (keepFast && button == m_fastSwitch)) continue;
-        button->runAction(act::easeOut(act::moveBy(1, {0, HudPanel::kTravel}), 2));
+        runActionHideTopMenu(button);
     }
+}
+
+void GameUILayer::runActionHideTopMenu(Node* node) {
+    if (node) node->runAction(act::easeOut(act::moveBy(1, {0, HudPanel::kTravel}), 2));
+}
+
+void GameUILayer::runActionHideBottomNode(Node* node, bool fadeOnly) {
+    if (!node) return;
+    fadeAsOne(node);
+    node->runAction(fadeOnly ? act::fadeOut(1) : driftAway(-30));
+}
+
+void GameUILayer::runActionHideTopNode(Node* node, bool fadeOnly) {
+    if (!node) return;
+    fadeAsOne(node);
+    node->runAction(fadeOnly ? act::fadeOut(1) : driftAway(30));
 }
 
 void GameUILayer::showBlackLayer(bool shown) {
@@ -186,9 +211,7 @@ void GameUILayer::setEnabled(bool enabled) {
     if (m_pauseLayer) enabled ? m_pauseLayer->enableLayer() : m_pauseLayer->disableLayer();
     if (m_resultLayer) enabled ? m_resultLayer->enableLayer() : m_resultLayer->disableLayer();
     enabled ? enableAppearanceLayer() : disableAppearanceLayer();
-    if (m_unitRow) {
-        for (GameUIUnitButton* button : m_unitRow->buttons()) button->setEnabled(enabled);
-    }
+    enableBottomUnitButtons(enabled);
     if (m_manaCharge) m_manaCharge->setEnabled(enabled && m_manaCharge->isReady());
     for (OffscreenIndicator* indicator : {m_undeadIndicator, m_humanIndicator}) {
         if (indicator) indicator->setEnabled(enabled);
@@ -204,9 +227,13 @@ void GameUILayer::onMultiRetreat() {
 }
 
 void GameUILayer::initPauseMenu() {
-    removeAndClear(m_pauseButton);
+    releasePauseMenu();
     if (!isReplay())
         m_pauseButton = silentButton(m_buttonLayer, kPauseLook, fromTopRight(24, 54), [this] { onPause(); });
+}
+
+void GameUILayer::releasePauseMenu() {
+    removeAndClear(m_pauseButton);
 }
 
 void GameUILayer::onPause() {

@@ -36,6 +36,7 @@ class TopDisplays;
 class UnitFace;
 class UnitGuide;
 class UnitRow;
+class WorldBossRewardGold;
 struct CharacterTemplate;
 struct SelectedBigBossData;
 
@@ -78,10 +79,17 @@ public:
     void runResume();
     void enablePauseLayer();
     void disablePauseLayer();
+    /// Null while the battle is not paused.
+    GameUIPauseLayer* getGameUIPauseLayer() const { return m_pauseLayer; }
 
     // Presentations
     void runShowLayer();
     void runHideLayer();
+    /// Slides a part of the in-game button layer up and away.
+    void runActionHideTopMenu(engine::Node* node);
+    // A control that has had its use drifts off the panel: down, or up, as it fades. Null is ignored.
+    void runActionHideBottomNode(engine::Node* node, bool fadeOnly);
+    void runActionHideTopNode(engine::Node* node, bool fadeOnly);
     void runActionGameStart();
     void playDoubleKO();
     void showBlackLayer(bool shown);
@@ -97,28 +105,48 @@ public:
     void refreshResource();
     void refreshBottomEnergy();
     void ShowChatButton(bool shown);
+    void initUndeadIndicator();
+    void initHumanIndicator();
+    void releaseUndeadIndicator();
+    void releaseHumanIndicator();
     void hideHumanIndicator();
     void hideUndeadIndicator();
     void resetUnitGuide();
+    void removeDamageUI();
     double getBossAccrueDamage() const;
+    void createWorldBossRewardGold();
+    void releaseWorldBossRewardGold();
     void UpdateEinherjarGage();
     /// Moves the berserker gauge for a card that was played.
     void processEinherjar(const std::string& unitId);
     /// The same for any summon. A berserker empties the gauge.
     void countSummon(const CharacterTemplate* unit);
     float getEinherjarGageAniTime() const;
+    /// The look of every unit button or card whose unit is an Einherjar.
+    void changeGameUIButtonEinherjarBerserker(float aniTime);
+    void changeGameUIButtonEinherjarNormal();
 
     // The war machine's controls. Top buttons 1 and 2 are its top skills, and 3 calls the numen.
     CannonState getCannonState() const { return m_cannonState; }
     void setCannonState(CannonState state) { m_cannonState = state; }
     void setReservedCannonState(CannonState state, bool force);
     void refreshTankSkill();
+    /// Its button is there, and not cooling down.
+    bool isEnableTankActiveSkill() const;
     void selectedTankActiveSkillBtn();
     void unselectedTankActiveSkillBtn();
+    void enableTankActiveSkillBtn();
     void disableTankActiveSkillBtn();
+    void setVisibleTankActiveProgress(bool visible);
+    bool isVisibleTankActiveProgress() const;
+    bool isEnableTankTopSkill(int button) const;
+    bool isTankTopSkillCooltime(int button) const;
     void selectedTankTopSkillBtn(int button);
     void unselectedTankTopSkillBtn(int button);
+    void enableTankTopSkillBtn(int button);
     void disableTankTopSkillBtn(int button);
+    void setVisibleTankTopSkillProgress(int button, bool visible);
+    bool isNumenSkillCooltime() const;
     /// Pays, aims and queues the input.
     void doTankTopSkill(int button);
     bool isUsedNumen() const { return m_usedNumen; }
@@ -127,11 +155,16 @@ public:
     /// Plays the card of that unit.
     void useMultiUnit(const std::string& unitId);
     void OnSkillFastCooltime();
+    void enableBottomUnitButtons(bool enabled);
     void enableChargeEnergyMenu(bool enabled);
+    bool isChargeEnergyCooltime() const;
     void runActionHideChargeEnergy();
     void enableAutoBattleMenu(bool enabled);
     void enableFastBattleMenu(bool enabled);
     void RefreshAutoBattleList();
+    /// The class that auto battle summons next; 0 is none.
+    int getAutoBattleTargetUnit() const;
+    void setAutoBattleTargetUnit(int slot);
     /// The player has summoned that class by hand, so auto battle need not.
     void passAutoBattleTarget(int slot);
 
@@ -150,6 +183,13 @@ public:
     void createResultLayer(ResultType type);
     /// Null while there is none.
     GameUIResultLayer* getResultLayer() const { return m_resultLayer; }
+    void releaseResult();
+    /// The experience screen after a win, which leads to the result screen.
+    void onResultExp();
+    void releaseResultExpLayer();
+    /// Between the temple's experience screen and its result, when the reward holds a numen.
+    void createRewardNumenLayer();
+    void releaseRewardNumenLayer();
     /// The next step closes the experience screen and opens what follows it.
     void setDeleteExpLayer(bool close) { m_deleteExpLayer = close; }
     // These lead to the mode that a stage has just opened.
@@ -164,6 +204,8 @@ public:
     void refreshPartyMenu();
 
     // Repeating the battle
+    void initContinueBattleButton();
+    void initContinueBattleCountdown();
     void onContinueBattle();
     void endContinueBattle();
     void setEnableContinueBattleButton(bool enabled);
@@ -179,13 +221,24 @@ public:
 
     // The tutorial builds the HUD piece by piece.
     void initTopHP();
+    void releaseTopHP();
     void initPauseMenu();
+    void releasePauseMenu();
     void initCannonFrame();
+    void releaseCannonFrame();
     void initTankTopSkill();
+    void releaseTankTopSkill();
     void initBottomEnergy();
+    /// The cells of a charging stage, and the one bar of a fixed one.
+    void releaseBottomEnergy();
+    void reelaseBottomEnergyFix();
+    void hideBottomEnergyBar();
     void initBottomUnitButtons();
+    void releaseBottomUnitButtons();
     void initChargeEnergy();
+    void releaseChargeEnergy();
     void InitEinherjarUI();
+    void __ReleaseEinherjarUI();
     void appearBtnAdviceOnce();
     void setVisibleBottomEnergy(bool visible);
     void runShowLeftLayer();
@@ -195,6 +248,7 @@ public:
     void runActionGameStartText(float delay = 0);
     /// Flashes speed lines in the corners: on a layer for as long as it lasts, else three times.
     void playDLine(engine::Node* layer = nullptr);
+    void releaseTutorialMessage();
     /// False while the panels are sliding in.
     void setEndShowUI(bool ended) { m_endShowUI = ended; }
     bool isEndShowUI() const { return m_endShowUI; }
@@ -211,6 +265,10 @@ public:
     int getTutorialUnitType() const { return m_tutorialUnitType; }
     bool isTutorialUseUnitButton() const;
     bool isTutorialUseAllUnitButton() const;
+    /// The swelling halo on the control that a lesson asks for: 2 the active skill, 3 and 4 the top skills, 5 the
+    /// numen. Any other kind shows none.
+    void createTutorialPoint(int kind);
+    void releaseTutorialPoint();
 
 private:
     // Draw orders of its own children
@@ -226,16 +284,29 @@ private:
     static constexpr int kNumenButton = 3;
 
     void initBottomControls();
+    void createMultiBottomLayer();
+    void releaseMultiBottomLayer();
+    void updateMultiBottomLayer(float dt);
+    void updateBottomEnergy(float dt);
+    void refreshBottomUnitButtons();
+    void updateBottomUnitButtons(float dt);
     /// Greys the charge out when the diamonds no longer pay for it.
     void refreshChargeEnergy();
+    void updateChargeEnergy(float dt);
+    void initMultiRetreatMenu();
+    void releaseRetreatMenu();
     void initDamageUI();
-    void initContinueBattle();
+    void updateDamageUI(float dt);
+    void updateWorldBossRewardGold(float dt);
+    void updateUndeadIndicator(float dt);
+    void updateHumanIndicator(float dt);
+    void updateUnitGuide(float dt);
+    void onShowBottomLayer();
     /// The countdown has run out: the next battle of the run, from the result screen or the boss's panel.
     void endCountdown();
     void endCountdownForChapterBoss();
     void setEnabled(bool enabled);
     void updateUILayer(float dt);
-    void updateControls(float dt);
     void releasePauseLayer();
     GameUIPauseLayer* createPauseLayer();
     /// Of the row or of the cards.
@@ -244,38 +315,70 @@ private:
     // The war machine
     /// Null for a button that is not there.
     SkillButton* topSkill(int button) const;
+    void initTankActiveSkill();
+    void releaseTankActiveSkill();
+    /// Everything starts cooling down.
+    void initTankSkillCooltime();
     void initNumenButton();
+    void releaseNumenButton();
     /// Greys the numen out when diamonds must pay for it and no longer do.
     void refreshNumenButton();
     void refreshTankTopSkillCount();
     void refreshCannonNeedle();
     void updateCannonControl(float dt);
-    void updateTankSkill();
+    void updateCannonUp(float dt);
+    void updateCannonDown(float dt);
+    void updateTankSkill(float dt);
+    void updateNumenSkill(float dt);
+    void runActionHideNumenSkill();
     bool canPayTopSkill(int button) const;
     void onTankActiveSkill();
+    void onTankTopSkill1();
+    void onTankTopSkill2();
     void onNumen();
     void callNumen();
 
     // Auto and fast battle
+    void initBattleMode();
+    void releaseBattoleMode();
     void initAutoBattleMenu();
+    void releaseAutoBattleMenu();
     void initFastBattleMenu();
+    void releaseFastBattleMenu();
     void onAutoBattleOn();
     void onAutoBattleOff();
-    void onFastBattle();
-    void showLockedTooltip(TextId title);
-    void playSwitchUnlocks();
+    void onFastBattleOn();
+    void onFastBattleOff();
+    void createAutoButtonTooltip();
+    void createFastButtonTooltip();
+    void createLockedTooltip(TextId title);
+    void onFadeOutTooltip();
+    void unlockAutoBattleMenu();
+    void unlockFastBattleMenu();
+    void unlockButtonInfo(bool autoUnlocked, bool fastUnlocked);
+    void shrinkUnlockRing(engine::Node* ring);
+    /// The ring that an unlock has shrunk turns on for ever.
+    void _onEndButtonScaleAction(engine::Node* ring);
 
     // The end
     void runWinAction(ResultType onLoss);
+    void runWinActionAtQuest();
+    void runWinActionAtMulti();
+    void onResultQuest();
+    void onResultMulti();
     void playVictoryText(float fromScale, std::function<void()> next);
     void createResultExpLayer();
     void leaveResultExpLayer();
-    void startRematch();
+    void onEndDoubleKO();
+    void onEndDoubleKOFadeInOut();
+    void onStartRematch();
 
     // Lessons
     void createTutorialMessage(TextId text, float y);
     /// Points at a control, with a line that explains it.
-    void teach(engine::Node* control, TextId message);
+    void teach(int pointKind, TextId message);
+    void onTutorialSkill1();
+    void onTutorialSkill2();
     void teachTopSkill(int button);
     void endTeaching();
 
@@ -295,9 +398,11 @@ private:
     UnitGuide* m_unitGuide = nullptr;
 
     TopDisplays* m_topDisplays = nullptr;
+    engine::Node* m_retreatButton = nullptr;
     OffscreenIndicator* m_humanIndicator = nullptr;
     OffscreenIndicator* m_undeadIndicator = nullptr;
     BossDamagePanel* m_bossDamage = nullptr;
+    WorldBossRewardGold* m_worldBossGold = nullptr;
     BerserkerGauge* m_berserkerGauge = nullptr;
 
     EnergyBar* m_energyBar = nullptr;

@@ -9,16 +9,21 @@
 #include "battle/hud/OffscreenIndicator.h"
 #include "battle/hud/TopDisplays.h"
 #include "battle/hud/UnitGuide.h"
+#include "battle/hud/WorldBossRewardGold.h"
+#include "battle/session/SceneGame.h"
 
 using namespace engine;
 using namespace hud;
 
 void GameUILayer::initTopHP() {
     log("[GameUILayer::initTopHP]");
-    removeAndClear(m_topDisplays);
+    releaseTopHP();
     m_topDisplays = m_topLayer->addChild(make<TopDisplays>(*m_scene, m_tank));
-    initAutoBattleMenu();
-    initFastBattleMenu();
+    initBattleMode();
+}
+
+void GameUILayer::releaseTopHP() {
+    removeAndClear(m_topDisplays);
 }
 
 void GameUILayer::refreshTopMyHP() {
@@ -64,6 +69,34 @@ void GameUILayer::ShowChatButton(bool shown) {
     if (m_topDisplays) m_topDisplays->showChatButton(shown);
 }
 
+void GameUILayer::initUndeadIndicator() {
+    log("[GameUILayer::initUndeadIndicator]");
+    releaseUndeadIndicator();
+    m_undeadIndicator = addChild(make<OffscreenIndicator>(*m_scene, false), kIndicatorZ);
+}
+
+void GameUILayer::initHumanIndicator() {
+    log("[GameUILayer::initHumanIndicator]");
+    releaseHumanIndicator();
+    m_humanIndicator = addChild(make<OffscreenIndicator>(*m_scene, true), kIndicatorZ);
+}
+
+void GameUILayer::releaseUndeadIndicator() {
+    removeAndClear(m_undeadIndicator);
+}
+
+void GameUILayer::releaseHumanIndicator() {
+    removeAndClear(m_humanIndicator);
+}
+
+void GameUILayer::updateUndeadIndicator(float) {
+    if (m_undeadIndicator) m_undeadIndicator->refresh();
+}
+
+void GameUILayer::updateHumanIndicator(float) {
+    if (m_humanIndicator) m_humanIndicator->refresh();
+}
+
 void GameUILayer::hideHumanIndicator() {
     if (m_humanIndicator) m_humanIndicator->setVisible(false);
 }
@@ -72,16 +105,41 @@ void GameUILayer::hideUndeadIndicator() {
     if (m_undeadIndicator) m_undeadIndicator->setVisible(false);
 }
 
+void GameUILayer::updateUnitGuide(float dt) {
+    if (m_unitRow && stage().isStageTypeSingle() && !player().isTutorial()) m_unitGuide->update(dt);
+}
+
 void GameUILayer::resetUnitGuide() {
     m_unitGuide->reset();
 }
 
 void GameUILayer::initDamageUI() {
-    removeAndClear(m_bossDamage);
+    removeDamageUI();
     if (stage().isStageTypeBigBoss() || stage().isStageTypeWorldBoss() || stage().isStageTypeDayBoss() ||
         isGuildRaid()) {
         m_bossDamage = addChild(make<BossDamagePanel>(), kPanelZ);
     }
+}
+
+void GameUILayer::updateDamageUI(float dt) {
+    if (m_bossDamage) m_bossDamage->update(dt);
+}
+
+void GameUILayer::removeDamageUI() {
+    removeAndClear(m_bossDamage);
+}
+
+void GameUILayer::createWorldBossRewardGold() {
+    releaseWorldBossRewardGold();
+    if (stage().isStageTypeWorldBoss()) m_worldBossGold = addChild(make<WorldBossRewardGold>(), kPanelZ);
+}
+
+void GameUILayer::updateWorldBossRewardGold(float dt) {
+    if (m_worldBossGold) m_worldBossGold->update(dt);
+}
+
+void GameUILayer::releaseWorldBossRewardGold() {
+    removeAndClear(m_worldBossGold);
 }
 
 double GameUILayer::getBossAccrueDamage() const {

@@ -60,23 +60,34 @@ int energyCost(int topButton) {
 }  // namespace
 
 void GameUILayer::initCannonFrame() {
-    removeAndClear(m_cannonGauge);
-    m_activeSkill = nullptr;
+    releaseCannonFrame();
     if (hasArenaRules() || isReplay()) return;
 
     m_cannonGauge = m_leftLayer->addChild(make<CannonGauge>(), 3);
     m_cannonGauge->setPosition(kCannonPlace);
-    if (m_tank && m_tank->isEnableSkill(TankSkill::kActive)) {
+    initTankActiveSkill();
+    initUndeadIndicator();
+    initHumanIndicator();
+}
+
+void GameUILayer::releaseCannonFrame() {
+    removeAndClear(m_cannonGauge);
+    m_activeSkill = nullptr;
+}
+
+void GameUILayer::initTankActiveSkill() {
+    releaseTankActiveSkill();
+    if (!m_tank || !m_cannonGauge) return;
+    if (m_tank->isEnableSkill(TankSkill::kActive)) {
         m_activeSkill = m_cannonGauge->addChild(make<SkillButton>(
             kit::uiFile(m_tank->getSkillIconName(TankSkill::kActive)), [this] { onTankActiveSkill(); }));
-    } else if (m_tank) {
+    } else {
         kit::image(m_cannonGauge, "ui_nonpack/b_skill_disabled.png");
     }
+}
 
-    removeAndClear(m_undeadIndicator);
-    removeAndClear(m_humanIndicator);
-    m_undeadIndicator = addChild(make<OffscreenIndicator>(*m_scene, false), kIndicatorZ);
-    m_humanIndicator = addChild(make<OffscreenIndicator>(*m_scene, true), kIndicatorZ);
+void GameUILayer::releaseTankActiveSkill() {
+    removeAndClear(m_activeSkill);
 }
 
 void GameUILayer::setReservedCannonState(CannonState state, bool force) {
@@ -89,38 +100,67 @@ void GameUILayer::refreshCannonNeedle() {
 }
 
 void GameUILayer::updateCannonControl(float dt) {
-    if (m_cannonState == CannonState::Stop || !m_tank) return;
-    const bool up = m_cannonState == CannonState::Up;
-    up ? game().rotateCannonUp(dt) : game().rotateCannonDown(dt);
+    if (!m_tank) return;
+    if (m_cannonState == CannonState::Up) {
+        game().rotateCannonUp(dt);
+        updateCannonUp(dt);
+    } else if (m_cannonState == CannonState::Down) {
+        game().rotateCannonDown(dt);
+        updateCannonDown(dt);
+    }
+}
 
+void GameUILayer::updateCannonUp(float dt) {
     const float angle = game().getCannonAngle();
-    const float lowest = m_tank->getType() == TankKind::Dwarf ? kLowestDwarfAngle : kLowestAngle;
-    const bool atLimit = up ? Util::isBelow(angle, kHighestAngle) : Util::isAbove(angle, lowest);
-    if (m_cannonGauge) m_cannonGauge->turnTo(angle, atLimit, dt);
-    m_tank->rotateCannon(angle);
+    if (m_cannonGauge) m_cannonGauge->turnTo(angle, Util::isBelow(angle, kHighestAngle), dt);
+    if (m_tank) m_tank->rotateCannon(angle);
+}
+
+void GameUILayer::updateCannonDown(float dt) {
+    const float angle = game().getCannonAngle();
+    const float lowest = m_tank && m_tank->getType() == TankKind::Dwarf ? kLowestDwarfAngle : kLowestAngle;
+    if (m_cannonGauge) m_cannonGauge->turnTo(angle, Util::isAbove(angle, lowest), dt);
+    if (m_tank) m_tank->rotateCannon(angle);
 }
 
 void GameUILayer::initTankTopSkill() {
-    for (SkillButton*& skill : m_topSkills) removeAndClear(skill);
+    releaseTankTopSkill();
     if (isReplay() || !m_tank) return;
 
+    constexpr std::array kHandlers{&GameUILayer::onTankTopSkill1, &GameUILayer::onTankTopSkill2};
     for (int button : {1, 2}) {
         if (!m_tank->isEnableSkill(slotOf(button))) continue;
-        const Vec2 place = kTopSkillPlaces[button - 1];
-        const auto onTap = [this, button, place] {
-            doTankTopSkill(button);
-            m_scene->effects().playButtonLightEffect(place);
-        };
-        auto* skill = make<SkillButton>(kit::uiFile(m_tank->getSkillIconName(slotOf(button))), onTap);
-        skill->setPosition(place);
+        auto* skill = make<SkillButton>(kit::uiFile(m_tank->getSkillIconName(slotOf(button))),
+                                        [this, onTap = kHandlers[button - 1]] { (this->*onTap)(); });
+        skill->setPosition(kTopSkillPlaces[button - 1]);
         m_topSkills[button - 1] = m_leftLayer->addChild(skill, -button);
     }
     if (player().isTutorial()) return;
 
     initNumenButton();
     refreshTankTopSkillCount();
+    initTankSkillCooltime();
+}
+
+void GameUILayer::releaseTankTopSkill() {
+    for (SkillButton*& skill : m_topSkills) removeAndClear(skill);
+}
+
+void GameUILayer::initTankSkillCooltime() {
     disableTankActiveSkillBtn();
     for (int button : {1, 2}) disableTankTopSkillBtn(button);
+}
+
+void GameUILayer::onTankTopSkill1() {
+    if (!isEnableTankTopSkill(1)) return;
+    doTankTopSkill(1);
+    m_scene->effects().playButtonLightEffect(kTopSkillPlaces[0]);
+}
+
+void GameUILayer::onTankTopSkill2() {
+    if (!isEnableTankTopSkill(2)) return;
+    doTankTopSkill(2);
+    m_scene->effects().playButtonLightEffect(kTopSkillPlaces[1]);
 }
 
 SkillButton* GameUILayer::topSkill(int button) const {
@@ -140,16 +180,16 @@ void GameUILayer::refreshTankTopSkillCount() {
 }
 
 void GameUILayer::refreshTankSkill() {
-    for (SkillButton* skill : m_topSkills) {
-        if (skill && !skill->isCooling()) skill->setReady(true);
+    for (int button : {1, 2}) {
+        if (topSkill(button) && !isTankTopSkillCooltime(button)) enableTankTopSkillBtn(button);
     }
 }
 
-void GameUILayer::updateTankSkill() {
+void GameUILayer::updateTankSkill(float) {
     if (!m_tank || player().isTutorial()) return;
     for (int button : {0, 1, 2}) {
         SkillButton* skill = button == 0 ? m_activeSkill : topSkill(button);
-        if (!skill || !skill->isCooling()) continue;
+        if (!skill || !skill->isProgressVisible()) continue;
         if (m_tank->isCooltimeSkill(slotOf(button))) {
             skill->setShare(1 - m_tank->getTopSkillCooltimePercentage(slotOf(button)));
         } else if (button == 0 || canPayTopSkill(button)) {
@@ -171,7 +211,7 @@ void GameUILayer::onTankActiveSkill() {
     m_scene->addInputEventData(InputEventType::TankActiveSkill);
     if (player().isTutorial()) {
         endTeaching();
-        scheduleOnce(kNextLessonDelay, [this] { teachTopSkill(1); });
+        scheduleOnce(kNextLessonDelay, [this] { onTutorialSkill1(); });
         m_scene->processTutorialAutoScroll();
     }
     m_scene->effects().playButtonLightEffect(kCannonPlace);
@@ -200,10 +240,26 @@ void GameUILayer::doTankTopSkill(int button) {
     if (!player().isTutorial()) return;
     endTeaching();
     if (first) {
-        scheduleOnce(kNextLessonDelay, [this] { teachTopSkill(2); });
+        scheduleOnce(kNextLessonDelay, [this] { onTutorialSkill2(); });
     } else {
         m_scene->processTutorialSequence();
     }
+}
+
+bool GameUILayer::isEnableTankActiveSkill() const {
+    return m_activeSkill && !m_activeSkill->isCooling();
+}
+
+void GameUILayer::enableTankActiveSkillBtn() {
+    if (m_activeSkill) m_activeSkill->setReady(true);
+}
+
+void GameUILayer::setVisibleTankActiveProgress(bool visible) {
+    if (m_activeSkill) m_activeSkill->setProgressVisible(visible);
+}
+
+bool GameUILayer::isVisibleTankActiveProgress() const {
+    return m_activeSkill && m_activeSkill->isProgressVisible();
 }
 
 void GameUILayer::selectedTankActiveSkillBtn() {
@@ -226,16 +282,51 @@ void GameUILayer::unselectedTankTopSkillBtn(int button) {
     if (SkillButton* skill = topSkill(button)) skill->button().setHighlighted(false);
 }
 
+void GameUILayer::enableTankTopSkillBtn(int button) {
+    if (SkillButton* skill = topSkill(button)) skill->setReady(true);
+}
+
 void GameUILayer::disableTankTopSkillBtn(int button) {
     if (SkillButton* skill = topSkill(button)) skill->setReady(false);
 }
 
+bool GameUILayer::isEnableTankTopSkill(int button) const {
+    const SkillButton* skill = topSkill(button);
+    return skill && skill->button().isEnabled();
+}
+
+bool GameUILayer::isTankTopSkillCooltime(int button) const {
+    const SkillButton* skill = topSkill(button);
+    return skill && skill->isProgressVisible();
+}
+
+void GameUILayer::setVisibleTankTopSkillProgress(int button, bool visible) {
+    if (SkillButton* skill = topSkill(button)) skill->setProgressVisible(visible);
+}
+
+bool GameUILayer::isNumenSkillCooltime() const {
+    return isTankTopSkillCooltime(kNumenButton);
+}
+
 void GameUILayer::initNumenButton() {
     log("[GameUILayer::initNumenButton]");
-    removeAndClear(m_numen);
+    releaseNumenButton();
     const bool hasNumen = player().isTutorial() || ItemDataManager::sharedItemDataManager()->getSelectedNumenItemData();
     if (stage().isStageUsableNumen() && hasNumen)
         m_numen = m_bottomLayer->addChild(make<NumenButton>([this] { onNumen(); }), 1);
+}
+
+void GameUILayer::releaseNumenButton() {
+    removeAndClear(m_numen);
+}
+
+void GameUILayer::updateNumenSkill(float dt) {
+    if (m_numen && !m_usedNumen) m_numen->update(dt);
+}
+
+void GameUILayer::runActionHideNumenSkill() {
+    log("[GameUILayer::runActionHideNumenSkill]");
+    runActionHideTopNode(m_numen, false);
 }
 
 void GameUILayer::onNumen() {
@@ -263,7 +354,8 @@ void GameUILayer::callNumen() {
         disableTankTopSkillBtn(kNumenButton);
         endTeaching();
         m_scene->processTutorialSequence();
-    } else if (m_numen) {
-        m_numen->slideAway();
+    } else {
+        runActionHideNumenSkill();
+        refreshTankSkill();
     }
 }

@@ -94,15 +94,18 @@ void GameUILayer::playVictoryText(float fromScale, std::function<void()> next) {
 }
 
 void GameUILayer::playDoubleKO() {
-    const auto blackOut = [this] {
-        addChild(make<LayerColor>(Color4(kBlack, 0)), kBlackZ)
-            ->runAction(sequence(fadeIn(0.2f), fadeOut(0.2f), call([this] { startRematch(); }), removeSelf()));
-    };
     loom(kit::image(this, "ui_nonpack/ingame_text_doubleko_kr.png", winSize().center()))
-        ->runAction(sequence(popIn(1), delay(1), easeIn(fadeOut(0.5f), 3), call(blackOut), removeSelf()));
+        ->runAction(
+            sequence(popIn(1), delay(1), easeIn(fadeOut(0.5f), 3), call([this] { onEndDoubleKO(); }), removeSelf()));
 }
 
-void GameUILayer::startRematch() {
+/// The screen goes black for an instant.
+void GameUILayer::onEndDoubleKO() {
+    addChild(make<LayerColor>(Color4(kBlack, 0)), kBlackZ)
+        ->runAction(sequence(fadeIn(0.2f), fadeOut(0.2f), call([this] { onEndDoubleKOFadeInOut(); }), removeSelf()));
+}
+
+void GameUILayer::onEndDoubleKOFadeInOut() {
     ArenaManager& arena = *ArenaManager::sharedInstance();
     arena.reset();
     arena.initWave();
@@ -116,7 +119,11 @@ void GameUILayer::startRematch() {
     if (!arena.isEncounterMode()) {
         loom(kit::label(this, kRematchNote, {.at = fromCenter(0, 110), .size = 18, .outline = true}))->runAction(show);
     }
-    scheduleOnce(1.5f, [] { game().setGameState(GameState::Play); });
+    scheduleOnce(1.5f, [this] { onStartRematch(); });
+}
+
+void GameUILayer::onStartRematch() {
+    game().setGameState(GameState::Play);
 }
 
 void GameUILayer::playDLine(Node* layer) {

@@ -1,6 +1,7 @@
 #include "battle/hud/GameUILayer.h"
 
 #include "battle/hud/ContinueBattleControls.h"
+#include "battle/hud/GameUIPauseLayer.h"
 #include "battle/hud/HudParts.h"
 #include "battle/results/GameUIBossAppearanceLayer.h"
 #include "battle/results/GameUIResultExpLayer.h"
@@ -37,10 +38,11 @@ ResultType siegeResultType() {
 }  // namespace
 
 void GameUILayer::updateUILayer(float dt) {
-    if (m_rewardNumenLayer && m_rewardNumenLayer->isDelete()) removeAndClear(m_rewardNumenLayer);
+    if (m_rewardNumenLayer && m_rewardNumenLayer->isDelete()) releaseRewardNumenLayer();
     if (m_bossAppearanceLayer) m_bossAppearanceLayer->updata(dt);
+    if (m_pauseLayer && m_pauseLayer->isDelete()) releasePauseLayer();
     if (m_resultLayer) m_resultLayer->updateLayer(dt);
-    if (m_resultLayer && m_resultLayer->isDelete()) removeAndClear(m_resultLayer);
+    if (m_resultLayer && m_resultLayer->isDelete()) releaseResult();
     if (m_expLayer) m_expLayer->updateLayer(dt);
 }
 
@@ -87,21 +89,43 @@ void GameUILayer::createTempleResult() {
 void GameUILayer::runWinAction(ResultType onLoss) {
     if (!game().isWin()) return createResultLayer(onLoss);
     log("[GameUILayer::runWinAction]");
-    if (stage().isStageTypeSingle()) playSwitchUnlocks();
-    playVictoryText(4, [this] { createResultExpLayer(); });
+    if (stage().isStageTypeSingle()) {
+        const bool autoOpens = player().IsUnlockAutoBattle();
+        const bool fastOpens = player().IsUnlockFastBattle();
+        if (autoOpens) unlockAutoBattleMenu();
+        if (fastOpens) unlockFastBattleMenu();
+        unlockButtonInfo(autoOpens, fastOpens);
+    }
+    playVictoryText(4, [this] { onResultExp(); });
 }
 
 void GameUILayer::createQuestResult() {
     if (!game().isWin()) return createResultLayer(ResultType::Quest);
+    runWinActionAtQuest();
+}
+
+void GameUILayer::runWinActionAtQuest() {
     log("[GameUILayer::runWinActionAtQuest]");
-    playVictoryText(3, [this] { createResultLayer(ResultType::Quest); });
+    playVictoryText(3, [this] { onResultQuest(); });
+}
+
+void GameUILayer::onResultQuest() {
+    createResultLayer(ResultType::Quest);
 }
 
 void GameUILayer::createMultiResult() {
     const bool won = isReplay() ? ReplayManager::sharedInstance()->isWin() : game().isWin();
     if (!won) return createResultLayer(siegeResultType());
+    runWinActionAtMulti();
+}
+
+void GameUILayer::runWinActionAtMulti() {
     log("[GameUILayer::runWinActionAtMulti]");
-    playVictoryText(3, [this] { createResultLayer(siegeResultType()); });
+    playVictoryText(3, [this] { onResultMulti(); });
+}
+
+void GameUILayer::onResultMulti() {
+    createResultLayer(siegeResultType());
 }
 
 void GameUILayer::createArenaResult() {
@@ -134,25 +158,46 @@ void GameUILayer::createResultLayer(ResultType type) {
     m_resultLayer->initLayer(m_scene, this, type);
 }
 
-void GameUILayer::createResultExpLayer() {
+void GameUILayer::onResultExp() {
     if (PopupBaseWindow* question = PopupManager::sharedPopupManager()->findPopup(PopupType::AskStopContinueBattle)) {
         question->setDeleted(true);
     }
     // A little later, because the closing of that question enables the HUD again.
     scheduleOnce(0.02f, [this] { disableContinueBattleButton(0.02f); });
-    removeAndClear(m_expLayer);
+    createResultExpLayer();
+}
+
+void GameUILayer::createResultExpLayer() {
+    releaseResultExpLayer();
     m_expLayer = addChild(make<GameUIResultExpLayer>(), kScreenZ);
     m_expLayer->initLayer(this);
 }
 
+void GameUILayer::releaseResultExpLayer() {
+    removeAndClear(m_expLayer);
+}
+
 void GameUILayer::leaveResultExpLayer() {
     if (!m_expLayer) return;
-    removeAndClear(m_expLayer);
+    releaseResultExpLayer();
     if (!TempleManager::sharedInstance()->isTempleMode()) return createResultLayer(ResultType::Single);
     if (m_resultData.rewardNumenId < 1) return createResultLayer(ResultType::Temple);
+    createRewardNumenLayer();
+}
+
+void GameUILayer::createRewardNumenLayer() {
     showBlackLayer(true);
+    releaseRewardNumenLayer();
     m_rewardNumenLayer = addChild(make<GameUIRewardNumenLayer>(), kNumenRewardZ);
     m_rewardNumenLayer->initLayer(this);
+}
+
+void GameUILayer::releaseRewardNumenLayer() {
+    removeAndClear(m_rewardNumenLayer);
+}
+
+void GameUILayer::releaseResult() {
+    removeAndClear(m_resultLayer);
 }
 
 void GameUILayer::onMultiUnlockStage() {
@@ -166,17 +211,18 @@ void GameUILayer::onWarfareUnlockStage() {
 void GameUILayer::restartGame() {
     log("[GameUILayer::restartGame]");
     showBlackLayer(false);
-    removeAndClear(m_resultLayer);
+    releaseResult();
     removeBossAppearanceLayer();
     m_scene->restart();
     refreshTopMyHP();
     refreshTopEnemyHP();
     initDamageUI();
+    createWorldBossRewardGold();
 }
 
 void GameUILayer::restartQuest(StageModeType mode) {
     showBlackLayer(false);
-    removeAndClear(m_resultLayer);
+    releaseResult();
     if (mode == StageModeType::Arena) ArenaManager::sharedInstance()->restartWave();
     m_scene->restartQuest();
     refreshTopMyHP();
@@ -208,9 +254,15 @@ void GameUILayer::refreshPartyMenu() {
     if (m_bossAppearanceLayer) m_bossAppearanceLayer->refreshPartyMenu();
 }
 
-void GameUILayer::initContinueBattle() {
+void GameUILayer::initContinueBattleButton() {
     if (!isRepeating()) return;
+    removeAndClear(m_continueButton);
     m_continueButton = addChild(make<ContinueBattleButton>([this] { onContinueBattle(); }), kContinueButtonZ);
+}
+
+void GameUILayer::initContinueBattleCountdown() {
+    if (!isRepeating()) return;
+    removeAndClear(m_countdown);
     m_countdown = addChild(make<ContinueBattleCountdown>(), kCountdownZ);
 }
 

@@ -49,8 +49,19 @@ bool teachesAutoBattle() {
 
 }  // namespace
 
+void GameUILayer::initBattleMode() {
+    releaseBattoleMode();
+    initAutoBattleMenu();
+    initFastBattleMenu();
+}
+
+void GameUILayer::releaseBattoleMode() {
+    releaseAutoBattleMenu();
+    releaseFastBattleMenu();
+}
+
 void GameUILayer::initAutoBattleMenu() {
-    removeAndClear(m_autoSwitch);
+    releaseAutoBattleMenu();
     const bool offered = !isArena() && stage().isStageUsableAutoBattle() && !stage().isStageTypeQuest() && !isReplay();
     const bool usable = offered && player().canAutoBattle();
     const bool taught = usable && teachesAutoBattle();
@@ -70,11 +81,15 @@ void GameUILayer::initAutoBattleMenu() {
     if (taught) m_scene->createFingerRig(m_buttonLayer, m_autoSwitch->getPosition(), 94);
 }
 
+void GameUILayer::releaseAutoBattleMenu() {
+    removeAndClear(m_autoSwitch);
+}
+
 void GameUILayer::onAutoBattleOn() {
     log("[GameUILayer::onAutoBattleOn]");
     if (game().isGameOver()) return;
     kit::playClick();
-    if (!player().canAutoBattle()) return showLockedTooltip(kAutoLocked);
+    if (!player().canAutoBattle()) return createAutoButtonTooltip();
 
     m_autoSwitch->setOn(true);
     if (m_unitRow) m_unitRow->setAutoMode(true);
@@ -98,8 +113,16 @@ void GameUILayer::onAutoBattleOff() {
 }
 
 void GameUILayer::RefreshAutoBattleList() {
-    if (m_unitRow) m_unitRow->readAutoOrder();
+    if (m_unitRow) m_unitRow->InitAutoBattleList();
     if (m_autoSwitch && player().isAutoBattle()) onAutoBattleOn();
+}
+
+int GameUILayer::getAutoBattleTargetUnit() const {
+    return m_unitRow ? m_unitRow->getAutoBattleTargetUnit() : 0;
+}
+
+void GameUILayer::setAutoBattleTargetUnit(int slot) {
+    if (m_unitRow) m_unitRow->setAutoBattleTargetUnit(slot);
 }
 
 void GameUILayer::passAutoBattleTarget(int slot) {
@@ -111,50 +134,85 @@ void GameUILayer::enableAutoBattleMenu(bool enabled) {
 }
 
 void GameUILayer::initFastBattleMenu() {
-    removeAndClear(m_fastSwitch);
+    releaseFastBattleMenu();
     const bool on = player().isSaveFastBattle(stage().getGameMode());
-    m_fastSwitch = m_buttonLayer->addChild(
-        make<BattleSwitch>("ingame_b_2x", !player().canFastBattle(), [this] { onFastBattle(); }));
+    const auto onTap = [this] { m_fastSwitch->isOn() ? onFastBattleOff() : onFastBattleOn(); };
+    m_fastSwitch = m_buttonLayer->addChild(make<BattleSwitch>("ingame_b_2x", !player().canFastBattle(), onTap));
     m_fastSwitch->setPosition(fromTopRight(64, 54));
     m_fastSwitch->setOn(on);
     runFast(on);
 }
 
-void GameUILayer::onFastBattle() {
+void GameUILayer::releaseFastBattleMenu() {
+    removeAndClear(m_fastSwitch);
+}
+
+void GameUILayer::onFastBattleOn() {
     if (game().isGameOver()) return;
     kit::playClick();
-    if (!player().canFastBattle()) return showLockedTooltip(kFastLocked);
-
-    const bool on = !m_fastSwitch->isOn();
-    m_fastSwitch->setOn(on);
-    runFast(on);
-    player().setSaveFastBattle(stage().getGameMode(), on);
+    if (!player().canFastBattle()) return createFastButtonTooltip();
+    m_fastSwitch->setOn(true);
+    runFast(true);
+    player().setSaveFastBattle(stage().getGameMode(), true);
     player().saveClientData();
-    announce(on ? kFastOn : kFastOff);
+    announce(kFastOn);
+}
+
+void GameUILayer::onFastBattleOff() {
+    kit::playClick();
+    m_fastSwitch->setOn(false);
+    runFast(false);
+    player().setSaveFastBattle(stage().getGameMode(), false);
+    player().saveClientData();
+    announce(kFastOff);
 }
 
 void GameUILayer::enableFastBattleMenu(bool enabled) {
     if (m_fastSwitch) m_fastSwitch->setEnabled(enabled);
 }
 
-void GameUILayer::showLockedTooltip(TextId title) {
-    removeAndClear(m_tooltip);
+void GameUILayer::createAutoButtonTooltip() {
+    createLockedTooltip(kAutoLocked);
+}
+
+void GameUILayer::createFastButtonTooltip() {
+    createLockedTooltip(kFastLocked);
+}
+
+void GameUILayer::createLockedTooltip(TextId title) {
+    onFadeOutTooltip();
     m_tooltip =
         kit::nineSlice(this, "ui_nonpack/tooltip_bg.png", {110, 46}, {.at = {winSize().width - 63, 225}, .z = kPanelZ});
     kit::label(m_tooltip, title, {.at = {8, 36}, .size = 9, .color = palette::kGold, .anchor = anchor::kLeft});
     kit::label(m_tooltip, kClearOnceFirst, {.at = {8, 18}, .size = 9, .anchor = anchor::kLeft});
     fadeAsOne(m_tooltip);
-    m_tooltip->runAction(
-        act::sequence(act::delay(5), act::fadeOut(1.5f), act::call([this] { removeAndClear(m_tooltip); })));
+    m_tooltip->runAction(act::sequence(act::delay(5), act::fadeOut(1.5f), act::call([this] { onFadeOutTooltip(); })));
 }
 
-void GameUILayer::playSwitchUnlocks() {
-    const bool autoOpens = player().IsUnlockAutoBattle();
-    const bool fastOpens = player().IsUnlockFastBattle();
-    if (autoOpens && m_autoSwitch) m_autoSwitch->playUnlock();
-    if (fastOpens && m_fastSwitch) m_fastSwitch->playUnlock();
-    if (!autoOpens && !fastOpens) return;
+void GameUILayer::onFadeOutTooltip() {
+    if (m_tooltip) m_tooltip->stopAllActions();
+    removeAndClear(m_tooltip);
+}
 
+void GameUILayer::unlockAutoBattleMenu() {
+    if (m_autoSwitch) shrinkUnlockRing(m_autoSwitch->playUnlock());
+}
+
+void GameUILayer::unlockFastBattleMenu() {
+    if (m_fastSwitch) shrinkUnlockRing(m_fastSwitch->playUnlock());
+}
+
+void GameUILayer::shrinkUnlockRing(Node* ring) {
+    ring->runAction(act::scaleTo(0.8f, 0.65f));
+    ring->runAction(act::sequence(act::rotateBy(1, 180), act::call([this, ring] { _onEndButtonScaleAction(ring); })));
+}
+
+void GameUILayer::_onEndButtonScaleAction(Node* ring) {
+    if (ring) ring->runAction(spinForever());
+}
+
+void GameUILayer::unlockButtonInfo(bool autoOpens, bool fastOpens) {
+    if (!autoOpens && !fastOpens) return;
     Node* tag = kit::image(m_buttonLayer, "ui_nonpack/common_righttexttag_bg.png", {winSize().width - 28, 240});
     const TextId news = !fastOpens ? kAutoUnlocked : !autoOpens ? kFastUnlocked : kBothUnlocked;
     kit::label(tag, news, {.at = {108, 7}, .size = 8, .anchor = anchor::kRight, .fit = 104});

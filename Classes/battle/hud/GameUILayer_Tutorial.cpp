@@ -17,6 +17,10 @@ constexpr TextId kActiveSkillLesson{1101};
 constexpr std::array kTopSkillLessons{TextId{1102}, TextId{1103}};
 constexpr TextId kNumenLesson{1104};
 
+// The kinds of tap hint, as the lessons count them
+constexpr int kActiveSkillPoint = 2;
+constexpr int kNumenPoint = 5;
+
 constexpr float kUnitLessonY = 76;
 constexpr float kSkillLessonY = 182;
 
@@ -27,21 +31,46 @@ TextId orElse(TextId text, TextId fallback) {
 }  // namespace
 
 void GameUILayer::createTutorialMessage(TextId text, float y) {
-    removeAndClear(m_tutorialMessage);
+    releaseTutorialMessage();
     m_tutorialMessage = kit::group(this, fromCenter(0, y), kPanelZ);
     const Node* band = kit::image(m_tutorialMessage, "ui_nonpack/sysmsg_text_bg.png");
     kit::label(m_tutorialMessage, text, {.size = 11, .fit = band->getContentWidth()});
 }
 
-void GameUILayer::teach(Node* control, TextId message) {
+void GameUILayer::releaseTutorialMessage() {
+    removeAndClear(m_tutorialMessage);
+}
+
+void GameUILayer::createTutorialPoint(int kind) {
+    releaseTutorialPoint();
+    struct Point {
+        HudPanel* layer;
+        Vec2 at;
+    };
+    const std::array points{
+        Point{m_leftLayer, {33, 215}},
+        Point{m_leftLayer, {32, 156}},
+        Point{m_leftLayer, {32, 108}},
+        Point{m_bottomLayer, fromCenter(167, 37)},
+    };
+    if (kind < kActiveSkillPoint || kind >= kActiveSkillPoint + std::ssize(points)) return;
+    const Point& point = points[kind - kActiveSkillPoint];
+    m_tutorialHint = tapHint(point.layer, point.at, 1, 1.5f, 100);
+}
+
+void GameUILayer::releaseTutorialPoint() {
+    removeAndClear(m_tutorialHint);
+}
+
+void GameUILayer::teach(int pointKind, TextId message) {
     endTeaching();
     createTutorialMessage(message, kSkillLessonY);
-    if (control) m_tutorialHint = tapHint(control, {}, 1, 1.5f, 100);
+    createTutorialPoint(pointKind);
 }
 
 void GameUILayer::endTeaching() {
-    removeAndClear(m_tutorialMessage);
-    removeAndClear(m_tutorialHint);
+    releaseTutorialMessage();
+    releaseTutorialPoint();
 }
 
 void GameUILayer::initTutorialUnitButton(TextId message) {
@@ -73,17 +102,26 @@ void GameUILayer::initTutorialTankSkill(TextId message) {
     initCannonFrame();
     refreshCannonNeedle();
     initTankTopSkill();
+    enableTankActiveSkillBtn();
     for (int button : {1, 2}) disableTankTopSkillBtn(button);
     m_leftLayer->slideIn();
-    teach(m_activeSkill, orElse(message, kActiveSkillLesson));
+    teach(kActiveSkillPoint, orElse(message, kActiveSkillLesson));
+}
+
+void GameUILayer::onTutorialSkill1() {
+    log("[GameUILayer::onTutorialSkill1]");
+    teachTopSkill(1);
+}
+
+void GameUILayer::onTutorialSkill2() {
+    log("[GameUILayer::onTutorialSkill2]");
+    teachTopSkill(2);
 }
 
 void GameUILayer::teachTopSkill(int button) {
     if (!player().isTutorial()) return;  // Skipped in the meantime.
-    log("[GameUILayer::onTutorialSkill{}]", button);
-    SkillButton* skill = topSkill(button);
-    if (skill) skill->setReady(true);
-    teach(skill, kTopSkillLessons[button - 1]);
+    enableTankTopSkillBtn(button);
+    teach(kActiveSkillPoint + button, kTopSkillLessons[button - 1]);
 }
 
 void GameUILayer::hideTutorialTankSkill() {
@@ -92,11 +130,12 @@ void GameUILayer::hideTutorialTankSkill() {
 }
 
 void GameUILayer::initTutorialNumenSkill(TextId message) {
-    removeAndClear(m_energyBar);
-    removeAndClear(m_unitRow);
+    releaseBottomEnergy();
+    reelaseBottomEnergyFix();
+    releaseBottomUnitButtons();
     initNumenButton();
     m_bottomLayer->slideIn();
-    teach(m_numen, orElse(message, kNumenLesson));
+    teach(kNumenPoint, orElse(message, kNumenLesson));
 }
 
 void GameUILayer::hideTutorialNumenSkill() {

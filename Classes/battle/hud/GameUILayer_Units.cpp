@@ -28,26 +28,63 @@ constexpr int kGaugeZ = 89;
 
 void GameUILayer::initBottomControls() {
     if (usesCards()) {
-        log("[GameUILayer::createMultiBottomLayer]");
-        removeAndClear(m_deckBar);
-        if (!isReplay()) m_deckBar = m_bottomLayer->addChild(make<GameUIMultiBottomLayer>(*this), kUnitsZ);
+        createMultiBottomLayer();
     } else {
         initBottomEnergy();
         initBottomUnitButtons();
         initChargeEnergy();
     }
-    InitEinherjarUI();
+}
+
+void GameUILayer::createMultiBottomLayer() {
+    log("[GameUILayer::createMultiBottomLayer]");
+    releaseMultiBottomLayer();
+    if (!isReplay()) m_deckBar = m_bottomLayer->addChild(make<GameUIMultiBottomLayer>(*this), kUnitsZ);
+}
+
+void GameUILayer::releaseMultiBottomLayer() {
+    removeAndClear(m_deckBar);
+}
+
+void GameUILayer::updateMultiBottomLayer(float dt) {
+    if (m_deckBar) m_deckBar->updateLayer(dt);
 }
 
 void GameUILayer::initBottomUnitButtons() {
     if (!usesEnergy()) return;
-    removeAndClear(m_unitRow);
+    releaseBottomUnitButtons();
     resetUnitGuide();
     m_unitRow = m_bottomLayer->addChild(make<UnitRow>(*this, *m_scene), kUnitsZ);
 }
 
+void GameUILayer::releaseBottomUnitButtons() {
+    removeAndClear(m_unitRow);
+}
+
+void GameUILayer::updateBottomUnitButtons(float dt) {
+    if (!m_unitRow) return;
+    for (GameUIUnitButton* button : m_unitRow->buttons()) button->update(dt);
+}
+
+void GameUILayer::refreshBottomUnitButtons() {
+    if (!m_unitRow) return;
+    for (GameUIUnitButton* button : m_unitRow->buttons()) button->refresh();
+}
+
+void GameUILayer::enableBottomUnitButtons(bool enabled) {
+    if (!m_unitRow) return;
+    for (GameUIUnitButton* button : m_unitRow->buttons()) enabled ? button->enableBtn() : button->disableBtn(true);
+}
+
+void GameUILayer::updateBottomEnergy(float) {
+    if (player().isTutorial() || stage().isStageEnergyTypeNoEnergy()) return;
+    refreshBottomEnergy();
+    refreshBottomUnitButtons();
+}
+
 void GameUILayer::initBottomEnergy() {
-    removeAndClear(m_energyBar);
+    releaseBottomEnergy();
+    reelaseBottomEnergyFix();
     if (!usesEnergy() || !m_tank) return;
     const bool fixed = stage().isStageEnergyTypeFix();
     const double maximum = fixed ? stage().getStageEnergyValue() : m_tank->getEnergyMax();
@@ -64,9 +101,33 @@ void GameUILayer::setVisibleBottomEnergy(bool visible) {
     if (m_energyBar && !m_energyBar->isFixed()) m_energyBar->setVisible(visible);
 }
 
+void GameUILayer::hideBottomEnergyBar() {
+    if (m_energyBar) m_energyBar->hideCells();
+}
+
+void GameUILayer::releaseBottomEnergy() {
+    if (m_energyBar && !m_energyBar->isFixed()) removeAndClear(m_energyBar);
+}
+
+void GameUILayer::reelaseBottomEnergyFix() {
+    if (m_energyBar && m_energyBar->isFixed()) removeAndClear(m_energyBar);
+}
+
 void GameUILayer::initChargeEnergy() {
-    removeAndClear(m_manaCharge);
+    releaseChargeEnergy();
     if (usesEnergy() && m_tank) m_manaCharge = m_bottomLayer->addChild(make<ManaCharge>());
+}
+
+void GameUILayer::releaseChargeEnergy() {
+    removeAndClear(m_manaCharge);
+}
+
+void GameUILayer::updateChargeEnergy(float dt) {
+    if (m_manaCharge) m_manaCharge->update(dt);
+}
+
+bool GameUILayer::isChargeEnergyCooltime() const {
+    return m_manaCharge && m_manaCharge->isChargeEnergyCooltime();
 }
 
 void GameUILayer::enableChargeEnergyMenu(bool enabled) {
@@ -74,7 +135,7 @@ void GameUILayer::enableChargeEnergyMenu(bool enabled) {
 }
 
 void GameUILayer::runActionHideChargeEnergy() {
-    if (m_manaCharge) m_manaCharge->slideAway();
+    runActionHideBottomNode(m_manaCharge, false);
 }
 
 void GameUILayer::useMultiUnit(const std::string& unitId) {
@@ -97,11 +158,19 @@ std::vector<UnitFace*> GameUILayer::unitFaces() const {
 }
 
 void GameUILayer::OnSkillFastCooltime() {
-    for (UnitFace* face : unitFaces()) face->playFastCooltimeEffect();
+    for (UnitFace* face : unitFaces()) face->OnSkillFastCooltime();
+}
+
+void GameUILayer::changeGameUIButtonEinherjarBerserker(float aniTime) {
+    for (UnitFace* face : unitFaces()) face->changeGameUIButtonEinherjarBerserker(aniTime);
+}
+
+void GameUILayer::changeGameUIButtonEinherjarNormal() {
+    for (UnitFace* face : unitFaces()) face->changeGameUIButtonEinherjarNormal();
 }
 
 void GameUILayer::InitEinherjarUI() {
-    removeAndClear(m_berserkerGauge);
+    __ReleaseEinherjarUI();
     const DeckManager& decks = *DeckManager::sharedDeckManager();
     const DeckType deck =
         usesCards() ? decks.GetUsingDeckIndex() : DeckManager::partyDeck(player().getSelectedPartyIndex());
@@ -110,12 +179,20 @@ void GameUILayer::InitEinherjarUI() {
     game().resetEinherjarBerserkerCount();
 }
 
+void GameUILayer::__ReleaseEinherjarUI() {
+    removeAndClear(m_berserkerGauge);
+}
+
 void GameUILayer::UpdateEinherjarGage() {
     const int count = game().getEinherjarBerserkerCount();
     const int full = globals().m_einherjarBerserkerCount;
     if (!m_berserkerGauge || count > full) return;
     m_berserkerGauge->setCount(count, full);
-    for (UnitFace* face : unitFaces()) face->setBerserk(count > 0 && count == full, getEinherjarGageAniTime());
+    if (count == 0) {
+        changeGameUIButtonEinherjarNormal();
+    } else if (count == full) {
+        changeGameUIButtonEinherjarBerserker(getEinherjarGageAniTime());
+    }
 }
 
 void GameUILayer::processEinherjar(const std::string& unitId) {

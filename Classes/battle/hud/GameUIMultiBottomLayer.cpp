@@ -38,10 +38,19 @@ GameUIMultiBottomLayer::Rules GameUIMultiBottomLayer::currentRules() {
 }
 
 GameUIMultiBottomLayer::GameUIMultiBottomLayer(GameUILayer& hud) : m_hud(hud) {
+    createEmptySlots();
+    createUnitDeck();
+    initAutoBattle();
+}
+
+void GameUIMultiBottomLayer::createEmptySlots() {
     for (int place = 0; place < kSlotCount; ++place) {
         kit::image(this, "ui_nonpack/b_unit_null.png", rowPlace(place, kCardY));
     }
-    createUnitDeck();
+}
+
+void GameUIMultiBottomLayer::initAutoBattle() {
+    m_autoTimer = m_rules.autoInterval;
     m_autoMarker = autoMarker(this, rowPlace(0, kCardY), 105);
 }
 
@@ -51,18 +60,22 @@ void GameUIMultiBottomLayer::createUnitDeck() {
                {.at = atDeck(-29, 10), .anchor = anchor::kLeft, .z = 3});
     m_gauge = kit::image(this, "ui_nonpack/ingame_unitdeck_cooltimebar_bar.png",
                          {.at = atDeck(-28, 10), .anchor = anchor::kLeft, .z = 4});
-    cutBar(m_gauge, 0, kGauge.height);
+    refreshUnitDeckGauge();
     m_count = kit::label(this, "", {.at = atDeck(30, 10), .size = 9, .anchor = anchor::kRight, .z = 4});
     m_fullLabel = kit::label(this, kHandFull,
                              {.at = atDeck(0, kCardY), .size = 9, .color = palette::kGrey, .outline = true, .z = 5});
     m_fullLabel->runAction(blinkForever());
-    m_fullLabel->setVisible(false);
+    hideFullDeckLabel();
     refreshUnitDeckCount();
     createUnitDeckButton();
 }
 
-void GameUIMultiBottomLayer::createUnitDeckButton() {
+void GameUIMultiBottomLayer::releaseUnitDeckButton() {
     removeAndClear(m_preview);
+}
+
+void GameUIMultiBottomLayer::createUnitDeckButton() {
+    releaseUnitDeckButton();
     m_nextCard = siege().getUnitDeckRest() > 0 ? siege().generateUnitDeck() : nullptr;
     m_preview = addChild(makeNextCard(), 2);
     if (!m_preview) return;
@@ -94,10 +107,11 @@ void GameUIMultiBottomLayer::addUnitButton() {
     log("[GameUIMultiBottomLayer::addUnitButton]");
     MultiUnitButton* card = addChild(makeNextCard(), 100);
     if (!card) return;
-    card->face().setBerserk(game().isEinherjarBerserkerMode(), m_hud.getEinherjarGageAniTime());
+    if (game().isEinherjarBerserkerMode())
+        card->face().changeGameUIButtonEinherjarBerserker(m_hud.getEinherjarGageAniTime());
     card->setPosition(atDeck(0, kCardY));
     card->playScaleUpAndMove(rowPlace(static_cast<int>(m_cards.size()), kCardY));
-    if (Util::isUnder(m_sharedElapsed, m_sharedCooltime)) card->face().startCooldown(m_sharedCooltime, m_sharedElapsed);
+    if (Util::isUnder(m_sharedElapsed, m_sharedCooltime)) card->face().startProgress(m_sharedCooltime, m_sharedElapsed);
     m_cards.push_back(card);
 }
 
@@ -111,7 +125,7 @@ void GameUIMultiBottomLayer::useUnit(const std::string& uniqueId) {
     (*used)->doUse();
     m_cards.erase(used);
     for (int place = 0; place < std::ssize(m_cards); ++place) {
-        m_cards[place]->face().startCooldown(m_sharedCooltime);
+        m_cards[place]->face().startProgress(m_sharedCooltime);
         if (place >= gap) m_cards[place]->playMoveToDest(rowPlace(place, kCardY));
     }
 }
@@ -138,23 +152,26 @@ void GameUIMultiBottomLayer::updateLayer(float dt) {
 }
 
 void GameUIMultiBottomLayer::updateUnitDeck(float dt) {
-    const bool cardsLeft = siege().getUnitDeckRest() > 0;
-    const bool full = std::ssize(m_cards) >= m_rules.mostCards;
-    m_fullLabel->setVisible(cardsLeft && full);
-    if (!cardsLeft || full) return;
+    if (siege().getUnitDeckRest() <= 0) return hideFullDeckLabel();
+    if (std::ssize(m_cards) >= m_rules.mostCards) return showFullDeckLabel();
+    hideFullDeckLabel();
 
     m_drawElapsed += dt;
     if (Util::isAbove(m_drawElapsed, m_rules.drawInterval)) {
         m_drawElapsed = 0;
         drawCard();
     }
+    refreshUnitDeckGauge();
+}
+
+void GameUIMultiBottomLayer::refreshUnitDeckGauge() {
     cutBar(m_gauge, m_drawElapsed > 0 ? m_drawElapsed / m_rules.drawInterval * kGauge.width : 0, kGauge.height);
 }
 
 void GameUIMultiBottomLayer::updateAutoBattle(float dt) {
-    const bool active = player().isAutoBattle() && !m_cards.empty();
-    m_autoMarker->setVisible(active);
-    if (!active || m_autoTimer <= 0) return;
+    if (!player().isAutoBattle() || m_cards.empty()) return hideAutoBattle();
+    showAutoBattle();
+    if (m_autoTimer <= 0) return;
     m_autoTimer -= dt;
     if (Util::isOver(m_autoTimer, 0.0f)) return;
     m_autoTimer = m_rules.autoInterval;

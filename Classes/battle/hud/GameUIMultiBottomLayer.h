@@ -34,17 +34,26 @@ private:
 
     static Rules currentRules();
 
+    void createEmptySlots();
     void createUnitDeck();
     void createUnitDeckButton();
+    void releaseUnitDeckButton();
     MultiUnitButton* makeNextCard() const;
     void drawCard();
     void addUnitButton();
     void startSharedCooltime(const std::string& uniqueId);
 
     void updateUnitDeck(float dt);
-    void updateAutoBattle(float dt);
-    void updateInitUnitButton(float dt);
+    void refreshUnitDeckGauge();
     void refreshUnitDeckCount();
+    void showFullDeckLabel() { m_fullLabel->setVisible(true); }
+    void hideFullDeckLabel() { m_fullLabel->setVisible(false); }
+    void updateInitUnitButton(float dt);
+
+    void initAutoBattle();
+    void updateAutoBattle(float dt);
+    void showAutoBattle() { m_autoMarker->setVisible(true); }
+    void hideAutoBattle() { m_autoMarker->setVisible(false); }
 
     GameUILayer& m_hud;
     const Rules m_rules = currentRules();

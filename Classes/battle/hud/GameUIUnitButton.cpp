@@ -63,12 +63,12 @@ GameUIUnitButton::GameUIUnitButton(int slot, GameUILayer& hud, SceneGame& scene)
         kit::image(this, "ui_nonpack/bg_unit_disabled.png");
         return;
     }
-    initFace(isPrologue() ? kPrologueTier : m_unit->tier);
+    initBtn(isPrologue() ? kPrologueTier : m_unit->tier);
     if (player().isTutorial()) {
         initLesson();
     } else if (!stage().isStageUsableUnit(slot)) {
         m_usable = false;
-        setEnabled(false);
+        disableBtn(true);
         showEnergy(m_costInCells);
         m_energy->setColor(palette::kDimmed);
         kit::label(this, kNotAllowed, {.size = 10, .outline = true, .fit = 48, .z = 100});
@@ -76,8 +76,8 @@ GameUIUnitButton::GameUIUnitButton(int slot, GameUILayer& hud, SceneGame& scene)
     refresh();
 }
 
-void GameUIUnitButton::initFace(int tier) {
-    m_face = addChild(make<UnitFace>(*m_unit, tier, [this] { m_tapped = true; }));
+void GameUIUnitButton::initBtn(int tier) {
+    m_face = addChild(make<UnitFace>(*m_unit, tier, [this] { onUnit(); }));
     m_energy = addChild(make<Sprite>(), 1);
     m_energy->setAnchorPoint(anchor::kBottomLeft);
     m_energy->setPosition(3, -22);
@@ -88,23 +88,32 @@ void GameUIUnitButton::initFace(int tier) {
 void GameUIUnitButton::initLesson() {
     m_usable = isPrologue() ? m_slot != kPrologueIdleSlot : m_slot == m_hud.getTutorialUnitType();
     if (m_usable) {
-        m_tutorialHint = tapHint(this, {}, 1.2f, 1.6f, 5);
+        initTutorialPoint();
         if (isPrologue()) showEnergy(m_costInCells);
     } else if (isPrologue()) {
         finishLesson();
     }
-    setEnabled(m_usable);
+    m_usable ? enableBtn() : disableBtn(true);
+}
+
+void GameUIUnitButton::initTutorialPoint() {
+    removeAndClear(m_tutorialHint);
+    m_tutorialHint = tapHint(this, {}, 1.2f, 1.6f, 5);
 }
 
 void GameUIUnitButton::finishLesson() {
     m_tutorialUsed = true;
-    m_face->endCooldown();
+    m_face->endProgress();
     removeAndClear(m_tutorialHint);
     if (isPrologue()) showEnergy(0);
 }
 
+std::string GameUIUnitButton::getEnergyFilename(int cost, int piece) {
+    return piece <= cost ? fmt::format("unit_energy{}_{}.png", cost, piece) : "";
+}
+
 void GameUIUnitButton::showEnergy(int cells) {
-    const std::string frame = fmt::format("unit_energy{}_{}.png", m_costInCells, std::clamp(cells, 0, m_costInCells));
+    const std::string frame = getEnergyFilename(m_costInCells, std::clamp(cells, 0, m_costInCells));
     if (m_costInCells > 0 && m_energy->getImageName() != frame) m_energy->setFrame(frame);
 }
 
@@ -126,18 +135,19 @@ void GameUIUnitButton::refresh() {
 
     m_autoUsable = !m_face->isCooltime() && cells >= m_costInCells;
     if (m_face->isCooltime()) return;
-    m_face->endCooldown();
+    m_face->endProgress();
 
-    const bool enabled = m_autoUsable && m_hud.isEnabledLayer();
-    if (enabled && !m_face->button().isEnabled()) m_face->button().runAction(unitPulse());
-    setEnabled(enabled);
+    if (!m_autoUsable || !m_hud.isEnabledLayer()) return disableBtn(true);
+    if (!isEnabledBtn()) playBtnEnableAction();
+    enableBtn();
 }
 
 void GameUIUnitButton::useUnit(bool tapped) {
     if (!m_face || !game().isPlaying() || m_face->isCooltime() || !pay()) return;
-    setEnabled(false);
+    unselectedBtn();
+    disableBtn(true);
     m_autoUsable = false;
-    m_face->startCooldown(static_cast<float>(cooldown()));
+    m_face->startProgress(static_cast<float>(cooldown()));
     spawn();
     m_scene.effects().playUnitButtonEffect(this, {});
     if (player().isTutorial()) finishLesson();
@@ -185,12 +195,34 @@ void GameUIUnitButton::spawn() {
     }
 }
 
-void GameUIUnitButton::setEnabled(bool enabled) {
-    if (m_face) m_face->button().setUsable(enabled && m_usable && !(m_tutorialUsed && player().isTutorial()));
+void GameUIUnitButton::enableBtn() {
+    if (!m_face || !m_usable || (m_tutorialUsed && player().isTutorial())) return;
+    m_face->button().setUsable(true);
 }
 
-void GameUIUnitButton::setHighlighted(bool highlighted) {
-    if (m_face) m_face->button().setHighlighted(highlighted);
+void GameUIUnitButton::disableBtn(bool grey) {
+    if (!m_face) return;
+    if (grey) {
+        m_face->button().setUsable(false);
+    } else {
+        m_face->button().setEnabled(false);
+    }
+}
+
+bool GameUIUnitButton::isEnabledBtn() const {
+    return m_face && m_face->button().isEnabled();
+}
+
+void GameUIUnitButton::selectedBtn() {
+    if (m_face) m_face->button().setHighlighted(true);
+}
+
+void GameUIUnitButton::unselectedBtn() {
+    if (m_face) m_face->button().setHighlighted(false);
+}
+
+void GameUIUnitButton::playBtnEnableAction() {
+    if (m_face) m_face->button().runAction(unitPulse());
 }
 
 void GameUIUnitButton::setAutoMode(bool on) {

@@ -1,6 +1,8 @@
 // One of the seven buttons that summon the player's unit of a class for energy. Its origin is its centre.
 #pragma once
 
+#include <string>
+
 #include "battle/BattleFwd.h"
 #include "engine/scene/Node.h"
 #include "templates/TemplateFwd.h"
@@ -18,10 +20,22 @@ public:
     void refresh();
     void useUnit(bool tapped);
 
+    /// What a tap does: the summon waits for the next step.
+    void onUnit() { m_tapped = true; }
+
     /// Null while its class is locked.
     UnitFace* face() const { return m_face; }
-    void setEnabled(bool enabled);
-    void setHighlighted(bool highlighted);
+    void enableBtn();
+    /// Without `grey` it only stops taking taps.
+    void disableBtn(bool grey);
+    bool isEnabledBtn() const;
+    /// Lit while auto battle is about to press it.
+    void selectedBtn();
+    void unselectedBtn();
+    void playBtnEnableAction();
+
+    /// The frame of the energy piece that shows `piece` of `cost` cells; empty past the cost.
+    static std::string getEnergyFilename(int cost, int piece);
 
     bool canAutoUsable() const { return m_autoUsable; }
     void setAutoMode(bool on);
@@ -33,8 +47,9 @@ public:
     bool hasUsableUnit() const { return m_face && m_usable; }
 
 private:
-    void initFace(int tier);
+    void initBtn(int tier);
     void initLesson();
+    void initTutorialPoint();
     void finishLesson();
     void showEnergy(int cells);
     bool pay();

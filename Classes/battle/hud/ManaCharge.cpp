@@ -42,7 +42,7 @@ void ManaCharge::initGain() {
 }
 
 void ManaCharge::update(float dt) {
-    if (m_used || !m_dial->isVisible()) return;
+    if (m_used || !isChargeEnergyCooltime()) return;
     m_remaining -= dt;
     if (Util::isOver(m_remaining, 0.0f)) {
         m_dial->setShare(1 - m_remaining / globals().m_chargeEnergyCooltime);
@@ -55,7 +55,11 @@ void ManaCharge::update(float dt) {
 }
 
 bool ManaCharge::isReady() const {
-    return !m_dial->isVisible() && hasPrice();
+    return !isChargeEnergyCooltime() && hasPrice();
+}
+
+bool ManaCharge::isChargeEnergyCooltime() const {
+    return m_dial->isVisible();
 }
 
 void ManaCharge::refreshPrice() {
@@ -71,9 +75,4 @@ void ManaCharge::onChargeEnergy() {
     kit::playClick();
     setEnabled(false);
     if (hasPrice()) NetworkManager::sharedNetworkManager()->requestChargeMana();
-}
-
-void ManaCharge::slideAway() {
-    fadeAsOne(this);
-    runAction(act::sequence(driftAway(-30), act::hide()));
 }

@@ -13,9 +13,9 @@ public:
     void setEnabled(bool enabled) { m_button->setUsable(enabled); }
     /// The wait is over, and the player has the price.
     bool isReady() const;
+    bool isChargeEnergyCooltime() const;
     /// Greys it out once the diamonds no longer pay for it.
     void refreshPrice();
-    void slideAway();
 
 private:
     void initGain();

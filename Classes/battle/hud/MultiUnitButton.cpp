@@ -22,11 +22,11 @@ MultiUnitButton::MultiUnitButton(const ItemDataUnit& unit, const CharacterTempla
 
 void MultiUnitButton::update(float dt) {
     if (std::exchange(m_tapped, false)) clickUse();
-    if (m_face->showsCooldown()) {
+    if (m_face->isProgress()) {
         m_face->advanceCooldown(dt);
         if (!m_face->isCooltime()) {
-            m_face->endCooldown();
-            runAction(unitPulse());
+            m_face->endProgress();
+            playEnableAction();
         }
     }
     m_face->update(dt);
@@ -34,13 +34,13 @@ void MultiUnitButton::update(float dt) {
 
 void MultiUnitButton::onUse() {
     log("[MultiUnitButton::onUse]");
-    if (!m_moving) m_tapped = true;
+    if (!isMoving()) m_tapped = true;
 }
 
 void MultiUnitButton::clickUse() {
     SceneGame* scene = SceneGame::current();
     if (!scene || scene->hasInputEventData(InputEventType::UseDeckUnit)) return;
-    m_face->button().setEnabled(false);
+    disableButton();
     m_used = true;
     scene->addInputEventData(InputEventType::UseDeckUnit, 0, m_uniqueId);
 }
@@ -49,14 +49,36 @@ void MultiUnitButton::doUse() {
     log("[MultiUnitButton::doUse]");
     ReplayManager::sharedInstance()->spawnAttackerUnit(m_uniqueId);
     if (BattleEffects* effects = BattleEffects::current()) effects->playButtonLightEffect(getPosition());
+    playFadeOut();
+}
+
+void MultiUnitButton::playFadeOut() {
+    disableButton();
     fadeAsOne(this);
-    runAction(sequence(spawn(moveBy(0.2f, {0, 30}), fadeOut(0.2f)), delay(0.3f), removeSelf()));
+    runAction(sequence(spawn(moveBy(0.2f, {0, 30}), fadeOut(0.2f)), delay(0.3f), call([this] { onDelete(); })));
+}
+
+void MultiUnitButton::onDelete() {
+    log("[MultiUnitButton::onDelete]");
+    removeFromParent();
+}
+
+void MultiUnitButton::disableButton() {
+    m_face->button().setEnabled(false);
+}
+
+void MultiUnitButton::playEnableAction() {
+    runAction(unitPulse());
+}
+
+void MultiUnitButton::setColorButton(Color3 color) {
+    forEachInDrawingOrder([](Node& each) { each.setCascadeColorEnabled(true); });
+    setColor(color);
 }
 
 void MultiUnitButton::showAsPreview() {
-    m_face->button().setEnabled(false);
-    forEachInDrawingOrder([](Node& each) { each.setCascadeColorEnabled(true); });
-    setColor(palette::kGreyedOut);
+    disableButton();
+    setColorButton(palette::kGreyedOut);
 }
 
 void MultiUnitButton::playScaleUpAndMove(Vec2 place) {
@@ -70,6 +92,6 @@ void MultiUnitButton::playMoveToDest(Vec2 place) {
 }
 
 void MultiUnitButton::travel(const Action& motion) {
-    m_moving = true;
-    runAction(sequence(motion, call([this] { m_moving = false; })));
+    setMoving(true);
+    runAction(sequence(motion, call([this] { onEndMove(); })));
 }

@@ -22,6 +22,9 @@ public:
     bool isUsed() const { return m_used; }
     /// Summons its unit, then fades away and removes itself.
     void doUse();
+    /// Taps are ignored while it travels.
+    bool isMoving() const { return m_moving; }
+    void setMoving(bool moving) { m_moving = moving; }
 
     /// The look of the next card, on top of the deck.
     void showAsPreview();
@@ -30,7 +33,13 @@ public:
 
 private:
     void clickUse();
+    void disableButton();
+    void playEnableAction();
+    void setColorButton(engine::Color3 color);
     void travel(const engine::Action& motion);
+    void onEndMove() { setMoving(false); }
+    void playFadeOut();
+    void onDelete();
 
     std::string m_uniqueId;
     UnitFace* m_face;

@@ -88,9 +88,3 @@ void NumenButton::refreshPrice() {
     initTag();
     setReady(false);
 }
-
-void NumenButton::slideAway() {
-    log("[GameUILayer::runActionHideNumenSkill]");
-    fadeAsOne(this);
-    runAction(driftAway(30));
-}

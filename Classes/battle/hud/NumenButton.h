@@ -12,7 +12,6 @@ public:
     bool pay();
     /// Greys it out once diamonds must pay for it and no longer do.
     void refreshPrice();
-    void slideAway();
 
 private:
     void initTag();

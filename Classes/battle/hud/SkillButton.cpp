@@ -20,6 +20,14 @@ void SkillButton::setShare(float share) {
     m_dial->setShare(share);
 }
 
+void SkillButton::setProgressVisible(bool visible) {
+    m_dial->setVisible(visible);
+}
+
+bool SkillButton::isProgressVisible() const {
+    return m_dial->isVisible();
+}
+
 void SkillButton::finishCooling() {
     setShare(1);
     setReady(true);

@@ -15,6 +15,9 @@ public:
     bool isCooling() const { return !m_button->isVisible(); }
     /// How much of the cooldown is over, from 0 to 1.
     void setShare(float share);
+    /// The cooldown's dial alone, whatever the button does.
+    void setProgressVisible(bool visible);
+    bool isProgressVisible() const;
     /// Ready, with a pulse.
     void finishCooling();
     /// A small text at its foot.

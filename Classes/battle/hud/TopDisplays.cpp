@@ -89,16 +89,21 @@ TopDisplays::TopDisplays(SceneGame& scene, const HumanTank* tank) : m_scene(scen
         ->setScaleX(window.width / 34);
     initTopMyHP(tank);
     initTopEnemyHP();
-    if (!hasArenaRules() && !usesCards()) {
-        m_gold = initCounter(ResourceType::Gold, "ui_nonpack/ingame_rsc_bg_gold.png", -128, palette::kGold);
-        m_diamonds = initCounter(ResourceType::Diamond, "ui_nonpack/ingame_rsc_bg_dia.png", -60, palette::kDiamond);
-        refreshGold();
-        refreshDiamond();
-    }
+    initGold();
+    initDiamond();
     initTime("ui_nonpack/ingamehud_timenum_normal.png");
     refreshTime();
     initStageName();
-    m_chat = kit::button(this, kChatLook, fromCenter(220, window.height - 15), [] { kit::open(PopupType::Chat); });
+    initChatMenu();
+}
+
+void TopDisplays::initChatMenu() {
+    releaseChatMenu();
+    m_chat = kit::button(this, kChatLook, fromCenter(220, winSize().height - 15), [] { kit::open(PopupType::Chat); });
+}
+
+void TopDisplays::releaseChatMenu() {
+    removeAndClear(m_chat);
 }
 
 void TopDisplays::initTopMyHP(const HumanTank* tank) {
@@ -200,6 +205,19 @@ float TopDisplays::enemyRatio() const {
     if (!bossless) return boss() ? boss()->getHPPercentage() : 1;
     const UndeadPortal* castle = m_scene.getUndeadPortal();
     return castle ? castle->getHPPercentage() : 1;
+}
+
+// Only battles whose gains count show the purse.
+void TopDisplays::initGold() {
+    if (hasArenaRules() || usesCards()) return;
+    m_gold = initCounter(ResourceType::Gold, "ui_nonpack/ingame_rsc_bg_gold.png", -128, palette::kGold);
+    refreshGold();
+}
+
+void TopDisplays::initDiamond() {
+    if (hasArenaRules() || usesCards()) return;
+    m_diamonds = initCounter(ResourceType::Diamond, "ui_nonpack/ingame_rsc_bg_dia.png", -60, palette::kDiamond);
+    refreshDiamond();
 }
 
 TopDisplays::Counter TopDisplays::initCounter(ResourceType type, std::string_view plateFile, float x, Color3 color) {

@@ -20,7 +20,10 @@ public:
     void refreshDiamond();
     /// Also starts the scene's warning when the time runs short.
     void refreshTime();
-    void showChatButton(bool shown) { m_chat->setVisible(shown); }
+    void showChatButton(bool shown) {
+        if (m_chat) m_chat->setVisible(shown);
+    }
+    void releaseChatMenu();
 
 private:
     struct Counter {
@@ -36,9 +39,12 @@ private:
     void initStageEnemy();
     void initEventMarks();
     void initTier(bool enemy, engine::Node* label, engine::Node* icon);
+    void initGold();
+    void initDiamond();
     Counter initCounter(ResourceType type, std::string_view plate, float x, engine::Color3 color);
     void initTime(std::string_view glyphs);
     void initStageName();
+    void initChatMenu();
     float enemyRatio() const;
 
     SceneGame& m_scene;

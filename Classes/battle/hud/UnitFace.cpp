@@ -28,7 +28,7 @@ void UnitFace::update(float dt) {
     if (m_fastCooltimeEffect->isEndAni()) removeAndClear(m_fastCooltimeEffect);
 }
 
-void UnitFace::startCooldown(float seconds, float elapsed) {
+void UnitFace::startProgress(float seconds, float elapsed) {
     m_cooltime = seconds;
     m_elapsed = elapsed;
     m_button->setHighlighted(false);
@@ -42,7 +42,7 @@ void UnitFace::advanceCooldown(float dt) {
     m_dial->setShare(isCooltime() ? m_elapsed / m_cooltime : 1);
 }
 
-void UnitFace::endCooldown() {
+void UnitFace::endProgress() {
     m_elapsed = m_cooltime;
     m_button->setVisible(true);
     m_dial->setVisible(false);
@@ -52,22 +52,27 @@ bool UnitFace::isCooltime() const {
     return Util::isUnder(m_elapsed, m_cooltime);
 }
 
-void UnitFace::setBerserk(bool berserk, float aniTime) {
-    if (!m_unit.isEinherjarSeries() || berserk == m_berserk) return;
-    m_berserk = berserk;
-
-    const std::string icon = berserk ? UtilString::getBerserkerUnitIconFilename(m_unit.resource_name)
-                                     : UtilString::getUnitIconFilename(m_unit.resource_name);
+void UnitFace::changeGameUIButtonEinherjarBerserker(float aniTime) {
+    if (!m_unit.isEinherjarSeries() || m_berserk) return;
+    m_berserk = true;
+    const std::string icon = UtilString::getBerserkerUnitIconFilename(m_unit.resource_name);
     m_icon->setImage(icon);
     m_dial->setFrontPicture(icon);
-
     removeAndClear(m_berserkEffect);
-    if (!berserk) return;
     m_berserkEffect = kit::skeleton(this, "ein_berserk_effect", {.animation = "loop", .loop = true, .z = kEffectZ});
     if (m_berserkEffect) m_berserkEffect->setAniTime(aniTime);
 }
 
-void UnitFace::playFastCooltimeEffect() {
+void UnitFace::changeGameUIButtonEinherjarNormal() {
+    if (!m_unit.isEinherjarSeries() || !m_berserk) return;
+    m_berserk = false;
+    const std::string icon = UtilString::getUnitIconFilename(m_unit.resource_name);
+    m_icon->setImage(icon);
+    m_dial->setFrontPicture(icon);
+    removeAndClear(m_berserkEffect);
+}
+
+void UnitFace::OnSkillFastCooltime() {
     removeAndClear(m_fastCooltimeEffect);
     m_fastCooltimeEffect = kit::skeleton(this, "einherjar_cooltime_up", {.animation = "attack", .z = kEffectZ});
 }

@@ -18,16 +18,18 @@ public:
     /// Steps its effects.
     void update(float dt) override;
 
-    /// The dial takes the button's place until `endCooldown`.
-    void startCooldown(float seconds, float elapsed = 0);
+    /// The dial takes the button's place until `endProgress`.
+    void startProgress(float seconds, float elapsed = 0);
     void advanceCooldown(float dt);
-    void endCooldown();
+    void endProgress();
     bool isCooltime() const;
-    bool showsCooldown() const { return !m_button->isVisible(); }
+    /// The dial stands in the button's place.
+    bool isProgress() const { return !m_button->isVisible(); }
 
     /// Only an Einherjar changes. `aniTime` keeps its flames in step with the gauge's.
-    void setBerserk(bool berserk, float aniTime = 0);
-    void playFastCooltimeEffect();
+    void changeGameUIButtonEinherjarBerserker(float aniTime);
+    void changeGameUIButtonEinherjarNormal();
+    void OnSkillFastCooltime();
 
 private:
     const CharacterTemplate& m_unit;

@@ -7,7 +7,7 @@
 using namespace hud;
 
 void UnitGuide::update(float dt) {
-    if (getChildrenCount() > 0) {
+    if (isShowUnitGuideRig()) {
         for (Node* finger : getChildren()) finger->update(dt);
     } else if (game().isFullEnergy()) {
         m_idleTime += dt;
@@ -17,7 +17,7 @@ void UnitGuide::update(float dt) {
 
 void UnitGuide::reset() {
     m_idleTime = 0;
-    removeAllChildren();
+    releaseUnitGuideRig();
 }
 
 void UnitGuide::createUnitGuideRig() {

@@ -6,10 +6,13 @@
 class UnitGuide : public engine::Node {
 public:
     void update(float dt) override;
+    /// Starts the wait again, and takes the fingers away.
     void reset();
+    bool isShowUnitGuideRig() const { return getChildrenCount() > 0; }
 
 private:
     void createUnitGuideRig();
+    void releaseUnitGuideRig() { removeAllChildren(); }
 
     float m_idleTime = 0;
 };

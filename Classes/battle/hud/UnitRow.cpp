@@ -25,8 +25,8 @@ UnitRow::UnitRow(GameUILayer& hud, SceneGame& scene) : m_marker(autoMarker(this,
         m_buttons[place]->setPosition(rowPlace(place));
         m_buttons[place]->setAutoMode(player().isSaveAutoBattle(stage().getGameMode()));
     }
-    readAutoOrder();
-    m_target = getStartAutoBattleTargetUnit();
+    InitAutoBattleList();
+    setAutoBattleTargetUnit(getStartAutoBattleTargetUnit());
     m_autoTimer = kFirstSummonDelay;
 }
 
@@ -39,7 +39,7 @@ GameUIUnitButton* UnitRow::button(int slot) const {
     return slot >= 1 && slot <= kSlotCount ? m_buttons[slot - 1] : nullptr;
 }
 
-void UnitRow::readAutoOrder() {
+void UnitRow::InitAutoBattleList() {
     m_order.clear();
     for (const UnitDeckData& entry : DeckManager::sharedDeckManager()->GetDeckList(autoOrderDeck())) {
         m_order.push_back(entry.unitClass);
@@ -52,10 +52,10 @@ void UnitRow::readAutoOrder() {
 
 void UnitRow::setAutoMode(bool on) {
     for (GameUIUnitButton* each : m_buttons) {
-        each->setHighlighted(false);
+        each->unselectedBtn();
         each->setAutoMode(on);
     }
-    m_target = getStartAutoBattleTargetUnit();
+    setAutoBattleTargetUnit(getStartAutoBattleTargetUnit());
     m_autoTimer = kFirstSummonDelay;
     m_marker->setVisible(false);
     if (on) refreshMarker();
@@ -77,17 +77,17 @@ int UnitRow::nextAutoBattleTargetUnit(int slot) const {
 }
 
 void UnitRow::passAutoBattleTarget(int slot) {
-    if (player().isAutoBattle() && slot == m_target) m_target = nextAutoBattleTargetUnit(slot);
+    if (player().isAutoBattle() && slot == m_target) setAutoBattleTargetUnit(nextAutoBattleTargetUnit(slot));
 }
 
 void UnitRow::updateAutoBattle(float dt) {
     const bool hasFixedEnergy = stage().isStageEnergyTypeFix() && game().getCurEnergy() > 0;
-    if (hasFixedEnergy && m_target == 0) m_target = 1;
+    if (hasFixedEnergy && m_target == 0) setAutoBattleTargetUnit(1);
     if (GameUIUnitButton* target = button(m_target)) {
         if (target->canAutoUsable()) {
             pressTarget(*target, dt);
         } else if (hasFixedEnergy && isBeyondFixedEnergy(m_target)) {
-            m_target = 1;
+            setAutoBattleTargetUnit(1);
         }
     }
     refreshMarker();
@@ -96,14 +96,14 @@ void UnitRow::updateAutoBattle(float dt) {
 void UnitRow::pressTarget(GameUIUnitButton& target, float dt) {
     if (!Util::isOver(m_autoTimer, 0.0f)) return;
     m_autoTimer -= dt;
-    if (Util::isBelow(m_autoTimer, kHighlightTime)) target.setHighlighted(true);
+    if (Util::isBelow(m_autoTimer, kHighlightTime)) target.selectedBtn();
     if (Util::isOver(m_autoTimer, 0.0f)) return;
 
     m_autoTimer = globals().m_autoBattleDelay;
-    target.setHighlighted(false);
+    target.unselectedBtn();
     target.useUnit(false);
     log("[GameUILayer::updateAutoBattle] useUnit : {}", m_target);
-    m_target = nextAutoBattleTargetUnit(m_target);
+    setAutoBattleTargetUnit(nextAutoBattleTargetUnit(m_target));
 }
 
 void UnitRow::refreshMarker() {

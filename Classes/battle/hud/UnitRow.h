@@ -20,12 +20,15 @@ public:
     GameUIUnitButton* button(int slot) const;
 
     /// Takes over the summon order from the decks, and numbers the buttons' flags by it.
-    void readAutoOrder();
+    void InitAutoBattleList();
     /// Switching on starts the order from its beginning.
     void setAutoMode(bool on);
     void updateAutoBattle(float dt);
     /// The player has summoned that class by hand, so auto battle need not.
     void passAutoBattleTarget(int slot);
+    /// The class that auto battle summons next; 0 is none.
+    int getAutoBattleTargetUnit() const { return m_target; }
+    void setAutoBattleTargetUnit(int slot) { m_target = slot; }
 
 private:
     bool isInParty(int slot) const;

@@ -240,6 +240,11 @@ void GameManager::addGainGold(int gold) {
     refreshHud(&GameUILayer::refreshGold);
 }
 
+void GameManager::addGainDiamond(int diamonds) {
+    m_battle.gainDiamond += diamonds;
+    refreshHud(&GameUILayer::refreshDiamond);
+}
+
 void GameManager::rotateCannonUp(float dt) {
     float& angle = m_battle.cannonAngle;
     angle -= dt * m_cannonRotationSpeed;

@@ -77,6 +77,7 @@ public:
     bool isFullEnergy() const;
 
     void addGainGold(int gold);
+    void addGainDiamond(int diamonds);
     int getGainGold() const { return m_battle.gainGold; }
     int getGainDiamond() const { return m_battle.gainDiamond; }
 
