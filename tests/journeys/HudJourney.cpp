@@ -313,6 +313,15 @@ TEST_F(HudJourney, ASiegeCardIsRecordedAndTheOthersRestTogether) {
     EXPECT_EQ(player.count(resting), 0);
 }
 
+TEST_F(HudJourney, DiamondsGainedInTheBattleJoinTheirCounter) {
+    const Player player = enter({.stage = kClearedStage + 1, .diamonds = 1'200});
+    EXPECT_TRUE(player.sees(Target("1,200")));
+    game().addGainDiamond(34);
+    player.wait(0.1f);
+    EXPECT_TRUE(player.sees(Target("1,234")));
+    EXPECT_EQ(game().getGainDiamond(), 34);
+}
+
 TEST_F(HudJourney, WorldBossGoldGrowsWithTheLogarithmUpToItsCap) {
     logIn();
     for (const auto& [damage, gold] : {std::pair{9, 0}, {10'000, 4'500}, {2'000'000'000, 12'000}}) {

@@ -109,8 +109,13 @@ public:
     void initHumanIndicator();
     void releaseUndeadIndicator();
     void releaseHumanIndicator();
-    void hideHumanIndicator();
+    void showUndeadIndicator();
     void hideUndeadIndicator();
+    void showHumanIndicator();
+    void hideHumanIndicator();
+    /// The foremost unit of that side, or null.
+    const CharacterBase* getTargetUndeadIndicator() const;
+    const CharacterBase* getTargetHumanIndicator() const;
     void resetUnitGuide();
     void removeDamageUI();
     double getBossAccrueDamage() const;
@@ -300,6 +305,9 @@ private:
     void updateWorldBossRewardGold(float dt);
     void updateUndeadIndicator(float dt);
     void updateHumanIndicator(float dt);
+    void onUndeadIndicator();
+    void onHumanIndicator();
+    void lookAtIndicatorTarget(const CharacterBase* target);
     void updateUnitGuide(float dt);
     void onShowBottomLayer();
     /// The countdown has run out: the next battle of the run, from the result screen or the boss's panel.

@@ -6,7 +6,6 @@
 #include "battle/hud/HudParts.h"
 #include "battle/hud/ManaCharge.h"
 #include "battle/hud/NumenButton.h"
-#include "battle/hud/OffscreenIndicator.h"
 #include "battle/hud/TopDisplays.h"
 #include "battle/hud/UnitGuide.h"
 #include "battle/hud/WorldBossRewardGold.h"
@@ -67,42 +66,6 @@ void GameUILayer::refreshNumenButton() {
 
 void GameUILayer::ShowChatButton(bool shown) {
     if (m_topDisplays) m_topDisplays->showChatButton(shown);
-}
-
-void GameUILayer::initUndeadIndicator() {
-    log("[GameUILayer::initUndeadIndicator]");
-    releaseUndeadIndicator();
-    m_undeadIndicator = addChild(make<OffscreenIndicator>(*m_scene, false), kIndicatorZ);
-}
-
-void GameUILayer::initHumanIndicator() {
-    log("[GameUILayer::initHumanIndicator]");
-    releaseHumanIndicator();
-    m_humanIndicator = addChild(make<OffscreenIndicator>(*m_scene, true), kIndicatorZ);
-}
-
-void GameUILayer::releaseUndeadIndicator() {
-    removeAndClear(m_undeadIndicator);
-}
-
-void GameUILayer::releaseHumanIndicator() {
-    removeAndClear(m_humanIndicator);
-}
-
-void GameUILayer::updateUndeadIndicator(float) {
-    if (m_undeadIndicator) m_undeadIndicator->refresh();
-}
-
-void GameUILayer::updateHumanIndicator(float) {
-    if (m_humanIndicator) m_humanIndicator->refresh();
-}
-
-void GameUILayer::hideHumanIndicator() {
-    if (m_humanIndicator) m_humanIndicator->setVisible(false);
-}
-
-void GameUILayer::hideUndeadIndicator() {
-    if (m_undeadIndicator) m_undeadIndicator->setVisible(false);
 }
 
 void GameUILayer::updateUnitGuide(float dt) {

@@ -1,19 +1,11 @@
-// The button at the screen's edge that lights up when a side's foremost unit has passed it, and takes the camera there.
+// The button at the screen's edge that lights up when a side's foremost unit has passed it. The HUD decides when it
+// shows and where a tap takes the camera.
 #pragma once
 
-#include "battle/BattleFwd.h"
 #include "ui/kit/Button.h"
 
 class OffscreenIndicator : public kit::Button {
 public:
-    OffscreenIndicator(SceneGame& scene, bool humanTeam);
-
-    void refresh();
-
-private:
-    const CharacterBase* findTarget() const;
-    void goToTarget();
-
-    SceneGame& m_scene;
-    bool m_humanTeam;
+    /// The own side's stands at the right edge, the enemy's at the left. It starts hidden.
+    OffscreenIndicator(bool humanTeam, TapHandler onTap);
 };
