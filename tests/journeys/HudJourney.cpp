@@ -15,6 +15,7 @@
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
@@ -311,6 +312,30 @@ TEST_F(HudJourney, ASiegeCardIsRecordedAndTheOthersRestTogether) {
     EXPECT_EQ(player.count(resting), 2);
     player.wait(1.2f);
     EXPECT_EQ(player.count(resting), 0);
+}
+
+TEST_F(HudJourney, TheEnergyCellsFillOneByOneUpToTheEnergy) {
+    const Player player = enter({.stage = kClearedStage + 1});
+    ASSERT_GE(tank().getEnergyMax(), 70);
+    tank().setUpdateEnergy(false);
+    tank().setEnergyCur(45);
+    player.wait(0.1f);
+
+    const auto widths = [&](std::string_view cell) {
+        std::vector<float> shown;
+        for (const engine::Node* node : Target(Picture{std::string(cell)}).findAll()) {
+            shown.push_back(static_cast<const engine::Sprite*>(node)->getTextureRect().size().width);
+        }
+        std::ranges::sort(shown);
+        return shown;
+    };
+    EXPECT_THAT(widths("ui_nonpack/energy_bar_blue_left.png"), testing::ElementsAre(27));
+    EXPECT_THAT(widths("ui_nonpack/energy_bar_blue_center.png"), testing::ElementsAre(14, 28, 28, 28));
+    EXPECT_THAT(widths("ui_nonpack/energy_bar_blue_right.png"), testing::IsEmpty());
+
+    tank().setEnergyCur(tank().getEnergyMax());
+    player.wait(0.1f);
+    EXPECT_THAT(widths("ui_nonpack/energy_bar_blue_right.png"), testing::ElementsAre(28));
 }
 
 TEST_F(HudJourney, DiamondsGainedInTheBattleJoinTheirCounter) {
