@@ -19,9 +19,11 @@
 #include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
+#include "rig/RigAniNode.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
+#include "templates/GlobalTemplate.h"
 #include "templates/StageTemplate.h"
 
 namespace {
@@ -336,6 +338,41 @@ TEST_F(HudJourney, TheEnergyCellsFillOneByOneUpToTheEnergy) {
     tank().setEnergyCur(tank().getEnergyMax());
     player.wait(0.1f);
     EXPECT_THAT(widths("ui_nonpack/energy_bar_blue_right.png"), testing::ElementsAre(28));
+}
+
+TEST_F(HudJourney, FullEnergyLeftUnusedPointsAtTheButtonsOfThePartyUntilASummon) {
+    const Player player = enter({.stage = kClearedStage + 1});
+    const ItemDataManager& items = *ItemDataManager::sharedItemDataManager();
+    ASSERT_EQ(items.getSelectedUnitItemData(2), nullptr);
+    ASSERT_NE(items.getSelectedUnitItemData(3), nullptr);
+    std::vector<float> buttons;
+    for (int slot = 1; slot <= 7; ++slot) {
+        if (items.getSelectedUnitItemData(slot))
+            buttons.push_back(engine::winSize().width / 2 - 208 + 54.0f * (slot - 1));
+    }
+    const auto fingers = [] {
+        std::vector<float> shown;
+        hud().forEachInDrawingOrder([&](engine::Node& node) {
+            const auto* rig = dynamic_cast<const RigAniNode*>(&node);
+            if (rig && rig->isVisible() && rig->getAniName() == "touch")
+                shown.push_back(rig->convertToWorldSpace({}).x);
+        });
+        std::ranges::sort(shown);
+        return shown;
+    };
+
+    tank().setUpdateEnergy(false);
+    tank().setEnergyCur(tank().getEnergyMax());
+    player.wait(templates().globals().m_unitGuideTime - 0.5f);
+    EXPECT_THAT(fingers(), testing::IsEmpty());
+    player.wait(1);
+    // Each finger stands on the button of its own hero, also past an empty slot.
+    EXPECT_THAT(fingers(), testing::Pointwise(testing::FloatNear(0.5f), buttons));
+
+    player.tap(archerButton());
+    player.wait(0.1f);
+    EXPECT_TRUE(hasArcher());
+    EXPECT_THAT(fingers(), testing::IsEmpty());
 }
 
 TEST_F(HudJourney, DiamondsGainedInTheBattleJoinTheirCounter) {
