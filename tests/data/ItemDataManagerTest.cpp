@@ -35,6 +35,25 @@ TEST_F(ItemDataManagerTest, AnEquipmentRefreshEmptiesEveryClassOptionList) {
     EXPECT_THAT(idsOf(owned().getInvenItemDataList()), ElementsAre("card"));
 }
 
+TEST_F(ItemDataManagerTest, WhatLeavesTheInventoryLeavesEveryListItWasIn) {
+    for (const int id : {kSword, kChest, kDraught, kWarriorCard, kHeroPiece}) acquire(id, std::to_string(id));
+
+    EXPECT_TRUE(owned().remove(std::to_string(kSword)));
+    EXPECT_FALSE(owned().remove(std::to_string(kSword)));
+    EXPECT_FALSE(owned().HasClassOptionItem(0, 1));
+    EXPECT_THAT(idsOf(owned().getEquipItemDataList()), IsEmpty());
+
+    // Both kinds of other item go with their refresh, and what is drunk at once stays.
+    owned().remove(ItemCategory::Etc, 0);
+    EXPECT_THAT(idsOf(owned().getEtcItemDataList()), IsEmpty());
+    EXPECT_FALSE(owned().getItemData(std::to_string(kChest)));
+    EXPECT_THAT(idsOf(owned().getInvenItemDataList()), ElementsAre(std::to_string(kDraught)));
+
+    owned().remove(ItemCategory::Immediate, 0);
+    EXPECT_THAT(idsOf(owned().getInvenItemDataList()), IsEmpty());
+    EXPECT_EQ(owned().getItemCount(kHeroPiece), 1);
+}
+
 TEST_F(ItemDataManagerTest, AHeldRecordOutlivesItsReplacement) {
     acquire(kWarrior, "w", R"({"level": 4})");
     const ItemDataUnitPtr held = owned().getSelectedUnitItemData(1);

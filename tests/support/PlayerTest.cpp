@@ -54,6 +54,7 @@ constexpr std::pair<TemplateType, const char*> kRows[] = {
          "option_value_type_01": 2, "option_value_01": 50},
         {"id": 160601001, "type": 6, "class": 1}, {"id": 160603001, "type": 6, "class": 4},
         {"id": 160806001, "type": 8, "class": 6, "tier": 2, "stackable": 1},
+        {"id": 160701001, "type": 7, "class": 1}, {"id": 160917001, "type": 9, "class": 17},
         {"id": 161008001, "type": 10, "class": 8, "character_id": 110101011}])"},
     {TemplateType::CharacterCombine, R"([{"id": 870000001, "type": 2, "need_item_id": 160806001,
         "need_item_count": 10}])"},

@@ -100,6 +100,12 @@ void insertSorted(ItemDataManager::ItemList& items, const ItemDataItemPtr& item)
     ItemDataManager::sortItemList(items);
 }
 
+/// Whether the record was in the list.
+template <class List>
+bool removeFrom(List& records, const ItemData& record) {
+    return std::erase_if(records, [&](const auto& entry) { return entry.get() == &record; }) > 0;
+}
+
 }  // namespace
 
 ItemDataManager* ItemDataManager::sharedItemDataManager() {
@@ -164,23 +170,43 @@ void ItemDataManager::createItemDataTower(ItemCategory category, int towerType, 
 
 bool ItemDataManager::addItemData(const ItemDataPtr& record) {
     if (record && getItemData(record->m_uniqueId) == record) return true;
-    if (!addCategory(record)) {
+    if (!record || !addCategory(record->m_category, record->m_class, record)) {
         logError("[ItemDataManager::add] itemData add Failed");
         return false;
     }
     ItemDataPtr& owned = m_owned[record->m_uniqueId];
-    if (owned) removeCategory(*owned);
+    if (owned) removeCategory(owned->m_category, owned->m_class, *owned);
     owned = record;
     return true;
 }
 
-bool ItemDataManager::addCategory(const ItemDataPtr& record) {
+bool ItemDataManager::addCategory(ItemCategory category, int itemClass, const ItemDataPtr& record) {
     if (!record) return false;
-    switch (record->m_category) {
+    switch (category) {
         case ItemCategory::Unit: return addUnit(std::dynamic_pointer_cast<ItemDataUnit>(record));
         case ItemCategory::Tank: return addTank(std::dynamic_pointer_cast<ItemDataTank>(record));
-        case ItemCategory::Tower: return addTower(std::dynamic_pointer_cast<ItemDataTower>(record));
-        default: return addItem(std::dynamic_pointer_cast<ItemDataItem>(record));
+        case ItemCategory::Tower: return addTower(itemClass, std::dynamic_pointer_cast<ItemDataTower>(record));
+        default: break;
+    }
+    const ItemDataItemPtr item = std::dynamic_pointer_cast<ItemDataItem>(record);
+    if (!item) return false;
+    switch (category) {
+        case ItemCategory::Equipment:
+            addEquipItem(item);
+            addInvenItem(item);
+            addClassOptionItem(item);
+            return true;
+        case ItemCategory::Misc:
+        case ItemCategory::Etc:
+            addEtcItem(item);
+            addInvenItem(item);
+            return true;
+        case ItemCategory::Consumable: return addConsumeItem(item);  // Takes no inventory slot.
+        case ItemCategory::Immediate:
+            addImmediatelyItem(item);
+            addInvenItem(item);
+            return true;
+        default: return false;
     }
 }
 
@@ -202,30 +228,40 @@ bool ItemDataManager::addTank(const ItemDataTankPtr& tank) {
     return true;
 }
 
-bool ItemDataManager::addTower(const ItemDataTowerPtr& tower) {
-    if (!tower || !isTowerType(tower->m_class)) return false;
-    m_towers[tower->m_class].push_back(tower);
+bool ItemDataManager::addTower(int towerType, const ItemDataTowerPtr& tower) {
+    if (!tower || !isTowerType(towerType)) return false;
+    m_towers[towerType].push_back(tower);
     return true;
 }
 
-bool ItemDataManager::addItem(const ItemDataItemPtr& item) {
+bool ItemDataManager::addEquipItem(const ItemDataItemPtr& item) {
     if (!item) return false;
-    switch (item->m_category) {
-        case ItemCategory::Consumable: m_consumables.push_back(item); return true;  // Takes no inventory slot.
-        case ItemCategory::Equipment:
-            m_equipment.push_back(item);
-            addClassOptionItem(item);
-            break;
-        case ItemCategory::Immediate: m_immediateItems.push_back(item); break;
-        case ItemCategory::Misc:
-        case ItemCategory::Etc: insertSorted(m_etcItems, item); break;
-        default: return false;
-    }
-    insertSorted(m_inventory, item);
+    m_equipment.push_back(item);
     return true;
+}
+
+bool ItemDataManager::addImmediatelyItem(const ItemDataItemPtr& item) {
+    if (!item) return false;
+    m_immediateItems.push_back(item);
+    return true;
+}
+
+bool ItemDataManager::addConsumeItem(const ItemDataItemPtr& item) {
+    if (!item) return false;
+    m_consumables.push_back(item);
+    return true;
+}
+
+void ItemDataManager::addEtcItem(const ItemDataItemPtr& item) {
+    if (item) insertSorted(m_etcItems, item);
+}
+
+void ItemDataManager::addInvenItem(const ItemDataItemPtr& item) {
+    if (item) insertSorted(m_inventory, item);
 }
 
 void ItemDataManager::addClassOptionItem(const ItemDataItemPtr& item) {
+    if (item->m_category != ItemCategory::Equipment) return;
     if (const ItemTemplate* row = tables().findItemTemplate(item->m_templateId)) {
         m_classOptionItems[row->option_class].push_back(item);
     }
@@ -233,7 +269,7 @@ void ItemDataManager::addClassOptionItem(const ItemDataItemPtr& item) {
 
 bool ItemDataManager::remove(const std::string& uniqueId) {
     const ItemDataPtr record = getItemData(uniqueId);
-    if (!record || !removeCategory(*record)) return false;
+    if (!record || !removeCategory(record->m_category, record->m_class, *record)) return false;
     m_owned.erase(record->m_uniqueId);
     return true;
 }
@@ -245,42 +281,116 @@ bool ItemDataManager::remove(const ItemDataPtr& record) {
 void ItemDataManager::remove(ItemCategory category, int itemClass) {
     switch (category) {
         case ItemCategory::Unit:
-            removeItemList(getUnitItemDataList(itemClass));
+            removeItemList(m_units[itemClass]);
             removeItemList(m_numina);
             break;
         case ItemCategory::Tank: removeItemList(m_tanks); break;
-        case ItemCategory::Tower: removeItemList(valueOr(m_towers, itemClass)); break;
-        case ItemCategory::Equipment: removeItemList(m_equipment); break;
+        case ItemCategory::Tower:
+            if (isTowerType(itemClass)) removeItemList(m_towers[itemClass]);
+            break;
+        case ItemCategory::Equipment:
+            removeInvenItemList(ItemCategory::Equipment);
+            removeClassOptionItemList();
+            removeItemList(m_equipment);
+            break;
         case ItemCategory::Consumable: removeItemList(m_consumables); break;
-        case ItemCategory::Immediate: removeItemList(m_immediateItems); break;
-        case ItemCategory::Etc: removeItemList(m_etcItems); break;
+        case ItemCategory::Immediate:
+            removeInvenItemList(ItemCategory::Immediate);
+            removeItemList(m_immediateItems);
+            break;
+        case ItemCategory::Etc:
+            removeInvenItemList(ItemCategory::Misc);
+            removeInvenItemList(ItemCategory::Etc);
+            removeItemList(m_etcItems);
+            break;
         default: break;
     }
-    sortItemList(m_inventory);
 }
 
 template <class List>
-void ItemDataManager::removeItemList(List records) {
-    for (const auto& record : records) {
-        removeCategory(*record);
-        m_owned.erase(record->m_uniqueId);
+void ItemDataManager::removeItemList(List& records) {
+    for (const auto& record : records) m_owned.erase(record->m_uniqueId);
+    records.clear();
+}
+
+void ItemDataManager::removeInvenItemList(ItemCategory category) {
+    std::erase_if(m_inventory, [category](const ItemDataItemPtr& item) { return item->m_category == category; });
+    sortItemList(m_inventory);
+}
+
+// Every class's list, that of option class 0 too, so that no list keeps a record that the refresh deletes.
+void ItemDataManager::removeClassOptionItemList() {
+    m_classOptionItems.clear();
+}
+
+bool ItemDataManager::removeCategory(ItemCategory category, int itemClass, const ItemData& record) {
+    switch (category) {
+        case ItemCategory::Unit: return removeUnit(record);
+        case ItemCategory::Tank: return removeTank(record);
+        case ItemCategory::Tower: return removeTower(itemClass, record);
+        case ItemCategory::Equipment: {
+            const bool removed = removeEquipItem(record);
+            removeInvenItem(record);
+            removeClassOptionItem(record);
+            return removed;
+        }
+        case ItemCategory::Misc:
+        case ItemCategory::Etc: {
+            const bool removed = removeEtcItem(record);
+            removeInvenItem(record);
+            return removed;
+        }
+        case ItemCategory::Consumable: {
+            const bool removed = removeConsumeItem(record);
+            removeInvenItem(record);
+            return removed;
+        }
+        case ItemCategory::Immediate: {
+            const bool removed = removeImmediatelyItem(record);
+            removeInvenItem(record);
+            return removed;
+        }
+        default: return false;
     }
 }
 
-bool ItemDataManager::removeCategory(const ItemData& record) {
-    std::size_t removed = 0;
-    const auto removeFrom = [&](auto& list) {
-        removed += std::erase_if(list, [&](const auto& entry) { return entry.get() == &record; });
-    };
-    std::ranges::for_each(m_units | std::views::values, removeFrom);
-    std::ranges::for_each(m_towers | std::views::values, removeFrom);
-    std::ranges::for_each(m_classOptionItems | std::views::values, removeFrom);
-    removeFrom(m_numina);
-    removeFrom(m_tanks);
-    for (ItemList* items : {&m_equipment, &m_immediateItems, &m_consumables, &m_etcItems, &m_inventory}) {
-        removeFrom(*items);
-    }
-    return removed > 0;
+bool ItemDataManager::removeUnit(const ItemData& unit) {
+    const CharacterTemplate* row = tables().findCharacterTemplate(unit.m_templateId);
+    if (!row || row->isNpc()) return false;
+    return removeFrom(row->isBossType() ? m_numina : m_units[row->class_], unit);
+}
+
+bool ItemDataManager::removeTank(const ItemData& tank) {
+    return removeFrom(m_tanks, tank);
+}
+
+bool ItemDataManager::removeTower(int towerType, const ItemData& tower) {
+    return isTowerType(towerType) && removeFrom(m_towers[towerType], tower);
+}
+
+bool ItemDataManager::removeEquipItem(const ItemData& item) {
+    return removeFrom(m_equipment, item);
+}
+
+bool ItemDataManager::removeImmediatelyItem(const ItemData& item) {
+    return removeFrom(m_immediateItems, item);
+}
+
+bool ItemDataManager::removeConsumeItem(const ItemData& item) {
+    return removeFrom(m_consumables, item);
+}
+
+bool ItemDataManager::removeEtcItem(const ItemData& item) {
+    return removeFrom(m_etcItems, item);
+}
+
+bool ItemDataManager::removeInvenItem(const ItemData& item) {
+    return removeFrom(m_inventory, item);
+}
+
+bool ItemDataManager::removeClassOptionItem(const ItemData& item) {
+    const ItemTemplate* row = tables().findItemTemplate(item.m_templateId);
+    return row && removeFrom(m_classOptionItems[row->option_class], item);
 }
 
 ItemDataPtr ItemDataManager::getItemData(const std::string& uniqueId) const {
@@ -476,12 +586,12 @@ void ItemDataManager::setTowerInvenToBuild(const BuildInfo& building) {
 }
 
 void ItemDataManager::setTowerBuildToInven(const BuildInfo& building) {
-    addTower(makeTower(ItemCategory{building.type}, building.classType, building.uniqueId, building.templateId,
-                       building.level));
+    addTower(building.classType, makeTower(ItemCategory{building.type}, building.classType, building.uniqueId,
+                                           building.templateId, building.level));
 }
 
 void ItemDataManager::removeTower(int towerType, const std::string& uniqueId) {
-    if (const ItemDataTowerPtr tower = getItemDataTower(towerType, uniqueId)) removeCategory(*tower);
+    if (const ItemDataTowerPtr tower = getItemDataTower(towerType, uniqueId)) removeTower(towerType, *tower);
 }
 
 bool ItemDataManager::compareItemData(const ItemDataItemPtr& a, const ItemDataItemPtr& b) {

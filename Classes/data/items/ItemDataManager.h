@@ -169,17 +169,37 @@ private:
         bool operator==(const Bucket&) const = default;
     };
 
-    bool addCategory(const ItemDataPtr& record);
+    // Filing in the lists of a kind; each answers whether it took the record.
+    bool addCategory(ItemCategory category, int itemClass, const ItemDataPtr& record);
     bool addUnit(const ItemDataUnitPtr& unit);
     bool addTank(const ItemDataTankPtr& tank);
-    bool addTower(const ItemDataTowerPtr& tower);
-    bool addItem(const ItemDataItemPtr& item);
+    bool addTower(int towerType, const ItemDataTowerPtr& tower);
+    bool addEquipItem(const ItemDataItemPtr& item);
+    bool addImmediatelyItem(const ItemDataItemPtr& item);
+    bool addConsumeItem(const ItemDataItemPtr& item);
+    // These two keep their lists in display order.
+    void addEtcItem(const ItemDataItemPtr& item);
+    void addInvenItem(const ItemDataItemPtr& item);
     void addClassOptionItem(const ItemDataItemPtr& item);
-    /// Takes the record out of every list; false when it was in none.
-    bool removeCategory(const ItemData& record);
+
+    // Taking out of the lists; each answers whether the record was in the list, for a kind its main one.
+    bool removeCategory(ItemCategory category, int itemClass, const ItemData& record);
+    bool removeUnit(const ItemData& unit);
+    bool removeTank(const ItemData& tank);
+    bool removeTower(int towerType, const ItemData& tower);
     void removeTower(int towerType, const std::string& uniqueId);
+    bool removeEquipItem(const ItemData& item);
+    bool removeImmediatelyItem(const ItemData& item);
+    bool removeConsumeItem(const ItemData& item);
+    bool removeEtcItem(const ItemData& item);
+    bool removeInvenItem(const ItemData& item);
+    bool removeClassOptionItem(const ItemData& item);
+    /// Forgets every record of the list, and empties it.
     template <class List>
-    void removeItemList(List records);
+    void removeItemList(List& records);
+    /// The records stay.
+    void removeInvenItemList(ItemCategory category);
+    void removeClassOptionItemList();
 
     bool __IsTeamUnit(const ItemDataUnit& unit) const;
     bool __hasGuideUnitPromotionMaterial(int tier) const;

@@ -17,6 +17,11 @@ SelectedBigBossData makeBoss(std::string bossUuid, int bossStageId, double curHp
     };
 }
 
+/// Open bosses first, then the defeated, then the expired; within one state the later end first.
+bool compareBossList(const std::unique_ptr<BigbossLogData>& a, const std::unique_ptr<BigbossLogData>& b) {
+    return std::pair(a->getBigBossState(), -a->m_endTime) < std::pair(b->getBigBossState(), -b->m_endTime);
+}
+
 }  // namespace
 
 BigBossManager* BigBossManager::getInstance() {
@@ -45,8 +50,7 @@ void BigBossManager::remove(const BigbossLogData* entry) {
 
 void BigBossManager::SortBossList() {
     // Stable, since the scene sorts in every frame and equal entries must not swap places.
-    std::ranges::stable_sort(m_bosses, {},
-                             [](const auto& boss) { return std::pair(boss->getBigBossState(), -boss->m_endTime); });
+    std::ranges::stable_sort(m_bosses, compareBossList);
 }
 
 BigbossLogData* BigBossManager::getBossLogData(int index) const {

@@ -14,6 +14,10 @@ constexpr int kFinishDialogue = 610140020;
 /// The clear type of the goals that are announced as soon as any reply completes them.
 constexpr int kAnnouncedAtOnce = 7;
 
+bool compareGrade(const AdventureData& a, const AdventureData& b) {
+    return a.m_grade < b.m_grade;
+}
+
 bool showsFinishDialogue(SceneType scene) {
     return scene == SceneType::MainLobbyCave || scene == SceneType::MainLobbyVillage ||
            scene == SceneType::MultiCommandCenter || scene == SceneType::WorldMap;
@@ -30,7 +34,7 @@ void AdventureDataManager::init() {
     removeAll();
     for (const auto& [id, row] : TemplateManager::sharedTemplateManager()->getAdventureTemplates())
         m_goals.push_back({row, row->grade});
-    std::ranges::stable_sort(m_goals, {}, &AdventureData::m_grade);
+    std::ranges::stable_sort(m_goals, compareGrade);
 }
 
 void AdventureDataManager::removeAll() {

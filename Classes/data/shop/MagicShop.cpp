@@ -29,13 +29,6 @@ const TemplateManager& tables() {
 
 }  // namespace
 
-void MagicShop::init() {
-    removeAll();
-    for (const ShopPersonalTemplate* row : tables().getShopPersonalTemplates() | std::views::values) {
-        if (MagicShopType{row->type} == m_type) m_rows.push_back(row);
-    }
-}
-
 void MagicShop::removeAll() {
     m_rows.clear();
     clearSaleItems();

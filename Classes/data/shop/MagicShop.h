@@ -20,8 +20,7 @@ class MagicShop {
 public:
     explicit MagicShop(MagicShopType type) : m_type(type) {}
 
-    /// Collects this shop's rows of the table.
-    void init();
+    void addRow(const ShopPersonalTemplate* row) { m_rows.push_back(row); }
     void removeAll();
     const std::vector<const ShopPersonalTemplate*>& getRows() const { return m_rows; }
 

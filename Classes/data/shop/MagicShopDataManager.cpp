@@ -1,5 +1,7 @@
 #include "data/shop/MagicShopDataManager.h"
 
+#include <ranges>
+
 #include "templates/TemplateManager.h"
 #include "templates/shop/ShopPersonalTemplate.h"
 #include "ui/PopupManager.h"
@@ -10,8 +12,18 @@ MagicShopDataManager* MagicShopDataManager::sharedMagicShopDataManager() {
 }
 
 void MagicShopDataManager::init() {
-    m_normal.init();
-    m_vip.init();
+    removeAll();
+    for (const ShopPersonalTemplate* row : TemplateManager::sharedTemplateManager()->getShopPersonalTemplates() |
+                                               std::views::values) {
+        addData(row);
+    }
+}
+
+void MagicShopDataManager::addData(const ShopPersonalTemplate* row) {
+    switch (MagicShopType{row->type}) {
+        case MagicShopType::Normal: addMagicShopItem(row); break;
+        case MagicShopType::Vip: addVipMagicShopItem(row); break;
+    }
 }
 
 void MagicShopDataManager::removeAll() {

@@ -17,6 +17,11 @@ public:
     static const ShopPersonalTemplate* findMagicShopDataByID(int id);
     static const ShopTemplate* findShopTemplateByShopPersonalID(int id);
 
+    /// Rows of other types belong to neither shop.
+    void addData(const ShopPersonalTemplate* row);
+    void addMagicShopItem(const ShopPersonalTemplate* row) { m_normal.addRow(row); }
+    void addVipMagicShopItem(const ShopPersonalTemplate* row) { m_vip.addRow(row); }
+
     // The magic shop
     void setMagicShopInfo(const Json::Value& info) { m_normal.setInfo(info); }
     void setSaleMagicShopItem(int id, const std::string& buyDate) { m_normal.addSaleItem(id, buyDate); }

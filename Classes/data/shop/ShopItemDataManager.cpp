@@ -57,15 +57,39 @@ void ShopItemDataManager::removeAll() {
 
 void ShopItemDataManager::add(const ShopItemData& item) {
     switch (item.group) {
-        case ShopGroup::UnitGacha: m_lists[kUnitGachas].push_back(item); break;
-        case ShopGroup::ItemGacha: m_lists[kItemGachas].push_back(item); break;
-        case ShopGroup::Consume: m_lists[kConsumes].push_back(item); break;
-        case ShopGroup::Function: m_lists[kFunctions].push_back(item); break;
+        case ShopGroup::UnitGacha: addUnitGacha(item); break;
+        case ShopGroup::ItemGacha: addItemGacha(item); break;
+        case ShopGroup::Consume: addConsume(item); break;
+        case ShopGroup::Function: addFunction(item); break;
         case ShopGroup::Resource: addResource(item); break;
-        case ShopGroup::Package: m_lists[kPackages].push_back(item); break;
+        case ShopGroup::Package: addPackage(item); break;
         case ShopGroup::MagicShop:
-        case ShopGroup::VipMagicShop: m_lists[kMagicShop].push_back(item); break;
+        case ShopGroup::VipMagicShop: addMagicShop(item); break;
     }
+}
+
+void ShopItemDataManager::addUnitGacha(const ShopItemData& item) {
+    m_lists[kUnitGachas].push_back(item);
+}
+
+void ShopItemDataManager::addItemGacha(const ShopItemData& item) {
+    m_lists[kItemGachas].push_back(item);
+}
+
+void ShopItemDataManager::addConsume(const ShopItemData& item) {
+    m_lists[kConsumes].push_back(item);
+}
+
+void ShopItemDataManager::addFunction(const ShopItemData& item) {
+    m_lists[kFunctions].push_back(item);
+}
+
+void ShopItemDataManager::addPackage(const ShopItemData& item) {
+    m_lists[kPackages].push_back(item);
+}
+
+void ShopItemDataManager::addMagicShop(const ShopItemData& item) {
+    m_lists[kMagicShop].push_back(item);
 }
 
 void ShopItemDataManager::addResource(const ShopItemData& item) {

@@ -115,8 +115,16 @@ private:
         kShelfCount,
     };
 
+    /// Files the entry on the shelf of its shop group; a group without a shelf keeps nothing.
     void add(const ShopItemData& item);
+    void addUnitGacha(const ShopItemData& item);
+    void addItemGacha(const ShopItemData& item);
+    void addConsume(const ShopItemData& item);
+    void addFunction(const ShopItemData& item);
+    /// By the kind of offer: plain, first purchase or monthly.
     void addResource(const ShopItemData& item);
+    void addPackage(const ShopItemData& item);
+    void addMagicShop(const ShopItemData& item);
     void sortItem();
     const ShopItemData* entry(Shelf shelf, int index) const;
     int count(Shelf shelf) const { return static_cast<int>(m_lists[shelf].size()); }

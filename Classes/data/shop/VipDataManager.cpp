@@ -50,8 +50,10 @@ VipDataManager* VipDataManager::sharedVipDataManager() {
 
 void VipDataManager::init() {
     removeAll();
-    std::ranges::copy(tables().getVipTemplates() | std::views::values, std::back_inserter(m_levels));
-    std::ranges::copy(tables().getVipEffectTemplates() | std::views::values, std::back_inserter(m_effects));
+    for (const VipTemplate* level : tables().getVipTemplates() | std::views::values) addVipData(level);
+    for (const VipEffectTemplate* effect : tables().getVipEffectTemplates() | std::views::values) {
+        addVipEffectData(effect);
+    }
 }
 
 void VipDataManager::removeAll() {

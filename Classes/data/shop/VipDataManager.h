@@ -15,8 +15,11 @@ public:
 
     static VipDataManager* sharedVipDataManager();
 
+    /// Collects the rows of both tables, in id order.
     void init();
     void removeAll();
+    void addVipData(const VipTemplate* level) { m_levels.push_back(level); }
+    void addVipEffectData(const VipEffectTemplate* effect) { m_effects.push_back(effect); }
     /// Applies the level and the diamond counter of a reply.
     void refreshVipInfo(const Json::Value& reply);
 

@@ -52,6 +52,19 @@ MultiBattleInfoData readLogEntry(const Json::Value& entry) {
     };
 }
 
+// Newest first.
+bool compareBattleTime(const MultiBattleInfoData& a, const MultiBattleInfoData& b) {
+    return a.m_time > b.m_time;
+}
+
+bool compareBattleTime_log(const MultiBattleLogData& a, const MultiBattleLogData& b) {
+    return a.m_time > b.m_time;
+}
+
+bool compareMutiBattleRanking(const MultiBattleRankingData& a, const MultiBattleRankingData& b) {
+    return a.m_rank < b.m_rank;
+}
+
 // A smaller tier or grade is a better one.
 TierGradeState changeBetween(const WarfareTemplate& before, const WarfareTemplate& after) {
     if (after.type != before.type) return after.type < before.type ? TierGradeState::TierUp : TierGradeState::TierDown;
@@ -141,7 +154,7 @@ void MultiBattleInfoDataManager::responseMultiBattleInfo(const Json::Value& data
     }
     m_log.clear();
     for (const Json::Value& entry : asArray(data, "log_list")) m_log.push_back(readLogEntry(entry));
-    std::ranges::stable_sort(m_log, std::ranges::greater{}, &MultiBattleInfoData::m_time);
+    std::ranges::stable_sort(m_log, compareBattleTime);
 }
 
 const MultiBattleInfoData* MultiBattleInfoDataManager::getMultiBattleInfoData_ByProfileImageUrl(
@@ -176,7 +189,7 @@ MultiBattleInfoDataManager::Rankings MultiBattleInfoDataManager::readRanking(con
             .m_stage = asInt(row, "stage"),
         });
     }
-    std::ranges::stable_sort(rows, {}, &MultiBattleRankingData::m_rank);
+    std::ranges::stable_sort(rows, compareMutiBattleRanking);
     return rows;
 }
 
@@ -220,7 +233,7 @@ const WarfareTemplate* MultiBattleInfoDataManager::getWarfareTemplateIdByScore(i
 }
 
 void MultiBattleInfoDataManager::sortingMultiBattleLogData() {
-    std::ranges::stable_sort(m_history, std::ranges::greater{}, &MultiBattleLogData::m_time);
+    std::ranges::stable_sort(m_history, compareBattleTime_log);
 }
 
 void MultiBattleInfoDataManager::tierGradeEffectState(int newTierId) {

@@ -13,8 +13,16 @@ bool compareByServerName(const ServerInfoData& a, const ServerInfoData& b) {
     return std::ranges::lexicographical_compare(a.m_name, b.m_name, {}, folded, folded);
 }
 
+bool compareServerLastLoginTime(const ServerInfoData& a, const ServerInfoData& b) {
+    return a.m_lastLoginTime > b.m_lastLoginTime;
+}
+
+bool compareServerUserLevel(const ServerInfoData& a, const ServerInfoData& b) {
+    return a.m_userLevel > b.m_userLevel;
+}
+
 void sortByLastLogin(Servers servers) {
-    std::ranges::stable_sort(servers, std::ranges::greater{}, &ServerInfoData::m_lastLoginTime);
+    std::ranges::stable_sort(servers, compareServerLastLoginTime);
 }
 
 /// Moves the servers that fit to the front of `rest`, answers them, and leaves the others in `rest`.
@@ -42,7 +50,7 @@ void ServerGroupDataInfo::sortingServer() {
     if (!rest.empty() && std::ranges::none_of(marked, isLater)) rest = rest.subspan(1);
 
     const Servers known = take(rest, [](const ServerInfoData& server) { return server.m_lastLoginTime > 0; });
-    std::ranges::stable_sort(known, std::ranges::greater{}, &ServerInfoData::m_userLevel);
+    std::ranges::stable_sort(known, compareServerUserLevel);
     std::ranges::stable_sort(rest, compareByServerName);
     sortByLastLogin(dead);
 
