@@ -1,5 +1,7 @@
 #include "battle/units/Buff.h"
 
+#include <array>
+
 #include "battle/effects/BattleEffects.h"
 #include "battle/machine/HumanTank.h"
 #include "battle/towers/TowerManager.h"
@@ -75,7 +77,7 @@ void Buff::init(BuffManager* manager, CharacterBase* owner, const BuffTemplate* 
         manager->refreshStateSprite();
     }
     if (row->color_enable) owner->setColor(row->color, row->color_forced);
-    if (announcesItself(*row)) owner->texts().playActiveBuffName(row->text1_id);
+    if (announcesItself(*row)) owner->texts().playActiveBuffName(getTextID(0));
     start();
 }
 
@@ -127,6 +129,11 @@ int Buff::getConditionValue(int index) const {
     return index >= 0 && index < std::ssize(values) ? values[index] : 0;
 }
 
+TextId Buff::getTextID(int index) const {
+    const std::array texts{row().text1_id, row().text2_id, row().text3_id, row().text4_id};
+    return index >= 0 && index < std::ssize(texts) ? texts[index] : TextId{};
+}
+
 float Buff::getValue() const {
     return static_cast<float>(row().getValue(m_caster.level, m_caster.strengthenLevel));
 }
@@ -161,7 +168,7 @@ void Buff::start() {
         effects.createBuffIceEffect();
     } else if (kind.isSlow() || kind.isAttackSlow()) {
         if (kind.isSlow()) refreshMoveSpeed();
-        m_owner->texts().playBuffText(kind.text2_id);
+        m_owner->texts().playBuffText(getTextID(1));
     } else if (kind.isFetter()) {
         effects.createBuffSpiderWebEffect(kind.kind);
         holdOwner();

@@ -36,6 +36,8 @@ public:
     int getValueEnd() const { return row().m_endValue; }
     /// `index` is 0 to 2.
     int getConditionValue(int index) const;
+    /// `index` is 0 to 3; none outside.
+    TextId getTextID(int index) const;
     /// At the caster's level and strengthen level.
     float getValue() const;
     int getCount() const { return m_count; }

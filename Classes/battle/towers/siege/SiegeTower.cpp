@@ -90,8 +90,12 @@ void SiegeTower::update(float dt) {
         checkImpactTime(dt);
         updateAim(dt);
     }
-    if (m_die && (!m_destruction || m_destruction->isEndAni())) setDelete(true);
+    checkEndAni_destroy();
     if (isSiege() && mayRelease(dt)) updateMultiWave(dt);
+}
+
+void SiegeTower::checkEndAni_destroy() {
+    if (m_die && (!m_destruction || m_destruction->isEndAni())) setDelete(true);
 }
 
 void SiegeTower::startDie() {

@@ -36,6 +36,8 @@ protected:
 private:
     std::array<RigAniNode*, 4> getLayers() const { return {m_base, m_crew, m_barrel, m_destruction}; }
     void playDamageEffect() override { startColor(); }
+    /// The tower goes once its collapse has played.
+    void checkEndAni_destroy();
     void updateMultiWave(float dt);
     void release(const UnitRecord& record) const;
     void releaseFirst(const UnitRecord& record, const CharacterTemplate* unit) const;
