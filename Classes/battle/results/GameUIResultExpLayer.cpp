@@ -116,7 +116,6 @@ void GameUIResultExpLayer::showHeroIcon() {
         const float x = m_middle - 168 + kHeroStep * static_cast<float>(m_heroes.size());
         const ExpGauge gauge(before.unitLevels[unitClass], before.unitExps[unitClass], unit->m_level, unit->m_exp);
         m_heroes.push_back({{gauge}, row, unit->getMaxUnitLevelInTranscendenceLevel(), x});
-        m_largestGain = std::max(m_largestGain, gauge.gain);
         kit::overlay(kit::image(icons, UtilGame::getTierUnitBGSpriteName(row->tier), {x, kHeroY}),
                      kit::uiFile(row->cha_icon));
     }
@@ -150,13 +149,25 @@ void GameUIResultExpLayer::playHeroExpInfo() {
     kit::image(panel, kExpIcon, {18, 12});
     m_gainLabel = kit::label(
         panel, "", {.at = {28, 12}, .size = 19, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true});
-    m_gainShown = static_cast<float>(StageManager::getInstance()->getStageUnitExp());
+    setLeftExpInfo();
+    m_gainShown = m_largestGain >= 1 ? static_cast<float>(StageManager::getInstance()->getStageUnitExp()) : 0;
     refreshLeftExpInfo(0);
     slideInFromLeft(panel, 50, 3);
 }
 
+// The first unit with the largest gain keeps the place, so the count follows its gauge, skipped or not.
+void GameUIResultExpLayer::setLeftExpInfo() {
+    m_largestGain = 0;
+    m_bestHero = -1;
+    for (std::size_t index = 0; index < m_heroes.size(); ++index) {
+        if (m_bestHero >= 0 && m_heroes[index].gauge.gain <= m_largestGain) continue;
+        m_bestHero = static_cast<int>(index);
+        m_largestGain = m_heroes[index].gauge.gain;
+    }
+}
+
 void GameUIResultExpLayer::refreshLeftExpInfo(float dt) {
-    m_gainShown += dt * static_cast<float>(m_largestGain) / ExpGauge::kSeconds;
+    if (m_bestHero >= 0) m_gainShown += dt * static_cast<float>(m_heroes[m_bestHero].gauge.pace);
     m_gainLabel->setText(fmt::format("+{}", std::min(static_cast<int>(m_gainShown), m_largestGain)));
 }
 

@@ -54,6 +54,7 @@ private:
     engine::Node* addLevelUpMark(engine::Vec2 at);
     void stepHero(Hero& hero, float dt);
     void stepPlayer(float dt);
+    void setLeftExpInfo();
     void refreshLeftExpInfo(float dt);
     void doEnd();
 
@@ -67,6 +68,7 @@ private:
     engine::Node* m_playerMarker = nullptr;
 
     int m_largestGain = 0;
+    int m_bestHero = -1;  // Whose gain the left panel counts.
     float m_gainShown = 0;
     engine::Label* m_gainLabel = nullptr;
 };
