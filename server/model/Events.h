@@ -1,4 +1,5 @@
-// The time-limited events, which run for every player alike.
+// The time-limited events, which run for every player alike. Besides those scheduled, each evening from 20:00 to 22:00
+// by the server's calendar has a hot time of one kind, which a scheduled event of that kind replaces.
 #pragma once
 
 #include "server/model/World.h"

@@ -232,6 +232,22 @@ TEST_F(BossesJourney, ABeatenDayBossCountsDownAndComesBackForDiamonds) {
     EXPECT_EQ(dayBosses().getSelectedBossData()->getRespawnCount(), 1);
 }
 
+TEST_F(BossesJourney, ADayBossStartedWithTooFewBattlePointsOffersToBuyThemAndThenBegins) {
+    const Player player = enterDayBosses(
+        [](server::World&, server::Account& account) { account.resources[server::Resource::BattlePoint] = 2; });
+    player.tap(kStart);
+    player.waitFor(PopupType::BuyBattlePoints);
+    EXPECT_TRUE(server().requests(Command::DayBossStart).empty());
+    saveScreenshot("bosses-day-battle-points");
+
+    const int before = server().amount(server::Resource::BattlePoint);
+    player.tap("Purchase");
+    player.waitUntil([&] { return server().amount(server::Resource::BattlePoint) > before; }, "the battle points");
+    player.tap(kStart);
+    player.waitFor(SceneType::Game, 60);
+    EXPECT_EQ(server().requests(Command::DayBossStart).size(), 1U);
+}
+
 TEST_F(BossesJourney, EveryDayBossWhoseRestEndsOnScreenStandsAgainAtFullHp) {
     const Player player = enterDayBosses([](server::World& world, server::Account& account) {
         Json::Value& today = account.sections["day_bosses"];

@@ -77,5 +77,24 @@ TEST_F(AccountCareTest, AnEventIsListedOnlyWhileItRuns) {
     EXPECT_TRUE(send(Command::EventInfo)["data"]["event"].empty());
 }
 
+TEST_F(AccountCareTest, EachEveningHasAHotTimeThatAScheduledEventOfItsKindReplaces) {
+    // 20:00 by the server's calendar on a Monday, which has more gold.
+    m_now = startOfWeek(m_now) + 20 * kHour;
+    const Json::Value monday = send(Command::EventInfo)["data"]["event"];
+    ASSERT_EQ(monday.size(), 1u);
+    EXPECT_EQ(monday["5"]["bonus_rate"], 50);
+    EXPECT_EQ(monday["5"]["edate"].asInt64(), m_now + 2 * kHour);
+    EXPECT_FALSE(monday["5"]["hottime_title"].asString().empty());
+
+    m_service->edit([&](World& world) {
+        scheduleEvent(world, EventType::BonusGold, m_now, m_now + kHour, object({{"bonus_rate", 100}}));
+    });
+    EXPECT_EQ(send(Command::EventInfo)["data"]["event"]["5"]["bonus_rate"], 100);
+    m_now += 2 * kHour;
+    EXPECT_TRUE(send(Command::EventInfo)["data"]["event"].empty());
+    m_now += kDay - 2 * kHour;  // Tuesday evening: more experience for heroes.
+    EXPECT_EQ(send(Command::EventInfo)["data"]["event"].getMemberNames(), std::vector<std::string>{"4"});
+}
+
 }  // namespace
 }  // namespace server

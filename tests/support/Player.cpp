@@ -8,11 +8,13 @@
 #include "engine/input/Input.h"
 #include "engine/net/NetworkActivity.h"
 #include "engine/render/TextureCache.h"
+#include "net/NetworkPopupManager.h"
 #include "support/Tour.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
+#include "ui/boxes/MessageBox.h"
 
 using namespace engine;
 
@@ -42,6 +44,10 @@ bool hasDialogue() {
 
 std::string subjectInFront() {
     if (SceneBase::isFading()) return {};
+    // The network's boxes stand over everything else, and outside the popups' stack.
+    if (const NetworkPopupManager* network = NetworkPopupManager::getInstance(); !network->isEmpty()) {
+        return fmt::format("popup-{}", static_cast<int>(network->getPopup()->getType()));
+    }
     if (const PopupBaseWindow* popup = popupStack().GetLastestPopup()) {
         return fmt::format("popup-{}", static_cast<int>(popup->getType()));
     }
@@ -80,7 +86,8 @@ void Player::wait(float seconds) const {
 
 void Player::settle() const {
     wait(kSettleSeconds);
-    waitUntil([this] { return (m_networkMayHang || !isNetworkBusy()) && !SceneBase::isFading(); }, "the screen to settle");
+    waitUntil([this] { return (m_networkMayHang || !isNetworkBusy()) && !SceneBase::isFading(); },
+              "the screen to settle");
 }
 
 void Player::waitUntil(const std::function<bool()>& done, std::string_view what, float patience) const {

@@ -12,7 +12,9 @@
 
 namespace {
 
-// A first picture in case the journey hurries on, and a better one if it stays.
+// A first picture in case the journey hurries on, as a loading screen does, a better one once it has opened, and the
+// best if it stays.
+constexpr float kFirstFrame = 0.01f;
 constexpr float kOpenedAfter = 0.4f;
 constexpr float kSettledAfter = 2;
 
@@ -33,9 +35,11 @@ void tour::observe(const std::string& subject, float seconds) {
     const float before = std::exchange(standing, standing + seconds);
     const auto passes = [&](float moment) { return before < moment && standing >= moment; };
     const std::string path = fmt::format("{}/{}", folder, subject);
-    if (passes(kOpenedAfter) && !std::filesystem::exists(path + ".png")) save(path);
-    if (passes(kSettledAfter) && !std::filesystem::exists(path + ".settled")) {
-        engine::files::write(path + ".settled", "");
-        save(path);
+    if (passes(kFirstFrame) && !std::filesystem::exists(path + ".png")) save(path);
+    for (const auto& [moment, marker] : {std::pair{kOpenedAfter, ".opened"}, std::pair{kSettledAfter, ".settled"}}) {
+        if (passes(moment) && !std::filesystem::exists(path + marker)) {
+            engine::files::write(path + marker, "");
+            save(path);
+        }
     }
 }
