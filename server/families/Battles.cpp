@@ -4,6 +4,7 @@
 
 #include "server/Family.h"
 #include "server/core/Secrets.h"
+#include "server/model/Events.h"
 
 namespace server {
 namespace {
@@ -12,6 +13,7 @@ constexpr int kHighestUnitLevel = 1;  // A type code of the global table.
 constexpr int kDrawPrice = 5201;      // A type code of the global table, scaled by the number of the draw.
 constexpr int kManaChargePrice = 601;
 constexpr int kSummonItemPrice = 701;
+constexpr int kMostGoldPickedUp = 100'000;
 
 /// On the open battle, and after its result on the account until the next result.
 constexpr const char* kNumenPaid = "numen_paid";
@@ -97,6 +99,20 @@ void chargeCalledNumen(Call& call) {
     }
 }
 
+namespace {
+
+/// The percentage that a running event of that type adds.
+int withBonus(Call& call, EventType type, int amount) {
+    const int rate = std::max(runningEvent(call.world, type)["bonus_rate"].asInt(), 0);
+    return static_cast<int>(static_cast<std::int64_t>(amount) * (100 + rate) / 100);
+}
+
+}  // namespace
+
+int goldPickedUp(Call& call, const char* key) {
+    return withBonus(call, EventType::BonusGold, std::clamp(call.request[key].asInt(), 0, kMostGoldPickedUp));
+}
+
 void raisePlayer(Call& call, int exp, Json::Value& resources) {
     Account& account = call.account();
     const auto rank = [&call](int level) { return call.tables().findBy("user_level", "type", level); };
@@ -110,6 +126,7 @@ void raisePlayer(Call& call, int exp, Json::Value& resources) {
 }
 
 void raiseParty(Call& call, int exp) {
+    exp = withBonus(call, EventType::BonusExpHero, exp);
     Inventory inventory = call.inventory();
     const int highestLevel = call.tables().globalInt(kHighestUnitLevel);
     for (const std::string& uniqueId : call.account().party()) {

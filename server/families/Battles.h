@@ -23,10 +23,15 @@ void redeemPlayKey(Call& call, const Json::Value& battle);
 /// and after the play key has been redeemed.
 void chargeCalledNumen(Call& call);
 
+/// The gold picked up in a battle, which the result's `key` tells, within what one battle can give, and with the
+/// bonus of a running gold event.
+int goldPickedUp(Call& call, const char* key = "gain_gold");
+
 /// Adds the experience of a won battle and answers the new "level" and "exp"; the resources that a new level fills
 /// up go to `resources`.
 void raisePlayer(Call& call, int exp, Json::Value& resources);
-/// Adds the experience to each unit of the party, up to the highest level, and lists them in the reply's "units".
+/// Adds the experience to each unit of the party, with the bonus of a running event for heroes, up to the highest
+/// level, and lists them in the reply's "units".
 void raiseParty(Call& call, int exp);
 
 /// Puts the prizes into the reply's "plus_rewards", in the order in which the player will draw them.

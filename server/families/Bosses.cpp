@@ -13,7 +13,6 @@
 namespace server {
 namespace {
 
-constexpr int kMostGoldPickedUp = 100'000;
 constexpr int kMostScalingLevel = 100;
 
 // Day bosses
@@ -117,7 +116,7 @@ void finishDayBoss(Call& call) {
         if (!granted.empty()) call.reply["boss_reward"] = granted[0];
     }
     chargeCalledNumen(call);
-    const int pickedUp = std::clamp(call.request["gain_gold"].asInt(), 0, kMostGoldPickedUp);
+    const int pickedUp = goldPickedUp(call);
     call.reply["resources"].append(call.wallet().add(Resource::Gold, pickedUp));
     call.reply["is_win"] = won;
     call.reply["change_day_boss"] = dayBossEntry(call, row);
@@ -286,7 +285,7 @@ void finishChapterBoss(Call& call) {
     }
     chargeCalledNumen(call);
     Wallet wallet = call.wallet();
-    const int pickedUp = std::clamp(call.request["gaingold"].asInt(), 0, kMostGoldPickedUp);
+    const int pickedUp = goldPickedUp(call, "gaingold");
     call.reply["resources"].append(wallet.add(Resource::Gold, pickedUp));
     call.reply["guild_point"] = wallet.amount(Resource::GuildPoint);
     call.reply["status"] = killed ? "win" : "lose";

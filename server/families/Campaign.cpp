@@ -14,7 +14,6 @@ constexpr int kCampaignStage = 1;  // A stage's "type".
 constexpr int kChapterBossStage = 2;
 constexpr int kMostStars = 3;
 constexpr int kBonusRewards = 5;
-constexpr int kMostGoldPickedUp = 100'000;
 constexpr std::array<std::string_view, kMostStars> kStarRewards{"first", "second", "third"};
 
 const Json::Value* findStage(Tables& tables, int number) {
@@ -145,7 +144,7 @@ void finish(Call& call) {
     // Last, since the game applies the "resources" after the featured rewards.
     chargeCalledNumen(call);
     Wallet wallet = call.wallet();
-    const int pickedUp = std::clamp(call.request["gain_gold"].asInt(), 0, kMostGoldPickedUp);
+    const int pickedUp = goldPickedUp(call);
     call.reply["resources"].append(wallet.add(Resource::Gold, pickedUp));
     call.reply["guild_point"] = wallet.amount(Resource::GuildPoint);
     call.reply["status"] = won ? "win" : "lose";

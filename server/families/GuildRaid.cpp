@@ -29,7 +29,6 @@ constexpr int kRechargesPerDay = 5009;
 constexpr int kSlots = 5;
 /// The boss's own HP is that of one fight; the guild's boss has that many fights' worth.
 constexpr int kSharedHpFactor = 40;
-constexpr int kMostGoldPickedUp = 100'000;
 
 constexpr std::string_view kRaids = "guild_raid";
 
@@ -231,7 +230,7 @@ void finishRaid(Call& call) {
     saveRaid(call, guildId, raid);
 
     Wallet wallet = call.wallet();
-    const int pickedUp = std::clamp(call.request["gain_gold"].asInt(), 0, kMostGoldPickedUp);
+    const int pickedUp = goldPickedUp(call);
     call.reply["resources"].append(wallet.add(Resource::Gold, pickedUp));
     chargeCalledNumen(call);
     call.reply["status"] = slain ? "win" : "lose";

@@ -105,7 +105,6 @@ void play(Call& call) {
 }
 
 void finish(Call& call) {
-    constexpr int kMostGoldPickedUp = 100'000;
     Json::Value& quest = heldQuest(call);
     redeemPlayKey(call, object({{"quest", quest["quest_id"]}}));
     const bool won = call.request["is_win"].asBool();
@@ -119,7 +118,7 @@ void finish(Call& call) {
         raiseParty(call, stage["reward_unit_exp"].asInt());
     }
 
-    const int pickedUp = std::clamp(call.request["gain_gold"].asInt(), 0, kMostGoldPickedUp);
+    const int pickedUp = goldPickedUp(call);
     resources.append(call.wallet().add(Resource::Gold, pickedUp));
     call.reply["status"] = won ? "win" : "lose";
 }

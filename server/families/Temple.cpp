@@ -179,7 +179,7 @@ void finish(Call& call) {
         if (const auto prizes = rollPrizes(call, floor.row); !prizes.empty()) offerBonusRewards(call, prizes);
     }
     chargeCalledNumen(call);
-    call.reply["resources"].append(call.wallet().add(Resource::Gold, std::max(call.request["gain_gold"].asInt(), 0)));
+    call.reply["resources"].append(call.wallet().add(Resource::Gold, goldPickedUp(call)));
     call.reply["status"] = won ? "win" : "lose";
     sendFloor(call, floor.templeClass, floor.number);
 }

@@ -30,7 +30,6 @@ constexpr int kMostGold = 7118;
 constexpr int kWorldBossStageType = 4;  // The "type" of boss-stage rows.
 constexpr int kWorldBossRanking = 2;    // The "type" of reward-rank rows.
 constexpr int kListLength = 50;
-constexpr int kMostGoldPickedUp = 100'000;
 
 enum class Bracket { Ranking = 1, Participation = 2 };
 enum class RankingKind { Range = 1, Percentage = 3 };
@@ -181,7 +180,7 @@ void finishFight(Call& call) {
     }
     chargeCalledNumen(call);
     Wallet wallet = call.wallet();
-    const int pickedUp = std::clamp(call.request["gain_gold"].asInt(), 0, kMostGoldPickedUp);
+    const int pickedUp = goldPickedUp(call);
     call.reply["resources"].append(wallet.add(Resource::Gold, pickedUp));
     call.reply["guild_point"] = wallet.amount(Resource::GuildPoint);
     call.reply["point"] = points;

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "server/model/Events.h"
 #include "server/model/Inventory.h"
 #include "support/ServerTest.h"
 
@@ -63,6 +64,32 @@ TEST_F(BattlesTest, ANumenCalledInBattleIsPaidThereOnceAndNotAgainWithTheResult)
     // The next battle's result pays for a numen of its own.
     EXPECT_EQ(errorOf(loseWithNumen()), Error::None);
     EXPECT_EQ(amountOf(Resource::Diamond), 10);
+}
+
+TEST_F(BattlesTest, AHotTimeAddsItsShareToTheGoldPickedUpAndToTheHeroesExperience) {
+    const auto finish = [&](bool won, int gold) {
+        const Json::Value key = send(Command::SingleStart, object({{"stage", 1}}))["data"]["play_key"];
+        return send(Command::SingleResult,
+                    object({{"play_key", key}, {"stage", 1}, {"is_win", won}, {"gain_gold", gold}}))["data"];
+    };
+    const auto expOfFirstHero = [](const Json::Value& result) { return result["units"][0]["exp"].asInt(); };
+    const int first = expOfFirstHero(finish(true, 0));
+    const int before = expOfFirstHero(finish(true, 0));
+    const int plainGain = before - first;
+    ASSERT_GT(plainGain, 0);
+
+    m_service->edit([&](World& world) {
+        for (const EventType type : {EventType::BonusGold, EventType::BonusExpHero}) {
+            scheduleEvent(world, type, m_now, m_now + kHour, object({{"bonus_rate", 50}}));
+        }
+    });
+    EXPECT_EQ(expOfFirstHero(finish(true, 0)) - before, plainGain * 3 / 2);
+
+    for (const auto& [picked, paid] : {std::pair{100, 150}, {10'000'000, 150'000}, {-5, 0}}) {
+        const int gold = amountOf(Resource::Gold);
+        finish(false, picked);
+        EXPECT_EQ(amountOf(Resource::Gold) - gold, paid) << picked;
+    }
 }
 
 }  // namespace
