@@ -76,7 +76,7 @@ void SceneBase::showSystemMessage(const std::string& text, int effect) {
 }
 
 void SceneBase::resetSystemMessage() {
-    if (m_systemMessage) m_systemMessage->reset();
+    if (m_systemMessage) m_systemMessage->resetSystemMessage();
 }
 
 void SceneBase::goNextEffect(int effect) {

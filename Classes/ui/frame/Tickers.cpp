@@ -113,24 +113,27 @@ SystemMessage::SystemMessage()
     : NineSlice(kit::sprite("ui_nonpack/sysmsg_completetext_bg.png")),
       m_text(kit::label(this, "", {.size = 15, .color = palette::kBrown})) {
     setCascadeOpacityEnabled(true);
-    reset();
+    resetSystemMessage();
 }
 
 void SystemMessage::show(const std::string& text) {
     constexpr std::size_t kLongText = 32;
-    constexpr float kFadeSeconds = 0.15f;
-    reset();
+    resetSystemMessage();
     m_text->setText(text);
     setContentSize({m_text->getContentWidth() * (text.size() < kLongText ? 1.45f : 1.25f) + 11, 64});
     m_text->setPosition(getContentCenter());
+    runActionSystemMessage();
+}
 
+void SystemMessage::runActionSystemMessage() {
+    constexpr float kFadeSeconds = 0.15f;
     using namespace act;
     setVisible(true);
     runAction(sequence(spawn(fadeIn(kFadeSeconds), scaleTo(kFadeSeconds, 1)), delay(1), fadeOut(kFadeSeconds),
-                       call([this] { reset(); })));
+                       call([this] { resetSystemMessage(); })));
 }
 
-void SystemMessage::reset() {
+void SystemMessage::resetSystemMessage() {
     stopAllActions();
     setVisible(false);
     setScale(2);
@@ -149,14 +152,24 @@ NoticeBar::NoticeBar() {
 
 void NoticeBar::show(int style, const std::string& text) {
     constexpr float kMargins = 48;
+    resetNoticeMessage();
     kit::setFittedText(*m_text, text, 12, getContentWidth() - kMargins);
     const ChatTemplate* look = templates().findChatTemplate(style);
     m_icon->setVisible(hasIcon(look) && m_icon->setImage(kit::uiFile(look->icon)));
     m_icon->setPosition(getContentCenter() - Vec2{m_text->getContentWidth() / 2 + 2, 0});
+    runActionNoticeMessage();
+}
 
+void NoticeBar::runActionNoticeMessage() {
     using namespace act;
+    setVisible(true);
+    runAction(sequence(fadeIn(0.3f), delay(3), fadeOut(0.15f), call([this] { resetNoticeMessage(); })));
+}
+
+void NoticeBar::resetNoticeMessage() {
     stopAllActions();
     setOpacity(0);
-    setVisible(true);
-    runAction(sequence(fadeIn(0.3f), delay(3), fadeOut(0.15f), hide()));
+    setVisible(false);
+    m_text->setText("");
+    m_icon->setVisible(false);
 }

@@ -35,9 +35,11 @@ public:
     SystemMessage();
 
     void show(const std::string& text);
-    void reset();
+    void resetSystemMessage();
 
 private:
+    void runActionSystemMessage();
+
     engine::Label* m_text;
 };
 
@@ -50,6 +52,9 @@ public:
     void show(int style, const std::string& text);
 
 private:
+    void runActionNoticeMessage();
+    void resetNoticeMessage();
+
     engine::Sprite* m_icon;
     engine::Label* m_text;
 };
