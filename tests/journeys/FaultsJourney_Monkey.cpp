@@ -132,16 +132,22 @@ private:
 
     /// The next request of a command that the game has sent before loses its way, before or after the server saw it.
     void dropARequest() {
+        static const std::vector<Command> handled = [] {
+            std::vector<Command> commands;
+            for (int request = 0; request <= kHighestRequest; request += 10) {
+                if (findReplyHandler(request + 1)) commands.push_back(Command{request});
+            }
+            return commands;
+        }();
         std::vector<Command> sent;
-        for (int request = 0; request <= kHighestRequest; request += 10) {
-            if (!findReplyHandler(request + 1)) continue;
-            if (!m_server.requests(Command{request}).empty()) sent.push_back(Command{request});
+        for (const Command command : handled) {
+            if (m_server.countRequests(command) > 0) sent.push_back(command);
         }
         if (sent.empty()) return;
         const Command command = sent[pick(0, static_cast<int>(sent.size()) - 1)];
         const bool beforeTheServer = pick(0, 1) == 0;
         // One loss at a time for each command, or they would pile up for a request that is seldom sent.
-        const std::size_t sentSoFar = m_server.requests(command).size();
+        const std::size_t sentSoFar = m_server.countRequests(command);
         const auto armed = m_armedAt.find(command);
         if (armed != m_armedAt.end() && armed->second >= sentSoFar) return;
         m_armedAt[command] = sentSoFar;

@@ -81,6 +81,7 @@ Backstage::Backstage() : m_server(startOwnServer()) {
     service().observe([this](const Json::Value& request) {
         const std::lock_guard lock(m_mutex);
         m_requests.push_back(request);
+        ++m_counts[request["cmd"].isInt() ? request["cmd"].asInt() : -1];
     });
 }
 
@@ -124,6 +125,12 @@ std::vector<Json::Value> Backstage::requests(Command command) const {
         if (request["cmd"] == static_cast<int>(command)) matching.push_back(request);
     }
     return matching;
+}
+
+std::size_t Backstage::countRequests(Command command) const {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_counts.find(static_cast<int>(command));
+    return found == m_counts.end() ? 0 : found->second;
 }
 
 Journey::Journey() {

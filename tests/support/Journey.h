@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -51,11 +52,14 @@ public:
     void answerWith(Command command, const std::string& dataJson);
     /// The envelopes of that command received so far.
     std::vector<Json::Value> requests(Command command) const;
+    /// How many envelopes of that command came so far; quick, for a long run of random inputs.
+    std::size_t countRequests(Command command) const;
 
 private:
     std::string m_playerUuid;
     mutable std::mutex m_mutex;
     std::vector<Json::Value> m_requests;
+    std::map<int, std::size_t> m_counts;
     std::unique_ptr<server::LocalServer> m_server;
 };
 

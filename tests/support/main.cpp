@@ -28,6 +28,44 @@ void keepLoadedLibraries() {
     for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+/// Each test has an empty writable folder of its own, inside the process's, and finds the packaged files where the
+/// process found them, even when many run in one process: a second game on the files, the server store or the package
+/// root that the first left would not start clean.
+class FreshFolders : public testing::EmptyTestEventListener {
+public:
+    explicit FreshFolders(std::string parent)
+        : m_parent(std::move(parent)),
+          m_packageRoot(engine::files::packageRoot()),
+          m_searchPaths(engine::files::searchPaths()) {}
+
+    void OnTestStart(const testing::TestInfo&) override {
+        m_folder = m_parent + "/test-XXXXXX";
+        if (!mkdtemp(m_folder.data())) {
+            m_folder.clear();
+            engine::files::setWritablePath(m_parent);
+        } else {
+            engine::files::setWritablePath(m_folder);
+        }
+        engine::files::clearLookupCache();
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        engine::files::setWritablePath(m_parent);
+        engine::files::setPackageRoot(m_packageRoot);
+        engine::files::setSearchPaths(m_searchPaths);
+        engine::files::clearLookupCache();
+        if (m_folder.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+private:
+    std::string m_parent;
+    std::string m_packageRoot;
+    std::vector<std::string> m_searchPaths;
+    std::string m_folder;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +78,7 @@ int main(int argc, char** argv) {
     std::string folder = std::filesystem::temp_directory_path() / "vornhale-test-XXXXXX";
     if (!mkdtemp(folder.data())) return EXIT_FAILURE;
     engine::files::setWritablePath(folder);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshFolders(folder));
 
     const int result = RUN_ALL_TESTS();
     keepLoadedLibraries();
