@@ -73,6 +73,8 @@ bool GameApplication::onLaunch() {
     director.setAnimationInterval(1.0 / 60);
     setResolution();
     setPaths();
+    // A save killed before its rename leaves its temporary copy behind; the file that it was to replace is whole.
+    files::removeStaleTemporaries(files::writablePath());
 
     NetworkManager::sharedNetworkManager()->initNetwork();
     TemplateManager::sharedTemplateManager()->init();

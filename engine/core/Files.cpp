@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -68,6 +70,16 @@ bool writeAll(int file, std::string_view bytes) {
 }
 
 // A rename is only as durable as the folder that records it.
+constexpr std::size_t kTemporarySuffix = 7;  // The dot and the six letters or digits that write() adds.
+
+bool isTemporaryOf(const std::string& name, std::string& target) {
+    if (name.size() <= kTemporarySuffix || name[name.size() - kTemporarySuffix] != '.') return false;
+    const std::string_view suffix = std::string_view(name).substr(name.size() - kTemporarySuffix + 1);
+    if (!std::ranges::all_of(suffix, [](unsigned char c) { return std::isalnum(c) != 0; })) return false;
+    target = name.substr(0, name.size() - kTemporarySuffix);
+    return true;
+}
+
 void syncFolder(const fs::path& folder) {
     const int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (file < 0) return;
@@ -151,6 +163,23 @@ bool write(std::string_view path, std::string_view bytes) {
     syncFolder(target.parent_path());
     clearLookupCache();
     return true;
+}
+
+int removeStaleTemporaries(std::string_view folder) {
+    int removed = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(folder), error)) {
+        std::string target;
+        if (!entry.is_regular_file(error) || !isTemporaryOf(entry.path().filename().string(), target)) continue;
+        // A file of the package could have such a name too; a temporary has the file that it was to replace beside it.
+        if (!isFile(entry.path().parent_path() / target)) continue;
+        if (fs::remove(entry.path(), error)) {
+            log("[files] removed {}, left by a write that never finished", entry.path().filename().string());
+            ++removed;
+        }
+    }
+    if (removed > 0) clearLookupCache();
+    return removed;
 }
 
 bool remove(std::string_view path) {

@@ -35,6 +35,10 @@ void logUnreadable(std::string_view kind, std::string_view name);
 /// Replaces the file at the absolute `path`, making its folders. After a failure or a crash the old file is intact.
 bool write(std::string_view path, std::string_view bytes);
 
+/// Deletes what writes killed before their rename left directly in `folder`: a "<name>.XXXXXX" beside its "<name>".
+/// Only at start, while nothing writes there. Answers how many went.
+int removeStaleTemporaries(std::string_view folder);
+
 /// Deletes the file at the absolute `path`; true when it is gone afterwards.
 bool remove(std::string_view path);
 

@@ -1,6 +1,8 @@
 #include "engine/core/Preferences.h"
 
 #include <mutex>
+#include <string>
+#include <utility>
 
 #include "engine/core/Documents.h"
 #include "engine/core/Files.h"
@@ -13,12 +15,22 @@ std::string filePath() {
     return files::writablePath() + "preferences.json";
 }
 
+/// Once for each damaged file, not at every read until the next write replaces it.
+void reportDamage(const std::string& path, const std::string& text) {
+    static std::mutex mutex;
+    static std::pair<std::string, std::string> reported;  // The path and the damaged text.
+    const std::lock_guard lock(mutex);
+    if (reported.first == path && reported.second == text) return;
+    reported = {path, text};
+    logError("[preferences] the file is damaged; every preference is at its default");
+}
+
 // The file is tiny and seldom asked, so it is its own cache.
 Json::Value readAll() {
-    const std::string text = files::read(filePath());
+    const std::string path = filePath();
+    const std::string text = files::read(path);
     Json::Value all = parseJsonObject(text);
-    if (!text.empty() && all.isNull())
-        logError("[preferences] the file is damaged; every preference is at its default");
+    if (!text.empty() && all.isNull()) reportDamage(path, text);
     return all;
 }
 

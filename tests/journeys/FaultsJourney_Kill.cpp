@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "data/decks/DeckManager.h"
@@ -110,6 +111,15 @@ void saveOverAndOver(const std::function<void()>& begun, std::optional<int> roun
     }
 }
 
+/// The names of the files directly in the player's folder.
+std::set<std::string> filesOfTheFolder() {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(files::writablePath())) {
+        if (entry.is_regular_file()) names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
 using FaultsJourneyKill = Journey;
 
 TEST_F(FaultsJourneyKill, AKilledSaveLeavesTheAccountIdAndAnOpenPurchaseOnFileAndEveryFileWhole) {
@@ -119,6 +129,7 @@ TEST_F(FaultsJourneyKill, AKilledSaveLeavesTheAccountIdAndAnOpenPurchaseOnFileAn
     DeckManager::sharedDeckManager()->SaveDeckData();
     // Every file is on disk before the first kill, so that each kill can only spoil one it replaces.
     preferences::setInt("rounds", 0);
+    const std::set<std::string> saved = filesOfTheFolder();
 
     // The moments cover the first few rounds, as long as they take on this machine now, however busy.
     const microseconds whole =
@@ -127,7 +138,9 @@ TEST_F(FaultsJourneyKill, AKilledSaveLeavesTheAccountIdAndAnOpenPurchaseOnFileAn
     for (const microseconds moment : momentsWithin(whole, kMoments, 46)) {
         killDuring([](const auto& begun) { saveOverAndOver(begun); }, moment);
 
-        // What a fresh start reads.
+        // What a fresh start clears away and reads.
+        files::removeStaleTemporaries(files::writablePath());
+        ASSERT_EQ(filesOfTheFolder(), saved) << "killed after " << moment.count();
         NetworkManager::sharedNetworkManager()->saveUUID("");
         ASSERT_EQ(NetworkManager::sharedNetworkManager()->getUUID(), kAccountId) << "killed after " << moment.count();
         auto* purchases = PurchaseManager::sharedPurchaseManager();
@@ -140,6 +153,15 @@ TEST_F(FaultsJourneyKill, AKilledSaveLeavesTheAccountIdAndAnOpenPurchaseOnFileAn
         rounds = std::max(rounds, preferences::getInt("rounds", 0));
     }
     EXPECT_GT(rounds, 0) << "no kill came after a whole round of saves";
+}
+
+TEST_F(FaultsJourneyKill, TheNextStartClearsAwayTheCopyThatAKilledSaveLeft) {
+    GameDataManager::sharedGameDataManager()->saveClientData();
+    const std::string left = inFolder("clientdata.json.k1LLed");
+    files::write(left, R"({"half)");
+    launch();
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(jsonOf(files::read(inFolder("clientdata.json"))).isObject());
 }
 
 // Patching ---------------------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Utf8.h"
@@ -41,6 +42,29 @@ TEST(FilesTest, AFailedWriteLeavesNothingBehind) {
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(home)), 1);
 }
 
+TEST(FilesTest, AWriteKilledBeforeItsRenameLeavesATemporaryThatTheNextStartRemoves) {
+    const std::string home = files::writablePath();
+    for (const char* name : {"clientdata.json", "account", "notes.txt"}) files::write(home + name, "kept");
+    const struct {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {"clientdata.json.Ab12Cd", true},
+        {"account.x9Y8z7", true},
+        {"notes.txt.Ab12C", false},           // Not a suffix of write().
+        {"notes.txt.Ab-2Cd", false},          // Nor that.
+        {"lonely.json.Ab12Cd", false},        // Nothing beside it that it was to replace.
+        {"hd/clientdata.json.Ab12Cd", false}, // Only the player's own files, not what a patch put in a folder.
+    };
+    files::write(home + "hd/clientdata.json", "patched");
+    for (const auto& entry : cases) files::write(home + entry.name, "cut sh");
+
+    EXPECT_EQ(files::removeStaleTemporaries(home), 2);
+    for (const auto& entry : cases) EXPECT_EQ(files::exists(home + entry.name), !entry.removed) << entry.name;
+    for (const char* name : {"clientdata.json", "account", "notes.txt"}) EXPECT_EQ(files::read(home + name), "kept");
+    EXPECT_EQ(files::removeStaleTemporaries(home + "nowhere"), 0);
+}
+
 TEST(PreferencesTest, KeepsTypedValuesAndSurvivesADamagedFile) {
     files::write(files::writablePath() + "preferences.json", "{\"cut");
     EXPECT_EQ(preferences::getInt("level", 7), 7);
@@ -51,6 +75,23 @@ TEST(PreferencesTest, KeepsTypedValuesAndSurvivesADamagedFile) {
     preferences::remove("level");
     EXPECT_EQ(preferences::getInt("level", 7), 7);
     EXPECT_EQ(preferences::getString("version"), "1.1.5");
+}
+
+TEST(PreferencesTest, ADamagedFileIsReportedOnceAndAgainOnlyWhenDamagedAnew) {
+    std::vector<std::string> errors;
+    setLogSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    const std::string file = files::writablePath() + "preferences.json";
+    files::write(file, "{\"cut");
+    for (int read = 0; read < 3; ++read) EXPECT_EQ(preferences::getInt("level", 7), 7);
+    EXPECT_EQ(errors.size(), 1u);
+    preferences::setInt("level", 3);
+    EXPECT_EQ(preferences::getInt("level"), 3);
+    files::write(file, "[\"damaged again");
+    for (int read = 0; read < 3; ++read) EXPECT_EQ(preferences::getInt("level", 7), 7);
+    EXPECT_EQ(errors.size(), 2u);
+    setLogSink({});
 }
 
 TEST(NotificationsTest, RegistersOnceAndLetsObserversLeaveDuringDelivery) {
