@@ -312,6 +312,17 @@ TEST_F(GuildJourney, TheJoinQuestionShowsAnEmblemWholeOrNotAtAll) {
     EXPECT_TRUE(player.sees(kMasterDecides));
 }
 
+TEST_F(GuildJourney, AGuildOfTheTopLevelShowsItsOwnBorder) {
+    const Player player = logIn({.level = 12});
+    const std::string emberOath = seededGuild(player, "Ember Oath");
+    GuildData* guild = guilds().getGuildData(emberOath);
+    ASSERT_NE(guild, nullptr);
+    guild->m_level = 10;
+    PopupManager::sharedPopupManager()->setJoinGuildID(emberOath);
+    player.open(PopupType::GuildJoin);
+    EXPECT_TRUE(player.sees(Picture{"guild_emblem_border_grade10.png"}));
+}
+
 TEST_F(GuildJourney, AMemberRowOpensTheCommunityBoxAndARebuiltPageForgetsTheSelection) {
     const Player player = logIn({.level = 12});
     const std::string wolfFang = seededGuild(player, "Wolf Fang");

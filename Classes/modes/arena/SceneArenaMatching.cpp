@@ -21,10 +21,10 @@
 #include "net/NetworkManager.h"
 #include "net/platform/PushManager.h"
 #include "scenes/units/TeamUIManager.h"
+#include "social/guild/GuildEmblem.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
-#include "templates/progress/EmblemTemplate.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 #include "ui/SceneTable.h"
@@ -419,13 +419,7 @@ void SceneArenaMatching::addGuildPlate(Node* layer, Vec2 at, bool mirrored, cons
                                        int emblemBack, int emblemFront) {
     auto* plate = kit::image(layer, "ui_nonpack/header_desc_bg_multi.png", {.at = at, .flipped = mirrored});
     const Vec2 emblemAt{mirrored ? plate->getContentWidth() : 0, 6};
-    const TemplateManager* templates = TemplateManager::sharedTemplateManager();
-    for (const int id : {emblemBack, emblemFront}) {
-        if (const EmblemTemplate* emblem = templates->findEmblemTemplate(id))
-            kit::image(plate, "guild_emblem/" + emblem->emblem_name, {.at = emblemAt, .scale = kEmblemScale});
-    }
-    kit::image(plate, fmt::format("guild_emblem/guild_emblem_border_grade{:02}.png", level),
-               {.at = emblemAt, .scale = kEmblemScale});
+    GuildEmblem::create(plate, emblemBack, emblemFront, level, emblemAt, kEmblemScale);
     kit::label(plate, name,
                {.at = {mirrored ? plate->getContentWidth() - 13 : 13, 6},
                 .size = 8,

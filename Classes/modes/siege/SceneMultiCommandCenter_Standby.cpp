@@ -19,11 +19,11 @@
 #include "modes/siege/SceneMultiCommandCenter.h"
 #include "net/NetworkManager.h"
 #include "social/OtherUserCommunityManager.h"
+#include "social/guild/GuildEmblem.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
 #include "templates/TowerTemplate.h"
-#include "templates/progress/EmblemTemplate.h"
 #include "ui/SceneManager.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
@@ -84,17 +84,6 @@ void addPortrait(Node* panel, int level, Vec2 at) {
     auto* badge = kit::image(portrait, "ui_nonpack/common_pc_lvl_bg.png",
                              {.at = {size.width / 2 - 7, size.height / 2 + 7}, .z = 1});
     kit::label(badge, fmt::format("{}", level), {.at = badge->getContentCenter(), .size = 7, .color = palette::kGold});
-}
-
-/// A guild's emblem, back, mark and the border of its level, at `at` of the plate.
-void addEmblem(Node* plate, int back, int front, int level, Vec2 at) {
-    for (const int id : {back, front}) {
-        if (const EmblemTemplate* emblem = tables().findEmblemTemplate(id)) {
-            kit::image(plate, "guild_emblem/" + emblem->emblem_name, {.at = at, .scale = kEmblemScale});
-        }
-    }
-    kit::image(plate, fmt::format("guild_emblem/guild_emblem_border_grade{:02}.png", level),
-               {.at = at, .scale = kEmblemScale});
 }
 
 }  // namespace
@@ -193,7 +182,7 @@ void SceneMultiCommandCenter::initMyGuildInfo() {
     GuildData* guild = GuildDataManager::sharedGuildDataManager()->getMyGuildData();
     if (!guild) return;
     auto* plate = kit::image(sideLayer(*this, m_sideLeftLayer), "ui_nonpack/header_desc_bg_multi.png", {82, 230});
-    addEmblem(plate, guild->m_iconBack, guild->m_iconFront, guild->m_level, {0, 6});
+    GuildEmblem::create(plate, guild->m_iconBack, guild->m_iconFront, guild->m_level, {0, 6}, kEmblemScale);
     kit::label(plate, guild->m_name, {.at = {13, 6}, .size = 8, .anchor = anchor::kLeft});
 }
 
@@ -203,7 +192,8 @@ void SceneMultiCommandCenter::initEnemyGuildInfo() {
     auto* plate = kit::image(sideLayer(*this, m_sideRightLayer), "ui_nonpack/header_desc_bg_multi.png",
                              {.at = {m_winSize.width - 82, 230}, .flipped = true});
     const float width = plate->getContentWidth();
-    addEmblem(plate, enemy.m_guildIconBack, enemy.m_guildIconFront, enemy.m_guildLevel, {width, 6});
+    GuildEmblem::create(plate, enemy.m_guildIconBack, enemy.m_guildIconFront, enemy.m_guildLevel, {width, 6},
+                        kEmblemScale);
     kit::label(plate, enemy.m_guildName, {.at = {width - 13, 6}, .size = 8, .anchor = anchor::kRight});
 }
 

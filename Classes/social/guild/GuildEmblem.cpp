@@ -27,8 +27,8 @@ Node* create(Node* parent, int background, int mark, int level, Vec2 at, float s
     addPart(group, mark, size);
     // A reply without the guild's level gets no border rather than a picture that nobody drew.
     if (level < 1) return group;
-    kit::image(group,
-               fmt::format("guild_emblem/guild_emblem_border_grade0{}{}.png", level, size == Size::Large ? "_b" : ""));
+    kit::image(group, fmt::format("guild_emblem/guild_emblem_border_grade{:02}{}.png", level,
+                                  size == Size::Large ? "_b" : ""));
     return group;
 }
 
