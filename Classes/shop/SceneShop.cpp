@@ -321,7 +321,7 @@ void SceneShop::__refreshPrice() {
         const int rate = events.getShopDiscountRate(row->id);
         if (rate != 0) {
             kit::label(button.tag, UtilString::getNumberString(row->getBuyValue()),
-                       {.at = {84, 11}, .size = 12, .color = color, .anchor = anchor::kRight});
+                       {.at = {80, 11}, .size = 12, .color = color, .anchor = anchor::kRight});
             auto* before = kit::label(button.tag, UtilString::getNumberString(static_cast<int>(row->buy_value)),
                                       {.at = {24, 11}, .size = 9, .color = palette::kGrey, .anchor = anchor::kLeft});
             before->setOpacity(kStruckOpacity);
@@ -331,7 +331,7 @@ void SceneShop::__refreshPrice() {
             continue;
         }
         auto* price = kit::label(button.tag, UtilString::getNumberString(row->getBuyValue()),
-                                 {.at = {84, 11}, .size = 10, .color = color, .anchor = anchor::kRight});
+                                 {.at = {80, 11}, .size = 10, .color = color, .anchor = anchor::kRight});
         if (row->buy_type == ResourceType::FreeHeroSummon) {
             price->setAnchorPoint(anchor::kCenter);
             price->setPosition(button.tag->getContentSize().center());
