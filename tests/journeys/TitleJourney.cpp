@@ -256,6 +256,21 @@ TEST_F(TitleJourney, ALoadingScreenReleasedEarlyDropsItsRequests) {
     EXPECT_FALSE(engine::TextureCache::get().isLoading());
 }
 
+TEST_F(TitleJourney, TheLoadingScreenSpinsUntilItsWatchdogSendsTheBattleOnWithoutItsPictures) {
+    const Player player = logIn();
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    GameDataManager::sharedGameDataManager()->setTutorialEnd(true);
+    SceneManager::sharedSceneManager()->changeScene(SceneType::Loading);
+    // Caught in the frame that builds it, before its pictures arrive.
+    player.waitUntil([&] { return player.scene() == SceneType::Loading; }, "the loading screen");
+    engine::TextureCache::get().cancelAsyncLoads();
+    player.wait(5);
+    EXPECT_EQ(player.scene(), SceneType::Loading);
+    EXPECT_TRUE(player.sees(TextId{100006}));
+    saveScreenshot("loading");
+    player.waitFor(SceneType::Game, 6);
+}
+
 TEST_F(TitleJourney, TheLoadingScreenGivesUpAfterTenSecondsWithoutAPicture) {
     logIn();
     SceneBase* loading = engine::make<SceneLoading>();
