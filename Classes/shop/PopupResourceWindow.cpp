@@ -313,7 +313,7 @@ void PopupResourceWindow::refreshContents() {
 
 void PopupResourceWindow::initActingPowerTab() {
     m_priceReset =
-        kit::label(m_contents, "", {.at = {182, 232}, .size = 8, .color = kResetColor, .anchor = anchor::kRight});
+        kit::label(m_contents, "", {.at = {176, 232}, .size = 8, .color = kResetColor, .anchor = anchor::kRight});
     updatePriceReset();
     float x = -94;
     for (int index = 0; index < kShownActingPowers; ++index) {
