@@ -118,9 +118,11 @@ void PopupGuildCreateWindow::initFreeJoin() {
 
 void PopupGuildCreateWindow::initPreview() {
     m_emblems.setBorder("guild_emblem/guild_emblem_border_grade01_b.png");
-    kit::label(m_panel, kBorderBefore, {.at = {310, 177}, .size = 9, .color = palette::kGrey});
-    kit::label(m_panel, formatText(kBorderLevel, formatText(kFirstLevelName)), {.at = {368, 177}, .size = 9});
-    kit::label(m_panel, kBorderAfter, {.at = {398, 177}, .size = 9, .color = palette::kGrey});
+    // One sentence in three colours, whatever the length of each part.
+    kit::lineUp({kit::label(m_panel, kBorderBefore, {.size = 9, .color = palette::kGrey}),
+                 kit::label(m_panel, formatText(kBorderLevel, formatText(kFirstLevelName)), {.size = 9}),
+                 kit::label(m_panel, kBorderAfter, {.size = 9, .color = palette::kGrey})},
+                {354, 177}, anchor::kCenter, 3);
     kit::image(m_panel, kDivider, kFirstDividerAt);
     kit::image(m_panel, kDivider, kSecondDividerAt);
 }
