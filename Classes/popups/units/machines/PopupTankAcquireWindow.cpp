@@ -95,7 +95,7 @@ void PopupTankAcquireWindow::__AddInfo() {
                {.at = {186, 168}, .size = 14, .color = tierColor, .anchor = anchor::kLeft, .outline = true, .fit = 140});
     kit::label(m_background, row->text2_id,
                {.at = {156, 144}, .size = 12, .color = palette::kBrown, .anchor = anchor::kTopLeft, .box = {150, 72}});
-    kit::label(m_background, row->text5_id, {.at = {156, 87}, .size = 12, .color = palette::kBrown, .anchor = anchor::kLeft,
+    kit::label(m_background, row->text5_id, {.at = {156, 90}, .size = 12, .color = palette::kBrown, .anchor = anchor::kLeft,
                                               .fit = 170});
 
     const CollectionTemplate* collection = tables().findTankCollectionTemplateByTankID(row->id);
@@ -105,7 +105,7 @@ void PopupTankAcquireWindow::__AddInfo() {
         const CharacterTemplate* unit = tables().findCharacterTemplate(unitId);
         if (!unit) continue;
         Sprite* frame = kit::image(m_background, fmt::format("ui_nonpack/b_unit_bg_tier{:02}.png", unit->tier),
-                                   {.at = {x, 68}, .scale = 0.45f});
+                                   {.at = {x, 71}, .scale = 0.45f});
         kit::image(frame, UtilString::getUnitIconFilename(unit->resource_name), {.at = frame->getContentCenter(), .z = 2});
         kit::tierStars(frame, unit->tier, {.at = {frame->getContentWidth() / 2, 50}, .z = 3});
         x += 23;
