@@ -21,7 +21,6 @@ constexpr TextId kStart{8904};
 constexpr TextId kCloseNotice{8909};
 constexpr TextId kNameOk{81005};
 constexpr TextId kGiveUp{1011};
-constexpr TextId kChapterLocked{304101};
 const Picture kSkillLesson{"b_ingame_s_tap_new.png"};
 const std::vector<int> kFirstHeroes{110101011, 110102011, 110103011,
                                     110104011};  // By class: the first warrior, then the first wins.
@@ -105,8 +104,11 @@ TEST_F(CampaignJourney, ThreeStagesWonByTapsAloneAreKeptOverARestart) {
         player.tap(Picture{"b_menu_start_normal.png"});
         player.waitUntil([&] { return player.scene() == SceneType::WorldMap; }, "the map", 90);
         player.passAnnouncements();
+        // The second chapter is shut until the first one's castle falls: its button shows the lock and takes no tap.
         player.tap(Picture{"chapter_button_lock_02.png"});
-        EXPECT_TRUE(player.sees(kChapterLocked));
+        EXPECT_FALSE(player.sees(PopupType::Message));
+        EXPECT_TRUE(player.sees(Picture{"chapter_button_lock_02.png"}));
+        EXPECT_EQ(GameDataManager::sharedGameDataManager()->getCurChapter(), 1);
         for (int stage = 1; stage <= 3; ++stage) ASSERT_NO_FATAL_FAILURE(winTheNextStage(player));
     });
 

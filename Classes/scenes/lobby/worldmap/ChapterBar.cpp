@@ -9,14 +9,12 @@
 #include "templates/worldmap/WorldMapDataManager.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
-#include "ui/kit/Prompts.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr TextId kChapterPrefix{584};
-constexpr TextId kOpensAfterChapter{304101};
 constexpr float kRowY = 258;
 constexpr float kButtonStep = 36;
 
@@ -57,9 +55,7 @@ void ChapterBar::addChapter(int chapter, float x) {
 }
 
 void ChapterBar::onSelectedChapter(int chapter) {
-    const auto* player = GameDataManager::sharedGameDataManager();
-    if (chapter <= player->getChapter(player->getMaxStage())) return m_onChosen(chapter);
-    kit::showMessage(formatText(kOpensAfterChapter, chapter - 1));
+    m_onChosen(chapter);
 }
 
 kit::Button* ChapterBar::addArrow(float x, kit::Button::TapHandler onTap) {
@@ -90,7 +86,8 @@ void ChapterBar::refreshChapterLayer() {
     m_next->setVisible(current < count && current < reached);
     for (int chapter = 1; chapter <= count; ++chapter) {
         const auto [button, marker] = m_chapters[chapter - 1];
-        // A locked chapter still answers a tap, to say what opens it.
+        // A chapter beyond the furthest stage shows its lock and takes no taps.
+        button->setEnabled(chapter <= reached);
         button->setBright(chapter <= reached);
         button->setVisible(chapter != current);
         marker->setVisible(chapter == current);

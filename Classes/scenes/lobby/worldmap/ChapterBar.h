@@ -25,7 +25,7 @@ private:
     };
 
     void addChapter(int chapter, float x);
-    /// Goes there when it is open, else tells the player what opens it.
+    /// Only an open chapter's button takes the tap.
     void onSelectedChapter(int chapter);
     kit::Button* addArrow(float x, kit::Button::TapHandler onTap);
     void onChapterLeft();
