@@ -298,8 +298,20 @@ TEST_F(TitleJourney, AChapterCardLeavesAtTheSecondTouchOrByItself) {
     player.tap(engine::winSize().center());
     EXPECT_EQ(player.scene(), SceneType::WorldMap);
 
+    // Untouched, the picture fades in first, then the title, then the bottom lines; the card then stays a while.
     showCard(270010080);
-    player.wait(4);
+    const Picture picture{"chapter_card_09.png"};
+    const std::string bottomLine = "Sound the horn one last time.";
+    player.wait(1);
+    EXPECT_TRUE(player.sees(picture));
+    EXPECT_FALSE(player.sees("Asgard"));
+    player.wait(0.6f);
+    EXPECT_TRUE(player.sees("Asgard"));
+    EXPECT_FALSE(player.sees(bottomLine));
+    player.wait(0.6f);
+    EXPECT_TRUE(player.sees(bottomLine));
+    player.wait(2);
+    EXPECT_EQ(player.scene(), SceneType::ChapterScenario);
     EXPECT_TRUE(player.sees("Asgard"));
     player.waitFor(SceneType::WorldMap, 3);
 }

@@ -1,12 +1,15 @@
-// The title card of a new chapter, shown before the screen that asked for it. A touch finishes its animation, and
-// another leaves.
+// The title card of a new chapter, shown before the screen that asked for it. Its picture, title and bottom text fade
+// in one after another; a touch finishes the animation, and another leaves.
 #pragma once
-
-#include <vector>
 
 #include "ui/SceneBase.h"
 
 struct WorldmapChapterTemplate;
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
 
 class SceneChapterScenario : public SceneBase {
 public:
@@ -16,17 +19,34 @@ public:
     void onTouchesBegan(const engine::Touches& touches) override;
 
 private:
+    // Each step starts the next when it has faded in.
     void createBG();
+    void onEndBG();
     void createTitle();
+    void onEndTitle();
     void createBottomText();
-    void appear(engine::Node* node, float after, float seconds);
-    void finishAnimation();
+    void onEndBottomText();
+
+    // A touch finishes every step at once, building those not yet reached.
+    void doEndBG();
+    void doEndTitle();
+    void doEndBottomText();
+    static void doEndActionNode(engine::Node* node, float scale);
+    bool isCreateTitle() const { return m_titleBG != nullptr; }
+    bool isCreateBottomText() const { return m_bottomText1 != nullptr; }
+
+    void startCountdown();
     void replaceNextScene();
 
     bool m_playing = false;
     SceneType m_nextSceneType = SceneType::None;
     const WorldmapChapterTemplate* m_chapter = nullptr;
     float m_remainingTime = 0;
-    engine::Node* m_picture = nullptr;
-    std::vector<engine::Node*> m_elements;
+    engine::Sprite* m_picture = nullptr;
+    engine::Sprite* m_titleBG = nullptr;
+    engine::Label* m_title = nullptr;
+    engine::Label* m_subtitle = nullptr;
+    engine::Sprite* m_titleLine = nullptr;
+    engine::Label* m_bottomText1 = nullptr;
+    engine::Label* m_bottomText2 = nullptr;
 };
