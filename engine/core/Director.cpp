@@ -51,6 +51,11 @@ Director& Director::get() {
 }
 
 void Director::setView(std::unique_ptr<View> view) {
+    if (m_view) {
+        // Its context goes with it, and what was made in it.
+        m_view.reset();
+        gl::forgetContext();
+    }
     m_view = std::move(view);
 }
 
@@ -135,6 +140,7 @@ void Director::shutDown() {
     TextureCache::get().removeAll();
     audio::shutDown();
     m_view.reset();
+    gl::forgetContext();
 }
 
 }  // namespace engine

@@ -16,14 +16,27 @@ struct Discarded {
     std::vector<GLuint> programs;
 };
 
-}  // namespace
-
-void discardTexture(unsigned handle) {
-    if (handle != 0) immortal<Discarded>().textures.push_back(handle);
+unsigned& context() {
+    return immortal<unsigned>();
 }
 
-void discardProgram(unsigned handle) {
-    if (handle != 0) immortal<Discarded>().programs.push_back(handle);
+}  // namespace
+
+unsigned currentContext() {
+    return context();
+}
+
+void forgetContext() {
+    ++context();
+    immortal<Discarded>() = {};
+}
+
+void discardTexture(unsigned handle, unsigned context) {
+    if (handle != 0 && context == currentContext()) immortal<Discarded>().textures.push_back(handle);
+}
+
+void discardProgram(unsigned handle, unsigned context) {
+    if (handle != 0 && context == currentContext()) immortal<Discarded>().programs.push_back(handle);
 }
 
 void deleteDiscarded() {

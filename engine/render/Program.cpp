@@ -93,7 +93,7 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
     : m_vertexSource(vertexSource), m_fragmentSource(fragmentSource) {}
 
 Program::~Program() {
-    gl::discardProgram(m_handle);
+    gl::discardProgram(m_handle, m_context);
 }
 
 bool Program::rebuild() {
@@ -107,13 +107,14 @@ bool Program::rebuild() {
         glDeleteProgram(program);
         return false;
     }
-    gl::discardProgram(std::exchange(m_handle, program));
+    gl::discardProgram(std::exchange(m_handle, program), std::exchange(m_context, gl::currentContext()));
     m_projectionLocation = glGetUniformLocation(program, "u_projection");
     m_mvpLocation = glGetUniformLocation(program, "u_modelViewProjection");
     return true;
 }
 
-void Program::use(Size world) const {
+void Program::use(Size world) {
+    if (m_context != gl::currentContext()) rebuild();
     const glm::mat4 projection = glm::ortho(0.f, world.width, 0.f, world.height);
     glUseProgram(m_handle);
     for (const GLint location : {m_projectionLocation, m_mvpLocation}) {

@@ -32,13 +32,15 @@ public:
     const std::string& getVertexSource() const { return m_vertexSource; }
     const std::string& getFragmentSource() const { return m_fragmentSource; }
 
-    /// For the renderer: makes this the current program, for a target that shows `world`.
-    void use(Size world) const;
+    /// For the renderer: makes this the current program, for a target that shows `world`. A program made for a view
+    /// that has gone is built afresh for the current one.
+    void use(Size world);
 
 private:
     std::string m_vertexSource;
     std::string m_fragmentSource;
     unsigned m_handle = 0;
+    unsigned m_context = 0;  // That of the handle.
     int m_projectionLocation = -1;
     int m_mvpLocation = -1;
 };

@@ -63,6 +63,7 @@ struct Renderer::State {
     std::vector<DeferredCommand> deferred;
     RefPtr<Texture> white;
     RefPtr<Program> builtIn;
+    unsigned context = 0;  // That of the white texture.
 
     // The batch. It holds its texture and program, since their owners may let go before it is drawn.
     RefPtr<Texture> texture;
@@ -205,8 +206,10 @@ bool Renderer::prepare() {
 
 void Renderer::renderPass(const Target& target, const std::function<void()>& paint) {
     if (!check(!m_state->inPass, "render passes do not nest") || !prepare()) return;
-    if (!m_state->builtIn) {
+    // A view of its own brings a context of its own, for which the built-in objects are made afresh.
+    if (!m_state->builtIn || m_state->context != gl::currentContext()) {
         m_state->white = makeRef<Texture>(Image(1, 1, kWhite));
+        m_state->context = gl::currentContext();
         m_state->builtIn = Program::create(Program::kVertexShaderNoMvp, Program::kFragmentShader);
         if (!m_state->builtIn) return;
     }

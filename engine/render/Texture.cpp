@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Director.h"
+#include "engine/core/Files.h"
 #include "engine/render/Gl.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ Texture::Texture(Image image, std::string name)
     : m_name(std::move(name)), m_pixelSize(image.getWidth(), image.getHeight()), m_pending(std::move(image)) {}
 
 Texture::~Texture() {
-    gl::discardTexture(m_handle);
+    gl::discardTexture(m_handle, m_context);
 }
 
 Size Texture::getContentSize() const {
@@ -49,8 +50,19 @@ void Texture::write(int x, int y, Image patch) {
 }
 
 unsigned Texture::bind() {
+    // Uploaded for a view that has gone: uploaded again for this one, from its file when it has one.
+    if (m_handle != 0 && m_context != gl::currentContext()) {
+        m_handle = 0;
+        m_filterChanged = true;
+        if (std::optional<Image> image = m_name.empty() ? std::nullopt : Image::decode(files::read(m_name))) {
+            m_pending = std::move(*image);
+        }
+    }
     const bool isNew = m_handle == 0;
-    if (isNew) glGenTextures(1, &m_handle);
+    if (isNew) {
+        glGenTextures(1, &m_handle);
+        m_context = gl::currentContext();
+    }
     glBindTexture(GL_TEXTURE_2D, m_handle);
     if (isNew) {
         Image image = std::exchange(m_pending, {});

@@ -34,6 +34,7 @@ private:
     Size m_pixelSize;
     Image m_pending;  // Emptied by the upload.
     unsigned m_handle = 0;
+    unsigned m_context = 0;  // That of the handle.
     bool m_smooth = true;
     bool m_filterChanged = true;
 };

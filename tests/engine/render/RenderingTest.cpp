@@ -192,4 +192,24 @@ TEST_F(RenderingTest, TextStillDrawsAfterTheAtlasHasStartedAfresh) {
                                    [](Color4 a, Color4 b) { return std::abs(a.r - b.r) <= 3; }));
 }
 
+TEST_F(RenderingTest, ASecondViewDrawsWithItsOwnProgramAndWhiteTexture) {
+    // A solid colour draws with the built-in program over the white texture, a sprite over its own texture.
+    const auto paint = [] {
+        show(make<LayerColor>(Color4(kRed), Size{20, 20}));
+        show(Sprite::create("tile.png"))->setPosition(200, 100);
+    };
+    paint();
+    EXPECT_EQ(pixelAt({110, 110}), kRed);
+    EXPECT_EQ(pixelAt({210, 110}), kBlue);
+
+    // What the first view's objects leave behind is not deleted in the second, whose names start afresh.
+    useScreen({});
+    paint();
+    EXPECT_EQ(pixelAt({110, 110}), kRed);
+    EXPECT_EQ(pixelAt({210, 110}), kBlue);
+    useScreen({});
+    paint();
+    EXPECT_EQ(pixelAt({210, 110}), kBlue);
+}
+
 }  // namespace
