@@ -1,9 +1,12 @@
-// The benchmarks, which the entry registers in an order of its own: the sprites share the first view that is opened,
-// and the battle's fields, which open views of their own, come after them.
+// The benchmarks. The entry registers the game's own runs first, since they fork, and a process that has opened a view
+// has the renderer's threads, which a fork would not take along.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+void LaunchToLogo(benchmark::State& state);
+void StartToReady(benchmark::State& state);
+void Rounds(benchmark::State& state);
 void SpritesEngine(benchmark::State& state);
 void SpritesRawGl(benchmark::State& state);
 void SpritesSdlRenderer(benchmark::State& state);

@@ -11,6 +11,20 @@
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Their time is measured in the process that each forks.
+    benchmark::RegisterBenchmark("LaunchToLogo", &LaunchToLogo)
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StartToReady", &StartToReady)
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Rounds", &Rounds)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->Unit(benchmark::kMillisecond);
     for (const auto& [name, run] : {std::pair{"SpritesEngine", &SpritesEngine},
                                     {"SpritesRawGl", &SpritesRawGl},
                                     {"SpritesSdlRenderer", &SpritesSdlRenderer},
