@@ -185,6 +185,7 @@ void LaunchToLogo(benchmark::State& state) {
 // no time of their own, and the frames that a fade covers are updated but not drawn.
 void StartToReady(benchmark::State& state) {
     double frames = 0;
+    double drawnFrames = 0;
     FrameTimes spent;
     for (auto _ : state) {
         const auto figures = inChild([] {
@@ -199,26 +200,33 @@ void StartToReady(benchmark::State& state) {
             frameTimes = {};
             const auto tapped = Clock::now();
             int passed = 0;
+            int drawn = 0;
             engine::Input::get().touchBegan(start);
-            frame(true);
+            drawn += frame(true) ? 1 : 0;
             engine::Input::get().touchEnded(start);
             for (const auto deadline = tapped + kPatience;
                  currentScene() != SceneType::Game || game().getGameState() != GameState::Ready; ++passed) {
                 if (Clock::now() > deadline) throw JourneyStopped("the battle does not get ready");
-                frame(true);
+                drawn += frame(true) ? 1 : 0;
             }
             frame(false);  // The ready state's first frame.
-            return std::vector{secondsSince(tapped), static_cast<double>(passed + 2), frameTimes.waiting,
-                               frameTimes.updating, frameTimes.drawing};
+            return std::vector{secondsSince(tapped),
+                               static_cast<double>(passed + 2),
+                               static_cast<double>(drawn + 1),
+                               frameTimes.waiting,
+                               frameTimes.updating,
+                               frameTimes.drawing};
         });
-        if (!figures || figures->size() != 5) return state.SkipWithError("the battle does not get ready");
+        if (!figures || figures->size() != 6) return state.SkipWithError("the battle does not get ready");
         state.SetIterationTime((*figures)[0]);
         frames += (*figures)[1];
-        spent.waiting += (*figures)[2];
-        spent.updating += (*figures)[3];
-        spent.drawing += (*figures)[4];
+        drawnFrames += (*figures)[2];
+        spent.waiting += (*figures)[3];
+        spent.updating += (*figures)[4];
+        spent.drawing += (*figures)[5];
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["drawn"] = benchmark::Counter(drawnFrames, benchmark::Counter::kAvgIterations);
     for (const auto& [name, seconds] :
          {std::pair{"waiting ms", spent.waiting}, {"updating ms", spent.updating}, {"drawing ms", spent.drawing}}) {
         state.counters[name] = benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations);
@@ -268,7 +276,9 @@ void Rounds(benchmark::State& state) {
         state.counters["round 1 MB"] = (*figures)[0];
         state.counters["round 2 MB"] = second;
         state.counters["round 50 MB"] = last;
-        state.counters["most MB"] = *std::max_element(figures->begin(), figures->end() - 1);
+        state.counters["round 10 MB"] = (*figures)[9];
+        // From round 10 on, past the climb of the first rounds.
+        state.counters["most MB"] = *std::max_element(figures->begin() + 9, figures->end() - 1);
         state.counters["growth %"] = (last / second - 1) * 100;
     }
 }
