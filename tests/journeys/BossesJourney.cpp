@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "battle/hud/WorldBossRewardGold.h"
 #include "battle/session/GameManager.h"
 #include "data/marks/NewObjectManager.h"
@@ -239,6 +242,15 @@ TEST_F(BossesJourney, ADayBossStartedWithTooFewBattlePointsOffersToBuyThemAndThe
     player.waitFor(PopupType::BuyBattlePoints);
     EXPECT_TRUE(server().requests(Command::DayBossStart).empty());
     saveScreenshot("bosses-day-battle-points");
+    // The box's picture stays clear of the resource bar over the screen.
+    const float cardTop = Target(Picture{"resourceshop_battle_points.png"}).findAll().at(0)->getWorldBoundingBox().maxY();
+    std::vector<engine::Node*> counters;
+    for (const char* counter : {"common_header_rsc_bg_120px.png", "common_header_rsc_bg_132px.png",
+                                "common_header_rsc_bg_160px.png"}) {
+        std::ranges::copy(Target(Picture{counter}).findAll(), std::back_inserter(counters));
+    }
+    ASSERT_FALSE(counters.empty());
+    for (const engine::Node* counter : counters) EXPECT_LT(cardTop, counter->getWorldBoundingBox().minY());
 
     const int before = server().amount(server::Resource::BattlePoint);
     player.tap("Purchase");

@@ -177,10 +177,13 @@ void PopupImageOkCancelWindow::initRaidReset() {
 }
 
 void PopupImageOkCancelWindow::addPicture(std::string_view file, float y, float scale) {
-    // The store's own pictures are larger than the room above the day's count.
+    // The store's own pictures are larger than the room between the day's count and the resource bar, which begins
+    // just above the highest edge while the box stands in the middle of the screen.
     constexpr float kLowestEdge = 160;
+    constexpr float kHighestEdge = 244;
     Sprite* picture = kit::image(m_background, file, {kMiddle, y});
-    picture->setScale(std::min(scale, 2 * (y - kLowestEdge) / std::max(picture->getContentHeight(), 1.0f)));
+    const float room = 2 * std::min(y - kLowestEdge, kHighestEdge - y);
+    picture->setScale(std::min(scale, room / std::max(picture->getContentHeight(), 1.0f)));
 }
 
 void PopupImageOkCancelWindow::addDailyCount(TextId format, int left, int allowance) {
