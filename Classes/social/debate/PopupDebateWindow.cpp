@@ -154,6 +154,7 @@ void PopupDebateWindow::initInput() {
                                                                           .fontSize = 11,
                                                                           .textColor = palette::kDarkBrown,
                                                                           .placeholder = formatText(kPlaceholder),
+                                                                          .placeholderColor = palette::kBrown,
                                                                           .maxLength = kLongestComment,
                                                                           .position = {237, 31}});
     m_editBox->setReturnType(EditBox::ReturnType::Send);
