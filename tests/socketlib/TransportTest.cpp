@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/Files.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Settings.h"
 #include "engine/net/HttpClient.h"
 #include "socketlib/LogText.h"
 #include "socketlib/VHSocket.h"
+#include "socketlib/curl/NetLog.h"
 #include "socketlib/curl/VornClient.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -117,6 +121,27 @@ TEST_F(TransportTest, TheCurlClientOffersToRetryWhenNobodyListens) {
     client->setTimeoutCallback([&](int curlCode, const std::string&) { code = curlCode; });
     client->request(kHost, 1, "a", true);
     EXPECT_TRUE(runUntil([&] { return code == CURLE_COULDNT_CONNECT; }));
+}
+
+TEST_F(TransportTest, ClientsMadeOnTwoThreadsShareTheLogSafely) {
+    std::atomic<int> lines = 0;
+    const auto start = [&] {
+        setLogger([&](const std::string&) { ++lines; });
+        auto client = makeCurlClient();
+        client->request(kHost, port(), "a", true);
+        return client;
+    };
+    std::shared_ptr<VornClient> first;
+    std::shared_ptr<VornClient> second;
+    std::thread one([&] { first = start(); });
+    std::thread other([&] { second = start(); });
+    one.join();
+    other.join();
+    // Neither has a certificate to trust, so each logs its failure on its own thread.
+    EXPECT_TRUE(runUntil([&] { return lines >= 2; }));
+    first.reset();
+    second.reset();
+    setLogger({});
 }
 
 TEST(LogTextTest, NoIdOrKeyIsShownAtAnyDepth) {

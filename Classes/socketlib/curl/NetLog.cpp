@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+#include <mutex>
+
 #include "engine/core/Immortal.h"
 
 namespace vorn::net {
@@ -9,19 +12,32 @@ namespace {
 
 constexpr std::size_t kLongestLine = 1023;
 
+using Write = std::function<void(const std::string&)>;
+
+// Every new client sets the logger while the threads of the others may be logging: each line takes its own hold on
+// the logger that it found, so that a replacement never pulls it away mid-call.
 struct Logger {
-    std::function<void(const std::string&)> write;
+    std::mutex mutex;
+    std::shared_ptr<const Write> write;
 };
 
 }  // namespace
 
 void setLogger(std::function<void(const std::string&)> logger) {
-    engine::immortal<Logger>().write = std::move(logger);
+    auto write = logger ? std::make_shared<const Write>(std::move(logger)) : nullptr;
+    Logger& shared = engine::immortal<Logger>();
+    const std::lock_guard lock(shared.mutex);
+    shared.write = std::move(write);
 }
 
 void log(std::string_view text) {
-    const auto& write = engine::immortal<Logger>().write;
-    if (write) write(fmt::format("[net] {}", text).substr(0, kLongestLine));
+    std::shared_ptr<const Write> write;
+    {
+        Logger& shared = engine::immortal<Logger>();
+        const std::lock_guard lock(shared.mutex);
+        write = shared.write;
+    }
+    if (write) (*write)(fmt::format("[net] {}", text).substr(0, kLongestLine));
 }
 
 }  // namespace vorn::net

@@ -7,7 +7,7 @@
 
 namespace vorn::net {
 
-/// Before the first client is made: the logger is called on the clients' threads.
+/// At any time, from any thread: the logger is called on the clients' threads.
 void setLogger(std::function<void(const std::string& line)> logger);
 void log(std::string_view text);
 
