@@ -54,7 +54,7 @@ void item(Node* parent, const ItemTemplate& item, Vec2 at, bool named) {
 }
 
 void unit(Node* parent, const CharacterTemplate& unit, Vec2 at, bool named) {
-    auto* plate = kit::image(parent, fmt::format("ui_nonpack/b_unit_bg_tier{:02}.png", unit.tier),
+    auto* plate = kit::image(parent, UtilGame::getTierUnitBGSpriteName(unit.tier),
                              {.at = at, .scale = kUnitPlateScale});
     plate->setTag(unit.id);
     if (named) plate->setName("icon");

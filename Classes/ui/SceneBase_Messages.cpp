@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Menu.h"
 #include "foundation/Text.h"
+#include "foundation/UtilGame.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
@@ -150,7 +151,7 @@ void SceneBase::fillEventBanner(const EventAlarmSet& alarm) {
 
     auto* frame = m_eventLayer->getChildByTag<Sprite>(kEventFrame);
     frame->setVisible(alarm.isEvent);
-    if (alarm.isEvent && alarm.kind > 0) frame->setImage(fmt::format("ui_nonpack/b_unit_bg_tier{:02}.png", alarm.kind));
+    if (alarm.isEvent && alarm.kind > 0) frame->setImage(UtilGame::getTierUnitBGSpriteName(alarm.kind));
 }
 
 void SceneBase::hideEventMessage() {

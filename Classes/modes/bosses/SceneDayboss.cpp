@@ -323,7 +323,7 @@ void SceneDayboss::refreshSelectedInfoLayer() {
         } else {
             for (int star = 0; star < item->tier; ++star) {
                 const float x = centre.x + 6.0f * (static_cast<float>(star) - static_cast<float>(item->tier - 1) / 2);
-                kit::image(rewardButton, fmt::format("ui_nonpack/common_icon_tier{:02d}.png", item->tier),
+                kit::image(rewardButton, UtilGame::getTierStarSpriteName(item->tier),
                            {.at = {x, starsY}, .z = 2});
             }
         }

@@ -8,6 +8,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
+#include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
@@ -303,7 +304,7 @@ kit::Button* PopupCollectionWindow::__MakeHeroSprite(Node* menu, int unitId, Vec
     const CharacterTemplate* unit = templates().findCharacterTemplate(unitId);
     if (!unit) return nullptr;
     const auto makeFace = [&] {
-        Sprite* frame = kit::sprite(formatPattern("ui_nonpack/b_unit_bg_tier%02d.png", unit->tier));
+        Sprite* frame = kit::sprite(UtilGame::getTierUnitBGSpriteName(unit->tier));
         const Vec2 middle = frame->getContentCenter();
         Sprite* icon = kit::image(frame, UtilString::getUnitIconFilename(unit->resource_name), middle);
         icon->setTag(kIconTag);

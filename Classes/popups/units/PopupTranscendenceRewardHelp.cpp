@@ -79,7 +79,7 @@ void PopupTranscendenceRewardHelp::initCloseBtn() {
 void PopupTranscendenceRewardHelp::makeIcon() {
     const CharacterTemplate* character = m_unit ? tables().findCharacterTemplate(m_unit->m_templateId) : nullptr;
     if (!character) return;
-    Sprite* frame = kit::image(m_background, fmt::format("ui_nonpack/b_unit_bg_tier{:02}.png", character->tier),
+    Sprite* frame = kit::image(m_background, UtilGame::getTierUnitBGSpriteName(character->tier),
                                {.at = {170, 169}, .scale = 1.12f});
     kit::image(frame, UtilString::getUnitIconFilename(character->resource_name),
                {.at = frame->getContentCenter(), .z = 2});
@@ -119,7 +119,7 @@ void PopupTranscendenceRewardHelp::makeRewards() {
             item->setPassesTouchesOn(true);
             m_rewards.push_back(item);
         }
-        kit::image(m_background, fmt::format("ui_nonpack/common_icon_tier06_transcendence0{}.png", step + 1),
+        kit::image(m_background, UtilGame::getTranscendenceStarIconSpriteName(step + 1),
                    Vec2{x, 80});
         if (step < kSteps - 1)
             kit::image(m_background, "ui_nonpack/transcendence_rewardpopup_arrow.png", Vec2{80 + 60.0f * step, 51});

@@ -15,6 +15,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
+#include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
 #include "foundation/UtilMath.h"
 #include "foundation/UtilString.h"
@@ -265,7 +266,7 @@ void PopupUnitEnchantWindow::__InitMaterialButtons() {
     m_materialButtons.clear();
     const int count = std::min(static_cast<int>(m_materials.size()), kMostButtons);
     for (int index = 0; index < count; ++index) {
-        Sprite* face = kit::sprite("ui_nonpack/b_unit_bg_tier01.png");
+        Sprite* face = kit::sprite(UtilGame::getTierUnitBGSpriteName(1));
         kit::Button* button = kit::faceButton(m_list, face, nullptr, {}, [this, index] { _onSelectMaterial(index); });
         button->setTag(index);
         button->setPassesTouchesOn(true);
@@ -387,7 +388,7 @@ void PopupUnitEnchantWindow::fillMaterialFace(Node* face, const ItemDataUnit& ma
     picture->removeAllChildren();
     const CharacterTemplate* row = templates().findCharacterTemplate(material.m_templateId);
     if (!row) return;
-    picture->setImage(formatPattern("ui_nonpack/b_unit_bg_tier%02d.png", row->tier));
+    picture->setImage(UtilGame::getTierUnitBGSpriteName(row->tier));
     const Vec2 middle = picture->getContentCenter();
     const std::string iconFile = UtilString::getUnitIconFilename(row->resource_name);
     Sprite* icon = kit::image(picture, iconFile, {.at = middle, .z = 1});

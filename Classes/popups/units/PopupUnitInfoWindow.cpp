@@ -9,6 +9,7 @@
 #include "engine/widgets/Slider.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
+#include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
@@ -277,7 +278,7 @@ void PopupUnitInfoWindow::__RefreshUnitLayer() {
     m_stars->removeAllChildren();
     for (int star = 0; star < tier; ++star) {
         const float x = -(9.0f * static_cast<float>(tier) - 9.0f) / 2 + 9.0f * static_cast<float>(star);
-        kit::image(m_stars, formatPattern("ui_nonpack/common_icon_tier%02d.png", tier), Vec2{x, 0});
+        kit::image(m_stars, UtilGame::getTierStarSpriteName(tier), Vec2{x, 0});
     }
     m_name->setText(formatText(m_template->text1_id));
     m_name->setColor(TeamUIManager::getTierColor(tier));

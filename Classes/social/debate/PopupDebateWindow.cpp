@@ -14,6 +14,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
+#include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
 #include "foundation/widgets/VHEditBox.h"
 #include "scenes/units/TeamUIManager.h"
@@ -164,8 +165,8 @@ void PopupDebateWindow::initInput() {
 void PopupDebateWindow::initHeroMenu() {
     m_heroName = kit::label(m_window, std::string{},
                             {.at = {67, 253}, .size = 14, .color = palette::kGold, .anchor = anchor::kLeft});
-    m_portraitFrame = kit::image(m_window, "ui_nonpack/b_unit_bg_tier06.png", {.at = {43, 253}, .scale = 0.75f});
-    m_portrait = kit::image(m_portraitFrame, "ui_nonpack/b_unit_bg_tier06.png", m_portraitFrame->getContentCenter());
+    m_portraitFrame = kit::image(m_window, UtilGame::getTierUnitBGSpriteName(6), {.at = {43, 253}, .scale = 0.75f});
+    m_portrait = kit::image(m_portraitFrame, UtilGame::getTierUnitBGSpriteName(6), m_portraitFrame->getContentCenter());
     m_portrait->setVisible(false);
 
     auto* menu = kit::group(m_window, {226, 253}, 12);
@@ -214,7 +215,7 @@ void PopupDebateWindow::setHero(const CharacterTemplate* hero) {
     stars->setTag(kSelectedTag + 1);
     for (int k = 1; k <= kTopTier; ++k) {
         const int x = 6 * k + 27 / std::max(hero->tier - 1, 1);
-        kit::image(stars, "ui_nonpack/common_icon_tier06.png", {static_cast<float>(x), 50});
+        kit::image(stars, UtilGame::getTierStarSpriteName(6), {static_cast<float>(x), 50});
     }
 }
 

@@ -53,7 +53,7 @@ Node* makeUnitIcon(const CharacterTemplate& unit) {
         return numenIcon.empty() ? nullptr : kit::sprite(numenIcon);
     }
 
-    Sprite* frame = kit::sprite(fmt::format("ui_nonpack/b_unit_bg_tier{:02}.png", unit.tier));
+    Sprite* frame = kit::sprite(UtilGame::getTierUnitBGSpriteName(unit.tier));
     kit::overlay(frame, "ui_nonpack/" + unit.cha_icon);
     kit::tierStars(frame, unit.tier, {.at = {frame->getContentWidth() / 2, 50}, .z = 2});
     return frame;

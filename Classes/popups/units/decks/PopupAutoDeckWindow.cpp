@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "foundation/Util.h"
+#include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/CharacterTemplate.h"
@@ -67,7 +68,7 @@ constexpr kit::ButtonLook kSmallButton{.image = "ui_nonpack/b_small_148px_genera
 
 /// The tier background with the unit's icon, star row and level plate, the children a slot and its ghost share.
 Sprite* makeSlotFace() {
-    Sprite* face = kit::sprite("ui_nonpack/b_unit_bg_tier01.png");
+    Sprite* face = kit::sprite(UtilGame::getTierUnitBGSpriteName(1));
     face->setCascadeOpacityEnabled(true);
     return face;
 }
@@ -192,7 +193,7 @@ void PopupAutoDeckWindow::__FillSlot(Sprite* slot, const std::string& uniqueId) 
     const CharacterTemplate* row = rowOf(unit.get());
     if (!row) return slot->setVisible(false);
     slot->setName(uniqueId);
-    slot->setImage(fmt::format("ui_nonpack/b_unit_bg_tier{:02d}.png", row->tier));
+    slot->setImage(UtilGame::getTierUnitBGSpriteName(row->tier));
     const Vec2 centre = slot->getContentCenter();
     kit::image(slot, UtilString::getUnitIconFilename(row->resource_name), {.at = centre, .z = 1})->setTag(kIconTag);
 

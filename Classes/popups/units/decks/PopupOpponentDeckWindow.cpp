@@ -12,6 +12,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
+#include "foundation/UtilGame.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
@@ -143,7 +144,7 @@ void PopupOpponentDeckWindow::__RefreshDeck() {
 kit::Button* PopupOpponentDeckWindow::__MakeUnitButton(const ItemDataUnit& unit) {
     const CharacterTemplate* row = tables().findCharacterTemplate(unit.m_templateId);
     const int tier = row ? row->tier : 1;
-    const std::string back = fmt::format("ui_nonpack/b_unit_bg_tier{:02d}.png", tier);
+    const std::string back = UtilGame::getTierUnitBGSpriteName(tier);
     auto* button =
         make<kit::Button>(kit::sprite(back), kit::sprite(back), [this](kit::Button* tapped) { _onUnitInfo(tapped); });
     button->setSound(SoundId::None);

@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
+#include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
@@ -95,7 +96,7 @@ bool isDefence(DeckType type) {
 constexpr std::array kDefenceDecks{DeckType::DefenceCannonTower, DeckType::DefenceArrowTower, DeckType::DefenceCastle};
 
 std::string tierImage(int tier) {
-    return fmt::format("ui_nonpack/b_unit_bg_tier{:02d}.png", tier);
+    return UtilGame::getTierUnitBGSpriteName(tier);
 }
 
 /// One tier star a tier point, or the single mark of a transcended unit.

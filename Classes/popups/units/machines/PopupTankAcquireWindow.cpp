@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "foundation/CookieManager.h"
 #include "foundation/SoundManager.h"
+#include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
 #include "foundation/vocabulary/Palette.h"
 #include "scenes/units/TeamUIManager.h"
@@ -104,7 +105,7 @@ void PopupTankAcquireWindow::__AddInfo() {
     for (const int unitId : collection->template_ids) {
         const CharacterTemplate* unit = tables().findCharacterTemplate(unitId);
         if (!unit) continue;
-        Sprite* frame = kit::image(m_background, fmt::format("ui_nonpack/b_unit_bg_tier{:02}.png", unit->tier),
+        Sprite* frame = kit::image(m_background, UtilGame::getTierUnitBGSpriteName(unit->tier),
                                    {.at = {x, 71}, .scale = 0.45f});
         kit::image(frame, UtilString::getUnitIconFilename(unit->resource_name), {.at = frame->getContentCenter(), .z = 2});
         kit::tierStars(frame, unit->tier, {.at = {frame->getContentWidth() / 2, 50}, .z = 3});

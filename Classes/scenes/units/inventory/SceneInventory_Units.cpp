@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
+#include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/inventory/SceneInventory.h"
@@ -250,8 +251,8 @@ kit::Button* SceneInventory::__MakeUnitButton(int position) {
     if (position >= static_cast<int>(m_pUnitButton.size())) m_pUnitButton.resize(position + 1);
     if (kit::Button* button = m_pUnitButton[position]) return button;
 
-    auto* button = kit::faceButton(m_pUnitButtonContainer, kit::sprite("ui_nonpack/b_unit_bg_tier01.png"),
-                                   kit::sprite("ui_nonpack/b_unit_bg_tier01.png"),
+    auto* button = kit::faceButton(m_pUnitButtonContainer, kit::sprite(UtilGame::getTierUnitBGSpriteName(1)),
+                                   kit::sprite(UtilGame::getTierUnitBGSpriteName(1)),
                                    {kButtonStep * position + kFirstButtonX, kButtonY},
                                    onSlot(&SceneInventory::_onSelectUnit));
     button->setTag(position);
@@ -263,7 +264,7 @@ kit::Button* SceneInventory::__MakeUnitButton(int position) {
 void SceneInventory::__FillUnitButton(kit::Button* button, const ItemDataUnit& unit) {
     const CharacterTemplate* row = rowOf(unit);
     const int tier = row ? row->tier : 1;
-    const std::string background = fmt::format("ui_nonpack/b_unit_bg_tier{:02}.png", std::clamp(tier, 1, 6));
+    const std::string background = UtilGame::getTierUnitBGSpriteName(std::clamp(tier, 1, 6));
     Sprite* pressed = kit::sprite(background);
     kit::overlay(pressed, "ui_nonpack/b_unit_tap.png");
     Sprite* selected = kit::sprite(background);
