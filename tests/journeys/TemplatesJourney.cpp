@@ -386,25 +386,6 @@ TEST_F(PackagedTemplatesJourney, PackagedRowsScaleAsTheirCurvesSay) {
     EXPECT_EQ(watchtower.getAttackPower(10), 30);
 }
 
-// A row's id tells its table: the enchant rates and the reward lookups count on it.
-TEST_F(PackagedTemplatesJourney, TheUnitAndBuildingTablesKeepTheirIdsInTheirOwnRange) {
-    loadPackagedTables();
-    for (const TemplateType type : {Character, Ani, CharacterAni, CharacterCombine, Tank, Tower, TowerWave, Constant,
-                                    EnchantRate, ItemEnchantRate, Global}) {
-        TemplateDocument document;
-        TemplateReader::sharedTemplateReader()->GetJsonValue(type, document);
-        ASSERT_FALSE(document.rows().empty()) << static_cast<int>(type);
-        for (const TemplateRow& row : document.rows()) {
-            const int id = row["id"];
-            EXPECT_EQ(TemplateManager::getCategoryByTemplateID(id), static_cast<int>(type)) << id;
-            const int category = row["category"];
-            if (category != 0) {
-                EXPECT_EQ(category, static_cast<int>(type)) << id;
-            }
-        }
-    }
-}
-
 TEST_F(PackagedTemplatesJourney, ChatIsMaskedAndNamesAreScreened) {
     loadPackagedTables();
 

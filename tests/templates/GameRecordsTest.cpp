@@ -211,9 +211,9 @@ TEST_F(GameRecordsTest, AChapterCountsItsStarsUpToThePlayersFurthestStage) {
     EXPECT_EQ(world->getChapter(11), 0);
 }
 
-// The category of a row's id is its table's type; a "category" that is given says the same. Texts are numbered by
-// their own rule, emblems keep the small ids that guilds store, and a first-visit row of the lobby's buttons takes the
-// id of its dialogue.
+// The category of a row's id is its table's type; a "category" that is given says the same. The enchant rates and the
+// reward lookups count on it. Texts are numbered by their own rule, emblems keep the small ids that guilds store, and a
+// first-visit row of the lobby's buttons takes the id of its dialogue.
 TEST_F(GameRecordsTest, ThePackagedRowsKeepTheirIdsInTheirTablesRange) {
     loadPackagedTables();
     const std::set kOwnNumbers{Text,          ErrorText,        TextFilter, ChatFilter,
@@ -223,6 +223,7 @@ TEST_F(GameRecordsTest, ThePackagedRowsKeepTheirIdsInTheirTablesRange) {
         if (TemplateReader::__getFilePath(type).empty() || kOwnNumbers.contains(type)) continue;
         TemplateDocument document;
         TemplateReader::sharedTemplateReader()->GetJsonValue(type, document);
+        EXPECT_FALSE(document.rows().empty()) << number;
         for (const TemplateRow& row : document.rows()) {
             const int id = row["id"];
             EXPECT_EQ(TemplateManager::getCategoryByTemplateID(id), static_cast<int>(type)) << id;
