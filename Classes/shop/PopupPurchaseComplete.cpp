@@ -1,7 +1,6 @@
 #include "shop/PopupPurchaseComplete.h"
 
 #include "data/shop/PackageManager.h"
-#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "foundation/Text.h"
 #include "templates/GlobalTemplate.h"
@@ -11,6 +10,7 @@
 #include "ui/PopupTable.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
+#include "ui/kit/Marks.h"
 #include "ui/kit/Prompts.h"
 
 using namespace engine;
@@ -48,8 +48,7 @@ void PopupPurchaseComplete::initDescription() {
     kit::image(m_background,
                ticket ? "ui_nonpack/packageshop_img_monthlyticket.png" : "ui_nonpack/packageshop_img_package.png",
                {.at = {170, 155}, .z = 2});
-    auto* glow = kit::image(m_background, "ui_nonpack/common_itemreward_effect.png", {.at = {170, 155}, .scale = 1.5f, .z = 1});
-    glow->runAction(act::repeatForever(act::rotateBy(60, 5400)));
+    kit::rewardGlow(m_background, {.at = {170, 155}, .scale = 1.5f, .z = 1});
 
     TextId name{};
     if (ticket) {

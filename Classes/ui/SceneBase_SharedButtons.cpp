@@ -8,6 +8,7 @@
 #include "ui/SceneBase.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
+#include "ui/kit/Marks.h"
 
 using namespace engine;
 
@@ -76,10 +77,7 @@ void SceneBase::setButtonState(MenuButton which, ContentsButtonState state) {
 }
 
 void SceneBase::addUnvisitedGlow(Node* button) {
-    Sprite* glow = kit::image(button, "ui_nonpack/common_itemreward_effect.png",
-                              {.at = button->getContentCenter(), .scale = 0.85f, .z = -1});
-    glow->setTag(kGlowTag);
-    glow->runAction(act::repeatForever(act::rotateBy(60, 5400)));
+    kit::rewardGlow(button, {.at = button->getContentCenter(), .scale = 0.85f, .z = -1})->setTag(kGlowTag);
 }
 
 void SceneBase::UpdateSideButtonState(int group, int index) {

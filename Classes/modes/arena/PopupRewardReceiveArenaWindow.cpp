@@ -3,17 +3,14 @@
 #include <fmt/format.h>
 
 #include "data/modes/ArenaManager.h"
-#include "engine/actions/Actions.h"
 #include "foundation/Text.h"
 #include "foundation/Util.h"
 #include "foundation/UtilString.h"
 #include "scenes/units/TeamUIManager.h"
-#include "templates/TemplateManager.h"
-#include "templates/rewards/RewardMailTemplate.h"
-#include "templates/rewards/RewardRankTemplate.h"
 #include "ui/PopupTable.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
+#include "ui/kit/Marks.h"
 
 using namespace engine;
 
@@ -34,7 +31,6 @@ constexpr TextId kPoints{8804};
 constexpr TextId kTimes{8805};
 constexpr TextId kOk{610};
 
-constexpr int kItemCategory = 16;
 constexpr std::array kColumns{70.0f, 170.0f, 270.0f};
 
 }  // namespace
@@ -95,23 +91,14 @@ void PopupRewardReceiveArenaWindow::initWindow() {
 }
 
 void PopupRewardReceiveArenaWindow::getResourceInfo(int rewardClass, int& itemId, int& count) {
-    const TemplateManager* templates = TemplateManager::sharedTemplateManager();
-    for (const int id : ArenaManager::sharedInstance()->getRewardTemplateIds()) {
-        const RewardRankTemplate* reward = templates->findRewardRankTemplate(id);
-        if (!reward || reward->class_ != rewardClass) continue;
-        const RewardMailTemplate* mail = templates->findRewardMailTemplate(reward->reward_mail_id);
-        if (!mail) continue;
-        const RewardMailTemplate::Entry& first = mail->items[0];
-        if (first.category != kItemCategory || !templates->findItemTemplate(first.id)) continue;
-        itemId = first.id;
-        count += first.count;
-    }
+    const SeasonRewards::ItemReward reward = ArenaManager::sharedInstance()->getItemReward(rewardClass);
+    itemId = reward.itemId;
+    count = reward.count;
 }
 
 void PopupRewardReceiveArenaWindow::makeRewardItem(Node* parent, Vec2 position, int itemId, int count) {
     if (!parent) return;
-    auto* glow = kit::image(parent, "ui_nonpack/common_itemreward_effect.png", {.at = position, .scale = 0.85f});
-    glow->runAction(act::repeatForever(act::rotateBy(60, 5400)));
+    kit::rewardGlow(parent, {.at = position, .scale = 0.85f});
     if (Node* reward = TeamUIManager::getRewardItemSprite(itemId, count, EItemBackgroundType::Slot, true)) {
         parent->addChild(reward, 1);
         reward->setPosition(position);
