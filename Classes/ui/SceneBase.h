@@ -53,6 +53,7 @@ enum class SceneParticle { HeroEvent = 1, HeroIcon = 2, ResultShow = 3 };
 class SceneBase : public engine::Layer, public kit::TapGate {
 public:
     static constexpr int kDialogueZ = 99;
+    static constexpr int kFingerZ = 94;
 
     SceneBase();
     ~SceneBase() override;
@@ -181,6 +182,11 @@ public:
     bool hasFingerRig() const { return m_fingerRig.exists(); }
     void setFingerVisible(bool visible) { m_fingerRig.setVisible(visible); }
     engine::Vec2 getFingerRigPos() const { return m_fingerRig.getPosition(); }
+    /// Puts the finger on the spot that the adventure guide left in the slot, counted from the window's middle,
+    /// and uses the spot up. Without a spot nothing shows and the answer is false.
+    bool showFingerAtAdventurePoint(int slot);
+    /// The same, for a spot that was kept in the layer's own space.
+    bool showFingerAtAdventurePoint(int slot, engine::Node* layer);
     /// Pulses the image there, if the guide that is running is of that type. Removing it ends the guide.
     void playGuideBt(int guideType, std::string_view image, engine::Vec2 position);
     void removeGuideBt(int guideType);
@@ -321,6 +327,8 @@ protected:
 private:
     static constexpr int kHeaderZ = 103;
     static constexpr float kOutOfView = 85;  // How far a bar or menu waits beyond its place.
+
+    bool showFingerAt(int slot, engine::Node* layer, engine::Vec2 origin);
 
     /// Where the screen keeps one menu button.
     struct MenuEntry {

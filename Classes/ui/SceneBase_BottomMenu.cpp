@@ -30,7 +30,6 @@ constexpr TextId kAltarCaption{720000087};
 constexpr TextId kSiegeRewardsPending{720000018};
 
 constexpr int kBottomLayerZ = 85;
-constexpr int kFingerZ = 94;
 constexpr float kRowY = 38;
 constexpr float kStartX = 204;
 constexpr int kFirstStage = 1;
@@ -158,6 +157,23 @@ void SceneBase::InitSingleBottomMenu(BottomButton which) {
 void SceneBase::pointNewcomerToStart() {
     if (GameDataManager::sharedGameDataManager()->getMaxStage() > kFirstStage) return;
     createFingerRig(m_bottomLayer, {m_winSize.width / 2 + kStartX, kRowY}, kFingerZ);
+}
+
+bool SceneBase::showFingerAtAdventurePoint(int slot) {
+    return showFingerAt(slot, this, {m_winSize.width / 2, 0});
+}
+
+bool SceneBase::showFingerAtAdventurePoint(int slot, Node* layer) {
+    return showFingerAt(slot, layer, {});
+}
+
+bool SceneBase::showFingerAt(int slot, Node* layer, Vec2 origin) {
+    CookieManager* cookies = CookieManager::sharedCookieManager();
+    const Vec2 point = cookies->getAdventurePoint(slot);
+    if (point == Vec2{}) return false;
+    createFingerRig(layer, origin + point, kFingerZ);
+    cookies->resetAdventurePoint(slot);
+    return true;
 }
 
 void SceneBase::HideBottomLayer() {

@@ -64,7 +64,6 @@ constexpr int kArenaMap = 260001013;
 
 constexpr int kShortcutToMap = 1;
 constexpr int kPointsAtArena = 3;
-constexpr int kGuideZ = 94;
 
 constexpr float kRowHeight = 45;
 constexpr Size kListSize{230, 165};
@@ -140,11 +139,7 @@ void SceneArenaLobby::initScene() {
 }
 
 void SceneArenaLobby::showGuideFinger() {
-    CookieManager* cookies = CookieManager::sharedCookieManager();
-    const Vec2 point = cookies->getAdventurePoint(1);
-    if (point == Vec2{} || !guideStep()) return;
-    createFingerRig(this, point + Vec2{m_winSize.width / 2, 0}, kGuideZ);
-    cookies->resetAdventurePoint(1);
+    if (guideStep()) showFingerAtAdventurePoint(1);
 }
 
 void SceneArenaLobby::releaseScene() {

@@ -51,7 +51,6 @@ constexpr TextId kAskGiveUp{720000051};
 constexpr int kUiZ = 9;
 constexpr int kMarkZ = 8;
 constexpr int kTooltipZ = 85;
-constexpr int kGuideZ = 94;
 constexpr int kNameWidth = 12;
 constexpr float kEmblemScale = 0.45f;
 
@@ -182,11 +181,7 @@ void SceneArenaMatching::initScene() {
 }
 
 void SceneArenaMatching::showGuideFinger() {
-    CookieManager* cookies = CookieManager::sharedCookieManager();
-    const Vec2 point = cookies->getAdventurePoint(2);
-    if (point == Vec2{} || !SceneArenaLobby::guideStep()) return;
-    createFingerRig(this, point + Vec2{m_winSize.width / 2, 0}, kGuideZ);
-    cookies->resetAdventurePoint(2);
+    if (SceneArenaLobby::guideStep()) showFingerAtAdventurePoint(2);
 }
 
 void SceneArenaMatching::releaseScene() {

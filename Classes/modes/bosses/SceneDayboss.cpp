@@ -77,7 +77,6 @@ constexpr double kDayRetryMs = 10000;
 constexpr int kGuideShortcut = 19;
 constexpr int kGuideGrade = 23;
 constexpr int kGuideSlot = 1;
-constexpr int kGuideZ = 94;
 
 constexpr Color3 kDarkened{135, 135, 135};
 
@@ -143,13 +142,9 @@ void SceneDayboss::releaseScene() {
 }
 
 void SceneDayboss::showGuideFinger() {
-    CookieManager& cookies = *CookieManager::sharedCookieManager();
-    const Vec2 point = cookies.getAdventurePoint(kGuideSlot);
     const AdventureData* step = AdventureDataManager::sharedAdventureDataManager()->getCurAdventureData();
     const AdventureTemplate* row = step ? step->m_template : nullptr;
-    if (point == Vec2{} || !row || row->shortcut != kGuideShortcut || row->grade != kGuideGrade) return;
-    createFingerRig(this, point + Vec2{m_winSize.width / 2, 0}, kGuideZ);
-    cookies.resetAdventurePoint(kGuideSlot);
+    if (row && row->shortcut == kGuideShortcut && row->grade == kGuideGrade) showFingerAtAdventurePoint(kGuideSlot);
 }
 
 void SceneDayboss::initLayer() {

@@ -59,7 +59,6 @@ constexpr TextId kRewardTable{85001};
 constexpr int kGuideShortcut = 19;
 constexpr int kGuideGrade = 13;
 constexpr int kGuideSlot = 1;
-constexpr int kGuideZ = 94;
 
 constexpr float kRowHeight = 45;
 constexpr Size kListSize{230, 165};
@@ -133,13 +132,9 @@ void SceneWorldBossLobby::initScene() {
 }
 
 void SceneWorldBossLobby::showGuideFinger() {
-    CookieManager& cookies = *CookieManager::sharedCookieManager();
-    const Vec2 point = cookies.getAdventurePoint(kGuideSlot);
     const AdventureData* step = AdventureDataManager::sharedAdventureDataManager()->getCurAdventureData();
     const AdventureTemplate* row = step ? step->m_template : nullptr;
-    if (point == Vec2{} || !row || row->shortcut != kGuideShortcut || row->grade != kGuideGrade) return;
-    createFingerRig(this, point + Vec2{m_winSize.width / 2, 0}, kGuideZ);
-    cookies.resetAdventurePoint(kGuideSlot);
+    if (row && row->shortcut == kGuideShortcut && row->grade == kGuideGrade) showFingerAtAdventurePoint(kGuideSlot);
 }
 
 void SceneWorldBossLobby::releaseScene() {

@@ -66,7 +66,6 @@ constexpr int kCastleZ = 50;
 constexpr int kTowerZ = 58;
 constexpr int kFlagZ = 51;
 constexpr int kBuilderZ = 57;
-constexpr int kFingerZ = 94;
 
 constexpr float kTowerY = 80;
 constexpr float kCastleFromEnd = 150;
@@ -611,11 +610,7 @@ void SceneMultiCommandCenter::updateFingerRig() {
     int slot = -1;
     if (goal->grade == kGuideToStart) slot = isStandby() ? 1 : 0;
     if (goal->grade == kGuideToStandby) slot = isStandby() ? 2 : 1;
-    if (slot < 0) return;
-    const Vec2 point = cookies().getAdventurePoint(slot);
-    if (point == Vec2{}) return;
-    createFingerRig(this, point + Vec2{m_winSize.width / 2, 0}, kFingerZ);
-    cookies().resetAdventurePoint(slot);
+    if (slot >= 0) showFingerAtAdventurePoint(slot);
 }
 
 // The intro scroll

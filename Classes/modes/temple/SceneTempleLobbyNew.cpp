@@ -72,7 +72,6 @@ constexpr int kTempleContent = 8;
 constexpr int kGuideSlot = 1;
 constexpr int kGuideShortcut = 1;
 constexpr int kGuideShortcutFlag = 4;
-constexpr int kGuideZ = 94;
 constexpr int kExtraSlot = 8;
 constexpr int kPieceType = 8;
 constexpr int kPieceClass = 6;
@@ -172,14 +171,10 @@ void SceneTempleLobbyNew::initScene() {
     SoundManager::getInstance()->playBgm(MusicId::Intro, false);
     m_inputLock = false;
 
-    CookieManager* cookies = CookieManager::sharedCookieManager();
-    const Vec2 guide = cookies->getAdventurePoint(kGuideSlot);
     const AdventureData* step = AdventureDataManager::sharedAdventureDataManager()->getCurAdventureData();
     const AdventureTemplate* row = step ? step->m_template : nullptr;
-    if (guide != Vec2{} && row && row->shortcut == kGuideShortcut && row->shortcut_flag == kGuideShortcutFlag) {
-        createFingerRig(this, guide + Vec2{m_windowSize.width / 2, 0}, kGuideZ);
-        setFingerVisible(true);
-        cookies->resetAdventurePoint(kGuideSlot);
+    if (row && row->shortcut == kGuideShortcut && row->shortcut_flag == kGuideShortcutFlag) {
+        showFingerAtAdventurePoint(kGuideSlot);
     }
 }
 

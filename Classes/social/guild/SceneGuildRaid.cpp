@@ -87,7 +87,6 @@ constexpr int kNoPlaysError = 108;
 constexpr const char* kDeckStarted = "DeckWindowOnStartButton";
 constexpr int kGuideSlot = 1;
 constexpr int kGuideShortcut = 14;
-constexpr int kGuideZ = 94;
 constexpr int kDimZ = 103;
 constexpr int kTooltipZ = 100;
 constexpr float kTooltipSeconds = 3.0f;
@@ -194,13 +193,9 @@ void SceneGuildRaid::releaseScene() {
 }
 
 void SceneGuildRaid::showGuideFinger() {
-    CookieManager& cookies = *CookieManager::sharedCookieManager();
-    const Vec2 point = cookies.getAdventurePoint(kGuideSlot);
     const AdventureData* step = AdventureDataManager::sharedAdventureDataManager()->getCurAdventureData();
     const AdventureTemplate* row = step ? step->m_template : nullptr;
-    if (point == Vec2{} || !row || row->shortcut != kGuideShortcut) return;
-    createFingerRig(this, point + Vec2{m_winSize.width / 2, 0}, kGuideZ);
-    cookies.resetAdventurePoint(kGuideSlot);
+    if (row && row->shortcut == kGuideShortcut) showFingerAtAdventurePoint(kGuideSlot);
 }
 
 // Layers

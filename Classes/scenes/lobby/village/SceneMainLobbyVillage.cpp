@@ -312,13 +312,9 @@ void SceneMainLobbyVillage::runVillageScrollView() {
 }
 
 void SceneMainLobbyVillage::showAdventureFinger() {
-    auto* cookies = CookieManager::sharedCookieManager();
-    const Vec2 point = cookies->getAdventurePoint(0);
     const AdventureTemplate* goal = currentGoal();
-    if (point == Vec2{} || !goal || goal->shortcut != 0 || goal->shortcut_flag != kShortcutToVillagers) return;
-    m_scrollView->setContentOffset({kVillagersOffset, 0});
-    createFingerRig(m_scrollView->getContainer(), point, 94);
-    cookies->resetAdventurePoint(0);
+    if (!goal || goal->shortcut != 0 || goal->shortcut_flag != kShortcutToVillagers) return;
+    if (showFingerAtAdventurePoint(0, m_scrollView->getContainer())) m_scrollView->setContentOffset({kVillagersOffset, 0});
 }
 
 void SceneMainLobbyVillage::onTouchesBegan(const Touches& touches) {

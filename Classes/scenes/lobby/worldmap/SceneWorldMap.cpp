@@ -148,7 +148,7 @@ void SceneWorldMap::initScrollView(int chapter) {
 
     const int pointedAt = player().getMaxStage() <= 1 ? 1 : CookieManager::sharedCookieManager()->getAdventureStage();
     if (const WorldMapTemplate* row = data->getWorldMapTemplateByStage(pointedAt)) {
-        createFingerRig(m_map, ChapterMap::getStageButtonPos(*row), 94);
+        createFingerRig(m_map, ChapterMap::getStageButtonPos(*row), kFingerZ);
     }
 }
 

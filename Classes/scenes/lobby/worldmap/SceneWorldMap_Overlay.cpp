@@ -217,9 +217,7 @@ bool SceneWorldMap::isAdventurePointerDue() const {
 }
 
 void SceneWorldMap::showAdventureFinger() {
-    if (!isAdventurePointerDue()) return;
-    createFingerRig(this, cookies().getAdventurePoint(0) + Vec2{m_winSize.width / 2, 0}, 94);
-    cookies().resetAdventurePoint(0);
+    if (isAdventurePointerDue()) showFingerAtAdventurePoint(0);
 }
 
 void SceneWorldMap::handFingerOver(std::optional<int> shortcutFlag) {

@@ -69,7 +69,6 @@ constexpr int kUsable = 255;
 constexpr int kUnusable = 100;
 constexpr int kGuideAdventureSlot = 1;
 constexpr int kAltarGuideGrade = 6;
-constexpr int kFingerZ = 94;
 constexpr int kGachaUnit = 1;
 
 constexpr Color3 kInk{103, 63, 52};
@@ -123,13 +122,10 @@ void SceneAltarOfHeros::initLayerHeroPieceInfo() {
                 Vec2{120, 221}, [this] { onUnitDetail(); })
         ->setSound(SoundId::None);
 
-    CookieManager* cookies = CookieManager::sharedCookieManager();
-    const Vec2 point = cookies->getAdventurePoint(kGuideAdventureSlot);
     const AdventureData* adventure = AdventureDataManager::sharedAdventureDataManager()->getCurAdventureData();
-    if (point != Vec2{} && adventure && adventure->m_grade == kAltarGuideGrade) {
-        createFingerRig(m_detailsLayer, point, kFingerZ);
+    if (adventure && adventure->m_grade == kAltarGuideGrade &&
+        showFingerAtAdventurePoint(kGuideAdventureSlot, m_detailsLayer)) {
         setFingerVisible(false);
-        cookies->resetAdventurePoint(kGuideAdventureSlot);
     }
 }
 
