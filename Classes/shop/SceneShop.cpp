@@ -85,8 +85,6 @@ enum InfoTag {
     kHp = 110,
 };
 
-constexpr kit::ButtonLook kBackButton{.image = "ui_nonpack/b_header_back_normal.png",
-                                      .overlay = "ui_nonpack/b_menu_s_tap.png"};
 constexpr kit::ButtonLook kStoreButton{.image = "ui_nonpack/b_resourceshop_narmal.png",
                                        .overlay = "ui_nonpack/b_resourceshop_tab.png"};
 constexpr kit::ButtonLook kDebateButton = kit::kConfirmButton.captioned(14);
@@ -178,7 +176,7 @@ void SceneShop::initMainLayer() {
     kit::image(m_mainLayer, "menu_shop_bg.png", {.at = {cx, 0}, .anchor = anchor::kBottom});
     kit::label(m_mainLayer, kTitle, {.at = {cx - 196, h - 20}, .size = 19, .color = palette::kGold,
                                      .anchor = anchor::kLeft, .outline = true, .z = 32});
-    kit::button(m_mainLayer, kBackButton, {cx - 216, h - 20}, [this] { _onBack(); });
+    kit::button(m_mainLayer, kit::kBackButton, {cx - 216, h - 20}, [this] { _onBack(); });
     auto* store = kit::button(m_mainLayer, kStoreButton, Vec2{cx + 190, 247}, {});
     store->setTag(kStoreTag);
     store->setTapHandler([this, store] { _onResource(store->getTag()); });

@@ -440,7 +440,7 @@ void SceneDayboss::initTop() {
                 .outline = true,
                 .z = 5});
     m_backMenu = kit::group(m_mainLayer, {}, 5);
-    kit::button(m_backMenu, {.image = "ui_nonpack/b_header_back_normal.png", .overlay = "ui_nonpack/b_menu_s_tap.png"},
+    kit::button(m_backMenu, kit::kBackButton,
                 {m_winSize.width / 2 - 216, m_winSize.height - 20}, [this] { onBack(); });
     const float half = m_winSize.width / 2;
     initTopMenu(TopSlot::BattlePoint, half - 26);

@@ -178,7 +178,7 @@ void SceneWorldBossLobby::initMainLayer() {
 
     // Over the ranking board, on whose top edge the tabs stand.
     m_mainMenu = kit::group(this, {}, 3);
-    kit::button(m_mainMenu, {.image = "ui_nonpack/b_header_back_normal.png", .overlay = "ui_nonpack/b_menu_s_tap.png"},
+    kit::button(m_mainMenu, kit::kBackButton,
                 {middle - 216, height - 20}, [this] { onBack(); });
 
     const Vec2 board{middle - 232, height / 2 - 88};

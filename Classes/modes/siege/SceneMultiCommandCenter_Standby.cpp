@@ -57,8 +57,6 @@ constexpr kit::ButtonLook kOpponentButton{.image = "ui_nonpack/multi_b_multidefe
                                           .overlay = "ui_nonpack/common_menu_s_tap.png"};
 constexpr kit::ButtonLook kStartButton{.image = "ui_nonpack/common_b_start_normal.png",
                                        .pressed = "ui_nonpack/common_b_start_tap.png"};
-constexpr kit::ButtonLook kVisitBackButton{.image = "ui_nonpack/b_header_back_normal.png",
-                                           .overlay = "ui_nonpack/b_menu_s_tap.png"};
 
 MultiGameManager& siege() {
     return *MultiGameManager::sharedInstance();
@@ -258,7 +256,7 @@ void SceneMultiCommandCenter::initVisitMain() {
 }
 
 void SceneMultiCommandCenter::initVisitBackButton() {
-    auto* back = kit::button(m_topLayer, kVisitBackButton, {m_winSize.width / 2 - 216, 300}, [this] { onEndVisit(); });
+    auto* back = kit::button(m_topLayer, kit::kBackButton, {m_winSize.width / 2 - 216, 300}, [this] { onEndVisit(); });
     // Leaving the visit clicks by itself, for the back key leaves it too.
     back->setSound(SoundId::None);
 }

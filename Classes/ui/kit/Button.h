@@ -44,6 +44,10 @@ inline constexpr ButtonLook kWideButton = plainLook("ui_nonpack/b_big_256px_gene
 inline constexpr ButtonLook kWideConfirmButton =
     confirmingLook("ui_nonpack/b_big_256px_positive_normal.png", kWideButtonTap, 15);
 
+/// The header's way back to the screen before.
+inline constexpr ButtonLook kBackButton{.image = "ui_nonpack/b_header_back_normal.png",
+                                        .overlay = "ui_nonpack/b_menu_s_tap.png"};
+
 inline constexpr std::string_view kMediumButtonTap = "ui_nonpack/b_small_148px_tap.png";
 inline constexpr ButtonLook kMediumButton =
     plainLook("ui_nonpack/b_small_148px_general_normal.png", kMediumButtonTap, 12);

@@ -25,8 +25,6 @@ constexpr int kBuffIconZ = 31;
 constexpr float kSlideSeconds = 1.5f;
 constexpr std::array<float, 5> kCounterOffsets{-119, -49, 29, 105, 172};
 
-constexpr kit::ButtonLook kBackButton{.image = "ui_nonpack/b_header_back_normal.png",
-                                      .overlay = "ui_nonpack/b_menu_s_tap.png"};
 
 OtherUserCommunityManager& community() {
     return *OtherUserCommunityManager::sharedOtherUserCommunityManager();
@@ -157,7 +155,7 @@ void SceneMainLobby::finishMenus() {
 
 void SceneMainLobby::initVisitTopMenu() {
     auto* header = kit::group(m_topLayer, {m_winSize.width / 2, 0}, 2);
-    kit::button(header, kBackButton, {-216, 300}, [this] { onEndVisit(); });
+    kit::button(header, kit::kBackButton, {-216, 300}, [this] { onEndVisit(); });
     auto* namePlate = kit::nineSlice(header, "ui_nonpack/header_userinfo_name_bg.png", {24, 13});
     auto* plate = kit::image(header, "ui_nonpack/header_userinfo_bg.png", {-170, 297});
     const int level = community().getVisiterLevel();

@@ -22,8 +22,6 @@ constexpr double kSpeedScale = 0.01;
 constexpr float kTopMargin = 100;
 constexpr float kLastLineLift = 80;
 
-constexpr kit::ButtonLook kBackButton{.image = "ui_nonpack/b_header_back_normal.png",
-                                      .overlay = "ui_nonpack/b_menu_s_tap.png"};
 
 Vec2 anchorOf(int sort) {
     switch (sort) {
@@ -51,7 +49,7 @@ void SceneCredits::initLayer() {
 }
 
 void SceneCredits::initEndButton() {
-    m_backButton = kit::button(this, kBackButton, {m_size.width / 2 - 216, 300}, [this] { onEnd(); });
+    m_backButton = kit::button(this, kit::kBackButton, {m_size.width / 2 - 216, 300}, [this] { onEnd(); });
     m_backButton->setZOrder(1);
 }
 

@@ -120,7 +120,7 @@ void SceneForge::initBG() {
 }
 
 void SceneForge::initBackButton() {
-    m_backButton = kit::button(this, {.image = "ui_nonpack/b_header_back_normal.png", .overlay = "ui_nonpack/b_menu_s_tap.png"},
+    m_backButton = kit::button(this, kit::kBackButton,
                                Vec2{20, 300}, [this] { onBack(); });
     m_backButton->setGuarded(false);
     m_backButton->setSound(SoundId::None);

@@ -71,8 +71,6 @@ constexpr int kColumns = 3;
 constexpr Size kListView{170, 210};
 constexpr float kLongPress = 0.5f;
 
-constexpr kit::ButtonLook kBackButton{.image = "ui_nonpack/b_header_back_normal.png",
-                                      .overlay = "ui_nonpack/b_menu_s_tap.png"};
 constexpr kit::ButtonLook kPromoteButton{.image = "ui_nonpack/b_big_256px_positive_normal.png",
                                          .overlay = "ui_nonpack/b_big_256px_tap.png"};
 
@@ -132,7 +130,7 @@ void ScenePromotion::initScene() {
     initBackground();
     initTopMenu(TopSlot::Gold, m_winSize.width - 190);
     initTopMenu(TopSlot::Diamond, m_winSize.width - 90);
-    m_backButton = kit::button(this, kBackButton, {24, m_winSize.height - 22}, [this] { onBack(); });
+    m_backButton = kit::button(this, kit::kBackButton, {24, m_winSize.height - 22}, [this] { onBack(); });
     initUnitPanel();
     initSelectedMaterialData();
     initSlotButtons();

@@ -79,8 +79,6 @@ constexpr int kColumns = 3;
 constexpr Size kGridView{160, 110};
 constexpr Color3 kNameTagColor{229, 207, 159};
 
-constexpr kit::ButtonLook kBackButton{.image = "ui_nonpack/b_header_back_normal.png",
-                                      .overlay = "ui_nonpack/b_menu_s_tap.png"};
 constexpr kit::ButtonLook kTranscendButton{.image = "ui_nonpack/b_big_256px_positive_normal.png",
                                            .overlay = "ui_nonpack/b_big_256px_tap.png"};
 
@@ -199,7 +197,7 @@ void SceneTranscendence::initTitle() {
 }
 
 void SceneTranscendence::initBackButton() {
-    kit::button(this, kBackButton, {24, m_winSize.height - 22}, [this] { onBack(); });
+    kit::button(this, kit::kBackButton, {24, m_winSize.height - 22}, [this] { onBack(); });
 }
 
 void SceneTranscendence::initResourceUI() {

@@ -54,8 +54,6 @@ constexpr int kAdventureInventory = 4;
 constexpr int kAdventureModeClosed = 2;
 constexpr int kAdventureUnitEnchanted = 3;
 
-constexpr kit::ButtonLook kBackButton{.image = "ui_nonpack/b_header_back_normal.png",
-                                      .overlay = "ui_nonpack/b_menu_s_tap.png"};
 constexpr kit::ButtonLook kMenuTab{.image = "ui_nonpack/inventory_menu_tab_normal.png",
                                    .overlay = "ui_nonpack/inventory_menu_tab_tap.png",
                                    .captionSize = 13};
@@ -186,7 +184,7 @@ void SceneInventory::__InitBackground() {
         m_pMenuBadge[menu]->setPosition({button->getContentWidth() - 6, button->getContentHeight() - 4});
         TeamUIManager::updateBadgeSpritebyType(m_pMenuBadge[menu], badges[menu]);
     }
-    kit::button(this, kBackButton, {22, top}, on(&SceneInventory::_onBack));
+    kit::button(this, kit::kBackButton, {22, top}, on(&SceneInventory::_onBack));
 
     m_pGoldIcon = kit::image(this, "ui_nonpack/common_icon_rsc_gold.png", {.z = 110});
     m_pGoldIcon->setTag(kGoldIconTag);

@@ -188,7 +188,7 @@ void SceneTeamSettingTank::__initMainScene() {
     kit::image(this, "ui_nonpack/menu_tank_bg.png", {.at = {m_winSize.width / 2, 0}, .anchor = anchor::kBottom});
     kit::label(this, kTitle,
                {.at = {44, 300}, .size = 17, .color = palette::kGold, .anchor = anchor::kLeft, .z = 2});
-    kit::Button* back = kit::button(this, {.image = "ui_nonpack/b_header_back_normal.png", .overlay = "ui_nonpack/b_menu_s_tap.png"},
+    kit::Button* back = kit::button(this, kit::kBackButton,
                                     Vec2{20, 300}, [this] { _onBack(); });
     back->setGuarded(false);
     back->setSound(SoundId::None);
