@@ -54,8 +54,8 @@ void item(Node* parent, const ItemTemplate& item, Vec2 at, bool named) {
 }
 
 void unit(Node* parent, const CharacterTemplate& unit, Vec2 at, bool named) {
-    auto* plate = kit::image(parent, UtilGame::getTierUnitBGSpriteName(unit.tier),
-                             {.at = at, .scale = kUnitPlateScale});
+    auto* plate =
+        kit::image(parent, UtilGame::getTierUnitBGSpriteName(unit.tier), {.at = at, .scale = kUnitPlateScale});
     plate->setTag(unit.id);
     if (named) plate->setName("icon");
     kit::overlay(plate, UtilString::getUnitIconFilename(unit.resource_name));

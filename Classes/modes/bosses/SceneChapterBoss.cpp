@@ -147,8 +147,7 @@ void SceneChapterBoss::updateBadge() {
 void SceneChapterBoss::__InitMainLayer() {
     const float middle = m_winSize.width / 2;
     kit::image(this, "ui_nonpack/chapterboss_bg.png", {.at = {middle, 0}, .anchor = anchor::kBottom, .z = -1});
-    kit::button(this, kit::kBackButton,
-                {middle - 216, m_winSize.height - 20}, [this] { onBack(); });
+    kit::button(this, kit::kBackButton, {middle - 216, m_winSize.height - 20}, [this] { onBack(); });
     kit::label(this, kTitle,
                {.at = {middle - 192, m_winSize.height - 20},
                 .size = 17,

@@ -318,8 +318,7 @@ void SceneDayboss::refreshSelectedInfoLayer() {
         } else {
             for (int star = 0; star < item->tier; ++star) {
                 const float x = centre.x + 6.0f * (static_cast<float>(star) - static_cast<float>(item->tier - 1) / 2);
-                kit::image(rewardButton, UtilGame::getTierStarSpriteName(item->tier),
-                           {.at = {x, starsY}, .z = 2});
+                kit::image(rewardButton, UtilGame::getTierStarSpriteName(item->tier), {.at = {x, starsY}, .z = 2});
             }
         }
         if (row->display_item_own > 0) {
@@ -440,8 +439,7 @@ void SceneDayboss::initTop() {
                 .outline = true,
                 .z = 5});
     m_backMenu = kit::group(m_mainLayer, {}, 5);
-    kit::button(m_backMenu, kit::kBackButton,
-                {m_winSize.width / 2 - 216, m_winSize.height - 20}, [this] { onBack(); });
+    kit::button(m_backMenu, kit::kBackButton, {m_winSize.width / 2 - 216, m_winSize.height - 20}, [this] { onBack(); });
     const float half = m_winSize.width / 2;
     initTopMenu(TopSlot::BattlePoint, half - 26);
     initTopMenu(TopSlot::Gold, half + 51);

@@ -47,8 +47,7 @@ void SceneWorldBossInfo::initScene() {
     kit::label(this, kTitle,
                {.at = {middle - 192, 298}, .size = 19, .color = palette::kGold, .anchor = anchor::kLeft, .z = 1});
     m_backMenu = kit::group(this, {}, 1);
-    kit::button(m_backMenu, kit::kBackButton,
-                {middle - 216, 300}, [this] { onClose(); });
+    kit::button(m_backMenu, kit::kBackButton, {middle - 216, 300}, [this] { onClose(); });
 
     const int bossId = UtilGame::getWorldBossCharacterID();
     if (bossId <= 0) {

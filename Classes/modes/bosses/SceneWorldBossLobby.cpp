@@ -178,8 +178,7 @@ void SceneWorldBossLobby::initMainLayer() {
 
     // Over the ranking board, on whose top edge the tabs stand.
     m_mainMenu = kit::group(this, {}, 3);
-    kit::button(m_mainMenu, kit::kBackButton,
-                {middle - 216, height - 20}, [this] { onBack(); });
+    kit::button(m_mainMenu, kit::kBackButton, {middle - 216, height - 20}, [this] { onBack(); });
 
     const Vec2 board{middle - 232, height / 2 - 88};
     kit::image(this, "ui_nonpack/ranklist_bg.png", {.at = board, .anchor = anchor::kBottomLeft, .z = 1});

@@ -119,8 +119,7 @@ void PopupTranscendenceRewardHelp::makeRewards() {
             item->setPassesTouchesOn(true);
             m_rewards.push_back(item);
         }
-        kit::image(m_background, UtilGame::getTranscendenceStarIconSpriteName(step + 1),
-                   Vec2{x, 80});
+        kit::image(m_background, UtilGame::getTranscendenceStarIconSpriteName(step + 1), Vec2{x, 80});
         if (step < kSteps - 1)
             kit::image(m_background, "ui_nonpack/transcendence_rewardpopup_arrow.png", Vec2{80 + 60.0f * step, 51});
     }

@@ -105,8 +105,8 @@ void PopupTankAcquireWindow::__AddInfo() {
     for (const int unitId : collection->template_ids) {
         const CharacterTemplate* unit = tables().findCharacterTemplate(unitId);
         if (!unit) continue;
-        Sprite* frame = kit::image(m_background, UtilGame::getTierUnitBGSpriteName(unit->tier),
-                                   {.at = {x, 71}, .scale = 0.45f});
+        Sprite* frame =
+            kit::image(m_background, UtilGame::getTierUnitBGSpriteName(unit->tier), {.at = {x, 71}, .scale = 0.45f});
         kit::image(frame, UtilString::getUnitIconFilename(unit->resource_name), {.at = frame->getContentCenter(), .z = 2});
         kit::tierStars(frame, unit->tier, {.at = {frame->getContentWidth() / 2, 50}, .z = 3});
         x += 23;

@@ -25,7 +25,6 @@ constexpr int kBuffIconZ = 31;
 constexpr float kSlideSeconds = 1.5f;
 constexpr std::array<float, 5> kCounterOffsets{-119, -49, 29, 105, 172};
 
-
 OtherUserCommunityManager& community() {
     return *OtherUserCommunityManager::sharedOtherUserCommunityManager();
 }

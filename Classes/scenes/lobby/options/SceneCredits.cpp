@@ -22,7 +22,6 @@ constexpr double kSpeedScale = 0.01;
 constexpr float kTopMargin = 100;
 constexpr float kLastLineLift = 80;
 
-
 Vec2 anchorOf(int sort) {
     switch (sort) {
         case 0: return anchor::kCenter;

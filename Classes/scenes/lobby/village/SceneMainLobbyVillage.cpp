@@ -314,7 +314,8 @@ void SceneMainLobbyVillage::runVillageScrollView() {
 void SceneMainLobbyVillage::showAdventureFinger() {
     const AdventureTemplate* goal = currentGoal();
     if (!goal || goal->shortcut != 0 || goal->shortcut_flag != kShortcutToVillagers) return;
-    if (showFingerAtAdventurePoint(0, m_scrollView->getContainer())) m_scrollView->setContentOffset({kVillagersOffset, 0});
+    if (showFingerAtAdventurePoint(0, m_scrollView->getContainer()))
+        m_scrollView->setContentOffset({kVillagersOffset, 0});
 }
 
 void SceneMainLobbyVillage::onTouchesBegan(const Touches& touches) {

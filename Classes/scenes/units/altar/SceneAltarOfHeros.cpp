@@ -125,8 +125,7 @@ void SceneAltarOfHeros::initLayerTop() {
     const float w = m_windowSize.width;
     m_topLayer = kit::group(m_mainLayer, {}, 2);
     kit::label(m_topLayer, kTitle, {.at = {w / 2 - 192, 300}, .size = 17, .color = palette::kGold, .anchor = anchor::kLeft});
-    m_backButton = kit::button(m_topLayer, kit::kBackButton,
-                               Vec2{w / 2 - 216, 300}, [this] { onBack(); });
+    m_backButton = kit::button(m_topLayer, kit::kBackButton, Vec2{w / 2 - 216, 300}, [this] { onBack(); });
     m_backButton->setSound(SoundId::None);
     initResourceUI();
 }

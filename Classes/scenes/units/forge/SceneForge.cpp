@@ -120,8 +120,7 @@ void SceneForge::initBG() {
 }
 
 void SceneForge::initBackButton() {
-    m_backButton = kit::button(this, kit::kBackButton,
-                               Vec2{20, 300}, [this] { onBack(); });
+    m_backButton = kit::button(this, kit::kBackButton, Vec2{20, 300}, [this] { onBack(); });
     m_backButton->setGuarded(false);
     m_backButton->setSound(SoundId::None);
 }

@@ -9,9 +9,9 @@
 #include "data/marks/NewObjectManager.h"
 #include "data/player/GameDataManager.h"
 #include "engine/core/Log.h"
-#include "engine/text/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
 #include "foundation/UtilGame.h"
@@ -251,10 +251,10 @@ kit::Button* SceneInventory::__MakeUnitButton(int position) {
     if (position >= static_cast<int>(m_pUnitButton.size())) m_pUnitButton.resize(position + 1);
     if (kit::Button* button = m_pUnitButton[position]) return button;
 
-    auto* button = kit::faceButton(m_pUnitButtonContainer, kit::sprite(UtilGame::getTierUnitBGSpriteName(1)),
-                                   kit::sprite(UtilGame::getTierUnitBGSpriteName(1)),
-                                   {kButtonStep * position + kFirstButtonX, kButtonY},
-                                   onSlot(&SceneInventory::_onSelectUnit));
+    auto* button =
+        kit::faceButton(m_pUnitButtonContainer, kit::sprite(UtilGame::getTierUnitBGSpriteName(1)),
+                        kit::sprite(UtilGame::getTierUnitBGSpriteName(1)),
+                        {kButtonStep * position + kFirstButtonX, kButtonY}, onSlot(&SceneInventory::_onSelectUnit));
     button->setTag(position);
     m_pUnitButton[position] = button;
     return button;

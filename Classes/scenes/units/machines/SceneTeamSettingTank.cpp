@@ -188,8 +188,7 @@ void SceneTeamSettingTank::__initMainScene() {
     kit::image(this, "ui_nonpack/menu_tank_bg.png", {.at = {m_winSize.width / 2, 0}, .anchor = anchor::kBottom});
     kit::label(this, kTitle,
                {.at = {44, 300}, .size = 17, .color = palette::kGold, .anchor = anchor::kLeft, .z = 2});
-    kit::Button* back = kit::button(this, kit::kBackButton,
-                                    Vec2{20, 300}, [this] { _onBack(); });
+    kit::Button* back = kit::button(this, kit::kBackButton, Vec2{20, 300}, [this] { _onBack(); });
     back->setGuarded(false);
     back->setSound(SoundId::None);
     back->setZOrder(2);
