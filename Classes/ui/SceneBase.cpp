@@ -40,7 +40,6 @@ using namespace engine;
 namespace {
 
 constexpr int kCheatBoxZ = 93;
-constexpr int kAdventurePointerZ = 94;
 constexpr int kChatPreviewZ = 102;
 constexpr int kEventBannerZ = 115;
 constexpr int kFadeZ = 119;
@@ -139,14 +138,9 @@ void SceneBase::openReservedPopup() {
 
 void SceneBase::showAdventurePointer() {
     constexpr int kSlot = 0;
-    const Vec2 point = cookies().getAdventurePoint(kSlot);
-    if (point == Vec2{}) return;
-
     const AdventureData* step = AdventureDataManager::sharedAdventureDataManager()->getCurAdventureData();
     const AdventureTemplate* row = step ? step->m_template : nullptr;
-    if (!row || row->shortcut == 1 || row->shortcut_flag != 1) return;
-    createFingerRig(this, point + Vec2{m_winSize.width / 2, 0}, kAdventurePointerZ);
-    cookies().resetAdventurePoint(kSlot);
+    if (row && row->shortcut != 1 && row->shortcut_flag == 1) showFingerAtAdventurePoint(kSlot);
 }
 
 void SceneBase::initPlatformLog() {
