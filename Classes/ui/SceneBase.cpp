@@ -138,6 +138,7 @@ void SceneBase::openReservedPopup() {
 
 void SceneBase::showAdventurePointer() {
     constexpr int kSlot = 0;
+    if (cookies().getAdventurePoint(kSlot) == Vec2{}) return;
     const AdventureData* step = AdventureDataManager::sharedAdventureDataManager()->getCurAdventureData();
     const AdventureTemplate* row = step ? step->m_template : nullptr;
     if (row && row->shortcut != 1 && row->shortcut_flag == 1) showFingerAtAdventurePoint(kSlot);

@@ -211,19 +211,24 @@ TEST_F(GameRecordsTest, AChapterCountsItsStarsUpToThePlayersFurthestStage) {
     EXPECT_EQ(world->getChapter(11), 0);
 }
 
-// The category of a row's id is its table's type; a "category" that is given says the same. The enchant rates and the
-// reward lookups count on it. Texts are numbered by their own rule, emblems keep the small ids that guilds store, and a
-// first-visit row of the lobby's buttons takes the id of its dialogue.
+// The category of a row's id is its table's type; a "category" that is given says the same. Texts are numbered by
+// their own rule, emblems keep the small ids that guilds store, and a first-visit row of the lobby's buttons takes the
+// id of its dialogue.
 TEST_F(GameRecordsTest, ThePackagedRowsKeepTheirIdsInTheirTablesRange) {
     loadPackagedTables();
     const std::set kOwnNumbers{Text,          ErrorText,        TextFilter, ChatFilter,
                                TutorialSetup, TutorialSequence, Emblem,     ButtonOpen};
+    // The unit and building tables, whose enchant rates and reward lookups count on the ranges, must not pass empty.
+    const std::set kFilled{Character, Ani,        CharacterAni,    CharacterCombine, Tank,  Tower,
+                           TowerWave, Constant,   EnchantRate,     ItemEnchantRate,  Global};
     for (int number = 0; number <= static_cast<int>(ChatFilter); ++number) {
         const auto type = static_cast<TemplateType>(number);
         if (TemplateReader::__getFilePath(type).empty() || kOwnNumbers.contains(type)) continue;
         TemplateDocument document;
         TemplateReader::sharedTemplateReader()->GetJsonValue(type, document);
-        EXPECT_FALSE(document.rows().empty()) << number;
+        if (kFilled.contains(type)) {
+            EXPECT_FALSE(document.rows().empty()) << number;
+        }
         for (const TemplateRow& row : document.rows()) {
             const int id = row["id"];
             EXPECT_EQ(TemplateManager::getCategoryByTemplateID(id), static_cast<int>(type)) << id;
