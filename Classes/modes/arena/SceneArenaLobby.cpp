@@ -68,13 +68,6 @@ constexpr int kPointsAtArena = 3;
 constexpr float kRowHeight = 45;
 constexpr Size kListSize{230, 165};
 
-constexpr kit::TabLook kRankTab{.image = "ui_nonpack/guild_rank_tab_normal.png",
-                                .overlay = "ui_nonpack/guild_rank_tab_tap.png",
-                                .selected = "ui_nonpack/guild_rank_tab_selected.png",
-                                .captionSize = 12,
-                                .captionColor = palette::kGold,
-                                .selectedColor = palette::kGold};
-
 ArenaManager& arena() {
     return *ArenaManager::sharedInstance();
 }
@@ -206,10 +199,10 @@ void SceneArenaLobby::initMainLayer() {
     const Vec2 panel{middle - 232, height / 2 - 88};
     kit::image(this, "ui_nonpack/ranklist_bg.png", {.at = panel, .anchor = anchor::kBottomLeft, .z = 31});
 
-    const Size tab = kit::sprite(kRankTab.image)->getContentSize();
+    const Size tab = kit::sprite(kit::kRankTab.image)->getContentSize();
     m_tabs = m_header->addChild(make<kit::TabRow>([this](int chosen) { onRanking(static_cast<ListType>(chosen)); }));
-    m_tabs->addTab(kRankTab, kAllPlayers, Vec2{middle - 233, height / 2 + 76} + Vec2{tab.width, tab.height} / 2);
-    m_tabs->addTab(kRankTab, kFriends, Vec2{middle - 138, height / 2 + 76} + Vec2{tab.width, tab.height} / 2);
+    m_tabs->addTab(kit::kRankTab, kAllPlayers, Vec2{middle - 233, height / 2 + 76} + Vec2{tab.width, tab.height} / 2);
+    m_tabs->addTab(kit::kRankTab, kFriends, Vec2{middle - 138, height / 2 + 76} + Vec2{tab.width, tab.height} / 2);
     m_tabs->select(m_listType);
 
     kit::label(this, kRankCaption, {.at = panel + Vec2{208, 192}, .size = 8, .color = palette::kGrey, .z = 31});

@@ -63,13 +63,6 @@ constexpr int kGuideSlot = 1;
 constexpr float kRowHeight = 45;
 constexpr Size kListSize{230, 165};
 
-constexpr kit::TabLook kRankTab{.image = "ui_nonpack/guild_rank_tab_normal.png",
-                                .overlay = "ui_nonpack/guild_rank_tab_tap.png",
-                                .selected = "ui_nonpack/guild_rank_tab_selected.png",
-                                .captionSize = 12,
-                                .captionColor = palette::kGold,
-                                .selectedColor = palette::kGold};
-
 WorldBossManager& worldBoss() {
     return *WorldBossManager::getInstance();
 }
@@ -183,12 +176,12 @@ void SceneWorldBossLobby::initMainLayer() {
     const Vec2 board{middle - 232, height / 2 - 88};
     kit::image(this, "ui_nonpack/ranklist_bg.png", {.at = board, .anchor = anchor::kBottomLeft, .z = 1});
 
-    const Size tab = kit::sprite(kRankTab.image)->getContentSize();
+    const Size tab = kit::sprite(kit::kRankTab.image)->getContentSize();
     const Vec2 half{tab.width / 2, tab.height / 2};
     m_tabs = m_mainMenu->addChild(
         make<kit::TabRow>([this](int chosen) { chosen == kListAll ? onRanking_All() : onRanking_Friend(); }));
-    m_tabs->addTab(kRankTab, kAllPlayers, Vec2{middle - 233, height / 2 + 76} + half);
-    m_tabs->addTab(kRankTab, kFriends, Vec2{middle - 138, height / 2 + 76} + half);
+    m_tabs->addTab(kit::kRankTab, kAllPlayers, Vec2{middle - 233, height / 2 + 76} + half);
+    m_tabs->addTab(kit::kRankTab, kFriends, Vec2{middle - 138, height / 2 + 76} + half);
     m_tabs->select(m_listType);
 
     kit::label(this, kRankCaption, {.at = board + Vec2{208, 192}, .size = 8, .color = palette::kGrey, .z = 2});

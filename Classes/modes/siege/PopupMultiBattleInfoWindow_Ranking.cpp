@@ -26,13 +26,6 @@ constexpr TextId kMyRank{52657};
 constexpr TextId kMe{63305};
 constexpr TextId kPoints{8804};
 
-constexpr kit::TabLook kTypeLook{.image = "ui_nonpack/guild_rank_tab_normal.png",
-                                 .overlay = "ui_nonpack/guild_rank_tab_tap.png",
-                                 .selected = "ui_nonpack/guild_rank_tab_selected.png",
-                                 .captionSize = 12,
-                                 .captionColor = palette::kGold,
-                                 .selectedColor = palette::kGold};
-
 constexpr Rect kFrame{14, 14, 446, 222};
 constexpr float kListHeight = 215;
 constexpr int kMedals = 3;
@@ -84,7 +77,7 @@ void PopupMultiBattleInfoWindow::initRankingInfo() {
 }
 
 void PopupMultiBattleInfoWindow::initRankingTap() {
-    m_rankingTabs = kit::tabRow(m_contentLayer, kTypeLook, {kAllPlayers, kFriends}, {71, 249}, {94, 0},
+    m_rankingTabs = kit::tabRow(m_contentLayer, kit::kRankTab, {kAllPlayers, kFriends}, {71, 249}, {94, 0},
                                 [this](int type) { onTapRankingType(type); });
 }
 

@@ -23,6 +23,13 @@ struct TabLook {
 inline constexpr TabLook kWindowTab{.image = "ui_nonpack/common_popupmenu_tab_normal.png",
                                     .overlay = "ui_nonpack/common_popupmenu_tab_tap.png",
                                     .selected = "ui_nonpack/common_popupmenu_tab_selected.png"};
+/// The small gold tabs over a ranking.
+inline constexpr TabLook kRankTab{.image = "ui_nonpack/guild_rank_tab_normal.png",
+                                  .overlay = "ui_nonpack/guild_rank_tab_tap.png",
+                                  .selected = "ui_nonpack/guild_rank_tab_selected.png",
+                                  .captionSize = 12,
+                                  .captionColor = palette::kGold,
+                                  .selectedColor = palette::kGold};
 
 class TabRow : public engine::Node {
 public:
