@@ -101,12 +101,12 @@ void Garrison::releaseUnitDeckData() {
     m_defenders.clear();
 }
 
-bool Garrison::isDeckChanged() const {
+bool Garrison::__IsDeckChanged() const {
     return listOwnDeck(m_deck) != m_shownDeck;
 }
 
 void Garrison::refreshUnitDeckData() {
-    if (!isDeckChanged()) return;
+    if (!__IsDeckChanged()) return;
     releaseUnitDeckData();
     initUnitDeckData();
     initTowerInfo();

@@ -31,7 +31,7 @@ private:
         float slotX = 0;
     };
 
-    bool isDeckChanged() const;
+    bool __IsDeckChanged() const;
     void placeDefenders(const std::vector<int>& templateIds);
     void updateEntry();
     void addName();
