@@ -81,11 +81,14 @@ void ResultHeader::onArenaTicket() const {
     PopupManager::sharedPopupManager()->showOkPopup(PopupType::None, formatText(kArenaPointsLeft));
 }
 
+// One tooltip at a time: the same one only lives longer, the other one is replaced.
 void ResultHeader::showTooltip(TopSlot slot) {
+    m_tooltipTime = kTooltipSeconds;
+    if (m_tooltip && m_tooltipSlot == slot) return;
     removeAndClear(m_tooltip);
     const Vec2 at{m_counters[slot]->getPositionX(), 265};
     m_tooltip = slot == TopSlot::HonorPoint ? createHonorPointTooltip(this, at) : createPlayCountTooltip(this, at);
-    m_tooltipTime = kTooltipSeconds;
+    m_tooltipSlot = slot;
 }
 
 void ResultHeader::refreshAmounts() {

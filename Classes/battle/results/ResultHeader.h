@@ -34,5 +34,6 @@ private:
     bool m_everyStoreStopsRepeat;
     std::map<TopSlot, ResourceCounter*> m_counters;
     engine::Node* m_tooltip = nullptr;
+    TopSlot m_tooltipSlot{};
     float m_tooltipTime = 0;
 };

@@ -184,9 +184,18 @@ void SceneWorldMap::doChangeChapter(int chapter) {
     m_chapterBar->pauseListeners();
     if (leaveForStory(chapter)) return;
     m_targetChapter = chapter;
+    playAniChangeChapter(player().getCurChapter() >= chapter);
+}
+
+// The curtain sweeps over the map; the chapter behind it changes while the screen is covered.
+void SceneWorldMap::playAniChangeChapter(bool toLeft) {
     removeAndClear(m_changeAnimation);
-    m_changeAnimation = kit::skeleton(
-        this, "screen_change", {.animation = player().getCurChapter() >= chapter ? "left_01" : "right_01", .z = 116});
+    m_changeAnimation = kit::skeleton(this, "screen_change", {.animation = toLeft ? "left_01" : "right_01", .z = 116});
+}
+
+void SceneWorldMap::releaseChangeChapter() {
+    removeAndClear(m_changeAnimation);
+    m_chapterBar->resumeListeners();
 }
 
 void SceneWorldMap::updateChangeChapter(float dt) {
@@ -198,9 +207,7 @@ void SceneWorldMap::updateChangeChapter(float dt) {
             m_chapterBar->refreshChapterLayer();
         }
     }
-    if (!m_changeAnimation->isEndAni()) return;
-    removeAndClear(m_changeAnimation);
-    m_chapterBar->resumeListeners();
+    if (m_changeAnimation->isEndAni()) releaseChangeChapter();
 }
 
 void SceneWorldMap::update(float dt) {

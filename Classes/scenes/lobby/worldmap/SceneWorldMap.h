@@ -47,7 +47,10 @@ private:
     /// Leaves for the chapter's title card if that is due, and answers whether it did.
     bool leaveForStory(int chapter);
     void doChangeChapter(int chapter);
+    void playAniChangeChapter(bool toLeft);
     void updateChangeChapter(float dt);
+    /// Takes the curtain away and lets the chapter bar take taps again.
+    void releaseChangeChapter();
     bool isPlayingChangeChapter() const { return m_changeAnimation != nullptr; }
 
     // What lies over it
