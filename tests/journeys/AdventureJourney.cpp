@@ -343,6 +343,27 @@ TEST_F(AdventureJourney, TheIntroductionAndTheGuidesBalloonLeadToTheBoard) {
     EXPECT_TRUE(player.sees(kReceive));
 }
 
+TEST_F(AdventureJourney, TheGuideDoesNotGreetOnTheLoginScreens) {
+    // As the login's own replies tell of a step done while the title is still up.
+    constexpr const char* kStepDone = R"({"beginner_adventure_list": [
+        {"grade": 0, "rcnt": 1, "comp_date": 1, "reward_date": 2}, {"grade": 1, "rcnt": 1, "comp_date": 1}]})";
+    const Player player = logIn(onStep(1, true, {.adventureAnnounced = false}));
+    struct Case {
+        SceneType scene;
+        bool greets;
+    };
+    for (const auto& [scene, greets] : {Case{SceneType::Title, false}, Case{kBlankScene, true}}) {
+        SCOPED_TRACE(static_cast<int>(scene));
+        player.goTo(scene);
+        player.settle();
+        server().answerWith(Command::BadgeInfo, kStepDone);
+        NetworkManager::sharedNetworkManager()->requestBadgeInfo(true);
+        player.settle();
+        EXPECT_EQ(player.sees(PopupType::AdventureAlarm), greets);
+        EXPECT_EQ(adventure().getCurAdventureData()->m_alarmShown, greets);
+    }
+}
+
 TEST_F(AdventureJourney, TheAdviceBookOpensOnItsPageAndIsPagedThrough) {
     const Player player = logIn({});
     CookieManager::sharedCookieManager()->setAdviceInfo(1, 2, 1);  // The campaign's battles, three pages.

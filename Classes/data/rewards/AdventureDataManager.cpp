@@ -18,6 +18,11 @@ bool compareGrade(const AdventureData& a, const AdventureData& b) {
     return a.m_grade < b.m_grade;
 }
 
+/// The logo and the title go as soon as the login is through: a balloon there would count as told unread.
+bool isLoginScreen(SceneType scene) {
+    return scene == SceneType::Logo || scene == SceneType::Title;
+}
+
 bool showsFinishDialogue(SceneType scene) {
     return scene == SceneType::MainLobbyCave || scene == SceneType::MainLobbyVillage ||
            scene == SceneType::MultiCommandCenter || scene == SceneType::WorldMap;
@@ -105,8 +110,10 @@ bool AdventureDataManager::isCurAdventureAlarm() const {
 }
 
 bool AdventureDataManager::updateAdventureAlarm(int clearType) {
-    SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene();
-    if (!scene || isCurAdventureAlarm() || !getCurAdventureState(clearType)) return false;
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    SceneBase* scene = scenes->getCurrentScene();
+    if (!scene || isLoginScreen(scenes->getCurrentSceneType())) return false;
+    if (isCurAdventureAlarm() || !getCurAdventureState(clearType)) return false;
     scene->createAdventureAlarmLayer();
     return true;
 }
