@@ -27,6 +27,20 @@ namespace {
 constexpr int kAdviceZ = 85;
 constexpr int kFingerZ = 113;
 
+// The help button stands beside the popups' common frame, 474 points wide, 15 points in from the screen's edge. A
+// screen too narrow for that puts it in the frame's top row instead, left of the close button, where it covers
+// neither the frame's edge nor what the popup shows under the row.
+constexpr float kFrameHalfWidth = 237;
+constexpr float kAdviceHalfWidth = 14;
+constexpr float kAdviceInset = 15;
+constexpr float kAdviceY = 105;
+constexpr Vec2 kAdviceInTopRow{182, 138};
+
+Vec2 adviceAlwaysPlace() {
+    const float x = winSize().width / 2 - kAdviceInset;
+    return x - kAdviceHalfWidth >= kFrameHalfWidth ? Vec2{x, kAdviceY} : kAdviceInTopRow;
+}
+
 // A popup's first-opening dialogue is the button-open row of this type and class whose "open_type" is its own type.
 constexpr int kFirstOpeningType = 1;
 constexpr int kPopupClass = 1;
@@ -195,8 +209,8 @@ void PopupBaseWindow::checkAdvice() {
 
 void PopupBaseWindow::initBtnAdviceAlways(const PopupDefinitionTemplate& row) {
     removeAndClear(m_adviceAlwaysButton);
-    const Vec2 place{winSize().width / 2 - 15, 105};
-    m_adviceAlwaysButton = addChild(makeRef<AdviceAlwaysButton>(row, place, [this] { onAdviceAlways(); }), kAdviceZ);
+    m_adviceAlwaysButton =
+        addChild(makeRef<AdviceAlwaysButton>(row, adviceAlwaysPlace(), [this] { onAdviceAlways(); }), kAdviceZ);
 }
 
 void PopupBaseWindow::appearBtnAdviceAlways() {

@@ -5,6 +5,9 @@
 
 #include "data/social/GuildDataManager.h"
 #include "engine/core/Director.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
@@ -429,4 +432,63 @@ TEST_F(GuildJourney, TheMemberTooltipsCloseOrAskAboutTheParkedMember) {
     player.tap(kOk);
     player.waitUntil([&] { return !server().requests(Command::GuildMemberExpire).empty(); }, "the expulsion asked");
     EXPECT_EQ(server().requests(Command::GuildMemberExpire)[0]["data"]["user_uuid"], "ketil");
+}
+
+namespace {
+
+class GuildJourneyOnScreen : public Journey, public testing::WithParamInterface<engine::Size> {
+protected:
+    GuildJourneyOnScreen() { useScreen({.frame = GetParam()}); }
+};
+
+/// The badges that are up in the subtree. A badge is a nine-slice, which a `Picture` target does not find.
+void findShownBadges(engine::Node& node, std::vector<engine::Rect>& boxes) {
+    if (!node.isVisible()) return;
+    const auto* slice = dynamic_cast<const engine::NineSlice*>(&node);
+    if (slice && slice->getSprite() && slice->getSprite()->getImageName().ends_with("common_badge_noti_bg.png")) {
+        boxes.push_back(node.getWorldBoundingBox());
+    }
+    for (engine::Node* child : node.getChildren()) findShownBadges(*child, boxes);
+}
+
+engine::Rect worldBoxOf(const Target& target) {
+    const std::vector<engine::Node*> found = target.findAll();
+    if (found.empty()) throw JourneyStopped("no " + target.describe() + " in sight");
+    return found.front()->getWorldBoundingBox();
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuildJourneyOnScreen,
+                         testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}, engine::Size{800, 480}));
+
+// Beside the frame where the screen leaves room for it, in the frame's top row where it does not.
+TEST_P(GuildJourneyOnScreen, TheHelpButtonCoversNeitherTheFrameNorItsButtons) {
+    const Player player = logIn(villager(20));
+    foundGuild(player);
+    saveScreenshot("guild-window-help");
+    const engine::Rect help = worldBoxOf(Picture{"b_help_normal.png"});
+    const engine::Rect frame = worldBoxOf(Picture{"common_popupmenu_bg.png"});
+    constexpr float kBorder = 8;
+    const engine::Rect inside{frame.x + kBorder, frame.y + kBorder, frame.width - 2 * kBorder,
+                              frame.height - 2 * kBorder};
+    const bool within = inside.contains(help.origin()) && inside.contains({help.maxX(), help.maxY()});
+    EXPECT_TRUE(!help.intersects(frame) || within);
+    std::vector<engine::Rect> badges;
+    findShownBadges(*guildWindow(), badges);
+    ASSERT_EQ(badges.size(), 1u);  // The join requests'.
+    EXPECT_FALSE(help.intersects(badges.front()));
+    for (const Target& neighbour :
+         {Target(Picture{"b_menu_header_close_normal.png"}), Target(kSearchTab), Target(kRequestsTab)}) {
+        SCOPED_TRACE(neighbour.describe());
+        EXPECT_TRUE(player.sees(neighbour));
+        for (const engine::Node* node : neighbour.findAll()) {
+            const engine::Node* box =
+                node->getParent() && dynamic_cast<const engine::Label*>(node) ? node->getParent() : node;
+            EXPECT_FALSE(help.intersects(box->getWorldBoundingBox()));
+        }
+    }
+    if (GetParam().width == 1136) {
+        EXPECT_EQ(help.center(), (engine::Vec2{568 - 15, 160 + 105}));
+    }
 }
