@@ -23,6 +23,7 @@ constexpr std::pair<Command, std::string_view> kRequestNames[]{
     {UnitUpgrade, "REQ_PROC_UNIT_UPGRADE"},
     {ItemUpgrade, "REQ_PROC_ITEM_UPGRADE"},
     {Mix, "REQ_PROC_MIX"},
+    {Equip, "REQ_PROC_EQUIP"},
     {Unequip, "REQ_PROC_UNEQUIP"},
     {TankSkillLevelUp, "REQ_PROC_TANKSKILL_LEVELUP"},
     {UseExpItem, "REQ_PROC_USE_EXP_ITEM"},
@@ -212,16 +213,8 @@ constexpr std::pair<Command, std::string_view> kRequestNames[]{
     {PacketTest, "REQ_PACKET_TEST"},
 };
 
-// Replies whose name is not their request's: some requests have none of their own.
-constexpr std::pair<Command, std::string_view> kReplyNames[]{
-    {LevelUpReward, "RES_PROC_LEVELUP_REWARD"},
-    {Equip, "RES_PROC_EQUIP"},
-};
-
 std::string replyName(Command command, std::string_view requestName) {
-    for (const auto& [named, name] : kReplyNames) {
-        if (named == command) return std::string(name);
-    }
+    if (command == LevelUpReward) return "RES_PROC_LEVELUP_REWARD";
     return std::string(requestName).replace(0, 4, "RES_");
 }
 
@@ -231,9 +224,6 @@ std::string UtilString::getCMDString(int number) {
     for (const auto& [command, name] : kRequestNames) {
         if (number == static_cast<int>(command)) return std::string(name);
         if (number == replyNumber(command)) return replyName(command, name);
-    }
-    for (const auto& [command, name] : kReplyNames) {
-        if (number == replyNumber(command)) return std::string(name);
     }
     return std::to_string(number);
 }

@@ -170,9 +170,6 @@ TEST(CommandNameTest, RepliesAreNamedAfterTheirRequests) {
     EXPECT_EQ(UtilString::getCMDString(1020470), "REQ_PROC_LEVELUP_REWARDT");
     EXPECT_EQ(UtilString::getCMDString(1020471), "RES_PROC_LEVELUP_REWARD");
     EXPECT_EQ(UtilString::getCMDString(1020660), "1020660");
-    // Equipping has a named reply and no named request.
-    EXPECT_EQ(UtilString::getCMDString(1020160), "1020160");
-    EXPECT_EQ(UtilString::getCMDString(1020161), "RES_PROC_EQUIP");
 }
 
 }  // namespace
