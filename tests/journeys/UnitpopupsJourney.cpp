@@ -18,6 +18,7 @@ constexpr int kTopWarrior = 110101016;
 constexpr int kTopRogue = 110102016;
 constexpr int kRunedSword = 160401131;
 constexpr int kRunedRing = 160405131;
+constexpr int kMythicRing = 160405161;
 constexpr int kSoulStone = 161008003;
 
 constexpr TextId kDetails{6850};
@@ -287,6 +288,15 @@ TEST_F(UnitpopupsJourney, TheItemInformationShowsTheOptionsAndTheEnchantLimit) {
     EXPECT_TRUE(player.reads("Runed Sword"));
     EXPECT_TRUE(player.sees(kEnchantLimit));
     saveScreenshot("item-info");
+    player.pressBack();
+
+    // The highest tiers add the chance of what their slot calls up.
+    park(kMythicRing);
+    player.open(PopupType::ItemInfo);
+    EXPECT_TRUE(player.reads("Mythic Ring"));
+    EXPECT_TRUE(player.reads("Palisade chance"));
+    EXPECT_TRUE(player.reads("+6%"));
+    saveScreenshot("item-info-chance");
     player.pressBack();
 
     park(kSoulStone);

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "battle/missiles/MissileBase.h"
+#include "data/items/ItemOptionType.h"
 #include "support/EngineTest.h"
 #include "support/Tables.h"
 #include "templates/BuffTemplate.h"
 #include "templates/CharacterTemplate.h"
+#include "templates/ItemTemplate.h"
 #include "templates/MissileTemplate.h"
 #include "templates/SkillTemplate.h"
 #include "templates/StageTemplate.h"
@@ -156,7 +158,20 @@ public:
             meetBuff(kEluneMight);
             meetBuff(kEluneWard);
         }
+        // What the heroes' equipment calls up by chance.
+        TemplateDocument items;
+        TemplateReader::sharedTemplateReader()->readDocument("template/item", items);
+        for (const ItemTemplate& item : items.records<ItemTemplate>()) {
+            if (!item.isEquipItem()) continue;
+            for (int slot = 0; slot < ItemTemplate::kOptionSlots; ++slot) {
+                if (item.option_buffs[slot] > 0) m_chances.insert(item.option_types[slot]);
+                meetBuff(item.option_buffs[slot]);
+            }
+        }
     }
+
+    /// The item options of equipment that call up a buff.
+    const std::set<int>& chances() const { return m_chances; }
 
     const std::set<int>& missiles() const { return m_missiles; }
     const std::set<int>& buffs() const { return m_buffs; }
@@ -247,12 +262,19 @@ private:
         }
     }
 
+    /// The chances that equipment brings name further buffs, or the tower that they raise.
     void meetBuff(int id) {
-        if (templates().findBuffTemplate(id)) m_buffs.insert(id);
+        const BuffTemplate* buff = templates().findBuffTemplate(id);
+        if (!buff || !m_buffs.insert(id).second) return;
+        if (buff->IsAttackBarrierChanceItemBuff()) meetTower(buff->condition_value1);
+        if (buff->IsAttackBenefitChanceItemBuff() || buff->IsEnterBenefitChanceItemBuff()) {
+            meetBuff(buff->condition_value1);
+            meetBuff(buff->condition_value2);
+        }
     }
 
     std::set<std::string> m_waves;
-    std::set<int> m_units, m_skills, m_missiles, m_buffs, m_towers;
+    std::set<int> m_units, m_skills, m_missiles, m_buffs, m_towers, m_chances;
 };
 
 TEST_F(CampaignStages, EveryMissileTypeBuffClassAndTowerKindIsMet) {
@@ -329,12 +351,19 @@ TEST_F(CampaignStages, EveryMissileTypeBuffClassAndTowerKindIsMet) {
         BUFF(isPassiveBeastWarlord),
         BUFF(isPassiveDieTransform),
         BUFF(isPassiveEinherjarWarlord),
+        BUFF(IsAttackBarrierChanceItemBuff),
+        BUFF(IsAttackBenefitChanceItemBuff),
+        BUFF(IsEnterBenefitChanceItemBuff),
 #undef BUFF
     };
     for (const auto& [test, name] : kBuffClasses) {
         const bool met =
             std::ranges::any_of(field.buffs(), [test](int id) { return (templates().findBuffTemplate(id)->*test)(); });
         EXPECT_TRUE(met) << name;
+    }
+    for (int chance = static_cast<int>(ItemOptionType::FirstBuffChance);
+         chance <= static_cast<int>(ItemOptionType::LastBuffChance); ++chance) {
+        EXPECT_TRUE(field.chances().contains(chance)) << "item option " << chance;
     }
 
     // The towers of the village, the guild, the temple and a siege's command stand in those screens' own battles.

@@ -1,4 +1,9 @@
 #include "UnitsTest.h"
+#include "battle/towers/TowerBase.h"
+#include "battle/towers/TowerManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "templates/BuffTemplate.h"
+#include "templates/TemplateManager.h"
 
 #include <algorithm>
 #include <array>
@@ -122,6 +127,18 @@ TEST_F(UnitBuffs, AnAuraReachesNearbyFriendsOnly) {
     EXPECT_FLOAT_EQ(near->getBuffAttackPowerRate(), 1.2f);
     EXPECT_FLOAT_EQ(far->getBuffAttackPowerRate(), 1);
     EXPECT_FLOAT_EQ(warlord->getBuffAttackPowerRate(), 1);
+
+    // A beast defender's ward reaches further with every blow that it takes, up to its end.
+    CharacterBase* defender = post(kWarrior, true, 600);
+    const CharacterBase* beside = post(kWarrior, true, 665);
+    const CharacterBase* beyond = post(kWarrior, true, 671);
+    give(defender, {kBeastWard});
+    fightFor(1);
+    EXPECT_FLOAT_EQ(beside->getBuffAttackPowerRate(), 1);
+    for (int blow = 0; blow < 3; ++blow) strike(defender, m_unit, 1);
+    fightFor(0.1f);
+    EXPECT_FLOAT_EQ(beside->getBuffAttackPowerRate(), 1.2f);
+    EXPECT_FLOAT_EQ(beyond->getBuffAttackPowerRate(), 1);
 }
 
 TEST_F(UnitBuffs, AUnitWithoutEquipmentHasNeutralOptions) {
@@ -134,6 +151,49 @@ TEST_F(UnitBuffs, AUnitWithoutEquipmentHasNeutralOptions) {
         EXPECT_EQ(m_unit->getItemOptionValue(type, ItemOptionValueType::Flat), 0) << number;
     }
     EXPECT_FLOAT_EQ(m_unit->calculateDamageReductionRatio(), 1);
+}
+
+TEST_F(UnitBuffs, EachChanceThatEquipmentBringsCallsUpItsBuffOnItsOccasion) {
+    struct Case {
+        int option;
+        int buff;
+        const char* occasion;
+        std::function<void(CharacterBase& hero, CharacterBase& foe)> meet;
+    };
+    const auto fight = [](CharacterBase& hero, CharacterBase&) { hero.playAction(ActionType::Attack, 0, true); };
+    const auto hit = [](CharacterBase& hero, CharacterBase& foe) { strike(&hero, &foe, 1); };
+    const auto ail = [](CharacterBase& hero, CharacterBase&) { hero.addBuff(kPoison); };
+    const std::vector<Case> kCases{
+        {14, kFury, "attacking", fight},     {15, kIronSkin, "struck", hit}, {16, kMending, "struck", hit},
+        {17, kPalisade, "attacking", fight}, {18, kShrug, "ailed", ail},     {19, kWarCry, "coming on", {}},
+    };
+    for (const Case& each : kCases) {
+        units().reset();
+        TowerManager::sharedTowerManager()->delAll();
+        loadRows(TemplateType::Item, fmt::format(R"([{{"id": 1, "type": 4, "option_type_01": {}, "option_value_type_01": 2,
+            "option_value_01": 100, "option_01_buff": {}}}])",
+                                                 each.option, each.buff));
+        auto record = std::make_shared<ItemDataUnit>();
+        record->m_templateId = kWarrior;
+        record->m_items[0].m_templateId = 1;
+        record->InitFullStat();
+        CharacterBase* foe = post(kSkeleton, false, 900);
+        CharacterBase* hero = units().createCharacter({.templateId = kWarrior, .record = ItemDataUnitPtr(record)});
+        ASSERT_TRUE(hero);
+        hero->setPositionX(860);
+        stepBattle();
+        if (each.meet) each.meet(*hero, *foe);
+        stepBattle();
+        const BuffTemplate& called = *templates().findBuffTemplate(each.buff);
+        EXPECT_TRUE(hero->findBuffOnlyType(called.buffType())) << each.occasion << ", option " << each.option;
+        if (each.option == 18) {
+            EXPECT_FALSE(hero->findBuffOnlyType(BuffType::Debuff));
+        }
+        if (each.option == 17) {
+            EXPECT_TRUE(std::ranges::any_of(TowerManager::sharedTowerManager()->getTowers(),
+                                            [](const TowerBase* tower) { return tower->isHumanTeam(); }));
+        }
+    }
 }
 
 TEST_F(UnitBuffs, TimedSkillsComeDueInTurn) {

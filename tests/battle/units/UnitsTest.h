@@ -50,7 +50,14 @@ protected:
         kDoom,
         kHide,
         kExplosive,
-        kCounterStrike
+        kCounterStrike,
+        kBeastWard,
+        kFury,
+        kPalisade,
+        kIronSkin,
+        kMending,
+        kShrug,
+        kWarCry
     };
 
     UnitsTest() {
@@ -100,7 +107,14 @@ protected:
             {"id": 20, "type": 2, "class": 4, "duration": 1},
             {"id": 21, "type": 3, "class": 1},
             {"id": 22, "type": 3, "class": 5},
-            {"id": 23, "type": 3, "class": 16, "value": 100, "value_end": 5}])");
+            {"id": 23, "type": 3, "class": 16, "value": 100, "value_end": 5},
+            {"id": 24, "type": 3, "class": 15, "value": 100, "per_time": 30, "value_end": 140, "condition_value1": 7},
+            {"id": 25, "type": 18, "duration": 5, "condition_value1": 7},
+            {"id": 26, "type": 15, "duration": 5, "condition_value1": 130101001},
+            {"id": 27, "type": 16, "duration": 5},
+            {"id": 28, "type": 17, "duration": 5, "per_time": 1, "value": 10},
+            {"id": 29, "type": 14, "duration": 5},
+            {"id": 30, "type": 19, "duration": 5, "condition_value1": 7}])");
         simulateOnly({Part::Units, Part::Drops, Part::Numbers});
         startBattle();
     }
