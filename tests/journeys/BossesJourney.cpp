@@ -15,6 +15,7 @@
 #include "modes/bosses/SceneDayboss.h"
 #include "modes/bosses/SceneWorldBossInfo.h"
 #include "modes/bosses/SceneWorldBossLobby.h"
+#include "net/NetworkManager.h"
 #include "server/core/Clock.h"
 #include "server/model/Seasons.h"
 #include "social/OtherUserCommunityManager.h"
@@ -493,6 +494,13 @@ TEST_F(BossesJourney, TheWorldTileOpensTheLobbyWithTheBossAndTheRewardsBehindIts
     player.tap(kCloseButton);
     player.settle();
     EXPECT_FALSE(player.sees(PopupType::WorldBossRewardList));
+
+    // Last week's notice goes once the server has heard that its rewards were received.
+    player.open(PopupType::WorldBossSeasonReward);
+    player.waitFor(PopupType::WorldBossSeasonReward);
+    NetworkManager::sharedNetworkManager()->requestWorldBossRewardReceived();
+    player.waitUntil([&] { return !player.sees(PopupType::WorldBossSeasonReward); }, "the notice closed");
+    EXPECT_EQ(server().requests(Command::WorldBossRewardReceived).size(), 1U);
 
     player.tap(kBackButton);
     player.waitFor(SceneType::WorldMap);

@@ -156,7 +156,7 @@ TEST_F(ResultsJourney, AFirstWinLeadsThroughTheRouletteAndAChapterBossToTheMap) 
     player.waitFor(SceneType::WorldMap);
 }
 
-TEST_F(ResultsJourney, ARefusedAttackOnTheUncoveredBossCanBeTriedAgainOrLeft) {
+TEST_F(ResultsJourney, ARefusedAttackOnTheUncoveredBossCanBeTriedAgainUntilItsFightBeginsInPlace) {
     const Picture kAttack{"ui_nonpack/b_battlestart_normal.png"};
     const Player player =
         enterPlay({.more = [](server::World&, server::Account& account) { account.sections["encounter"] = 1; }});
@@ -175,8 +175,15 @@ TEST_F(ResultsJourney, ARefusedAttackOnTheUncoveredBossCanBeTriedAgainOrLeft) {
         EXPECT_EQ(server().requests(Command::BigBossStart).size(), attempt);
         player.pressBack();
     }
-    player.tap(kLater);
-    player.waitFor(SceneType::WorldMap);
+
+    // The third time the boss's own stage starts on the same battlefield.
+    player.tap(kAttack);
+    player.waitUntil([] { return StageManager::getInstance()->isStageTypeBigBoss() && game().isPlaying(); },
+                     "the boss's fight");
+    EXPECT_EQ(server().requests(Command::BigBossStart).size(), 3u);
+    EXPECT_EQ(player.scene(), SceneType::Game);
+    EXPECT_FALSE(player.sees(kLater));
+    EXPECT_FALSE(player.sees(kAttack));
 }
 
 TEST_F(ResultsJourney, TheUncoveredBossPanelEndsARepeatRunWhenItsBattlePointsAreTapped) {

@@ -17,6 +17,7 @@
 #include "foundation/CookieManager.h"
 #include "foundation/UtilJson.h"
 #include "modes/siege/SceneMultiCommandCenter.h"
+#include "net/NetworkManager.h"
 #include "popups/units/decks/PopupTowerInfoWindow.h"
 #include "scenes/lobby/hub/LobbyHeader.h"
 #include "server/families/Siege.h"
@@ -270,13 +271,13 @@ TEST_F(SiegeJourney, TheDefendersWalkInOnceBesideTheirTowersBeneathThePanelOfThe
     for (const CharacterBase* unit : defenders()) EXPECT_NE(unit->getNowAniType(), AniType::Move);
 }
 
-// The visit is set up by hand here, as the visit reply would.
+// The visit is handed the record that a visit reply without a village brings.
 TEST_F(SiegeJourney, AVisitShowsTheOtherBaseAndItsFriendlySiegeWaitsForTheSiegesToOpen) {
     Player player = logIn({.level = 20, .stage = kOpenStage - 1});
-    siege().setEnemyInfo(UtilJson::str2json(R"({"uuid": "bjorn", "name": "Bjorn", "level": 5, "warfare_id": 670805001,
+    OtherUserCommunityManager::sharedOtherUserCommunityManager()->onVisitGo(
+        UtilJson::str2json(R"({"uuid": "bjorn", "name": "Bjorn", "level": 5, "warfare_id": 670805001,
         "defense_unit_data": [{"tower_id": 131202002, "level": 2}, {"tower_id": 131201001, "level": 1}]})"));
-    OtherUserCommunityManager::sharedOtherUserCommunityManager()->setGoVisitState(true);
-    player.goTo(SceneType::MultiCommandCenter);
+    player.waitUntil([] { return base() && base()->isDataReady(); }, "the visited base");
     player.wait(4);
     saveScreenshot("siege-visit");
     EXPECT_FALSE(siege().isStandby());
@@ -288,6 +289,16 @@ TEST_F(SiegeJourney, AVisitShowsTheOtherBaseAndItsFriendlySiegeWaitsForTheSieges
     player.tap(kFriendlySiege);
     EXPECT_TRUE(player.sees(kFriendlySiegeLocked));
     EXPECT_FALSE(player.sees(PopupType::SiegeDeck));
+
+    // The player's own decks, asked for before the visit began, arrive late: the visited base stays.
+    NetworkManager::sharedNetworkManager()->requestWarfareGetDecksInfo();
+    player.waitUntil([this] { return !server().requests(Command::WarfareGetDecksInfo).empty(); }, "the decks");
+    player.waitUntil([] { return base() && base()->isDataReady(); }, "the visited base again");
+    player.settle();
+    EXPECT_TRUE(OtherUserCommunityManager::sharedOtherUserCommunityManager()->getGoVisitState());
+    ASSERT_NE(towerWhere(&TowerKind::isMultiArrow), nullptr);
+    EXPECT_EQ(towerWhere(&TowerKind::isMultiArrow)->getID(), 131202002);
+    EXPECT_EQ(siege().getEnemyInfo().m_name, "Bjorn");
 }
 
 TEST_F(SiegeJourney, AFriendlySiegeStartsFromTheAttackDeckWithoutAskingTheServer) {

@@ -103,3 +103,29 @@ TEST_F(VHSocketFiles, ADamagedSessionGivesNoAccountId) {
     files::write(pathOf("secure_session.json"), std::string(32, '?'));
     EXPECT_EQ(NetworkManager().getUUID(), "");
 }
+
+TEST_F(VHSocketFiles, TablesThatAServerSendsAreKeptEncipheredAndNoHashIsTrustedUnannounced) {
+    NetworkManager& network = *NetworkManager::sharedNetworkManager();
+    const std::string tables = R"([{"id": 230101101, "class": 1}])";
+    Json::Value reply;
+    reply["error"] = 0;
+    reply["data"]["filedata"] = tables;
+    network.responseTemplateData(reply);
+    EXPECT_EQ(VHSocket::readSecureFile("templates"), tables);
+    EXPECT_THAT(files::read(pathOf("templates")), testing::Not(testing::HasSubstr("230101101")));
+    EXPECT_THAT(logged(LogLevel::Info), testing::Contains("HMAC digest = '" + VHSocket::getHMAC(tables) + "'"));
+
+    // Nothing has said which digest to expect, so even the right one is no proof.
+    Json::Value hash;
+    hash["error"] = 0;
+    hash["data"]["hash"] = VHSocket::getHMAC(tables);
+    network.responseCheckHash(hash);
+    EXPECT_THAT(logged(LogLevel::Assertion), testing::Contains(testing::HasSubstr("checkHashTemplateData]::error(1)")));
+    EXPECT_THAT(logged(LogLevel::Info), testing::Not(testing::Contains(testing::HasSubstr("::SAFE"))));
+
+    // A refused reply stores nothing.
+    reply["error"] = 1;
+    reply["data"]["filedata"] = "[]";
+    network.responseTemplateData(reply);
+    EXPECT_EQ(VHSocket::readSecureFile("templates"), tables);
+}

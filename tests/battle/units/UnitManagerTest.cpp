@@ -6,6 +6,7 @@
 #include "battle/units/UnitRules.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/modes/ArenaManager.h"
+#include "rig/RigAniNode.h"
 #include "templates/ItemTemplate.h"
 #include "templates/SkillTemplate.h"
 
@@ -37,6 +38,18 @@ TEST_F(UnitManager, ListsAreSortedFromTheFrontAndQueriesPassOverTheDead) {
     EXPECT_FALSE(units().isInScopeUndeadCharacter(880, 890));
     front->die(false);
     EXPECT_EQ(units().getUndeadCharactersInScope(0, 800), CharacterList{level});
+
+    // Flyers are found by their front edge, and the hidden are found out by theirs even though nothing can strike them.
+    const CharacterBase* flyer = post(kGargoyle, false, 800);
+    rear->addBuff(kHide);
+    stepBattle();
+    EXPECT_EQ(units().getUndeadFlyTargetPos(780, 790), flyer->getPosition());
+    EXPECT_EQ(units().getUndeadFlyTargetPos(790, 800), engine::Vec2{});
+    ASSERT_FALSE(rear->canAttackable());
+    units().detectionHideUndeadCharacters(870, 880);
+    EXPECT_TRUE(rear->findBuffSameType(buffs::kHide));
+    units().detectionHideUndeadCharacters(880, 890);
+    EXPECT_FALSE(rear->findBuffSameType(buffs::kHide));
 }
 
 TEST_F(UnitManager, ADelayedSpawnKeepsItsRecordAndItsEquipment) {
@@ -177,6 +190,13 @@ TEST_F(UnitManager, ThePrisonerCheersAsItsCageBreaks) {
     EXPECT_EQ(prisoner->getNowAniType(), AniType::Stand);
     cage->update(0.5f);
     EXPECT_EQ(prisoner->getNowAniType(), AniType::Fever);
+
+    // A reset stands the cage whole again.
+    const auto* bars = dynamic_cast<RigAniNode*>(cage->getChildren().front());
+    ASSERT_TRUE(bars);
+    EXPECT_EQ(bars->getAniName(), "destruction");
+    cage->reset();
+    EXPECT_EQ(bars->getAniName(), "normal");
 }
 
 using ChampionEntrance = BattlefieldTest;
