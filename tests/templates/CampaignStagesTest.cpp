@@ -303,6 +303,7 @@ TEST_F(CampaignStages, EveryMissileTypeBuffClassAndTowerKindIsMet) {
         BUFF(isBuffAddSkillRate),
         BUFF(isBuffAddCriticalRate),
         BUFF(isBuffAttackAniSpeedUp),
+        BUFF(isBuffAttackAniSpeedUpPerAttack),
         BUFF(isBuffAddMoveSpeedRate),
         BUFF(isBuffDamageToHP),
         BUFF(isBuffAddCriticalDamageRate),

@@ -141,6 +141,16 @@ TEST_F(UnitBuffs, AnAuraReachesNearbyFriendsOnly) {
     EXPECT_FLOAT_EQ(beyond->getBuffAttackPowerRate(), 1);
 }
 
+TEST_F(UnitBuffs, AFrenzyQuickensEveryAttackUpToItsEnd) {
+    CharacterBase* hero = post(kWarrior, true, 860);
+    give(hero, {kFrenzy});
+    EXPECT_FLOAT_EQ(hero->getBuffManager().getAttackAniSpeedRate(), 1);
+    for (const float rate : {1.05f, 1.1f, 1.12f, 1.12f}) {
+        hero->playAction(ActionType::Attack, 0, true);
+        EXPECT_FLOAT_EQ(hero->getBuffManager().getAttackAniSpeedRate(), rate);
+    }
+}
+
 TEST_F(UnitBuffs, AUnitWithoutEquipmentHasNeutralOptions) {
     // Multipliers start from 1; reductions and the chances to cast a buff from 0.
     constexpr std::array kFractions{7, 9, 13, 14, 15, 16, 17, 18, 19};

@@ -57,7 +57,8 @@ protected:
         kIronSkin,
         kMending,
         kShrug,
-        kWarCry
+        kWarCry,
+        kFrenzy
     };
 
     UnitsTest() {
@@ -114,7 +115,8 @@ protected:
             {"id": 27, "type": 16, "duration": 5},
             {"id": 28, "type": 17, "duration": 5, "per_time": 1, "value": 10},
             {"id": 29, "type": 14, "duration": 5},
-            {"id": 30, "type": 19, "duration": 5, "condition_value1": 7}])");
+            {"id": 30, "type": 19, "duration": 5, "condition_value1": 7},
+            {"id": 31, "type": 1, "class": 11, "kind": 1, "duration": 100, "per_time": 5, "value_end": 12}])");
         simulateOnly({Part::Units, Part::Drops, Part::Numbers});
         startBattle();
     }
