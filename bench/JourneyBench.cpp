@@ -100,7 +100,8 @@ std::optional<std::vector<double>> inChild(const std::function<std::vector<doubl
 
 /// Where the frames' time went, in seconds.
 struct FrameTimes {
-    double waiting = 0;  // For replies and for textures that load on a thread of their own.
+    double replies = 0;   // Waiting for the local server.
+    double textures = 0;  // Waiting for the textures that load on threads of their own.
     double updating = 0;
     double drawing = 0;
 };
@@ -112,14 +113,16 @@ FrameTimes frameTimes;
 bool frame(bool fadesAside) {
     const auto start = Clock::now();
     if (!engine::waitForNetwork(kPatience)) throw JourneyStopped("the network does not answer");
-    const auto deadline = Clock::now() + kPatience;
+    const auto answered = Clock::now();
+    frameTimes.replies += std::chrono::duration<double>(answered - start).count();
+    const auto deadline = answered + kPatience;
     while (engine::TextureCache::get().isLoading() && engine::Director::get().isAnimating()) {
         if (Clock::now() > deadline) throw JourneyStopped("a texture does not load");
         std::this_thread::yield();
         engine::Director::get().advance(0);
     }
     const auto updating = Clock::now();
-    frameTimes.waiting += std::chrono::duration<double>(updating - start).count();
+    frameTimes.textures += std::chrono::duration<double>(updating - answered).count();
     engine::clock::advanceByHand(kFrame * 1000.0);
     engine::Director::get().advance(kFrame);
     frameTimes.updating += secondsSince(updating);
@@ -196,6 +199,9 @@ void StartToReady(benchmark::State& state) {
             player.tap(Picture{"challenge_worldmap_marker_02.png"});
             player.waitFor(PopupType::StageInfo);
             const engine::Vec2 start = player.reach(kStart);
+            // The player has seen the popup before tapping it, so its pictures are on the card and the view's
+            // built-in program is made.
+            frame(false);
 
             frameTimes = {};
             const auto tapped = Clock::now();
@@ -213,22 +219,27 @@ void StartToReady(benchmark::State& state) {
             return std::vector{secondsSince(tapped),
                                static_cast<double>(passed + 2),
                                static_cast<double>(drawn + 1),
-                               frameTimes.waiting,
+                               frameTimes.replies,
+                               frameTimes.textures,
                                frameTimes.updating,
                                frameTimes.drawing};
         });
-        if (!figures || figures->size() != 6) return state.SkipWithError("the battle does not get ready");
+        if (!figures || figures->size() != 7) return state.SkipWithError("the battle does not get ready");
         state.SetIterationTime((*figures)[0]);
         frames += (*figures)[1];
         drawnFrames += (*figures)[2];
-        spent.waiting += (*figures)[3];
-        spent.updating += (*figures)[4];
-        spent.drawing += (*figures)[5];
+        spent.replies += (*figures)[3];
+        spent.textures += (*figures)[4];
+        spent.updating += (*figures)[5];
+        spent.drawing += (*figures)[6];
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["drawn"] = benchmark::Counter(drawnFrames, benchmark::Counter::kAvgIterations);
     for (const auto& [name, seconds] :
-         {std::pair{"waiting ms", spent.waiting}, {"updating ms", spent.updating}, {"drawing ms", spent.drawing}}) {
+         {std::pair{"replies ms", spent.replies},
+          {"textures ms", spent.textures},
+          {"updating ms", spent.updating},
+          {"drawing ms", spent.drawing}}) {
         state.counters[name] = benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations);
     }
 }

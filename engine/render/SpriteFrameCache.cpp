@@ -84,6 +84,11 @@ bool SpriteFrameCache::addSheet(std::string_view plistFile) {
     return true;
 }
 
+std::string SpriteFrameCache::getSheetImage(std::string_view plistFile) {
+    const Json::Value root = parsePropertyList(files::read(plistFile));
+    return memberOf(root, "frames").isObject() ? imageOfSheet(plistFile, root) : std::string();
+}
+
 bool SpriteFrameCache::hasSheet(std::string_view plistFile) const {
     return m_sheets.contains(files::fullPath(plistFile));
 }

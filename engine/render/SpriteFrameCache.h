@@ -18,6 +18,8 @@ public:
     /// else the sheet's name with ".png". False, and logged, when either file is missing or damaged.
     bool addSheet(std::string_view plistFile);
     bool hasSheet(std::string_view plistFile) const;
+    /// The image file that `addSheet` would load for the sheet; empty when the sheet is missing or damaged.
+    static std::string getSheetImage(std::string_view plistFile);
     void removeSheet(std::string_view plistFile);
     void removeAll();
 

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <condition_variable>
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Immortal.h"
@@ -14,9 +16,22 @@
 
 namespace engine {
 
-/// A thread that does jobs in order. Destroying it drops those that it has not begun.
+/// A few threads that begin jobs in the order given. Destroying it drops those that none has begun.
 class TextureCache::Loader {
 public:
+    Loader() {
+        // Decoding is most of a battle's loading, and a phone has cores to spare while its loading screen spins.
+        const auto threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+        for (unsigned i = 0; i < threads; ++i) {
+            m_threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        }
+    }
+    Loader(const Loader&) = delete;
+    ~Loader() {
+        // All are told before any is waited for, so that none begins another job meanwhile.
+        for (std::jthread& thread : m_threads) thread.request_stop();
+    }
+
     void add(std::function<void()> job) {
         const std::lock_guard lock(m_mutex);
         m_jobs.push_back(std::move(job));
@@ -40,7 +55,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
     std::deque<std::function<void()>> m_jobs;
-    std::jthread m_thread{[this](const std::stop_token& stop) { work(stop); }};
+    std::vector<std::jthread> m_threads;  // Last, so that they are joined before the rest goes.
 };
 
 TextureCache::TextureCache() = default;
@@ -69,17 +84,30 @@ void TextureCache::loadAsync(std::string_view file, Loaded loaded) {
     m_loader->add([this, request, name = std::string(file), isCached = find(file) != nullptr] {
         auto image = isCached ? std::nullopt : Image::decode(files::read(name));
         postToMainThread([this, request, name, image = std::move(image)]() mutable {
-            const auto waiting = m_waiting.extract(request);
-            if (!waiting) return;
-            Texture* texture = image && !find(name) ? add(name, std::move(image)) : load(name);
-            if (waiting.mapped()) waiting.mapped()(texture);
+            if (!m_waiting.contains(request)) return;
+            m_arrived.emplace(request, Arrival{name, std::move(image)});
+            deliverArrivals();
         });
     });
+}
+
+void TextureCache::deliverArrivals() {
+    // The threads finish in any order; the callbacks come in that of the requests. A callback may load or cancel.
+    while (!m_waiting.empty()) {
+        const auto arrived = m_arrived.find(m_waiting.begin()->first);
+        if (arrived == m_arrived.end()) return;
+        Arrival arrival = std::move(m_arrived.extract(arrived).mapped());
+        const Loaded loaded = std::move(m_waiting.extract(m_waiting.begin()).mapped());
+        Texture* texture =
+            arrival.image && !find(arrival.name) ? add(arrival.name, std::move(arrival.image)) : load(arrival.name);
+        if (loaded) loaded(texture);
+    }
 }
 
 void TextureCache::cancelAsyncLoads() {
     m_loader.reset();
     m_waiting.clear();
+    m_arrived.clear();
 }
 
 bool TextureCache::isLoading() const {

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
-class Image;
 class Texture;
 
 class TextureCache {
@@ -23,7 +23,8 @@ public:
 
     /// Null, and logged, when the file is missing or damaged.
     Texture* load(std::string_view file);
-    /// Decodes on a worker thread, and calls back on the main thread in a later frame; with null when it failed.
+    /// Decodes on a worker thread, and calls back on the main thread in a later frame, in the order of the requests;
+    /// with null when it failed.
     void loadAsync(std::string_view file, Loaded loaded);
     /// Drops the asynchronous loads under way without calling back.
     void cancelAsyncLoads();
@@ -45,10 +46,18 @@ private:
     TextureCache();
 
     Texture* add(std::string_view file, std::optional<Image> image);
+    void deliverArrivals();
+
+    /// A decoded picture, or none when it was in the cache already or could not be read.
+    struct Arrival {
+        std::string name;
+        std::optional<Image> image;
+    };
 
     std::map<std::string, RefPtr<Texture>> m_textures;  // By full path.
     std::unique_ptr<Loader> m_loader;
     std::map<int, Loaded> m_waiting;  // By request number. Callbacks never leave the main thread.
+    std::map<int, Arrival> m_arrived;  // Those that wait for an earlier request.
     int m_requestCount = 0;
 };
 

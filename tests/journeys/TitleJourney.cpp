@@ -1,5 +1,6 @@
 #include "data/modes/ChapterScenarioManager.h"
 #include "data/player/GameDataManager.h"
+#include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Settings.h"
 #include "engine/net/NetworkActivity.h"
@@ -223,11 +224,14 @@ TEST_F(TitleJourney, TheLoadingScreenHasABattlesEffectsReady) {
     const Player player = logIn();
     GameDataManager::sharedGameDataManager()->setPrologue(false);
     GameDataManager::sharedGameDataManager()->setTutorialEnd(true);
+    StageManager::getInstance()->initStage(TemplateManager::sharedTemplateManager()->findStageTemplateByStage(5));
     SceneManager::sharedSceneManager()->changeScene(SceneType::Loading);
     player.waitFor(SceneType::Game, 5);
     for (const char* skeleton : {"rig/bomb_001_01.skel", "rig/effect_star.skel"}) {
         EXPECT_TRUE(SkeletonDataResourceManager::sharedInstance()->findSkeletonData(skeleton)) << skeleton;
     }
+    // The scenery, the largest picture, is decoded with the others rather than while the battle builds itself.
+    EXPECT_THAT(linesWith("[SceneLoading::addLoading] filename : bg/"), testing::SizeIs(1));
 }
 
 TEST_F(TitleJourney, ThePendingTutorialsLoadingScreenReadsTheProloguesBattle) {

@@ -113,8 +113,12 @@ std::string Background::getBGParticleFileName(const std::string& name) {
 }
 
 std::string Background::getSheetFileName() const {
-    if (m_mapTemplate->isArena() || ArenaManager::sharedInstance()->isArenaMode()) return "bg/arena.plist";
-    return m_mapTemplate->isWorldBoss() ? "bg/worldboss.plist" : fmt::format("bg/{}.plist", m_mapTemplate->map_name);
+    return getSheetFileName(*m_mapTemplate);
+}
+
+std::string Background::getSheetFileName(const MapTemplate& map) {
+    if (map.isArena() || ArenaManager::sharedInstance()->isArenaMode()) return "bg/arena.plist";
+    return map.isWorldBoss() ? "bg/worldboss.plist" : fmt::format("bg/{}.plist", map.map_name);
 }
 
 void Background::playAniNidhoggBack(std::string_view animation, bool loop) {

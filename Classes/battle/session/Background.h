@@ -26,6 +26,8 @@ public:
     void releaseBackground();
 
     int getMapType() const;
+    /// The sprite sheet of a map's scenery.
+    static std::string getSheetFileName(const MapTemplate& map);
     void playAniNidhoggBack(std::string_view animation, bool loop);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/session/Background.h"
 #include "battle/session/MultiGameManager.h"
 #include "battle/session/WaveManager.h"
 #include "data/decks/DeckManager.h"
@@ -203,6 +204,12 @@ void SceneLoading::loadUnits() {
 void SceneLoading::loadStage() {
     const StageTemplate* stage = currentStage();
     if (!stage) return;
+
+    // The scenery is the battle's largest picture, too slow to decode while the battle builds itself.
+    if (const MapTemplate* map = StageManager::getInstance()->getMapTemplate()) {
+        const std::string scenery = SpriteFrameCache::getSheetImage(Background::getSheetFileName(*map));
+        if (!scenery.empty()) addLoading(scenery);
+    }
 
     if (UtilGame::isStageCastle(stage->castle_type)) {
         addLoading(fmt::format("castle/undead_castle_{}.png", stage->castle_type));

@@ -165,6 +165,15 @@ TEST_F(RenderingTest, AsynchronousLoadsCallBackInOrderUnlessCancelled) {
     ASSERT_NE(tile, nullptr);
     EXPECT_THAT(loaded, testing::ElementsAre(nullptr, tile, tile));
 
+    // Decoded side by side, a large picture finishes after the small ones asked for behind it.
+    provideImage("large.png", quarters(2048));
+    provideImage("small.png", quarters(8));
+    loaded.clear();
+    for (const char* file : {"large.png", "small.png", "tile.png", "absent.png"}) cache.loadAsync(file, note);
+    ASSERT_TRUE(runUntil([&] { return !cache.isLoading(); }));
+    ASSERT_NE(cache.find("large.png"), nullptr);
+    EXPECT_THAT(loaded, testing::ElementsAre(cache.find("large.png"), cache.find("small.png"), tile, nullptr));
+
     Sprite* user = show(make<Sprite>(tile));
     step();
     cache.removeUnused();
