@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Immortal.h"
@@ -26,6 +29,7 @@ namespace {
 constexpr float kLongestFrame = 0.2f;
 constexpr float kUsualFrame = 1.f / 60;
 constexpr float kFrameRateSmoothing = 0.1f;
+constexpr int kLargeBlock = 1024 * 1024;
 
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -44,7 +48,14 @@ void drawStats(Renderer& renderer, float framesPerSecond) {
 
 }  // namespace
 
-Director::Director() = default;
+Director::Director() {
+    // Pictures come and go by the megabyte. Once a large block has been freed, glibc's malloc raises the size from which
+    // it maps blocks of their own, and carves the next pictures out of heaps that keep what is freed in them; the
+    // process then holds on to some hundred megabytes that nothing uses. A fixed size gives each back when freed.
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
 
 Director& Director::get() {
     return immortal<Director>();

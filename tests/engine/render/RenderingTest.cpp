@@ -1,3 +1,7 @@
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/render/Program.h"
@@ -183,6 +187,18 @@ TEST_F(RenderingTest, AsynchronousLoadsCallBackInOrderUnlessCancelled) {
     EXPECT_EQ(cache.find("tile.png"), nullptr);
 }
 
+#ifdef __GLIBC__
+TEST_F(RenderingTest, ALargePictureGivesItsMemoryBackWhenFreed) {
+    // The first one freed would have taught malloc to keep the next in its heaps.
+    constexpr int kSide = 2048;
+    const auto makeAndFree = [] { return Image(kSide, kSide).at(kSide - 1, kSide - 1).a; };
+    EXPECT_EQ(makeAndFree(), 0);
+    const std::size_t keptBefore = mallinfo2().fordblks;
+    EXPECT_EQ(makeAndFree(), 0);
+    EXPECT_LT(mallinfo2().fordblks, keptBefore + sizeof(Color4) * kSide * kSide / 4);
+}
+#endif
+
 TEST_F(RenderingTest, AnImageSurvivesAsJpeg) {
     provideImage("photo.jpg", quarters(64));
     const std::optional<Image> photo = Image::decode(files::read("photo.jpg"));
@@ -219,6 +235,24 @@ TEST_F(RenderingTest, ASecondViewDrawsWithItsOwnProgramAndWhiteTexture) {
     useScreen({});
     paint();
     EXPECT_EQ(pixelAt({210, 110}), kBlue);
+}
+
+TEST_F(RenderingTest, TextAndRenderTexturesMadeInMemoryDrawInASecondView) {
+    RenderTexture canvas({40, 40});
+    const auto paint = [&canvas] {
+        show(Label::create("Saga", kFont, 40));
+        canvas.render({make<LayerColor>(Color4(kGreen), Size{40, 40})});
+        show(make<Sprite>(canvas.getTexture()))->setPosition(300, 100);
+        return Director::get().capture();
+    };
+    const Image first = paint();
+    EXPECT_EQ(pixelAt({320, 120}), kGreen);
+
+    // The atlas and the canvas keep their textures, but not the pixels that the first view held for them.
+    useScreen({});
+    const Image second = paint();
+    EXPECT_EQ(pixelAt({320, 120}), kGreen);
+    EXPECT_TRUE(std::ranges::equal(first.pixels(), second.pixels()));
 }
 
 }  // namespace
