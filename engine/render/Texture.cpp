@@ -49,14 +49,19 @@ void Texture::write(int x, int y, Image patch) {
                     patch.pixels().data());
 }
 
+bool Texture::isLost() const {
+    return m_name.empty() && m_handle != 0 && m_context != gl::currentContext();
+}
+
 unsigned Texture::bind() {
-    // Uploaded for a view that has gone: uploaded again for this one, from its file when it has one.
+    // Uploaded for a view that has gone: uploaded again for this one, from its file when it has one, else blank at
+    // its size, so that it can still be drawn into and written.
     if (m_handle != 0 && m_context != gl::currentContext()) {
         m_handle = 0;
         m_filterChanged = true;
-        if (std::optional<Image> image = m_name.empty() ? std::nullopt : Image::decode(files::read(m_name))) {
-            m_pending = std::move(*image);
-        }
+        std::optional<Image> image = m_name.empty() ? std::nullopt : Image::decode(files::read(m_name));
+        m_pending = image ? std::move(*image)
+                          : Image(static_cast<int>(m_pixelSize.width), static_cast<int>(m_pixelSize.height));
     }
     const bool isNew = m_handle == 0;
     if (isNew) {

@@ -28,6 +28,9 @@ public:
 
     /// Binds the texture and answers its GL name. Needs a GL context.
     unsigned bind();
+    /// Made in memory and uploaded for a view that has gone, which took its pixels along: the next `bind` makes it
+    /// anew, transparent, for its owner to fill again.
+    bool isLost() const;
 
 private:
     std::string m_name;

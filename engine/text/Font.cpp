@@ -153,13 +153,17 @@ float Font::getWidth(std::string_view text, float size) const {
 }
 
 const Font::Glyph& Font::getGlyph(char32_t character, float pixelSize, float outline) {
+    // A view that has gone took the pictures of the glyphs along, so they are drawn again for this one.
+    if (m_face->atlas.isLost()) startAfresh();
     const std::tuple key{character, toFixed(pixelSize), toFixed(outline)};
     if (const auto found = m_face->glyphs.find(key); found != m_face->glyphs.end()) return found->second;
-    if (m_face->atlas.isFull()) {
-        m_face->glyphs.clear();
-        m_face->atlas = {};
-    }
+    if (m_face->atlas.isFull()) startAfresh();
     return m_face->glyphs[key] = m_face->rasterise(character, toFixed(pixelSize), toFixed(outline));
+}
+
+void Font::startAfresh() {
+    m_face->glyphs.clear();
+    m_face->atlas = {};
 }
 
 }  // namespace engine

@@ -41,6 +41,8 @@ public:
     const Glyph& getGlyph(char32_t character, float pixelSize, float outline);
 
 private:
+    void startAfresh();
+
     std::unique_ptr<Face> m_face;
 };
 

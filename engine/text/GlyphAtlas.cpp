@@ -33,4 +33,8 @@ bool GlyphAtlas::isFull() const {
     return m_pages.size() > kMostPages;
 }
 
+bool GlyphAtlas::isLost() const {
+    return std::ranges::any_of(m_pages, [](const RefPtr<Texture>& page) { return page->isLost(); });
+}
+
 }  // namespace engine

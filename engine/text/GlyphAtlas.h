@@ -25,6 +25,8 @@ public:
 
     /// Resizing the window leaves glyphs of sizes that nobody draws any more; when full, it is time to start afresh.
     bool isFull() const;
+    /// A view that has gone took the pages' pixels along.
+    bool isLost() const;
 
 private:
     std::vector<RefPtr<Texture>> m_pages;
