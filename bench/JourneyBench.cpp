@@ -142,6 +142,13 @@ GameManager& game() {
     return *GameManager::sharedGameManager();
 }
 
+/// The processor time of the calling thread, which the machine's load moves less than the time on the clock.
+double threadSeconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
+}
+
 /// The resident set, in megabytes.
 double residentMegabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -190,6 +197,7 @@ void StartToReady(benchmark::State& state) {
     double frames = 0;
     double drawnFrames = 0;
     FrameTimes spent;
+    double mainThread = 0;
     for (auto _ : state) {
         const auto figures = inChild([] {
             Run run;
@@ -205,6 +213,7 @@ void StartToReady(benchmark::State& state) {
 
             frameTimes = {};
             const auto tapped = Clock::now();
+            const double threadStart = threadSeconds();
             int passed = 0;
             int drawn = 0;
             engine::Input::get().touchBegan(start);
@@ -222,9 +231,10 @@ void StartToReady(benchmark::State& state) {
                                frameTimes.replies,
                                frameTimes.textures,
                                frameTimes.updating,
-                               frameTimes.drawing};
+                               frameTimes.drawing,
+                               threadSeconds() - threadStart};
         });
-        if (!figures || figures->size() != 7) return state.SkipWithError("the battle does not get ready");
+        if (!figures || figures->size() != 8) return state.SkipWithError("the battle does not get ready");
         state.SetIterationTime((*figures)[0]);
         frames += (*figures)[1];
         drawnFrames += (*figures)[2];
@@ -232,6 +242,7 @@ void StartToReady(benchmark::State& state) {
         spent.textures += (*figures)[4];
         spent.updating += (*figures)[5];
         spent.drawing += (*figures)[6];
+        mainThread += (*figures)[7];
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["drawn"] = benchmark::Counter(drawnFrames, benchmark::Counter::kAvgIterations);
@@ -239,7 +250,8 @@ void StartToReady(benchmark::State& state) {
          {std::pair{"replies ms", spent.replies},
           {"textures ms", spent.textures},
           {"updating ms", spent.updating},
-          {"drawing ms", spent.drawing}}) {
+          {"drawing ms", spent.drawing},
+          {"main thread ms", mainThread}}) {
         state.counters[name] = benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations);
     }
 }
