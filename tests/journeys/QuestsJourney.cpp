@@ -25,6 +25,7 @@ constexpr TextId kJarlsErrand{5630101};
 
 const Picture kClose{"b_menu_header_close_normal.png"};
 const Picture kWonMark{"common_rewardcomplete_icon_b.png"};
+const Picture kStoryPage{"quest_desc_bg.png"};
 
 constexpr int kLostHerdQuest = 470000001;  // May not be given up.
 constexpr int kElvenQuest = 470000002;
@@ -75,6 +76,7 @@ TEST_F(QuestsJourney, WithoutQuestsThePopupTellsWhereTheNextOneComesFrom) {
     EXPECT_FALSE(player.sees(kStart));
     EXPECT_FALSE(player.sees(kGiveUp));
     EXPECT_FALSE(player.sees(kReceive));
+    EXPECT_FALSE(player.sees(kStoryPage));  // No blank page beside the hint.
     saveScreenshot("quests-none");
     player.pressBack();
     EXPECT_TRUE(player.popups().empty());
@@ -87,6 +89,7 @@ TEST_F(QuestsJourney, AChosenQuestShowsItsSagaAndOnlyTheButtonsThatApply) {
     // A won quest comes first, with its reward to receive and no other button.
     ASSERT_NE(popup()->getSelectedQuest(), nullptr);
     EXPECT_EQ(popup()->getSelectedQuest()->id, kJarlsQuest);
+    EXPECT_TRUE(player.sees(kStoryPage));
     EXPECT_TRUE(player.sees(kReceive));
     EXPECT_FALSE(player.sees(kStart));
     EXPECT_FALSE(player.sees(kGiveUp));

@@ -149,6 +149,7 @@ void PopupQuestWindow::__InitListLayer() {
 
 void PopupQuestWindow::__InitStoryLayer() {
     m_storyLayer = kit::image(m_frame, "ui_nonpack/quest_desc_bg.png", {.at = {350, 140}, .z = 1});
+    m_storyLayer->setVisible(false);  // Until the list has come with a quest to tell of.
     Node* panel = m_storyLayer;
     const auto tagged = [](Node* node, int tag) {
         node->setTag(tag);
@@ -309,6 +310,8 @@ void PopupQuestWindow::__RefreshStory() {
     }
     for (int j = 1; j <= kMostRewards; ++j) m_storyLayer->removeChildByName(rewardName(j));
     const QuestData* quest = m_selectedQuest;
+    // Without a quest the page has nothing to tell, and a blank one looks as if it had failed to load.
+    m_storyLayer->setVisible(quest != nullptr);
     if (!quest) return;
 
     const bool won = quest->status == QUEST_STATUS::Completed;
