@@ -276,10 +276,16 @@ TEST_F(DialogsJourney, ATowerShowsItsAttributesAndItsNextLevel) {
 
 TEST_F(DialogsJourney, HeroesAndWarMachinesHaveAnInformationViewToo) {
     const Player player = start();
-    for (const auto& [kind, templateId] : {std::pair{1, kHero}, std::pair{2, kMachine}}) {
+    struct Case {
+        int kind;
+        int templateId;
+        bool hasRows;  // A hero has none, and so no table frame either.
+    };
+    for (const auto& [kind, templateId, hasRows] : {Case{1, kHero, false}, Case{2, kMachine, true}}) {
         cookies().setItemInfo("thing", kind, 0, templateId, 1);
         player.open(PopupType::Info);
         EXPECT_EQ(cookies().getItemInfo().templateId, 0);
+        EXPECT_EQ(player.sees(Picture{"cc_info_status_bg.png"}), hasRows);
         saveScreenshot(fmt::format("dialogs-info-{}", kind));
         player.tap(kOk);
     }
