@@ -4,6 +4,7 @@
 #include "data/stage/StageManager.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "scenes/units/TeamUIManager.h"
@@ -185,6 +186,24 @@ TEST_F(DialogsJourney, EachResultShowsWhatChangedAndClosesWithItsCode) {
     StageManager::getInstance()->initStage(&stage);
     expect(PopupType::ResultNewUnit, formatText(TextId{110103011}), RescueFinished);
     StageManager::getInstance()->resetStage();
+}
+
+// The new values of a transcendence are all written big, and stand apart from one another.
+TEST_F(DialogsJourney, TheTranscendedValuesDoNotTouch) {
+    const Player player = start();
+    team().getMainUnit()->m_transcendenceLevel = 5;
+    player.open(PopupType::ResultTranscendence);
+    std::vector<engine::Rect> big;
+    for (const std::string value : {"5", "40", "10"}) {
+        for (const engine::Node* node : Target(value).findAll()) {
+            const auto* label = dynamic_cast<const engine::Label*>(node);
+            if (label && label->getFontSize() > 12) big.push_back(label->getWorldBoundingBox());
+        }
+    }
+    ASSERT_EQ(big.size(), 3u);
+    EXPECT_FALSE(big[0].intersects(big[1]));
+    EXPECT_FALSE(big[1].intersects(big[2]));
+    saveScreenshot("dialogs-result-transcended");
 }
 
 TEST_F(DialogsJourney, BothPromotionPreviewsShowTheSameHero) {

@@ -17,7 +17,6 @@ constexpr int kItemStatNames = 84100;
 constexpr int kLastNamedStat = static_cast<int>(ItemOptionType::DebuffTimeReduction);
 
 constexpr float kPaperWidth = 290;
-constexpr float kRowStep = 16;
 constexpr float kLineLength = 150;
 
 constexpr std::array kMainStats{Attribute::Power, Attribute::Strength, Attribute::HP};
@@ -134,7 +133,7 @@ void AttributeRows::finishRow(Attribute attribute) {
                {.at = {192, m_y}, .size = 10, .color = palette::kBrown, .anchor = anchor::kRight});
     Sprite* line = kit::image(m_frame, "ui_nonpack/common_rewardpopup_line.png", {230, m_y - 8});
     line->setTextureRect({0, 0, kLineLength, line->getContentHeight()});
-    m_y -= kRowStep;
+    m_y -= m_step;
 }
 
 }  // namespace dialog

@@ -50,9 +50,13 @@ class AttributeRows {
 public:
     /// The stats of an item have other names than those of a unit.
     enum class Subject { Unit, Item };
+    static constexpr float kRowStep = 16;
 
     AttributeRows(engine::Node* frame, float top, Subject subject = Subject::Unit)
         : m_frame(frame), m_y(top), m_subject(subject) {}
+
+    /// Rows whose big values follow one another need more room than the usual step.
+    void setRowStep(float step) { m_step = step; }
 
     void addValue(Attribute attribute, int value, engine::Color3 color, bool highlighted = false);
     void addValue(Attribute attribute, const std::string& value, engine::Color3 color, bool highlighted = false);
@@ -71,6 +75,7 @@ private:
     engine::Node* m_frame;
     float m_y;
     Subject m_subject;
+    float m_step = kRowStep;
 };
 
 }  // namespace dialog

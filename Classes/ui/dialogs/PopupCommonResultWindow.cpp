@@ -45,6 +45,7 @@ constexpr TextId kFailureRemark{7968};
 constexpr TextId kFailureBonus{7969};
 
 constexpr float kFirstRow = 147;
+constexpr float kTranscendenceRowStep = 22;  // The middle row stays where it was.
 constexpr bool kHighlighted = true;
 
 TeamUIManager& team() {
@@ -201,7 +202,9 @@ void PopupCommonResultWindow::showTranscendence() {
 
     presentUnit(*unit);
     const int level = unit->m_transcendenceLevel;
-    AttributeRows rows(m_frame, 129);
+    // Every row's new value is written big here, and at the usual step each would touch the next.
+    AttributeRows rows(m_frame, 129 + kTranscendenceRowStep - AttributeRows::kRowStep);
+    rows.setRowStep(kTranscendenceRowStep);
     rows.addChange(Attribute::Transcendence, level - 1, level, kHighlighted);
     rows.addChange(Attribute::MaxLevel, ItemDataUnit::getMaxUnitLevelInTranscendenceLevel(level - 1),
                    ItemDataUnit::getMaxUnitLevelInTranscendenceLevel(level), kHighlighted);
