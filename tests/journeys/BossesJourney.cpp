@@ -243,8 +243,12 @@ TEST_F(BossesJourney, ADayBossStartedWithTooFewBattlePointsOffersToBuyThemAndThe
     player.waitFor(PopupType::BuyBattlePoints);
     EXPECT_TRUE(server().requests(Command::DayBossStart).empty());
     saveScreenshot("bosses-day-battle-points");
-    // The box's picture stays clear of the resource bar over the screen.
-    const float cardTop = Target(Picture{"resourceshop_battle_points.png"}).findAll().at(0)->getWorldBoundingBox().maxY();
+    // The box's picture stays inside the box, and so clear of the resource bar over the screen.
+    const engine::Rect card = Target(Picture{"resourceshop_battle_points.png"}).findAll().at(0)->getWorldBoundingBox();
+    const engine::Rect box = Target(Picture{"common_systempopups_bg.png"}).findAll().at(0)->getWorldBoundingBox();
+    constexpr float kWoodBelowItsTop = 14;  // The box's picture is clear above its wood.
+    EXPECT_LE(card.maxY(), box.maxY() - kWoodBelowItsTop);
+    const float cardTop = card.maxY();
     std::vector<engine::Node*> counters;
     for (const char* counter : {"common_header_rsc_bg_120px.png", "common_header_rsc_bg_132px.png",
                                 "common_header_rsc_bg_160px.png"}) {

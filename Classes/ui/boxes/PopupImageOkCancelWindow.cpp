@@ -177,13 +177,16 @@ void PopupImageOkCancelWindow::initRaidReset() {
 }
 
 void PopupImageOkCancelWindow::addPicture(std::string_view file, float y, float scale) {
-    // The store's own pictures are larger than the room between the day's count and the resource bar, which begins
-    // just above the highest edge while the box stands in the middle of the screen.
+    // The store's own pictures are larger than the room between the day's count and the top of the box's wood, and
+    // above the box they would reach into the resource bar. A picture that does not fit is made smaller and comes
+    // down as far as it has to.
     constexpr float kLowestEdge = 160;
-    constexpr float kHighestEdge = 244;
+    constexpr float kHighestEdge = 204;
     Sprite* picture = kit::image(m_background, file, {kMiddle, y});
-    const float room = 2 * std::min(y - kLowestEdge, kHighestEdge - y);
-    picture->setScale(std::min(scale, room / std::max(picture->getContentHeight(), 1.0f)));
+    const float height = std::max(picture->getContentHeight(), 1.0f);
+    const float shown = std::min(scale * height, kHighestEdge - kLowestEdge);
+    picture->setScale(shown / height);
+    picture->setPositionY(std::clamp(y, kLowestEdge + shown / 2, kHighestEdge - shown / 2));
 }
 
 void PopupImageOkCancelWindow::addDailyCount(TextId format, int left, int allowance) {
