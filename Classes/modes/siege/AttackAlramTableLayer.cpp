@@ -9,18 +9,7 @@ AttackAlramTableLayer* AttackAlramTableLayer::create() {
 }
 
 void AttackAlramTableLayer::initTable(int count) {
-    m_count = count;
-    removeAndClear(m_tableView);
-    m_tableView = addChild(make<TableView>(
-        kViewSize,
-        TableView::DataSource{
-            .numberOfCellsInTableView = [this] { return m_count; },
-            .cellSizeForTable = kCellSize,
-            .tableCellAtIndex = [this](TableView& table, int index) { return tableCellAtIndex(table, index); },
-        }));
-    m_tableView->setDirection(ScrollView::Direction::Vertical);
-    m_tableView->setPosition(0, 65);
-    m_tableView->reloadData();
+    buildTable(count, kViewSize, {0, 65});
 }
 
 TableViewCell* AttackAlramTableLayer::tableCellAtIndex(TableView& table, int index) {

@@ -2,10 +2,9 @@
 // nothing more than move it.
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "engine/widgets/TableView.h"
+#include "ui/kit/TableLayer.h"
 
-class AttackAlramTableLayer : public engine::Layer {
+class AttackAlramTableLayer : public kit::TableLayer {
 public:
     static constexpr engine::Size kViewSize{340, 180};
     static constexpr engine::Size kCellSize{350, 30};
@@ -13,12 +12,7 @@ public:
     static AttackAlramTableLayer* create();
 
     void initTable(int count);
-    engine::TableView* getTableView() const { return m_tableView; }
 
-    engine::TableViewCell* tableCellAtIndex(engine::TableView& table, int index);
-    int numberOfCellsInTableView() const { return m_count; }
-
-private:
-    int m_count = 0;
-    engine::TableView* m_tableView = nullptr;
+    engine::Size cellSizeForTable() const override { return kCellSize; }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView& table, int index) override;
 };

@@ -2,10 +2,9 @@
 // does not fit stays out of sight.
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "engine/widgets/TableView.h"
+#include "ui/kit/TableLayer.h"
 
-class GuildBuffManageTableLayer : public engine::Layer {
+class GuildBuffManageTableLayer : public kit::TableLayer {
 public:
     static constexpr engine::Size kViewSize{405, 228};
     static constexpr engine::Size kCellSize{405, 46};
@@ -15,16 +14,6 @@ public:
     void disableMenu();
     void update(float dt) override;
 
-    int numberOfCellsInTableView() const { return m_count; }
-    engine::Size cellSizeForTable() const { return kCellSize; }
-    engine::TableViewCell* tableCellAtIndex(engine::TableView& table, int index);
-    void tableCellTouched(engine::TableViewCell&) {}
-    void scrollViewDidScroll() {}
-    void scrollViewDidZoom() {}
-
-    engine::TableView* getTableView() const { return m_tableView; }
-
-private:
-    int m_count = 0;
-    engine::TableView* m_tableView = nullptr;
+    engine::Size cellSizeForTable() const override { return kCellSize; }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView& table, int index) override;
 };

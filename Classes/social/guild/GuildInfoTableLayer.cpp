@@ -6,25 +6,11 @@
 using namespace engine;
 
 void GuildInfoTableLayer::initTable(int count) {
-    m_count = count;
-    removeAndClear(m_tableView);
-    m_tableView = addChild(make<TableView>(
-        kViewSize,
-        TableView::DataSource{
-            .numberOfCellsInTableView = [this] { return numberOfCellsInTableView(); },
-            .cellSizeForTable = cellSizeForTable(),
-            .tableCellAtIndex = [this](TableView& table, int index) { return tableCellAtIndex(table, index); },
-            .tableCellTouched = [this](TableViewCell& cell) { tableCellTouched(cell); },
-        }));
-    m_tableView->scrollViewDidScroll = [this] { scrollViewDidScroll(); };
-    m_tableView->scrollViewDidZoom = [this] { scrollViewDidZoom(); };
-    m_tableView->setDirection(ScrollView::Direction::Vertical);
-    m_tableView->setPosition(0, 0);
-    m_tableView->reloadData();
+    buildTable(count, kViewSize);
 }
 
 TableViewCell* GuildInfoTableLayer::tableCellAtIndex(TableView& table, int index) {
-    const int member = m_count - 1 - index;
+    const int member = dataIndexOf(index);
     if (auto* recycled = table.dequeueCell<GuildInfoScrollViewCell>()) {
         recycled->refreshCell(member);
         return recycled;
@@ -33,19 +19,15 @@ TableViewCell* GuildInfoTableLayer::tableCellAtIndex(TableView& table, int index
 }
 
 void GuildInfoTableLayer::tableCellTouched(TableViewCell& cell) {
-    if (auto* row = dynamic_cast<GuildInfoScrollViewCell*>(&cell)) row->onTouched(m_count - 1 - cell.getIndex());
-}
-
-void GuildInfoTableLayer::setTouchRect(const Rect& worldRect) {
-    if (m_tableView) m_tableView->setTouchRect(worldRect);
+    if (auto* row = dynamic_cast<GuildInfoScrollViewCell*>(&cell)) row->onTouched(dataIndexOf(cell.getIndex()));
 }
 
 void GuildInfoTableLayer::enableTable() {
-    if (m_tableView) m_tableView->setTouchEnabled(true);
+    if (getTableView()) getTableView()->setTouchEnabled(true);
 }
 
 void GuildInfoTableLayer::disableTable() {
-    if (m_tableView) m_tableView->setTouchEnabled(false);
+    if (getTableView()) getTableView()->setTouchEnabled(false);
 }
 
 void GuildInfoTableLayer::onExit() {

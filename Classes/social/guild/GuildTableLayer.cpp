@@ -43,75 +43,53 @@ int GuildTableLayer::getPageCount(int total, int pageSize) {
 }
 
 void GuildTableLayer::initTable(int rowCount, bool weekly) {
-    m_rowCount = rowCount;
     if (m_type == GuildTableType::Ranking) g_rankingTypeWeekly = weekly;
-    removeAndClear(m_tableView);
-    m_tableView = addChild(make<TableView>(
-        kindOf(m_type).view,
-        TableView::DataSource{
-            .numberOfCellsInTableView = [this] { return m_rowCount; },
-            .cellSizeForTable = cellSizeForTable(),
-            .tableCellAtIndex = [this](TableView& table, int index) { return tableCellAtIndex(table, index); },
-            .tableCellTouched = [this](TableViewCell& cell) { tableCellTouched(cell); },
-        }));
-    m_tableView->setDirection(ScrollView::Direction::Vertical);
-    m_tableView->setPosition(0, 0);
-    m_tableView->reloadData();
+    buildTable(rowCount, kindOf(m_type).view);
 }
 
 Size GuildTableLayer::cellSizeForTable() const {
     return kindOf(m_type).row;
 }
 
-void GuildTableLayer::setTouchRect(const Rect& worldRect) {
-    if (m_tableView) m_tableView->setTouchRect(worldRect);
-}
-
 void GuildTableLayer::setDisable() {
-    if (!m_tableView) return;
-    m_tableView->setTouchEnabled(false);
-    for (TableViewCell* cell : m_tableView->getVisibleCells()) {
-        if (auto* row = dynamic_cast<GuildScrollViewCell*>(cell)) row->setDisable();
-    }
+    if (!getTableView()) return;
+    getTableView()->setTouchEnabled(false);
+    forEachRowInView<GuildScrollViewCell>([](auto& row) { row.setDisable(); });
 }
 
 void GuildTableLayer::setEnable() {
-    if (!m_tableView) return;
-    m_tableView->setTouchEnabled(true);
-    for (TableViewCell* cell : m_tableView->getVisibleCells()) {
-        if (auto* row = dynamic_cast<GuildScrollViewCell*>(cell)) row->setEnable();
-    }
+    if (!getTableView()) return;
+    getTableView()->setTouchEnabled(true);
+    forEachRowInView<GuildScrollViewCell>([](auto& row) { row.setEnable(); });
 }
 
 void GuildTableLayer::refreshGuildSearch() {
-    if (!m_tableView) return;
-    for (TableViewCell* cell : m_tableView->getVisibleCells()) {
-        if (m_type == GuildTableType::Search) {
-            if (auto* row = dynamic_cast<GuildScrollViewCell_GuildSearch*>(cell)) row->refreshLayer();
-        } else if (m_type == GuildTableType::GuildList) {
-            // The guilds recommended on the my-guild tab carry the same mark.
-            if (auto* row = dynamic_cast<GuildScrollViewCell_GuildInfo*>(cell)) row->markAskedGuild();
-        }
+    if (m_type == GuildTableType::Search) {
+        forEachRowInView<GuildScrollViewCell_GuildSearch>([](auto& row) { row.refreshLayer(); });
+    } else if (m_type == GuildTableType::GuildList) {
+        // The guilds recommended on the my-guild tab carry the same mark.
+        forEachRowInView<GuildScrollViewCell_GuildInfo>([](auto& row) { row.markAskedGuild(); });
     }
 }
 
 GuildScrollViewCell* GuildTableLayer::makeRow() const {
+    const int rows = numberOfCellsInTableView();
     switch (m_type) {
-        case GuildTableType::GuildList: return make<GuildScrollViewCell_GuildInfo>(m_rowCount);
+        case GuildTableType::GuildList: return make<GuildScrollViewCell_GuildInfo>(rows);
         case GuildTableType::Members:
-        case GuildTableType::MasterMembers: return make<GuildScrollViewCell_MemberInfo>(m_rowCount);
-        case GuildTableType::JoinRequests: return make<GuildScrollViewCell_JoinRequestnfo>(m_rowCount);
-        case GuildTableType::Ranking: return make<GuildScrollViewCell_RankingInfo>(m_rowCount);
-        case GuildTableType::Search: return make<GuildScrollViewCell_GuildSearch>(m_rowCount);
+        case GuildTableType::MasterMembers: return make<GuildScrollViewCell_MemberInfo>(rows);
+        case GuildTableType::JoinRequests: return make<GuildScrollViewCell_JoinRequestnfo>(rows);
+        case GuildTableType::Ranking: return make<GuildScrollViewCell_RankingInfo>(rows);
+        case GuildTableType::Search: return make<GuildScrollViewCell_GuildSearch>(rows);
         default: return nullptr;
     }
 }
 
 void GuildTableLayer::turnPage(int dataIndex) {
-    if (m_type != GuildTableType::Ranking || !m_tableView->isDragging()) return;
+    if (m_type != GuildTableType::Ranking || !getTableView()->isDragging()) return;
     const GuildDataManager* guilds = GuildDataManager::sharedGuildDataManager();
     const int pages = getPageCount(guilds->getGuildListTotalCount(), guilds->getGuildListPageSize());
-    if (dataIndex >= m_rowCount - 1 && m_page < pages) {
+    if (dataIndex >= numberOfCellsInTableView() - 1 && m_page < pages) {
         ++m_page;
     } else if (dataIndex <= 0 && m_page > 1) {
         --m_page;
@@ -122,7 +100,7 @@ void GuildTableLayer::turnPage(int dataIndex) {
 }
 
 TableViewCell* GuildTableLayer::tableCellAtIndex(TableView& table, int index) {
-    const int dataIndex = m_rowCount - 1 - index;
+    const int dataIndex = dataIndexOf(index);
     if (auto* reused = table.dequeueCell<GuildScrollViewCell>()) {
         turnPage(dataIndex);
         reused->refreshCell(dataIndex, m_page);
@@ -136,7 +114,7 @@ TableViewCell* GuildTableLayer::tableCellAtIndex(TableView& table, int index) {
 
 void GuildTableLayer::tableCellTouched(TableViewCell& cell) {
     GuildDataManager::sharedGuildDataManager()->setGuildTableType(static_cast<int>(m_type));
-    const int dataIndex = m_rowCount - 1 - cell.getIndex();
+    const int dataIndex = dataIndexOf(cell.getIndex());
     switch (m_type) {
         case GuildTableType::Members:
         case GuildTableType::MasterMembers:

@@ -8,6 +8,7 @@
 #include "ui/kit/PriceTag.h"
 #include "ui/kit/ScrollList.h"
 #include "ui/kit/TabRow.h"
+#include "ui/kit/TableLayer.h"
 #include "ui/kit/Window.h"
 
 using namespace engine;
@@ -91,6 +92,44 @@ TEST_F(Kit, AHorizontalGridFillsColumnByColumn) {
     EXPECT_EQ(grid->getCell(1)->getPosition(), Vec2(0, 0));
     EXPECT_EQ(grid->getCell(4)->getPosition(), Vec2(160, 50));
     EXPECT_EQ(grid->getCell(4)->getTag(), 14);
+}
+
+/// Rows that name their record, in a table of 100 × 90 with rows of 30.
+class RecordTable : public kit::TableLayer {
+public:
+    void initTable(int count) { buildTable(count, {100, 90}, {20, 40}); }
+    Size cellSizeForTable() const override { return {100, 30}; }
+
+    TableViewCell* tableCellAtIndex(TableView& table, int index) override {
+        auto* row = table.dequeueCell();
+        if (!row) row = make<TableViewCell>();
+        row->removeAllChildren();
+        kit::label(row, fmt::format("Record {}", dataIndexOf(index)), {.at = {50, 15}});
+        return row;
+    }
+
+    void tableCellTouched(TableViewCell& cell) override { touched.push_back(dataIndexOf(cell.getIndex())); }
+
+    std::vector<int> touched;
+};
+
+TEST_F(Kit, ATableLayerShowsItsFirstRecordOnTopAndTellsWhichWasTouched) {
+    auto* table = m_frame->addChild(make<RecordTable>());
+    table->initTable(5);
+    TableView* view = table->getTableView();
+    EXPECT_EQ(view->getPosition(), Vec2(20, 40));
+    EXPECT_GT(findLabel("Record 0")->getWorldBoundingBox().minY(), findLabel("Record 2")->getWorldBoundingBox().maxY());
+    EXPECT_EQ(findLabel("Record 4"), nullptr);
+
+    tapOn("Record 1");
+    EXPECT_THAT(table->touched, ElementsAre(1));
+
+    // A second build takes the place of the first table.
+    table->initTable(2);
+    EXPECT_EQ(table->getChildrenCount(), 1u);
+    EXPECT_EQ(table->numberOfCellsInTableView(), 2);
+    tapOn("Record 0");
+    EXPECT_THAT(table->touched, ElementsAre(1, 0));
 }
 
 TEST_F(Kit, OnlyAnotherTabCanBeChosen) {
