@@ -80,7 +80,7 @@ void ActionMove::update(float dt) {
 }
 
 void ActionMove::updateMove(float dt) {
-    float x = m_owner->getPositionX() + facing(*m_owner) * m_owner->calculateSpeed() * dt;
+    float x = stepAheadX(*m_owner, dt);
     const float front = m_owner->getWidthHalfFront();
     const float back = m_owner->getWidthHalfBack();
     if (m_owner->isFaceRight()) {

@@ -48,6 +48,12 @@ bool reachesEnemyBase(const CharacterBase& unit, float x) {
                               : Util::isBelow(x, UtilGame::getHumanTankAttackX());
 }
 
+bool standOutOfPlay(CharacterBase& unit) {
+    if (game().isPlaying()) return false;
+    unit.playAction(ActionType::Stand);
+    return true;
+}
+
 bool hasWon(const CharacterBase& unit) {
     return game().isGameOver() && game().isWin() == unit.isHumanTeam();
 }

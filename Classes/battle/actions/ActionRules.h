@@ -72,6 +72,18 @@ inline engine::Vec2 aheadOf(const CharacterBase& unit, float distance) {
 inline void moveX(CharacterBase& unit, float distance) {
     unit.setPositionX(unit.getPositionX() + distance);
 }
+/// Where a step at the unit's speed takes it, the way in which it looks.
+inline float stepAheadX(const CharacterBase& unit, float dt) {
+    return unit.getPositionX() + facing(unit) * unit.calculateSpeed() * dt;
+}
+/// How far beyond either end of the field a flyer or a machine goes before it has left.
+inline constexpr float kOffFieldMargin = 50;
+/// Whether x lies further than the margin beyond the end of the field to which the unit looks.
+inline bool isPastFieldEnd(const CharacterBase& unit, float x, float margin) {
+    return unit.isFaceRight() ? Util::isAbove(x, scrollWidth() + margin) : Util::isBelow(x, -margin);
+}
+/// A unit of a battle that is no longer being played goes to Stand. Answers whether it did.
+bool standOutOfPlay(CharacterBase& unit);
 /// The edge of a flyer that an attacker of the other side meets first.
 float nearEdgeOfFlyer(const CharacterBase& flyer, bool attackerIsHuman);
 Target airTowerTarget(const TowerBase& tower);

@@ -4,10 +4,6 @@
 
 using namespace actions;
 
-namespace {
-constexpr float kBeyondEdge = 50;
-}  // namespace
-
 void ActionMoveCatapult::enter(int) {
     if (!m_owner) return;
     m_owner->playAni(AniType::Move);
@@ -16,10 +12,7 @@ void ActionMoveCatapult::enter(int) {
 void ActionMoveCatapult::update(float dt) {
     if (!m_owner) return;
     ActionBase::update(dt);
-    if (!game().isPlaying()) {
-        m_owner->playAction(ActionType::Stand);
-        return;
-    }
+    if (standOutOfPlay(*m_owner)) return;
     updateMove(dt);
 
     const CharacterBase* first = units().getFirstHumanCharacter();
@@ -30,9 +23,7 @@ void ActionMoveCatapult::update(float dt) {
 }
 
 void ActionMoveCatapult::updateMove(float dt) {
-    const float x = m_owner->getPositionX() + facing(*m_owner) * m_owner->calculateSpeed() * dt;
-    if (m_owner->isFaceRight() ? Util::isAbove(x, scrollWidth() + kBeyondEdge) : Util::isBelow(x, -kBeyondEdge)) {
-        unitRules::leaveField(*m_owner);
-    }
+    const float x = stepAheadX(*m_owner, dt);
+    if (isPastFieldEnd(*m_owner, x, kOffFieldMargin)) unitRules::leaveField(*m_owner);
     m_owner->setPositionX(x);
 }

@@ -8,10 +8,7 @@
 using namespace actions;
 
 namespace {
-
-constexpr float kBeyondEdge = 50;
 constexpr float kDropInterval = 0.1f;
-
 }  // namespace
 
 void ActionMoveDropship::enter(int) {
@@ -30,7 +27,7 @@ void ActionMoveDropship::update(float dt) {
         m_dropping = true;
         startDrop();
     }
-    if (Util::isAbove(x, scrollWidth() + kBeyondEdge)) unitRules::leaveField(*m_owner);
+    if (Util::isAbove(x, scrollWidth() + kOffFieldMargin)) unitRules::leaveField(*m_owner);
     if (m_dropping) updateDrop(dt);
 }
 

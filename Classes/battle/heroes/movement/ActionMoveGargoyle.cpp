@@ -8,11 +8,7 @@
 using namespace actions;
 
 namespace {
-
-/// How far beyond either end of the field a flyer goes before it is gone.
-constexpr float kBeyondEdge = 50;
 constexpr float kTurnSlack = 10;
-
 }  // namespace
 
 void ActionMoveGargoyle::enter(int) {
@@ -23,10 +19,7 @@ void ActionMoveGargoyle::enter(int) {
 void ActionMoveGargoyle::update(float dt) {
     if (!m_owner) return;
     ActionBase::update(dt);
-    if (!game().isPlaying()) {
-        m_owner->playAction(ActionType::Stand);
-        return;
-    }
+    if (standOutOfPlay(*m_owner)) return;
     updateMove(dt);
     // The flight may have found a target, or taken the gargoyle off the field.
     if (m_owner->getNowAction() != this || m_owner->isDelete()) return;
@@ -60,16 +53,14 @@ void ActionMoveGargoyle::face(bool right) {
 }
 
 void ActionMoveGargoyle::updateMove(float dt) {
-    float x = m_owner->getPositionX() + facing(*m_owner) * m_owner->calculateSpeed() * dt;
-    if (m_owner->isFaceRight() && Util::isAbove(x, scrollWidth() + kBeyondEdge)) {
-        // A boss comes round again from the other end.
-        if (m_owner->row().isBossType()) {
-            x = -kBeyondEdge;
+    float x = stepAheadX(*m_owner, dt);
+    if (isPastFieldEnd(*m_owner, x, kOffFieldMargin)) {
+        // A boss that flies off on the right comes round again from the left.
+        if (m_owner->isFaceRight() && m_owner->row().isBossType()) {
+            x = -kOffFieldMargin;
         } else {
             unitRules::leaveField(*m_owner);
         }
-    } else if (!m_owner->isFaceRight() && Util::isBelow(x, -kBeyondEdge)) {
-        unitRules::leaveField(*m_owner);
     }
     m_owner->setPositionX(x);
 

@@ -12,10 +12,7 @@ void ActionMoveJormungand::enter(int) {
 void ActionMoveJormungand::update(float dt) {
     if (!m_owner) return;
     ActionBase::update(dt);
-    if (!game().isPlaying()) {
-        m_owner->playAction(ActionType::Stand);
-        return;
-    }
+    if (standOutOfPlay(*m_owner)) return;
     updateMove(dt);
     chooseAction();
 }

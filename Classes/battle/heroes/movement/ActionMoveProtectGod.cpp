@@ -10,7 +10,6 @@ constexpr float kPatrolSpeedFactor = 0.5f;
 // It keeps nearer its post on the side of the base than on the side of the field.
 constexpr float kPatrolAhead = 50;
 constexpr float kPatrolBehind = 100;
-constexpr float kBeyondEdge = 50;
 
 }  // namespace
 
@@ -38,7 +37,7 @@ void ActionMoveProtectGod::patrol(float dt) {
 
 void ActionMoveProtectGod::sally(float dt) {
     const float x = m_owner->getPositionX() - m_owner->calculateSpeed() * dt;
-    if (Util::isBelow(x, -kBeyondEdge)) unitRules::leaveField(*m_owner);
+    if (Util::isBelow(x, -kOffFieldMargin)) unitRules::leaveField(*m_owner);
     m_owner->setPositionX(x);
     if (!m_owner->isDelete()) chooseAction();
 }

@@ -20,9 +20,7 @@ void ActionMoveTutorialNpc::update(float dt) {
 }
 
 void ActionMoveTutorialNpc::updateMove(float dt) {
-    const float x = m_owner->getPositionX() + facing(*m_owner) * m_owner->calculateSpeed() * dt;
-    if (m_owner->isFaceRight() ? Util::isAbove(x, scrollWidth() + kBeyondEdge) : Util::isBelow(x, -kBeyondEdge)) {
-        m_owner->setDelete(true);
-    }
+    const float x = stepAheadX(*m_owner, dt);
+    if (isPastFieldEnd(*m_owner, x, kBeyondEdge)) m_owner->setDelete(true);
     m_owner->setPositionX(x);
 }

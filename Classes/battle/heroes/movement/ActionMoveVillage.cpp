@@ -84,7 +84,7 @@ void ActionMoveVillage::updateTime(float dt) {
 
 void ActionMoveVillage::updateMove(float dt) {
     if (m_owner->getNowAniType() != AniType::Move) return;
-    const float x = m_owner->getPositionX() + facing(*m_owner) * m_owner->calculateSpeed() * dt;
+    const float x = stepAheadX(*m_owner, dt);
     const float front = m_owner->getWidthHalfFront();
     if (m_owner->isFaceRight() && Util::isAbove(x, scrollWidth() - front - kEdgeMargin)) {
         m_owner->setFaceRight(false);
