@@ -7,11 +7,14 @@
 #include "battle/units/CharacterManager.h"
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataUnit.h"
+#include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/ScrollView.h"
 #include "foundation/UtilGame.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
+#include "ui/SceneManager.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/Marks.h"
@@ -20,9 +23,13 @@ using namespace engine;
 
 namespace growth {
 
+const CharacterTemplate* characterOf(const ItemData* record) {
+    return record ? TemplateManager::sharedTemplateManager()->findCharacterTemplate(record->m_templateId) : nullptr;
+}
+
 HeroPanel heroPanel(Node* parent, Vec2 at, const ItemDataUnitPtr& unit, bool showsTranscendence) {
     const TemplateManager& tables = *TemplateManager::sharedTemplateManager();
-    const CharacterTemplate* character = unit ? tables.findCharacterTemplate(unit->m_templateId) : nullptr;
+    const CharacterTemplate* character = characterOf(unit.get());
     if (!character) return {};
 
     HeroPanel hero{.panel = kit::group(parent, at, 2)};
@@ -40,7 +47,8 @@ HeroPanel heroPanel(Node* parent, Vec2 at, const ItemDataUnitPtr& unit, bool sho
     Sprite* bar = kit::image(plate, "ui_nonpack/unit_lvl_l_bar.png", {.at = {15, 6}, .anchor = anchor::kLeft});
     bar->setTextureRect({0, 0, 25 * unit->getExpPercentage(), bar->getContentSize().height});
     if (showsTranscendence && unit->m_transcendenceLevel > 0) {
-        kit::image(hero.panel, UtilGame::getTranscendenceStarIconSpriteName(unit->m_transcendenceLevel), Vec2{-40, 136});
+        kit::image(hero.panel, UtilGame::getTranscendenceStarIconSpriteName(unit->m_transcendenceLevel),
+                   Vec2{-40, 136});
     } else {
         kit::tierStars(hero.panel, character->tier, {.at = {-40, 134}}, 6);
     }
@@ -65,6 +73,42 @@ void flagDecks(Node* button, const ItemDataUnit& unit) {
         kit::image(button, "ui_nonpack/b_unit_flag_arena.png", {.at = {44, 36}, .z = 10});
     if (decks.IsUseMultiDeck(unit.m_uniqueId))
         kit::image(button, "ui_nonpack/b_unit_flag_defense.png", {.at = {44, 22}, .z = 10});
+}
+
+void title(Node* scene, Size winSize, TextId text) {
+    kit::label(scene, text,
+               {.at = {48, winSize.height - 22},
+                .size = 19,
+                .color = palette::kGold,
+                .anchor = anchor::kLeft,
+                .outline = true});
+}
+
+void backToInventory(const ItemDataUnit* hero, const std::string& heroId) {
+    TeamUIManager& team = *TeamUIManager::sharedTeamUIManager();
+    if (hero) team.setSelectedTeamSettingUnitCategory(hero->m_class);
+    team.setPromotionUnitUniqueID(heroId);
+    SceneManager::sharedSceneManager()->changePreScene();
+}
+
+void showOffAt(CharacterBase* figure, Vec2 worldPoint) {
+    if (figure && figure->getRect().contains(figure->getParent()->convertToNodeSpace(worldPoint)))
+        figure->playAction(ActionType::Preview);
+}
+
+void scrollBack(ScrollView& list, Vec2 saved) {
+    const float top = list.getViewSize().height - list.getContainerSize().height;
+    list.setContentOffset({0, saved.x < 0 ? top : std::max(saved.y, top)});
+}
+
+NineSlice* showMaterialNote(Node* scene, NineSlice* note, TextId text, float textWidth, Vec2 at) {
+    if (!note) {
+        note = kit::nineSlice(scene, "ui_nonpack/tooltip_bg.png", {170, 45}, {.z = 110});
+        kit::label(note, text, {.at = {85, 22.5f}, .size = 9, .box = {textWidth, 40}});
+    }
+    note->setPosition(at);
+    note->setVisible(true);
+    return note;
 }
 
 }  // namespace growth

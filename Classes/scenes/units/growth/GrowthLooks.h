@@ -1,12 +1,24 @@
 // What the promotion and the transcendence screens draw alike.
 #pragma once
 
+#include <string>
+
 #include "data/items/ItemDataFwd.h"
 #include "engine/scene/Node.h"
+#include "foundation/vocabulary/TextId.h"
 
 class CharacterBase;
+struct CharacterTemplate;
+
+namespace engine {
+class NineSlice;
+class ScrollView;
+}  // namespace engine
 
 namespace growth {
+
+/// The row of the hero or the hero of the card. Null for no record.
+const CharacterTemplate* characterOf(const ItemData* record);
 
 /// The hero's figure scale by its class: golems are large already, warlords ride.
 inline float figureScale(int unitClass) {
@@ -40,5 +52,18 @@ bool isInParty(const ItemDataUnit& unit);
 
 /// The flags of the arena deck and of the siege decks on a material's button, at its right edge as in the inventory.
 void flagDecks(engine::Node* button, const ItemDataUnit& unit);
+
+/// The screen's name at its top left, beside the back button.
+void title(engine::Node* scene, engine::Size winSize, TextId text);
+/// Back to the inventory, open on the hero's class, where it selects the hero again.
+void backToInventory(const ItemDataUnit* hero, const std::string& heroId);
+/// A touch on the hero's figure makes it strike its preview pose.
+void showOffAt(CharacterBase* figure, engine::Vec2 worldPoint);
+/// A material list starts at its top; rebuilt, it stays where it was as far as its new length allows. `saved` has a
+/// negative x until the list has been shown.
+void scrollBack(engine::ScrollView& list, engine::Vec2 saved);
+/// Why a material may not be used, beside it at `at`: made on the first call, moved on the others.
+engine::NineSlice* showMaterialNote(engine::Node* scene, engine::NineSlice* note, TextId text, float textWidth,
+                                    engine::Vec2 at);
 
 }  // namespace growth

@@ -44,6 +44,7 @@
 #include "ui/kit/Toggle.h"
 
 using namespace engine;
+using growth::characterOf;
 
 namespace {
 
@@ -86,11 +87,6 @@ TeamUIManager& team() {
 DeckManager& decks() {
     return *DeckManager::sharedDeckManager();
 }
-
-const CharacterTemplate* characterOf(const ItemData* record) {
-    return record ? tables().findCharacterTemplate(record->m_templateId) : nullptr;
-}
-
 
 }  // namespace
 
@@ -182,12 +178,7 @@ void ScenePromotion::update(float dt) {
 
 void ScenePromotion::initBackground() {
     kit::image(this, "team_menu_unitevovle_bg.png", m_winSize.center());
-    kit::label(this, kTitle,
-               {.at = {48, m_winSize.height - 22},
-                .size = 19,
-                .color = palette::kGold,
-                .anchor = anchor::kLeft,
-                .outline = true});
+    growth::title(this, m_winSize, kTitle);
 }
 
 void ScenePromotion::initUnitPanel() {
@@ -327,8 +318,7 @@ void ScenePromotion::initScrollViewMenu() {
         growth::flagDecks(toggle, *material);
     }
 
-    const float top = kListView.height - content.height;
-    m_scrollView->setContentOffset({0, m_listOffset.x < 0 ? top : std::max(m_listOffset.y, top)});
+    growth::scrollBack(*m_scrollView, m_listOffset);
     const CharacterTemplate* character = characterOf(m_mainUnit.get());
     if (character && m_usableCount < character->tier) addShortageHint(m_listPanel);
 }
@@ -479,9 +469,7 @@ bool ScenePromotion::isUnitCard(const ItemDataUnit& material) const {
 }
 
 void ScenePromotion::onBack() {
-    if (m_mainUnit) team().setSelectedTeamSettingUnitCategory(m_mainUnit->m_class);
-    team().setPromotionUnitUniqueID(m_mainUnitId);
-    SceneManager::sharedSceneManager()->changePreScene();
+    growth::backToInventory(m_mainUnit.get(), m_mainUnitId);
 }
 
 void ScenePromotion::onSelectedMaterialToggle(kit::Toggle* toggle) {
@@ -652,21 +640,15 @@ void ScenePromotion::stopInventoryTimers() {
 }
 
 void ScenePromotion::showArenaTooltip(float y) {
-    if (!m_tooltip) {
-        m_tooltip = kit::nineSlice(this, "ui_nonpack/tooltip_bg.png", {170, 45}, {.z = 110});
-        kit::label(m_tooltip, kArenaTooltip, {.at = {85, 22.5f}, .size = 9, .box = {145, 40}});
-    }
     // At the finger's height, beside the list, so that the row under the finger stays in sight.
-    m_tooltip->setPosition(m_winSize.width / 2 - 44, y);
-    m_tooltip->setVisible(true);
+    m_tooltip = growth::showMaterialNote(this, m_tooltip, kArenaTooltip, 145, {m_winSize.width / 2 - 44, y});
 }
 
 void ScenePromotion::onTouchesBegan(const Touches& touches) {
     SceneBase::onTouchesBegan(touches);
     if (!isEnable()) return;
     const Vec2 point = touches.front().location;
-    if (m_unitNode && m_unitNode->getRect().contains(m_unitNode->getParent()->convertToNodeSpace(point)))
-        m_unitNode->playAction(ActionType::Preview);
+    growth::showOffAt(m_unitNode, point);
 
     const int index = materialIndexAt(point);
     if (index < 0) return;

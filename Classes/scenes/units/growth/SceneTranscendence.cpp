@@ -47,6 +47,7 @@
 #include "ui/kit/Toggle.h"
 
 using namespace engine;
+using growth::characterOf;
 
 namespace {
 
@@ -95,14 +96,9 @@ DeckManager& decks() {
     return *DeckManager::sharedDeckManager();
 }
 
-const CharacterTemplate* characterOf(const ItemData* record) {
-    return record ? tables().findCharacterTemplate(record->m_templateId) : nullptr;
-}
-
 DeckType selectedPartyDeck() {
     return DeckType{GameDataManager::sharedGameDataManager()->getSelectedPartyIndex() + 9};
 }
-
 
 }  // namespace
 
@@ -188,12 +184,7 @@ void SceneTranscendence::initBg() {
 }
 
 void SceneTranscendence::initTitle() {
-    kit::label(this, kTitle,
-               {.at = {48, m_winSize.height - 22},
-                .size = 19,
-                .color = palette::kGold,
-                .anchor = anchor::kLeft,
-                .outline = true});
+    growth::title(this, m_winSize, kTitle);
 }
 
 void SceneTranscendence::initBackButton() {
@@ -314,8 +305,7 @@ void SceneTranscendence::initScrollViewMenu() {
     m_scrollView = m_materialPanel->addChild(make<ScrollView>(kGridView, grid));
     m_scrollView->setDirection(ScrollView::Direction::Vertical);
     m_scrollView->setPosition(-kGridView.width / 2, -108);
-    const float top = kGridView.height - grid->getContentSize().height;
-    m_scrollView->setContentOffset({0, m_savedScrollOffset.x < 0 ? top : std::max(m_savedScrollOffset.y, top)});
+    growth::scrollBack(*m_scrollView, m_savedScrollOffset);
 }
 
 Node* SceneTranscendence::getScrollViewContainerLayer() {
@@ -390,9 +380,7 @@ void SceneTranscendence::initRewardHelpButton() {
 // Choosing
 
 void SceneTranscendence::onBack() {
-    if (m_pMainUnit) team().setSelectedTeamSettingUnitCategory(m_pMainUnit->m_class);
-    team().setPromotionUnitUniqueID(m_strMainUnitId);
-    SceneManager::sharedSceneManager()->changePreScene();
+    growth::backToInventory(m_pMainUnit.get(), m_strMainUnitId);
 }
 
 void SceneTranscendence::onRewardHelp() {
@@ -643,12 +631,7 @@ void SceneTranscendence::leave() {
 // Touches
 
 void SceneTranscendence::createTooltip(Vec2 position) {
-    if (!m_tooltip) {
-        m_tooltip = kit::nineSlice(this, "ui_nonpack/tooltip_bg.png", {170, 45}, {.z = 110});
-        kit::label(m_tooltip, kLockedTooltip, {.at = {85, 22.5f}, .size = 9, .box = {150, 40}});
-    }
-    m_tooltip->setPosition(position);
-    m_tooltip->setVisible(true);
+    m_tooltip = growth::showMaterialNote(this, m_tooltip, kLockedTooltip, 150, position);
 }
 
 void SceneTranscendence::hideTooltip() {
@@ -659,8 +642,7 @@ void SceneTranscendence::onTouchesBegan(const Touches& touches) {
     SceneBase::onTouchesBegan(touches);
     if (!m_initDone || !isEnable()) return;
     const Vec2 point = touches.front().location;
-    if (m_pUnitNode && m_pUnitNode->getRect().contains(m_pUnitNode->getParent()->convertToNodeSpace(point)))
-        m_pUnitNode->playAction(ActionType::Preview);
+    growth::showOffAt(m_pUnitNode, point);
 
     if (m_scrollView && m_scrollView->getBoundingBox().contains(m_materialPanel->convertToNodeSpace(point))) {
         for (kit::Toggle* toggle : m_materialButtons) {
