@@ -1,6 +1,7 @@
 #include "foundation/CookieManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "data/player/GameDataManager.h"
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 #include "templates/CharacterTemplate.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
+#include "templates/TemplateType.h"
 
 using namespace engine;
 
@@ -17,7 +19,7 @@ CookieManager* CookieManager::sharedCookieManager() {
 }
 
 C_BuyResultInfo CookieManager::getBuyResultInfo() {
-    if (m_buyResult.type != 0) return m_buyResult;
+    if (m_buyResult.type != 0) return std::exchange(m_buyResult, {});
     C_BuyResultInfo next{.fromResultList = true};
     getGachaResultWithErase(next);
     return next;
@@ -30,14 +32,26 @@ void CookieManager::addGachaResultInfo(int type, int classType, int templateId, 
 
 bool CookieManager::getGachaResultWithErase(C_BuyResultInfo& info) {
     if (m_gachaResults.empty()) return false;
-
     const int index = m_gachaResultType == GachaResultType::Shuffled ? Util::getRandom(getGachaResultInfoCount()) : 0;
+    takeGachaResult(static_cast<std::size_t>(index), info);
+    return true;
+}
+
+bool CookieManager::takeLastGachaResultOf(TemplateType category, C_BuyResultInfo& info) {
+    const auto newest = std::ranges::find_if(m_gachaResults.rbegin(), m_gachaResults.rend(), [&](const auto& result) {
+        return templateTypeOf(result.templateId) == category;
+    });
+    if (newest == m_gachaResults.rend()) return false;
+    takeGachaResult(static_cast<std::size_t>(std::distance(m_gachaResults.begin(), newest.base()) - 1), info);
+    return true;
+}
+
+void CookieManager::takeGachaResult(std::size_t index, C_BuyResultInfo& info) {
     C_BuyResultInfo taken = m_gachaResults[index];
-    m_gachaResults.erase(m_gachaResults.begin() + index);
+    m_gachaResults.erase(m_gachaResults.begin() + static_cast<std::ptrdiff_t>(index));
     taken.extra = info.extra;
     taken.fromResultList = info.fromResultList;
     info = taken;
-    return true;
 }
 
 bool CookieManager::getFirstGachaResultByRareUnit() const {

@@ -12,6 +12,8 @@
 #include "foundation/CookieRecords.h"
 #include "foundation/vocabulary/PopupType.h"
 
+enum class TemplateType;
+
 class CookieManager {
 public:
     /// As a discussion board's scroll offset: the list follows its rows.
@@ -21,7 +23,8 @@ public:
 
     // Acquisitions: one parked directly, and a list that the acquisition popup works through.
     void setBuyResultInfo(const C_BuyResultInfo& info) { m_buyResult = info; }
-    /// The parked one if there is one, else the next taken out of the list.
+    /// The parked one if there is one, else the next taken out of the list. A parked result is handed over once: a
+    /// window that leaves with its scene, and never closes, must not leave it to the next acquisition window.
     C_BuyResultInfo getBuyResultInfo();
     void resetBuyResultInfo() { m_buyResult = {}; }
 
@@ -29,6 +32,8 @@ public:
     void setGachaResultType(GachaResultType type) { m_gachaResultType = type; }
     /// Moves the next entry into `info`; false when the list is empty.
     bool getGachaResultWithErase(C_BuyResultInfo& info);
+    /// Moves the newest entry whose template is of that category into `info`; false when the list holds none.
+    bool takeLastGachaResultOf(TemplateType category, C_BuyResultInfo& info);
     bool getFirstGachaResultByRareUnit() const;
     int getGachaResultInfoCount() const { return static_cast<int>(m_gachaResults.size()); }
     const std::vector<C_BuyResultInfo>& getGachaResultInfo() const { return m_gachaResults; }
@@ -264,6 +269,7 @@ public:
     void resetLogout();
 
 private:
+    void takeGachaResult(std::size_t index, C_BuyResultInfo& info);
     bool isAdventureSlot(int slot) const { return slot >= 0 && slot < std::ssize(m_adventurePoints); }
 
     C_BuyResultInfo m_buyResult;

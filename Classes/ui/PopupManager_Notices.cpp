@@ -142,6 +142,8 @@ void PopupManager::onHttpRequestCheckTermsCompleted(const HttpResponse& response
 
     takeWebAddress(*reply, "Terms", m_termsURL);
     takeWebAddress(*reply, "Privacy", m_privacyURL);
-    showPopup(PopupType::WebTerms);
+    // Queued, not merely asked for: a request of the same frame (a back key, another reply) would win the one slot,
+    // and a first start cannot go on without the player's consent. At the front, so that it opens over any notice.
+    m_prePopupTypes.push_front(PopupType::WebTerms);
     log("{} end", kTermsReplyTag);
 }

@@ -5,6 +5,7 @@
 #include "foundation/Util.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
+#include "templates/TemplateType.h"
 
 namespace {
 
@@ -29,13 +30,30 @@ TEST(CookieManager, ResultsComeInOrderOrByTheSharedGenerator) {
     EXPECT_THAT(parkAndTakeFourResults(), testing::ElementsAre(3, 1, 4, 2));
 }
 
-TEST(CookieManager, AParkedResultGoesBeforeTheList) {
+TEST(CookieManager, AParkedResultGoesBeforeTheListAndIsHandedOverOnce) {
     cookies().addGachaResultInfo(1, 2, 3, 4, 5, 6);
     cookies().setBuyResultInfo({.type = 6, .count = 500});
     EXPECT_EQ(cookies().getBuyResultInfo().count, 500);
-    cookies().resetBuyResultInfo();
     EXPECT_THAT(cookies().getBuyResultInfo(), testing::FieldsAre(1, 2, 3, 5, 6, testing::Each(0), 4, true));
+    cookies().setBuyResultInfo({.type = 6, .count = 500});
+    cookies().resetBuyResultInfo();
     EXPECT_THAT(cookies().getBuyResultInfo(), testing::FieldsAre(0, 0, 0, 0, 0, testing::Each(0), 0, true));
+}
+
+TEST(CookieManager, TheNewestResultOfACategoryCanBeTakenOutOfTheList) {
+    constexpr int kUnit = 110101011;
+    constexpr int kFirstMachine = 120101001;
+    constexpr int kItem = 160401111;
+    constexpr int kSecondMachine = 120114001;
+    for (const int id : {kUnit, kFirstMachine, kItem, kSecondMachine}) cookies().addGachaResultInfo(1, 2, id, 1);
+    std::vector<int> taken;
+    for (C_BuyResultInfo machine; cookies().takeLastGachaResultOf(TemplateType::Tank, machine);) {
+        taken.push_back(machine.templateId);
+    }
+    EXPECT_THAT(taken, testing::ElementsAre(kSecondMachine, kFirstMachine));
+    cookies().setGachaResultType(GachaResultType::InOrder);
+    EXPECT_EQ(cookies().getBuyResultInfo().templateId, kUnit);
+    EXPECT_EQ(cookies().getBuyResultInfo().templateId, kItem);
 }
 
 TEST(CookieManager, AReservedStageIsOneThatThePlayerHasReached) {

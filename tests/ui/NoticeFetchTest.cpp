@@ -87,4 +87,16 @@ TEST_F(NoticeFetch, TheTermsAreAskedForUntilTheyArrive) {
     EXPECT_EQ(popups().getPrivacyURL(), "");
 }
 
+TEST_F(NoticeFetch, TheTermsOpenEvenWhenAnotherPopupWasAskedForFirst) {
+    m_server.serve("/Service/Terms.aspx", R"({"Terms": "https://vale.test/terms"})");
+    popups().requestTerms();
+    // A reply is handled at the start of a frame, while what was asked for before it still holds the request slot.
+    ASSERT_TRUE(runUntil([] {
+        if (popups().getTermsURL().empty()) popups().showOkPopup(PopupType::Message, "in the way");
+        return popups().isOpenPopup(PopupType::WebTerms);
+    }));
+    settle();
+    EXPECT_EQ(popups().GetLastestPopup()->getType(), PopupType::WebTerms);
+}
+
 }  // namespace

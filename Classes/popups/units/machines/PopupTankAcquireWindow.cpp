@@ -5,6 +5,7 @@
 #include "data/marks/NewObjectManager.h"
 #include "data/shop/PackageManager.h"
 #include "data/social/ChatManager.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "foundation/CookieManager.h"
@@ -17,6 +18,7 @@
 #include "templates/GlobalTemplate.h"
 #include "templates/TankTemplate.h"
 #include "templates/TemplateManager.h"
+#include "templates/TemplateType.h"
 #include "templates/progress/CollectionTemplate.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTable.h"
@@ -46,6 +48,16 @@ const TemplateManager& tables() {
 const kit::ButtonLook kCloseLook = kit::kPlainButton.captioned(14, palette::kGold);
 const kit::ButtonLook kDetailsLook = kit::kWideConfirmButton.captioned(14, palette::kDarkBrown);
 
+/// The war machine that asked for this window. The result list can hold other goods beside it, of the same reply or
+/// of an acquisition chain that left with its scene, and a parked result can be one of those.
+C_BuyResultInfo takeWarMachine() {
+    CookieManager* cookies = CookieManager::sharedCookieManager();
+    if (C_BuyResultInfo machine{.fromResultList = true}; cookies->takeLastGachaResultOf(TemplateType::Tank, machine)) {
+        return machine;
+    }
+    return cookies->getBuyResultInfo();
+}
+
 bool inTankScene() {
     return SceneManager::sharedSceneManager()->getCurrentSceneType() == SceneType::TeamSettingTank;
 }
@@ -54,7 +66,7 @@ bool inTankScene() {
 
 void PopupTankAcquireWindow::initWindow() {
     PopupBaseWindow::initWindow();
-    m_record = CookieManager::sharedCookieManager()->getBuyResultInfo();
+    m_record = takeWarMachine();
     m_background = kit::image(this, "ui_nonpack/common_new_systempopup_bg.png");
     kit::image(m_background, "ui_nonpack/common_systempopup_paper.png", {170, 132});
     initTitle();
@@ -72,6 +84,10 @@ void PopupTankAcquireWindow::initTitle() {
 
 void PopupTankAcquireWindow::__AddImage() {
     kit::rewardGlow(m_background, {.at = {90, 133}, .scale = 1.5f});
+    if (!tables().findTankTemplate(m_record.templateId)) {
+        logError("[PopupTankAcquireWindow] no war machine to show: template {}", m_record.templateId);
+        return;
+    }
     m_tank = HumanTank::create();
     m_background->addChild(m_tank, 1);
     m_tank->setScale(0.6f);  // Our war machines are wider than the panel allows at 0.7.
