@@ -6,6 +6,9 @@
 
 #include "foundation/Util.h"
 
+/// The place of a player in a list that has not ranked them yet.
+inline constexpr int kUnranked = -1;
+
 /// Sorts by `score`, highest first, and gives equal scores the same rank: 1, 2, 2, 4.
 template <class Row>
 void rankByScore(std::vector<Row>& rows, int Row::*score) {

@@ -8,7 +8,6 @@
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/rewards/AdventureDataManager.h"
-#include "data/social/ProfileImageDataManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Layer.h"
@@ -30,6 +29,7 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Prompts.h"
+#include "ui/kit/RankingRow.h"
 #include "ui/kit/ScrollList.h"
 #include "ui/kit/TabRow.h"
 
@@ -263,38 +263,12 @@ void SceneArenaLobby::makeContainer() {
 
 void SceneArenaLobby::addRankingRow(Node* cell, int index) {
     const ArenaRankingData& row = m_rankings[index];
-    auto* item = kit::button(cell, {.image = "ui_nonpack/friends_invitefriend_list_bg.png"},
-                             cell->getContentCenter(), [this, index] { onUserList(index); });
-    item->setTag(index);
-    // The box opens where the finger let go, which the scene's own touch handler learns.
-    item->setPassesTouchesOn(true);
-
-    if (row.m_rank >= 1 && row.m_rank <= 3) {
-        kit::image(item, fmt::format("ui_nonpack/common_list_rank_{}.png", row.m_rank), {26, 21});
-    } else {
-        kit::label(item, std::to_string(row.m_rank), {.at = {26, 21}, .size = 10});
-    }
-    kit::image(item, "ui_nonpack/guild_list_line.png", {50, 21});
-
-    const bool mine = row.m_uuid == NetworkManager::sharedNetworkManager()->getUUID();
-    const int level = mine ? GameDataManager::sharedGameDataManager()->getLevel() : row.m_level;
-    if (Node* portrait = ProfileImageDataManager::sharedProfileImageDataManager()->getMaskedProfileSprite(
-            mine ? EProfileType::SmallOwn : EProfileType::Small, level)) {
-        item->addChild(portrait);
-        portrait->setPosition(70, 21);
-        const Size ground = ProfileImageDataManager::getProfileBackground(portrait)->getContentSize();
-        auto* badge =
-            kit::image(portrait, "ui_nonpack/common_pc_lvl_bg.png", {.at = {7 - ground.width / 2, ground.height / 2 - 7}, .z = 1});
-        kit::label(badge, std::to_string(row.m_level), {.at = badge->getContentCenter(), .size = 7, .color = palette::kGold});
-    }
-
-    auto* name = kit::label(item, row.m_name, {.at = {88, 28}, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft});
-    if (!mine) {
-        kit::image(item, "ui_nonpack/common_pc_moremenu.png",
-                   {.at = {88 + name->getContentWidth() + 2, 28}, .anchor = anchor::kLeft});
-    }
-    kit::label(item, formatText(kScoreLine, UtilString::getNumberString(row.m_score)),
-               {.at = {88, 14}, .size = 10, .anchor = anchor::kLeft});
+    const kit::RankedPlayer player{.rank = row.m_rank,
+                                   .level = row.m_level,
+                                   .own = row.m_uuid == NetworkManager::sharedNetworkManager()->getUUID(),
+                                   .name = row.m_name,
+                                   .score = formatText(kScoreLine, UtilString::getNumberString(row.m_score))};
+    kit::rankingRow(cell, player, [this, index] { onUserList(index); })->setTag(index);
 }
 
 void SceneArenaLobby::initMyInfoLayer() {

@@ -4,6 +4,7 @@
 
 #include "battle/units/CharacterBase.h"
 #include "data/modes/BigBossManager.h"
+#include "data/modes/Ranking.h"
 #include "data/social/ProfileImageDataManager.h"
 #include "engine/core/Director.h"
 #include "foundation/CookieManager.h"
@@ -23,6 +24,7 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
+#include "ui/kit/Marks.h"
 #include "ui/kit/Prompts.h"
 #include "ui/kit/ScrollList.h"
 
@@ -100,11 +102,8 @@ void PopupChapterBossBattleLogWindow::__CreateBattleLogItem(Node* cell, int inde
                                  kit::sprite("ui_nonpack/guildraid_list_ranking_bg.png"), {106, kEntryHeight / 2},
                                  [this, index] { _onPopup(index); });
     item->setTag(index);
-    if (user.m_rank >= 1 && user.m_rank <= 3) {
-        kit::image(item, fmt::format("ui_nonpack/common_list_rank_{}.png", user.m_rank), {.at = {22, 21}, .z = 1});
-    } else if (user.m_rank != -1) {
-        kit::label(item, std::to_string(user.m_rank), {.at = {22, 21}, .size = 10, .outline = true, .z = 1});
-    }
+    if (user.m_rank != kUnranked)
+        kit::rankMark(item, user.m_rank, {.at = {22, 21}, .size = 10, .outline = true, .z = 1});
     ProfileImageDataManager& profiles = *ProfileImageDataManager::sharedProfileImageDataManager();
     if (Node* profile =
             profiles.getMaskedProfileSprite(mine ? EProfileType::SmallOwn : EProfileType::Small, user.m_level)) {

@@ -14,6 +14,7 @@
 #include "net/NetworkManager.h"
 #include "templates/modes/WarfareTemplate.h"
 #include "ui/kit/Image.h"
+#include "ui/kit/Marks.h"
 #include "ui/kit/TabRow.h"
 
 using namespace engine;
@@ -28,7 +29,6 @@ constexpr TextId kPoints{8804};
 
 constexpr Rect kFrame{14, 14, 446, 222};
 constexpr float kListHeight = 215;
-constexpr int kMedals = 3;
 
 MultiBattleInfoDataManager& standings() {
     return *MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
@@ -124,11 +124,7 @@ void PopupMultiBattleInfoWindow::makeContainerRanking() {
 
 void PopupMultiBattleInfoWindow::addRankingRow(int index, const MultiBattleRankingData& ranked, float top) {
     kit::Button* row = SiegeRows::addRow(m_rowsMenu, top, index, [this, index] { onSelectedInfo(index); });
-    if (ranked.m_rank >= 1 && ranked.m_rank <= kMedals) {
-        kit::image(row, fmt::format("ui_nonpack/common_list_rank_{}.png", ranked.m_rank), {26, 21});
-    } else {
-        kit::label(row, fmt::format("{}", ranked.m_rank), {.at = {26, 21}, .size = 10});
-    }
+    kit::rankMark(row, ranked.m_rank, {.at = {26, 21}, .size = 10});
     kit::image(row, "ui_nonpack/guild_list_line.png", {50, 21});
     SiegeRows::addTier(row, *ranked.m_tier, 76);
     const bool isMe = ranked.m_uuid == NetworkManager::sharedNetworkManager()->getUUID();

@@ -11,6 +11,7 @@
 #include "battle/units/CharacterBase.h"
 #include "data/decks/DeckManager.h"
 #include "data/marks/NewObjectManager.h"
+#include "data/modes/Ranking.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/rewards/AdventureDataManager.h"
@@ -51,6 +52,7 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
+#include "ui/kit/Marks.h"
 #include "ui/kit/Prompts.h"
 #include "ui/kit/ScrollList.h"
 
@@ -683,11 +685,7 @@ void SceneGuildRaid::__CreateBattleLogItem(Node* cell, int index) {
     // The box opens where the touch began, which the scene's own touch handler learns.
     row->setPassesTouchesOn(true);
 
-    if (entry->m_rank >= 1 && entry->m_rank < 4) {
-        kit::image(row, fmt::format("ui_nonpack/common_list_rank_{}.png", entry->m_rank), {22, 21});
-    } else if (entry->m_rank != -1) {
-        kit::label(row, fmt::format("{}", entry->m_rank), {.at = {22, 21}, .size = 10});
-    }
+    if (entry->m_rank != kUnranked) kit::rankMark(row, entry->m_rank, {.at = {22, 21}, .size = 10});
 
     const bool mine = entry->m_uuid == network().getUUID();
     const int level = mine ? player().getLevel() : entry->m_level;

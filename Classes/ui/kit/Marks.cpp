@@ -89,6 +89,13 @@ Sprite* rewardGlow(Node* parent, const Placement& placement) {
     return glow;
 }
 
+Node* rankMark(Node* parent, int rank, const LabelStyle& number) {
+    if (rank >= 1 && rank <= 3) {
+        return image(parent, fmt::format("ui_nonpack/common_list_rank_{}.png", rank), {.at = number.at, .z = number.z});
+    }
+    return label(parent, std::to_string(rank), number);
+}
+
 Node* playerPortrait(Node* parent, int level, Vec2 at, bool own) {
     const EProfileType kind = own ? EProfileType::SmallOwn : EProfileType::Small;
     Node* portrait = ProfileImageDataManager::sharedProfileImageDataManager()->getMaskedProfileSprite(kind, level);

@@ -36,6 +36,9 @@ engine::Label* enchantMark(engine::Node* parent, int enchantLevel, LabelStyle st
 /// the entry's present state.
 void masterMark(engine::Node* icon, int characterId);
 
+/// The medal of the first three places, or in the number's style the number of any other.
+engine::Node* rankMark(engine::Node* parent, int rank, const LabelStyle& number);
+
 /// Rays that turn for ever.
 engine::Sprite* rewardGlow(engine::Node* parent, const Placement& placement);
 
