@@ -10,23 +10,23 @@
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/modes/ArenaManager.h"
-#include "data/player/ResourceManager.h"
-#include "data/stage/ContinueBattleManager.h"
 #include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
 #include "data/rewards/AdventureDataManager.h"
+#include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "foundation/CookieManager.h"
 #include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
-#include "templates/CharacterTemplate.h"
 #include "modes/arena/SceneArenaMatching.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "server/model/Seasons.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
+#include "templates/CharacterTemplate.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
 #include "templates/progress/AdventureTemplate.h"
@@ -89,8 +89,7 @@ void fillArenaDeck(server::Account& account) {
 
 class ArenaJourney : public Journey {
 protected:
-    ArenaJourney() {
-    }
+    ArenaJourney() {}
 
     /// A fighter of the arena with seven heroes, its points and a streak of two.
     Player enterLobby(Seed seed = {}, bool fought = true) {
@@ -104,9 +103,8 @@ protected:
         seed.more = [more, fought](server::World& world, server::Account& account) {
             fillArenaDeck(account);
             account.resources[server::Resource::ArenaPoint] = 5;
-            account.sections["arena"] =
-                server::object({{"score", 1100}, {"wins", 6}, {"plays", 12}, {"relay", 2}, {"best", 4},
-                                {"fought", fought}});
+            account.sections["arena"] = server::object(
+                {{"score", 1100}, {"wins", 6}, {"plays", 12}, {"relay", 2}, {"best", 4}, {"fought", fought}});
             if (more) more(world, account);
         };
         const Player player = logIn(seed);
@@ -161,9 +159,8 @@ TEST_F(ArenaJourney, TheLobbyRanksAllOrFriendsAndItsRewardTableLightsThePlayersR
 }
 
 TEST_F(ArenaJourney, APlayerWithoutPointsIsLitOnNoRankingRow) {
-    const Player player = enterLobby({.more = [](server::World&, server::Account& account) {
-        account.sections["arena"]["score"] = 0;
-    }});
+    const Player player =
+        enterLobby({.more = [](server::World&, server::Account& account) { account.sections["arena"]["score"] = 0; }});
     EXPECT_TRUE(player.reads("-"));
     player.tap("Arena Rewards");
     player.waitFor(PopupType::ArenaRewardList);
@@ -221,11 +218,14 @@ TEST_F(ArenaJourney, ALostStreakIsKeptForDiamondsAndTheResultSaysSo) {
     saveScreenshot("arena-battle");
 
     // Every hero of the player falls.
-    player.waitUntil([] {
-        for (CharacterBase* unit : CharacterManager::sharedCharacterManager()->getHumanCharacters()) unit->die(false);
-        arena().minusCurHPMe(arena().getCurHPMe());
-        return PopupManager::sharedPopupManager()->findPopup(PopupType::ArenaKeepVictories) != nullptr;
-    }, "the question of the streak", 40);
+    player.waitUntil(
+        [] {
+            for (CharacterBase* unit : CharacterManager::sharedCharacterManager()->getHumanCharacters())
+                unit->die(false);
+            arena().minusCurHPMe(arena().getCurHPMe());
+            return PopupManager::sharedPopupManager()->findPopup(PopupType::ArenaKeepVictories) != nullptr;
+        },
+        "the question of the streak", 40);
     player.settle();
     saveScreenshot("arena-keep-streak");
     EXPECT_TRUE(server().requests(Command::ArenaResult).empty());
@@ -256,6 +256,17 @@ TEST_F(ArenaJourney, ALostStreakIsKeptForDiamondsAndTheResultSaysSo) {
     EXPECT_EQ(server().amount(server::Resource::Diamond), diamonds - 10 * 2) << "ten for each win of the streak";
     EXPECT_EQ(server().account().sections["arena"]["relay"], 2);
     EXPECT_EQ(arena().getMyCurRelayWinCount(), 2);
+
+    // The battle's HUD has slid away from under the result.
+    player.waitUntil(
+        [] {
+            const GameUIResultLayer* result = UtilGame::getGameUILayer()->getResultLayer();
+            return result && result->acceptsTaps();
+        },
+        "the result's buttons");
+    EXPECT_FALSE(player.sees(Picture{"ui_nonpack/common_header_bg.png"}));
+    EXPECT_FALSE(player.sees(Picture{"b_pause_normal.png"}));
+    saveScreenshot("arena-result");
 }
 
 TEST_F(ArenaJourney, GivingUpBeforeTheBattleCountsAsALossAndLeadsBackToTheLobby) {
@@ -354,10 +365,10 @@ TEST_F(ArenaJourney, ASavedArenaTeamRebuildsOnlyTheHeroesThatChanged) {
 }
 
 TEST_F(ArenaJourney, AFriendlyMatchOffersNoOtherOpponentAndStartsWithoutAsking) {
-    const Player player = logIn({.level = 20, .stage = kStage, .things = kHeroes, .more = [](server::World&,
-                                                                                               server::Account& account) {
-        fillArenaDeck(account);
-    }});
+    const Player player =
+        logIn({.level = 20, .stage = kStage, .things = kHeroes, .more = [](server::World&, server::Account& account) {
+                   fillArenaDeck(account);
+               }});
     GameDataManager::sharedGameDataManager()->setPrologue(false);
     arena().setFriendlyMatchMode(true);
     arena().setEnemyMe();
@@ -376,8 +387,8 @@ TEST_F(ArenaJourney, EachPlaceDrawsItsHeroAtItsOwnScaleAndTheBigKindsSmaller) {
         float scale;
     };
     const std::array cases{
-        Case{1, 110101011, 1}, Case{3, 110103011, 1}, Case{4, 110104011, 1}, Case{4, 110104085, 0.9f},
-        Case{4, 110104095, 0.8f}, Case{5, 110105105, 0.8f}, Case{6, 110106011, 0.9f}, Case{6, 110106085, 0.81f},
+        Case{1, 110101011, 1},     Case{3, 110103011, 1},     Case{4, 110104011, 1},     Case{4, 110104085, 0.9f},
+        Case{4, 110104095, 0.8f},  Case{5, 110105105, 0.8f},  Case{6, 110106011, 0.9f},  Case{6, 110106085, 0.81f},
         Case{6, 110106095, 0.72f}, Case{7, 110107011, 1.05f}, Case{7, 110107105, 0.84f}, Case{8, 110101011, 0},
     };
     logIn();
@@ -402,15 +413,14 @@ class ArenaJourneyChallenge : public ArenaJourney {
 protected:
     /// A won stage, after which a challenger has been arranged.
     Player winStage(bool repeating = false) {
-        const Player player = logIn({.level = 20,
-                                     .stage = kStage,
-                                     .things = kHeroes,
-                                     .more = [](server::World&, server::Account& account) {
-                                         fillArenaDeck(account);
-                                         account.sections["encounter"] = 2;
-                                     }});
+        const Player player = logIn(
+            {.level = 20, .stage = kStage, .things = kHeroes, .more = [](server::World&, server::Account& account) {
+                 fillArenaDeck(account);
+                 account.sections["encounter"] = 2;
+             }});
         GameDataManager::sharedGameDataManager()->setPrologue(false);
-        StageManager::getInstance()->initStage(TemplateManager::sharedTemplateManager()->findStageTemplateByStage(kStage));
+        StageManager::getInstance()->initStage(
+            TemplateManager::sharedTemplateManager()->findStageTemplateByStage(kStage));
         NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, repeating);
         player.waitFor(SceneType::Game);
         player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
@@ -500,17 +510,17 @@ TEST_P(ArenaJourneyRepeating, AChallengeIsDeclinedByItselfUnlessTheRepeatingStop
 }
 
 TEST_F(ArenaJourney, TheFirstLoginAfterTheSeasonShowsItsRewardsOnce) {
-    const server::Millis closed = server::startOfTally(static_cast<server::Millis>(engine::clock::nowMilliseconds())) -
-                                  server::kWeek;
-    const Player player = logIn({.level = 20,
-                                 .stage = 12,
-                                 .more =
-                                     [closed](server::World&, server::Account& account) {
-                                         account.sections["arena"] = server::object(
-                                             {{"score", 1500}, {"plays", 31}, {"best", 5}, {"season", closed},
-                                              {"fought", true}});
-                                     },
-                                 .scene = SceneType::MainLobbyVillage});
+    const server::Millis closed =
+        server::startOfTally(static_cast<server::Millis>(engine::clock::nowMilliseconds())) - server::kWeek;
+    const Player player =
+        logIn({.level = 20,
+               .stage = 12,
+               .more =
+                   [closed](server::World&, server::Account& account) {
+                       account.sections["arena"] = server::object(
+                           {{"score", 1500}, {"plays", 31}, {"best", 5}, {"season", closed}, {"fought", true}});
+                   },
+               .scene = SceneType::MainLobbyVillage});
     ASSERT_GT(arena().getRewardTemplateIdCount(), 0);
     // The lobby's other greetings come first.
     for (int second = 0; second < 30 && !player.sees(PopupType::ArenaSeasonReward); ++second) {

@@ -1,7 +1,11 @@
+#include <array>
+#include <ranges>
+
 #include "battle/hud/GameUILayer.h"
 #include "battle/results/ExpGauge.h"
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
+#include "battle/session/MultiGameManager.h"
 #include "battle/session/SceneGame.h"
 #include "battle/units/Cage.h"
 #include "data/items/ItemDataManager.h"
@@ -27,6 +31,7 @@
 #include "templates/BuffTemplate.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/ItemTemplate.h"
+#include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
 
 namespace {
@@ -43,6 +48,33 @@ constexpr TextId kReturned{720000363};
 constexpr TextId kPreviousFloor{590};
 constexpr TextId kNextSiege{63330};
 constexpr TextId kPlaysLeft{81008};
+
+// The battle's top band, there in a battle of every kind until its ending slides it away.
+const Picture kHudBand{"ui_nonpack/common_header_bg.png"};
+
+/// A stage of the kind that the battle's own start would have made current.
+const StageTemplate* fieldOf(ResultType type) {
+    const GlobalTemplate& globals = templates().globals();
+    if (type == ResultType::Arena || type == ResultType::FriendlyArena) {
+        return templates().findStageTemplate(globals.m_arenaStageId);
+    }
+    if (type == ResultType::Siege || type == ResultType::FriendlySiege) {
+        return templates().findStageTemplate(globals.m_multiRewardValue);
+    }
+    static constexpr std::array kStageTypes{std::pair{ResultType::WorldBoss, StageType::WorldBoss},
+                                            std::pair{ResultType::ChapterBoss, StageType::ChapterBoss},
+                                            std::pair{ResultType::Temple, StageType::Temple},
+                                            std::pair{ResultType::Quest, StageType::Quest},
+                                            std::pair{ResultType::GuildRaid, StageType{14}},
+                                            std::pair{ResultType::DayBoss, StageType::DayBoss}};
+    const auto kind = std::ranges::find(kStageTypes, type, &std::pair<ResultType, StageType>::first);
+    if (kind == kStageTypes.end()) return nullptr;
+    // The kind's last, so that a temple's floor has one below it.
+    for (const auto& [id, row] : std::views::reverse(templates().getStageTemplates())) {
+        if (row->stageType() == kind->second) return row;
+    }
+    return nullptr;
+}
 
 struct ResultsJourney : Journey {
     static constexpr int kStage = 7;  // Past the lessons and the village.
@@ -68,6 +100,16 @@ struct ResultsJourney : Journey {
         player.settle();
         player.skipDialogues();
         player.waitFor(Picture{"result_user_xp_bg.png"});
+    }
+
+    /// The battle ends as one of this kind does before its screen opens: over, on the stage of the kind, with the HUD
+    /// slid away, so that the screen stands over what it stands over in play.
+    static void endAs(ResultType type, bool won) {
+        game().setWin(won);
+        game().setGameState(GameState::GameOver);
+        if (const StageTemplate* field = fieldOf(type)) StageManager::getInstance()->initStage(field);
+        hud().runHideLayer();
+        hud().createResultLayer(type);
     }
 
     static void waitForButtons(const Player& player) {
@@ -218,8 +260,7 @@ TEST_F(ResultsJourney, ScreensWhoseRowsAreMissingStillLeadOn) {
 
     // A siege standing without its tier has no record to count up, and offers its buttons all the same.
     MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->setWarfareTemplateIDForMultiResult(0);
-    game().setWin(true);
-    hud().createResultLayer(ResultType::Siege);
+    endAs(ResultType::Siege, true);
     waitForButtons(player);
     EXPECT_TRUE(player.sees(kLeave));
     EXPECT_FALSE(player.sees(Picture{"ui_nonpack/multi_battleinfo_list_tiericon_bg.png"}));
@@ -235,7 +276,7 @@ TEST_F(ResultsJourney, AtThePlayLimitTheSiegeRetryExplainsItselfAndTheWorldBossR
     const auto retryButton = [] { return Target{kRetry}.findAll().at(0)->getParent(); };
 
     WorldBossManager::getInstance()->setWorldBossPlayCount(templates().globals().m_worldBossPlayCount);
-    hud().createResultLayer(ResultType::WorldBoss);
+    endAs(ResultType::WorldBoss, false);
     waitForButtons(player);
     EXPECT_EQ(retryButton()->getOpacity(), 50);
     player.tap(kRetry);
@@ -247,8 +288,7 @@ TEST_F(ResultsJourney, AtThePlayLimitTheSiegeRetryExplainsItselfAndTheWorldBossR
 
     ResourceManager::getInstance()->setMultiPlayCount(VipDataManager::sharedVipDataManager()->getSiegePlayAllowance());
     MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->setWarfareTemplateIDForMultiResult(670303001);
-    game().setWin(true);
-    hud().createResultLayer(ResultType::Siege);
+    endAs(ResultType::Siege, true);
     waitForButtons(player);
     EXPECT_TRUE(player.reads(formatText(kPlaysLeft, 0)));
     const auto nextSiege = [] { return Target{kNextSiege}.findAll().at(0)->getParent(); };
@@ -290,8 +330,7 @@ TEST_F(ResultsJourney, ASiegeResultExplainsItsCountersWhileTheyAreTouched) {
     constexpr TextId kPlaysHelp{63400};
     constexpr TextId kHonor{606090010};
     const Player player = enterPlay();
-    game().setWin(false);
-    hud().createResultLayer(ResultType::Siege);
+    endAs(ResultType::Siege, false);
     waitForButtons(player);
 
     // Held, the siege count keeps its tip; let go, the tip stays a little and then goes.
@@ -478,8 +517,7 @@ TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {
     arena.setMyOldRanking(12);
     arena.setMyRanking(9);
     arena.setAddGold(500);
-    game().setWin(true);
-    hud().createResultLayer(ResultType::Arena);
+    endAs(ResultType::Arena, true);
     player.wait(1.2f);
     EXPECT_TRUE(player.reads("1,200"));
     EXPECT_FALSE(player.sees(kLeave));
@@ -540,14 +578,21 @@ TEST_P(ResultsJourneyEnding, EveryKindOfBattleEndsOnItsOwnScreenWithAWayOut) {
     auto* standing = MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
     standing->setWarfareTemplateIDForMultiResult(670303001);  // Silver, of the third grade.
     standing->setMyScore(130);
-    game().setWin(ending.win);
-    hud().createResultLayer(ending.type);
+    standing->setMyRanking(5);
+    MultiGameManager& siege = *MultiGameManager::sharedInstance();
+    siege.setCurRanking(7);
+    MultiEnemyInfo& defender = *siege.getEnemyInfoPointer();
+    defender.m_uuid = "rival";
+    defender.m_name = "Hakon";
+    defender.m_level = 24;
+    endAs(ending.type, ending.win);
     waitForButtons(player);
 
     EXPECT_TRUE(player.sees(Picture{fmt::format("result_title_text_{}_kr.png", ending.word)}));
     for (const Target& target : ending.shown) EXPECT_TRUE(player.sees(target)) << target.describe();
     for (const TextId text : ending.absent) EXPECT_FALSE(player.sees(text)) << static_cast<int>(text);
     EXPECT_EQ(player.sees(kPlaysLeft), ending.type == ResultType::WorldBoss || ending.type == ResultType::Siege);
+    EXPECT_FALSE(player.sees(kHudBand)) << "the battle's HUD under its result";
     saveScreenshot(fmt::format("results-kind-{}-{}", static_cast<int>(ending.type), ending.win ? "won" : "lost"));
 
     player.tap(kLeave);

@@ -1,4 +1,6 @@
 // The siege base: the own towers and the way to an opponent, the building site before sieges open, and the search.
+#include "battle/hud/GameUILayer.h"
+#include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
 #include "battle/session/MultiGameManager.h"
 #include "battle/towers/TowerBase.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
+#include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
 #include "modes/siege/SceneMultiCommandCenter.h"
 #include "net/NetworkManager.h"
@@ -409,6 +412,17 @@ TEST_F(SiegeJourney, TheAttackDeckStartsTheSiegeAndItsResultMovesThePoints) {
     ASSERT_EQ(server().requests(Command::WarfareResult).size(), 1u);
     server::Account account = server().account();
     EXPECT_GT(server::siegeOf(account)["score"].asInt(), 0);
+
+    // The battle's HUD has slid away from under the result.
+    player.waitUntil(
+        [] {
+            const GameUIResultLayer* result = UtilGame::getGameUILayer()->getResultLayer();
+            return result && result->acceptsTaps();
+        },
+        "the result's buttons");
+    EXPECT_FALSE(player.sees(Picture{"ui_nonpack/common_header_bg.png"}));
+    EXPECT_FALSE(player.sees(Picture{"b_pause_normal.png"}));
+    saveScreenshot("siege-result");
 }
 
 TEST_F(SiegeJourney, AReplyWithinTheFirstSecondStillShowsTheSearchForASecond) {
