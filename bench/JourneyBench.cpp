@@ -246,12 +246,11 @@ void StartToReady(benchmark::State& state) {
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["drawn"] = benchmark::Counter(drawnFrames, benchmark::Counter::kAvgIterations);
-    for (const auto& [name, seconds] :
-         {std::pair{"replies ms", spent.replies},
-          {"textures ms", spent.textures},
-          {"updating ms", spent.updating},
-          {"drawing ms", spent.drawing},
-          {"main thread ms", mainThread}}) {
+    for (const auto& [name, seconds] : {std::pair{"replies ms", spent.replies},
+                                        {"textures ms", spent.textures},
+                                        {"updating ms", spent.updating},
+                                        {"drawing ms", spent.drawing},
+                                        {"main thread ms", mainThread}}) {
         state.counters[name] = benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations);
     }
 }

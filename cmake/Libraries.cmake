@@ -13,7 +13,7 @@ vornhale_find(formats libplist-2.0 libzip gumbo tinyxml2 zlib)
 vornhale_find(xml tinyxml2)
 vornhale_find(transport libcurl openssl zlib)
 vornhale_find(serving cpp-httplib sqlite3 openssl zlib)
-vornhale_find(baking librsvg-2.0 cairo stb lame libplist-2.0 libcrypto libzip tinyxml2 zlib)
+vornhale_find(baking librsvg-2.0 cairo libpng stb lame libplist-2.0 libcrypto libzip tinyxml2 zlib)
 vornhale_find(testing gtest gmock)
 
 find_file(VORNHALE_FONT NanumBarunGothicBold.ttf

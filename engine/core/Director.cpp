@@ -49,8 +49,8 @@ void drawStats(Renderer& renderer, float framesPerSecond) {
 }  // namespace
 
 Director::Director() {
-    // Pictures come and go by the megabyte. Once a large block has been freed, glibc's malloc raises the size from which
-    // it maps blocks of their own, and carves the next pictures out of heaps that keep what is freed in them; the
+    // Pictures come and go by the megabyte. Once a large block has been freed, glibc's malloc raises the size from
+    // which it maps blocks of their own, and carves the next pictures out of heaps that keep what is freed in them; the
     // process then holds on to some hundred megabytes that nothing uses. A fixed size gives each back when freed.
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);

@@ -56,7 +56,7 @@ private:
 
     std::map<std::string, RefPtr<Texture>> m_textures;  // By full path.
     std::unique_ptr<Loader> m_loader;
-    std::map<int, Loaded> m_waiting;  // By request number. Callbacks never leave the main thread.
+    std::map<int, Loaded> m_waiting;   // By request number. Callbacks never leave the main thread.
     std::map<int, Arrival> m_arrived;  // Those that wait for an earlier request.
     int m_requestCount = 0;
 };

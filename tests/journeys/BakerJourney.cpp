@@ -2,10 +2,12 @@
 
 #include "baker/Installation.h"
 #include "baker/Sources.h"
+#include "baker/raster/Bitmap.h"
 #include "baker/skeletons/Pose.h"
 #include "baker/source/Files.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
+#include "engine/render/Image.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/ParticleRecipe.h"
 #include "engine/scene/Scene.h"
@@ -204,6 +206,21 @@ TEST_P(BakerJourneyOnScreen, ASkeletonPlaysInTheGameAsTheBakerPosesIt) {
     EXPECT_EQ(pixelAt(origin + Vec2(50, 0)), kBlue);
     EXPECT_EQ(pixelAt(origin + Vec2(0, 40)), kGreen);
     EXPECT_THAT(logged(LogLevel::Missing), IsEmpty());
+}
+
+TEST_F(BakerJourney, APictureKeepsItsColoursAndItsAlphaThroughItsFile) {
+    const baker::Bitmap bitmap = baker::Bitmap::render(
+        R"(<svg viewBox="0 0 4 2"><rect width="2" height="2" fill="#ff8040" fill-opacity="0.5"/></svg>)", {4, 2});
+    const std::optional<Image> picture = Image::decode(bitmap.toPng());
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->getWidth(), 4);
+    ASSERT_EQ(picture->getHeight(), 2);
+    const Color4 half = picture->at(1, 1);
+    EXPECT_NEAR(half.r, 255, 2);
+    EXPECT_NEAR(half.g, 128, 2);
+    EXPECT_NEAR(half.b, 64, 2);
+    EXPECT_NEAR(half.a, 128, 1);
+    EXPECT_EQ(picture->at(3, 0).a, 0);
 }
 
 TEST_F(BakerJourney, BakingAfreshGivesTheSameBytes) {
