@@ -54,8 +54,15 @@ std::map<PopupType, Maker>& rows() {
 
 }  // namespace
 
-void addRow(PopupType type, Maker maker) {
-    rows()[type] = maker;
+Maker addRow(PopupType type, Maker maker) {
+    const auto row = rows().find(type);
+    const Maker replaced = row != rows().end() ? row->second : nullptr;
+    if (!maker) {
+        if (row != rows().end()) rows().erase(row);
+    } else {
+        rows()[type] = maker;
+    }
+    return replaced;
 }
 
 RefPtr<PopupBaseWindow> create(PopupType type) {

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <ranges>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "foundation/vocabulary/PopupType.h"
@@ -14,8 +17,8 @@ namespace PopupTable {
 
 using Maker = engine::RefPtr<PopupBaseWindow> (*)();
 
-/// Replaces any row that the type had.
-void addRow(PopupType type, Maker maker);
+/// Replaces any row that the type had, and answers that one; a null maker removes the row.
+Maker addRow(PopupType type, Maker maker);
 
 /// A new popup that knows its type and is not placed yet; null when the type has no class.
 engine::RefPtr<PopupBaseWindow> create(PopupType type);
@@ -24,11 +27,23 @@ bool hasRow(PopupType type);
 
 }  // namespace PopupTable
 
+/// Rows that last as long as they do: rows made for a while, over others, put those back when they go.
 template <class Popup>
-struct PopupRow {
+class PopupRow {
+public:
     PopupRow(std::initializer_list<PopupType> types) {
         for (const PopupType type : types) {
-            PopupTable::addRow(type, []() -> engine::RefPtr<PopupBaseWindow> { return engine::makeRef<Popup>(); });
+            const PopupTable::Maker replaced =
+                PopupTable::addRow(type, []() -> engine::RefPtr<PopupBaseWindow> { return engine::makeRef<Popup>(); });
+            m_replaced.emplace_back(type, replaced);
         }
     }
+    ~PopupRow() {
+        for (const auto& [type, replaced] : std::views::reverse(m_replaced)) PopupTable::addRow(type, replaced);
+    }
+    PopupRow(const PopupRow&) = delete;
+    PopupRow& operator=(const PopupRow&) = delete;
+
+private:
+    std::vector<std::pair<PopupType, PopupTable::Maker>> m_replaced;
 };

@@ -40,6 +40,8 @@ public:
     void changePreScene();
     /// For the root layer, once the current screen has faded out.
     void replaceScene();
+    /// Releases the current screen and removes it, leaving none current: for the end of the game.
+    void releaseCurrentScene();
 
     SceneMainLoop* getMainLoopScene() const { return m_mainLoopScene; }
     SceneBase* getCurrentScene() const { return m_currentScene; }
@@ -98,7 +100,6 @@ private:
 
     SceneType takeMovablePreScene();
     void leaveFor(SceneType type);
-    void releaseCurrentScene();
     engine::RefPtr<SceneBase> createScene(SceneType type);
 
     void EndPreviewChatSchedule();

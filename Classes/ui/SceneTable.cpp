@@ -22,8 +22,15 @@ bool hasClass(SceneType type) {
 
 }  // namespace
 
-void addRow(SceneType type, Maker maker) {
-    rows()[type] = maker;
+Maker addRow(SceneType type, Maker maker) {
+    const auto row = rows().find(type);
+    const Maker replaced = row != rows().end() ? row->second : nullptr;
+    if (!maker) {
+        if (row != rows().end()) rows().erase(row);
+    } else {
+        rows()[type] = maker;
+    }
+    return replaced;
 }
 
 RefPtr<SceneBase> create(SceneType type) {

@@ -14,7 +14,7 @@ namespace {
 
 struct Store {
     std::mutex mutex;
-    std::map<std::string, std::string, std::less<>> values;
+    Values values;
 };
 
 }  // namespace
@@ -36,6 +36,18 @@ void set(std::string_view key, std::string_view value) {
     Store& store = immortal<Store>();
     const std::lock_guard lock(store.mutex);
     store.values[std::string(key)] = value;
+}
+
+Values all() {
+    Store& store = immortal<Store>();
+    const std::lock_guard lock(store.mutex);
+    return store.values;
+}
+
+void replaceAll(Values values) {
+    Store& store = immortal<Store>();
+    const std::lock_guard lock(store.mutex);
+    store.values = std::move(values);
 }
 
 bool load(std::string_view path) {

@@ -10,21 +10,28 @@ HttpClient& HttpClient::get() {
     return client;
 }
 
-HttpClient::HttpClient()
-    : m_worker(std::make_unique<HttpWorker>(
-          [](HttpRequestId id, const HttpResponse& response) { get().deliver(id, response); })) {}
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() = default;
 
 HttpRequestId HttpClient::send(HttpRequest request, HttpCallback callback) {
     const HttpRequestId id{++m_requestsSent};
     m_callbacks.emplace(id, std::move(callback));
+    if (!m_worker) {
+        m_worker = std::make_unique<HttpWorker>(
+            [](HttpRequestId finished, const HttpResponse& response) { get().deliver(finished, response); });
+    }
     m_worker->start(id, std::make_unique<HttpTransfer>(std::move(request), m_trustedCertificateFile));
     return id;
 }
 
 void HttpClient::cancel(HttpRequestId id) {
-    if (m_callbacks.extract(id)) m_worker->abandon(id);
+    if (m_callbacks.extract(id) && m_worker) m_worker->abandon(id);
+}
+
+void HttpClient::cancelAll() {
+    m_worker.reset();
+    m_callbacks.clear();
 }
 
 void HttpClient::deliver(HttpRequestId id, const HttpResponse& response) {

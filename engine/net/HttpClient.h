@@ -29,6 +29,9 @@ public:
 
     /// Abandons a request: its callback will not run. Harmless once it has.
     void cancel(HttpRequestId id);
+    /// Abandons every request, and stops the thread until the next one: a process that forks starts none of its
+    /// threads in the child.
+    void cancelAll();
 
     /// Trusts the certificates of a PEM file besides those of the system.
     void setTrustedCertificateFile(std::string path) { m_trustedCertificateFile = std::move(path); }

@@ -55,7 +55,7 @@ class DialogsJourney : public Journey {
 protected:
     /// With a warrior of tier 3 and level 11 as the main unit.
     Player start(const Seed& seed = {}) {
-        const SceneRow<SceneListening> listening{kBlankScene};
+        standIns().screens<SceneListening>({kBlankScene});
         const Player player = logIn(seed);
         for (const char* id : {"hero", "a", "b", "c"}) {
             owned().createItemDataUnit(ItemCategory::Unit, 1, id, kHero, 11, 0, 1, 0, 0, {});

@@ -43,6 +43,7 @@ using Work = std::function<void(const std::function<void()>& begun)>;
 microseconds killDuring(const Work& work, std::optional<microseconds> delay) {
     int channel[2];
     if (pipe(channel) != 0) throw std::runtime_error("no pipe");
+    EngineTest::stopEngineThreads();
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {

@@ -20,6 +20,7 @@
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
 #include "ui/SceneTable.h"
+#include "support/StandIns.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -44,7 +45,7 @@ public:
 class FoundationJourney : public EngineTest {
 protected:
     void launch(Size frame = {1280, 720}) {
-        for (const SceneType type : {SceneType::Logo, SceneType::Credits}) SceneRow<Witness>{type};
+        m_standIns.screens<Witness>({SceneType::Logo, SceneType::Credits});
         useScreen({.frame = frame, .design = {1, 1}, .contentScale = 1});
         ASSERT_TRUE(application.onLaunch());
         runFor(0.5f);
@@ -77,6 +78,7 @@ protected:
 
     void TearDown() override { EXPECT_THAT(logged(LogLevel::Missing), IsEmpty()); }
 
+    StandIns m_standIns;
     GameApplication application;
     Director& director = Director::get();
     SceneManager& scenes = *SceneManager::sharedSceneManager();

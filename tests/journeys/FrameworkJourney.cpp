@@ -26,7 +26,7 @@ class FrameworkJourney : public Journey {
 protected:
     /// The screens are blank stand-ins that write down the refresh codes they hear.
     Player start(Seed seed = {}) {
-        FrameworkTest::installStandIns();
+        FrameworkTest::installStandIns(standIns());
         seed.scene = SceneType::MainLobby;
         const Player player = logIn(seed);
         takeHeard();

@@ -60,10 +60,8 @@ PopupType networkBox() {
 class ProtocolJourney : public Journey {
 protected:
     ProtocolJourney() {
-        for (const SceneType type : {kBlankScene, SceneType::Logo, SceneType::Title, SceneType::MainLobbyCave}) {
-            SceneRow<SceneListening>{type};
-        }
-        PopupRow<PopupBaseWindow>{PopupType::Block, PopupType::DormantAccount};
+        standIns().screens<SceneListening>({kBlankScene, SceneType::Logo, SceneType::Title, SceneType::MainLobbyCave});
+        standIns().popups<PopupBaseWindow>({PopupType::Block, PopupType::DormantAccount});
     }
 
     /// Starts a device that has never played, and has it learn where the gateway is.
@@ -71,7 +69,7 @@ protected:
         const Player player = launch();
         loadPackagedTables();
         // The update check speaks only to a real title.
-        SceneRow<SceneTitle>{SceneType::Title};
+        standIns().screens<SceneTitle>({SceneType::Title});
         player.goTo(SceneType::Title);
         VHHttpClient::getInstance()->init();
         player.settle();

@@ -88,11 +88,11 @@ class EmptyPopup : public PopupBaseWindow {};
 class ScreenpartsJourney : public Journey {
 protected:
     ScreenpartsJourney() {
-        for (const SceneType type : {kLobby, kOtherScreen, SceneType::Shop}) SceneRow<FramedScreen>{type};
+        standIns().screens<FramedScreen>({kLobby, kOtherScreen, SceneType::Shop});
         using enum PopupType;
-        PopupRow<EmptyPopup>{StoreEnergy,    StoreGold, StoreDiamonds,    Mailbox,       Mission,
+        standIns().popups<EmptyPopup>({StoreEnergy,    StoreGold, StoreDiamonds,    Mailbox,       Mission,
                              Achievement,    Quest,     Friend,           Option,        Chat,
-                             RecommendLogin, Advice,    IntegratedReward, BuyArenaPoints};
+                             RecommendLogin, Advice,    IntegratedReward, BuyArenaPoints});
     }
 
     static SceneManager& scenes() { return *SceneManager::sharedSceneManager(); }

@@ -38,9 +38,7 @@ class TitleJourney : public Journey {
 protected:
     TitleJourney() {
         // The road ends where these begin.
-        for (const SceneType type : {SceneType::WorldMap, SceneType::Game}) {
-            SceneRow<SceneBase>{type};
-        }
+        standIns().screens<SceneBase>({SceneType::WorldMap, SceneType::Game});
     }
 
     Player consent() {

@@ -11,6 +11,7 @@
 #include "battle/missiles/MissileManager.h"
 #include "battle/session/GameEventManager.h"
 #include "battle/session/GameManager.h"
+#include "battle/session/MultiGameManager.h"
 #include "battle/session/WaveManager.h"
 #include "battle/towers/TowerBase.h"
 #include "battle/towers/TowerManager.h"
@@ -59,7 +60,19 @@ void beginPlay(int seed) {
 }  // namespace
 
 BattlefieldTest::~BattlefieldTest() {
+    // The field empties as the battle scene empties it on the way out, so that the next battle starts bare.
+    GameEventManager::getInstance()->releaseManager();
+    missiles().delAll();
+    towers().delAll();
+    units().reset();
+    DropItemManager::sharedDropItemManager()->releaseAll();
+    DamageManager::sharedInstance()->reset();
+    WaveManager::sharedWaveManager()->reload(0);
     useGround(nullptr);
+    MultiGameManager* siege = MultiGameManager::sharedInstance();
+    siege->setMultiMode(false);
+    siege->setReplayMode(false);
+    siege->setStandby(false);
 }
 
 void BattlefieldTest::startBattle(std::string_view changes, int seed) {

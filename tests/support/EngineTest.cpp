@@ -8,8 +8,12 @@
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/View.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/TextureCache.h"
 
 using namespace engine;
 
@@ -29,6 +33,12 @@ EngineTest::EngineTest() {
     });
     clock::advanceByHand(0);
     seedRandom(1);
+    // Time runs as in a new process, whatever speed, pause or stop the test before left it at.
+    Director& director = Director::get();
+    director.resume();
+    director.startAnimation();
+    director.setGameSpeed(1);
+    Scheduler::get().setTimeScale(1);
     useScreen({});
 }
 
@@ -109,6 +119,12 @@ Color3 EngineTest::pixelAt(Vec2 point) {
 void EngineTest::saveScreenshot(std::string_view name) {
     const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots";
     EXPECT_TRUE(Director::get().capture().save((folder / name).string() + ".png"));
+}
+
+void EngineTest::stopEngineThreads() {
+    audio::shutDown();
+    TextureCache::get().cancelAsyncLoads();
+    HttpClient::get().cancelAll();
 }
 
 void EngineTest::provideFile(std::string_view name, std::string_view bytes) {

@@ -27,6 +27,10 @@ public:
         float contentScale = 2;
     };
 
+    /// A child of a fork has only the thread that forked, so the engine's others stop first; they start again when
+    /// next needed. Without this, a fork after earlier tests of the same process could wait on them for ever.
+    static void stopEngineThreads();
+
 protected:
     EngineTest();
     ~EngineTest() override;

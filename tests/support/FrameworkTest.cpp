@@ -33,14 +33,14 @@ void StandInPopup::refreshPopup(RefreshCode code, RefreshData*) {
         FrameworkTest::heard.push_back(fmt::format("popup {}", static_cast<int>(code)));
 }
 
-void FrameworkTest::installStandIns() {
+void FrameworkTest::installStandIns(StandIns& rows) {
     for (int type = 1; type <= static_cast<int>(SceneType::Transcendence); ++type) {
-        SceneRow<StandInScene>{SceneType{type}};
+        rows.add<SceneRow<StandInScene>>(SceneType{type});
     }
     using enum PopupType;
-    PopupRow<StandInPopup>{
+    rows.popups<StandInPopup>({
         kFirstPopup, kSecondPopup, kThirdPopup, StoreGold, StageInfo, Option,   SweepResult,
-        Collection,  UnitEnchant,  Advice,      WebEvent,  WebNotice, WebTerms, ConfirmExtendUnitInventory};
+        Collection,  UnitEnchant,  Advice,      WebEvent,  WebNotice, WebTerms, ConfirmExtendUnitInventory});
 }
 
 FrameworkTest::FrameworkTest() {
@@ -48,7 +48,8 @@ FrameworkTest::FrameworkTest() {
     GameDataManager::sharedGameDataManager()->loadClientData();
     // As if the badges had only just been answered, so that no change of screen asks the server for them.
     NewObjectManager::sharedInstance()->setLastResponseTime(std::numeric_limits<double>::max());
-    installStandIns();
+    heard.clear();
+    installStandIns(m_standIns);
     Director::get().runScene(SceneMainLoop::scene());
     step();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/EngineTest.h"
+#include "support/StandIns.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
@@ -47,8 +48,8 @@ public:
     /// "screen 82", "popup 82": who heard which refresh code, in order. `PopupOpened` is left out.
     static inline std::vector<std::string> heard;
 
-    /// Puts the stand-ins in the place of the real screens and popups.
-    static void installStandIns();
+    /// Puts the stand-ins in the place of the real screens and popups, for as long as `rows` lasts.
+    static void installStandIns(StandIns& rows);
 
 protected:
     FrameworkTest();
@@ -68,4 +69,7 @@ protected:
     static engine::Label* findLabel(std::string_view text);
     static void tapOn(const engine::Node* node);
     static void tapOn(std::string_view text) { tapOn(findLabel(text)); }
+
+private:
+    StandIns m_standIns;
 };

@@ -164,7 +164,7 @@ Player Journey::launch() {
 
 Player Journey::logIn(const Seed& seed) {
     server().addAccount(seed);
-    const SceneRow<SceneBlank> noLogo{SceneType::Logo};
+    m_standIns.screens<SceneBlank>({SceneType::Logo});
     startGame();
     loadPackagedTables();
     const Json::Value servers = server::parseJson(*server().service().answer(R"({"cmd":700})").text);
@@ -185,6 +185,7 @@ Player Journey::logIn(const Seed& seed) {
 void Journey::earlierRun(const std::function<void()>& run) {
     if (m_server) throw JourneyStopped("an earlier run must come before anything else");
     const std::string clockFile = files::writablePath() + "clock-at-exit";
+    stopEngineThreads();
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {

@@ -12,6 +12,7 @@
 #include "server/LocalServer.h"
 #include "support/EngineTest.h"
 #include "support/Player.h"
+#include "support/StandIns.h"
 
 class GameApplication;
 
@@ -79,6 +80,8 @@ protected:
 
     Backstage& server();
     GameApplication& application() { return *m_application; }
+    /// Screens and popups in place of the game's, until the journey ends.
+    StandIns& standIns() { return m_standIns; }
 
     /// Lets a line of the log that contains `words` pass; the journey fails if none comes.
     void expectInLog(std::string words) { m_expected.push_back(std::move(words)); }
@@ -88,6 +91,7 @@ protected:
 private:
     void startGame();
 
+    StandIns m_standIns;
     std::optional<Backstage> m_server;
     std::unique_ptr<GameApplication> m_application;
     std::vector<std::string> m_expected;

@@ -12,6 +12,7 @@
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
 #include "ui/SceneTable.h"
+#include "support/StandIns.h"
 
 using namespace engine;
 
@@ -64,6 +65,7 @@ constexpr std::pair<TemplateType, const char*> kRows[] = {
 
 std::vector<RefreshCode> g_refreshes;
 std::vector<int> g_dialogues;
+StandIns g_standIns;
 
 class BlankScreen : public SceneBase {
 public:
@@ -85,9 +87,15 @@ Json::Value overlaid(Json::Value object, const Json::Value& changes) {
 }  // namespace
 
 PlayerTest::PlayerTest() {
+    g_refreshes.clear();
+    g_dialogues.clear();
     loadPackagedTables();
     for (const auto& [type, rows] : kRows) loadRows(type, rows);
     clock::setByHand(kLoginTime);
+}
+
+PlayerTest::~PlayerTest() {
+    g_standIns.clear();
 }
 
 Json::Value PlayerTest::json(std::string_view text) {
@@ -124,6 +132,7 @@ void PlayerTest::wait(double milliseconds) {
 }
 
 void PlayerTest::inEarlierRun(const std::function<void()>& play) {
+    stopEngineThreads();
     std::fflush(nullptr);
     const pid_t run = fork();
     if (run == 0) {
@@ -137,7 +146,7 @@ void PlayerTest::inEarlierRun(const std::function<void()>& play) {
 }
 
 void PlayerTest::showScreen(SceneType type) {
-    const SceneRow<BlankScreen> row{type};
+    g_standIns.screens<BlankScreen>({type});
     SceneManager* scenes = SceneManager::sharedSceneManager();
     SceneMainLoop* root = scenes->getMainLoopScene();
     if (!root) scene()->addChild(root = make<SceneMainLoop>());
@@ -153,7 +162,8 @@ const std::vector<int>& PlayerTest::dialoguesShown() {
 }
 
 PopupType PlayerTest::takeRequestedPopup() {
-    for (int type = 1; type <= kLastPopupType; ++type) const PopupRow<BlankPopup> row{PopupType{type}};
+    StandIns blanks;
+    for (int type = 1; type <= kLastPopupType; ++type) blanks.popups<BlankPopup>({PopupType{type}});
     if (!SceneManager::sharedSceneManager()->getCurrentScene()) ADD_FAILURE() << "popups need showScreen() first";
 
     PopupManager* popups = PopupManager::sharedPopupManager();

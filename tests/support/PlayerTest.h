@@ -38,6 +38,7 @@ protected:
     static constexpr int kWarriorCard = 161008001;
 
     PlayerTest();
+    ~PlayerTest() override;
 
     static Json::Value json(std::string_view text);
     /// Applies game data: level 3 and stage 5 for "Astrid", with `changes` laid over them.

@@ -10,6 +10,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
+#include "engine/core/Settings.h"
+#include "engine/net/HttpClient.h"
 
 namespace {
 
@@ -30,13 +32,15 @@ void keepLoadedLibraries() {
 
 /// Each test has an empty writable folder of its own, inside the process's, and finds the packaged files where the
 /// process found them, even when many run in one process: a second game on the files, the server store or the package
-/// root that the first left would not start clean.
+/// root that the first left would not start clean. So too with what a host hands the game: the settings and the
+/// certificate that the web client trusts go back to what the process started with: none.
 class FreshFolders : public testing::EmptyTestEventListener {
 public:
     explicit FreshFolders(std::string parent)
         : m_parent(std::move(parent)),
           m_packageRoot(engine::files::packageRoot()),
-          m_searchPaths(engine::files::searchPaths()) {}
+          m_searchPaths(engine::files::searchPaths()),
+          m_settings(engine::settings::all()) {}
 
     void OnTestStart(const testing::TestInfo&) override {
         m_folder = m_parent + "/test-XXXXXX";
@@ -54,6 +58,9 @@ public:
         engine::files::setPackageRoot(m_packageRoot);
         engine::files::setSearchPaths(m_searchPaths);
         engine::files::clearLookupCache();
+        engine::settings::replaceAll(m_settings);
+        // Made before the first test, the web client would start its thread before a test forks.
+        engine::HttpClient::get().setTrustedCertificateFile({});
         if (m_folder.empty()) return;
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
@@ -63,6 +70,7 @@ private:
     std::string m_parent;
     std::string m_packageRoot;
     std::vector<std::string> m_searchPaths;
+    engine::settings::Values m_settings;
     std::string m_folder;
 };
 

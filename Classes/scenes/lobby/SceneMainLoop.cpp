@@ -26,8 +26,11 @@ void SceneMainLoop::init() {
     SceneManager::sharedSceneManager()->init(this, SceneType::Logo);
 }
 
-// The game is ending. The popups must go now, while the managers that their destructors call are still there.
+// The game is ending. The screen and the popups must go now, while the managers that their destructors call are still
+// there. The screen lets go of what it filled the managers with, as on any change of screen: a battle left at its end
+// would otherwise leave its units and its castle behind in the battlefield's managers.
 void SceneMainLoop::onExit() {
+    SceneManager::sharedSceneManager()->releaseCurrentScene();
     PopupManager::sharedPopupManager()->releaseAllPopup();
 }
 
