@@ -68,7 +68,10 @@ TEST_F(ModeState, TheGroupOfferedIsTheFirstWithTheLatestLogin) {
              {{0, 9}, 1}, {{4, 9}, 1}, {{5, 3, 9}, 2}, {{9, 3, 9}, 0}, {{0, 0}, 0}, {{}, 0}}) {
         Json::Value groups(Json::objectValue);
         for (std::size_t i = 0; i < logins.size(); ++i) {
-            groups[fmt::format("g{}", i)]["serverList"]["1"]["LAST_LOGIN_TIME"] = logins[i];
+            Json::Value& server = groups[fmt::format("g{}", i)]["serverList"]["1"];
+            server["LAST_LOGIN_TIME"] = logins[i];
+            // A list that names no host would not replace one that an earlier test of the process left.
+            server["HOST"] = "home";
         }
         servers->responseServerInfoData(groups);
         EXPECT_EQ(servers->getLastGroupIndex(), chosen) << testing::PrintToString(logins);
@@ -421,6 +424,8 @@ TEST_F(ModeState, MissionsShowReadyFirstAndAdventureGoalsFollowOneAnother) {
 
     loadRows(TemplateType::Adventure, R"([{"id": 1, "grade": 1, "clear_type": 3}, {"id": 2, "grade": 0}])");
     auto* adventure = AdventureDataManager::sharedAdventureDataManager();
+    // The goals of these rows, as a login would set them up, whatever an earlier test of the process left.
+    adventure->init();
     adventure->updateAdventureDataInfo(0, 1, true, true);
     adventure->updateAdventureDataInfo(1, 0, false, false);
     EXPECT_EQ(adventure->getCurAdventureIndex(), 1);

@@ -25,8 +25,10 @@ TEST_F(Emoji, APairCountsOnlyWhenCompleteAndTheFirstEntryWins) {
     EXPECT_FALSE(table.findEmojiSourceData(0x10, 0x12));
 }
 
+// A table of its own: the game's shared one reads its file once, and an earlier test may have had it read already.
 TEST_F(Emoji, ADamagedTableLetsEverythingThrough) {
     provideFile("common/emoji/emojisources.json", "[{");
-    EXPECT_TRUE(UtilString::isValidString("😀"));
+    EmojiSourceData table;
+    EXPECT_TRUE(table.findEmojiSourceData(0x1F600, 0));
     EXPECT_THAT(logged(LogLevel::Assertion), testing::Not(testing::IsEmpty()));
 }

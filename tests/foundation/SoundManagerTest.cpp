@@ -26,7 +26,12 @@ protected:
         player.setSoundBgm(true);
         sound.init();
     }
-    ~SoundManagerTest() override { audio::setPlayObserver({}); }
+    // What a test switches on is the whole process's, so it goes off again for the next.
+    ~SoundManagerTest() override {
+        sound.setEffectSkip(false);
+        ArenaManager::sharedInstance()->setArenaMode(false);
+        audio::setPlayObserver({});
+    }
 
     /// What has started since this was last asked.
     std::vector<std::string> heard() { return std::exchange(m_played, {}); }

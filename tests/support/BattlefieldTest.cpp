@@ -69,8 +69,9 @@ BattlefieldTest::~BattlefieldTest() {
     DamageManager::sharedInstance()->reset();
     WaveManager::sharedWaveManager()->reload(0);
     useGround(nullptr);
+    // And the next battle is of no mode until it says so, as the game's start of a battle has it.
+    game().resetGameMode();
     MultiGameManager* siege = MultiGameManager::sharedInstance();
-    siege->setMultiMode(false);
     siege->setReplayMode(false);
     siege->setStandby(false);
 }

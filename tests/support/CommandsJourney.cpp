@@ -57,11 +57,9 @@ void CommandsJourney::SetUp() {
 
     Journey::SetUp();
     m_player = logIn({.level = 5, .stage = 5, .gold = 100});
-    const SceneRow<ListeningScreen> listeningScreen{kBlankScene};
-    const PopupRow<ListeningPopup> listeningPopup{kListeningPopup};
-    const PopupRow<BlankPopup> others{PopupType::Acquire, PopupType::Guild, PopupType::Friend};
-    const SceneRow<ListeningScreen> loading{SceneType::Loading};
-    const SceneRow<ListeningScreen> matching{SceneType::ArenaMatching};
+    standIns().screens<ListeningScreen>({kBlankScene, SceneType::Loading, SceneType::ArenaMatching});
+    standIns().popups<ListeningPopup>({kListeningPopup});
+    standIns().popups<BlankPopup>({PopupType::Acquire, PopupType::Guild, PopupType::Friend});
     m_player.goTo(SceneType::Loading);
     m_player.goTo(kBlankScene);
 

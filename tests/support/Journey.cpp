@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <set>
 
+#include "battle/session/GameManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/rewards/AdventureDataManager.h"
 #include "data/social/ServerInfoDataManager.h"
@@ -144,6 +145,13 @@ Journey::~Journey() {
     // The screens go while the managers that they call on the way out are still there.
     Director::get().runScene(nullptr);
     releaseFrameHolds();
+    // What the console switched on is the process's, and the next journey starts without it.
+    GameManager& game = *GameManager::sharedGameManager();
+    if (game.isSuper()) game.toggleSuper();
+    game.setSuperMe(false);
+    game.setEnergyFull(false);
+    game.setEnableCheat(false);
+    game.setCheatInput(false);
 }
 
 Backstage& Journey::server() {

@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "engine/java/JavaBridge.h"
 #include "engine/net/HttpClient.h"
 
 namespace {
@@ -32,8 +33,8 @@ void keepLoadedLibraries() {
 
 /// Each test has an empty writable folder of its own, inside the process's, and finds the packaged files where the
 /// process found them, even when many run in one process: a second game on the files, the server store or the package
-/// root that the first left would not start clean. So too with what a host hands the game: the settings and the
-/// certificate that the web client trusts go back to what the process started with: none.
+/// root that the first left would not start clean. So too with what a host hands the game: the settings, the Java side
+/// and the certificate that the web client trusts go back to what the process started with.
 class FreshFolders : public testing::EmptyTestEventListener {
 public:
     explicit FreshFolders(std::string parent)
@@ -59,6 +60,7 @@ public:
         engine::files::setSearchPaths(m_searchPaths);
         engine::files::clearLookupCache();
         engine::settings::replaceAll(m_settings);
+        engine::setJavaBridge(nullptr);
         // Made before the first test, the web client would start its thread before a test forks.
         engine::HttpClient::get().setTrustedCertificateFile({});
         if (m_folder.empty()) return;

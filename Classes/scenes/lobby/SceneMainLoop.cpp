@@ -30,7 +30,10 @@ void SceneMainLoop::init() {
 // there. The screen lets go of what it filled the managers with, as on any change of screen: a battle left at its end
 // would otherwise leave its units and its castle behind in the battlefield's managers.
 void SceneMainLoop::onExit() {
-    SceneManager::sharedSceneManager()->releaseCurrentScene();
+    // A root that a new one has replaced leaves the new one's screen alone.
+    SceneManager* scenes = SceneManager::sharedSceneManager();
+    if (scenes->getMainLoopScene() != this) return;
+    scenes->releaseCurrentScene();
     PopupManager::sharedPopupManager()->releaseAllPopup();
 }
 
