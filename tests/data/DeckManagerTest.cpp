@@ -11,6 +11,8 @@ class DeckManagerTest : public PlayerTest {
 protected:
     DeckManagerTest() {
         logIn();
+        // As the login reply does, whatever decks an earlier test of the process built.
+        decks().ResetDeck(DeckManager::kAllDecks);
         acquire(kWarrior, "warrior");
         acquire(kVeteranWarrior, "veteran");
         acquire(kEinherjarWarrior, "einherjar");

@@ -208,6 +208,8 @@ TEST_F(GameDataManagerTest, RepeatBattleStopsOnlyForTheChosenReasons) {
     logIn();
     showScreen();
     ContinueBattleManager& repeat = *ContinueBattleManager::sharedContinueBattleManager();
+    // The last battle was lost, whatever battle an earlier test of the process won.
+    repeat.setSingleResult(false);
     EXPECT_FALSE(repeat.checkOption());
     EXPECT_EQ(takeRequestedPopup(), PopupType::Message);
 

@@ -27,6 +27,8 @@ protected:
             {"id": 23, "visible": 1, "event_type": 3, "event_effect": 1},
             {"id": 24, "visible": 1, "kind": 1}])");
         logIn(R"({"heart_count": 5})");
+        // A login leaves the level to the replies that carry it, so it starts where a new process has it.
+        vip().setVipLevel(0);
     }
 
     static ShopItemDataManager& shop() { return *ShopItemDataManager::sharedShopItemDataManager(); }
