@@ -1,5 +1,5 @@
 // The fixture of the journeys: the real game, offscreen on a virtual clock, with a local server of its own.
-// A journey fails by itself on anything missing, on code that is not built and on an assertion it did not expect.
+// A journey fails by itself on anything missing and on an assertion it did not expect.
 #pragma once
 
 #include <gmock/gmock.h>

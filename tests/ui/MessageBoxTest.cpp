@@ -46,6 +46,29 @@ TEST_F(MessageBoxes, EachAnswerReachesItsRecipientsInOrder) {
     EXPECT_THAT(heard, ElementsAre("screen 13", "popup 13"));
 }
 
+// No screen of the game opens these boxes; what they promise on OK still has to hold for whoever does.
+TEST_F(MessageBoxes, TheBoxesThatNoScreenOpensStillKeepTheirWord) {
+    struct Case {
+        PopupType type;
+        bool question;
+        std::vector<std::string> expected;
+    };
+    for (const char* name : {"RequestTeamItemOffAllEquip", "CloseTeamItemEnchant", "RequestRecommendList"}) {
+        notifications::observe(&screen(), name, [name](const std::any&) { heard.push_back(name); });
+    }
+    open(kFirstPopup);
+    for (const auto& [type, question, expected] :
+         {Case{Question134, true, {"popup 57"}}, Case{Question135, true, {"popup 56"}},
+          Case{AskUnequipAll, true, {"RequestTeamItemOffAllEquip"}},
+          Case{CloseItemEnchant, false, {"CloseTeamItemEnchant"}},
+          Case{RequestRecommendList, false, {"RequestRecommendList"}}}) {
+        question ? openQuestion(type) : openNotice(type);
+        confirm();
+        EXPECT_EQ(std::exchange(heard, {}), expected) << static_cast<int>(type);
+        EXPECT_EQ(popups().getPopupCount(), 1);
+    }
+}
+
 TEST_F(MessageBoxes, AnyKeyCancelsAQuestion) {
     open(kFirstPopup);
     openQuestion(AskSellPartyUnit);
