@@ -19,7 +19,6 @@ public:
 
     /// The first shop row, by id, of type 8 and class 1.
     static const ShopTemplate* getShopTemplateSummonNumenItem();
-    int getPackCount() const { return m_packCount; }
 
 private:
     void initButtons();

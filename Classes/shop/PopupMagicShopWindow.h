@@ -38,7 +38,6 @@ public:
     void refreshResource() override;
     void onKeyReleased(engine::KeyCode key) override;
 
-    int getSelectedMagicId() const { return m_nSelectedMagicId; }
     engine::ScrollView* getList() const { return m_list; }
 
     /// What differs between the two shops in values alone.

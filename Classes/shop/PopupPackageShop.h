@@ -19,8 +19,6 @@ public:
     void onTouchesEnded(const engine::Touches&) override {}
     void refreshPopup(RefreshCode code, RefreshData* data) override;
 
-    bool isSoldOut() const { return m_bSoldOut; }
-
 private:
     void initHelp(engine::Node* bottom);
     void showPackage();

@@ -27,7 +27,6 @@ public:
     void refreshPopup(RefreshCode code, RefreshData* data) override;
 
     int getCurrentTab() const { return m_nCurTab; }
-    engine::ScrollView* getRecommendList() const { return m_list; }
 
 private:
     void initTabs();

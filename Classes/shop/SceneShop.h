@@ -53,7 +53,6 @@ private:
 
     void initMainLayer();
     void initSummonButtons();
-    void initLoopEffects();
     void initTopBar();
     void initSpawnLayer();
     void initUnitInfoLayer();

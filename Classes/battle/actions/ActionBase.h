@@ -85,7 +85,6 @@ protected:
     void rollItemBuffs(bool appearance);
 
     /// Whether the owner's animation passed this moment in the latest step. Never for 0.
-    bool passedImpactTime(float seconds) const;
 
     CharacterBase* m_owner = nullptr;
     const SkillTemplate* m_skill = nullptr;

@@ -91,10 +91,6 @@ float catapultTargetX(const CharacterBase& unit) {
 
 }  // namespace
 
-bool ActionBase::passedImpactTime(float seconds) const {
-    return isImpactBetween(seconds, m_owner->getPreAniTime(), m_owner->getAniTime());
-}
-
 void ActionBase::checkDamage(int hitIndex) {
     if (!m_skill) return;
     const Vec2 position = m_owner->getPosition();

@@ -18,7 +18,6 @@ public:
     void exit() override;
 
     bool isBlessActive() const { return m_blessActive; }
-    int getSummonsLeft() const { return m_summonsLeft; }
 
 protected:
     void checkEndAni() override;

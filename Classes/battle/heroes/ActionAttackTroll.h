@@ -10,8 +10,6 @@ public:
 
     void update(float dt) override;
 
-    engine::Vec2 getProvokeSpot() const { return m_provokeSpot; }
-
 private:
     void fireImpactsByClass();
     void updateAppearance(const AniTemplate& animation);

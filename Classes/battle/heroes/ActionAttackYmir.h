@@ -11,8 +11,6 @@ public:
     /// The guard, the impacts, the end, the volley, the column, the fire wall.
     void update(float dt) override;
 
-    bool isFireWallActive() const { return m_fireWall.active; }
-
 protected:
     void fireImpact(int impact) override;
     engine::Vec2 volleyPosition() override;

@@ -55,7 +55,6 @@ public:
     bool isPlayerAttack() const { return m_playerAttack; }
     /// Whether the replay was opened from the log of attacks.
     void setAttackLog(bool attackLog) { m_attackLog = attackLog; }
-    bool isAttackLog() const { return m_attackLog; }
 
 private:
     PlayData m_record;

@@ -375,7 +375,6 @@ public:
     void ShowEinherjarWarlordEffect();
     void HideEinherjarWarlordEffect();
     void createEinherjarWizardEffect();
-    void releaseEinherjarWizardEffect();
     void createRusalkaWave();
     void playEndAniRusalkaWave();
     void releaseRusalkaWave();

@@ -326,10 +326,6 @@ void CharacterBase::createEinherjarWizardEffect() {
     effects().create(UnitEffect::WizardPush);
 }
 
-void CharacterBase::releaseEinherjarWizardEffect() {
-    effects().release(UnitEffect::WizardPush);
-}
-
 void CharacterBase::createRusalkaWave() {
     effects().createRusalkaWave();
 }

@@ -23,7 +23,6 @@ public:
 
     /// A type without a working shader leaves the sprite's program as it is.
     void setShaderType(ShaderType type);
-    ShaderType getShaderType() const { return m_type; }
     engine::Program* getShaderGLProgram(ShaderType type) const;
 
 private:

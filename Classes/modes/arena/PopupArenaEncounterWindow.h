@@ -25,8 +25,6 @@ public:
     /// Closing by the back key turns the challenge down, as the reject button does.
     void onKeyReleased(engine::KeyCode key) override;
 
-    int getCountdown() const { return m_countdown; }
-
 private:
     void initChallenger(engine::Sprite* background);
     void initReward(engine::Sprite* background);

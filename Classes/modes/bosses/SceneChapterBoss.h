@@ -32,7 +32,6 @@ public:
     void onKeyReleased(engine::KeyCode key) override;
     void updateBadge() override;
 
-    bool isTouchHandled() const { return m_touchHandled; }
     kit::ScrollList* getList() const { return m_list; }
 
 private:

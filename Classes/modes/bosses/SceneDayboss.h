@@ -51,7 +51,6 @@ public:
     void refreshBossMenu(int slot);
     void refreshSelectedInfoLayer();
 
-    int getBuiltDay() const { return m_day; }
     bool isListRequested() const { return m_listRequested; }
 
 private:

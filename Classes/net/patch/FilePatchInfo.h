@@ -26,7 +26,6 @@ public:
     void InsertData(const std::string& version, FilePatchData record) { m_records.emplace(version, std::move(record)); }
     const FilePatchData* getFilePatchData(const std::string& version) const { return valueAt(m_records, version); }
     const std::map<std::string, FilePatchData>& getFilePatchDatas() const { return m_records; }
-    int getUpdateFileCount() const { return m_updateFileCount; }
 
 private:
     int m_updateFileCount;

@@ -19,8 +19,6 @@ public:
     void enableWindow() override;
     void update(float dt) override;
 
-    bool isIntroduction() const { return m_introduction; }
-
 private:
     void initIntroduction();
     void initBalloon();

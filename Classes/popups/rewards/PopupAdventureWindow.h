@@ -54,7 +54,6 @@ public:
     bool isLocked() const { return m_locked; }
     /// The step whose panel is shown.
     int getShownStep() const { return m_shownStep; }
-    float getBoardOffset() const { return m_boardOffset; }
     /// While a step breaks open; named after its skeleton.
     const RigAniNode* getBreakEffect() const { return m_breakEffect; }
 

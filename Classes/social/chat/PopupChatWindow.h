@@ -46,7 +46,6 @@ public:
     void SetChannel(int channel);
 
     EChatType getSelectedTab() const { return m_tab; }
-    EChannelUIState getChannelUIState() const { return m_channelState; }
 
 private:
     void __InitMainWindow();

@@ -23,11 +23,6 @@ public:
     void refreshCell(int) {}
     void release() {}
 
-    /// Null unless the row offers its buff.
-    kit::Button* getBuyButton() const { return m_buyButton; }
-    /// Null unless the buff runs.
-    engine::Sprite* getProgressBar() const { return m_progressBar; }
-
 private:
     void init(int value);
     void initLocked(int value);

@@ -18,7 +18,6 @@ public:
     /// The toggle stands at `at` on the panel; a tap runs `onTap`, which decides and calls `refresh`.
     kit::Button* init(engine::Node* panel, engine::Vec2 at, std::function<void()> onTap);
     void refresh(bool on);
-    const engine::Label* getStateLabel() const { return m_state; }
 
 private:
     engine::Vec2 m_at;

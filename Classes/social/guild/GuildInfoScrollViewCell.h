@@ -18,8 +18,6 @@ public:
     void onTouched(int member);
     void release() {}
 
-    engine::Sprite* getHighlight() const { return m_highlight; }
-
 private:
     void showRank(int rank);
 

@@ -37,9 +37,6 @@ public:
     void onTouchesMoved(const engine::Touches& touches) override;
     void onTouchesEnded(const engine::Touches& touches) override;
 
-    const std::string& getGuildId() const { return m_guildId; }
-    GuildInfoTableLayer* getTableLayer() const { return m_tableLayer; }
-
 private:
     void initLayer();
     void resetMainLayer();

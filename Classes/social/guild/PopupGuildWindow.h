@@ -53,10 +53,8 @@ public:
     static void removeTooltip();
 
     int getSelectedTab() const { return m_selectedTab; }
-    int getSelectedSubTab() const { return m_selectedSubTab; }
     int getSelectedRankingTab() const { return m_selectedRankingTab; }
     GuildTableLayer* getTable() const { return m_table; }
-    VHEditBox* getNameBox() const { return m_nameBox; }
 
     // The tabs' builders and buttons
     void initGuildBenefit();

@@ -16,7 +16,6 @@ private:
     void burstVana();
     void land(float ground);
     void playLandingEffect();
-    void spawnSeedling(engine::Vec2 position);
     void burstSnow(float ground);
     CharacterBase* releaseFrozen();
     CharacterBase* releaseHuman();

@@ -8,7 +8,6 @@ public:
     bool initTower(const TowerInitData& data) override;
     void update(float dt) override;
     engine::Rect getRectLocal() const override { return getStandingRect(); }
-    bool isGuarding() const { return m_guarding; }
     void attackProtectGod() { m_guarding = false; }
 
 private:

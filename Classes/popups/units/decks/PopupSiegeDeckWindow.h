@@ -46,9 +46,6 @@ public:
 
     /// 3 the unit can join, 2 its set is taken, 1 it costs too much, 0 it is not owned or has no template.
     int __IsEnableUnit(const std::string& uniqueId) const;
-    DeckType getDeckType() const { return m_deckType; }
-    int getSortMode() const { return m_sortMode; }
-    bool isChanged() const { return m_changed; }
 
     static bool compareDeckByClass(const UnitDeckData& a, const UnitDeckData& b);
     static bool compareDeckByGrade(const UnitDeckData& a, const UnitDeckData& b);

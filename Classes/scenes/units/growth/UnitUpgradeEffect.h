@@ -46,7 +46,6 @@ public:
     engine::Vec2 figureCentre() const;
 
     bool isPlaying() const { return m_stage != nullptr; }
-    UnitFigure* getFigure() const { return m_figure; }
 
 private:
     void addFigure(int characterId);

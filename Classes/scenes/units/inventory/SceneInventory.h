@@ -98,7 +98,6 @@ public:
     void updateBadge() override;
 
     // What the journeys and the developer console look at.
-    int getSelectedMenu() const { return m_nSelectedMenu; }
     int getSelectedClass() const { return m_nSelectedClass; }
     int getLeftLayer() const { return m_nLeftLayer; }
     int getRightLayer() const { return m_nRightLayer; }
@@ -224,8 +223,6 @@ private:
     void __ScrollStripTo(int position);
     void __TouchSkillIcons(engine::Vec2 worldPoint);
     void __TouchItemList(engine::Vec2 worldPoint, bool materialList);
-    engine::Layer* __LeftLayer(int kind) const { return m_pLeftLayer[kind]; }
-    engine::Layer* __RightLayer(int kind) const { return m_pRightLayer[kind]; }
 
     // Unit list, class tabs and selection
     void __LoadUnitList(int tab);
