@@ -18,7 +18,6 @@ struct TankTemplate : TemplateRecord {
     int getSkillUpgradeGold(int level) const;
     /// The war machine level that a skill level needs.
     int getSkillUpgradeLevel(int slot, int skillLevel) const;
-    bool isGainedByCollection() const { return gain_type == 1; }
 
     // Of the missile that the first skill shoots.
     float getAttackPowerMin(int level) const;

@@ -31,6 +31,7 @@
 #include "ui/dialogs/UnitFigure.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
+#include "ui/kit/InventoryRoom.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/Marks.h"
 #include "ui/kit/Prompts.h"
@@ -56,7 +57,6 @@ constexpr TextId kArenaUnit{720000058};
 constexpr TextId kPartyQuestion{720000840};
 constexpr TextId kRateFull{720000843};
 constexpr TextId kBonusCaption{720000853};
-constexpr int kItemInventoryFull = 52;
 
 constexpr int kSoulStoneType = 10;
 constexpr int kSoulStoneClass = 8;
@@ -70,6 +70,14 @@ constexpr int kColumns = 4;
 constexpr float kSlotScale = 0.9f;
 constexpr float kLongPressSeconds = 1;
 constexpr std::string_view kLongPressKey = "unit_enchant_long_press";
+
+// The labels of the enchant panel that change with the choice, and those on its button.
+constexpr int kLevelNowTag = 100;
+constexpr int kLevelNextTag = 101;
+constexpr int kRateTag = 102;
+constexpr int kBonusTag = 103;
+constexpr int kCostTag = 104;
+constexpr int kCaptionTag = 105;
 
 // The children of a material's face.
 constexpr int kMasterTag = 202;
@@ -230,27 +238,27 @@ void PopupUnitEnchantWindow::__InitEnchantInfoLayer() {
     Node* layer = kit::group(m_background, {}, 2);
     const auto at = [](float x, float y) { return Vec2{x, y}; };
     kit::label(layer, kEnchantCaption, {.at = at(48, 88), .size = 9, .color = palette::kBrown});
-    kit::label(layer, "+0", {.at = at(48, 76), .size = 12, .color = palette::kDarkBrown})->setTag(100);
+    kit::label(layer, "+0", {.at = at(48, 76), .size = 12, .color = palette::kDarkBrown})->setTag(kLevelNowTag);
     kit::image(layer, "ui_nonpack/common_upgrade_arrow.png", Vec2{74, 76})->setRotation(90);
     kit::label(layer, kEnchantCaption, {.at = at(98, 88), .size = 9, .color = palette::kBrown});
-    kit::label(layer, "+1", {.at = at(98, 76), .size = 12, .color = kNextLevelColor})->setTag(101);
+    kit::label(layer, "+1", {.at = at(98, 76), .size = 12, .color = kNextLevelColor})->setTag(kLevelNextTag);
     kit::label(layer, kSuccessCaption,
                {.at = at(165, 88), .size = 9, .color = palette::kBrown, .anchor = anchor::kRight});
     kit::label(layer, "", {.at = at(168, 88), .size = 8, .color = palette::kDarkBrown, .anchor = anchor::kLeft})
-        ->setTag(102);
+        ->setTag(kRateTag);
     kit::label(layer, kBonusCaption,
                {.at = at(165, 76), .size = 9, .color = palette::kBrown, .anchor = anchor::kRight});
     kit::label(layer, "", {.at = at(168, 76), .size = 8, .color = palette::kDarkBrown, .anchor = anchor::kLeft})
-        ->setTag(103);
+        ->setTag(kBonusTag);
     m_infoLayer = layer;
 
     m_enchantButton = kit::button(layer, kit::kWideConfirmButton, {128, 43}, [this] { _onShowConfirmPopup(); });
     kit::image(m_enchantButton, ResourceManager::getSmallResourceIconName(ResourceType::Gold), Vec2{20, 20});
     kit::label(m_enchantButton, "0", {.at = {30, 20}, .size = 13, .color = palette::kBrown, .anchor = anchor::kLeft})
-        ->setTag(104);
+        ->setTag(kCostTag);
     kit::label(m_enchantButton, kEnchant,
                {.at = {120, 20}, .size = 13, .color = palette::kBrown, .anchor = anchor::kRight})
-        ->setTag(105);
+        ->setTag(kCaptionTag);
 }
 
 void PopupUnitEnchantWindow::__InitMaterialLayer() {
@@ -405,9 +413,8 @@ void PopupUnitEnchantWindow::fillMaterialFace(Node* face, const ItemDataUnit& ma
     kit::unitStars(stars, row->tier, material.m_transcendenceLevel, {});
     if (forSlot) return;
 
-    const int state = GameDataManager::sharedGameDataManager()->getCollectionState(material.m_templateId);
     kit::image(picture, "ui_nonpack/collection_unit_master.png", {.at = {27, 13}, .z = 4})->setTag(kMasterTag);
-    picture->getChildByTag(kMasterTag)->setVisible(state == 3 || state == 4);
+    picture->getChildByTag(kMasterTag)->setVisible(kit::isMastered(material.m_templateId));
     const bool arena = !isStone(material) && standsIn(material.m_uniqueId, DeckType::Arena, DeckType::Arena);
     const bool defence =
         !isStone(material) && standsIn(material.m_uniqueId, DeckType::SiegeAttack, DeckType::DefenceCastle);
@@ -486,8 +493,8 @@ void PopupUnitEnchantWindow::__RefreshEnchantInfo() {
     const ItemDataUnitPtr unit = target();
     const int level = unit ? unit->m_strengthenLevel : 0;
     const int tier = unit ? tierOf(*unit) : 0;
-    m_infoLayer->getChildByTag<Label>(100)->setText(formatPattern("+%d", level));
-    m_infoLayer->getChildByTag<Label>(101)->setText(formatPattern("+%d", level + 1));
+    m_infoLayer->getChildByTag<Label>(kLevelNowTag)->setText(formatPattern("+%d", level));
+    m_infoLayer->getChildByTag<Label>(kLevelNextTag)->setText(formatPattern("+%d", level + 1));
 
     m_rate = 0;
     double bonus = 0;
@@ -501,13 +508,14 @@ void PopupUnitEnchantWindow::__RefreshEnchantInfo() {
 
     const std::string unitBonus = formatPattern("(+%s%%)", UtilString::getDoubleString(m_unitBonus, 1));
     const std::string rate = m_rate > 0 ? formatPattern("%d%%", std::min(m_rate, 100)) : std::string("-");
-    m_infoLayer->getChildByTag<Label>(102)->setText(rate + unitBonus);
-    m_infoLayer->getChildByTag<Label>(103)->setText(formatPattern("+%s%%", UtilString::getDoubleString(m_bonus, 1)));
+    m_infoLayer->getChildByTag<Label>(kRateTag)->setText(rate + unitBonus);
+    m_infoLayer->getChildByTag<Label>(kBonusTag)->setText(
+        formatPattern("+%s%%", UtilString::getDoubleString(m_bonus, 1)));
     m_enchantButton->setOpacity(m_selection.empty() ? 100 : 255);
 
     const int cost = __GetCost();
-    auto* costLabel = m_enchantButton->getChildByTag<Label>(104);
-    auto* caption = m_enchantButton->getChildByTag<Label>(105);
+    auto* costLabel = m_enchantButton->getChildByTag<Label>(kCostTag);
+    auto* caption = m_enchantButton->getChildByTag<Label>(kCaptionTag);
     costLabel->setText(UtilString::getNumberString(cost));
     m_costLabels.clear();
     for (Label* label : {costLabel, caption}) {
@@ -577,14 +585,9 @@ void PopupUnitEnchantWindow::onUnequipConfirmed() {
     for (const ItemDataItem& item : unit->m_items) {
         if (templates().findItemTemplate(item.m_templateId)) items.append(item.m_uniqueId);
     }
-    switch (GameDataManager::sharedGameDataManager()->getItemInvenSlotState(static_cast<int>(items.size()))) {
-        case InvenSlotState::Expandable:
-            m_pendingUnequipUnit.clear();
-            return kit::ask(PopupType::AskExtendItemInventory, TextId{6876});
-        case InvenSlotState::AtMaximum:
-            m_pendingUnequipUnit.clear();
-            return kit::showMessage(templates().getErrorCodeTextString(kItemInventoryFull));
-        default: break;
+    if (!kit::checkRoomForItems(static_cast<int>(items.size()))) {
+        m_pendingUnequipUnit.clear();
+        return;
     }
     Json::Value data;
     data["item_uuid"] = items;

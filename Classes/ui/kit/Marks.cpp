@@ -74,11 +74,15 @@ Label* enchantMark(Node* parent, int enchantLevel, LabelStyle style) {
     return label(parent, enchantLevel > 0 ? fmt::format("+{}", enchantLevel) : "", style);
 }
 
+bool isMastered(int characterId) {
+    const int state = GameDataManager::sharedGameDataManager()->getCollectionState(characterId);
+    return state == kCollectionMastered || state == kCollectionMasterRewarded;
+}
+
 void masterMark(Node* icon, int characterId) {
     constexpr std::string_view kName = "collectionMaster";
     icon->removeChildByName(kName);
-    const int state = GameDataManager::sharedGameDataManager()->getCollectionState(characterId);
-    if (state == kCollectionMastered || state == kCollectionMasterRewarded) {
+    if (isMastered(characterId)) {
         image(icon, "ui_nonpack/collection_unit_master.png", {.at = {27, 13}, .z = 3})->setName(kName);
     }
 }

@@ -32,6 +32,8 @@ engine::Sprite* smallLevelPlate(engine::Node* parent, int tier, int level, const
 engine::Node* playerPortrait(engine::Node* parent, int level, engine::Vec2 at, bool own = false);
 /// "+3", outlined; an empty text at level 0.
 engine::Label* enchantMark(engine::Node* parent, int enchantLevel, LabelStyle style);
+/// Whether the unit's collection entry is mastered, its reward taken or not.
+bool isMastered(int characterId);
 /// The mark on the icon of a unit whose collection entry is mastered. Nothing for any other. Called again, it follows
 /// the entry's present state.
 void masterMark(engine::Node* icon, int characterId);

@@ -54,6 +54,10 @@ constexpr TextId kByGrade{62113};
 constexpr TextId kAll{6901};
 constexpr TextId kLevelPrefix{8632};
 
+// What a unit of the inventory can do for the deck.
+constexpr int kStateMissing = 0;
+constexpr int kStateTooCostly = 1;
+constexpr int kStateSetTaken = 2;
 constexpr int kStateAddable = 3;
 constexpr float kSlot = 60;
 constexpr Color3 kTint{75, 75, 75};
@@ -770,13 +774,15 @@ void PopupSiegeDeckWindow::__UpdatePickItem() {
 int PopupSiegeDeckWindow::__IsEnableUnit(const std::string& uniqueId) const {
     const ItemDataUnitPtr unit = unitOf(uniqueId);
     const CharacterTemplate* row = rowOf(unit.get());
-    if (!row) return 0;
-    if (decks().GetDeckRemainCost(m_deckType) < energyOf(row->class_)) return 1;
-    if (m_style == Style::Attack) return decks().IsUseSameGrade(m_deckType, row->set_id) ? 2 : 3;
+    if (!row) return kStateMissing;
+    if (decks().GetDeckRemainCost(m_deckType) < energyOf(row->class_)) return kStateTooCostly;
+    if (m_style == Style::Attack) {
+        return decks().IsUseSameGrade(m_deckType, row->set_id) ? kStateSetTaken : kStateAddable;
+    }
     const bool taken = std::ranges::any_of(kDefenceDecks, [&](DeckType deck) {
         return decks().IsUseSameGrade(deck, row->set_id);
     });
-    return taken ? 2 : 3;
+    return taken ? kStateSetTaken : kStateAddable;
 }
 
 namespace {
@@ -825,7 +831,7 @@ void PopupSiegeDeckWindow::_onPickItem(kit::Button* button) {
     if (button == m_selected) {
         __ClearSelection();
         if (inDeck) return __RemoveUnit(uniqueId);
-        if (availability == 2) return kit::showMessage(kSetTaken);
+        if (availability == kStateSetTaken) return kit::showMessage(kSetTaken);
         if (availability == kStateAddable) __AddUnit(uniqueId, -1);
         return;
     }

@@ -116,11 +116,19 @@ CharMapLabel* digits(Node* parent, int number, Vec2 at, Color3 color) {
     return label;
 }
 
-/// The energy gauge's width for an energy of 0 to 160.
+// How a war machine that the player lacks is won: by a collection, by invitations or by a linked account.
+constexpr int kGainedByCollection = 1;
+constexpr int kGainedByInvites = 2;
+constexpr int kGainedByLinkedAccount = 3;
+
+constexpr double kEnergyCap = 160;
+constexpr double kRegenerationCap = 100;
+
+/// The energy gauge's width for an energy of 0 to its cap.
 float energyWidth(double energy) {
     if (energy <= 0) return 0;
-    if (energy >= 160) return 81;
-    const double x = energy * 80 / 160;
+    if (energy >= kEnergyCap) return 81;
+    const double x = energy * 80 / kEnergyCap;
     return static_cast<float>(5 * std::trunc(x / 5) + 0.5);
 }
 
@@ -130,8 +138,8 @@ double tenthsOf(double regeneration) {
 
 float regenerationWidth(double r) {
     if (r <= 0) return 0;
-    if (r >= 100) return 80;
-    return static_cast<float>(r * 79.5 / 100);
+    if (r >= kRegenerationCap) return 80;
+    return static_cast<float>(r * 79.5 / kRegenerationCap);
 }
 
 Sprite* gaugeBar(Node* parent, std::string_view image, Vec2 at, float width, float height) {
@@ -523,7 +531,7 @@ void SceneTeamSettingTank::__UpdateRequireLayer() {
     kit::lineUp({caption, text}, {left + 2, 96}, anchor::kLeft, 3);
 
     switch (row->gain_type) {
-        case 1: {
+        case kGainedByCollection: {
             const CollectionTemplate* collection = tables().findTankCollectionTemplateByTankID(row->id);
             if (!collection) break;
             float x = left + 12;
@@ -536,10 +544,10 @@ void SceneTeamSettingTank::__UpdateRequireLayer() {
             }
             break;
         }
-        case 2:
+        case kGainedByInvites:
             kit::button(m_requireLayer, kit::kMediumButton, kInvite, {left + 50, 76}, [this] { _onInvite(); });
             break;
-        case 3:
+        case kGainedByLinkedAccount:
             kit::button(m_requireLayer, kit::kMediumButton, kLinkAccount, {left + 50, 76},
                         [this] { _onPlatformLogin(); });
             break;
