@@ -420,6 +420,7 @@ TEST_F(SiegeJourney, TheAttackDeckStartsTheSiegeAndItsResultMovesThePoints) {
             return result && result->acceptsTaps();
         },
         "the result's buttons");
+    player.wait(0.2f);  // For the buttons to fade in, as the picture shows them.
     EXPECT_FALSE(player.sees(Picture{"ui_nonpack/common_header_bg.png"}));
     EXPECT_FALSE(player.sees(Picture{"b_pause_normal.png"}));
     saveScreenshot("siege-result");
