@@ -517,6 +517,7 @@ TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {
     arena.setMyOldRanking(12);
     arena.setMyRanking(9);
     arena.setAddGold(500);
+    arena.setMyCurRelayWinCount(3);
     endAs(ResultType::Arena, true);
     player.wait(1.2f);
     EXPECT_TRUE(player.reads("1,200"));
@@ -524,6 +525,7 @@ TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {
     player.waitFor(kLeave);
     EXPECT_TRUE(player.reads("1,234"));
     EXPECT_TRUE(player.sees("Ingrid"));
+    EXPECT_TRUE(player.sees("3")) << "the wins in a row, on the plate";
     waitForButtons(player);
     saveScreenshot("results-arena");
 
