@@ -120,7 +120,7 @@ Vec2 getHumanTankPos() {
 
 float getHumanTankAttackX() {
     const HumanTank* tank = characters().getHumanTank();
-    return tank ? tank->getPositionX() + tank->getWidthHalfFront() : 0;
+    return tank ? tank->getFrontX() : 0;
 }
 
 Vec2 getUndeadPortalPos() {

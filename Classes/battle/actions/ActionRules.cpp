@@ -8,6 +8,7 @@
 #include "data/player/GameDataManager.h"
 #include "data/stage/StageManager.h"
 #include "foundation/UtilGame.h"
+#include "templates/SkillTemplate.h"
 #include "ui/SceneManager.h"
 
 using namespace engine;
@@ -46,6 +47,11 @@ Target airTowerTarget(const TowerBase& tower) {
 bool reachesEnemyBase(const CharacterBase& unit, float x) {
     return unit.isHumanTeam() ? Util::isAbove(x, UtilGame::getUndeadPortalAttackX())
                               : Util::isBelow(x, UtilGame::getHumanTankAttackX());
+}
+
+bool rollSkillCritical(const SkillTemplate& skill, int level) {
+    const int rate = static_cast<int>(skill.getCriticalRate(level));
+    return Util::getRandom(100) < rate;
 }
 
 bool standOutOfPlay(CharacterBase& unit) {

@@ -44,6 +44,8 @@ float scrollWidth();
 inline bool rollAtMost(int rate) {
     return Util::getRandom(100) <= rate;
 }
+/// Whether a blow of the skill at that level is critical, by the skill alone. Always draws.
+bool rollSkillCritical(const SkillTemplate& skill, int level);
 /// The same, but a rate of 0 neither draws nor passes.
 inline bool rollChance(int rate) {
     return rate > 0 && rollAtMost(rate);

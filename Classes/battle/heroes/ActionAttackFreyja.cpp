@@ -183,7 +183,7 @@ void ActionAttackFreyja::updateDamageTank(FreyjaAttackState state, Vec2 point) {
     bool& struckBase = struck(state).base;
     if (struckBase || !tank) return;
     // The war machine stands to her left, so she reaches it once the cat is at or past its front.
-    if (!Util::isBelow(point.x, tank->getPositionX() + tank->getWidthHalfFront())) return;
+    if (!Util::isBelow(point.x, tank->getFrontX())) return;
     struckBase = true;
     tank->doDamage(rollPower(), hitKind(), point);
 }

@@ -169,7 +169,7 @@ void ActionAttackJormungand::hitTheBase() {
         const float edge = castle ? castle->getPositionX() - castle->getWidthHalfFront() : 0;
         if (!Util::isAbove(x, edge - half)) return;
     } else {
-        const float edge = tank ? tank->getPositionX() + tank->getWidthHalfFront() : 0;
+        const float edge = tank ? tank->getFrontX() : 0;
         if (!Util::isBelow(x, edge + half)) return;
     }
 
@@ -183,8 +183,7 @@ void ActionAttackJormungand::hitTheBase() {
     const float power = m_skill->getAttackPower(m_owner->getLevel(), 0);
     const float lift = m_owner->getHeight() * 0.5f;
     if (tank) {
-        const Vec2 at{tank->getPositionX() + tank->getWidthHalfFront(),
-                      m_owner->getPositionY() + std::min(tank->getHeight(), lift)};
+        const Vec2 at{tank->getFrontX(), m_owner->getPositionY() + std::min(tank->getHeight(), lift)};
         tank->doDamage(power, HitKind::Critical, at);
         tank->startShake(5);
     } else if (castle) {

@@ -95,7 +95,7 @@ Vec2 ActionAttackTroll::provokeSpot() const {
             if (Util::isAbove(x, front)) x = front;
         }
     } else if (const HumanTank* tank = units().getHumanTank()) {
-        const float front = tank->getPositionX() + tank->getWidthHalfFront();
+        const float front = tank->getFrontX();
         if (Util::isBelow(x, front)) x = front;
     }
     return {x, m_owner->getPositionY()};

@@ -17,19 +17,12 @@ constexpr float kBlastHalfWidth = 30;
 constexpr int kMostVictims = 3;
 constexpr Vec2 kBombOffset{-13, 20};
 
-float tankFront(const HumanTank& tank) {
-    return tank.getPositionX() + tank.getWidthHalfFront();
-}
-
 }  // namespace
 
 void ActionMoveBomber::enter(int) {
     if (!m_owner) return;
     m_skill = tables().findSkillTemplate(m_owner->getSkillID(0));
-    if (engine::check(m_skill, kMissingSkill)) {
-        const int criticalRate = static_cast<int>(m_skill->getCriticalRate(m_owner->getLevel()));
-        m_critical = Util::getRandom(100) < criticalRate;
-    }
+    if (engine::check(m_skill, kMissingSkill)) m_critical = rollSkillCritical(*m_skill, m_owner->getLevel());
     m_owner->playAni(Util::isAbove(m_owner->calculateSpeed(), kFastFlight) ? AniType::Move2 : AniType::Move);
     if (m_skill && m_owner->row().isBomberEvil()) m_dropCountdown = m_skill->missile_per_time;
 }
@@ -64,7 +57,7 @@ bool ActionMoveBomber::seesTarget(float x) const {
         if (Util::isBelow(reach, unit->getPositionX() + unit->getWidthHalfFront())) return true;
     }
     const HumanTank* tank = units().getHumanTank();
-    return tank && Util::isBelow(x - m_owner->getAttackRange(), tankFront(*tank));
+    return tank && Util::isBelow(x - m_owner->getAttackRange(), tank->getFrontX());
 }
 
 void ActionMoveBomber::dive(float dt) {
@@ -73,12 +66,12 @@ void ActionMoveBomber::dive(float dt) {
     m_owner->setPosition(position);
 
     if (HumanTank* tank = units().getHumanTank();
-        tank && Util::isBelow(position.x - m_owner->getWidthHalfFront(), tankFront(*tank))) {
+        tank && Util::isBelow(position.x - m_owner->getWidthHalfFront(), tank->getFrontX())) {
         unitRules::leaveField(*m_owner);
         playBombEffect(position + kBombOffset);
         if (m_skill) {
             const float damage = m_skill->getAttackPower(m_owner->getLevel(), 0);
-            tank->doDamage(damage, hitKindOf(m_critical), {tankFront(*tank), position.y});
+            tank->doDamage(damage, hitKindOf(m_critical), {tank->getFrontX(), position.y});
         }
     }
     if (Util::isBelow(position.y, kGroundY)) {

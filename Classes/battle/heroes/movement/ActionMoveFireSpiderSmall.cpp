@@ -8,23 +8,14 @@ using namespace actions;
 using engine::Vec2;
 
 namespace {
-
 constexpr float kChargeAniSpeed = 2;
 constexpr float kChargeSpeedFactor = 2;
-
-float tankFront(const HumanTank& tank) {
-    return tank.getPositionX() + tank.getWidthHalfFront();
-}
-
 }  // namespace
 
 void ActionMoveFireSpiderSmall::enter(int) {
     if (!m_owner) return;
     m_skill = tables().findSkillTemplate(m_owner->getSkillID(0));
-    if (engine::check(m_skill, kMissingSkill)) {
-        const int criticalRate = static_cast<int>(m_skill->getCriticalRate(m_owner->getLevel()));
-        m_critical = Util::getRandom(100) < criticalRate;
-    }
+    if (engine::check(m_skill, kMissingSkill)) m_critical = rollSkillCritical(*m_skill, m_owner->getLevel());
     m_owner->playAni(AniType::Move);
 }
 
@@ -41,7 +32,7 @@ void ActionMoveFireSpiderSmall::walk(float dt) {
     const CharacterBase* first = units().getFirstHumanCharacter();
     const HumanTank* tank = units().getHumanTank();
     const bool nearUnit = first && Util::isBelow(reach, first->getPositionX() + first->getWidthHalfFront());
-    if (!nearUnit && !(tank && Util::isBelow(reach, tankFront(*tank)))) return;
+    if (!nearUnit && !(tank && Util::isBelow(reach, tank->getFrontX()))) return;
 
     m_charging = true;
     m_owner->setAniSpeed(kChargeAniSpeed);
@@ -62,12 +53,12 @@ void ActionMoveFireSpiderSmall::charge(float dt) {
         return;
     }
     HumanTank* tank = units().getHumanTank();
-    if (!tank || !Util::isBelow(x - m_owner->getWidthHalfFront(), tankFront(*tank))) return;
+    if (!tank || !Util::isBelow(x - m_owner->getWidthHalfFront(), tank->getFrontX())) return;
     unitRules::leaveField(*m_owner);
     playBombEffect(blast);
     if (m_skill) {
         tank->doDamage(m_skill->getAttackPower(m_owner->getLevel(), 0), hitKindOf(m_critical),
-                       {tankFront(*tank), position.y});
+                       {tank->getFrontX(), position.y});
     }
 }
 

@@ -13,7 +13,7 @@ void TowerTankBomb::updateSprung(float dt) {
     const bool critical = rollCritical();
     const float power = getAttackPower(critical);
     if (HumanTank* tank = tower::units().getHumanTank()) {
-        tank->doDamage(power, hitKindOf(critical), {tank->getPositionX() + tank->getWidthHalfFront(), getPositionY()});
+        tank->doDamage(power, hitKindOf(critical), {tank->getFrontX(), getPositionY()});
     }
     tower::burst(getPosition());
     setDelete(true);
