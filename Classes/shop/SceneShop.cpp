@@ -63,7 +63,6 @@ constexpr int kOkLabelTag = 111;
 /// The moment of the draw animation at which a rare hero's light takes over.
 constexpr float kRareMoment = 3.06636f;
 constexpr float kTimeTolerance = 0.001f;
-constexpr int kRareTier = 3;  // Above it.
 
 constexpr Color3 kDimmed{120, 120, 120};
 constexpr int kStruckOpacity = 178;

@@ -48,7 +48,6 @@ constexpr TextId kNoRechargesLeft{720000071};
 constexpr std::string_view kTicketIcon = "ui_nonpack/common_icon_rsc_mopupticket.png";
 constexpr float kChoicesRise = 66;
 constexpr int kHalfSeen = 135;
-constexpr int kPartyDeckOffset = 9;
 
 TempleManager& temple() {
     return *TempleManager::sharedInstance();

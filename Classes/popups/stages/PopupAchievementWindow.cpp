@@ -37,7 +37,6 @@ constexpr int kDailyHeader = 18;
 constexpr float kListWidth = 445;
 constexpr float kListHeight = 262;
 constexpr float kCellHeight = 55;
-constexpr float kGaugeWidth = 304;
 constexpr int kReceivedOpacity = 76;
 constexpr int kClaimTagOpacity = 220;
 constexpr Color3 kHintColor{178, 157, 144};

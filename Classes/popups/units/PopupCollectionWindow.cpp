@@ -43,7 +43,6 @@ constexpr float kGroupStep = 35;
 constexpr float kGroupViewHeight = 259;
 constexpr float kSetStep = 56;
 constexpr Size kSetViewSize{404, 242};
-constexpr int kCollectionTable = 52;  // The ten-millions part of a collection's id.
 
 // The children of a card that its state shows or hides.
 constexpr int kIconTag = 2;

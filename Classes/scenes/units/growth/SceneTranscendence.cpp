@@ -97,7 +97,7 @@ DeckManager& decks() {
 }
 
 DeckType selectedPartyDeck() {
-    return DeckType{GameDataManager::sharedGameDataManager()->getSelectedPartyIndex() + 9};
+    return DeckManager::partyDeck(GameDataManager::sharedGameDataManager()->getSelectedPartyIndex());
 }
 
 }  // namespace
