@@ -221,6 +221,15 @@ TEST_F(BakerJourney, APictureKeepsItsColoursAndItsAlphaThroughItsFile) {
     EXPECT_NEAR(half.b, 64, 2);
     EXPECT_NEAR(half.a, 128, 1);
     EXPECT_EQ(picture->at(3, 0).a, 0);
+
+    // Where nothing shows through, the file has no alpha to spend room on.
+    const std::string opaque =
+        baker::Bitmap::render(R"(<svg viewBox="0 0 4 2"><rect width="4" height="2" fill="#2060c0"/></svg>)", {4, 2})
+            .toPng();
+    EXPECT_EQ(opaque[25], 2) << "the colour type of an RGB picture";
+    const std::optional<Image> solid = Image::decode(opaque);
+    ASSERT_TRUE(solid);
+    EXPECT_EQ(solid->at(2, 1), Color4(0x20, 0x60, 0xc0, 255));
 }
 
 TEST_F(BakerJourney, BakingAfreshGivesTheSameBytes) {

@@ -17,7 +17,6 @@ constexpr int kJpegQuality = 92;
 // The game inflates its pictures while a battle loads. At the fastest level they take some 16% more room than at zlib's
 // default, and inflate in half the time.
 constexpr int kPngCompression = 1;
-constexpr int kChannels = 4;
 
 auto contextOn(cairo_surface_t* surface) {
     return std::unique_ptr<cairo_t, decltype(&cairo_destroy)>(cairo_create(surface), cairo_destroy);
@@ -69,24 +68,32 @@ void Bitmap::paint(const Bitmap& other, glm::ivec2 topLeft, int margin) {
 }
 
 std::string Bitmap::toPng() const {
-    // cairo keeps premultiplied, native-endian ARGB; a PNG holds straight RGBA.
+    // cairo keeps premultiplied, native-endian ARGB; a PNG holds straight RGBA, or RGB where nothing shows through.
     cairo_surface_flush(m_surface.get());
     const unsigned char* data = cairo_image_surface_get_data(m_surface.get());
     const int stride = cairo_image_surface_get_stride(m_surface.get());
-    std::vector<png_byte> rgba(static_cast<std::size_t>(m_size.x) * m_size.y * kChannels);
+    const auto pixelAt = [&](int x, int y) {
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, data + static_cast<std::size_t>(y) * stride + x * sizeof pixel, sizeof pixel);
+        return pixel;
+    };
+    bool opaque = true;
+    for (int y = 0; y < m_size.y && opaque; ++y) {
+        for (int x = 0; x < m_size.x && opaque; ++x) opaque = pixelAt(x, y) >> 24 == 0xff;
+    }
+    const int channels = opaque ? 3 : 4;
+    std::vector<png_byte> pixels(static_cast<std::size_t>(m_size.x) * m_size.y * channels);
     std::vector<png_bytep> rows(m_size.y);
     for (int y = 0; y < m_size.y; ++y) {
-        rows[y] = &rgba[static_cast<std::size_t>(y) * m_size.x * kChannels];
+        png_bytep out = rows[y] = &pixels[static_cast<std::size_t>(y) * m_size.x * channels];
         for (int x = 0; x < m_size.x; ++x) {
-            uint32_t pixel = 0;
-            std::memcpy(&pixel, data + static_cast<std::size_t>(y) * stride + x * sizeof pixel, sizeof pixel);
+            const uint32_t pixel = pixelAt(x, y);
             const uint32_t alpha = pixel >> 24;
-            png_bytep out = rows[y] + x * kChannels;
             for (const int shift : {16, 8, 0}) {
                 const uint32_t channel = (pixel >> shift) & 0xff;
                 *out++ = static_cast<png_byte>(alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha);
             }
-            *out = static_cast<png_byte>(alpha);
+            if (!opaque) *out++ = static_cast<png_byte>(alpha);
         }
     }
 
@@ -101,8 +108,8 @@ std::string Bitmap::toPng() const {
         static_cast<std::string*>(png_get_io_ptr(writer))->append(chunk, chunk + size);
     };
     png_set_write_fn(png, &bytes, append, nullptr);
-    png_set_IHDR(png, info, m_size.x, m_size.y, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, m_size.x, m_size.y, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, kPngCompression);
     png_set_rows(png, info, rows.data());
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
