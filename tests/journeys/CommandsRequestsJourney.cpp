@@ -100,6 +100,8 @@ const std::vector<Request> kGoodsRequests{
     {OpenBox, R"({"unique_id": "b"})", CALL(requestGachaBox("b"))},
     {OpenBox, R"({"template_id": 5})", CALL(requestGachaBox(5))},
     {HeartInfo, R"({"heart": 1})", CALL(requestHeartInfo(1))},
+    {TutorialComplete, R"({"tutorial_id": 3, "result": "S", "skip_step": 2})",
+     CALL(requestTutorialComplete(3, false, 2))},
     {BattlePointInfo, R"({"battlepoint": 2})", CALL(requestBattlePointInfo(2))},
     {RewardWhetherOrNot, "{}", CALL(requestRewardWhetherOrNot())},
     {InvenList1, "{}", CALL(requestInvenAll())},

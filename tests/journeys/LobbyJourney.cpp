@@ -17,6 +17,7 @@
 #include "server/model/Seasons.h"
 #include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
+#include "support/Sight.h"
 #include "support/Tables.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/StageTemplate.h"
@@ -119,7 +120,7 @@ TEST_F(LobbyJourney, TheMapOpensTheNextStage) {
     EXPECT_EQ(StageManager::getInstance()->getStage(), 4);
 }
 
-TEST_F(LobbyJourney, PullingTheMapPastItsEdgeTurnsToAChapterThatIsOpen) {
+TEST_F(LobbyJourney, PullingTheMapPastItsEdgeOrTouchingItsBarTurnsToAChapterThatIsOpen) {
     const Player player = logIn({.level = 8, .stage = 12, .scene = SceneType::WorldMap});
     player.passAnnouncements();
     ASSERT_EQ(state().getCurChapter(), 2);
@@ -148,6 +149,23 @@ TEST_F(LobbyJourney, PullingTheMapPastItsEdgeTurnsToAChapterThatIsOpen) {
     player.goTo(SceneType::WorldMap);
     player.passAnnouncements();
     EXPECT_EQ(state().getCurChapter(), 1);
+
+    // The bar over the map turns them too: a chapter's button goes straight there, and its arrows step to the next
+    // open chapter, showing only where there is one.
+    player.tap(Picture{"chapter_button_normal_02.png"});
+    player.waitUntil([] { return state().getCurChapter() == 2; }, "the second chapter");
+    player.wait(2);
+    const Target kArrow{Picture{"chapter_button_prev_normal.png"}};
+    ASSERT_EQ(kArrow.findAll().size(), 1u) << "no chapter is open beyond the second";
+    const engine::Vec2 previous = sight::middleOf(*kArrow.findAll().front());
+    player.tap(previous);
+    player.waitUntil([] { return state().getCurChapter() == 1; }, "the first chapter again");
+    player.wait(2);
+    ASSERT_EQ(kArrow.findAll().size(), 1u) << "none before the first";
+    const engine::Vec2 next = sight::middleOf(*kArrow.findAll().front());
+    EXPECT_GT(next.x, previous.x);
+    player.tap(next);
+    player.waitUntil([] { return state().getCurChapter() == 2; }, "the second chapter again");
 }
 
 TEST_F(LobbyJourney, WhileTheSeasonsAreTalliedTheArenaButtonCountsDownAndStaysShut) {

@@ -82,7 +82,7 @@ void tapAtOnce(engine::Vec2 point) {
 
 }  // namespace
 
-TEST_F(SocialJourney, TheBoardPostsLikesAndDeletesAComment) {
+TEST_F(SocialJourney, TheBoardPostsLikesUnlikesAndDeletesAComment) {
     seedComments(server(), {"Strong%20in%20the%20front%20line"});
     const Player player = logIn({.level = 20, .things = {kWarrior}});
     openBoard(player);
@@ -90,6 +90,12 @@ TEST_F(SocialJourney, TheBoardPostsLikesAndDeletesAComment) {
     player.waitFor(Target("Strong in the front line"));
     EXPECT_TRUE(player.sees(Target("Bjorn")));
 
+    player.tap(kLikeButton);
+    player.waitFor(kLiked);
+    // A second touch takes the like back, and a third gives it again.
+    player.tap(kLiked);
+    player.waitUntil([&] { return !player.sees(kLiked); }, "the like taken back");
+    EXPECT_TRUE(player.sees(kLikeButton));
     player.tap(kLikeButton);
     player.waitFor(kLiked);
 
