@@ -353,6 +353,13 @@ TEST_F(BossesJourney, TheChapterTileListsTheBossesFoundWhoseLogAndAttackWork) {
         },
         "the new HP");
     EXPECT_TRUE(player.reads("7,000/9,000"));
+
+    // The log now names the player with the fight's damage.
+    player.tap(TextId{8913});
+    player.waitFor(PopupType::ChapterBossBattleLog);
+    player.waitFor(Target("Damage 2,000"));
+    EXPECT_TRUE(player.reads("Plays: 1"));
+    saveScreenshot("bosses-chapter-log-fought");
 }
 
 TEST_F(BossesJourney, AFriendsBossCardOpensTheFinderButItsButtonsDoNot) {

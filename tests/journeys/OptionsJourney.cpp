@@ -172,6 +172,8 @@ TEST_F(OptionsJourney, EachSwitchIsKeptAtOnceAndShowsWhatWasKept) {
     EXPECT_EQ(player.count(kOff), 1) << "every switch of a new player is on but vibration";
     player.tap(toggle(Music));
     EXPECT_FALSE(clientData()["sound_bgm"].asBool());
+    player.tap(toggle(Effects));
+    EXPECT_FALSE(clientData()["sound_effect"].asBool());
     player.tap(toggle(Vibration));
     EXPECT_TRUE(clientData()["vibration"].asBool());
     player.tap(toggle(AdviceButtons));
@@ -181,7 +183,7 @@ TEST_F(OptionsJourney, EachSwitchIsKeptAtOnceAndShowsWhatWasKept) {
     EXPECT_FALSE(player.sees(PopupType::Option));
 
     player.open(PopupType::Option);
-    EXPECT_EQ(player.count(kOff), 2) << "music and advice";
+    EXPECT_EQ(player.count(kOff), 3) << "music, effects and advice";
     EXPECT_TRUE(server().requests(Command::SetPushNotification).empty());
 }
 

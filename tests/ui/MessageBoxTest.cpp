@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/core/Notifications.h"
+#include "foundation/CookieManager.h"
 #include "support/FrameworkTest.h"
 #include "ui/boxes/PopupInGameOkCancelWindow.h"
 
@@ -134,13 +135,21 @@ TEST_F(MessageBoxes, SkippingAReplayedPrologueResumesTheGameAndGoesBack) {
     EXPECT_FALSE(GameDataManager::sharedGameDataManager()->isOptionViewPrologue());
 }
 
-TEST_F(MessageBoxes, LoggingOutRemovesTheProfilePictures) {
-    const std::string picture = files::writablePath() + "profile/friend.png";
-    files::write(picture, "picture");
-    openNotice(LoggedOut);
-    confirm();
-    EXPECT_FALSE(std::filesystem::exists(picture));
-    EXPECT_EQ(scenes().getCurrentSceneType(), SceneType::Title);
+TEST_F(MessageBoxes, LoggingOutOrLosingTheAccountRemovesTheProfilePicturesAndAFailedLeavingIsRemembered) {
+    struct Case {
+        PopupType type;
+        bool forgetsPictures;
+    };
+    for (const Case& each : {Case{LoggedOut, true}, {AccountDeleted, true}, {LeaveFailed, false}}) {
+        enter(SceneType::Inventory);
+        const std::string picture = files::writablePath() + "profile/friend.png";
+        files::write(picture, "picture");
+        openNotice(each.type);
+        confirm();
+        EXPECT_NE(std::filesystem::exists(picture), each.forgetsPictures) << static_cast<int>(each.type);
+        EXPECT_EQ(scenes().getCurrentSceneType(), SceneType::Title) << static_cast<int>(each.type);
+    }
+    EXPECT_TRUE(CookieManager::sharedCookieManager()->isUnregError());
 }
 
 TEST_F(MessageBoxes, TheBattlesOwnBoxAnswersByNotification) {

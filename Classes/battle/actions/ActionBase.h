@@ -84,8 +84,6 @@ protected:
     /// The equipment's chances to cast a buff on an attack. An appearance has only the first of the two.
     void rollItemBuffs(bool appearance);
 
-    /// Whether the owner's animation passed this moment in the latest step. Never for 0.
-
     CharacterBase* m_owner = nullptr;
     const SkillTemplate* m_skill = nullptr;
     bool m_specialSkill = false;  // The skill is not the unit's first.

@@ -2,14 +2,11 @@
 
 #include "battle/session/GameManager.h"
 #include "data/player/GameDataManager.h"
-#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "foundation/VHLoadingBar.h"
 #include "net/platform/GooglePlayIAB.h"
 #include "net/platform/NativeUtils.h"
 #include "net/platform/PurchaseManager.h"
-#include "ui/PopupManager.h"
-#include "ui/SceneManager.h"
 #include "ui/kit/Prompts.h"
 
 using namespace engine;
@@ -20,12 +17,6 @@ constexpr TextId kStoreFailed{7678};
 
 std::string askActivity(std::string_view method) {
     return askJava<std::string>(kAppActivityClass, method).value_or("");
-}
-
-void switchBattleState(GameState from, GameState to) {
-    auto* game = GameManager::sharedGameManager();
-    if (SceneManager::sharedSceneManager()->getCurrentSceneType() == SceneType::Game && game->getGameState() == from)
-        game->setGameState(to);
 }
 
 }  // namespace
@@ -74,17 +65,6 @@ void PushManager::hideKeyboard() {
 
 std::string PushManager::getAdID() const {
     return askActivity("getAdID");
-}
-
-void PushManager::pauseGame() {
-    Director::get().pause();
-    switchBattleState(GameState::Play, GameState::Pause);
-}
-
-void PushManager::resumeGame() {
-    if (PopupManager::sharedPopupManager()->isOpenPopup(PopupType::AskSkipTutorial)) return;
-    Director::get().resume();
-    switchBattleState(GameState::Pause, GameState::Play);
 }
 
 void PushManager::adbrixRetention(const std::string& event) {

@@ -29,9 +29,6 @@ public:
     bool canVibrate() const;
     void hideKeyboard();
     std::string getAdID() const;
-    /// Holds the game while something of the platform's lies over it.
-    void pauseGame();
-    void resumeGame();
 
     // Analytics.
     /// Each screen reports its opening: "openShop".
