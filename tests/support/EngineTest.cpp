@@ -1,5 +1,8 @@
 #include "support/EngineTest.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -24,6 +27,19 @@ std::string providedPath(std::string_view name) {
 }
 
 }  // namespace
+
+void EngineTest::keepLoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            if (library->dlpi_name && *library->dlpi_name) {
+                static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            }
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 EngineTest::EngineTest() {
     setLogSink([this](LogLevel level, std::string_view line) {
@@ -53,6 +69,8 @@ void EngineTest::useScreen(const Screen& screen) {
     files::setSearchPaths({files::writablePath() + art, art, files::writablePath() + "common", "common"});
 
     Director& director = Director::get();
+    // The view that goes may be the last one, whose driver would then be unloaded and loaded again for the next.
+    keepLoadedLibraries();
     director.setView(View::open({.size = screen.frame, .offscreen = true}));
     director.setDesignResolution(screen.design);
     director.setContentScale(screen.contentScale);

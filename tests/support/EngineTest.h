@@ -31,6 +31,10 @@ public:
     /// next needed. Without this, a fork after earlier tests of the same process could wait on them for ever.
     static void stopEngineThreads();
 
+    /// The graphics driver's libraries leave when the last window closes, and a leak that they leave behind could then
+    /// not be told from one of ours. Kept to the end, they still hold what they allocated.
+    static void keepLoadedLibraries();
+
 protected:
     EngineTest();
     ~EngineTest() override;

@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,23 +10,9 @@
 #include "engine/core/Settings.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/net/HttpClient.h"
+#include "support/EngineTest.h"
 
 namespace {
-
-// The graphics driver's libraries leave when the window closes, and a leak that they leave behind could then not be
-// told from one of ours. Kept to the end, they are named in the report, where a suppression can match them.
-void keepLoadedLibraries() {
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, size_t, void* names) {
-            if (library->dlpi_name && *library->dlpi_name) {
-                static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
-            }
-            return 0;
-        },
-        &names);
-    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
 
 /// Each test has an empty writable folder of its own, inside the process's, and finds the packaged files where the
 /// process found them, even when many run in one process: a second game on the files, the server store or the package
@@ -91,7 +74,7 @@ int main(int argc, char** argv) {
     testing::UnitTest::GetInstance()->listeners().Append(new FreshFolders(folder));
 
     const int result = RUN_ALL_TESTS();
-    keepLoadedLibraries();
+    EngineTest::keepLoadedLibraries();
     engine::Director::get().shutDown();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
