@@ -11,6 +11,7 @@
 #include "social/guild/PopupGuildInfoWindow.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
+#include "ui/kit/Marks.h"
 
 using namespace engine;
 
@@ -19,7 +20,6 @@ namespace {
 constexpr TextId kPoints{52502};
 
 constexpr Vec2 kRankAt{22, 23};
-constexpr int kPictureRanks = 3;
 constexpr int kNameWidth = 9;
 constexpr float kRightEdge = 213;
 constexpr Color3 kSmallPrint{181, 147, 103};
@@ -85,11 +85,8 @@ void GuildInfoScrollViewCell::refreshCell(int member) {
 
 void GuildInfoScrollViewCell::showRank(int rank) {
     removeAndClear(m_rank);
-    if (rank >= 1 && rank <= kPictureRanks) {
-        m_rank = kit::image(this, fmt::sprintf("ui_nonpack/common_list_rank_%d.png", rank), kRankAt);
-    } else {
-        m_rank = kit::label(this, rank > 0 ? fmt::sprintf("%d", rank) : "-", {.at = kRankAt, .size = 14});
-    }
+    const kit::LabelStyle number{.at = kRankAt, .size = 14};
+    m_rank = rank > 0 ? kit::rankMark(this, rank, number) : kit::label(this, "-", number);
 }
 
 void GuildInfoScrollViewCell::onTouched(int member) {

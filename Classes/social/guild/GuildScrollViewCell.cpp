@@ -1,7 +1,5 @@
 #include "social/guild/GuildScrollViewCell.h"
 
-#include <fmt/format.h>
-
 #include "data/social/GuildDataManager.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
@@ -11,6 +9,7 @@
 #include "ui/PopupManager.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
+#include "ui/kit/Marks.h"
 #include "ui/kit/Prompts.h"
 
 using namespace engine;
@@ -82,13 +81,11 @@ void GuildScrollViewCell::onInfo() {
 }
 
 void GuildScrollViewCell::addRankMark(Vec2 at, int rank) {
-    if (rank >= 1 && rank <= 3) {
-        kit::image(this, fmt::format("ui_nonpack/common_list_rank_{}.png", rank), at);
-    } else if (rank < 1) {
+    if (rank < 1) {
         // In the quiet colour of the row's small print, so that a member without points shows no stray gold mark.
         kit::label(this, "-", {.at = at, .size = 14, .color = palette::kTaupe});
     } else {
-        kit::label(this, fmt::format("{}", rank), {.at = at, .size = 14, .color = palette::kGold});
+        kit::rankMark(this, rank, {.at = at, .size = 14, .color = palette::kGold});
     }
 }
 
