@@ -541,6 +541,36 @@ TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {
     player.waitFor(SceneType::ArenaLobby);
 }
 
+TEST_F(ResultsJourney, AFirstPlaceOnTheBoardReadsAsARiseNotAFall) {
+    const Picture up{"ui_nonpack/common_upgrade_arrow.png"};
+    const Picture down{"ui_nonpack/common_upgrade_arrow_down.png"};
+    const Player player = enterPlay();
+
+    // No score gained keeps the points row on its level arrow, so the one rising arrow is the rank's.
+    WorldBossManager& boss = *WorldBossManager::getInstance();
+    boss.setTotalScore(800);
+    boss.setAddScore(0);
+    boss.setOldMyRanking(0);
+    boss.setMyRanking(1);
+    endAs(ResultType::WorldBoss, true);
+    waitForButtons(player);
+    EXPECT_EQ(player.count(up), 1);
+    EXPECT_FALSE(player.sees(down));
+    saveScreenshot("results-world-boss-first-rank");
+    hud().getResultLayer()->setDelete(true);
+    player.waitUntil([] { return !hud().getResultLayer(); }, "the screen's removal");
+
+    // A won siege rises in points and, from no rank, in rank.
+    MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->setWarfareTemplateIDForMultiResult(670303001);
+    MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->setMyRanking(5);
+    MultiGameManager::sharedInstance()->setCurRanking(0);
+    endAs(ResultType::Siege, true);
+    waitForButtons(player);
+    EXPECT_EQ(player.count(up), 2);
+    EXPECT_FALSE(player.sees(down));
+    saveScreenshot("results-siege-first-rank");
+}
+
 /// A kind of battle that ends on the campaign's field: what its screen says and offers.
 struct Ending {
     ResultType type;

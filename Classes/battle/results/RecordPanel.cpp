@@ -47,11 +47,22 @@ RecordPanel::RecordPanel(const MatchRecord& record, bool narrow, std::function<v
                           {.at = {arrowX(narrow) - 8, y}, .color = palette::kDarkBrown, .anchor = anchor::kRight});
     };
     m_points = addRow(kPointsRow, pointsText(record.pointsBefore), kPointsY);
-    addChange(kPointsY, record.gained, record.showsChange ? pointsText(record.change) : "");
+    if (record.showsChange) {
+        addChange(kPointsY, record.gained ? Trend::Up : Trend::Down, pointsText(record.change));
+    } else {
+        addChange(kPointsY, Trend::Same);
+    }
 
-    const int climbed = record.rankBefore - record.rankAfter;
     addRow(kRankRow, rankText(record.rankAfter), kRankY);
-    addChange(kRankY, climbed > 0, climbed != 0 ? rankText(std::abs(climbed)) : "", record.fallPlate);
+    const int climbed = record.rankBefore - record.rankAfter;
+    if (record.rankBefore == 0 && record.rankAfter > 0) {
+        // A first place on the board: a rise, though from no rank to count it from.
+        addChange(kRankY, Trend::Up);
+    } else if (climbed == 0) {
+        addChange(kRankY, Trend::Same);
+    } else {
+        addChange(kRankY, climbed > 0 ? Trend::Up : Trend::Down, rankText(std::abs(climbed)), record.fallPlate);
+    }
 
     scheduleOnce(kCountAfter, [this] {
         m_points->runAction(act::scaleTo(0.1f, 1.1f));
@@ -59,13 +70,14 @@ RecordPanel::RecordPanel(const MatchRecord& record, bool narrow, std::function<v
     });
 }
 
-// Without a text, nothing has changed.
-void RecordPanel::addChange(float y, bool up, const std::string& text, bool fallPlate) {
+// Without a text, the arrow stands alone.
+void RecordPanel::addChange(float y, Trend trend, const std::string& text, bool fallPlate) {
     const Vec2 at{arrowX(m_narrow), y};
+    const bool up = trend == Trend::Up;
     kit::image(this,
-               text.empty() ? kUnchanged
-               : up         ? "ui_nonpack/common_upgrade_arrow.png"
-                            : "ui_nonpack/common_upgrade_arrow_down.png",
+               trend == Trend::Same ? kUnchanged
+               : up                 ? "ui_nonpack/common_upgrade_arrow.png"
+                                    : "ui_nonpack/common_upgrade_arrow_down.png",
                {.at = at, .z = 2});
     if (text.empty()) return;
     kit::image(this, up || !fallPlate ? "ui_nonpack/result_arrow_up_bg.png" : "ui_nonpack/result_arrow_down_bg.png",

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/scene/Node.h"
 
@@ -16,7 +17,7 @@ struct MatchRecord {
     int change = 0;
     bool gained = true;  // Or else `change` points were lost.
     bool showsChange = true;
-    int rankBefore = 0;
+    int rankBefore = 0;  // 0: not ranked before.
     int rankAfter = 0;
     bool fallPlate = true;  // The world boss keeps its rising plate behind a fall in rank.
 
@@ -33,7 +34,8 @@ public:
     void update(float dt) override;
 
 private:
-    void addChange(float y, bool up, const std::string& text, bool fallPlate = true);
+    enum class Trend { Same, Up, Down };
+    void addChange(float y, Trend trend, const std::string& text = {}, bool fallPlate = true);
 
     MatchRecord m_record;
     bool m_narrow;
