@@ -625,6 +625,11 @@ TEST_P(ResultsJourneyEnding, EveryKindOfBattleEndsOnItsOwnScreenWithAWayOut) {
     for (const TextId text : ending.absent) EXPECT_FALSE(player.sees(text)) << static_cast<int>(text);
     EXPECT_EQ(player.sees(kPlaysLeft), ending.type == ResultType::WorldBoss || ending.type == ResultType::Siege);
     EXPECT_FALSE(player.sees(kHudBand)) << "the battle's HUD under its result";
+    if (ending.type == ResultType::ChapterBoss) {
+        const engine::Node* frame = Target{Picture{"ui_nonpack/b_monster_bg.png"}}.findAll().at(0);
+        const engine::Node* name = Target{"Devouring Vine"}.findAll().at(0);
+        EXPECT_LE(name->getBoundingBox().width, frame->getBoundingBox().width) << "the boss's name within its frame";
+    }
     saveScreenshot(fmt::format("results-kind-{}-{}", static_cast<int>(ending.type), ending.win ? "won" : "lost"));
 
     player.tap(kLeave);

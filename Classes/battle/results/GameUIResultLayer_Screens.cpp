@@ -78,9 +78,11 @@ void addBossPanel(Node* board, const BossHealth& boss, double damage) {
     if (!row) return;
 
     const auto number = [](double value) { return UtilString::getNumberString(static_cast<std::int64_t>(value)); };
-    kit::image(board, "ui_nonpack/b_monster_bg.png", {38, 34});
+    const Node* frame = kit::image(board, "ui_nonpack/b_monster_bg.png", {38, 34});
     kit::image(board, kit::uiFile(row->cha_icon), {38, 34});
-    kit::label(board, row->text1_id, {.at = {38, 8}, .size = 10, .color = palette::kGold, .outline = true, .fit = 70});
+    // The name keeps within the portrait's frame.
+    kit::label(board, row->text1_id,
+               {.at = {38, 8}, .size = 10, .color = palette::kGold, .outline = true, .fit = frame->getContentWidth()});
     kit::label(board, fmt::format("{} +{}", formatText(kDamageDealt), number(damage)),
                {.at = {144, 41}, .size = 10, .color = palette::kBrown});
 
