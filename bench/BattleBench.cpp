@@ -13,8 +13,6 @@
 #include "battle/units/CharacterManager.h"
 #include "battle/units/DamageManager.h"
 #include "battle/units/DropItemManager.h"
-#include "engine/core/Director.h"
-#include "engine/render/Renderer.h"
 #include "support/BattlefieldTest.h"
 #include "templates/TemplateReader.h"
 
@@ -100,64 +98,6 @@ void BattleStep(benchmark::State& state) {
     };
     state.counters["units"] = perStep(counted);
     state.counters["missiles"] = perStep(flying);
-}
-
-namespace {
-
-engine::Renderer::Stats drawOneFrame() {
-    engine::Director::get().draw();
-    return engine::Renderer::get().getStats();
-}
-
-/// The fighting units whose feet stand within the screen.
-int unitsInSight() {
-    const engine::Size screen = engine::Director::get().getWinSize();
-    int inSight = 0;
-    for (const bool humans : {true, false}) {
-        for (const CharacterBase* unit : CharacterManager::sharedCharacterManager()->getCharacters(humans)) {
-            const engine::Vec2 feet = unit->convertToWorldSpace({});
-            inSight += feet.x >= 0 && feet.x <= screen.width && feet.y >= 0 && feet.y <= screen.height ? 1 : 0;
-        }
-    }
-    return inSight;
-}
-
-/// The share of the pixels that differ between two frames.
-double changedShare(const engine::Image& before, const engine::Image& after) {
-    if (before.pixels().size() != after.pixels().size() || before.pixels().empty()) return 0;
-    std::size_t changed = 0;
-    for (std::size_t i = 0; i < before.pixels().size(); ++i) {
-        changed += before.pixels()[i] == after.pixels()[i] ? 0 : 1;
-    }
-    return static_cast<double>(changed) / static_cast<double>(before.pixels().size());
-}
-
-}  // namespace
-
-// The field as it stands after a second of fighting, drawn without waiting for the pixels. Its counters show that the
-// units are drawn, not merely counted: the quads that they add, how many stand in sight, and the share of the frame
-// that they change.
-
-void BattleFrame(benchmark::State& state) {
-    constexpr int kUnits = 60;
-    Field field;
-    field.fill(0);
-    for (int i = 0; i < 60; ++i) Field::stepField();
-    const engine::Renderer::Stats empty = drawOneFrame();
-    const engine::Image emptyField = engine::Director::get().capture();
-    field.fill(kUnits);
-    for (int i = 0; i < 60; ++i) Field::stepField();
-    engine::Renderer::Stats stats;
-    for (auto _ : state) stats = drawOneFrame();
-    const engine::Image fullField = engine::Director::get().capture();
-    const auto units = static_cast<double>(Field::fighting());
-    const int quads = (stats.vertices - empty.vertices) / 4;
-    state.counters["units"] = units;
-    state.counters["in sight"] = unitsInSight();
-    state.counters["draw calls"] = stats.drawCalls;
-    state.counters["calls a unit"] = units > 0 ? (stats.drawCalls - empty.drawCalls) / units : 0;
-    state.counters["quads a unit"] = units > 0 ? quads / units : 0;
-    state.counters["changed"] = changedShare(emptyField, fullField);
 }
 
 void LoadTables(benchmark::State& state) {

@@ -1,7 +1,7 @@
 // The game as a player meets it, with the journeys' fixture: the launch up to the logo's first frame, a tap on the
-// stage popup's Start up to the battle's ready state, and the memory that rounds of lobby, inventory, battle and result
-// leave. Each run is a process of its own, forked before this one has opened a view, so that every launch is a first
-// one and no round inherits another's memory.
+// stage popup's Start up to the battle's ready state, the draw calls of a battle's frame with its scenery and HUD, and
+// the memory that rounds of lobby, inventory, battle and result leave. Each run is a process of its own, forked before
+// this one has opened a view, so that every launch is a first one and no round inherits another's memory.
 #include <GLES2/gl2.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +16,8 @@
 #include "battle/hud/GameUILayer.h"
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Clock.h"
@@ -23,6 +25,7 @@
 #include "engine/core/Files.h"
 #include "engine/input/Input.h"
 #include "engine/net/NetworkActivity.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "foundation/UtilGame.h"
 #include "net/NetworkManager.h"
@@ -168,6 +171,38 @@ void enterBattle(Run& run, const Player& player) {
     player.waitUntil([] { return game().isPlaying(); }, "play");
 }
 
+/// The fighting units of both sides.
+std::vector<const CharacterBase*> fightingUnits() {
+    std::vector<const CharacterBase*> fighting;
+    for (const bool humans : {true, false}) {
+        for (const CharacterBase* unit : CharacterManager::sharedCharacterManager()->getCharacters(humans)) {
+            fighting.push_back(unit);
+        }
+    }
+    return fighting;
+}
+
+/// The fighting units whose feet stand within the screen.
+int unitsInSight() {
+    const engine::Size screen = engine::Director::get().getWinSize();
+    int inSight = 0;
+    for (const CharacterBase* unit : fightingUnits()) {
+        const engine::Vec2 feet = unit->convertToWorldSpace({});
+        inSight += feet.x >= 0 && feet.x <= screen.width && feet.y >= 0 && feet.y <= screen.height ? 1 : 0;
+    }
+    return inSight;
+}
+
+/// The share of the pixels that differ between two frames.
+double changedShare(const engine::Image& before, const engine::Image& after) {
+    if (before.pixels().size() != after.pixels().size() || before.pixels().empty()) return 0;
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < before.pixels().size(); ++i) {
+        changed += before.pixels()[i] == after.pixels()[i] ? 0 : 1;
+    }
+    return static_cast<double>(changed) / static_cast<double>(before.pixels().size());
+}
+
 }  // namespace
 
 // From the game's start, its view already open, to the logo's first frame drawn.
@@ -252,6 +287,81 @@ void StartToReady(benchmark::State& state) {
                                         {"drawing ms", spent.drawing},
                                         {"main thread ms", mainThread}}) {
         state.counters[name] = benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations);
+    }
+}
+
+// A campaign battle as the player sees it, its scenery, castle and HUD included, a second after 60 more units have
+// met in the middle of the screen. The time is that of building one frame's draw calls, without waiting for the
+// pixels. Its counters show that the units are drawn, not merely counted: the calls and quads that they add to the
+// frame of the battle without them, how many stand in sight, and the share of the frame that they change.
+void BattleFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto figures = inChild([] {
+            constexpr int kUnits = 60;
+            constexpr int kDraws = 200;
+            // Swordsmen and bowmen against skeletons and banshees.
+            constexpr std::array kHumans{110101011, 110102011};
+            constexpr std::array kUndead{110203101, 110202101};
+            Run run;
+            const Player player = run.logIn({.stage = kStage, .scene = SceneType::MainLobby});
+            player.passAnnouncements();
+            enterBattle(run, player);
+            frame(false);
+            engine::Director& director = engine::Director::get();
+            engine::Renderer& renderer = engine::Renderer::get();
+            director.draw();
+            const engine::Renderer::Stats bare = renderer.getStats();
+            const double bareUnits = static_cast<double>(fightingUnits().size());
+            const engine::Image bareFrame = director.capture();
+
+            engine::Node* ground = UtilGame::getGroundLayer();
+            if (!ground) throw JourneyStopped("the battle has no ground");
+            const engine::Size screen = director.getWinSize();
+            const float middle = ground->convertToNodeSpace({screen.width / 2, screen.height / 2}).x;
+            for (int i = 0; i < kUnits; ++i) {
+                const bool human = i % 2 == 0;
+                const auto& kinds = human ? kHumans : kUndead;
+                // Across the screen, each side on its own half.
+                const float rank = static_cast<float>(i / 2) * 8 + 20;
+                CharacterBase* unit = CharacterManager::sharedCharacterManager()->createCharacter(
+                    {.templateId = kinds[(i / 2) % kinds.size()], .level = 1, .humanTeam = human});
+                if (!unit) throw JourneyStopped("a unit has no row");
+                unit->setPositionX(human ? middle - rank : middle + rank);
+            }
+            for (int i = 0; i < 60; ++i) frame(false);
+
+            double seconds = 0;
+            engine::Renderer::Stats stats;
+            for (int i = 0; i < kDraws; ++i) {
+                const auto start = Clock::now();
+                director.draw();
+                seconds += secondsSince(start);
+                stats = renderer.getStats();
+                // Outside the time, so that no frame waits for the pixels of the one before.
+                glFinish();
+            }
+            const engine::Image fullFrame = director.capture();
+            const double units = static_cast<double>(fightingUnits().size());
+            return std::vector{seconds / kDraws,
+                               units,
+                               units - bareUnits,
+                               static_cast<double>(unitsInSight()),
+                               static_cast<double>(stats.drawCalls),
+                               static_cast<double>(bare.drawCalls),
+                               static_cast<double>(stats.vertices - bare.vertices) / 4,
+                               changedShare(bareFrame, fullFrame)};
+        });
+        if (!figures || figures->size() != 8) return state.SkipWithError("the battle does not draw");
+        state.SetIterationTime((*figures)[0]);
+        const double added = (*figures)[2];
+        state.counters["units"] = (*figures)[1];
+        state.counters["added"] = added;
+        state.counters["in sight"] = (*figures)[3];
+        state.counters["draw calls"] = (*figures)[4];
+        state.counters["without them"] = (*figures)[5];
+        state.counters["calls a unit"] = added > 0 ? ((*figures)[4] - (*figures)[5]) / added : 0;
+        state.counters["quads a unit"] = added > 0 ? (*figures)[6] / added : 0;
+        state.counters["changed"] = (*figures)[7];
     }
 }
 

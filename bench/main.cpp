@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(5)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BattleFrame", &BattleFrame)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Rounds", &Rounds)
         ->UseManualTime()
         ->Iterations(1)
@@ -27,8 +31,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     for (const auto& [name, run] : {std::pair{"SpritesEngine", &SpritesEngine},
                                     {"SpritesRawGl", &SpritesRawGl},
-                                    {"SpritesSdlRenderer", &SpritesSdlRenderer},
-                                    {"BattleFrame", &BattleFrame}}) {
+                                    {"SpritesSdlRenderer", &SpritesSdlRenderer}}) {
         benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("BattleStep", &BattleStep)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
