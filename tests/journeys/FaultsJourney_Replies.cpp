@@ -1,6 +1,7 @@
 // Every reply that the game handles, taken from the local server and then spoilt: with an error code, without its
 // data, with members missing and with members of the wrong type. Nothing may crash, and neither the wait indicator nor
-// the network-in-use flag may stay up once the screen has settled.
+// the network-in-use flag may stay up once the screen has settled: a stand-in screen and popup wait on each reply as
+// the senders of the requests that set the flag do.
 #include <ranges>
 
 #include "foundation/VHLoadingBar.h"
@@ -12,8 +13,12 @@
 #include "server/core/JsonText.h"
 #include "server/model/Developers.h"
 #include "support/Journey.h"
+#include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupTable.h"
+#include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
+#include "ui/SceneTable.h"
 
 namespace {
 
@@ -117,10 +122,11 @@ Json::Value withContainersSwapped(Json::Value reply, int depth) {
 struct Spoiling {
     const char* name;
     Json::Value (*spoil)(const Json::Value& reply, int turn);
+    bool refuses = false;  // Whether the reply says that the server refused the request.
 };
 
 const std::array kSpoilings{
-    Spoiling{"an error code", [](const Json::Value& reply, int turn) { return withError(reply, turn); }},
+    Spoiling{"an error code", [](const Json::Value& reply, int turn) { return withError(reply, turn); }, true},
     Spoiling{"no data", [](const Json::Value& reply, int) { return withoutData(reply); }},
     Spoiling{"every other member missing", [](const Json::Value& reply, int) { return withMembersMissing(reply, 0); }},
     Spoiling{"the other members missing", [](const Json::Value& reply, int) { return withMembersMissing(reply, 1); }},
@@ -134,6 +140,67 @@ const std::array kSpoilings{
 TeamUIManager& team() {
     return *TeamUIManager::sharedTeamUIManager();
 }
+
+/// The requests that a screen or popup sends with the network-in-use flag set. It frees the flag again when the
+/// reply's handler hands it a refresh code, whatever the code; a handler that hands it nothing, and frees nothing
+/// itself, leaves it waiting for good.
+constexpr std::array kWaitedFor{
+    Command::AchievementReward,
+    Command::ArenaList,
+    Command::ArenaMatch,
+    Command::ArenaRematch,
+    Command::DayBossRespawn,
+    Command::DayBossStart,
+    Command::Equip,
+    Command::IdunReward,
+    Command::ItemEnchant,
+    Command::JewellerReward,
+    Command::LevelUp,
+    Command::LevelUpReward,
+    Command::MissionReward,
+    Command::OpenBox,
+    Command::QuestDiscard,
+    Command::QuestGetFromItem,
+    Command::QuestReward,
+    Command::QuestStart,
+    Command::RichKingRewardInfo,
+    Command::ShopGacha,
+    Command::ShopInvenUnlock,
+    Command::ShopSell,
+    Command::ShopUnitInvenUnlock,
+    Command::TankSkillLevelUp,
+    Command::Unequip,
+    Command::UnitEnchant,
+    Command::UseExpItem,
+};
+
+bool isWaitedFor(Command command) {
+    return std::ranges::count(kWaitedFor, command) > 0;
+}
+
+/// Whether the screen and popup that stand in for the sender are waiting on the reply now delivered.
+bool g_waiting = false;
+
+void handOver(RefreshCode code) {
+    if (g_waiting && code != RefreshCode::PopupOpened && code != RefreshCode::QueuedPopupClosed) {
+        team().setNetworkUse(false);
+    }
+}
+
+class WaitingScreen : public SceneBase {
+public:
+    void initScene() override {}
+    void update(float dt) override { PopupManager::sharedPopupManager()->update(dt); }
+    void refreshScene(RefreshCode code, RefreshData*) override { handOver(code); }
+};
+
+class WaitingPopup : public PopupBaseWindow {
+public:
+    void initWindow() override {}
+    void refreshPopup(RefreshCode code, RefreshData*) override { handOver(code); }
+};
+
+constexpr PopupType kWaitingPopup = PopupType::Debate;
 
 constexpr int kWarrior = 110101011;
 constexpr int kArcher = 110103011;
@@ -398,6 +465,8 @@ public:
 
     /// Hands the game this reply to its request, and answers whether the handler freed the network.
     bool deliver(const Recorded& recorded, const Json::Value& reply, bool networkInUse) {
+        m_player.open(kWaitingPopup);
+        g_waiting = isWaitedFor(recorded.command);
         team().setNetworkUse(networkInUse);
         m_server.arrange(recorded.command, {.text = server::toText(reply)});
         const std::size_t sentBefore = m_server.requests(recorded.command).size();
@@ -408,6 +477,7 @@ public:
         m_player.wait(kAfterwards);
         m_player.settle();
         const bool freed = !team().isNetworkUse();
+        g_waiting = false;
         EXPECT_FALSE(VHLoadingBar::sharedLoadingBar()->isLoadingBar()) << "the wait indicator stays up";
         clearUp();
         return freed;
@@ -441,10 +511,18 @@ TEST_F(FaultsJourney, NoSpoiltReplyCrashesTheGameOrLeavesItWaiting) {
         logIn({.level = 40, .stage = 30, .gold = 1'000'000, .diamonds = 100'000, .more = seedRichAccount});
     server().addAccount({.name = kFriend, .level = 30, .stage = 20});
     server().addAccount({.name = kStranger, .level = 30, .stage = 20});
+    standIns().screens<WaitingScreen>({kBlankScene});
+    standIns().popups<WaitingPopup>({kWaitingPopup});
+    player.goTo(SceneType::Loading);
+    player.goTo(kBlankScene);
     Replies replies(server(), player);
     Picks picks(server());
 
     const std::vector<int> numbers = handledReplyNumbers();
+    for (const Command command : kWaitedFor) {
+        EXPECT_TRUE(std::ranges::count(numbers, replyNumber(command)))
+            << static_cast<int>(command) << " has no handler";
+    }
     const auto asked = [](int number) {
         return std::ranges::any_of(kAskings,
                                    [=](const Asking& asking) { return replyNumber(asking.command) == number; });
@@ -471,7 +549,9 @@ TEST_F(FaultsJourney, NoSpoiltReplyCrashesTheGameOrLeavesItWaiting) {
         const bool ownsTheFlag = freesTheFlag && !std::ranges::count(kSessionStarters, real.command);
         for (const Spoiling& spoiling : kSpoilings) {
             SCOPED_TRACE(spoiling.name);
-            EXPECT_TRUE(replies.deliver(real, spoiling.spoil(real.reply, turn), ownsTheFlag))
+            // A refusal always reaches the screen that waits on it, whatever the screen had chosen.
+            const bool mustFree = ownsTheFlag || (spoiling.refuses && isWaitedFor(real.command));
+            EXPECT_TRUE(replies.deliver(real, spoiling.spoil(real.reply, turn), mustFree))
                 << "the network-in-use flag stays set";
             ++cases;
         }
