@@ -95,13 +95,17 @@ void besiege(const Player& player, Backstage& server) {
     player.goTo(kBlankScene);
 }
 
-void visitTheBoard(const Player& player) {
+/// Answers the secret of the cookie that the board handed out.
+std::string visitTheBoard(const Player& player) {
     CookieManager::sharedCookieManager()->setItemInfo("", 0, 0, kWarrior, 0);
     player.open(PopupType::UnitInfo);
     player.tap(kDiscussionButton);
     player.waitFor(PopupType::Debate);
     player.waitUntil([] { return board() && !board()->isLoading(); }, "the board's login");
     player.settle();
+    const std::string cookie = CookieManager::sharedCookieManager()->getDebateCookie();
+    const std::size_t equals = cookie.find('=');
+    return equals == std::string::npos ? std::string() : cookie.substr(equals + 1);
 }
 
 std::string stringAt(const std::vector<Json::Value>& envelopes, std::initializer_list<const char*> path,
@@ -126,7 +130,7 @@ TEST_F(FaultsLogsJourney, NoLineOfALongRunHoldsAKeyAnIdOrACookie) {
     NetworkManager::sharedNetworkManager()->requestFriendList();
     NetworkManager::sharedNetworkManager()->requestMailList(0);
     player.settle();
-    visitTheBoard(player);
+    const std::string cookie = visitTheBoard(player);
     ASSERT_EQ(server().amount(server::Resource::Diamond), 100);
     throughTheTitle(player);
 
@@ -136,6 +140,7 @@ TEST_F(FaultsLogsJourney, NoLineOfALongRunHoldsAKeyAnIdOrACookie) {
         {"platform id", stringAt(server().requests(Command::Login), {"data", "platform_id"})},
         {"device's platform id", stringAt(server().requests(Command::Login), {"data", "platform_id"}, 1)},
         {"play key", stringAt(server().requests(Command::WarfareResult), {"data", "play_key"})},
+        {"board's cookie", cookie},
     };
     std::vector<std::string> lines;
     for (const auto level :
@@ -143,8 +148,8 @@ TEST_F(FaultsLogsJourney, NoLineOfALongRunHoldsAKeyAnIdOrACookie) {
         for (std::string& line : logged(level)) lines.push_back(std::move(line));
     }
     ASSERT_GT(lines.size(), 500u);
-    // The board's cookie is a secret of its own: the log may name it, never show its value.
-    const std::regex cookie(R"(board=[^*;\s"])");
+    // The log may name the board's cookie, never show its value, this one's or any other.
+    const std::regex anyCookie(R"(board=[^*;\s"])");
     int leaks = 0;
     for (const std::string& line : lines) {
         for (const auto& [what, value] : secrets) {
@@ -153,12 +158,12 @@ TEST_F(FaultsLogsJourney, NoLineOfALongRunHoldsAKeyAnIdOrACookie) {
             ADD_FAILURE() << "the " << what << " is in the log: " << line.substr(0, 300);
             ++leaks;
         }
-        if (std::regex_search(line, cookie)) {
+        if (std::regex_search(line, anyCookie)) {
             ADD_FAILURE() << "the board's cookie is in the log: " << line.substr(0, 300);
             ++leaks;
         }
     }
-    fmt::print("{} lines of log searched for {} secrets and the cookie, {} leaks\n", lines.size(), secrets.size(),
+    fmt::print("{} lines of log searched for {} secrets and any cookie, {} leaks\n", lines.size(), secrets.size(),
                leaks);
 }
 
