@@ -85,6 +85,9 @@ struct FrameRate {
     const char* name;
     float fixed;  // 0 for uneven frames.
 };
+constexpr float kShortestUnevenFrame = 0.002f;
+constexpr float kLongestUnevenFrame = 0.09f;
+constexpr float kMeanUnevenFrame = (kShortestUnevenFrame + kLongestUnevenFrame) / 2;
 constexpr std::array kRates{FrameRate{"30", 1.f / 30}, FrameRate{"60", 1.f / 60}, FrameRate{"144", 1.f / 144},
                             FrameRate{"uneven", 0}};
 
@@ -94,7 +97,8 @@ public:
 
     int draw(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
     float frameLength(const FrameRate& rate) {
-        return rate.fixed > 0 ? rate.fixed : std::uniform_real_distribution(0.002f, 0.09f)(m_random);
+        return rate.fixed > 0 ? rate.fixed
+                              : std::uniform_real_distribution(kShortestUnevenFrame, kLongestUnevenFrame)(m_random);
     }
 
     /// One frame as the player's device has it, and then the step the field has reached.
@@ -222,6 +226,7 @@ TEST_F(FaultsReplaysJourney, SeededSiegesReplayStepForStepAtEveryFrameRate) {
             ASSERT_TRUE(MultiGameManager::sharedInstance()->isReplayMode());
             int seen = -1;
             int before = 0;
+            int comparedHere = 0;
             while (game().getGameState() != GameState::GameOver) {
                 before = game().getUpdateCounts();
                 siege.passFrame(siege.frameLength(rate));
@@ -231,7 +236,13 @@ TEST_F(FaultsReplaysJourney, SeededSiegesReplayStepForStepAtEveryFrameRate) {
                 seen = step;
                 ASSERT_EQ(stateOfField(), fought.at(step)) << "at step " << step;
                 ++compared;
+                ++comparedHere;
             }
+            // Each frame shows the last of the steps that it took, and at 60 frames a second or more nearly every step
+            // has a frame of its own. A replay whose steps are not the siege's compares none of them.
+            const float stepsPerFrame = std::max(1.f, (rate.fixed > 0 ? rate.fixed : kMeanUnevenFrame) / kStep);
+            EXPECT_GE(comparedHere, 0.8f * static_cast<float>(fought.size()) / stepsPerFrame)
+                << "too few of the siege's steps are compared";
             // It ended in the frame that took it through the step at which the siege ended.
             EXPECT_LT(before, lastStep);
             EXPECT_GE(game().getUpdateCounts(), lastStep);
