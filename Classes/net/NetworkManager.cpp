@@ -46,6 +46,13 @@ void NetworkManager::initNetwork() {
 
 void NetworkManager::release() {
     VHSocket::destroy();
+    // The session ends with the transport. A game started again in the same process reads the account id from its
+    // file, as a new process does, rather than keep the last one's id, keys and unsent request.
+    m_uuid.clear();
+    m_sessionKey.clear();
+    m_playKey.clear();
+    m_keptRequest.clear();
+    m_resendMode = ResendMode::None;
 }
 
 std::string NetworkManager::makePacket(Command command, const Json::Value& data) {

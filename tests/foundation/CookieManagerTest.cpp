@@ -23,6 +23,7 @@ std::vector<int> parkAndTakeFourResults() {
 }  // namespace
 
 TEST(CookieManager, ResultsComeInOrderOrByTheSharedGenerator) {
+    cookies().resetGachaResultInfo();
     Util::setRandomSeed(5489);
     cookies().setGachaResultType(GachaResultType::InOrder);
     EXPECT_THAT(parkAndTakeFourResults(), testing::ElementsAre(1, 2, 3, 4));

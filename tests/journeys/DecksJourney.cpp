@@ -334,6 +334,7 @@ TEST_F(DecksJourney, StartingAnEmptyAttackDeckAsksForHeroesAndAFilledOneIsSavedA
 
 TEST_F(DecksJourney, TheSummonOrderIsRearrangedByDraggingEvenWhileTheClockStandsStill) {
     const SceneRow<SceneListening> listening{kBlankScene};
+    g_heard.clear();
     Player player = logIn({.level = 20, .things = {kRogue, kArcher}});
     const DeckType stages{5};
     decks().SetDefaultOrder(stages);

@@ -60,6 +60,7 @@ PopupType networkBox() {
 class ProtocolJourney : public Journey {
 protected:
     ProtocolJourney() {
+        s_heard.clear();
         standIns().screens<SceneListening>({kBlankScene, SceneType::Logo, SceneType::Title, SceneType::MainLobbyCave});
         standIns().popups<PopupBaseWindow>({PopupType::Block, PopupType::DormantAccount});
     }

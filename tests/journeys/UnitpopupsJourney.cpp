@@ -347,6 +347,7 @@ TEST_F(UnitpopupsJourney, AnEnchantBonusOfAWholeStatIsRoundedAndARateKeepsItsDec
 
 TEST_F(UnitpopupsJourney, EachSaleWarnsOfWhatIsRareAndTellsTheInventoryOfItsKind) {
     const SceneRow<SceneListening> listening{kBlankScene};
+    g_heard.clear();
     const Player player = logIn({.level = 20});
     struct Case {
         PopupType popup;

@@ -160,6 +160,11 @@ Backstage& Journey::server() {
 
 void Journey::startGame() {
     server();
+    // The settings that a launch reads from its file start where a new process has them, not where the last game of
+    // this one left them: an absent file is made of what is in memory. Nor is there a list of servers yet, whose
+    // addresses were those of the last game's server.
+    GameDataManager::sharedGameDataManager()->resetClientData();
+    ServerInfoDataManager::sharedServerInfoDataManager()->removeDatas();
     setJavaBridge(std::make_unique<desktop::DesktopBridge>());
     m_application = std::make_unique<GameApplication>();
     if (!m_application->onLaunch()) throw JourneyStopped("the game does not launch");

@@ -87,6 +87,7 @@ Json::Value overlaid(Json::Value object, const Json::Value& changes) {
 }  // namespace
 
 PlayerTest::PlayerTest() {
+    player().resetClientData();
     g_refreshes.clear();
     g_dialogues.clear();
     loadPackagedTables();

@@ -11,6 +11,7 @@
 #include "engine/java/JavaBridge.h"
 #include "engine/net/HttpClient.h"
 #include "support/EngineTest.h"
+#include "templates/TemplateManager.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ public:
         engine::files::clearLookupCache();
         engine::settings::replaceAll(m_settings);
         engine::setJavaBridge(nullptr);
+        releaseTables();
         // Made before the first test, the web client would start its thread before a test forks.
         engine::HttpClient::get().setTrustedCertificateFile({});
         if (m_folder.empty()) return;
@@ -52,6 +54,22 @@ public:
     }
 
 private:
+    // As the game lets them go when it ends, and those that it keeps until the process ends with them: each test finds
+    // only the rows that it loads.
+    static void releaseTables() {
+        TemplateManager& tables = *TemplateManager::sharedTemplateManager();
+        tables.release();
+        tables.releaseTextTemplate();
+        tables.releaseTextErrorTemplate();
+        tables.releaseGlobalTemplate();
+        tables.releaseGlobalData();
+        tables.releaseInfoGraphicTemplate();
+        tables.releaseChatTemplates();
+        tables.releaseWarfareTemplates();
+        tables.releaseWorldmapChapterTemplate();
+        tables.releaseEventTypeTemplate();
+    }
+
     std::string m_parent;
     std::string m_packageRoot;
     std::vector<std::string> m_searchPaths;
