@@ -578,6 +578,7 @@ struct Ending {
     const char* word;  // Of the plate's title.
     std::vector<Target> shown;
     std::vector<TextId> absent;
+    bool rewardRow = false;  // Or else the plate has no band for one.
 };
 
 std::ostream& operator<<(std::ostream& out, const Ending& ending) {
@@ -591,17 +592,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Ending{ResultType::Quest, true, "victory", {kLeave}, {kRetry}},
                     Ending{ResultType::Quest, false, "lose", {kLeave, kRetry}, {}},
                     Ending{ResultType::ChapterBoss, true, "success", {kLeave, Picture{"boss_big_plant.png"}}, {kRetry}},
-                    Ending{ResultType::DayBoss, false, "fail", {kLeave, kRetry}, {}},
+                    Ending{ResultType::DayBoss, false, "fail", {kLeave, kRetry}, {}, true},
                     Ending{ResultType::GuildRaid, false, "fail", {kLeave}, {kRetry}},
-                    Ending{ResultType::WorldBoss, false, "finished", {kLeave, kRetry}, {}},
+                    Ending{ResultType::WorldBoss, false, "finished", {kLeave, kRetry}, {}, true},
                     Ending{ResultType::Siege,
                            true,
                            "victory",
                            {kLeave, kNextSiege, Picture{"ui_nonpack/multi_tiericon_03.png"}},
-                           {kRetry}},
+                           {kRetry},
+                           true},
                     Ending{ResultType::FriendlyArena, false, "lose", {kLeave}, {kRetry}},
                     Ending{ResultType::FriendlySiege, true, "victory", {kLeave}, {kNextSiege}},
-                    Ending{ResultType::Temple, false, "lose", {kLeave, kPreviousFloor}, {kRetry}}));
+                    Ending{ResultType::Temple, false, "lose", {kLeave, kPreviousFloor}, {kRetry}, true}));
 
 TEST_P(ResultsJourneyEnding, EveryKindOfBattleEndsOnItsOwnScreenWithAWayOut) {
     const Ending& ending = GetParam();
@@ -625,6 +627,7 @@ TEST_P(ResultsJourneyEnding, EveryKindOfBattleEndsOnItsOwnScreenWithAWayOut) {
     for (const TextId text : ending.absent) EXPECT_FALSE(player.sees(text)) << static_cast<int>(text);
     EXPECT_EQ(player.sees(kPlaysLeft), ending.type == ResultType::WorldBoss || ending.type == ResultType::Siege);
     EXPECT_FALSE(player.sees(kHudBand)) << "the battle's HUD under its result";
+    EXPECT_EQ(player.sees(Picture{"result_reward_bg.png"}), ending.rewardRow) << "the plate's reward band";
     if (ending.type == ResultType::ChapterBoss) {
         const engine::Node* frame = Target{Picture{"ui_nonpack/b_monster_bg.png"}}.findAll().at(0);
         const engine::Node* name = Target{"Devouring Vine"}.findAll().at(0);

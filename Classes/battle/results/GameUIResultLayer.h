@@ -129,6 +129,7 @@ private:
     void showRefund(TextId caption, const Reward& refund);
     engine::Node* addRewardIcon(const Reward& reward, float x, bool animate);
     void addRewardCaption(TextId text, float right, bool animate);
+    void addRewardBand();
     void runActionRewardIcon(engine::Node* node, bool animate) const;
     void initClearReward();
     void addStar(int star, int held);
@@ -194,6 +195,7 @@ private:
     engine::Node* m_topButtons = nullptr;
     engine::Node* m_plateLayer = nullptr;
     engine::Node* m_titlePlate = nullptr;
+    engine::Node* m_rewardBand = nullptr;
     engine::Node* m_infoBoard = nullptr;
     RewardRoulette* m_roulette = nullptr;
     kit::Button* m_retry = nullptr;

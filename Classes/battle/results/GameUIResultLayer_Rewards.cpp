@@ -45,6 +45,7 @@ constexpr float kFirstX = 132;
 constexpr float kSecondX = 168;
 constexpr float kCaptionGap = 20;
 constexpr float kIconScale = 0.7f;
+constexpr Vec2 kBandAt{144, 80};
 
 constexpr int kStars = 3;
 
@@ -180,7 +181,15 @@ void GameUIResultLayer::showRefund(TextId caption, const Reward& refund) {
     kit::rewardGlow(addRewardIcon(refund, kAloneX, false), {.z = -2});
 }
 
+// The dark band behind the reward row, on the plate only when the battle has a row to show.
+void GameUIResultLayer::addRewardBand() {
+    if (m_rewardBand) return;
+    m_rewardBand = kit::image(m_titlePlate, "result_reward_bg.png", kBandAt);
+    runActionResultBG(m_rewardBand, false);
+}
+
 Node* GameUIResultLayer::addRewardIcon(const Reward& reward, float x, bool animate) {
+    addRewardBand();
     Node* icon = m_titlePlate->addChild(rewardIcons::getRewardIcon(reward), 1);
     if (!icon) return nullptr;
     icon->setPosition(x, kRowY);
@@ -190,6 +199,7 @@ Node* GameUIResultLayer::addRewardIcon(const Reward& reward, float x, bool anima
 }
 
 void GameUIResultLayer::addRewardCaption(TextId text, float iconX, bool animate) {
+    addRewardBand();
     runActionRewardIcon(
         kit::label(m_titlePlate, text,
                    {.at = {iconX - kCaptionGap, kRowY}, .size = 8, .color = palette::kTaupe, .anchor = anchor::kRight}),
