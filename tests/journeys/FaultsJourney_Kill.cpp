@@ -308,6 +308,8 @@ protected:
 
     /// Starts again on what is on disk, lets the restore run, and checks the account against the store.
     void startAgainAndReconcile(const std::string& when) {
+        // What the store had charged and not yet consumed when the game died: each is settled by the next start.
+        const Json::Value charged = jsonOf(files::read(inFolder("desktop-services.json")))["unconsumed"];
         earlierRun([&] {
             logIn(kBuyer);
             while (PurchaseManager::sharedPurchaseManager()->isPurchasing() || isNetworkBusy()) pump();
@@ -317,6 +319,10 @@ protected:
             int settled = 0;
             for (const Json::Value& transaction : account.sections["transactions"]) {
                 settled += transaction.isMember("settled_at");
+            }
+            for (const std::string& tid : charged.getMemberNames()) {
+                EXPECT_TRUE(account.sections["transactions"][tid].isMember("settled_at"))
+                    << "the paid purchase " << tid << " is never settled " << when;
             }
             const Json::Value store = jsonOf(files::read(inFolder("desktop-services.json")));
             EXPECT_TRUE(store["unconsumed"].empty()) << "a paid purchase is left unverified " << when;
