@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -20,9 +21,14 @@ Surface own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
-// The codecs would load themselves at first use, but not safely from two threads at once.
+// The codecs would load themselves at first use, but not safely from two threads at once. SDL, too, makes one shared
+// record for each pixel format at its first use and hands it to the other threads under a lock of its own; the
+// formats that decoding meets are made here, once, before any thread decodes.
 void loadCodecs() {
     [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const std::array formats{SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32),
+                                                     SDL_AllocFormat(SDL_PIXELFORMAT_RGB24),
+                                                     SDL_AllocFormat(SDL_PIXELFORMAT_INDEX8)};
 }
 
 Surface decodeSurface(std::string_view bytes) {
