@@ -13,8 +13,8 @@
 #include "net/platform/PurchaseManager.h"
 #include "templates/ShopTemplate.h"
 #include "templates/shop/PackageTemplate.h"
-#include "ui/kit/Button.h"
 #include "ui/SceneManager.h"
+#include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Prompts.h"
 

@@ -2,6 +2,7 @@
 
 #include "data/player/ResourceManager.h"
 #include "data/shop/ShopItemDataManager.h"
+#include "engine/core/Director.h"
 #include "foundation/Text.h"
 #include "net/NetworkManager.h"
 #include "net/platform/PurchaseManager.h"
@@ -12,7 +13,6 @@
 #include "ui/PopupTable.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
-#include "engine/core/Director.h"
 
 using namespace engine;
 
@@ -45,7 +45,8 @@ void PopupBuyMonthlyTicketWindow::initWindow() {
     kit::button(m_layer, kit::kPlainButton, kCancel, {-69, 64}, [this] { onCancel(); });
     auto* buy = kit::button(m_layer, {.image = "ui_nonpack/b_big_256px_dia_normal.png", .overlay = kit::kWideButtonTap},
                             {46, 64}, [this] { onBuy(); });
-    kit::label(buy, kPurchase, {.at = {120, 20}, .size = 15, .color = palette::kBlack, .anchor = anchor::kRight, .fit = 52});
+    kit::label(buy, kPurchase,
+               {.at = {120, 20}, .size = 15, .color = palette::kBlack, .anchor = anchor::kRight, .fit = 52});
 
     kit::image(m_layer, "ui_nonpack/item_dia07_big.png", {0, 215});
     kit::label(m_layer, kTicket, {.at = {0, 250}, .size = 15});
@@ -73,7 +74,8 @@ void PopupBuyMonthlyTicketWindow::onBuy() {
     setDeleted(true);
     const ShopTemplate* row = storedRow();
     if (!row) return;
-    if (shop_look::isRealMoney(*row)) return PurchaseManager::sharedPurchaseManager()->requestInappPurchaseReady(row->id);
+    if (shop_look::isRealMoney(*row))
+        return PurchaseManager::sharedPurchaseManager()->requestInappPurchaseReady(row->id);
     const int price = ShopItemDataManager::sharedShopItemDataManager()->getChangeResourcePrice(row);
     if (!ResourceManager::getInstance()->IsEnough(row->buy_type, price, true)) return;
     NetworkManager::sharedNetworkManager()->requestBuyResouce(row->id);

@@ -61,10 +61,12 @@ void PopupBuyNumenSummonItemWindow::initWindow() {
 
 void PopupBuyNumenSummonItemWindow::initButtons() {
     kit::button(m_background, kit::kPlainButton, kCancel, {68, 51}, [this] { onCancel(); });
-    auto* buy = kit::button(m_background, {.image = "ui_nonpack/b_big_256px_dia_normal.png", .overlay = kit::kWideButtonTap},
-                            {183, 51}, [this] { onBuy(); });
+    auto* buy =
+        kit::button(m_background, {.image = "ui_nonpack/b_big_256px_dia_normal.png", .overlay = kit::kWideButtonTap},
+                    {183, 51}, [this] { onBuy(); });
     kit::image(buy, ResourceManager::getSmallResourceIconName(m_row->buy_type), {20, 20});
-    kit::label(buy, kPurchase, {.at = {120, 20}, .size = 15, .color = palette::kBlack, .anchor = anchor::kRight, .fit = 52});
+    kit::label(buy, kPurchase,
+               {.at = {120, 20}, .size = 15, .color = palette::kBlack, .anchor = anchor::kRight, .fit = 52});
     m_priceLabel = kit::label(buy, amount(m_unitPrice),
                               {.at = {32, 20}, .size = 15, .color = palette::kBlack, .anchor = anchor::kLeft});
 }
@@ -75,9 +77,8 @@ void PopupBuyNumenSummonItemWindow::initIcon() {
     const auto owned = ItemDataManager::sharedItemDataManager()->getItemDataConsumeItemSummonNumen();
     const int count = owned ? owned->m_itemCount : 0;
     const int shownMax = TemplateManager::sharedTemplateManager()->globals().m_maxNumenItemCount;
-    const std::string text = count > shownMax
-                                 ? formatPattern("%s : %s+", formatText(kOwned), amount(shownMax))
-                                 : formatPattern("%s : %s", formatText(kOwned), amount(count));
+    const std::string text = count > shownMax ? formatPattern("%s : %s+", formatText(kOwned), amount(shownMax))
+                                              : formatPattern("%s : %s", formatText(kOwned), amount(count));
     kit::label(m_slot, text, {.at = {31, 9}, .size = 10, .outline = true});
 }
 

@@ -6,11 +6,11 @@
 #include "data/rewards/EventManager.h"
 #include "data/shop/ShopItemDataManager.h"
 #include "data/shop/VipDataManager.h"
-#include "scenes/units/TeamUIManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
 #include "net/platform/PurchaseManager.h"
+#include "scenes/units/TeamUIManager.h"
 #include "shop/ShopLook.h"
 #include "templates/ConstantTemplate.h"
 #include "templates/ShopTemplate.h"
@@ -84,8 +84,8 @@ void PopupBuyResourceWindow::initButtons(const ShopTemplate& row) {
     auto* buy = kit::button(m_background, look, {183, 51}, [this] { onBuy(); });
     if (row.buy_type == ResourceType::FreeHeroSummon) return;
 
-    const bool affordable = shop_look::isRealMoney(row) || ResourceManager::getInstance()->IsEnough(
-                                                                row.buy_type, priceOf(row), false);
+    const bool affordable =
+        shop_look::isRealMoney(row) || ResourceManager::getInstance()->IsEnough(row.buy_type, priceOf(row), false);
     kit::label(buy, row.type == kTypeGet ? kGet : kPurchase,
                {.at = {120, 20},
                 .size = 15,
@@ -119,14 +119,15 @@ void PopupBuyResourceWindow::initResourceIcon(const ShopTemplate& row) {
 
 void PopupBuyResourceWindow::initBuyResourceText(const ShopTemplate& row) {
     if (shop_look::isRealMoney(row)) {
-        kit::label(m_background,
-                   ResourceManager::getPriceString(PriceKind{row.google_price_type}, row.google_price),
+        kit::label(m_background, ResourceManager::getPriceString(PriceKind{row.google_price_type}, row.google_price),
                    {.at = {132, 51}, .size = 15, .color = palette::kBlack, .anchor = anchor::kLeft});
     } else {
         const int price = priceOf(row);
         const bool affordable = ResourceManager::getInstance()->IsEnough(row.buy_type, price, false);
         kit::label(m_background, amount(price),
-                   {.at = {148, 51}, .size = 15, .color = affordable ? palette::kBlack : palette::kRed,
+                   {.at = {148, 51},
+                    .size = 15,
+                    .color = affordable ? palette::kBlack : palette::kRed,
                     .anchor = anchor::kLeft});
     }
     if (ShopGroup{row.group_id} == ShopGroup::Resource && row.class_ == shop_class::kGold) return initDescBuyGold(row);
@@ -144,7 +145,8 @@ void PopupBuyResourceWindow::initDescBuyGold(const ShopTemplate& row) {
     kit::label(m_background, amount(row.count),
                {.at = {55, 133}, .size = 15, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
     if (row.count_2 > 0) {
-        kit::label(m_background, kBonus, {.at = {238, 149}, .size = 8, .color = palette::kBrown, .anchor = anchor::kRight});
+        kit::label(m_background, kBonus,
+                   {.at = {238, 149}, .size = 8, .color = palette::kBrown, .anchor = anchor::kRight});
         kit::image(m_background, gain, {.at = {186, 133}, .scale = 0.8f});
         kit::label(m_background, amount(row.count_2),
                    {.at = {238, 133}, .size = 11, .color = palette::kDarkBrown, .anchor = anchor::kRight});
@@ -166,7 +168,8 @@ void PopupBuyResourceWindow::initDescBuyDiamond(const ShopTemplate& row) {
     const shop_look::DiamondExtras extras = shop_look::diamondExtras(row);
     float y = 149;
     const auto line = [&](TextId caption, int value) {
-        kit::label(m_background, caption, {.at = {198, y}, .size = 8, .color = palette::kBrown, .anchor = anchor::kRight});
+        kit::label(m_background, caption,
+                   {.at = {198, y}, .size = 8, .color = palette::kBrown, .anchor = anchor::kRight});
         kit::image(m_background, gain, {.at = {206, y}, .scale = 0.8f});
         kit::label(m_background, amount(value),
                    {.at = {214, y}, .size = 11, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
@@ -208,7 +211,8 @@ void PopupBuyResourceWindow::onBuy() {
     setDeleted(true);
     const ShopTemplate* row = storedRow();
     if (!row) return PopupManager::sharedPopupManager()->setBuyItemShopID(0);
-    if (shop_look::isRealMoney(*row)) return PurchaseManager::sharedPurchaseManager()->requestInappPurchaseReady(row->id);
+    if (shop_look::isRealMoney(*row))
+        return PurchaseManager::sharedPurchaseManager()->requestInappPurchaseReady(row->id);
 
     const int price = ShopItemDataManager::sharedShopItemDataManager()->getChangeResourcePrice(row);
     if (!ResourceManager::getInstance()->IsEnough(row->buy_type, price, true)) return;

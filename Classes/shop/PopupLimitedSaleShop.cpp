@@ -96,9 +96,7 @@ void PopupLimitedSaleShop::refreshPopup(RefreshCode code, RefreshData*) {
             NetworkManager::sharedNetworkManager()->requestBadgeInfo(true);
             return;
         case RefreshCode::PurchaseFailed: return enableWindow();
-        case RefreshCode::PackageInfo:
-            showOffer();
-            return package_look::celebratePurchase(PopupType::PackageBought);
+        case RefreshCode::PackageInfo: showOffer(); return package_look::celebratePurchase(PopupType::PackageBought);
         case RefreshCode::GuestPurchaseConfirmed: return buy();
         default: return;
     }

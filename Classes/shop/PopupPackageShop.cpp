@@ -122,9 +122,7 @@ void PopupPackageShop::refreshPopup(RefreshCode code, RefreshData*) {
     switch (code) {
         case RefreshCode::PurchaseVerified: return NetworkManager::sharedNetworkManager()->requestPackagePurchaseInfo();
         case RefreshCode::PurchaseFailed: return enableWindow();
-        case RefreshCode::PackageInfo:
-            showPackage();
-            return package_look::celebratePurchase(PopupType::PackageBought);
+        case RefreshCode::PackageInfo: showPackage(); return package_look::celebratePurchase(PopupType::PackageBought);
         case RefreshCode::GuestPurchaseConfirmed: return buy();
         default: return;
     }

@@ -67,7 +67,7 @@ constexpr TextId kDiamondsBought{720000132};
 constexpr Color3 kPressedTint{125, 125, 125};
 constexpr Color3 kResetColor = palette::kTaupe;
 constexpr double kHourMs = 3'600'000;
-constexpr double kUtcPlus9 = 32'400;  // Seconds; the guest notice's day starts at midnight there.
+constexpr double kUtcPlus9 = 32'400;   // Seconds; the guest notice's day starts at midnight there.
 constexpr int kShownActingPowers = 2;  // Arena tickets are sold elsewhere.
 constexpr int kGridCells = 6;
 
@@ -176,8 +176,8 @@ void PopupResourceWindow::initTopLayer() {
         m_tabSelected.push_back(kit::overlay(button, "ui_nonpack/header_title_shop_tap.png"));
         const Vec2 middle = button->getContentSize().center();
         kit::image(button, look.picture, {middle.x, middle.y + 8});
-        kit::label(button, look.caption, {.at = {middle.x, middle.y - 8}, .size = 14, .color = palette::kGold,
-                                          .outline = true, .fit = 90});
+        kit::label(button, look.caption,
+                   {.at = {middle.x, middle.y - 8}, .size = 14, .color = palette::kGold, .outline = true, .fit = 90});
         m_topButtons.push_back(button);
         if (tab == kDiamonds) {
             m_eventFlag = kit::image(button, "ui_nonpack/header_title_shop_eventflag.png", {64, 18});
@@ -195,8 +195,8 @@ void PopupResourceWindow::initBottomLayer() {
             kit::image(bottom, counter.background, {.at = {counter.x, -142}, .anchor = anchor::kBottomLeft});
         kit::image(background, ResourceManager::getSmallResourceIconName(counter.type),
                    {.at = {3, 1.5f}, .anchor = anchor::kBottomLeft});
-        m_counters.push_back(kit::label(background, "", {.at = {counter.labelX, 11}, .size = 11,
-                                                         .color = Util::getBuyTypeColor(counter.type)}));
+        m_counters.push_back(kit::label(
+            background, "", {.at = {counter.labelX, 11}, .size = 11, .color = Util::getBuyTypeColor(counter.type)}));
     }
     refreshResource();
 }
@@ -210,8 +210,8 @@ void PopupResourceWindow::initVipButton() {
     m_vipButton = kit::faceButton(menu, normal, pressed, {392, 36}, [] { kit::open(PopupType::VipInfo); });
     m_vipButton->setName("vipmenuitemsprite");
     kit::label(m_vipButton, kVipBenefits, {.at = {76, 13}, .size = 8, .color = palette::kGold, .fit = 70});
-    m_vipGauge = kit::gauge(m_vipButton, "ui_nonpack/vipinfo_vipgauge_s_bg.png", "ui_nonpack/vipinfo_vipgauge_s_bar.png",
-                            {76, 24});
+    m_vipGauge = kit::gauge(m_vipButton, "ui_nonpack/vipinfo_vipgauge_s_bg.png",
+                            "ui_nonpack/vipinfo_vipgauge_s_bar.png", {76, 24});
     m_vipLabel = kit::label(m_vipGauge, "", {.at = m_vipGauge->getContentSize().center(), .size = 7, .z = 2});
 }
 
@@ -226,8 +226,8 @@ void PopupResourceWindow::refreshVipButton() {
         kit::overlay(m_vipIcon, fmt::sprintf("ui_nonpack/vipinfo_vipicon_s_%02d.png", level));
     }
     m_vipGauge->setRatio(vip().getVipGagePercent());
-    m_vipLabel->setText(formatPattern("%s/%s", amount(vip().getDiamondBuyCount()),
-                                        amount(vip().getNeedNextVipLevelDiamond())));
+    m_vipLabel->setText(
+        formatPattern("%s/%s", amount(vip().getDiamondBuyCount()), amount(vip().getNeedNextVipLevelDiamond())));
 }
 
 void PopupResourceWindow::setTopMenuTapIndex(int tab) {
@@ -319,15 +319,15 @@ void PopupResourceWindow::initActingPowerTab() {
     for (int index = 0; index < kShownActingPowers; ++index) {
         const ShopTemplate* row = rowOf(shop().getResource(kActingPower, index));
         if (!row) continue;
-        auto* button = pictureButton(m_contents, kit::uiFile(row->icon), {x, 139},
-                                     [this, index] { onActingPower(index); });
+        auto* button =
+            pictureButton(m_contents, kit::uiFile(row->icon), {x, 139}, [this, index] { onActingPower(index); });
         m_contentButtons.push_back(button);
 
         auto* plate = kit::image(button, "ui_nonpack/resourceshop_item_text_bg.png", {90, 140});
         const Vec2 middle = plate->getContentSize().center();
         kit::image(plate, ResourceManager::getSmallResourceIconName(row->gain_type), {middle.x - 10, middle.y});
-        kit::label(plate, amount(row->count), {.at = {middle.x + 10, middle.y}, .size = 14,
-                                               .color = Util::getBuyTypeColor(row->gain_type)});
+        kit::label(plate, amount(row->count),
+                   {.at = {middle.x + 10, middle.y}, .size = 14, .color = Util::getBuyTypeColor(row->gain_type)});
         const int allowance = vip().getBenefitActingPowerBuyCount(index + 1);
         const int left = shop().getTodayRemainBuyCountOfAP(index + 1);
         kit::label(button, formatText(kBuysToday, left, allowance),
@@ -335,7 +335,8 @@ void PopupResourceWindow::initActingPowerTab() {
 
         auto* tag = kit::image(m_contents, "ui_nonpack/resourceshop_tag_bg.png", {x, 57});
         kit::image(tag, ResourceManager::getSmallResourceIconName(row->buy_type), {24, 10});
-        const ConstantTemplate* prices = TemplateManager::sharedTemplateManager()->findConstantTemplate(row->buy_value_cid);
+        const ConstantTemplate* prices =
+            TemplateManager::sharedTemplateManager()->findConstantTemplate(row->buy_value_cid);
         if (!prices) continue;
         const int price = static_cast<int>(row->buy_value) + static_cast<int>(prices->getValue(allowance - left + 1));
         kit::label(tag, amount(price), {.at = {70, 10}, .size = 12, .color = Util::getBuyTypeColor(row->buy_type)});
@@ -365,9 +366,8 @@ Node* PopupResourceWindow::addGridCell(const ShopTemplate& row, int index, bool 
         if (pressed) icon->setColor(kPressedTint);
         return area;
     };
-    auto* button = kit::faceButton(cell, face(false), face(true), {-134, 200}, [this, index] {
-        m_tab == kGold ? onGold(index) : onDiamond(index);
-    });
+    auto* button = kit::faceButton(cell, face(false), face(true), {-134, 200},
+                                   [this, index] { m_tab == kGold ? onGold(index) : onDiamond(index); });
     m_contentButtons.push_back(button);
     return cell;
 }
@@ -429,7 +429,8 @@ void PopupResourceWindow::initDiamondTab() {
             auto* option = kit::image(cell, "ui_nonpack/resourceshop_itemoption_bg.png", {-104, 192});
             float y = 30;
             for (const Extra& line : lines) {
-                kit::label(option, line.caption, {.at = {39, y}, .size = 7, .color = line.color, .anchor = anchor::kRight});
+                kit::label(option, line.caption,
+                           {.at = {39, y}, .size = 7, .color = line.color, .anchor = anchor::kRight});
                 kit::label(option, "+" + amount(line.value),
                            {.at = {41, y}, .size = 7, .color = gainColor, .anchor = anchor::kLeft});
                 y -= 10;
@@ -445,8 +446,9 @@ void PopupResourceWindow::initDiamondTab() {
                    {.at = {62, 10}, .size = 12, .color = Util::getBuyTypeColor(row->buy_type)});
     }
     if (lastCell) {
-        m_diamondEffect = kit::skeleton(m_contents, "jewelbox_store",
-                                        {.animation = "light", .loop = true, .at = *lastCell + Vec2{-134 - 28, 200}, .z = 2});
+        m_diamondEffect =
+            kit::skeleton(m_contents, "jewelbox_store",
+                          {.animation = "light", .loop = true, .at = *lastCell + Vec2{-134 - 28, 200}, .z = 2});
     }
     if (!events().isEndEvent(EventType::BonusDiamond)) {
         const Vec2 middle = m_frame->getContentSize().center();

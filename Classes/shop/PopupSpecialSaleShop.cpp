@@ -173,8 +173,9 @@ void PopupSpecialSaleShop::showPremium() {
     const ShopTemplate* row = premium ? tables().findShopTemplate(premium->shop_id) : nullptr;
     if (premium && row) {
         kit::image(layer, kit::uiFile(premium->frame_image), {0, 152});
-        wideBuyButton(layer, package_look::priceOf(*row), [this, id = premium->id] { onBuyPackage(id, false); })
-            ->setTag(premium->id);
+        wideBuyButton(layer, package_look::priceOf(*row), [this, id = premium->id] {
+            onBuyPackage(id, false);
+        })->setTag(premium->id);
         return;
     }
     if (const PackageTemplate* first = packages().getPremiumPackageByGrade(0)) {
@@ -271,7 +272,8 @@ void PopupSpecialSaleShop::refreshPopup(RefreshCode code, RefreshData*) {
             refreshTab();
             if (m_nCurTab != kMonthlyTicket) return package_look::celebratePurchase(PopupType::PackageBought);
             // A running ticket shows among the scene's buff icons.
-            if (SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene()) scene->createBuffIcon(kBuffIconZ);
+            if (SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene())
+                scene->createBuffIcon(kBuffIconZ);
             return package_look::celebratePurchase(PopupType::MonthlyTicketBought);
         case RefreshCode::GuestMonthlyTicketConfirmed:
         case RefreshCode::GuestPurchaseConfirmed: return buy();

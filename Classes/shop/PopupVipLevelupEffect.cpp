@@ -68,7 +68,8 @@ void PopupVipLevelupEffect::initLevel(int level) {
 
 void PopupVipLevelupEffect::initCloseButton() {
     const float b = -m_halfSize.height;
-    m_closeButton = kit::button(this, kit::kPlainButton.captioned(14), kClose, {65, b + 64}, [this] { setDeleted(true); });
+    m_closeButton =
+        kit::button(this, kit::kPlainButton.captioned(14), kClose, {65, b + 64}, [this] { setDeleted(true); });
     m_closeButton->setCascadeOpacityEnabled(true);
     m_closeButton->setEnabled(false);
     m_buttonNodes.push_back(m_closeButton);
@@ -84,9 +85,10 @@ void PopupVipLevelupEffect::initVipButton(int level) {
         kit::open(PopupType::VipInfo);
     });
     m_vipButton->setEnabled(false);
-    auto* caption = kit::label(m_vipButton, kVipBenefits, {.at = {76, 13}, .size = 8, .color = palette::kGold, .fit = 70});
-    auto* gauge = kit::gauge(m_vipButton, "ui_nonpack/vipinfo_vipgauge_s_bg.png", "ui_nonpack/vipinfo_vipgauge_s_bar.png",
-                             {76, 24});
+    auto* caption =
+        kit::label(m_vipButton, kVipBenefits, {.at = {76, 13}, .size = 8, .color = palette::kGold, .fit = 70});
+    auto* gauge = kit::gauge(m_vipButton, "ui_nonpack/vipinfo_vipgauge_s_bg.png",
+                             "ui_nonpack/vipinfo_vipgauge_s_bar.png", {76, 24});
     gauge->setRatio(vip().getVipGagePercent());
     gauge->setCascadeOpacityEnabled(true);
     auto* progress = kit::label(gauge,
@@ -100,10 +102,9 @@ void PopupVipLevelupEffect::initVipButton(int level) {
 }
 
 void PopupVipLevelupEffect::startEffect() {
-    m_burst->runAction(act::sequence(act::delay(0.2f), act::spawn(act::scaleTo(0.4f, 1.8f), act::fadeIn(0.4f)),
-                                     act::call([this] { showLevel(); }),
-                                     act::spawn(act::scaleTo(0.4f, 0), act::fadeOut(0.4f)),
-                                     act::call([this] { showButtons(); })));
+    m_burst->runAction(act::sequence(
+        act::delay(0.2f), act::spawn(act::scaleTo(0.4f, 1.8f), act::fadeIn(0.4f)), act::call([this] { showLevel(); }),
+        act::spawn(act::scaleTo(0.4f, 0), act::fadeOut(0.4f)), act::call([this] { showButtons(); })));
 }
 
 void PopupVipLevelupEffect::showLevel() {

@@ -173,8 +173,13 @@ void SceneShop::initMainLayer() {
     const float h = m_winSize.height;
     m_mainLayer = kit::group(this);
     kit::image(m_mainLayer, "menu_shop_bg.png", {.at = {cx, 0}, .anchor = anchor::kBottom});
-    kit::label(m_mainLayer, kTitle, {.at = {cx - 196, h - 20}, .size = 19, .color = palette::kGold,
-                                     .anchor = anchor::kLeft, .outline = true, .z = 32});
+    kit::label(m_mainLayer, kTitle,
+               {.at = {cx - 196, h - 20},
+                .size = 19,
+                .color = palette::kGold,
+                .anchor = anchor::kLeft,
+                .outline = true,
+                .z = 32});
     kit::button(m_mainLayer, kit::kBackButton, {cx - 216, h - 20}, [this] { _onBack(); });
     auto* store = kit::button(m_mainLayer, kStoreButton, Vec2{cx + 190, 247}, {});
     store->setTag(kStoreTag);
@@ -183,8 +188,9 @@ void SceneShop::initMainLayer() {
 
     m_eventBanner = kit::image(m_mainLayer, "ui_nonpack/shop_event_bg.png", {.at = {cx, 240}, .z = 5});
     m_eventBanner->setVisible(false);
-    m_eventLabel = kit::label(m_eventBanner, "", {.at = m_eventBanner->getContentSize().center(), .size = 9,
-                                                  .color = palette::kGold, .fit = 280});
+    m_eventLabel =
+        kit::label(m_eventBanner, "",
+                   {.at = m_eventBanner->getContentSize().center(), .size = 9, .color = palette::kGold, .fit = 280});
     initSummonButtons();
     m_diamondEffect = makeLoopEffect("jewel_dia", "jewel", {cx + 190, 247});
 }
@@ -208,8 +214,8 @@ void SceneShop::initSummonButtons() {
         };
         Sprite* stoneIcon = nullptr;
         Sprite* normal = face(false, &stoneIcon);
-        auto* button = kit::faceButton(m_mainLayer, normal, face(true, nullptr), {x, 127},
-                                       [this, id = row->id] { _onBuy(id); });
+        auto* button =
+            kit::faceButton(m_mainLayer, normal, face(true, nullptr), {x, 127}, [this, id = row->id] { _onBuy(id); });
         button->setTag(row->id);
         if (row->kind == shop_look::kEventRow) {
             shop_look::eventText(button, *row, {53, 73});
@@ -288,8 +294,9 @@ void SceneShop::initUnitInfoLayer() {
                              Stat{"ui_nonpack/unitstat_icon_def_b.png", -20, kDefence},
                              Stat{"ui_nonpack/unitstat_icon_hp_b.png", 50, kHp}}) {
         kit::image(stats, stat.icon, {middle + stat.x, 14});
-        kit::label(stats, "", {.at = {middle + stat.x + 12, 14}, .size = 11, .color = palette::kDarkBrown,
-                               .anchor = anchor::kLeft})
+        kit::label(
+            stats, "",
+            {.at = {middle + stat.x + 12, 14}, .size = 11, .color = palette::kDarkBrown, .anchor = anchor::kLeft})
             ->setTag(stat.tag);
     }
 }
@@ -489,7 +496,8 @@ void SceneShop::__RefreshSpawnUnitInfo(int templateId) {
     const float cx = m_winSize.width / 2;
     m_unitInfoLayer->getChildByTag<Sprite>(kClassTab)->setImage(
         fmt::format("ui_nonpack/team_unitlist_tab_{}.png", TeamUIManager::getStrFileNameUnit(unit->class_)));
-    m_unitInfoLayer->getChildByTag<Label>(kClassName)->setText(formatText(TextId{static_cast<int>(kClassNames) + unit->class_}));
+    m_unitInfoLayer->getChildByTag<Label>(kClassName)
+        ->setText(formatText(TextId{static_cast<int>(kClassNames) + unit->class_}));
 
     Node* tiers = m_unitInfoLayer->getChildByTag<Node>(kTierRow);
     tiers->removeAllChildren();
@@ -673,7 +681,8 @@ bool SceneShop::__IsEnoughSlot(const ShopTemplate& row) {
     if (row.item_category == kItemCategory) {
         const ItemTemplate* item = tables().findItemTemplate(row.template_id);
         if (!item) return false;
-        const bool takesPlace = item->type == 4 || item->type == 7 || (item->type == 10 && (item->class_ == 4 || item->class_ == 5));
+        const bool takesPlace =
+            item->type == 4 || item->type == 7 || (item->type == 10 && (item->class_ == 4 || item->class_ == 5));
         return !takesPlace || wanted <= 0 || kit::checkRoomForItems(wanted);
     }
     if (row.item_category == kUnitCategory) {

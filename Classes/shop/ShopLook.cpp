@@ -41,7 +41,8 @@ void eventText(engine::Node* parent, const ShopTemplate& row, engine::Vec2 at) {
 
 void goodsPanel(engine::Node* parent, engine::Vec2 at) {
     auto* panel = kit::image(parent, "ui_nonpack/common_popup_iteminfo_bg.png", {.at = at, .scale = kPanelScale});
-    kit::image(panel, "ui_nonpack/common_sys_plus.png", {.at = panel->getContentSize().center(), .scale = 1 / kPanelScale});
+    kit::image(panel, "ui_nonpack/common_sys_plus.png",
+               {.at = panel->getContentSize().center(), .scale = 1 / kPanelScale});
 }
 
 DiamondExtras diamondExtras(const ShopTemplate& row) {

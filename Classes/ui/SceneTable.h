@@ -26,7 +26,8 @@ class SceneRow {
 public:
     explicit SceneRow(SceneType type)
         : m_type(type),
-          m_replaced(SceneTable::addRow(type, []() -> engine::RefPtr<SceneBase> { return engine::makeRef<Screen>(); })) {}
+          m_replaced(
+              SceneTable::addRow(type, []() -> engine::RefPtr<SceneBase> { return engine::makeRef<Screen>(); })) {}
     ~SceneRow() { SceneTable::addRow(m_type, m_replaced); }
     SceneRow(const SceneRow&) = delete;
     SceneRow& operator=(const SceneRow&) = delete;

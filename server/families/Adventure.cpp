@@ -137,8 +137,8 @@ void payStep(Call& call) {
     const std::vector<const Json::Value*> steps = stepsOf(call.tables());
     const Json::Value* row = currentStep(call, steps);
     require(row != nullptr, Error::AlreadyClaimed);
-    require((*row)["grade"].asInt() == grade, stateOf(call, grade).isMember("reward_date") ? Error::AlreadyClaimed
-                                                                                          : Error::NotAllowed);
+    require((*row)["grade"].asInt() == grade,
+            stateOf(call, grade).isMember("reward_date") ? Error::AlreadyClaimed : Error::NotAllowed);
     Json::Value& state = stateOf(call, grade);
     require(state.isMember("comp_date"), Error::NotAllowed);
 

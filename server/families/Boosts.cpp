@@ -43,14 +43,17 @@ void drink(Call& call) {
     if (--item.count == 0) inventory.remove(uniqueId);
     Json::Value& boost = call.account().sections["boosts"][key];
     const Millis from = std::max<Millis>(call.now(), boost["end_time"].asInt64());
-    boost = object({{"template_id", buffId},
-                    {"end_time", static_cast<Json::Int64>(from + static_cast<Millis>(buff["duration"].asDouble() * kSecond))},
-                    {"value", buff["value"]}});
+    boost = object(
+        {{"template_id", buffId},
+         {"end_time", static_cast<Json::Int64>(from + static_cast<Millis>(buff["duration"].asDouble() * kSecond))},
+         {"value", buff["value"]}});
     call.reply["inven"] = inventory.entries();
     // The game's reply takes the new boost from its acquisitions, as a buff entry with its end and value.
     call.reply["resources"] = array();
-    call.reply["resources"].append(object(
-        {{"template_id", buffId}, {"count", 1}, {"variation", object({{"end_time", boost["end_time"]}, {"value", boost["value"]}})}}));
+    call.reply["resources"].append(
+        object({{"template_id", buffId},
+                {"count", 1},
+                {"variation", object({{"end_time", boost["end_time"]}, {"value", boost["value"]}})}}));
     call.reply["buff"] = runningBoosts(call);
 }
 

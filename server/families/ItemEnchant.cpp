@@ -26,7 +26,8 @@ double rateColumn(Call& call, int targetTier, int materialTier, const char* suff
 
 /// In the game's own way: the target's price for its next level, once for each material.
 int costPerMaterial(Call& call, const Json::Value& row, int level) {
-    return static_cast<int>(row["enchant_gold"].asDouble() * call.tables().scale(row["enchant_gold_cid"].asInt(), level + 1));
+    return static_cast<int>(row["enchant_gold"].asDouble() *
+                            call.tables().scale(row["enchant_gold_cid"].asInt(), level + 1));
 }
 
 void enchant(Call& call) {

@@ -59,7 +59,7 @@ constexpr Page kPurchasePolicy{"/Pages/PurchasePolicy", "Withdrawing a Purchase"
     <p>A purchase that is still unused can be withdrawn within seven days of buying it.</p>
     <p>Diamonds, packages and tickets that have been spent, even in part, cannot be withdrawn.</p>)"};
 
-constexpr std::array kPages{kEvent,     kNotice,   kNews,     kTerms,         kPrivacy,
+constexpr std::array kPages{kEvent,     kNotice,    kNews,     kTerms,    kPrivacy,
                             kMoreGames, kCommunity, kBugBoard, kHelpDesk, kPurchasePolicy};
 
 std::string addressOf(const World& world, const Page& page) {

@@ -65,7 +65,8 @@ void countTowardsVip(Call& call, int diamonds) {
     Account& account = call.account();
     account.vipCounter += diamonds;
     for (const Json::Value& level : call.tables().rows("vip")) {
-        if (account.vipCounter >= level["buy_dia_min"].asInt()) account.vipLevel = std::max(account.vipLevel, level["type"].asInt());
+        if (account.vipCounter >= level["buy_dia_min"].asInt())
+            account.vipLevel = std::max(account.vipLevel, level["type"].asInt());
     }
     call.reply["vip_level"] = account.vipLevel;
     call.reply["vip_counter"] = account.vipCounter;

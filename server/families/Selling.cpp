@@ -21,8 +21,9 @@ void mayBeSold(Call& call, const Thing& thing) {
     if (category != Category::Unit) return;
     const Party& fielded = call.account().party();
     require(std::ranges::count(fielded, thing.uniqueId) == 0, Error::NotAllowed);
-    require(std::ranges::none_of(call.account().things, [&](const Thing& item) { return item.wornBy == thing.uniqueId; }),
-            Error::NotAllowed);
+    require(
+        std::ranges::none_of(call.account().things, [&](const Thing& item) { return item.wornBy == thing.uniqueId; }),
+        Error::NotAllowed);
     require(!isInArenaDeck(call, thing.uniqueId), Error::NotAllowed);
 }
 

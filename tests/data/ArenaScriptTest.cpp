@@ -1,15 +1,15 @@
 #include <fmt/format.h>
 
+#include "../battle/units/UnitsTest.h"
+#include "battle/session/GameManager.h"
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
-#include "battle/session/GameManager.h"
 #include "data/modes/ArenaManager.h"
 #include "engine/core/Files.h"
 #include "foundation/UtilJson.h"
+#include "socketlib/VHSocket.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
-#include "socketlib/VHSocket.h"
-#include "../battle/units/UnitsTest.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ TEST_F(ArenaScript, AScriptedUnitAndAClassTheOpponentLacksBringNoFoe) {
 TEST_F(ArenaScript, TheTeamKeepsToItsHeroesWhenTheInventoryComesAgainAndDropsThoseLeftOut) {
     constexpr int kSecondClassHero = 8;
     const auto own = [](const std::string& uniqueId, int unitClass, int level) {
-        owned().createItemDataUnit(ItemCategory::Unit, unitClass, uniqueId, unitClass == 1 ? kWarrior : kSecondClassHero,
-                                   level, 0, 0, 0, 0, {});
+        owned().createItemDataUnit(ItemCategory::Unit, unitClass, uniqueId,
+                                   unitClass == 1 ? kWarrior : kSecondClassHero, level, 0, 0, 0, 0, {});
     };
     own("first", 1, 1);
     own("second", 2, 1);

@@ -250,8 +250,8 @@ TEST_F(BossesJourney, ADayBossStartedWithTooFewBattlePointsOffersToBuyThemAndThe
     EXPECT_LE(card.maxY(), box.maxY() - kWoodBelowItsTop);
     const float cardTop = card.maxY();
     std::vector<engine::Node*> counters;
-    for (const char* counter : {"common_header_rsc_bg_120px.png", "common_header_rsc_bg_132px.png",
-                                "common_header_rsc_bg_160px.png"}) {
+    for (const char* counter :
+         {"common_header_rsc_bg_120px.png", "common_header_rsc_bg_132px.png", "common_header_rsc_bg_160px.png"}) {
         std::ranges::copy(Target(Picture{counter}).findAll(), std::back_inserter(counters));
     }
     ASSERT_FALSE(counters.empty());

@@ -1,37 +1,37 @@
 // The siege decks: the attack deck and the towers' defence decks, edited by taps and by dragging.
-#include "data/decks/DeckManager.h"
-#include "data/items/ItemDataManager.h"
-#include "data/items/ItemDataUnit.h"
-#include "popups/units/decks/PopupAutoDeckWindow.h"
-#include "popups/units/decks/PopupTowerInfoWindow.h"
-#include "templates/TowerTemplate.h"
-#include "foundation/CookieManager.h"
-#include "popups/units/decks/PopupSiegeDeckWindow.h"
-#include "engine/core/Director.h"
-#include "engine/core/Scheduler.h"
-#include "ui/SceneBase.h"
-#include "ui/SceneTable.h"
-#include "engine/input/Input.h"
 #include "battle/session/GameManager.h"
-#include "data/player/GameDataManager.h"
-#include "data/stage/StageManager.h"
-#include "net/NetworkManager.h"
-#include "templates/StageTemplate.h"
 #include "battle/session/MultiGameManager.h"
 #include "battle/towers/TowerBase.h"
 #include "battle/towers/TowerManager.h"
-#include "engine/widgets/ScrollView.h"
-#include "modes/siege/SceneMultiCommandCenter.h"
-#include "ui/SceneManager.h"
-#include "data/siege/MultiBattleInfoDataManager.h"
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
 #include "data/items/ItemOptionType.h"
+#include "data/player/GameDataManager.h"
+#include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/siege/PlayData.h"
+#include "data/stage/StageManager.h"
+#include "engine/core/Director.h"
+#include "engine/core/Notifications.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/ScrollView.h"
+#include "foundation/CookieManager.h"
+#include "modes/siege/SceneMultiCommandCenter.h"
+#include "net/NetworkManager.h"
+#include "popups/units/decks/PopupAutoDeckWindow.h"
+#include "popups/units/decks/PopupSiegeDeckWindow.h"
+#include "popups/units/decks/PopupTowerInfoWindow.h"
 #include "server/families/Siege.h"
 #include "support/Journey.h"
-#include "ui/PopupManager.h"
-#include "engine/core/Notifications.h"
-#include "templates/TemplateManager.h"
 #include "templates/CharacterTemplate.h"
+#include "templates/StageTemplate.h"
+#include "templates/TemplateManager.h"
+#include "templates/TowerTemplate.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneManager.h"
+#include "ui/SceneTable.h"
 
 namespace {
 
@@ -273,9 +273,9 @@ TEST_F(DecksJourney, AHeroWhoseLineStandsInAnotherDefenceIsRefused) {
     Player player = openDefenceDeck();
     const std::string warrior = idOf(kWarrior);
     const std::string strong = idOf(kStrongWarrior);
-    ASSERT_TRUE(decks().InsertUnitToDeck(DeckType::DefenceCannonTower, 0,
-                                         UnitDeckData::of(warrior, *TemplateManager::sharedTemplateManager()
-                                                                        ->findCharacterTemplate(kWarrior))));
+    ASSERT_TRUE(decks().InsertUnitToDeck(
+        DeckType::DefenceCannonTower, 0,
+        UnitDeckData::of(warrior, *TemplateManager::sharedTemplateManager()->findCharacterTemplate(kWarrior))));
     player.pressBack();
     player.waitUntil([&] { return !player.sees(PopupType::SiegeDeck); }, "the deck editor to close");
     EXPECT_TRUE(server().requests(Command::WarfareSetDefenseUnits).empty()) << "nothing changed";
@@ -435,7 +435,6 @@ TEST_F(DecksJourney, TheOpponentsTowersShowTheirHeroesInOrderAndATappedOneInDeta
     player.tap(engine::Vec2{40, 160});
     EXPECT_FALSE(player.sees(tooltip));
 }
-
 
 TEST_F(DecksJourney, FromTheBaseATowersDefendersAreEditedAndItsBarsFollowTheSave) {
     Player player = logIn({.level = 20, .stage = 26, .things = {kWarrior, kRogue}});

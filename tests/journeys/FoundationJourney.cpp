@@ -14,13 +14,13 @@
 #include "net/platform/GooglePlayIAB.h"
 #include "net/platform/PurchaseManager.h"
 #include "support/EngineTest.h"
+#include "support/StandIns.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTable.h"
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
 #include "ui/SceneTable.h"
-#include "support/StandIns.h"
 
 using namespace engine;
 using testing::ElementsAre;

@@ -11,8 +11,8 @@
 #include "scenes/units/growth/SceneTranscendence.h"
 #include "support/GrowthJourney.h"
 #include "ui/PopupManager.h"
-#include "ui/kit/Toggle.h"
 #include "ui/SceneManager.h"
+#include "ui/kit/Toggle.h"
 
 using namespace engine;
 
@@ -398,20 +398,20 @@ TEST_F(GrowthJourney, AHeroOfTheHighestTierTranscendsWithItsTwinAndItsRewardCome
 
 TEST_F(GrowthJourney, AnArenaTwinIsRefusedWithItsReasonAndATwinOfThePartyIsNotListed) {
     std::string arenaTwin;
-    const Player player =
-        logIn({.gold = kFirstStepGold, .more = [&](server::World& world, server::Account& account) {
-                   const std::string main = grant(world, account, kWarrior6);
-                   thing(account, main).level = 30;
-                   thing(account, main).enchantLevel = 5;
-                   arenaTwin = grant(world, account, kWarrior6);
-                   account.sections["arena_deck"].append(arenaTwin);
-                   account.party()[0] = grant(world, account, kWarrior6);
-               }});
+    const Player player = logIn({.gold = kFirstStepGold, .more = [&](server::World& world, server::Account& account) {
+                                     const std::string main = grant(world, account, kWarrior6);
+                                     thing(account, main).level = 30;
+                                     thing(account, main).enchantLevel = 5;
+                                     arenaTwin = grant(world, account, kWarrior6);
+                                     account.sections["arena_deck"].append(arenaTwin);
+                                     account.party()[0] = grant(world, account, kWarrior6);
+                                 }});
     const server::Account before = server().account();
     team().SetMainUniqueId(std::ranges::find(before.things, 30, &server::Thing::level)->uniqueId);
     player.goTo(SceneType::Transcendence);
 
-    const auto& candidates = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTranscendence>()->getMaterialList();
+    const auto& candidates =
+        SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneTranscendence>()->getMaterialList();
     ASSERT_EQ(candidates.size(), 1u);
     EXPECT_EQ(candidates[0]->m_uniqueId, arenaTwin);
     const std::vector<Node*> portraits = Target(kChampionIcon).findAll();

@@ -3,9 +3,9 @@
 #include "data/items/ItemDataTank.h"
 #include "data/rewards/ManufactureManager.h"
 #include "foundation/CookieManager.h"
+#include "scenes/units/TeamUIManager.h"
 #include "scenes/units/altar/SceneAltarOfHeros.h"
 #include "scenes/units/forge/SceneForge.h"
-#include "scenes/units/TeamUIManager.h"
 #include "server/model/Inventory.h"
 #include "support/GrowthJourney.h"
 #include "ui/PopupManager.h"
@@ -47,13 +47,14 @@ server::Thing* thingOf(server::Account& account, int templateId) {
 
 /// The player's war machine of the first kind, at a level, with gold to spend.
 Seed machineSeed(int playerLevel, int tankLevel, int gold = 1'000'000) {
-    return {.level = playerLevel,
-            .gold = gold,
-            .more =
-                [tankLevel](server::World&, server::Account& account) {
-                    if (server::Thing* tank = thingOf(account, kBallista)) tank->level = tankLevel;
-                },
-};
+    return {
+        .level = playerLevel,
+        .gold = gold,
+        .more =
+            [tankLevel](server::World&, server::Account& account) {
+                if (server::Thing* tank = thingOf(account, kBallista)) tank->level = tankLevel;
+            },
+    };
 }
 
 Target machineButton(int kind) {
@@ -204,7 +205,8 @@ TEST_F(GrowthJourney, CompletedWarMachineCollectionsAreClaimedOneAtATime) {
     EXPECT_FALSE(player.sees(TextId{6604}));  // No way to the screen that is showing already.
     saveScreenshot("war-machine-acquired");
     player.tap(TextId{8909});
-    player.waitUntil([&] { return server().requests(Command::CollectionRewardUnitSet).size() == 2; }, "the second claim");
+    player.waitUntil([&] { return server().requests(Command::CollectionRewardUnitSet).size() == 2; },
+                     "the second claim");
     player.waitFor(PopupType::TankAcquire);
     player.tap(TextId{8909});
     player.settle();
@@ -240,7 +242,8 @@ Seed forgeSeed(std::vector<std::pair<int, int>> materials, int gold = 100'000) {
             .gold = gold,
             .more =
                 [materials](server::World& world, server::Account& account) {
-                    for (const auto& [itemId, count] : materials) server::Inventory(world, account).grant(itemId, count);
+                    for (const auto& [itemId, count] : materials)
+                        server::Inventory(world, account).grant(itemId, count);
                 },
             .scene = SceneType::Forge};
 }
@@ -340,7 +343,8 @@ TEST(ForgeListTest, ANotedRecipeFarDownItsColumnStartsTheListLower) {
     // The view is 220 high and each line 52.
     for (const Case& sample : {Case{0, 7, -144}, Case{10, 7, -144}, Case{4, 7, -92}, Case{5, 7, -40}, Case{6, 7, 0},
                                Case{13, 7, 0}, Case{5, 6, 0}, Case{0, 0, 220}}) {
-        EXPECT_EQ(SceneForge::calculateEntryOffset(sample.noted, sample.lines, 220, 52.0f * sample.lines), sample.expected)
+        EXPECT_EQ(SceneForge::calculateEntryOffset(sample.noted, sample.lines, 220, 52.0f * sample.lines),
+                  sample.expected)
             << sample.noted << " of " << sample.lines;
     }
 }
@@ -464,7 +468,8 @@ TEST(AltarGridTest, TheChosenPieceIsScrolledIntoSightUnlessTheKeptPlaceStillShow
     };
     for (const Case& sample : kCases) {
         bool keptUsed = false;
-        EXPECT_EQ(SceneAltarOfHeros::calculateScrollOffset(sample.height, sample.row, sample.kept, keptUsed), sample.expected)
+        EXPECT_EQ(SceneAltarOfHeros::calculateScrollOffset(sample.height, sample.row, sample.kept, keptUsed),
+                  sample.expected)
             << sample.what;
         EXPECT_EQ(keptUsed, sample.keptUsed) << sample.what;
     }

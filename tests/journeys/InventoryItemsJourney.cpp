@@ -196,8 +196,8 @@ TEST_F(InventoryItemsJourney, EachKindOfItemShowsItsOwnButtons) {
     const Player player = logIn({.things = things});
     player.goTo(SceneType::Inventory);
 
-    const std::vector<TextId> every{TextId{6803}, TextId{6805}, TextId{626}, TextId{6974}, kUse, TextId{573},
-                                    kEquip, TextId{6991}};
+    const std::vector<TextId> every{TextId{6803}, TextId{6805}, TextId{626}, TextId{6974},
+                                    kUse,         TextId{573},  kEquip,      TextId{6991}};
     for (const auto& [templateId, buttons] : kCases) {
         player.tap(iconOf(templateId));
         ASSERT_EQ(screen().getRightLayer(), SceneInventory::kRightItem) << templateId;
@@ -224,10 +224,10 @@ TEST_F(InventoryItemsJourney, EachKindOfItemShowsItsOwnButtons) {
 TEST_F(InventoryItemsJourney, LeavingTheEnchantOfAWornPieceByTheBackKeyFreesThePartyPanel) {
     constexpr int kArcher = 110103011;
     const Player player = logIn({.things = {kArcher, kWornSword}, .more = [](server::World&, server::Account& account) {
-        for (server::Thing& thing : account.things) {
-            if (thing.templateId == kWornSword) thing.wornBy = account.party()[0];
-        }
-    }});
+                                     for (server::Thing& thing : account.things) {
+                                         if (thing.templateId == kWornSword) thing.wornBy = account.party()[0];
+                                     }
+                                 }});
     player.goTo(SceneType::Inventory);
     ASSERT_EQ(screen().getSelectedClass(), SceneInventory::kPartyTab);
     const std::string warrior = screen().getDisplayedUnit()->m_uniqueId;
@@ -321,9 +321,10 @@ TEST_F(InventoryItemsJourney, HornsCallHeroesWhileThereIsRoomAndTokensAndDraught
 }
 
 TEST_F(InventoryItemsJourney, TheCapacityPlateEnlargesTheStorehouseUntilItIsAsLargeAsItCanBe) {
-    const Player player = logIn({.diamonds = 1000, .things = {kAle}, .more = [](server::World&, server::Account& account) {
-        account.itemInventoryUnlocks = 11;
-    }});
+    const Player player =
+        logIn({.diamonds = 1000, .things = {kAle}, .more = [](server::World&, server::Account& account) {
+                   account.itemInventoryUnlocks = 11;
+               }});
     player.goTo(SceneType::Inventory);
     EXPECT_FALSE(player.reads("MAX"));
     player.tap("1/280");
@@ -343,12 +344,14 @@ TEST_F(InventoryItemsJourney, TheCapacityPlateEnlargesTheStorehouseUntilItIsAsLa
 
 TEST_F(InventoryItemsJourney, ItemsAreSoldFromTheGridTheirDetailAndTheWornPanel) {
     constexpr int kWornRing = 160405111;
-    const Player player =
-        logIn({.gold = 1000, .things = {kWornSword, kWornHelm, kAle, kWornRing}, .more = [](server::World&, server::Account& account) {
-                   for (server::Thing& thing : account.things) {
-                       if (thing.templateId == kWornRing) thing.wornBy = account.party()[0], thing.wornSlot = 4;
-                   }
-               }});
+    const Player player = logIn({.gold = 1000,
+                                 .things = {kWornSword, kWornHelm, kAle, kWornRing},
+                                 .more = [](server::World&, server::Account& account) {
+                                     for (server::Thing& thing : account.things) {
+                                         if (thing.templateId == kWornRing)
+                                             thing.wornBy = account.party()[0], thing.wornSlot = 4;
+                                     }
+                                 }});
     const int sword = rowOf(kWornSword).sell_value;
     player.goTo(SceneType::Inventory);
     player.tap(kSell);
@@ -397,11 +400,13 @@ TEST_F(InventoryItemsJourney, TakingOffNeedsRoomInTheStorehouseForEveryPiece) {
     things.push_back(kWornSword);
     things.push_back(kWornHelm);
     const Player player = logIn({.things = things, .more = [](server::World&, server::Account& account) {
-        for (server::Thing& thing : account.things) {
-            if (thing.templateId == kWornSword) thing.wornBy = account.party()[0], thing.wornSlot = 0;
-            if (thing.templateId == kWornHelm) thing.wornBy = account.party()[0], thing.wornSlot = 1;
-        }
-    }});
+                                     for (server::Thing& thing : account.things) {
+                                         if (thing.templateId == kWornSword)
+                                             thing.wornBy = account.party()[0], thing.wornSlot = 0;
+                                         if (thing.templateId == kWornHelm)
+                                             thing.wornBy = account.party()[0], thing.wornSlot = 1;
+                                     }
+                                 }});
     player.goTo(SceneType::Inventory);
     player.tap(kUnequipAll);
     EXPECT_TRUE(player.sees(kNoRoomForItems));
@@ -419,7 +424,8 @@ TEST_F(InventoryItemsJourney, TakingOffNeedsRoomInTheStorehouseForEveryPiece) {
 
 TEST_F(InventoryItemsJourney, AnEnchantToTheHighestLevelEndsTheModeOnTheItemsComparison) {
     constexpr int kSturdySword = 160401121;
-    const Player player = logIn({.gold = 50'000, .things = {kWornSword, kSturdySword, kWornSword, kWornSword},
+    const Player player = logIn({.gold = 50'000,
+                                 .things = {kWornSword, kSturdySword, kWornSword, kWornSword},
                                  .more = [](server::World&, server::Account& account) {
                                      bool worn = false;
                                      for (server::Thing& thing : account.things) {

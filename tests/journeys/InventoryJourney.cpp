@@ -4,19 +4,19 @@
 #include "data/items/ItemDataUnit.h"
 #include "data/player/ResourceManager.h"
 #include "net/NetworkManager.h"
-#include "server/model/Inventory.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/inventory/SceneInventory.h"
+#include "server/model/Inventory.h"
 #include "support/Journey.h"
-#include "ui/kit/Button.h"
 #include "ui/SceneManager.h"
+#include "ui/kit/Button.h"
 
 namespace {
 
 constexpr int kWarrior = 110101011;
 constexpr int kWarriorTier2 = 110101012;
 constexpr int kArcher = 110103011;
-constexpr int kAle = 161004001;  // 50 experience for 20 gold at level 1.
+constexpr int kAle = 161004001;   // 50 experience for 20 gold at level 1.
 constexpr int kMead = 161004004;  // 3,200 experience.
 constexpr int kWornSword = 160401111;
 constexpr int kWornBoots = 160404111;   // Speed, a rate.
@@ -195,8 +195,7 @@ TEST_F(InventoryJourney, TheScreenFollowsRecordsThatAReplyHasReplaced) {
 
     player.tap(kHeroesMenu);
     ASSERT_NE(screen().getDisplayedUnit(), nullptr);
-    EXPECT_EQ(screen().getDisplayedUnit(),
-              ItemDataManager::sharedItemDataManager()->getItemData(shownUnit()).get());
+    EXPECT_EQ(screen().getDisplayedUnit(), ItemDataManager::sharedItemDataManager()->getItemData(shownUnit()).get());
     EXPECT_EQ(screen().getDisplayedUnit()->m_level, 7);
 }
 
@@ -264,7 +263,8 @@ TEST_F(InventoryJourney, TheStatSheetWritesEachStatInItsOwnWay) {
     // word and rates.
     const std::vector<std::string> texts = sight::texts();
     for (const char* text : {"(+61)", "(+9)"}) EXPECT_EQ(std::ranges::count(texts, text), 2) << text;
-    for (const char* text : {"(+1.1)", "3 s", "Normal", "10%", "150%"}) EXPECT_EQ(std::ranges::count(texts, text), 1) << text;
+    for (const char* text : {"(+1.1)", "3 s", "Normal", "10%", "150%"})
+        EXPECT_EQ(std::ranges::count(texts, text), 1) << text;
     saveScreenshot("inventory-stat-sheet-worn");
 }
 

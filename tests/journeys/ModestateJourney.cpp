@@ -1,10 +1,10 @@
 // The state of the modes as replies fill it: the server list, an arena match fought by its script, a lost streak that
 // asks before it is given up, a guild's members, the chat and the daily rewards.
+#include "battle/missiles/MissileManager.h"
 #include "battle/session/GameManager.h"
+#include "battle/towers/TowerManager.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
-#include "battle/missiles/MissileManager.h"
-#include "battle/towers/TowerManager.h"
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/modes/ArenaManager.h"
@@ -17,13 +17,13 @@
 #include "data/stage/StageManager.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Layer.h"
-#include "foundation/UtilJson.h"
 #include "foundation/Text.h"
+#include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
-#include "templates/GlobalTemplate.h"
 #include "socketlib/VHSocket.h"
 #include "support/Journey.h"
 #include "templates/CharacterTemplate.h"
+#include "templates/GlobalTemplate.h"
 #include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
@@ -227,8 +227,8 @@ TEST_F(ModestateJourney, AGuildRanksItsMembersAndTheChatPollsAndHoldsBackAFlood)
     for (int line = 0; line < allowed; ++line) EXPECT_TRUE(chat->CheckBlocked()) << line;
     EXPECT_FALSE(chat->CheckBlocked());
     player.waitFor(PopupType::Message);
-    EXPECT_TRUE(player.sees(Target(formatText(TextId{58502}, static_cast<int>(
-        TemplateManager::sharedTemplateManager()->globals().m_chatBlockTime)))));
+    EXPECT_TRUE(player.sees(Target(formatText(
+        TextId{58502}, static_cast<int>(TemplateManager::sharedTemplateManager()->globals().m_chatBlockTime)))));
 }
 
 TEST_F(ModestateJourney, TheDailyResetAsksForAttendanceAndTheTreeOnce) {

@@ -1,11 +1,11 @@
 // Everything that can be claimed: the integrated rewards with their attendance board and level-up cards.
 #include "data/rewards/AdventureDataManager.h"
 #include "data/rewards/IntegratedRewardDataManager.h"
+#include "engine/core/Director.h"
+#include "foundation/Text.h"
 #include "net/NetworkManager.h"
 #include "popups/rewards/PopupIntegratedRewardWindow.h"
 #include "scenes/units/TeamUIManager.h"
-#include "engine/core/Director.h"
-#include "foundation/Text.h"
 #include "support/Journey.h"
 #include "ui/PopupManager.h"
 
@@ -40,7 +40,8 @@ constexpr TextId kOpenBoxes{720000338};
 constexpr TextId kOpened{720000345};
 constexpr TextId kSpin{720000340};
 constexpr TextId kNextSpin{720000343};
-const Picture kWonSlot{"richking_itemslot_select.png"};  // Attendance, level-up rewards and the tree are open; the stalls are not.
+const Picture kWonSlot{
+    "richking_itemslot_select.png"};  // Attendance, level-up rewards and the tree are open; the stalls are not.
 
 class RewardsJourney : public Journey {
 protected:

@@ -90,9 +90,8 @@ protected:
     ScreenpartsJourney() {
         standIns().screens<FramedScreen>({kLobby, kOtherScreen, SceneType::Shop});
         using enum PopupType;
-        standIns().popups<EmptyPopup>({StoreEnergy,    StoreGold, StoreDiamonds,    Mailbox,       Mission,
-                             Achievement,    Quest,     Friend,           Option,        Chat,
-                             RecommendLogin, Advice,    IntegratedReward, BuyArenaPoints});
+        standIns().popups<EmptyPopup>({StoreEnergy, StoreGold, StoreDiamonds, Mailbox, Mission, Achievement, Quest,
+                                       Friend, Option, Chat, RecommendLogin, Advice, IntegratedReward, BuyArenaPoints});
     }
 
     static SceneManager& scenes() { return *SceneManager::sharedSceneManager(); }

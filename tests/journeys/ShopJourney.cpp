@@ -4,12 +4,12 @@
 
 #include <functional>
 
+#include "data/shop/VipDataManager.h"
+#include "engine/core/Director.h"
+#include "engine/text/Label.h"
+#include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/vocabulary/Palette.h"
-#include "data/shop/VipDataManager.h"
-#include "engine/text/Label.h"
-#include "engine/core/Director.h"
-#include "foundation/CookieManager.h"
 #include "net/platform/PurchaseManager.h"
 #include "server/model/Events.h"
 #include "shop/PopupResourceWindow.h"
@@ -57,9 +57,8 @@ PopupResourceWindow* store() {
 }
 
 int unitsOwned(server::Account account) {
-    return static_cast<int>(std::ranges::count_if(account.things, [](const server::Thing& thing) {
-        return thing.templateId / 10'000'000 == 11;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        account.things, [](const server::Thing& thing) { return thing.templateId / 10'000'000 == 11; }));
 }
 
 class ShopJourney : public Journey {
@@ -145,10 +144,16 @@ TEST_F(ShopJourney, ShortOfDiamondsTheGuestBuysAPackWithItsFirstBonusThenSummons
 }
 
 TEST_F(ShopJourney, ADiscountShowsOnItsStoneAndLowersThePricePaid) {
-    const Player player = logIn({.level = 10, .diamonds = 100, .more = [](server::World& world, server::Account&) {
-        server::scheduleEvent(world, server::EventType::ShopDiscount, world.now(), world.now() + server::kHour,
-                              server::object({{"note", "Heroes at a fifth off!"}, {"items", server::object({{"200010002", 20}})}}));
-    }, .scene = SceneType::Shop});
+    const Player player = logIn(
+        {.level = 10,
+         .diamonds = 100,
+         .more =
+             [](server::World& world, server::Account&) {
+                 server::scheduleEvent(world, server::EventType::ShopDiscount, world.now(), world.now() + server::kHour,
+                                       server::object({{"note", "Heroes at a fifth off!"},
+                                                       {"items", server::object({{"200010002", 20}})}}));
+             },
+         .scene = SceneType::Shop});
     player.waitFor(Target("Heroes at a fifth off!"));
     EXPECT_TRUE(player.sees(Target("80")));
     EXPECT_TRUE(player.sees(Target("20% off")));
@@ -182,10 +187,10 @@ TEST_F(ShopJourney, TouchesHurryARareHeroOutAndBackWaitsForTheLastOne) {
 
 TEST_F(ShopJourney, CollectionsCompletedMeanwhileAreClaimedOneByOneAfterTheLastHero) {
     // Seven heroes of the third tier complete both war-machine collections.
-    const Player player = logIn({.level = 10,
-                                 .things = {110101013, 110102013, 110103013, 110104013, 110105013, 110106013,
-                                            110107013},
-                                 .scene = SceneType::Shop});
+    const Player player =
+        logIn({.level = 10,
+               .things = {110101013, 110102013, 110103013, 110104013, 110105013, 110106013, 110107013},
+               .scene = SceneType::Shop});
     CookieManager::sharedCookieManager()->AddCompleteTankCollection(520001001);
     CookieManager::sharedCookieManager()->AddCompleteTankCollection(520001002);
     player.tap(kFreeStone);
@@ -196,7 +201,8 @@ TEST_F(ShopJourney, CollectionsCompletedMeanwhileAreClaimedOneByOneAfterTheLastH
     player.waitFor(PopupType::TankAcquire);
     EXPECT_THAT(server().requests(Command::CollectionRewardUnitSet), testing::SizeIs(1));
     player.tap(kClose);
-    player.waitUntil([&] { return server().requests(Command::CollectionRewardUnitSet).size() == 2; }, "the second claim");
+    player.waitUntil([&] { return server().requests(Command::CollectionRewardUnitSet).size() == 2; },
+                     "the second claim");
     player.waitFor(PopupType::TankAcquire);
     player.tap(kClose);
     player.settle();

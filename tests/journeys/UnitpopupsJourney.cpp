@@ -486,7 +486,7 @@ TEST_F(UnitpopupsJourney, ACompleteSetFarDownTheListIsBroughtIntoView) {
     player.skipDialogues();
     player.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(kTopHeroSet) == 3; });
     player.settle();
-    EXPECT_TRUE(player.sees(kClaim));  // The last of the group's seven sets, below the first four.
+    EXPECT_TRUE(player.sees(kClaim));     // The last of the group's seven sets, below the first four.
     EXPECT_FALSE(player.reads("1,000"));  // The first set's reward has gone out of view.
 }
 

@@ -78,7 +78,8 @@ TEST_F(AdventureTest, ALevelAlreadyReachedCompletesItsStepAsSoonAsItIsCurrent) {
     withAccount([](World&, Account& account) { account.level = 7; });
     rewardedUpTo(kLevelStep - 1);
     withAccount([](World&, Account& account) {
-        account.sections["adventure"]["steps"][std::to_string(kLevelStep - 1)] = object({{"rcnt", 1}, {"comp_date", 1}});
+        account.sections["adventure"]["steps"][std::to_string(kLevelStep - 1)] =
+            object({{"rcnt", 1}, {"comp_date", 1}});
     });
     const Json::Value paid = claim(kLevelStep - 1);
     ASSERT_EQ(errorOf(paid), Error::None);

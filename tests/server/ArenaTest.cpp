@@ -33,9 +33,8 @@ protected:
     Json::Value fight(const std::string& result, bool keep = false) {
         match();
         const Json::Value started = send(Command::ArenaStart);
-        return send(Command::ArenaResult, object({{"play_key", started["data"]["play_key"]},
-                                                  {"result", result},
-                                                  {"keep_relay_win", keep}}));
+        return send(Command::ArenaResult,
+                    object({{"play_key", started["data"]["play_key"]}, {"result", result}, {"keep_relay_win", keep}}));
     }
 };
 
@@ -135,9 +134,8 @@ TEST_F(ServerArena, AChallengeAfterAStageIsWonForTheArenaStagesPrize) {
 TEST_F(ServerArena, EveryFifthWonStageOfAnArenaFighterBringsAChallenger) {
     const auto winStage = [this] {
         const Json::Value started = send(Command::SingleStart, object({{"stage", 1}}));
-        const Json::Value reply = send(Command::SingleResult, object({{"play_key", started["data"]["play_key"]},
-                                                                       {"stage", 1},
-                                                                       {"is_win", true}}));
+        const Json::Value reply = send(
+            Command::SingleResult, object({{"play_key", started["data"]["play_key"]}, {"stage", 1}, {"is_win", true}}));
         EXPECT_EQ(errorOf(reply), Error::None);
         return reply["data"].isMember("encount");
     };

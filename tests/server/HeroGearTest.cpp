@@ -3,13 +3,13 @@
 namespace server {
 namespace {
 
-constexpr int kRecruit = 110101011;  // A warrior of tier 1, whose levels end at 40 * level^2 experience.
-constexpr int kAle = 161004001;      // 50 experience for 20 gold, times the level's and the tier's factors.
-constexpr int kMead = 161004004;     // 3,200 experience for 540 gold.
+constexpr int kRecruit = 110101011;    // A warrior of tier 1, whose levels end at 40 * level^2 experience.
+constexpr int kAle = 161004001;        // 50 experience for 20 gold, times the level's and the tier's factors.
+constexpr int kMead = 161004004;       // 3,200 experience for 540 gold.
 constexpr int kHonourOre = 161005001;  // A quest token.
-constexpr int kWornSword = 160401111;   // A warrior's, for slot 1.
+constexpr int kWornSword = 160401111;  // A warrior's, for slot 1.
 constexpr int kSturdySword = 160401121;
-constexpr int kWornHelm = 160402111;    // Slot 2.
+constexpr int kWornHelm = 160402111;  // Slot 2.
 constexpr int kDraughtOfWisdom = 160917001;
 
 class ServerHeroGear : public ServerTest {

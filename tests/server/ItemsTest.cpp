@@ -18,8 +18,9 @@ class ServerItems : public ServerTest {
 protected:
     // Tier 2 takes a tier-2 material for certain and a tier-1 one never, with a bonus of 7.5 for the failure.
     ServerItems()
-        : ServerTest({{"item_enchant_rate",
-                       R"([{"id": 460000002, "type": 2, "tier1": 0, "tier1_bonus": 7.5, "tier2": 100, "tier2_bonus": 20}])"}}) {
+        : ServerTest(
+              {{"item_enchant_rate",
+                R"([{"id": 460000002, "type": 2, "tier1": 0, "tier1_bonus": 7.5, "tier2": 100, "tier2_bonus": 20}])"}}) {
         logIn();
     }
 
@@ -117,8 +118,8 @@ TEST_F(ServerItems, AnEnchantIsRefusedForWrongMaterialsTooLittleGoldOrTheHighest
         {"twice the same", array({other, other}), Error::Malformed},
         {"a higher tier", array({higher}), Error::NotAllowed},
         {"no equipment", array({give(kAle)}), Error::NotFound},
-        {"six", array({other, give(kWornSword), give(kWornSword), give(kWornSword), give(kWornSword),
-                       give(kWornSword)}),
+        {"six",
+         array({other, give(kWornSword), give(kWornSword), give(kWornSword), give(kWornSword), give(kWornSword)}),
          Error::Malformed},
     };
     for (const auto& [what, materials, error] : kCases) EXPECT_EQ(errorOf(enchant(sword, materials)), error) << what;
@@ -128,7 +129,8 @@ TEST_F(ServerItems, AnEnchantIsRefusedForWrongMaterialsTooLittleGoldOrTheHighest
     EXPECT_EQ(countOf(kSturdySword), 2);
 
     setAmount(Resource::Gold, 10'000);
-    withAccount([&](World& world, Account& account) { found(Inventory(world, account).find(sword)).enchantLevel = 10; });
+    withAccount(
+        [&](World& world, Account& account) { found(Inventory(world, account).find(sword)).enchantLevel = 10; });
     EXPECT_EQ(errorOf(enchant(sword, array({other}))), Error::LimitReached);
 }
 

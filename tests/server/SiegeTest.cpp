@@ -197,7 +197,8 @@ TEST_F(SiegeTest, TheDefenderSeesAttacksUntilTheBadgeIsReset) {
         siegeOf(*world.findAccountByName("Rurik"))["opponent"] = astrid;
     });
     const Json::Value started = send(Command::WarfareStart, object({{"enemy_uuid", astrid}}))["data"];
-    send(Command::WarfareResult, object({{"play_key", started["play_key"]}, {"enemy_uuid", astrid}, {"is_win", false}}));
+    send(Command::WarfareResult,
+         object({{"play_key", started["play_key"]}, {"enemy_uuid", astrid}, {"is_win", false}}));
     EXPECT_GT(scoreOf("Astrid"), 500);
 
     const Json::Value login = logIn()["data"];

@@ -33,7 +33,8 @@ protected:
 
     /// Opens, pays at the stand-in store and verifies a purchase.
     Json::Value buyAtTheStore(int shopId, const std::string& productId) {
-        const std::string tid = send(Command::InappPurchaseReady, object({{"product_id", shopId}}))["data"]["tid"].asString();
+        const std::string tid =
+            send(Command::InappPurchaseReady, object({{"product_id", shopId}}))["data"]["tid"].asString();
         const Receipt receipt = makeReceipt(productId, tid);
         const Json::Value proof = object({{"data", receipt.data}, {"signature", receipt.signature}});
         return send(Command::InappPurchaseVerifier,
@@ -70,7 +71,8 @@ TEST_F(ServerSummons, AWarbandIsNineHeroesAndARareOneForItsPrice) {
 
 TEST_F(ServerSummons, ADiscountLowersOnlyTheSummonsItNames) {
     withAccount([&](World& world, Account&) {
-        scheduleEvent(world, EventType::ShopDiscount, m_now, m_now + kHour, object({{"items", object({{"200010002", 25}})}}));
+        scheduleEvent(world, EventType::ShopDiscount, m_now, m_now + kHour,
+                      object({{"items", object({{"200010002", 25}})}}));
     });
     summon(kHeroSummon);
     EXPECT_EQ(amountOf(Resource::Diamond), 1000 - 75);

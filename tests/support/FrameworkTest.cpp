@@ -38,9 +38,9 @@ void FrameworkTest::installStandIns(StandIns& rows) {
         rows.add<SceneRow<StandInScene>>(SceneType{type});
     }
     using enum PopupType;
-    rows.popups<StandInPopup>({
-        kFirstPopup, kSecondPopup, kThirdPopup, StoreGold, StageInfo, Option,   SweepResult,
-        Collection,  UnitEnchant,  Advice,      WebEvent,  WebNotice, WebTerms, ConfirmExtendUnitInventory});
+    rows.popups<StandInPopup>({kFirstPopup, kSecondPopup, kThirdPopup, StoreGold, StageInfo, Option, SweepResult,
+                               Collection, UnitEnchant, Advice, WebEvent, WebNotice, WebTerms,
+                               ConfirmExtendUnitInventory});
 }
 
 FrameworkTest::FrameworkTest() {

@@ -6,13 +6,13 @@
 #include "engine/core/Clock.h"
 #include "foundation/UtilJson.h"
 #include "scenes/lobby/SceneMainLoop.h"
+#include "support/StandIns.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTable.h"
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
 #include "ui/SceneTable.h"
-#include "support/StandIns.h"
 
 using namespace engine;
 

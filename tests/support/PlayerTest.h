@@ -33,8 +33,8 @@ protected:
     static constexpr int kGoldItem = 160601001;
     static constexpr int kHeartItem = 160603001;
     static constexpr int kHeroPiece = 160806001;  // Stackable; ten make a hero of tier 2.
-    static constexpr int kChest = 160701001;    // Another item, kept with the hero cards.
-    static constexpr int kDraught = 160917001;  // Drunk at once.
+    static constexpr int kChest = 160701001;      // Another item, kept with the hero cards.
+    static constexpr int kDraught = 160917001;    // Drunk at once.
     static constexpr int kWarriorCard = 161008001;
 
     PlayerTest();

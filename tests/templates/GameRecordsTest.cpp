@@ -219,8 +219,8 @@ TEST_F(GameRecordsTest, ThePackagedRowsKeepTheirIdsInTheirTablesRange) {
     const std::set kOwnNumbers{Text,          ErrorText,        TextFilter, ChatFilter,
                                TutorialSetup, TutorialSequence, Emblem,     ButtonOpen};
     // The unit and building tables, whose enchant rates and reward lookups count on the ranges, must not pass empty.
-    const std::set kFilled{Character, Ani,        CharacterAni,    CharacterCombine, Tank,  Tower,
-                           TowerWave, Constant,   EnchantRate,     ItemEnchantRate,  Global};
+    const std::set kFilled{Character, Ani,      CharacterAni, CharacterCombine, Tank,  Tower,
+                           TowerWave, Constant, EnchantRate,  ItemEnchantRate,  Global};
     for (int number = 0; number <= static_cast<int>(ChatFilter); ++number) {
         const auto type = static_cast<TemplateType>(number);
         if (TemplateReader::__getFilePath(type).empty() || kOwnNumbers.contains(type)) continue;

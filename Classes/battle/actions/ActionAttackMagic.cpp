@@ -382,7 +382,8 @@ void ActionAttackMagic::playWitchThorn() {
     }
 
     if (!m_owner->isHumanTeam()) {
-        if (!checkDamageByHumanCharacterInThorn(position)) checkDamageByHumanTank(m_owner->getPosition(), position.x, 0);
+        if (!checkDamageByHumanCharacterInThorn(position))
+            checkDamageByHumanTank(m_owner->getPosition(), position.x, 0);
     } else if (!checkDamageByUndeadCharacterInThorn(position) && !checkDamageByUndeadTower(position)) {
         checkDamageByUndeadPortal(m_owner->getPosition(), position.x, 0);
     }

@@ -46,7 +46,8 @@ void ActionAttack::playClassEffect(int impact) {
         case SkillClass::BigSpiderFire: return playFireSpiderFireEffect({100, 65}, 1.5f);
         case SkillClass::GoldGargoyleThunder: return playGoldGargoyleThunder({50, 0}, -25 * way, 1);
         case SkillClass::EvilGargoyleFire: return playEvilGargoyleFire({40, 0}, -30 * way, 1);
-        case SkillClass::EvilDeathKnightFire: return playEvilDeathKnightFireAttack({60, 5}, -90 * ahead(*m_owner), 1.2f);
+        case SkillClass::EvilDeathKnightFire:
+            return playEvilDeathKnightFireAttack({60, 5}, -90 * ahead(*m_owner), 1.2f);
         case SkillClass::GoldDeathKnightThunder: return playGoldDeathKnightThunder({70, 20}, m_owner->isHumanTeam(), 1);
         case SkillClass::StrikeAndShoot: return shootMissile(0);
         default: return;

@@ -184,7 +184,8 @@ void ActionDie::dieBeginEvent() {
     if (m_rebirth.pending) return;
     const auto& row = m_owner->row();
     gainRewardItem();
-    if (HumanTank* tank = units().getHumanTank(); tank && !m_owner->isHumanTeam()) tank->addEnergyCur(m_owner->getEnergyGain());
+    if (HumanTank* tank = units().getHumanTank(); tank && !m_owner->isHumanTeam())
+        tank->addEnergyCur(m_owner->getEnergyGain());
     if (row.isOrcGolem()) firePassiveMissile(true);
     if (row.isHumanType() && !row.sound_die.empty() && row.sound_die != kNoSound) {
         SoundManager::getInstance()->playEffect(row.sound_die);

@@ -151,8 +151,7 @@ void ActionAttackFreyja::addDamageCharacter(FreyjaAttackState state, CharacterBa
 
 void ActionAttackFreyja::updateDamageTower(FreyjaAttackState state, Vec2 point) {
     for (TowerBase* tower : towers()) {
-        if (tower->isDie() || !tower->isAttackEnable() || tower->isAttackOnlyTank() || tower->isAirTower())
-            continue;
+        if (tower->isDie() || !tower->isAttackEnable() || tower->isAttackOnlyTank() || tower->isAirTower()) continue;
         const float x = tower->getPositionX();
         if (!Util::isInMinMax(point.x, x - tower->getWidthHalfFront(), x + tower->getWidthHalfBack())) continue;
         if (isDamageTower(state, *tower)) continue;

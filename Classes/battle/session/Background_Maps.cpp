@@ -187,8 +187,8 @@ void Background::initWorldBoss() {
 }
 
 void Background::createNidhoggBody() {
-    m_nidhoggBody = addAnimated(m_groundLayer, "rig/nidhogg_back_001_01.skel", "cha/nidhogg_back_001_01.plist",
-                                "stand", {m_scrollWidth - 277, 65}, kNidhoggZ);
+    m_nidhoggBody = addAnimated(m_groundLayer, "rig/nidhogg_back_001_01.skel", "cha/nidhogg_back_001_01.plist", "stand",
+                                {m_scrollWidth - 277, 65}, kNidhoggZ);
     if (m_nidhoggBody) m_animNodes.emplace_back(m_nidhoggBody.get());
 }
 

@@ -115,8 +115,7 @@ void SceneGame::playSiegeEnding(bool win) {
     const auto end = [this] { onEndGameOver(); };
     if (!win) return runAction(act::after(kPauseAfterLostSiege, end));
 
-    std::vector finale{act::after(0, [this] { onMultiEndScroll(); }),
-                       act::after(0.5f, [this] { onMultiEndMeteor1(); }),
+    std::vector finale{act::after(0, [this] { onMultiEndScroll(); }), act::after(0.5f, [this] { onMultiEndMeteor1(); }),
                        act::after(0.5f, [this] { onMultiEndMeteor2(); }),
                        act::after(0.2f, [this] { onMultiEndMeteor3(); }),
                        act::after(0.3f, [this] { onMultiEndMeteor4(); })};

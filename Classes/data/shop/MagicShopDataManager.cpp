@@ -13,8 +13,8 @@ MagicShopDataManager* MagicShopDataManager::sharedMagicShopDataManager() {
 
 void MagicShopDataManager::init() {
     removeAll();
-    for (const ShopPersonalTemplate* row : TemplateManager::sharedTemplateManager()->getShopPersonalTemplates() |
-                                               std::views::values) {
+    for (const ShopPersonalTemplate* row :
+         TemplateManager::sharedTemplateManager()->getShopPersonalTemplates() | std::views::values) {
         addData(row);
     }
 }

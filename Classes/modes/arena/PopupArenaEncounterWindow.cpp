@@ -5,8 +5,8 @@
 #include "data/social/ProfileImageDataManager.h"
 #include "data/stage/ContinueBattleManager.h"
 #include "engine/actions/Actions.h"
-#include "foundation/SoundManager.h"
 #include "engine/core/Director.h"
+#include "foundation/SoundManager.h"
 #include "foundation/Text.h"
 #include "net/NetworkManager.h"
 #include "templates/ItemTemplate.h"
@@ -69,8 +69,10 @@ void PopupArenaEncounterWindow::initWindow() {
     PopupBaseWindow::initWindow();
     m_background = kit::image(this, "ui_nonpack/arenachallenge_bg.png");
     kit::label(m_background, kTitle, {.at = {190, 201}, .size = 24, .color = palette::kDarkBrown});
-    kit::label(m_background, kChallenged, {.at = {190, 143}, .size = 13, .color = palette::kBrown, .anchor = anchor::kBottom});
-    kit::label(m_background, kWinFor, {.at = {190, 128}, .size = 13, .color = palette::kBrown, .anchor = anchor::kBottom});
+    kit::label(m_background, kChallenged,
+               {.at = {190, 143}, .size = 13, .color = palette::kBrown, .anchor = anchor::kBottom});
+    kit::label(m_background, kWinFor,
+               {.at = {190, 128}, .size = 13, .color = palette::kBrown, .anchor = anchor::kBottom});
     initChallenger(m_background);
     initReward(m_background);
     initButtons(m_background);
@@ -109,9 +111,9 @@ void PopupArenaEncounterWindow::initReward(Sprite* background) {
 
 void PopupArenaEncounterWindow::initButtons(Sprite* background) {
     kit::button(background,
-                kit::plainLook("ui_nonpack/b_big_156px_negative_normal.png", kit::kButtonTap, 16).captioned(16, palette::kWhite),
-                kReject,
-                {138, 55}, [this] { onReject(); });
+                kit::plainLook("ui_nonpack/b_big_156px_negative_normal.png", kit::kButtonTap, 16)
+                    .captioned(16, palette::kWhite),
+                kReject, {138, 55}, [this] { onReject(); });
     kit::button(background, kit::kConfirmButton.captioned(16), kAccept, {242, 55}, [this] { onAccept(); });
 }
 
@@ -191,7 +193,8 @@ void PopupArenaEncounterWindow::initContinueBattleCountdown() {
     if (!isRepeating()) return;
     initLayerCountdown();
     const float height = winSize().height;
-    m_countdownBackground = kit::image(m_countdownLayer, "ui_nonpack/ingame_continuos_countdown_bg.png", {0, height - 36});
+    m_countdownBackground =
+        kit::image(m_countdownLayer, "ui_nonpack/ingame_continuos_countdown_bg.png", {0, height - 36});
     m_countdownBackground->setCascadeOpacityEnabled(true);
     m_countdownLabel = kit::label(m_countdownBackground, std::to_string(m_countdown),
                                   {.at = m_countdownBackground->getContentCenter(), .size = 44});

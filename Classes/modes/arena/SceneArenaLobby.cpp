@@ -190,10 +190,9 @@ void SceneArenaLobby::initMainLayer() {
 
     // Over the ranking's panel, on whose top edge the tabs stand.
     m_header = kit::group(this, {}, 33);
-    auto* back = kit::button(m_header,
-                             {.image = "ui_nonpack/b_header_worldmap_normal.png",
-                              .overlay = "ui_nonpack/b_menu_s_tap.png"},
-                             {middle - 216, 300}, [this] { onBack(); });
+    auto* back = kit::button(
+        m_header, {.image = "ui_nonpack/b_header_worldmap_normal.png", .overlay = "ui_nonpack/b_menu_s_tap.png"},
+        {middle - 216, 300}, [this] { onBack(); });
     kit::label(back, kWorldMap, {.at = {19, -1}, .size = 8, .outline = true});
 
     const Vec2 panel{middle - 232, height / 2 - 88};
@@ -210,7 +209,9 @@ void SceneArenaLobby::initMainLayer() {
 }
 
 void SceneArenaLobby::refreshMainLayer() {
-    if (m_myRankLabel) m_myRankLabel->setText(ArenaRankingData::rankText(m_myRanking.m_rank, m_myRanking.m_score) + formatText(kPlace));
+    if (m_myRankLabel)
+        m_myRankLabel->setText(ArenaRankingData::rankText(m_myRanking.m_rank, m_myRanking.m_score) +
+                               formatText(kPlace));
 }
 
 void SceneArenaLobby::InitStartMenu() {
@@ -230,7 +231,8 @@ void SceneArenaLobby::InitStartMenu() {
         kit::label(start, UtilString::getNumberString(stage->use_value), {.at = {42, 34}, .size = 10, .outline = true});
     auto* caption = kit::label(start, kFight, {.at = {85, 34}, .size = 15, .outline = true});
     for (Label* label : {price, caption}) {
-        m_costLabels.push_back({.type = costType, .amount = stage->use_value, .label = label, .color = palette::kWhite});
+        m_costLabels.push_back(
+            {.type = costType, .amount = stage->use_value, .label = label, .color = palette::kWhite});
     }
     refreshResource();
 }
@@ -238,10 +240,9 @@ void SceneArenaLobby::InitStartMenu() {
 void SceneArenaLobby::initArenaDeckBtn() {
     Layer* bottom = m_bottomLayer ? m_bottomLayer : addChild(make<Layer>(), 9);
     m_bottomLayer = bottom;
-    auto* deck = kit::button(bottom,
-                             {.image = "ui_nonpack/common_partysetting_button.png",
-                              .overlay = "ui_nonpack/common_menu_s_tap.png"},
-                             {m_winSize.width / 2 + 70, 38}, [this] { onArenaDeckSetting(); });
+    auto* deck = kit::button(
+        bottom, {.image = "ui_nonpack/common_partysetting_button.png", .overlay = "ui_nonpack/common_menu_s_tap.png"},
+        {m_winSize.width / 2 + 70, 38}, [this] { onArenaDeckSetting(); });
     // Open with the side layer out as well, as long as the screen itself takes taps.
     deck->setGuarded(false);
     deck->setSound(SoundId::None);
@@ -251,13 +252,14 @@ void SceneArenaLobby::initArenaDeckBtn() {
 
 void SceneArenaLobby::initRankingListLayer() {
     m_rankingLayer = kit::group(this, {m_winSize.width / 2 - 235, 69}, 32);
-    m_rankingList = kit::list(m_rankingLayer, {10, 5, kListSize.width, kListSize.height},
-                              {.cell = {kListSize.width, kRowHeight}});
+    m_rankingList =
+        kit::list(m_rankingLayer, {10, 5, kListSize.width, kListSize.height}, {.cell = {kListSize.width, kRowHeight}});
     makeContainer();
 }
 
 void SceneArenaLobby::makeContainer() {
-    m_rankingList->fill(static_cast<int>(m_rankings.size()), [this](Node* cell, int index) { addRankingRow(cell, index); });
+    m_rankingList->fill(static_cast<int>(m_rankings.size()),
+                        [this](Node* cell, int index) { addRankingRow(cell, index); });
     m_rankingList->setContentOffset({0, kListSize.height - m_rankingList->getContainerSize().height});
 }
 
@@ -273,13 +275,15 @@ void SceneArenaLobby::addRankingRow(Node* cell, int index) {
 
 void SceneArenaLobby::initMyInfoLayer() {
     m_infoLayer = kit::group(this, {}, 31);
-    auto* panel = kit::image(m_infoLayer, "ui_nonpack/weeklydesc_bg.png",
-                             {.at = {m_winSize.width / 2 + 5, m_winSize.height / 2 - 92}, .anchor = anchor::kBottomLeft});
+    auto* panel =
+        kit::image(m_infoLayer, "ui_nonpack/weeklydesc_bg.png",
+                   {.at = {m_winSize.width / 2 + 5, m_winSize.height / 2 - 92}, .anchor = anchor::kBottomLeft});
     const auto caption = [panel](TextId id, Vec2 at, float size) {
         return kit::label(panel, id, {.at = at, .size = size, .color = palette::kBrown, .anchor = anchor::kLeft});
     };
     const auto value = [panel](const std::string& shown, Vec2 at, float size) {
-        return kit::label(panel, shown, {.at = at, .size = size, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
+        return kit::label(panel, shown,
+                          {.at = at, .size = size, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
     };
     // A count stands just after its caption.
     const auto count = [&](TextId id, Vec2 at, int number) {
@@ -291,8 +295,8 @@ void SceneArenaLobby::initMyInfoLayer() {
     caption(kPointsCaption, {32, 147}, 12);
     value(UtilString::getNumberString(m_myRanking.m_score) + formatText(kPoints), {114, 147}, 12);
     caption(kRankCaption, {32, 131}, 12);
-    value(fmt::format("{}{} ({:.1f}%)", ArenaRankingData::rankText(m_myRanking.m_rank, m_myRanking.m_score), formatText(kPlace),
-                      arena().getMyRankingRatio()),
+    value(fmt::format("{}{} ({:.1f}%)", ArenaRankingData::rankText(m_myRanking.m_rank, m_myRanking.m_score),
+                      formatText(kPlace), arena().getMyRankingRatio()),
           {114, 131}, 12);
     count(kStreakCaption, {32, 107}, m_curRelayWins);
     count(kWinsCaption, {114, 107}, m_winCount);
@@ -300,8 +304,9 @@ void SceneArenaLobby::initMyInfoLayer() {
     count(kPlaysCaption, {114, 94}, m_playCount);
 
     m_rewardTimeLabel = kit::label(panel, rewardTimeText(), {.at = {114, 54}, .size = 9, .color = palette::kBrown});
-    kit::button(panel, kit::kWideButton.captioned(14), fmt::format("{} {}", formatText(kTitle), formatText(kRewardTable)),
-                {114, 30}, [this] { onRewardInfo(); });
+    kit::button(panel, kit::kWideButton.captioned(14),
+                fmt::format("{} {}", formatText(kTitle), formatText(kRewardTable)), {114, 30},
+                [this] { onRewardInfo(); });
 }
 
 double SceneArenaLobby::rewardTimeLeft() const {
@@ -425,7 +430,8 @@ void SceneArenaLobby::onRanking(ListType type) {
     m_tabs->select(type);
     m_listType = type;
     team().setNetworkUse(true);
-    NetworkManager::sharedNetworkManager()->requestArenaData(type == kListAll ? RankingList::All : RankingList::Friends);
+    NetworkManager::sharedNetworkManager()->requestArenaData(type == kListAll ? RankingList::All
+                                                                              : RankingList::Friends);
 }
 
 void SceneArenaLobby::onUserList(int index) {

@@ -101,7 +101,8 @@ const GlobalTemplate& globals() {
 }
 
 std::string standingText(int rank, int points) {
-    return fmt::format("{}{}({}{})", ArenaRankingData::rankText(rank, points), formatText(kPlace), points, formatText(kPoints));
+    return fmt::format("{}{}({}{})", ArenaRankingData::rankText(rank, points), formatText(kPlace), points,
+                       formatText(kPoints));
 }
 
 std::string prefixOf(bool mine) {
@@ -110,15 +111,16 @@ std::string prefixOf(bool mine) {
 
 /// A portrait with the level on its corner; null when the level has no picture.
 Node* addPortrait(Node* parent, int level, Vec2 at, bool badgeOnLeft) {
-    Node* portrait = ProfileImageDataManager::sharedProfileImageDataManager()->getMaskedProfileSprite(
-        EProfileType::Small, level);
+    Node* portrait =
+        ProfileImageDataManager::sharedProfileImageDataManager()->getMaskedProfileSprite(EProfileType::Small, level);
     if (!portrait) return nullptr;
     parent->addChild(portrait);
     portrait->setPosition(at);
     const Size size = portrait->getContentSize();
     auto* badge = kit::image(portrait, "ui_nonpack/common_pc_lvl_bg.png",
                              {.at = {size.width / 2 + (badgeOnLeft ? -7.0f : 7.0f), size.height / 2 + 7}, .z = 1});
-    kit::label(badge, std::to_string(level), {.at = badge->getContentCenter(), .size = 7, .color = palette::kGold, .z = 2});
+    kit::label(badge, std::to_string(level),
+               {.at = badge->getContentCenter(), .size = 7, .color = palette::kGold, .z = 2});
     return portrait;
 }
 
@@ -250,11 +252,9 @@ void SceneArenaMatching::initLeftUI() {
 
 void SceneArenaMatching::initRightUI() {
     Layer* right = needSideLayer(m_sideRightLayer);
-    m_enemyPlate = kit::image(right, "ui_nonpack/multi_matching_pc_bg.png",
-                              {.at = {m_winSize.width, m_winSize.height - 45},
-                               .anchor = anchor::kRight,
-                               .flipped = true,
-                               .z = kUiZ});
+    m_enemyPlate = kit::image(
+        right, "ui_nonpack/multi_matching_pc_bg.png",
+        {.at = {m_winSize.width, m_winSize.height - 45}, .anchor = anchor::kRight, .flipped = true, .z = kUiZ});
     m_enemyPortrait = addPortrait(m_enemyPlate, arena().getEnemyLevel(), {188, 17}, false);
     kit::label(m_enemyPlate, UtilString::getStringLimit(arena().getEnemyName(), kNameWidth),
                {.at = {168, 21}, .size = 11, .anchor = anchor::kRight});
@@ -263,8 +263,9 @@ void SceneArenaMatching::initRightUI() {
 
     if (arena().isEncounterMode() || arena().getFriendlyMatchMode() || arena().isArenaFirst()) return;
     const Vec2 at{m_winSize.width - 50, m_winSize.height - 164};
-    m_rematchButton = kit::button(right, {.image = "ui_nonpack/b_big_156px_positive_normal.png", .overlay = kit::kButtonTap},
-                                  at, [this] { onRematch(); });
+    m_rematchButton =
+        kit::button(right, {.image = "ui_nonpack/b_big_156px_positive_normal.png", .overlay = kit::kButtonTap}, at,
+                    [this] { onRematch(); });
     m_rematchButton->setZOrder(kUiZ);
     m_rematchButton->setGuarded(false);
     m_rematchButton->setSound(SoundId::None);
@@ -296,8 +297,7 @@ void SceneArenaMatching::initBottomUI() {
     kit::label(m_giveUpButton, kGiveUp, {.at = {28, 7}, .size = 9});
 
     m_deckButton = unguarded(kit::button(
-        bottom,
-        {.image = "ui_nonpack/common_partysetting_button.png", .overlay = "ui_nonpack/common_menu_s_tap.png"},
+        bottom, {.image = "ui_nonpack/common_partysetting_button.png", .overlay = "ui_nonpack/common_menu_s_tap.png"},
         {middle + 70, 38}, [this] { onArenaDeckSetting(); }));
     auto* plate = kit::image(m_deckButton, "ui_nonpack/b_menu_name_bg.png", {30, 7});
     kit::label(plate, kArenaDeck, {.at = plate->getContentCenter(), .size = 9, .color = palette::kGold});

@@ -57,10 +57,10 @@ void PopupDayBossRewardInfoWindow::initWindow() {
         if (!item) continue;
         const float x = 54 + 61.0f * static_cast<float>(column - 1);
         kit::image(m_background, fmt::format("weekboss_rewardinfo_boss0{}.png", column), {.at = {x, 154}, .z = 1});
-        kit::label(m_background, row->text2_id,
-                   {.at = {x, 226}, .size = 9, .outline = true, .fit = 58, .z = 2});
+        kit::label(m_background, row->text2_id, {.at = {x, 226}, .size = 9, .outline = true, .fit = 58, .z = 2});
         kit::image(m_background, "weekboss_rewardinfo_rewardbg.png", {.at = {x, 52}, .scale = 0.8f, .z = 1});
-        if (!item->icon.empty() && item->icon != "empty") kit::image(m_background, kit::uiFile(item->icon), {.at = {x, 52}, .z = 2});
+        if (!item->icon.empty() && item->icon != "empty")
+            kit::image(m_background, kit::uiFile(item->icon), {.at = {x, 52}, .z = 2});
         kit::label(m_background, TextId{kFirstShortDayName + column},
                    {.at = {x, 28}, .size = 7, .color = palette::kBrown, .z = 2});
     }

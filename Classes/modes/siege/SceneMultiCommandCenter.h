@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "scenes/lobby/hub/SceneHub.h"
 #include "battle/session/Background.h"
+#include "scenes/lobby/hub/SceneHub.h"
 
 class CharacterBase;
 class TowerBase;

@@ -102,9 +102,9 @@ void PopupAdventureAlarmWindow::initBalloon() {
 
     m_layer->setCascadeOpacityEnabled(true);
     m_layer->setOpacity(0);
-    m_layer->runAction(act::sequence(
-        act::spawn(act::fadeIn(kSlideSeconds), act::moveBy(kSlideSeconds, {kSlideDistance, 0})),
-        act::call([this] { onAdventureAlramMoveEnd(); })));
+    m_layer->runAction(
+        act::sequence(act::spawn(act::fadeIn(kSlideSeconds), act::moveBy(kSlideSeconds, {kSlideDistance, 0})),
+                      act::call([this] { onAdventureAlramMoveEnd(); })));
 }
 
 void PopupAdventureAlarmWindow::onAdventureAlramMoveEnd() {

@@ -1,5 +1,5 @@
-// What leads to the adventure's goal board: the introduction shown once when the adventure begins, or a guide who slides
-// in with a word on the step that has just been completed.
+// What leads to the adventure's goal board: the introduction shown once when the adventure begins, or a guide who
+// slides in with a word on the step that has just been completed.
 #pragma once
 
 #include "ui/PopupBaseWindow.h"

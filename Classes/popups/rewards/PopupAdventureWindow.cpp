@@ -330,8 +330,7 @@ void PopupAdventureWindow::makeContainer() {
     const int rows = (count + 1) / 2;
     for (int picture = 0; picture < rows / 2; ++picture) {
         kit::image(m_container, fmt::format("adventure_illustration_0{}.png", picture % kIllustrations + 1),
-                   {.at = {picture % 2 == 0 ? 70.0f : 131.0f, kFooter + height - 96.5f - 114.0f * picture},
-                    .z = -1});
+                   {.at = {picture % 2 == 0 ? 70.0f : 131.0f, kFooter + height - 96.5f - 114.0f * picture}, .z = -1});
     }
 }
 
@@ -384,13 +383,14 @@ Node* PopupAdventureWindow::getMenuItemSprite(int index) {
 void PopupAdventureWindow::createSpriteLastReward() {
     auto* panel = kit::image(m_boardLayer, "adventure_bg_lastreward.png", {185, 52});
     const AdventureTemplate* row = lastRow();
-    const ItemTemplate* item = row ? TemplateManager::sharedTemplateManager()->findItemTemplate(row->reward1_item) : nullptr;
+    const ItemTemplate* item =
+        row ? TemplateManager::sharedTemplateManager()->findItemTemplate(row->reward1_item) : nullptr;
     if (!item) return;
     const float w = panel->getContentWidth();
     const float h = panel->getContentHeight();
     kit::label(panel, kLastRewardCaption, {.at = {w / 2 + 20, h / 2 + 23}, .size = 8, .fit = w - 44});
-    Node* normal = TeamUIManager::getRewardItemSprite(item->id, row->reward1_item_count, EItemBackgroundType::None,
-                                                      false);
+    Node* normal =
+        TeamUIManager::getRewardItemSprite(item->id, row->reward1_item_count, EItemBackgroundType::None, false);
     if (normal) {
         auto* holder = kit::faceButton(panel, normal, rewardTooltipFace(*item, row->reward1_item_count),
                                        {w / 2 + 20, h / 2 - 3}, {});
@@ -410,19 +410,23 @@ void PopupAdventureWindow::initInfoLayer() {
         node->setVisible(false);
         return node;
     };
-    hidden(kit::label(panel, "", {.at = {18, 246}, .size = 14, .color = palette::kDarkBrown, .anchor = anchor::kTopLeft,
-                                  .fit = 150}),
-           kTitleTag);
-    hidden(kit::label(panel, "", {.at = {18, 206}, .size = 9, .color = palette::kBrown, .anchor = anchor::kTopLeft,
-                                  .box = {112, 56}}),
+    hidden(
+        kit::label(panel, "",
+                   {.at = {18, 246}, .size = 14, .color = palette::kDarkBrown, .anchor = anchor::kTopLeft, .fit = 150}),
+        kTitleTag);
+    hidden(kit::label(
+               panel, "",
+               {.at = {18, 206}, .size = 9, .color = palette::kBrown, .anchor = anchor::kTopLeft, .box = {112, 56}}),
            kStoryTag);
-    hidden(kit::label(panel, kUnderWay, {.at = {18, 143}, .size = 9, .color = palette::kBrown, .anchor = anchor::kLeft}),
-           kUnderWayTag);
+    hidden(
+        kit::label(panel, kUnderWay, {.at = {18, 143}, .size = 9, .color = palette::kBrown, .anchor = anchor::kLeft}),
+        kUnderWayTag);
     hidden(kit::image(panel, "ui_nonpack/adventure_tina.png", {.at = {165, 173}, .z = 1}), kFigureTag);
     hidden(kit::image(panel, "ui_nonpack/adventure_tina_reward.png", {.at = {165, 173}, .z = 1}), kRewardFigureTag);
-    Node* goalCaption = hidden(
-        kit::label(panel, kGoalCaption, {.at = {18, 112}, .size = 8, .color = palette::kBrown, .anchor = anchor::kLeft}),
-        kGoalCaptionTag);
+    Node* goalCaption =
+        hidden(kit::label(panel, kGoalCaption,
+                          {.at = {18, 112}, .size = 8, .color = palette::kBrown, .anchor = anchor::kLeft}),
+               kGoalCaptionTag);
     hidden(kit::label(panel, "",
                       {.at = {goalCaption->getContentWidth() + 25, 112},
                        .size = 11,
@@ -434,8 +438,8 @@ void PopupAdventureWindow::initInfoLayer() {
                       {.at = {18, 78}, .size = 8, .color = palette::kBrown, .anchor = anchor::kLeft, .fit = 26}),
            kRewardCaptionTag);
 
-    m_goButton = kit::button(panel,
-                             kit::kWideButton.captioned(14, {250, 195, 47}), kGo, {108, 33}, [this](kit::Button*) { onGo(); });
+    m_goButton = kit::button(panel, kit::kWideButton.captioned(14, {250, 195, 47}), kGo, {108, 33},
+                             [this](kit::Button*) { onGo(); });
     if (m_goButton->getCaption()) m_goButton->getCaption()->setName("go");
     hidden(m_goButton, kGoTag);
     m_receiveButton = kit::button(panel, kit::kWideConfirmButton.captioned(14, palette::kBrown), kReceive, {108, 33},
@@ -535,7 +539,8 @@ void PopupAdventureWindow::onGo() {
         return;
     }
     if (row->require_user_stage >= player->getMaxStage()) {
-        const StageTemplate* stage = TemplateManager::sharedTemplateManager()->findStageTemplateByStage(row->require_user_stage);
+        const StageTemplate* stage =
+            TemplateManager::sharedTemplateManager()->findStageTemplateByStage(row->require_user_stage);
         if (!stage) return;
         const int inChapter = player->getCurStageInChapter(row->require_user_stage);
         kit::showMessage(formatText(kStageNotCleared, stage->class_, inChapter, stageToReach(row->require_user_stage)));
@@ -675,9 +680,9 @@ void PopupAdventureWindow::createBreakEffect() {
     if (m_breakEffect || !m_container) return;
     const bool last = adventure().getCurAdventureIndex() + 1 == adventure().getCount();
     const std::string_view name = last ? "beginner_brake_001_02" : "beginner_brake_001_01";
-    m_breakEffect = kit::skeleton(m_container, name,
-                                  {.animation = "unlock", .at = m_nextCellCentre, .z = kBreakEffectZ,
-                                   .skin = last ? "001_02" : "001_01"});
+    m_breakEffect = kit::skeleton(
+        m_container, name,
+        {.animation = "unlock", .at = m_nextCellCentre, .z = kBreakEffectZ, .skin = last ? "001_02" : "001_01"});
     if (m_breakEffect) {
         m_breakEffect->setAnchorPoint(anchor::kTopLeft);
         m_breakEffect->setName(name);

@@ -20,7 +20,7 @@ class Sprite;
 namespace kit {
 class Button;
 struct Text;
-}
+}  // namespace kit
 class RigAniNode;
 
 class PopupIntegratedRewardWindow : public PopupBaseWindow {

@@ -1,7 +1,6 @@
 // The attendance board and the level-up reward cards.
 #include <fmt/format.h>
 
-
 #include "data/player/GameDataManager.h"
 #include "data/rewards/IntegratedRewardDataManager.h"
 #include "engine/actions/Actions.h"

@@ -70,7 +70,7 @@ TeamUIManager& team() {
 
 RigSkeletonData* jewelBoxData() {
     return SkeletonDataResourceManager::sharedInstance()->createSkeletonData("rig/jewelbox_001.skel",
-                                                                              "effect/jewelbox_001.plist");
+                                                                             "effect/jewelbox_001.plist");
 }
 
 /// Turned clockwise from straight up.
@@ -172,8 +172,11 @@ void PopupIntegratedRewardWindow::setDiamondRewardCount(bool visible) {
     const auto& amounts = rewards().getDiamondRewardState();
     for (int i = 0; i < static_cast<int>(amounts.size()); ++i) {
         Label* amount = kit::label(m_diamondLayer, std::to_string(amounts[i]),
-                                   {.at = {m_winSize.width / 2 - 178 + kBoxStep * i, 140}, .size = 15,
-                                    .color = palette::kDiamond, .outline = true, .z = 2});
+                                   {.at = {m_winSize.width / 2 - 178 + kBoxStep * i, 140},
+                                    .size = 15,
+                                    .color = palette::kDiamond,
+                                    .outline = true,
+                                    .z = 2});
         amount->setName(fmt::format("diaCount{}", i));
         amount->setVisible(visible);
         m_diamondAmounts.push_back(amount);
@@ -305,10 +308,10 @@ void PopupIntegratedRewardWindow::shakeMillStone(float reach) {
     m_millBack->stopAllActions();
     const Vec2 at = m_winSize.center();
     m_millBack->setPosition(at);
-    m_millBack->runAction(act::repeatForever(act::sequence(
-        act::moveTo(0.1f, at + Vec2{-reach, 0}), act::moveTo(0.1f, at + Vec2{reach, reach}),
-        act::moveTo(0.1f, at + Vec2{-reach, reach}), act::moveTo(0.1f, at + Vec2{reach, 0}),
-        act::moveTo(0.1f, at + Vec2{-reach, -reach}), act::moveTo(0.1f, at))));
+    m_millBack->runAction(act::repeatForever(
+        act::sequence(act::moveTo(0.1f, at + Vec2{-reach, 0}), act::moveTo(0.1f, at + Vec2{reach, reach}),
+                      act::moveTo(0.1f, at + Vec2{-reach, reach}), act::moveTo(0.1f, at + Vec2{reach, 0}),
+                      act::moveTo(0.1f, at + Vec2{-reach, -reach}), act::moveTo(0.1f, at))));
 }
 
 void PopupIntegratedRewardWindow::runMillStoneStart() {
@@ -396,8 +399,9 @@ void PopupIntegratedRewardWindow::updateRichKing(float dt) {
                 refreshRichKing();
             }
             if (static_cast<State>(m_richKingState) == State::CoolingDown) {
-                m_richKingCentre->setText(fmt::format("{}\n{}", formatText(kNextSpin),
-                                                      UtilString::getRestTime(rewards().getRichKingRemainTime(), false)));
+                m_richKingCentre->setText(
+                    fmt::format("{}\n{}", formatText(kNextSpin),
+                                UtilString::getRestTime(rewards().getRichKingRemainTime(), false)));
             }
             break;
         }

@@ -119,8 +119,8 @@ void PopupIntegratedRewardWindow::initTreeReward() {
         const bool ready = state == IdunTreeState::Available;
         Node* line = kit::group(m_treeRows, {m_winSize.width / 2 + 26, 250.0f - 52 * k});
 
-        auto* fruit = kit::image(line, timed ? "ui_nonpack/iduntree_apple_normal.png"
-                                             : "ui_nonpack/iduntree_completeapple_normal.png");
+        auto* fruit = kit::image(
+            line, timed ? "ui_nonpack/iduntree_apple_normal.png" : "ui_nonpack/iduntree_completeapple_normal.png");
         if (ready) {
             kit::overlay(fruit, "ui_nonpack/iduntree_apple_selected.png", -1);
         } else {
@@ -129,12 +129,11 @@ void PopupIntegratedRewardWindow::initTreeReward() {
 
         const Color3 tone = ready ? palette::kGold : palette::kGrey;
         auto* plate = kit::image(line, "ui_nonpack/common_texttag_bg.png", {0, -22});
-        const std::string tag =
-            timed ? formatText(TextId{static_cast<int>(kFirstWindowTag) + row.kind}, twelveHour(row.reward_start_time),
-                               twelveHour(row.reward_last_time))
-                  : formatText(kBlessingTag);
-        kit::label(plate, tag, {.at = plate->getContentCenter(), .size = 8, .color = tone,
-                                .fit = plate->getContentWidth() - 2});
+        const std::string tag = timed ? formatText(TextId{static_cast<int>(kFirstWindowTag) + row.kind},
+                                                   twelveHour(row.reward_start_time), twelveHour(row.reward_last_time))
+                                      : formatText(kBlessingTag);
+        kit::label(plate, tag,
+                   {.at = plate->getContentCenter(), .size = 8, .color = tone, .fit = plate->getContentWidth() - 2});
         kit::label(line, timed ? TextId{static_cast<int>(kFirstFruitName) + row.kind} : kBlessingName,
                    {.at = {26, 17}, .size = 10, .color = tone, .anchor = anchor::kLeft});
 
@@ -162,7 +161,9 @@ void PopupIntegratedRewardWindow::initTreeReward() {
         } else if (picked || (state == IdunTreeState::Missed && timed)) {
             auto* mark = kit::image(line, "ui_nonpack/common_texttag_bg.png", {.at = right, .scale = 1.5f});
             kit::label(mark, picked ? kPicked : kMissed,
-                       {.at = mark->getContentCenter(), .size = 14 / 1.5f, .color = picked ? palette::kGold : palette::kGrey,
+                       {.at = mark->getContentCenter(),
+                        .size = 14 / 1.5f,
+                        .color = picked ? palette::kGold : palette::kGrey,
                         .fit = mark->getContentWidth() - 2});
         }
     }

@@ -145,7 +145,8 @@ void PopupAdviceWindow::update(float dt) {
 
 void PopupAdviceWindow::initLayerMain() {
     m_mainLayer = kit::screenGroup(this);
-    m_book = kit::image(m_mainLayer, "ui_nonpack/help_book_bg.png", {.at = {m_winSize.width, 160}, .anchor = anchor::kRight});
+    m_book = kit::image(m_mainLayer, "ui_nonpack/help_book_bg.png",
+                        {.at = {m_winSize.width, 160}, .anchor = anchor::kRight});
     kit::button(m_mainLayer, kit::kCloseButton, {m_winSize.width / 2 - 216, 300}, [this] { onClose(); })->setZOrder(1);
     initLayerAdviceMenu();
     initLayerAdvicePage();
@@ -164,7 +165,8 @@ void PopupAdviceWindow::refreshAdviceMenu() {
     const float oldHeight = container->getContentHeight();
     container->removeAllChildren();
     m_menu = nullptr;
-    m_subtopics = m_topic != -1 ? templates().getAdviceGroupTemplateByType(m_topic) : TemplateList<AdviceGroupTemplate>{};
+    m_subtopics =
+        m_topic != -1 ? templates().getAdviceGroupTemplateByType(m_topic) : TemplateList<AdviceGroupTemplate>{};
 
     const int subtopics = static_cast<int>(m_subtopics.size());
     const float height = menuHeight(static_cast<int>(m_topics.size()), subtopics);
@@ -177,9 +179,10 @@ void PopupAdviceWindow::refreshAdviceMenu() {
             stretched(m_menu, "ui_nonpack/help_list_grouping_bg.png", {126, groupHeight}, 11,
                       {kMenuX, y - groupHeight / 2 + 21})
                 ->setZOrder(-1);
-            item = kit::button(m_menu,
-                               {.image = "ui_nonpack/help_listb_bg_selected.png", .overlay = "ui_nonpack/help_listb_bg_tap.png"},
-                               {kMenuX, y}, {});
+            item = kit::button(
+                m_menu,
+                {.image = "ui_nonpack/help_listb_bg_selected.png", .overlay = "ui_nonpack/help_listb_bg_tap.png"},
+                {kMenuX, y}, {});
             float subY = y;
             for (const AdviceGroupTemplate* subtopic : m_subtopics) {
                 subY -= kSubtopicStep;
@@ -191,22 +194,30 @@ void PopupAdviceWindow::refreshAdviceMenu() {
                 line->setSound(SoundId::None);
                 kit::overlay(line, "ui_nonpack/help_lists_bg_tap.png")->setVisible(number == m_subtopic);
                 kit::label(line, subtopic->text01_id,
-                           {.at = {8, 18}, .size = 12, .color = palette::kBrown, .anchor = anchor::kLeft,
-                            .fit = line->getContentWidth() - 12, .z = 1});
+                           {.at = {8, 18},
+                            .size = 12,
+                            .color = palette::kBrown,
+                            .anchor = anchor::kLeft,
+                            .fit = line->getContentWidth() - 12,
+                            .z = 1});
             }
             y = subY;
         } else {
-            item = kit::button(m_menu,
-                               {.image = "ui_nonpack/help_listb_bg_normal.png", .overlay = "ui_nonpack/help_listb_bg_tap.png"},
-                               {kMenuX, y}, {});
+            item = kit::button(
+                m_menu, {.image = "ui_nonpack/help_listb_bg_normal.png", .overlay = "ui_nonpack/help_listb_bg_tap.png"},
+                {kMenuX, y}, {});
         }
         const int number = topic->class_;
         item->setTapHandler([this, number] { onMainMenu(number); });
         item->setTag(number);
         item->setSound(SoundId::None);
         kit::label(item, topic->text01_id,
-                   {.at = {13, 25}, .size = 15, .color = palette::kGold, .anchor = anchor::kLeft,
-                    .fit = item->getContentWidth() - 20, .z = 1});
+                   {.at = {13, 25},
+                    .size = 15,
+                    .color = palette::kGold,
+                    .anchor = anchor::kLeft,
+                    .fit = item->getContentWidth() - 20,
+                    .z = 1});
         y -= kTopicStep;
     }
 
@@ -232,8 +243,8 @@ float PopupAdviceWindow::calculateOffset() const {
         case MenuReason::SubtopicTapped: offset = m_menuView->getContentOffset().y; break;
         case MenuReason::FirstDrawing:
             if (m_topic != -1 && m_subtopic != -1) {
-                offset = kMenuHeight - ((topics - m_topic + 1) * kTopicStep +
-                                        (subtopics - m_subtopic + 1) * kSubtopicStep + 154 + 7);
+                offset = kMenuHeight -
+                         ((topics - m_topic + 1) * kTopicStep + (subtopics - m_subtopic + 1) * kSubtopicStep + 154 + 7);
             }
             break;
     }
@@ -286,9 +297,11 @@ void PopupAdviceWindow::initLayerAdvicePage() {
     m_contents->setVisible(false);
     kit::label(m_contents, "", {.at = {326, 292}, .size = 19, .color = palette::kDarkBrown})->setTag(kTitleTag);
     kit::image(m_contents, "ui_nonpack/help_title_deco.png", {326, 292})->setTag(kLeftDecoTag);
-    kit::image(m_contents, "ui_nonpack/help_title_deco.png", {.at = {326, 292}, .flipped = true})->setTag(kRightDecoTag);
+    kit::image(m_contents, "ui_nonpack/help_title_deco.png", {.at = {326, 292}, .flipped = true})
+        ->setTag(kRightDecoTag);
     kit::image(m_contents, "ui_nonpack/help_contents_linee_horizontal_520px.png", {326, 44});
-    kit::label(m_contents, kPageCaption, {.at = {198, 30}, .size = 8, .color = palette::kBrown, .anchor = anchor::kLeft});
+    kit::label(m_contents, kPageCaption,
+               {.at = {198, 30}, .size = 8, .color = palette::kBrown, .anchor = anchor::kLeft});
     kit::label(m_contents, "", {.at = {198, 18}, .size = 12, .color = palette::kBrown, .anchor = anchor::kLeft})
         ->setTag(kPageLabelTag);
 
@@ -353,8 +366,11 @@ void PopupAdviceWindow::refreshAdvicePage() {
             if (static_cast<int>(page->text_ids[n]) == 0) continue;
             kit::image(text, "ui_nonpack/common_bullet_paper.png", {.at = {4, y - 2}, .anchor = anchor::kTop});
             Label* paragraph = kit::label(text, page->text_ids[n],
-                                          {.at = {10, y}, .size = 10, .color = palette::kBrown,
-                                           .anchor = anchor::kTopLeft, .box = {kParagraphWidth, 0}});
+                                          {.at = {10, y},
+                                           .size = 10,
+                                           .color = palette::kBrown,
+                                           .anchor = anchor::kTopLeft,
+                                           .box = {kParagraphWidth, 0}});
             const float step = paragraph->getContentHeight() + kParagraphGap;
             y -= step;
             paragraphs += step;

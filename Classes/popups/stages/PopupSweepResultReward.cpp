@@ -35,8 +35,8 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
-#include "ui/kit/Window.h"
 #include "ui/kit/Prompts.h"
+#include "ui/kit/Window.h"
 
 using namespace engine;
 

@@ -99,8 +99,8 @@ void BuffRow::onBuffIconOnOff() {
 
     refreshBuffIcon(true);
     m_buffToggle->stopAllActions();
-    m_buffToggle->runAction(act::sequence(act::easeOut(act::moveTo(0.2f, getTogglePlace()), 3),
-                                          act::call([this] { onBuffMoveEnd(); })));
+    m_buffToggle->runAction(
+        act::sequence(act::easeOut(act::moveTo(0.2f, getTogglePlace()), 3), act::call([this] { onBuffMoveEnd(); })));
 }
 
 void BuffRow::onBuffMoveEnd() {

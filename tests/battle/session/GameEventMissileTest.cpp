@@ -33,7 +33,8 @@ struct GameEventMissileTest : BattlefieldTest {
 
 TEST_F(GameEventMissileTest, EveryRealmsWrathStrikesAHeroWhereverItStandsUnderTheMarch) {
     for (int chapter = 1; chapter <= 9; ++chapter) {
-        const SkillTemplate& skill = *TemplateManager::sharedTemplateManager()->findSkillTemplate(kRealmsWrath + chapter);
+        const SkillTemplate& skill =
+            *TemplateManager::sharedTemplateManager()->findSkillTemplate(kRealmsWrath + chapter);
         const auto step = static_cast<float>(skill.missile_add_value);
         // Between the second missile and the third, the first landing its step behind.
         for (const float behind : {0.f, 0.25f, 0.5f, 0.75f}) {

@@ -118,9 +118,12 @@ TEST_F(WaveManagerTest, SpidersAndSporesFallInAndBeastsComeInPacks) {
 
 TEST_F(WaveManagerTest, ASnowHeroFallsOnlyOnAPlayerWhoHasComeNear) {
     constexpr int kSnowWarlord = 110107035;
-    const SkillTemplate* fall = templates().findSkillTemplate(templates().findCharacterTemplate(kSnowWarlord)->skill_appearance);
+    const SkillTemplate* fall =
+        templates().findSkillTemplate(templates().findCharacterTemplate(kSnowWarlord)->skill_appearance);
     ASSERT_TRUE(fall);
-    provideWave(8002, R"([{"time": 0, "unit_id": 110107035, "unit_level": 1}, {"time": 1, "unit_id": 110107035, "unit_level": 1}])");
+    provideWave(
+        8002,
+        R"([{"time": 0, "unit_id": 110107035, "unit_level": 1}, {"time": 1, "unit_id": 110107035, "unit_level": 1}])");
     startBattle(R"({"wave_id": 8002})");
     game.setGameState(GameState::Play);
     stepBattle();

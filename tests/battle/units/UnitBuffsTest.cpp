@@ -180,9 +180,10 @@ TEST_F(UnitBuffs, EachChanceThatEquipmentBringsCallsUpItsBuffOnItsOccasion) {
     for (const Case& each : kCases) {
         units().reset();
         TowerManager::sharedTowerManager()->delAll();
-        loadRows(TemplateType::Item, fmt::format(R"([{{"id": 1, "type": 4, "option_type_01": {}, "option_value_type_01": 2,
+        loadRows(TemplateType::Item,
+                 fmt::format(R"([{{"id": 1, "type": 4, "option_type_01": {}, "option_value_type_01": 2,
             "option_value_01": 100, "option_01_buff": {}}}])",
-                                                 each.option, each.buff));
+                             each.option, each.buff));
         auto record = std::make_shared<ItemDataUnit>();
         record->m_templateId = kWarrior;
         record->m_items[0].m_templateId = 1;

@@ -45,21 +45,19 @@ TEST_F(UnitDamage, AddDamageSparesWhomItsKindSaysAndTakesItsShare) {
         Victim victim;
         float extra;
     } cases[] = {
-        {1, Victim::Boss, 0},     {1, Victim::Foe, 100},      {1, Victim::Building, 100},
-        {2, Victim::Building, 0}, {2, Victim::Boss, 40},      {3, Victim::Hero, 0},
-        {3, Victim::Building, 60}, {4, Victim::Boss, 0},      {4, Victim::Building, 0},
-        {4, Victim::Hero, 10},    {5, Victim::Hero, 0},       {5, Victim::Boss, 0},
-        {5, Victim::Building, 100}, {6, Victim::Hero, 0},     {6, Victim::Building, 0},
-        {6, Victim::Boss, 40},    {7, Victim::Building, 0},   {7, Victim::Foe, 60},
-        {8, Victim::Foe, 0},      {0, Victim::Foe, 0},
+        {1, Victim::Boss, 0},       {1, Victim::Foe, 100}, {1, Victim::Building, 100}, {2, Victim::Building, 0},
+        {2, Victim::Boss, 40},      {3, Victim::Hero, 0},  {3, Victim::Building, 60},  {4, Victim::Boss, 0},
+        {4, Victim::Building, 0},   {4, Victim::Hero, 10}, {5, Victim::Hero, 0},       {5, Victim::Boss, 0},
+        {5, Victim::Building, 100}, {6, Victim::Hero, 0},  {6, Victim::Building, 0},   {6, Victim::Boss, 40},
+        {7, Victim::Building, 0},   {7, Victim::Foe, 60},  {8, Victim::Foe, 0},        {0, Victim::Foe, 0},
     };
     AddDamageProbe blow;
     blow.init(m_hero);
     for (const auto& hit : cases) {
         SCOPED_TRACE(testing::Message() << "buff " << hit.buff << ", victim " << static_cast<int>(hit.victim));
-        EXPECT_FLOAT_EQ(blow.calculateAddDamage(100, hit.buff, victimOf(hit.victim), hit.victim == Victim::Building,
-                                                1000, 400),
-                        hit.extra);
+        EXPECT_FLOAT_EQ(
+            blow.calculateAddDamage(100, hit.buff, victimOf(hit.victim), hit.victim == Victim::Building, 1000, 400),
+            hit.extra);
     }
 
     // Without a chance there is no draw; with one, the draw must not pass it.

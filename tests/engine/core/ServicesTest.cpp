@@ -49,12 +49,11 @@ TEST(FilesTest, AWriteKilledBeforeItsRenameLeavesATemporaryThatTheNextStartRemov
         const char* name;
         bool removed;
     } cases[] = {
-        {"clientdata.json.Ab12Cd", true},
-        {"account.x9Y8z7", true},
-        {"notes.txt.Ab12C", false},           // Not a suffix of write().
-        {"notes.txt.Ab-2Cd", false},          // Nor that.
-        {"lonely.json.Ab12Cd", false},        // Nothing beside it that it was to replace.
-        {"hd/clientdata.json.Ab12Cd", false}, // Only the player's own files, not what a patch put in a folder.
+        {"clientdata.json.Ab12Cd", true},     {"account.x9Y8z7", true},
+        {"notes.txt.Ab12C", false},            // Not a suffix of write().
+        {"notes.txt.Ab-2Cd", false},           // Nor that.
+        {"lonely.json.Ab12Cd", false},         // Nothing beside it that it was to replace.
+        {"hd/clientdata.json.Ab12Cd", false},  // Only the player's own files, not what a patch put in a folder.
     };
     files::write(home + "hd/clientdata.json", "patched");
     for (const auto& entry : cases) files::write(home + entry.name, "cut sh");

@@ -169,8 +169,8 @@ void Garrison::addDeckCost() {
     const std::string cost = fmt::format("{}/{}", used < most ? std::to_string(used) : "FULL", most);
     kit::label(m_panel, cost, {.at = {0, kCostY}, .size = 8, .outline = true});
 
-    m_deckButton = kit::button(m_panel, {.image = "ui_nonpack/header_rsc_btn.png"}, {left - 10, kCostY},
-                               [this] { onUnitDeck(); });
+    m_deckButton =
+        kit::button(m_panel, {.image = "ui_nonpack/header_rsc_btn.png"}, {left - 10, kCostY}, [this] { onUnitDeck(); });
 }
 
 void Garrison::releaseTowerInfo() {

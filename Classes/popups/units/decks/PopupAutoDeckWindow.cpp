@@ -118,13 +118,17 @@ void PopupAutoDeckWindow::__InitMainWindow() {
     Node* layer = kit::screenGroup(this);
     const float middle = Director::get().getWinSize().width / 2;
     kit::image(layer, "ui_nonpack/autosetting_title_icon.png", {middle - 208, 298});
-    kit::label(layer, kTitle, {.at = {middle - 182, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
-    kit::button(layer, kit::kCloseButton, {middle + 215, 298}, [this](kit::Button*) { _onClose(); })
-        ->setSound(SoundId::None);
-    kit::button(layer, kSmallButton, kDefaultOrder, {middle - 191, 88}, [this](kit::Button*) { _onDefault(); })
-        ->setSound(SoundId::None);
-    kit::button(layer, kSmallButton, kApplyAll, {middle - 106, 88}, [this](kit::Button*) { _onApplyAll(); })
-        ->setSound(SoundId::None);
+    kit::label(layer, kTitle,
+               {.at = {middle - 182, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
+    kit::button(layer, kit::kCloseButton, {middle + 215, 298}, [this](kit::Button*) {
+        _onClose();
+    })->setSound(SoundId::None);
+    kit::button(layer, kSmallButton, kDefaultOrder, {middle - 191, 88}, [this](kit::Button*) {
+        _onDefault();
+    })->setSound(SoundId::None);
+    kit::button(layer, kSmallButton, kApplyAll, {middle - 106, 88}, [this](kit::Button*) {
+        _onApplyAll();
+    })->setSound(SoundId::None);
     m_listBackground = kit::image(this, "ui_nonpack/autosetting_unitlist_bg.png", Vec2{});
     kit::label(m_listBackground, kHint, {.at = {13, 96}, .size = 9, .color = palette::kBrown, .anchor = anchor::kLeft});
 }
@@ -157,7 +161,8 @@ void PopupAutoDeckWindow::__InitContents() {
         m_slots[slot]->setPosition(x, 50);
         m_markers[slot] = kit::image(m_listBackground, "ui_nonpack/multi_unitsetting_unitplaceline.png",
                                      {.at = {x - 30, 50}, .z = 3});
-        auto* flag = kit::image(m_listBackground, "ui_nonpack/common_battleorder_flag.png", {.at = {x - 16, 63}, .z = 2});
+        auto* flag =
+            kit::image(m_listBackground, "ui_nonpack/common_battleorder_flag.png", {.at = {x - 16, 63}, .z = 2});
         kit::label(flag, fmt::format("{}", slot + 1),
                    {.at = flag->getContentCenter() - Vec2{1, 0}, .size = 9, .color = palette::kGold});
     }

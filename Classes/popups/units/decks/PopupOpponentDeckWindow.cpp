@@ -83,8 +83,9 @@ void PopupOpponentDeckWindow::__InitOuter() {
     const std::string name = m_enemy ? m_enemy->m_name : "";
     kit::label(layer, fmt::sprintf(kit::Text(kTitle).value, name),
                {.at = {middle - 182, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 380});
-    kit::button(layer, kit::kCloseButton, {middle + 215, 298}, [this](kit::Button*) { _onClose(); })
-        ->setSound(SoundId::None);
+    kit::button(layer, kit::kCloseButton, {middle + 215, 298}, [this](kit::Button*) {
+        _onClose();
+    })->setSound(SoundId::None);
 }
 
 void PopupOpponentDeckWindow::__RefreshDeck() {
@@ -101,9 +102,9 @@ void PopupOpponentDeckWindow::__RefreshDeck() {
         const MultiTowerData& tower = m_enemy->m_towers[i];
         const TowerTemplate* row = tables().findTowerTemplate(tower.m_towerId);
         if (!row) continue;
-        auto* band = kit::image(content, "ui_nonpack/multi_unitsetting_bg.png",
-                                {.at = {234, kRowHeight * static_cast<float>(count - 1 - i) - 2},
-                                 .anchor = anchor::kBottom});
+        auto* band =
+            kit::image(content, "ui_nonpack/multi_unitsetting_bg.png",
+                       {.at = {234, kRowHeight * static_cast<float>(count - 1 - i) - 2}, .anchor = anchor::kBottom});
         kit::label(band, fmt::format("Lv.{}", tower.m_level), {.at = {11, 99}, .size = 9});
         kit::label(band, row->text1_id, {.at = {22, 99}, .size = 12, .anchor = anchor::kLeft, .fit = 300});
         kit::image(band, "ui_nonpack/multi_unitsetting_arrow.png", band->getContentCenter());
@@ -117,7 +118,7 @@ void PopupOpponentDeckWindow::__RefreshDeck() {
         bar->setTextureRect({0, 0, 62 * std::clamp(share, 0.0f, 1.0f), 8});
         kit::label(gauge,
                    tower.m_deckCost >= capacity ? fmt::format("FULL / {}", capacity)
-                                                 : fmt::format("{} / {}", tower.m_deckCost, capacity),
+                                                : fmt::format("{} / {}", tower.m_deckCost, capacity),
                    {.at = gauge->getContentCenter(), .size = 8, .z = 1});
 
         auto* strip = band->addChild(make<ScrollView>(Size{460, 74}), 1, kFirstRowTag + i);

@@ -229,10 +229,10 @@ void PopupSiegeDeckWindow::__InitDeckLayer() {
     float x = attack ? 100 : 186;
     for (const DeckType type : types) {
         if (!decks().isUsingDeck(type)) continue;
-        kit::Button* tab = pictureButton(m_background, "ui_nonpack/common_popuppaper_tab_normal.png",
-                                         "ui_nonpack/common_popuppaper_tab_tap.png",
-                                         "ui_nonpack/common_popuppaper_tab_selected.png", {x, 229},
-                                         [this, type](kit::Button*) { _onSelectTab(type); });
+        kit::Button* tab =
+            pictureButton(m_background, "ui_nonpack/common_popuppaper_tab_normal.png",
+                          "ui_nonpack/common_popuppaper_tab_tap.png", "ui_nonpack/common_popuppaper_tab_selected.png",
+                          {x, 229}, [this, type](kit::Button*) { _onSelectTab(type); });
         tab->setGuarded(false);
         tab->setSound(SoundId::None);
         kit::label(tab, TextId{kDeckNameBase + static_cast<int>(type)},
@@ -280,9 +280,8 @@ void PopupSiegeDeckWindow::__InitDeckLayer() {
         m_flagLayer = kit::group(m_deckView->getContainer(), {}, 2);
         for (int slot = 0; slot < kMaxDeckButtons; ++slot) {
             const float x = kSlot * static_cast<float>(slot);
-            m_markers[slot] =
-                kit::image(m_deckView->getContainer(), "ui_nonpack/multi_unitsetting_unitplaceline.png",
-                           {.at = {x + 28, 37}, .z = 3});
+            m_markers[slot] = kit::image(m_deckView->getContainer(), "ui_nonpack/multi_unitsetting_unitplaceline.png",
+                                         {.at = {x + 28, 37}, .z = 3});
             m_markers[slot]->setVisible(false);
             m_flags[slot] = kit::image(m_flagLayer, "ui_nonpack/common_battleorder_flag.png", {x + 41, 51});
             m_flags[slot]->setCascadeOpacityEnabled(true);
@@ -319,8 +318,10 @@ void PopupSiegeDeckWindow::__InitDeckUnitButtons() {
 }
 
 void PopupSiegeDeckWindow::__InitInvenLayer() {
-    kit::label(m_background, kInvenTitle, {.at = {16, 112}, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft});
-    kit::label(m_background, kInvenHint, {.at = {87, 112}, .size = 9, .color = palette::kTaupe, .anchor = anchor::kLeft});
+    kit::label(m_background, kInvenTitle,
+               {.at = {16, 112}, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft});
+    kit::label(m_background, kInvenHint,
+               {.at = {87, 112}, .size = 9, .color = palette::kTaupe, .anchor = anchor::kLeft});
 
     m_invenView = m_background->addChild(make<ScrollView>(Size{454, 68}));
     m_invenView->setPosition(7, 39);
@@ -346,7 +347,8 @@ void PopupSiegeDeckWindow::__InitInvenLayer() {
                        {.at = centre - Vec2{0, 7}, .size = 7, .z = 1});
             fresh = marks->GetBadgeInfo(BadgeSlot::NewUnit);
         } else {
-            kit::image(button, fmt::format("ui_nonpack/team_unitlist_tab_{}.png", TeamUIManager::getStrFileNameUnit(tab)),
+            kit::image(button,
+                       fmt::format("ui_nonpack/team_unitlist_tab_{}.png", TeamUIManager::getStrFileNameUnit(tab)),
                        {.at = centre, .z = 1});
             for (int pip = 0; pip < energyOf(tab); ++pip) {
                 kit::image(button, "ui_nonpack/common_icon_tankenergy.png",
@@ -355,7 +357,8 @@ void PopupSiegeDeckWindow::__InitInvenLayer() {
             fresh = marks->getNewClassCount(tab);
         }
         if (fresh > 0) button->addChild(TeamUIManager::makeBadgeSprite(BadgeKind::New, fresh), 2)->setPosition(43, 26);
-        m_removedMarks[tab] = kit::image(button, "ui_nonpack/multi_unitsetting_deletedclass.png", {.at = centre, .z = 3});
+        m_removedMarks[tab] =
+            kit::image(button, "ui_nonpack/multi_unitsetting_deletedclass.png", {.at = centre, .z = 3});
         m_removedMarks[tab]->setOpacity(0);
         m_classTabs[tab] = button;
         kit::image(m_background, "ui_nonpack/multi_unitsetting_unitlist_tab_seperator.png", {x + 27, 23});
@@ -364,7 +367,8 @@ void PopupSiegeDeckWindow::__InitInvenLayer() {
     kit::image(m_background, "ui_nonpack/multi_unitsetting_unitlist_bg_side.png", {12, 23});
     kit::image(m_background, "ui_nonpack/multi_unitsetting_unitlist_bg_side.png", {.at = {456, 23}, .flipped = true});
 
-    m_deleteArea = kit::image(m_background, "ui_nonpack/multi_unitsetting_unitdeletearea.png", {.at = {234, 81}, .z = 5});
+    m_deleteArea =
+        kit::image(m_background, "ui_nonpack/multi_unitsetting_unitdeletearea.png", {.at = {234, 81}, .z = 5});
     m_deleteArea->setVisible(false);
 }
 
@@ -384,16 +388,16 @@ void PopupSiegeDeckWindow::__InitInvenUnitButtons() {
 
 void PopupSiegeDeckWindow::__InitOuter() {
     kit::button(this, kit::kCloseButton, {215, 171}, [this](kit::Button*) { _onClose(); })->setSound(SoundId::None);
-    kit::image(this, m_style == Style::Attack ? "ui_nonpack/common_partysetting_title_icon.png"
-                                              : "ui_nonpack/multidefense_title_icon.png",
+    kit::image(this,
+               m_style == Style::Attack ? "ui_nonpack/common_partysetting_title_icon.png"
+                                        : "ui_nonpack/multidefense_title_icon.png",
                {-208, 171});
     if (m_style == Style::Attack) {
-        kit::Button* start = kit::button(this, {.image = "ui_nonpack/common_b_start_normal.png",
-                                                .pressed = "ui_nonpack/common_b_start_tap.png"},
-                                         {170, -91}, [this](kit::Button*) { _onStart(); });
+        kit::Button* start = kit::button(
+            this, {.image = "ui_nonpack/common_b_start_normal.png", .pressed = "ui_nonpack/common_b_start_tap.png"},
+            {170, -91}, [this](kit::Button*) { _onStart(); });
         start->setSound(SoundId::None);
-        kit::label(start, kStart,
-                   {.at = start->getContentCenter(), .size = 15, .outline = true, .fit = 90, .z = 1});
+        kit::label(start, kStart, {.at = start->getContentCenter(), .size = 15, .outline = true, .fit = 90, .z = 1});
 
         auto* summary = kit::image(this, "ui_nonpack/multi_unitsetting_classinfo_bg.png", {134, 171});
         constexpr std::array<Vec2, 8> kAt{Vec2{}, {30, 28}, {61, 28}, {92, 28}, {25, 16}, {49, 16}, {73, 16}, {97, 16}};
@@ -401,10 +405,11 @@ void PopupSiegeDeckWindow::__InitOuter() {
             const std::string icon =
                 fmt::format("ui_nonpack/team_unitlist_tab_{}.png", TeamUIManager::getStrFileNameUnit(unitClass));
             auto* picture = kit::image(summary, icon, {.at = kAt[unitClass], .scale = 0.7f});
-            m_classCounts[unitClass] = kit::label(
-                summary, "0", {.at = kAt[unitClass] + Vec2{picture->getBoundingBox().size().width / 2 + 7, 0},
-                               .size = 8,
-                               .anchor = anchor::kLeft});
+            m_classCounts[unitClass] =
+                kit::label(summary, "0",
+                           {.at = kAt[unitClass] + Vec2{picture->getBoundingBox().size().width / 2 + 7, 0},
+                            .size = 8,
+                            .anchor = anchor::kLeft});
         }
     }
     m_dragLayer = kit::screenGroup(this, 20);
@@ -429,7 +434,9 @@ Node* PopupSiegeDeckWindow::__MakeUnitMenuitem(const std::string& uniqueId, bool
             kit::image(back, fmt::format("ui_nonpack/unit_energy{}.png", energyOf(row->class_)),
                        {.at = {30, 10.5f}, .z = 3});
         }
-        if (pressed) kit::image(back, "ui_nonpack/b_unit_tap.png", {.at = back->getContentCenter(), .z = 4})->setColor(palette::kPressed);
+        if (pressed)
+            kit::image(back, "ui_nonpack/b_unit_tap.png", {.at = back->getContentCenter(), .z = 4})
+                ->setColor(palette::kPressed);
         if (!enabled) {
             back->setColor(kTint);
             kit::label(back, kUnavailable, {.at = {27, 27}, .size = 9, .color = palette::kRed, .z = 5});
@@ -487,7 +494,8 @@ void PopupSiegeDeckWindow::__UpdateUnitButton(kit::Button* button, const std::st
     button->getChildByTag(kRefusedTag)->setVisible(!full);
 }
 
-void PopupSiegeDeckWindow::__DressUnitFace(Node* face, const ItemDataUnit& unit, const CharacterTemplate& row, bool inDeck) {
+void PopupSiegeDeckWindow::__DressUnitFace(Node* face, const ItemDataUnit& unit, const CharacterTemplate& row,
+                                           bool inDeck) {
     const float width = face->getContentWidth();
     const Vec2 centre = face->getContentCenter();
     const std::string& uniqueId = unit.m_uniqueId;
@@ -508,9 +516,9 @@ void PopupSiegeDeckWindow::__DressUnitFace(Node* face, const ItemDataUnit& unit,
     plate->getChildByTag(kit::kLevelNumberTag)->setTag(kLevelTag);
     kit::image(face, fmt::format("ui_nonpack/unit_energy{}.png", energyOf(row.class_)), {.at = {30, 10.5f}, .z = 6})
         ->setTag(kEnergyTag);
-    auto* mark = kit::image(face, inDeck ? "ui_nonpack/multi_unitsetting_clear_normal.png"
-                                           : "ui_nonpack/multi_unitsetting_add_normal.png",
-                            {.at = centre, .z = 9});
+    auto* mark = kit::image(
+        face, inDeck ? "ui_nonpack/multi_unitsetting_clear_normal.png" : "ui_nonpack/multi_unitsetting_add_normal.png",
+        {.at = centre, .z = 9});
     mark->setTag(kMarkTag);
     mark->setVisible(false);
     auto* frame = kit::image(face, "ui_nonpack/b_unit_tap.png", {.at = centre, .z = 7});
@@ -614,7 +622,7 @@ void PopupSiegeDeckWindow::__RefreshTabGauge() {
         auto* bar = tab->getChildByName<Sprite>("bar");
         bar->setTextureRect({0, 0, 62 * std::clamp(decks().GetDeckRemainRate(deck), 0.0f, 1.0f), 8});
         tab->getChildByName<Label>("cost")->setText(remain <= 0 ? fmt::format("FULL / {}", maximum)
-                                                                 : fmt::format("{} / {}", maximum - remain, maximum));
+                                                                : fmt::format("{} / {}", maximum - remain, maximum));
     }
 }
 
@@ -652,8 +660,9 @@ void PopupSiegeDeckWindow::__ShowUnitInfo(const std::string& uniqueId) {
     kit::lineUp({kit::label(plate, fmt::format("{}.", kit::Text(kLevelPrefix).value), {.size = 6, .color = tierColor}),
                  kit::label(plate, fmt::format("{}", unit->m_level), {.size = 7, .color = tierColor})},
                 plate->getContentCenter(), anchor::kCenter, 1);
-    auto* enchant = kit::label(m_panelContent, unit->m_strengthenLevel > 0 ? fmt::format("+{}", unit->m_strengthenLevel) : "",
-                               {.at = {93, 48}, .size = 13, .anchor = anchor::kLeft, .outline = true});
+    auto* enchant =
+        kit::label(m_panelContent, unit->m_strengthenLevel > 0 ? fmt::format("+{}", unit->m_strengthenLevel) : "",
+                   {.at = {93, 48}, .size = 13, .anchor = anchor::kLeft, .outline = true});
     kit::label(m_panelContent, row->text1_id,
                {.at = {93 + enchant->getContentWidth() + 2, 48},
                 .size = 13,
@@ -690,8 +699,9 @@ void PopupSiegeDeckWindow::__ShowUnitInfo(const std::string& uniqueId) {
         kit::image(m_panelContent, stat.icon, {.at = {234, stat.y}, .scale = 0.85f});
         const int base = static_cast<int>(std::lround(unit->m_baseStats[stat.kind]));
         const int bonus = static_cast<int>(std::lround(unit->m_fullStats[stat.kind])) - base;
-        auto* value = kit::label(m_panelContent, UtilString::getNumberString(base),
-                                 {.at = {243, stat.y}, .size = 10, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
+        auto* value =
+            kit::label(m_panelContent, UtilString::getNumberString(base),
+                       {.at = {243, stat.y}, .size = 10, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
         if (bonus == 0) continue;
         const std::string amount = UtilString::getNumberString(bonus);
         kit::label(m_panelContent, bonus > 0 ? fmt::format("(+{})", amount) : fmt::format("({})", amount),
@@ -779,9 +789,8 @@ int PopupSiegeDeckWindow::__IsEnableUnit(const std::string& uniqueId) const {
     if (m_style == Style::Attack) {
         return decks().IsUseSameGrade(m_deckType, row->set_id) ? kStateSetTaken : kStateAddable;
     }
-    const bool taken = std::ranges::any_of(kDefenceDecks, [&](DeckType deck) {
-        return decks().IsUseSameGrade(deck, row->set_id);
-    });
+    const bool taken =
+        std::ranges::any_of(kDefenceDecks, [&](DeckType deck) { return decks().IsUseSameGrade(deck, row->set_id); });
     return taken ? kStateSetTaken : kStateAddable;
 }
 

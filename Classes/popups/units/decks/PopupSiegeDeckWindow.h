@@ -153,7 +153,7 @@ private:
     std::array<engine::Sprite*, kMaxDeckButtons> m_flags{};
     engine::Node* m_flagLayer = nullptr;
     std::array<engine::Node*, kGhosts> m_ghosts{};
-    std::array<kit::Button*, 5> m_deckTabs{};  // By deck type.
+    std::array<kit::Button*, 5> m_deckTabs{};   // By deck type.
     std::array<kit::Button*, 9> m_classTabs{};  // By class tab, 1..8.
     std::array<engine::Sprite*, 9> m_removedMarks{};
     std::array<engine::Label*, 8> m_classCounts{};  // By class, 1..7.

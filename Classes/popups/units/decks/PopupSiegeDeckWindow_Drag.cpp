@@ -1,5 +1,6 @@
 // The defence decks' long-press drag and drop, the deck list's scrolling at its ends, and the slides that animate
 // every change to a battle order.
+#include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
@@ -9,7 +10,6 @@
 #include "popups/units/decks/PopupSiegeDeckWindow.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
-#include "data/items/ItemDataManager.h"
 #include "ui/PopupManager.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
@@ -104,7 +104,8 @@ void PopupSiegeDeckWindow::__OnScroll() {
 void PopupSiegeDeckWindow::__OnCreateDragIcon() {
     if (m_pickedId.empty() || m_dragIcon) return;
     const auto unit = ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(m_pickedId);
-    const CharacterTemplate* row = unit ? TemplateManager::sharedTemplateManager()->findCharacterTemplate(unit->m_templateId) : nullptr;
+    const CharacterTemplate* row =
+        unit ? TemplateManager::sharedTemplateManager()->findCharacterTemplate(unit->m_templateId) : nullptr;
     if (!row) return;
     const Vec2 moved = m_touchLatest - m_touchBegan;
     if (std::abs(std::trunc(moved.x)) > kSlack || std::abs(std::trunc(moved.y)) > kSlack) return;
@@ -178,7 +179,8 @@ void PopupSiegeDeckWindow::__UpdateScroll() {
     if (count < 8 || m_scrollDirection == ScrollDirection::None) return;
     const float x = m_deckView->getContentOffset().x;
     const float lowest = -(kSlot * static_cast<float>(count) - 420);
-    const float next = m_scrollDirection == ScrollDirection::Right ? std::max(x - kSlot, lowest) : std::min(x + kSlot, 0.0f);
+    const float next =
+        m_scrollDirection == ScrollDirection::Right ? std::max(x - kSlot, lowest) : std::min(x + kSlot, 0.0f);
     m_deckView->setContentOffset({next, 0});
 }
 

@@ -86,7 +86,7 @@ void PopupTierGradeEffectWindow::buildDisplay(const Display& display) {
     m_layer->setOpacity(0);
 
     if (Sprite* light = Sprite::createWithFrameName(display.up ? "multi_tearicon_backlight_up.png"
-                                                                 : "multi_tearicon_backlight_down.png")) {
+                                                               : "multi_tearicon_backlight_down.png")) {
         m_layer->addChild(light);
         light->setPosition(0, 16);
         light->setOpacity(0);
@@ -116,19 +116,44 @@ void PopupTierGradeEffectWindow::buildDisplay(const Display& display) {
 
 // Grade g (1 best) lights the marks of grades g..5, so 6 - g of them.
 void PopupTierGradeEffectWindow::playEffectTierUp() {
-    buildDisplay({.up = true, .rank = m_previous, .fromScale = 0, .growTime = 0.1f, .firstLit = m_previous->class_, .texts = false});
+    buildDisplay({.up = true,
+                  .rank = m_previous,
+                  .fromScale = 0,
+                  .growTime = 0.1f,
+                  .firstLit = m_previous->class_,
+                  .texts = false});
 }
 void PopupTierGradeEffectWindow::playEffectTierDown() {
-    buildDisplay({.up = false, .rank = m_previous, .fromScale = 0, .growTime = 0.1f, .firstLit = m_previous->class_, .texts = false});
+    buildDisplay({.up = false,
+                  .rank = m_previous,
+                  .fromScale = 0,
+                  .growTime = 0.1f,
+                  .firstLit = m_previous->class_,
+                  .texts = false});
 }
 void PopupTierGradeEffectWindow::playEffectGradeUp() {
-    buildDisplay({.up = true, .rank = m_current, .fromScale = 0.1f, .growTime = 0.2f, .firstLit = m_current->class_ + 1, .texts = true});
+    buildDisplay({.up = true,
+                  .rank = m_current,
+                  .fromScale = 0.1f,
+                  .growTime = 0.2f,
+                  .firstLit = m_current->class_ + 1,
+                  .texts = true});
 }
 void PopupTierGradeEffectWindow::updateEffectTierDown() {
-    buildDisplay({.up = false, .rank = m_current, .fromScale = 0.5f, .growTime = 0.2f, .firstLit = m_current->class_, .texts = true});
+    buildDisplay({.up = false,
+                  .rank = m_current,
+                  .fromScale = 0.5f,
+                  .growTime = 0.2f,
+                  .firstLit = m_current->class_,
+                  .texts = true});
 }
 void PopupTierGradeEffectWindow::playEffectGradeDown() {
-    buildDisplay({.up = false, .rank = m_previous, .fromScale = 0.5f, .growTime = 0.2f, .firstLit = m_previous->class_, .texts = true});
+    buildDisplay({.up = false,
+                  .rank = m_previous,
+                  .fromScale = 0.5f,
+                  .growTime = 0.2f,
+                  .firstLit = m_previous->class_,
+                  .texts = true});
 }
 
 Action PopupTierGradeEffectWindow::fadeLayer(bool in) {
@@ -144,8 +169,8 @@ Action PopupTierGradeEffectWindow::tierFlash(const WarfareTemplate& rank) {
         kit::image(m_layer, fmt::format("ui_nonpack/multi_tiericon_{:02d}.png", type), {.at = {0, 16}, .z = 2});
         auto* mask = kit::image(m_layer, "ui_nonpack/multi_mask_light_01.png", {.at = {0, 16}, .z = 3});
         mask->setFlippedY(true);
-        mask->runAction(act::sequence(act::animate(AnimationResourceManager::sharedInstance()->getTierGradeChange(type)),
-                                      act::removeSelf()));
+        mask->runAction(act::sequence(
+            act::animate(AnimationResourceManager::sharedInstance()->getTierGradeChange(type)), act::removeSelf()));
     });
 }
 
@@ -184,27 +209,31 @@ void PopupTierGradeEffectWindow::playEffectTierGrade(const WarfareTemplate& prev
     const auto end = act::call([this] { onFadeOut_Grade(); });
     // Built when it is due, from what the popup keeps: the steps run long after this call has returned.
     const auto gradeUpTail = [this] {
-        return std::vector<Action>{act::call([this] { onFadeIn_Grade(); }), act::delay(kFlash + kPause),
-                                   lightMark(m_current->class_), act::delay(kFade), fadeLayer(false), act::delay(kFade),
+        return std::vector<Action>{act::call([this] { onFadeIn_Grade(); }),
+                                   act::delay(kFlash + kPause),
+                                   lightMark(m_current->class_),
+                                   act::delay(kFade),
+                                   fadeLayer(false),
+                                   act::delay(kFade),
                                    act::call([this] { onFadeOut_Grade(); })};
     };
     switch (m_state) {
         case TierGradeState::TierUp:
             playEffectTierUp();
-            runAction(act::sequence({fadeLayer(true), wait(kFade + kPause), fadeLayer(false), wait(kFade),
-                                     act::call([this, gradeUpTail] {
-                                         updateTierGrade(&PopupTierGradeEffectWindow::playEffectGradeUp, gradeUpTail());
-                                     })}));
+            runAction(act::sequence(
+                {fadeLayer(true), wait(kFade + kPause), fadeLayer(false), wait(kFade), act::call([this, gradeUpTail] {
+                     updateTierGrade(&PopupTierGradeEffectWindow::playEffectGradeUp, gradeUpTail());
+                 })}));
             return;
         case TierGradeState::TierDown:
             playEffectTierDown();
-            runAction(act::sequence(
-                {fadeLayer(true), wait(kFade + kPause), dropMark(previous.class_), fadeLayer(false), wait(kFade),
-                 act::call([this] {
-                     updateTierGrade(&PopupTierGradeEffectWindow::updateEffectTierDown,
-                                     {act::delay(kPause), tierFlash(*m_current), act::delay(kFlash + 0.3f),
-                                      fadeLayer(false), act::delay(kFade), act::call([this] { onFadeOut_Grade(); })});
-                 })}));
+            runAction(act::sequence({fadeLayer(true), wait(kFade + kPause), dropMark(previous.class_), fadeLayer(false),
+                                     wait(kFade), act::call([this] {
+                                         updateTierGrade(&PopupTierGradeEffectWindow::updateEffectTierDown,
+                                                         {act::delay(kPause), tierFlash(*m_current),
+                                                          act::delay(kFlash + 0.3f), fadeLayer(false),
+                                                          act::delay(kFade), act::call([this] { onFadeOut_Grade(); })});
+                                     })}));
             return;
         case TierGradeState::GradeUp:
             playEffectGradeUp();

@@ -182,12 +182,12 @@ void PopupTowerInfoWindow::refreshCapacity() {
 void PopupTowerInfoWindow::initMainWindow() {
     m_background = kit::image(this, "ui_nonpack/infopopup_bg.png", Vec2{});
     m_closeButton = kit::button(m_background, kit::kCloseButton, {417, 240}, [this](kit::Button*) { onClose(); });
-    m_previousButton = kit::button(m_background,
-                                   {.image = "ui_nonpack/spin_left_normal.png", .pressed = "ui_nonpack/spin_left_over.png"},
-                                   {-2, 119}, [this](kit::Button*) { onOtherTower(); });
-    m_nextButton = kit::button(m_background,
-                               {.image = "ui_nonpack/spin_right_normal.png", .pressed = "ui_nonpack/spin_right_over.png"},
-                               {422, 119}, [this](kit::Button*) { onOtherTower(); });
+    m_previousButton = kit::button(
+        m_background, {.image = "ui_nonpack/spin_left_normal.png", .pressed = "ui_nonpack/spin_left_over.png"},
+        {-2, 119}, [this](kit::Button*) { onOtherTower(); });
+    m_nextButton = kit::button(
+        m_background, {.image = "ui_nonpack/spin_right_normal.png", .pressed = "ui_nonpack/spin_right_over.png"},
+        {422, 119}, [this](kit::Button*) { onOtherTower(); });
     initTowerLayer();
     initStatLayer();
 }
@@ -227,8 +227,9 @@ void PopupTowerInfoWindow::initStatLayer() {
         digits->setColor(palette::kGold);
         digits->setScale(0.9f);
     }
-    kit::label(m_statLayer, m_tower->text1_id,
-               {.at = {261, 202}, .size = 19, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true, .fit = 150});
+    kit::label(
+        m_statLayer, m_tower->text1_id,
+        {.at = {261, 202}, .size = 19, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true, .fit = 150});
 
     const std::array<kit::Text, 5> names{kit::Text("HP"), kit::Text(kAttack), kit::Text(kRowThree), kit::Text(kRowFour),
                                          kit::Text(kCapacity)};
@@ -244,9 +245,10 @@ void PopupTowerInfoWindow::initStatLayer() {
                        {.at = {269, y}, .size = 10, .color = palette::kDarkBrown, .anchor = anchor::kLeft, .fit = 90});
             continue;
         }
-        auto* bar = kit::image(m_statLayer, "ui_nonpack/infopopup_mana_bar_bg.png", {.at = {269, y}, .anchor = anchor::kLeft});
-        m_capacityBar = cutBar(m_statLayer, "ui_nonpack/infopopup_mana_bar.png", {270, y}, usedShare(deck),
-                               m_capacityBarWidth);
+        auto* bar =
+            kit::image(m_statLayer, "ui_nonpack/infopopup_mana_bar_bg.png", {.at = {269, y}, .anchor = anchor::kLeft});
+        m_capacityBar =
+            cutBar(m_statLayer, "ui_nonpack/infopopup_mana_bar.png", {270, y}, usedShare(deck), m_capacityBarWidth);
         m_capacityLabel = kit::label(m_statLayer, fmt::format("{}", m_tower->getUnitCapacity(level)),
                                      {.at = {269 + bar->getContentWidth() / 2, y}, .size = 8, .outline = true, .z = 2});
     }
@@ -255,7 +257,8 @@ void PopupTowerInfoWindow::initStatLayer() {
     kit::label(description, m_tower->text2_id,
                {.at = description->getContentCenter(), .size = 10, .color = palette::kBrown, .box = {158, 37}});
 
-    m_defenceButton = kit::button(m_statLayer, kMediumButton, kDefenceUnits, {266, 32}, [this](kit::Button*) { onDefUnitMng(); });
+    m_defenceButton =
+        kit::button(m_statLayer, kMediumButton, kDefenceUnits, {266, 32}, [this](kit::Button*) { onDefUnitMng(); });
     m_upgradeButton = kit::button(m_statLayer, kMediumButton, {352, 32}, [this](kit::Button*) { onUpgrade(); });
     // The handler reads, at the same touch's end, that this tap opened the preview.
     m_upgradeButton->setPassesTouchesOn(true);
@@ -267,9 +270,11 @@ void PopupTowerInfoWindow::initStatLayer() {
             if (face) face->setColor(palette::kGreyedOut);
         }
         m_upgradeButton->setEnabled(!last);
-        kit::label(m_upgradeButton, kUpgrade,
-                   {.at = {size.width / 2 + 11, size.height / 2}, .size = 9, .color = palette::kRed, .fit = 50, .z = 1});
-        auto* badge = kit::image(m_upgradeButton, "ui_nonpack/header_userinfo_bg.png", {.at = {16, 17}, .scale = 0.6f, .z = 1});
+        kit::label(
+            m_upgradeButton, kUpgrade,
+            {.at = {size.width / 2 + 11, size.height / 2}, .size = 9, .color = palette::kRed, .fit = 50, .z = 1});
+        auto* badge =
+            kit::image(m_upgradeButton, "ui_nonpack/header_userinfo_bg.png", {.at = {16, 17}, .scale = 0.6f, .z = 1});
         kit::label(badge, last ? std::string("MAX") : fmt::format("{}", m_tower->upgrade_player_lv),
                    {.at = badge->getContentCenter(), .size = last ? 12.0f : 16.0f, .color = palette::kRed});
     } else {
@@ -316,12 +321,13 @@ void PopupTowerInfoWindow::upgradeStatLayer() {
             m_arrows[line] = kit::image(m_statLayer, "ui_nonpack/common_upgrade_arrow.png", {362, kPreviewRows[line]});
             const bool capacity = line == 2;
             m_differences[line] =
-                kit::label(m_statLayer, "", {.at = {362 + m_arrows[line]->getContentWidth() / 2 + 6, kPreviewRows[line]},
-                                             .size = capacity ? 8.0f : 10.0f,
-                                             .color = capacity ? palette::kGold : palette::kBrown,
-                                             .anchor = anchor::kLeft,
-                                             .outline = capacity,
-                                             .z = 2});
+                kit::label(m_statLayer, "",
+                           {.at = {362 + m_arrows[line]->getContentWidth() / 2 + 6, kPreviewRows[line]},
+                            .size = capacity ? 8.0f : 10.0f,
+                            .color = capacity ? palette::kGold : palette::kBrown,
+                            .anchor = anchor::kLeft,
+                            .outline = capacity,
+                            .z = 2});
         }
         m_arrows[line]->setVisible(true);
         m_differences[line]->setVisible(true);
@@ -342,7 +348,8 @@ void PopupTowerInfoWindow::makeCommitButton() {
     m_commitButton->setVisible(shown);
     m_commitButton->setEnabled(m_enabled);
     const int cost = m_tower->getUpgradeCost(m_tower->upgrade_lv);
-    kit::image(m_commitButton, ResourceManager::getSmallResourceIconName(m_tower->upgrade_type), {.at = {18, 17}, .z = 1});
+    kit::image(m_commitButton, ResourceManager::getSmallResourceIconName(m_tower->upgrade_type),
+               {.at = {18, 17}, .z = 1});
     const bool short_ = ResourceManager::getInstance()->GetResource(m_tower->upgrade_type) < cost;
     kit::label(m_commitButton, UtilString::getNumberString(cost),
                {.at = {50, 17}, .size = 12, .color = short_ ? palette::kRed : palette::kDarkBrown, .fit = 60, .z = 1});

@@ -69,7 +69,8 @@ void PopupMaterialInfoWindow::initWindow() {
 void PopupMaterialInfoWindow::initLayer() {
     m_content = kit::screenGroup(this);
     const float w = m_winSize.width;
-    kit::label(m_content, kTitle, {.at = {w / 2 - 230, 290}, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft});
+    kit::label(m_content, kTitle,
+               {.at = {w / 2 - 230, 290}, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft});
     kit::button(m_content, kit::kCloseButton, {w / 2 + 215, 290}, [this] { onClose(); });
     initLayerMaterial();
     initLayerDesc();
@@ -93,16 +94,17 @@ void PopupMaterialInfoWindow::createMaterialItems() {
         std::ranges::stable_sort(materials, compareItem);
         int index = 0;
         for (const MaterialInfoTemplate* material : materials) {
-            kit::Button* item =
-                createMaterialMenu(material->item_id, ItemDataManager::sharedItemDataManager()->getItemCount(material->item_id));
+            kit::Button* item = createMaterialMenu(
+                material->item_id, ItemDataManager::sharedItemDataManager()->getItemCount(material->item_id));
             item->setPosition(placeOf(group, index++));
         }
     }
 }
 
 kit::Button* PopupMaterialInfoWindow::createMaterialMenu(int itemId, int count) {
-    kit::Button* item = kit::button(m_materialPanel, {.image = "ui_nonpack/item_slot_bg.png", .overlay = "ui_nonpack/item_slot_tap.png"},
-                                    Vec2{}, {});
+    kit::Button* item =
+        kit::button(m_materialPanel,
+                    {.image = "ui_nonpack/item_slot_bg.png", .overlay = "ui_nonpack/item_slot_tap.png"}, Vec2{}, {});
     item->setTag(itemId);
     item->setScale(0.85f);
     item->setSound(SoundId::None);
@@ -128,7 +130,8 @@ void PopupMaterialInfoWindow::initLayerDesc() {
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
             kit::label(panel, TextId{static_cast<int>(kFirstFormulaCell) + 4 * row + column},
-                       {.at = {23 + 30 * static_cast<float>(column), 188 - 10 * static_cast<float>(row)}, .size = 7,
+                       {.at = {23 + 30 * static_cast<float>(column), 188 - 10 * static_cast<float>(row)},
+                        .size = 7,
                         .color = column == 3 ? kResultColumn : palette::kBrown});
         }
     }
@@ -136,14 +139,16 @@ void PopupMaterialInfoWindow::initLayerDesc() {
     for (int line = 0; line < 3; ++line) {
         const auto k = static_cast<float>(line);
         kit::image(panel, "ui_nonpack/common_bullet_paper.png", {15, 75 - 22 * k});
-        kit::label(panel, TextId{static_cast<int>(kFirstHint) + line},
-                   {.at = {20, 70 - 22 * k}, .size = 8, .color = palette::kBrown, .anchor = anchor::kLeft, .box = {112, 0}});
+        kit::label(
+            panel, TextId{static_cast<int>(kFirstHint) + line},
+            {.at = {20, 70 - 22 * k}, .size = 8, .color = palette::kBrown, .anchor = anchor::kLeft, .box = {112, 0}});
     }
 
     const bool forgeOpen = GameDataManager::sharedGameDataManager()->getMaxStage() >
                            TemplateManager::sharedTemplateManager()->globals().m_manufactureOpenStage;
     if (!forgeOpen || SceneManager::sharedSceneManager()->getCurrentSceneType() == SceneType::Forge) return;
-    kit::Button* forge = kit::button(panel, kit::kMediumButton.captioned(9), kToTheForge, {69, 136}, [this] { onForge(); });
+    kit::Button* forge =
+        kit::button(panel, kit::kMediumButton.captioned(9), kToTheForge, {69, 136}, [this] { onForge(); });
     const bool makeable = ManufactureManager::sharedManufactureManager()->getCountPossibleManufactureByAllTier() > 0;
     if (NineSlice* badge = TeamUIManager::makeBadgeSprite(BadgeKind::Notification, makeable ? 1 : 0)) {
         forge->addChild(badge, 3);

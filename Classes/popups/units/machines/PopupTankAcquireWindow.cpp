@@ -91,10 +91,11 @@ void PopupTankAcquireWindow::__AddImage() {
     m_tank = HumanTank::create();
     m_background->addChild(m_tank, 1);
     m_tank->setScale(0.6f);  // Our war machines are wider than the panel allows at 0.7.
-    m_tank->initHumanTank(nullptr, {.kind = static_cast<TankKind>(m_record.classType), .level = 1, .position = {80, 61}},
-                          false);
+    m_tank->initHumanTank(nullptr,
+                          {.kind = static_cast<TankKind>(m_record.classType), .level = 1, .position = {80, 61}}, false);
     if (m_record.templateId == tables().globals().m_platformTankId) {
-        Sprite* ribbon = kit::image(m_background, "ui_nonpack/common_popup_eventribbon_bg.png", {.at = {90, 72}, .z = 2});
+        Sprite* ribbon =
+            kit::image(m_background, "ui_nonpack/common_popup_eventribbon_bg.png", {.at = {90, 72}, .z = 2});
         kit::label(ribbon, kEvent, {.at = ribbon->getContentCenter(), .size = 9});
     }
 }
@@ -105,15 +106,17 @@ void PopupTankAcquireWindow::__AddInfo() {
     const Color3 tierColor = TeamUIManager::getTierColor(row->tier);
     Sprite* plate = kit::image(m_background, "ui_nonpack/team_tank_lvl_bg.png", {.at = {170, 172}, .scale = 0.85f});
     plate->setColor(tierColor);
-    Label* level = kit::label(plate, "1", {.at = plate->getContentCenter() - Vec2{0, 3}, .size = 12, .color = tierColor});
+    Label* level =
+        kit::label(plate, "1", {.at = plate->getContentCenter() - Vec2{0, 3}, .size = 12, .color = tierColor});
     level->setScale(0.85f);
     kit::tierStars(m_background, row->tier, {.at = {188, 180}, .anchor = anchor::kLeft});
-    kit::label(m_background, row->text1_id,
-               {.at = {186, 168}, .size = 14, .color = tierColor, .anchor = anchor::kLeft, .outline = true, .fit = 140});
+    kit::label(
+        m_background, row->text1_id,
+        {.at = {186, 168}, .size = 14, .color = tierColor, .anchor = anchor::kLeft, .outline = true, .fit = 140});
     kit::label(m_background, row->text2_id,
                {.at = {156, 144}, .size = 12, .color = palette::kBrown, .anchor = anchor::kTopLeft, .box = {150, 72}});
-    kit::label(m_background, row->text5_id, {.at = {156, 90}, .size = 12, .color = palette::kBrown, .anchor = anchor::kLeft,
-                                              .fit = 170});
+    kit::label(m_background, row->text5_id,
+               {.at = {156, 90}, .size = 12, .color = palette::kBrown, .anchor = anchor::kLeft, .fit = 170});
 
     const CollectionTemplate* collection = tables().findTankCollectionTemplateByTankID(row->id);
     if (!collection) return;
@@ -123,7 +126,8 @@ void PopupTankAcquireWindow::__AddInfo() {
         if (!unit) continue;
         Sprite* frame =
             kit::image(m_background, UtilGame::getTierUnitBGSpriteName(unit->tier), {.at = {x, 71}, .scale = 0.45f});
-        kit::image(frame, UtilString::getUnitIconFilename(unit->resource_name), {.at = frame->getContentCenter(), .z = 2});
+        kit::image(frame, UtilString::getUnitIconFilename(unit->resource_name),
+                   {.at = frame->getContentCenter(), .z = 2});
         kit::tierStars(frame, unit->tier, {.at = {frame->getContentWidth() / 2, 50}, .z = 3});
         x += 23;
     }

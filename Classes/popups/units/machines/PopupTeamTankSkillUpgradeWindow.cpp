@@ -117,23 +117,29 @@ void PopupTeamTankSkillUpgradeWindow::__InitSkillLayer() {
                                    {89 + 148 * static_cast<float>(slot - 1), 160});
         m_panels[static_cast<std::size_t>(slot - 1)] = panel;
         kit::image(panel, "ui_nonpack/b_skill_null.png", {.at = {28, 193}, .scale = 0.6f})->setTag(kIcon);
-        kit::label(panel, "", {.at = {48, 200}, .size = 12, .color = kInk, .anchor = anchor::kLeft, .fit = 90})->setTag(kName);
-        kit::label(panel, "", {.at = {48, 184}, .size = 10, .color = palette::kBrown, .anchor = anchor::kLeft})->setTag(kLevel);
-        kit::label(panel, "", {.at = {10, 156}, .size = 11, .color = palette::kBrown, .anchor = anchor::kLeft})->setTag(kNowLine);
-        kit::label(panel, "", {.at = {10, 146}, .size = 9, .color = palette::kBrown, .anchor = anchor::kTopLeft, .box = {124, 0}})
+        kit::label(panel, "", {.at = {48, 200}, .size = 12, .color = kInk, .anchor = anchor::kLeft, .fit = 90})
+            ->setTag(kName);
+        kit::label(panel, "", {.at = {48, 184}, .size = 10, .color = palette::kBrown, .anchor = anchor::kLeft})
+            ->setTag(kLevel);
+        kit::label(panel, "", {.at = {10, 156}, .size = 11, .color = palette::kBrown, .anchor = anchor::kLeft})
+            ->setTag(kNowLine);
+        kit::label(panel, "",
+                   {.at = {10, 146}, .size = 9, .color = palette::kBrown, .anchor = anchor::kTopLeft, .box = {124, 0}})
             ->setTag(kNowText);
         kit::image(panel, "ui_nonpack/tank_tankskill_arrow.png", {72, 89})->setTag(kArrow);
         kit::label(panel, "", {.at = {10, 68}, .size = 11, .color = kInk, .anchor = anchor::kLeft})->setTag(kNextLine);
         kit::label(panel, "", {.at = {10, 58}, .size = 9, .color = kInk, .anchor = anchor::kTopLeft, .box = {124, 0}})
             ->setTag(kNextText);
 
-        kit::Button* button = kit::button(panel, kit::kWideConfirmButton, {72, -17}, [this, slot] { onSkillLevelUp(slot); });
+        kit::Button* button =
+            kit::button(panel, kit::kWideConfirmButton, {72, -17}, [this, slot] { onSkillLevelUp(slot); });
         button->setTag(slot);
         button->setGuarded(false);
         button->setSound(SoundId::None);
         kit::image(button, ResourceManager::getSmallResourceIconName(ResourceType::Gold), {20, 20});
         kit::label(button, "", {.at = {30, 20}, .size = 13, .color = kInk, .anchor = anchor::kLeft})->setTag(kCost);
-        kit::label(button, kLearn, {.at = {120, 20}, .size = 13, .color = kInk, .anchor = anchor::kRight})->setTag(kLearnCaption);
+        kit::label(button, kLearn, {.at = {120, 20}, .size = 13, .color = kInk, .anchor = anchor::kRight})
+            ->setTag(kLearnCaption);
         m_levelUpButtons[static_cast<std::size_t>(slot - 1)] = button;
 
         kit::label(panel, "", {.at = {72, -17}, .size = 11, .color = palette::kRed})->setTag(kRequirement);
@@ -224,7 +230,8 @@ void PopupTeamTankSkillUpgradeWindow::onSkillLevelUp(int slot) {
     if (!tank || !row) return;
     const int level = tank->m_skillLevels[static_cast<std::size_t>(slot)];
     if (level == 0) return kit::open(PopupType::TankSkill);
-    if (!ResourceManager::getInstance()->IsEnough(ResourceType::Gold, row->getSkillUpgradeGold(level + 1), true)) return;
+    if (!ResourceManager::getInstance()->IsEnough(ResourceType::Gold, row->getSkillUpgradeGold(level + 1), true))
+        return;
     team().setNetworkUse(true);
     NetworkManager::sharedNetworkManager()->requestTankSkillLevelUp(tank->m_uniqueId, slot);
 }
@@ -235,7 +242,8 @@ void PopupTeamTankSkillUpgradeWindow::requestSkillLevelUp() {
     const TankTemplate* row = tank ? templateOf(*tank) : nullptr;
     if (!tank || !row) return;
     const int level = tank->m_skillLevels[static_cast<std::size_t>(m_selectedSlot)];
-    if (!ResourceManager::getInstance()->IsEnough(ResourceType::Gold, row->getSkillUpgradeGold(level + 1), true)) return;
+    if (!ResourceManager::getInstance()->IsEnough(ResourceType::Gold, row->getSkillUpgradeGold(level + 1), true))
+        return;
     team().setNetworkUse(true);
     NetworkManager::sharedNetworkManager()->requestTankSkillLevelUp(tank->m_uniqueId, m_selectedSlot);
 }

@@ -68,7 +68,8 @@ void SceneChapterScenario::onEndBG() {
 
 void SceneChapterScenario::createTitle() {
     const float x = winSize().width / 2;
-    m_titleBG = kit::image(this, "ui_nonpack/chapterclear_text_bg.png", {.at = {x, 283}, .scale = kTitleBGScale, .z = 1});
+    m_titleBG =
+        kit::image(this, "ui_nonpack/chapterclear_text_bg.png", {.at = {x, 283}, .scale = kTitleBGScale, .z = 1});
     m_title = kit::label(this, m_chapter->text_ids[0], {.at = {x, 294}, .size = 20, .z = 2});
     m_subtitle = kit::label(this, m_chapter->text_ids[1], {.at = {x, 269}, .size = 13, .z = 2});
     m_titleLine = kit::image(this, "ui_nonpack/chapter_title_line.png", {.at = {x, 281}, .z = 2});

@@ -124,7 +124,8 @@ void SceneAltarOfHeros::initLayer() {
 void SceneAltarOfHeros::initLayerTop() {
     const float w = m_windowSize.width;
     m_topLayer = kit::group(m_mainLayer, {}, 2);
-    kit::label(m_topLayer, kTitle, {.at = {w / 2 - 192, 300}, .size = 17, .color = palette::kGold, .anchor = anchor::kLeft});
+    kit::label(m_topLayer, kTitle,
+               {.at = {w / 2 - 192, 300}, .size = 17, .color = palette::kGold, .anchor = anchor::kLeft});
     m_backButton = kit::button(m_topLayer, kit::kBackButton, Vec2{w / 2 - 216, 300}, [this] { onBack(); });
     m_backButton->setSound(SoundId::None);
     initResourceUI();
@@ -142,10 +143,13 @@ void SceneAltarOfHeros::initLayerBottom() {
     const float w = m_windowSize.width;
     m_bottomLayer = kit::group(m_mainLayer, {}, 2);
     for (int gap = 0; gap < 6; ++gap) {
-        kit::image(m_bottomLayer, "ui_nonpack/altar_tab_seperator.png", {.at = {w / 2 - 227 + 64 * static_cast<float>(gap), 15}, .z = 1});
+        kit::image(m_bottomLayer, "ui_nonpack/altar_tab_seperator.png",
+                   {.at = {w / 2 - 227 + 64 * static_cast<float>(gap), 15}, .z = 1});
     }
-    kit::nineSlice(m_bottomLayer, "ui_nonpack/altar_tab_bg.png", {56, 36}, {.at = {w / 2 - 284, 18}, .anchor = anchor::kLeft});
-    kit::nineSlice(m_bottomLayer, "ui_nonpack/altar_tab_bg.png", {192, 36}, {.at = {w / 2 + 92, 18}, .anchor = anchor::kLeft});
+    kit::nineSlice(m_bottomLayer, "ui_nonpack/altar_tab_bg.png", {56, 36},
+                   {.at = {w / 2 - 284, 18}, .anchor = anchor::kLeft});
+    kit::nineSlice(m_bottomLayer, "ui_nonpack/altar_tab_bg.png", {192, 36},
+                   {.at = {w / 2 + 92, 18}, .anchor = anchor::kLeft});
     initTierTab();
     initPossessionToggle();
 }
@@ -162,7 +166,8 @@ void SceneAltarOfHeros::initTierTab() {
         button->setTag(tab);
         button->setSound(SoundId::None);
         if (tab == 0) {
-            kit::label(button, kAll, {.at = button->getContentSize().center(), .size = 10, .z = 2})->setTag(kAllLabelTag);
+            kit::label(button, kAll, {.at = button->getContentSize().center(), .size = 10, .z = 2})
+                ->setTag(kAllLabelTag);
         } else if (Node* stars = TeamUIManager::getTierLayer(tab)) {
             button->addChild(stars, 2);
             stars->setPosition(button->getContentSize().center());
@@ -200,7 +205,8 @@ void SceneAltarOfHeros::refreshBadge() {
 
 void SceneAltarOfHeros::initPossessionToggle() {
     const float w = m_windowSize.width;
-    kit::label(m_bottomLayer, kOwnedOnly, {.at = {w / 2 + 176, 16}, .size = 9, .color = kToggleCaption, .anchor = anchor::kRight});
+    kit::label(m_bottomLayer, kOwnedOnly,
+               {.at = {w / 2 + 176, 16}, .size = 9, .color = kToggleCaption, .anchor = anchor::kRight});
     m_possessionToggle = kit::button(m_bottomLayer, kToggleLook, {w / 2 + 206, 17}, [this] { onPossession(); });
     m_possessionToggle->setSound(SoundId::None);
     m_possessionKnob = kit::image(m_possessionToggle, "ui_nonpack/toggle_small_100px_on.png",
@@ -238,7 +244,8 @@ void SceneAltarOfHeros::initLayerHeroPiece() {
     kit::label(tag, kTitle, {.at = tag->getContentCenter(), .size = 13, .color = palette::kDarkBrown});
     for (const auto& [text, y] : {std::pair{kEmptyHintFirst, 81.0f}, std::pair{kEmptyHintSecond, 64.0f}}) {
         kit::image(m_emptyLayer, "ui_nonpack/common_bullet.png", {w / 2 - 171, y});
-        kit::label(m_emptyLayer, text, {.at = {w / 2 - 164, y}, .size = 9, .color = kOffColor, .anchor = anchor::kLeft});
+        kit::label(m_emptyLayer, text,
+                   {.at = {w / 2 - 164, y}, .size = 9, .color = kOffColor, .anchor = anchor::kLeft});
     }
     refreshHeroPieceList(eRefreshType::Enter);
 }
@@ -251,7 +258,8 @@ void SceneAltarOfHeros::getCurPieceList(const std::vector<const CharacterCombine
         m_entries.push_back(std::make_unique<PieceInfo>(
             PieceInfo{.m_enough = count >= row->need_item_count, .m_itemCount = count, .m_row = row}));
         if (m_ownedOnly) {
-            std::ranges::stable_sort(m_entries, [](const auto& a, const auto& b) { return compareItem(a.get(), b.get()); });
+            std::ranges::stable_sort(m_entries,
+                                     [](const auto& a, const auto& b) { return compareItem(a.get(), b.get()); });
         }
     }
 }
@@ -301,7 +309,8 @@ void SceneAltarOfHeros::refreshHeroPieceList(eRefreshType reason) {
     for (int k = 0; k < count; ++k) {
         kit::Button* item = createHeroPieceItem(m_entries[static_cast<std::size_t>(k)].get());
         if (!item) continue;
-        item->setPosition(24 + 46 * static_cast<float>(k % kColumns), height - 32 - kRowHeight * static_cast<float>(k / kColumns));
+        item->setPosition(24 + 46 * static_cast<float>(k % kColumns),
+                          height - 32 - kRowHeight * static_cast<float>(k / kColumns));
         item->setName(fmt::format("{}", m_entries[static_cast<std::size_t>(k)]->m_row->need_item_id));
         item->setTag(k);
         m_pieceItems.push_back(item);
@@ -314,7 +323,8 @@ void SceneAltarOfHeros::refreshHeroPieceList(eRefreshType reason) {
         }
     }
     if (!m_selected && !m_pieceItems.empty()) {
-        const auto enough = std::ranges::find_if(m_pieceItems, [this](kit::Button* item) { return entryOf(item)->m_enough; });
+        const auto enough =
+            std::ranges::find_if(m_pieceItems, [this](kit::Button* item) { return entryOf(item)->m_enough; });
         m_selected = enough != m_pieceItems.end() ? *enough : m_pieceItems.front();
         if (m_panelMode == PanelMode::None) m_panelMode = PanelMode::Details;
     }
@@ -342,7 +352,8 @@ float SceneAltarOfHeros::calculateScrollOffset(float containerHeight, std::optio
 
 float SceneAltarOfHeros::calculateScrollOffset(eRefreshType) {
     const std::optional<int> row = m_selected ? std::optional<int>(m_selected->getTag() / kColumns) : std::nullopt;
-    const std::optional<float> saved = isNoOffset(m_savedGridOffset) ? std::nullopt : std::optional<float>(m_savedGridOffset.y);
+    const std::optional<float> saved =
+        isNoOffset(m_savedGridOffset) ? std::nullopt : std::optional<float>(m_savedGridOffset.y);
     bool savedUsed = false;
     const float offset = calculateScrollOffset(m_pieceView->getContainerSize().height, row, saved, savedUsed);
     if (savedUsed) m_savedGridOffset = C_AltarInfo::kNoOffset;
@@ -368,7 +379,8 @@ kit::Button* SceneAltarOfHeros::createHeroPieceItem(PieceInfo* entry) {
     Sprite* bar = kit::image(item, "ui_nonpack/altar_piece_gauge_bar.png",
                              {.at = {size.width / 2 - kBarWidth / 2, 4}, .anchor = anchor::kLeft, .z = 3});
     bar->setTag(kBarTag);
-    kit::image(item, "ui_nonpack/altar_piece_gauge_bar_light.png", {.at = {size.width / 2, 4}, .z = 3})->setTag(kFullBarTag);
+    kit::image(item, "ui_nonpack/altar_piece_gauge_bar_light.png", {.at = {size.width / 2, 4}, .z = 3})
+        ->setTag(kFullBarTag);
     kit::label(item, "", {.at = {size.width / 2, -4}, .size = 7, .outline = true, .z = 4})->setTag(kCountTag);
     if (NineSlice* badge = TeamUIManager::makeBadgeSprite(BadgeKind::Notification, entry->m_enough ? 1 : 0)) {
         item->addChild(badge, 5, kBadgeTag);
@@ -385,7 +397,8 @@ void SceneAltarOfHeros::refreshHeroPiece(kit::Button* item) {
     auto* bar = dynamic_cast<Sprite*>(item->getChildByTag(kBarTag));
     if (bar) {
         const Size full = bar->getTextureRect().size();
-        bar->setTextureRect({0, 0, kBarWidth * std::min(1.0f, static_cast<float>(entry->m_itemCount) / need), full.height});
+        bar->setTextureRect(
+            {0, 0, kBarWidth * std::min(1.0f, static_cast<float>(entry->m_itemCount) / need), full.height});
         bar->setVisible(!entry->m_enough);
     }
     item->getChildByTag(kFullBarTag)->setVisible(entry->m_enough);
@@ -393,7 +406,8 @@ void SceneAltarOfHeros::refreshHeroPiece(kit::Button* item) {
         count->setText(formatText(kCountOfNeeded, entry->m_itemCount, entry->m_row->need_item_count));
         count->setColor(entry->m_enough ? palette::kGold : palette::kWhite);
     }
-    TeamUIManager::updateBadgeSpritebyCount(dynamic_cast<NineSlice*>(item->getChildByTag(kBadgeTag)), entry->m_enough ? 1 : 0);
+    TeamUIManager::updateBadgeSpritebyCount(dynamic_cast<NineSlice*>(item->getChildByTag(kBadgeTag)),
+                                            entry->m_enough ? 1 : 0);
 }
 
 void SceneAltarOfHeros::onSelectTier(int tab) {
@@ -458,7 +472,6 @@ void SceneAltarOfHeros::onTouchesBegan(const Touches& touches) {
     touchPreview(m_touchBegan);
 }
 
-
 void SceneAltarOfHeros::refreshScene(RefreshCode code, RefreshData* data) {
     switch (code) {
         case RefreshCode::CollectionReward:
@@ -470,7 +483,8 @@ void SceneAltarOfHeros::refreshScene(RefreshCode code, RefreshData* data) {
                 for (kit::Button* item : m_pieceItems) {
                     PieceInfo* entry = entryOf(item);
                     if (item->getName() != name || !entry) continue;
-                    entry->m_itemCount = ItemDataManager::sharedItemDataManager()->getItemCount(entry->m_row->need_item_id);
+                    entry->m_itemCount =
+                        ItemDataManager::sharedItemDataManager()->getItemCount(entry->m_row->need_item_id);
                     entry->m_enough = entry->m_itemCount >= entry->m_row->need_item_count;
                     refreshHeroPiece(item);
                     if (item == m_selected) refreshLayerInfo();
@@ -479,17 +493,14 @@ void SceneAltarOfHeros::refreshScene(RefreshCode code, RefreshData* data) {
             }
             AdventureDataManager::sharedAdventureDataManager()->updateAdventureAlarm(kAltarAdventure);
             break;
-        case RefreshCode::HeroCombined:
-            createCombineEffect();
-            break;
+        case RefreshCode::HeroCombined: createCombineEffect(); break;
         case RefreshCode::SideLayerOpened:
             if (m_panel) m_panel->pauseListeners();
             break;
         case RefreshCode::SideLayerClosed:
             if (m_panel) m_panel->resumeListeners();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -53,8 +53,8 @@ public:
     /// True when a comes before b in the owned-only grid.
     static bool compareItem(const PieceInfo* a, const PieceInfo* b);
     /// The grid's vertical offset, for a container of that height with the selected item on that row (or none).
-    static float calculateScrollOffset(float containerHeight, std::optional<int> selectedRow, std::optional<float> saved,
-                                       bool& savedUsed);
+    static float calculateScrollOffset(float containerHeight, std::optional<int> selectedRow,
+                                       std::optional<float> saved, bool& savedUsed);
 
 private:
     static constexpr int kTabCount = 6;  // Indexed by tab; there is no tab 1.

@@ -93,8 +93,8 @@ void SceneAltarOfHeros::initLayerInfo() {
 
 void SceneAltarOfHeros::initLayerHeroPieceInfo() {
     m_detailsLayer = kit::group(m_panel);
-    kit::Button* sources = kit::button(m_detailsLayer, {.image = "ui_nonpack/altar_route_detail_normal.png"}, Vec2{65, 16},
-                                       [this] { onGainStageInfo(); });
+    kit::Button* sources = kit::button(m_detailsLayer, {.image = "ui_nonpack/altar_route_detail_normal.png"},
+                                       Vec2{65, 16}, [this] { onGainStageInfo(); });
     sources->setSound(SoundId::None);
     kit::label(sources, kWhereToFind, {.at = {10, 12}, .size = 10, .anchor = anchor::kLeft});
 
@@ -104,22 +104,26 @@ void SceneAltarOfHeros::initLayerHeroPieceInfo() {
     combine->setOpacity(kUnusable);
     kit::image(combine, ResourceManager::getSmallResourceIconName(ResourceType::Gold), {20, 20});
     kit::label(combine, "", {.at = {30, 20}, .size = 13, .color = kInk, .anchor = anchor::kLeft})->setTag(kCostLabel);
-    kit::label(combine, kCall, {.at = {120, 20}, .size = 13, .color = kInk, .anchor = anchor::kRight})->setTag(kCallCaption);
+    kit::label(combine, kCall, {.at = {120, 20}, .size = 13, .color = kInk, .anchor = anchor::kRight})
+        ->setTag(kCallCaption);
 
     kit::label(m_detailsLayer, kPieces, {.at = {10, 78}, .size = 8, .anchor = anchor::kLeft});
     kit::image(m_detailsLayer, "ui_nonpack/altar_piece_gauge_big_bg.png", {87, 78});
     kit::image(m_detailsLayer, "ui_nonpack/altar_piece_gauge_big_bar.png",
                {.at = {87 - kBigBarWidth / 2, 78}, .anchor = anchor::kLeft, .z = 1})
         ->setTag(kPartialBar);
-    kit::image(m_detailsLayer, "ui_nonpack/altar_piece_gauge_big_bar_light.png", {.at = {87, 78}, .z = 1})->setTag(kFullBar);
+    kit::image(m_detailsLayer, "ui_nonpack/altar_piece_gauge_big_bar_light.png", {.at = {87, 78}, .z = 1})
+        ->setTag(kFullBar);
     kit::label(m_detailsLayer, "", {.at = {87, 78}, .size = 8, .outline = true, .z = 2})->setTag(kCountLabel);
 
-    kit::label(m_detailsLayer, "", {.at = {65, 161}, .size = 8, .color = palette::kGrey, .box = {124, 0}})->setTag(kSourceHint);
+    kit::label(m_detailsLayer, "", {.at = {65, 161}, .size = 8, .color = palette::kGrey, .box = {124, 0}})
+        ->setTag(kSourceHint);
     kit::label(m_detailsLayer, "", {.at = {65, 215}, .size = 12, .outline = true, .fit = 100})->setTag(kUnitName);
     kit::group(m_detailsLayer, {65, 227})->setTag(kTierMark);
-    kit::button(m_detailsLayer,
-                {.image = "ui_nonpack/common_btn_collection_normal.png", .pressed = "ui_nonpack/common_btn_collection_tab.png"},
-                Vec2{120, 221}, [this] { onUnitDetail(); })
+    kit::button(
+        m_detailsLayer,
+        {.image = "ui_nonpack/common_btn_collection_normal.png", .pressed = "ui_nonpack/common_btn_collection_tab.png"},
+        Vec2{120, 221}, [this] { onUnitDetail(); })
         ->setSound(SoundId::None);
 
     const AdventureData* adventure = AdventureDataManager::sharedAdventureDataManager()->getCurAdventureData();
@@ -133,15 +137,22 @@ void SceneAltarOfHeros::initLayerStageInfo() {
     m_sourcesLayer = kit::group(m_panel);
     kit::nineSlice(m_sourcesLayer, "ui_nonpack/detail_bg.png", kPanelSize, {.at = {65, 117}});
     kit::label(m_sourcesLayer, kWhereToFind, {.at = {10, 216}, .size = 10, .anchor = anchor::kLeft});
-    kit::button(m_sourcesLayer,
-                {.image = "ui_nonpack/unit_desc_detailclose_normal.png", .pressed = "ui_nonpack/unit_desc_detailclose_tap.png"},
-                Vec2{117, 217}, [this] { onGainStageInfo(); })
+    kit::button(
+        m_sourcesLayer,
+        {.image = "ui_nonpack/unit_desc_detailclose_normal.png", .pressed = "ui_nonpack/unit_desc_detailclose_tap.png"},
+        Vec2{117, 217}, [this] { onGainStageInfo(); })
         ->setSound(SoundId::None);
-    Sprite* picture = kit::image(m_sourcesLayer, "ui_nonpack/altar_source_summon.png", {.at = {65, 93}, .anchor = anchor::kBottom});
+    Sprite* picture =
+        kit::image(m_sourcesLayer, "ui_nonpack/altar_source_summon.png", {.at = {65, 93}, .anchor = anchor::kBottom});
     picture->setTag(kSourcePicture);
     picture->setVisible(false);
-    kit::label(m_sourcesLayer, "", {.at = {65, 84}, .size = 10, .color = palette::kGrey, .anchor = anchor::kTop, .box = {124, 0},
-                                    .align = HAlign::Center})
+    kit::label(m_sourcesLayer, "",
+               {.at = {65, 84},
+                .size = 10,
+                .color = palette::kGrey,
+                .anchor = anchor::kTop,
+                .box = {124, 0},
+                .align = HAlign::Center})
         ->setTag(kSourceText);
     auto view = makeRef<ScrollView>(kStageView);
     m_stageView = m_sourcesLayer->addChild(view.get());
@@ -174,7 +185,8 @@ void SceneAltarOfHeros::refreshHeroPieceInfo() {
     name->setColor(TeamUIManager::getTierColor(row.type));
 
     if (m_preview) m_detailsLayer->removeChild(m_preview);
-    m_preview = CharacterManager::sharedCharacterManager()->createUnitNode(row.gain_character, 1, 0, true, {}, false, false);
+    m_preview =
+        CharacterManager::sharedCharacterManager()->createUnitNode(row.gain_character, 1, 0, true, {}, false, false);
     if (m_preview) {
         m_detailsLayer->addChild(m_preview, 1);
         m_preview->setPosition(kPreviewAt);
@@ -191,7 +203,8 @@ void SceneAltarOfHeros::refreshHeroPieceInfo() {
 
     auto* partial = dynamic_cast<Sprite*>(m_detailsLayer->getChildByTag(kPartialBar));
     partial->setVisible(!entry->m_enough);
-    const float ratio = std::min(1.0f, static_cast<float>(entry->m_itemCount) / static_cast<float>(std::max(row.need_item_count, 1)));
+    const float ratio =
+        std::min(1.0f, static_cast<float>(entry->m_itemCount) / static_cast<float>(std::max(row.need_item_count, 1)));
     partial->setTextureRect({0, 0, kBigBarWidth * ratio, partial->getTextureRect().size().height});
     m_detailsLayer->getChildByTag(kFullBar)->setVisible(entry->m_enough);
     Label* count = labelIn(m_detailsLayer, kCountLabel);
@@ -258,14 +271,16 @@ void SceneAltarOfHeros::createStageInfoItem(int stageId, float y) {
     item->setContentSize({120, 40});
     const Color3 ink = open ? palette::kWhite : palette::kGrey;
     kit::label(item, stage->text_ids[0], {.at = {4, 25}, .size = 9, .color = ink, .anchor = anchor::kLeft, .fit = 68});
-    kit::label(item, fmt::format("{}{}", floor, formatText(kFloor)), {.at = {4, 13}, .size = 10, .color = ink, .anchor = anchor::kLeft});
+    kit::label(item, fmt::format("{}{}", floor, formatText(kFloor)),
+               {.at = {4, 13}, .size = 10, .color = ink, .anchor = anchor::kLeft});
     if (!open) {
         kit::image(item, "ui_nonpack/common_locked.png", {93, 20});
         return;
     }
     const int left = stage->play_count - temple.getPlayCount(templeClass, floor);
-    kit::label(item, formatText(kPlaysLeft, left, stage->play_count),
-               {.at = {40, 13}, .size = 9, .color = left <= 0 ? palette::kRed : palette::kGold, .anchor = anchor::kLeft});
+    kit::label(
+        item, formatText(kPlaysLeft, left, stage->play_count),
+        {.at = {40, 13}, .size = 9, .color = left <= 0 ? palette::kRed : palette::kGold, .anchor = anchor::kLeft});
     kit::Button* go = kit::button(item, kit::kSmallButton.captioned(10, palette::kGold), kGo, {93, 20},
                                   [this, stageId] { onMoveToTemple(stageId); });
     go->setTag(stageId);
@@ -349,5 +364,6 @@ void SceneAltarOfHeros::touchPreview(Vec2 point) {
     if (!m_panel || m_panelMode != PanelMode::Details || isVisibleSideLayer() || !m_preview) return;
     const Vec2 inPanel = m_panel->convertToNodeSpace(point);
     if (!Rect{{}, kPanelSize}.contains(inPanel)) return;
-    if (m_preview->getRect().contains(m_preview->getParent()->convertToNodeSpace(point))) m_preview->playAni(AniType::Fever);
+    if (m_preview->getRect().contains(m_preview->getParent()->convertToNodeSpace(point)))
+        m_preview->playAni(AniType::Fever);
 }

@@ -85,7 +85,8 @@ SceneForge::~SceneForge() = default;
 float SceneForge::calculateEntryOffset(int notedIndex, int lines, float viewHeight, float contentHeight) {
     if (lines <= 0) return viewHeight - contentHeight;
     float offset = viewHeight - contentHeight;
-    if (const int row = notedIndex % lines; row > 3) offset = std::min(offset + static_cast<float>(row - 3) * kLineHeight, 0.0f);
+    if (const int row = notedIndex % lines; row > 3)
+        offset = std::min(offset + static_cast<float>(row - 3) * kLineHeight, 0.0f);
     return offset;
 }
 
@@ -153,13 +154,15 @@ void SceneForge::initItemPartsIcon() {
 void SceneForge::initBottomTap() {
     kit::image(m_pTabLayer, "forge_tab_bg.png", {.at = {-77, 18}});
     for (int gap = 0; gap < kTabs + 1; ++gap) {
-        kit::image(m_pTabLayer, "forge_tab_seperator.png", {.at = {-234 + kTabStep * static_cast<float>(gap), 18}, .z = 1});
+        kit::image(m_pTabLayer, "forge_tab_seperator.png",
+                   {.at = {-234 + kTabStep * static_cast<float>(gap), 18}, .z = 1});
     }
     for (int tab = 0; tab < kTabs; ++tab) {
         Sprite* normal = kit::sprite("forge_tab_bg_normal.png");
         Sprite* pressed = kit::sprite("forge_tab_bg_normal.png");
-        kit::Button* button = kit::faceButton(m_pTabLayer, normal, pressed, {-195 + kTabStep * static_cast<float>(tab), 18},
-                                              [this, tab] { onTapTier(tab); });
+        kit::Button* button =
+            kit::faceButton(m_pTabLayer, normal, pressed, {-195 + kTabStep * static_cast<float>(tab), 18},
+                            [this, tab] { onTapTier(tab); });
         button->setDisabledImage(kit::sprite("forge_tab_bg_selected.png"));
         button->setTag(tab);
         button->setGuarded(false);
@@ -248,7 +251,8 @@ void SceneForge::setManufactureItemList() {
     }
 
     std::array<Vec2, kColumns> next{};
-    for (int column = 0; column < kColumns; ++column) next[static_cast<std::size_t>(column)] = {2 + kColumnStep * static_cast<float>(column), height - 3};
+    for (int column = 0; column < kColumns; ++column)
+        next[static_cast<std::size_t>(column)] = {2 + kColumnStep * static_cast<float>(column), height - 3};
 
     int index = 0;
     int noted = 0;
@@ -373,8 +377,12 @@ void SceneForge::refreshItemInfo() {
         panel->addChild(stars);
         stars->setPosition(165, 265);
     }
-    kit::label(panel, gained->text1_id, {.at = {165, 253}, .size = 12, .color = TeamUIManager::getTierColor(recipe->tier),
-                                         .outline = true, .fit = 130});
+    kit::label(panel, gained->text1_id,
+               {.at = {165, 253},
+                .size = 12,
+                .color = TeamUIManager::getTierColor(recipe->tier),
+                .outline = true,
+                .fit = 130});
     kit::label(panel, kMaterials, {.at = {165, 162}, .size = 8});
 
     bool enough = true;
@@ -386,14 +394,18 @@ void SceneForge::refreshItemInfo() {
         Node* normal = TeamUIManager::getRewardItemSprite(materialId, 0, EItemBackgroundType::Slot, false);
         Node* pressed = TeamUIManager::getRewardItemSprite(materialId, 0, EItemBackgroundType::Slot, false);
         if (!normal || !pressed) continue;
-        kit::Button* icon = kit::faceButton(panel, normal, pressed, at, [this, materialId] { onDetailInfo(materialId); });
+        kit::Button* icon =
+            kit::faceButton(panel, normal, pressed, at, [this, materialId] { onDetailInfo(materialId); });
         icon->setScale(0.8f);
         icon->setSound(SoundId::None);
         const int owned = ownedCount(materialId);
         enough = enough && owned >= needed;
         Label* count = kit::label(panel, formatText(kOwnedOfNeeded, owned, needed),
-                                  {.at = at - Vec2{0, 22}, .size = 12, .color = owned < needed ? palette::kRed : palette::kGold,
-                                   .outline = true, .z = 1});
+                                  {.at = at - Vec2{0, 22},
+                                   .size = 12,
+                                   .color = owned < needed ? palette::kRed : palette::kGold,
+                                   .outline = true,
+                                   .z = 1});
         count->setScale(0.57f);
     }
 
@@ -403,24 +415,29 @@ void SceneForge::refreshItemInfo() {
     setActiveClassMark(normal, enough);
     setActiveClassMark(pressed, enough);
     const int gainedId = recipe->gain_item_id;
-    kit::Button* item = kit::faceButton(panel, normal, pressed, {165, 206}, [this, gainedId] { onDetailInfo(gainedId); });
+    kit::Button* item =
+        kit::faceButton(panel, normal, pressed, {165, 206}, [this, gainedId] { onDetailInfo(gainedId); });
     item->setScale(1.15f);
     item->setSound(SoundId::None);
 
     const int recipeId = recipe->id;
-    kit::Button* make = kit::button(panel, kit::kWideConfirmButton, {165, 94}, [this, recipeId] { onMakeItem(recipeId); });
+    kit::Button* make =
+        kit::button(panel, kit::kWideConfirmButton, {165, 94}, [this, recipeId] { onMakeItem(recipeId); });
     make->setTag(recipeId);
     make->setSound(SoundId::None);
     make->setGuarded(false);
     make->setOpacity(enough ? kUsableOpacity : kUnusableOpacity);
-    const bool affordable = ResourceManager::getInstance()->GetResource(recipe->resource_type) >= recipe->resource_value;
+    const bool affordable =
+        ResourceManager::getInstance()->GetResource(recipe->resource_type) >= recipe->resource_value;
     const Color3 ink = affordable ? palette::kBlack : palette::kRed;
     kit::image(make, ResourceManager::getSmallResourceIconName(recipe->resource_type), {20, 20});
     Label* cost = kit::label(make, UtilString::getNumberString(recipe->resource_value),
                              {.at = {32, 20}, .size = 12, .color = ink, .anchor = anchor::kLeft});
     Label* caption = kit::label(make, kMake, {.at = {118, 20}, .size = 12, .color = ink, .anchor = anchor::kRight});
     for (Label* label : {cost, caption}) {
-        m_costLabels.push_back({.type = recipe->resource_type, .amount = recipe->resource_value, .label = label,
+        m_costLabels.push_back({.type = recipe->resource_type,
+                                .amount = recipe->resource_value,
+                                .label = label,
                                 .color = palette::kBlack});
     }
 
@@ -527,24 +544,16 @@ void SceneForge::update(float dt) {
     updateManufactureEffect(dt);
 }
 
-
 void SceneForge::refreshScene(RefreshCode code, RefreshData*) {
     switch (code) {
-        case RefreshCode::MaterialsGained:
-            refreshItemLayer();
-            break;
+        case RefreshCode::MaterialsGained: refreshItemLayer(); break;
         case RefreshCode::AcquireClosed:
             offManufactureItemEffect();
             AdventureDataManager::sharedAdventureDataManager()->updateAdventureAlarm(kForgeAdventure);
             break;
-        case RefreshCode::SideLayerOpened:
-            m_pItemInfoLayer->pauseListeners();
-            break;
-        case RefreshCode::SideLayerClosed:
-            m_pItemInfoLayer->resumeListeners();
-            break;
-        default:
-            break;
+        case RefreshCode::SideLayerOpened: m_pItemInfoLayer->pauseListeners(); break;
+        case RefreshCode::SideLayerClosed: m_pItemInfoLayer->resumeListeners(); break;
+        default: break;
     }
 }
 

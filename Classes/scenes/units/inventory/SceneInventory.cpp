@@ -10,9 +10,9 @@
 #include "data/rewards/AdventureDataManager.h"
 #include "engine/input/Events.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/text/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
 #include "foundation/SoundManager.h"
@@ -22,13 +22,13 @@
 #include "rig/RigAniNode.h"
 #include "rig/SkeletonDataResourceManager.h"
 #include "scenes/units/TeamUIManager.h"
-#include "ui/frame/ResourceCounter.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 #include "ui/SceneTable.h"
+#include "ui/frame/ResourceCounter.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
@@ -173,8 +173,7 @@ void SceneInventory::__InitBackground() {
     const std::array<TextId, 2> captions{kItemsMenuCaption, kUnitsMenuCaption};
     const std::array<BadgeSlot, 2> badges{BadgeSlot::NewItem, BadgeSlot::NewUnit};
     for (int menu = 0; menu < 2; ++menu) {
-        auto* button = kit::button(this, kMenuTab, captions[menu],
-                                   {m_winSize.width / 2 - 150 + 84.0f * menu, top},
+        auto* button = kit::button(this, kMenuTab, captions[menu], {m_winSize.width / 2 - 150 + 84.0f * menu, top},
                                    [this, menu] { _onSelectMenu(menu); });
         button->setTag(menu);
         button->setDisabledImage(kit::sprite("ui_nonpack/inventory_menu_tab_selected.png"));
@@ -453,9 +452,9 @@ void SceneInventory::__TouchSkillIcons(Vec2 worldPoint) {
         if (Node* highlight = icon->getChildByTag(kSkillHighlightTag)) highlight->setVisible(true);
         const int skillId = icon->getTag();
         const CharacterTemplate* row =
-            m_pDisplayedUnit ? TemplateManager::sharedTemplateManager()->findCharacterTemplate(
-                                   m_pDisplayedUnit->m_templateId)
-                             : nullptr;
+            m_pDisplayedUnit
+                ? TemplateManager::sharedTemplateManager()->findCharacterTemplate(m_pDisplayedUnit->m_templateId)
+                : nullptr;
         if (row && row->isEinherjarSeries()) {
             std::vector<int> skills{skillId};
             if (const CharacterTemplate* partner =

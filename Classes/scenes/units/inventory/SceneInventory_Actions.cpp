@@ -76,7 +76,8 @@ std::vector<int> cardTiers() {
     for (const ItemDataItemPtr& item : owned().getEtcItemDataList()) {
         const ItemTemplate* row = tables().findItemTemplate(item->m_templateId);
         if (!row || row->type != static_cast<int>(ItemCategory::Etc) || row->class_ != kMaterialItemClass) continue;
-        if (const CharacterTemplate* unit = tables().findCharacterTemplate(row->character_id)) tiers.push_back(unit->tier);
+        if (const CharacterTemplate* unit = tables().findCharacterTemplate(row->character_id))
+            tiers.push_back(unit->tier);
     }
     return tiers;
 }
@@ -115,8 +116,10 @@ void SceneInventory::__InitButtonLayer() {
                                    on(row.handler));
         const bool onGold = index == kTeam;
         kit::label(button, row.caption,
-                   {.at = button->getContentCenter(), .size = row.captionSize,
-                    .color = onGold ? palette::kDarkBrown : palette::kGold, .fit = button->getContentWidth() - kCaptionMargin})
+                   {.at = button->getContentCenter(),
+                    .size = row.captionSize,
+                    .color = onGold ? palette::kDarkBrown : palette::kGold,
+                    .fit = button->getContentWidth() - kCaptionMargin})
             ->setTag(kCaptionTag);
         m_pActionButton[index] = button;
         if (row.guide > 0 && index < kTranscendence) playGuideBt(row.guide, "ui_nonpack/b_small_tap.png", at);
@@ -196,8 +199,8 @@ void SceneInventory::__RefreshActionButtonState() {
 
     kit::Button* promotion = m_pActionButton[kPromotion];
     m_pActionButton[kTranscendence]->setVisible(false);
-    const bool promotable = !highestTier && unit.m_level == limits.m_maxUnitLevel &&
-                            unit.m_strengthenLevel == limits.m_maxUnitEnchant;
+    const bool promotable =
+        !highestTier && unit.m_level == limits.m_maxUnitLevel && unit.m_strengthenLevel == limits.m_maxUnitEnchant;
     promotable ? readyOrShort(promotion, __HasSourceUnitForPromotionUnit(&unit)) : dimmed(promotion);
     if (highestTier) {
         promotion->setVisible(false);
@@ -286,7 +289,8 @@ void SceneInventory::_onTranscendenceAction() {
     } else if (unit.isMaxUnitLevel() && unit.m_strengthenLevel >= globals().m_maxUnitEnchant) {
         __LeaveForGrowth(SceneType::Transcendence);
     } else {
-        kit::showMessage(fmt::sprintf(kit::Text(kTranscendenceNotReady).value, unit.getMaxUnitLevelInTranscendenceLevel()));
+        kit::showMessage(
+            fmt::sprintf(kit::Text(kTranscendenceNotReady).value, unit.getMaxUnitLevelInTranscendenceLevel()));
     }
     if (AdventureDataManager::sharedAdventureDataManager()->getCurAdventureIndex() == 21) removeFingerRig();
 }

@@ -46,8 +46,7 @@ void SceneInventory::__InitLeftItemDiffLayer() {
     kit::label(tab, kEquippedCaption, {.at = tab->getContentCenter(), .size = 10, .color = palette::kGold});
 
     Sprite* plate = kit::image(layer, "ui_nonpack/inventory_equipstat_bg.png", {m_winSize.width / 2 - 143, 114});
-    kit::label(plate, kWhenWornCaption, {.at = plate->getContentCenter(), .size = 9,
-                                         .color = palette::kGold});
+    kit::label(plate, kWhenWornCaption, {.at = plate->getContentCenter(), .size = 9, .color = palette::kGold});
     const float first = m_winSize.width / 2 - 221;
     for (std::size_t index = 0; index < kStats.size(); ++index) {
         const StatEntry& entry = kStats[index];
@@ -61,7 +60,8 @@ void SceneInventory::__InitLeftItemDiffLayer() {
 
 void SceneInventory::__RefreshLeftItemDiffLayer() {
     if (m_nLeftLayer != kLeftItemDiff || !m_pSelectedEquipSlot || !m_pSelectedItem) return;
-    const ItemTemplate* worn = TemplateManager::sharedTemplateManager()->findItemTemplate(m_pSelectedEquipSlot->m_templateId);
+    const ItemTemplate* worn =
+        TemplateManager::sharedTemplateManager()->findItemTemplate(m_pSelectedEquipSlot->m_templateId);
     Layer* layer = m_pLeftLayer[kLeftItemDiff];
     Node* panel = layer->getChildByTag(kPanelTag);
     if (!worn || !panel) return;

@@ -10,8 +10,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
-#include "net/protocol/Request.h"
 #include "net/NetworkManager.h"
+#include "net/protocol/Request.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/inventory/SceneInventory.h"
 #include "templates/GlobalTemplate.h"
@@ -224,11 +224,12 @@ void SceneInventory::__InitRightEquipmentLayer() {
     Sprite* plate =
         kit::image(background, "ui_nonpack/inventory_amount_normal.png", {background->getContentWidth() - 36, top});
     kit::label(plate, "", {.at = plate->getContentCenter(), .size = 8})->setTag(kEquipmentCountTag);
-    auto* close = kit::button(background, kit::kMediumButton, kCloseCaption, {48, 14}, on(&SceneInventory::_onCloseEquipment));
+    auto* close =
+        kit::button(background, kit::kMediumButton, kCloseCaption, {48, 14}, on(&SceneInventory::_onCloseEquipment));
     close->setScale(0.85f);
     close->setTag(kEquipmentCloseTag);
-    auto* automatic =
-        kit::button(background, kit::kMediumConfirmButton, kAutoEquipCaption, {136, 14}, on(&SceneInventory::_onEquipAuto));
+    auto* automatic = kit::button(background, kit::kMediumConfirmButton, kAutoEquipCaption, {136, 14},
+                                  on(&SceneInventory::_onEquipAuto));
     automatic->setScale(0.85f);
     automatic->setTag(kEquipmentAutoTag);
 }
@@ -295,11 +296,12 @@ void SceneInventory::_onEquipOffAll() {
     }
     if (worn.empty() || !kit::checkRoomForItems(static_cast<int>(worn.size()))) return;
     team().setNetworkUse(true);
-    network().requestItemDataOffAllEquip(jsonObject({{"item_uuid", worn}, {"unit_uuid", m_pDisplayedUnit->m_uniqueId}}));
+    network().requestItemDataOffAllEquip(
+        jsonObject({{"item_uuid", worn}, {"unit_uuid", m_pDisplayedUnit->m_uniqueId}}));
 }
 
 std::vector<std::pair<int, std::string>> SceneInventory::chooseAutoEquipment(const ItemDataUnit& unit,
-                                                                           const std::vector<ItemDataItemPtr>& list) {
+                                                                             const std::vector<ItemDataItemPtr>& list) {
     std::array<double, ItemDataUnit::kEquipSlots> best{};
     std::array<std::string, ItemDataUnit::kEquipSlots> candidate{};
     for (int slot = 1; slot <= kEquipSlotCount; ++slot) {
@@ -336,6 +338,6 @@ void SceneInventory::_onEquipAuto() {
         list.append(pair);
     }
     team().setNetworkUse(true);
-    network().requestItemDataWearEquip(jsonObject(
-        {{"equip", jsonObject({{"unit_uuid", m_pDisplayedUnit->m_uniqueId}, {"list", list}})}}));
+    network().requestItemDataWearEquip(
+        jsonObject({{"equip", jsonObject({{"unit_uuid", m_pDisplayedUnit->m_uniqueId}, {"list", list}})}}));
 }

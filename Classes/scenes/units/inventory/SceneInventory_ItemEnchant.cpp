@@ -113,7 +113,8 @@ void SceneInventory::__InitLeftEnchantItemLayer() {
     const float width = panel->getContentWidth();
     const float top = panel->getContentHeight();
 
-    Sprite* title = kit::image(panel, "ui_nonpack/generalpopup_title.png", {.at = {width / 2, top - 4}, .scale = 0.68f});
+    Sprite* title =
+        kit::image(panel, "ui_nonpack/generalpopup_title.png", {.at = {width / 2, top - 4}, .scale = 0.68f});
     kit::label(title, kTitle, {.at = {title->getContentWidth() / 2, 42}, .size = 19, .color = palette::kGold});
     kit::button(panel, kit::kCloseButton, {width - 12, top - 14}, on(&SceneInventory::_onCloseEnchantItem));
 
@@ -128,7 +129,11 @@ void SceneInventory::__InitLeftEnchantItemLayer() {
     kit::image(panel, "ui_nonpack/common_sys_plus.png", {.at = {82, top - 70}, .z = 2});
 
     const std::array<Vec2, kMostMaterials> places{{
-        {117, top - 54}, {151, top - 54}, {100, top - 88}, {134, top - 88}, {168, top - 88},
+        {117, top - 54},
+        {151, top - 54},
+        {100, top - 88},
+        {134, top - 88},
+        {168, top - 88},
     }};
     for (int k = 0; k < kMostMaterials; ++k) {
         kit::image(panel, "ui_nonpack/item_slot_bg.png", {.at = places[k], .scale = 0.75f, .z = 2})
@@ -149,30 +154,39 @@ void SceneInventory::__InitLeftEnchantItemLayer() {
     nextLevel->setTag(kEnchantNextLevelTag);
     kit::lineUp({current, currentLevel, arrow, next, nextLevel}, {description->getContentWidth() / 2, row - 10},
                 anchor::kCenter, 4);
-    kit::label(description, kChanceCaption, {.at = {8, row - 26}, .size = 10, .color = palette::kGrey, .anchor = anchor::kLeft});
-    kit::label(description, "0%", {.at = {description->getContentWidth() - 8, row - 26}, .size = 10,
-                                   .color = palette::kGold, .anchor = anchor::kRight})
+    kit::label(description, kChanceCaption,
+               {.at = {8, row - 26}, .size = 10, .color = palette::kGrey, .anchor = anchor::kLeft});
+    kit::label(description, "0%",
+               {.at = {description->getContentWidth() - 8, row - 26},
+                .size = 10,
+                .color = palette::kGold,
+                .anchor = anchor::kRight})
         ->setTag(kEnchantRateTag);
-    kit::label(description, kBonusCaption, {.at = {8, row - 40}, .size = 10, .color = palette::kGrey, .anchor = anchor::kLeft});
-    kit::label(description, "+0%", {.at = {description->getContentWidth() - 8, row - 40}, .size = 10,
-                                    .color = palette::kGreen, .anchor = anchor::kRight})
+    kit::label(description, kBonusCaption,
+               {.at = {8, row - 40}, .size = 10, .color = palette::kGrey, .anchor = anchor::kLeft});
+    kit::label(description, "+0%",
+               {.at = {description->getContentWidth() - 8, row - 40},
+                .size = 10,
+                .color = palette::kGreen,
+                .anchor = anchor::kRight})
         ->setTag(kEnchantBonusTag);
 
-    auto* button = kit::button(panel, {.image = "ui_nonpack/b_big_256px_positive_normal.png",
-                                       .overlay = kit::kWideButtonTap},
-                               {width / 2, 18}, on(&SceneInventory::_onEnchantItem));
+    auto* button =
+        kit::button(panel, {.image = "ui_nonpack/b_big_256px_positive_normal.png", .overlay = kit::kWideButtonTap},
+                    {width / 2, 18}, on(&SceneInventory::_onEnchantItem));
     button->setTag(kEnchantButtonTag);
     button->setCascadeOpacityEnabled(true);
     const float middle = button->getContentHeight() / 2;
     kit::image(button, ResourceManager::getSmallResourceIconName(ResourceType::Gold), {.at = {18, middle}, .z = 1})
         ->setTag(kEnchantGoldIconTag);
-    kit::label(button, "100", {.at = {28, middle}, .size = 13, .color = palette::kDarkBrown, .anchor = anchor::kLeft,
-                               .z = 1})
+    kit::label(button, "100",
+               {.at = {28, middle}, .size = 13, .color = palette::kDarkBrown, .anchor = anchor::kLeft, .z = 1})
         ->setTag(kEnchantCostTag);
-    kit::label(button, kEnchantCaption, {.at = {button->getContentWidth() - 36, middle}, .size = 13,
-                                         .color = palette::kDarkBrown, .z = 1})
+    kit::label(button, kEnchantCaption,
+               {.at = {button->getContentWidth() - 36, middle}, .size = 13, .color = palette::kDarkBrown, .z = 1})
         ->setTag(kEnchantCaptionTag);
-    kit::label(button, kMaxCaption, {.at = button->getContentCenter(), .size = 13, .color = palette::kDarkBrown, .z = 1})
+    kit::label(button, kMaxCaption,
+               {.at = button->getContentCenter(), .size = 13, .color = palette::kDarkBrown, .z = 1})
         ->setTag(kEnchantMaxCaptionTag);
 }
 
@@ -289,8 +303,9 @@ void SceneInventory::__InitRightEnchantItemLayer() {
     Layer* layer = m_pRightLayer[kRightEnchant];
     Sprite* background = kit::image(layer, "ui_nonpack/inventory_bg.png", {m_winSize.width / 2 + 146, 195});
     background->setTag(kEnchantListBackgroundTag);
-    kit::label(background, kMaterialListTitle,
-               {.at = {8, background->getContentHeight() - 10}, .size = 10, .color = palette::kGold, .anchor = anchor::kLeft});
+    kit::label(
+        background, kMaterialListTitle,
+        {.at = {8, background->getContentHeight() - 10}, .size = 10, .color = palette::kGold, .anchor = anchor::kLeft});
 }
 
 void SceneInventory::__RefreshRightEnchantItemLayer() {
@@ -307,7 +322,8 @@ void SceneInventory::__RefreshRightEnchantItemLayer() {
     m_bMultiSelect = true;
     m_vecSelectedIndex.clear();
     __LayOutItemGrid(onSlot(&SceneInventory::_onSelectSourceItem));
-    for (int index = 0; index < __LaidOutSlotCount(); ++index) __ItemSlot(index)->getChildByTag(kSlotNewTag)->setVisible(false);
+    for (int index = 0; index < __LaidOutSlotCount(); ++index)
+        __ItemSlot(index)->getChildByTag(kSlotNewTag)->setVisible(false);
 }
 
 bool SceneInventory::compareItemInEnchantItem(const ItemDataItemPtr& a, const ItemDataItemPtr& b) {
@@ -332,7 +348,8 @@ void SceneInventory::_onSelectSourceItem(kit::Button* slot) {
         slot->getChildByTag(kSlotDimTag)->setVisible(false);
         slot->getChildByTag(kSlotCheckTag)->setVisible(false);
         m_vecSelectedIndex.erase(chosen);
-    } else if (static_cast<int>(m_vecSelectedIndex.size()) < kMostMaterials && m_nEnchantRate + m_dEnchantPoint < kCertain) {
+    } else if (static_cast<int>(m_vecSelectedIndex.size()) < kMostMaterials &&
+               m_nEnchantRate + m_dEnchantPoint < kCertain) {
         m_vecSelectedIndex.push_back(index);
         slot->getChildByTag(kSlotDimTag)->setVisible(true);
         slot->getChildByTag(kSlotCheckTag)->setVisible(true);
@@ -345,8 +362,8 @@ void SceneInventory::_onSelectSourceItem(kit::Button* slot) {
 
 void SceneInventory::__RefreshEnchantItemSelectState() {
     if (m_nRightLayer != kRightEnchant) return;
-    const bool full = static_cast<int>(m_vecSelectedIndex.size()) == kMostMaterials ||
-                      m_nEnchantRate + m_dEnchantPoint >= kCertain;
+    const bool full =
+        static_cast<int>(m_vecSelectedIndex.size()) == kMostMaterials || m_nEnchantRate + m_dEnchantPoint >= kCertain;
     const int listed = std::min(__LaidOutSlotCount(), static_cast<int>(m_vecItemList.size()));
     for (int index = 0; index < listed; ++index) {
         const bool isChosen = std::ranges::count(m_vecSelectedIndex, index) > 0;
@@ -373,7 +390,8 @@ void SceneInventory::_onEnchantItem() {
     auto choice = std::make_unique<ItemEnchantSet>();
     choice->itemId = m_pEnchantItem->m_uniqueId;
     for (const int index : m_vecSelectedIndex) {
-        if (index < static_cast<int>(m_vecItemList.size())) choice->materialIds.push_back(m_vecItemList[index]->m_uniqueId);
+        if (index < static_cast<int>(m_vecItemList.size()))
+            choice->materialIds.push_back(m_vecItemList[index]->m_uniqueId);
     }
     team().SetItemEnchantSet(std::move(choice));
     NetworkManager::sharedNetworkManager()->requestItemEnchant();

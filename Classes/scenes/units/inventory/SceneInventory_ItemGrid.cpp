@@ -11,8 +11,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "foundation/UtilMath.h"
 #include "foundation/Text.h"
+#include "foundation/UtilMath.h"
 #include "foundation/UtilString.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/inventory/SceneInventory.h"
@@ -86,8 +86,9 @@ void SceneInventory::__InitRightInvenLayer() {
         ->setTag(kInvenExpandIconTag);
     kit::label(capacity, "", {.at = {capacity->getContentWidth() / 2 + 6, capacity->getContentHeight() / 2}, .size = 8})
         ->setTag(kInvenCountTag);
-    kit::label(background, "MAX", {.at = {background->getContentWidth() - 66, top}, .size = 9, .color = palette::kGold,
-                                   .anchor = anchor::kRight})
+    kit::label(
+        background, "MAX",
+        {.at = {background->getContentWidth() - 66, top}, .size = 9, .color = palette::kGold, .anchor = anchor::kRight})
         ->setTag(kInvenMaxTag);
 
     struct Row {
@@ -215,7 +216,8 @@ Sprite* SceneInventory::__MakeItemPanel(Node* layer, std::string_view picture, V
     kit::label(panel, "", {.at = {width / 2, top - 118}, .size = 10, .box = {width - 24, 0}, .z = 1})
         ->setTag(kPanelDescriptionTag);
     // The price stands below the close button.
-    kit::image(panel, ResourceManager::getSmallResourceIconName(ResourceType::Gold), {.at = {width - 60, top - 56}, .z = 1})
+    kit::image(panel, ResourceManager::getSmallResourceIconName(ResourceType::Gold),
+               {.at = {width - 60, top - 56}, .z = 1})
         ->setTag(kPanelGoldIconTag);
     kit::label(panel, "", {.at = {width - 14, top - 56}, .size = 11, .anchor = anchor::kRight, .z = 1})
         ->setTag(kPanelPriceTag);
@@ -253,8 +255,8 @@ void SceneInventory::__FillItemPanel(Node* panel, const ItemDataItem& item, bool
 
     Node* name = child(panel, kPanelNameTag);
     name->removeAllChildren();
-    Label* plus = level >= 1 ? kit::label(name, fmt::format("+{}", level), {.size = 9, .anchor = anchor::kLeft})
-                             : nullptr;
+    Label* plus =
+        level >= 1 ? kit::label(name, fmt::format("+{}", level), {.size = 9, .anchor = anchor::kLeft}) : nullptr;
     Label* title = kit::label(name, row->text1_id, {.size = 13, .color = tierColor, .anchor = anchor::kLeft});
     title->setPositionX(plus ? plus->getContentWidth() + 2 : 0);
     kit::setFittedText(*title, row->text1_id, 13, panel->getContentWidth() - 72 - title->getPositionX() - 50);
@@ -361,7 +363,9 @@ void SceneInventory::__InitRightItemLayer() {
         auto* button = kit::button(panel, kit::kMediumButton, {0, 20}, on(row.handler));
         const bool counted = tag == kOpenAllButton || tag == kSpawnAllButton;
         kit::label(button, counted ? kit::Text("") : kit::Text(row.caption),
-                   {.at = button->getContentCenter(), .size = counted ? 10.0f : 11.0f, .color = palette::kGold,
+                   {.at = button->getContentCenter(),
+                    .size = counted ? 10.0f : 11.0f,
+                    .color = palette::kGold,
                     .fit = button->getContentWidth() - 6})
             ->setTag(kDetailCaptionTag);
         button->setTag(tag);
@@ -390,7 +394,8 @@ void SceneInventory::__RefreshRightItemLayer() {
     std::vector<int> shown;
     const auto show = [&](int tag) { shown.push_back(tag); };
     const auto tint = [&](int tag, bool white) {
-        if (Node* face = m_pItemInfoButton[tag]->getNormalImage()) face->setColor(white ? palette::kWhite : palette::kDimmed);
+        if (Node* face = m_pItemInfoButton[tag]->getNormalImage())
+            face->setColor(white ? palette::kWhite : palette::kDimmed);
     };
     const auto counted = [&](int tag, TextId caption, int count) {
         child<Label>(m_pItemInfoButton[tag], kDetailCaptionTag)->setText(formatText(caption, count));
@@ -400,7 +405,7 @@ void SceneInventory::__RefreshRightItemLayer() {
         case ItemCategory::Equipment:
             show(kSellButton);
             show(m_pSelectedItem->m_strengthenLevel == tables().globals().m_maxItemEnchant ? kMaxEnchantButton
-                                                                                                  : kEnchantButton);
+                                                                                           : kEnchantButton);
             show(kEquipButton);
             tint(kEquipButton, forThisUnit);
             break;

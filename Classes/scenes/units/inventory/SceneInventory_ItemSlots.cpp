@@ -77,8 +77,12 @@ void SceneInventory::__InitInvenLayer() {
         kit::image(slot, "ui_nonpack/item_bullet_warrior_active.png", {.at = {10, 10}, .z = 3})->setTag(kSlotBulletTag);
         kit::image(slot, "ui_nonpack/common_upgrade_arrow.png", {.at = {37, 8}, .z = 3})->setTag(kSlotArrowTag);
         kit::group(slot, {middle.x, 37}, 3)->setTag(kSlotStarsTag);
-        kit::label(slot, "", {.at = {slot->getContentWidth() - 5, 3}, .size = 10, .anchor = anchor::kBottomRight,
-                              .outline = true, .z = 4})
+        kit::label(slot, "",
+                   {.at = {slot->getContentWidth() - 5, 3},
+                    .size = 10,
+                    .anchor = anchor::kBottomRight,
+                    .outline = true,
+                    .z = 4})
             ->setTag(kSlotCountTag);
         kit::label(slot, "", {.at = {22, 30}, .size = 10, .outline = true, .z = 4})->setTag(kSlotEnchantTag);
         // The item stays in sight under the dimmer.

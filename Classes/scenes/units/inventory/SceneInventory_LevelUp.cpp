@@ -105,8 +105,11 @@ void SceneInventory::__InitLeftLevelUpUnitLayer() {
 
     // The title stands across the panel's top edge, where the menu tabs are while no mode is open.
     Sprite* title = kit::image(panel, "ui_nonpack/generalpopup_title.png", {.at = at(middle.x, 290), .scale = 0.8f});
-    kit::label(title, kLevelUpTitle, {.at = {title->getContentWidth() / 2, 42}, .size = 19, .color = palette::kGold,
-                                      .fit = title->getContentWidth() - 40});
+    kit::label(title, kLevelUpTitle,
+               {.at = {title->getContentWidth() / 2, 42},
+                .size = 19,
+                .color = palette::kGold,
+                .fit = title->getContentWidth() - 40});
     kit::button(panel, kit::kCloseButton, {size.width - 10, size.height - 10},
                 on(&SceneInventory::_onCloseLevelUpUnit));
 
@@ -147,8 +150,7 @@ void SceneInventory::__InitRightLevelUpUnitLayer() {
     Sprite* plate = kit::image(layer, "ui_nonpack/inventory_bg.png", {middle, 195});
     kit::label(layer, kListTitle, {.at = {middle, 276}, .size = 12, .color = palette::kGold});
     plate->setTag(kCounterPlateTag);
-    Sprite* amount = kit::image(plate, "ui_nonpack/inventory_amount_normal.png",
-                                {plate->getContentWidth() - 30, 13});
+    Sprite* amount = kit::image(plate, "ui_nonpack/inventory_amount_normal.png", {plate->getContentWidth() - 30, 13});
     amount->setTag(kCounterBoxTag);
     kit::label(amount, "", {.at = amount->getContentCenter(), .size = 8})->setTag(kCounterTag);
 }
@@ -235,7 +237,8 @@ void SceneInventory::__RefreshRightLevelUpUnitLayer() {
     __LayOutItemGrid(onSlot(&SceneInventory::_onSelectExpSlot));
 
     const int shown = std::min(__LaidOutSlotCount(), static_cast<int>(m_vecItemList.size()));
-    for (int index = 0; index < __LaidOutSlotCount(); ++index) __ItemSlot(index)->getChildByTag(kSlotNewTag)->setVisible(false);
+    for (int index = 0; index < __LaidOutSlotCount(); ++index)
+        __ItemSlot(index)->getChildByTag(kSlotNewTag)->setVisible(false);
     for (int index = 0; index < shown; ++index) {
         if (m_strPreselectId.empty() || m_vecItemList[index]->m_uniqueId != m_strPreselectId) continue;
         __ItemSlot(index)->getChildByTag(kSlotDimTag)->setVisible(true);
@@ -254,9 +257,9 @@ void SceneInventory::__RefreshLevelUpCounter() {
     const int limit = tables().globals().m_maxExpMaterialSlots;
     const auto chosen = static_cast<int>(m_vecSelectedIndex.size());
     auto* counter = m_pRightLayer[kRightLevelUp]
-                         ->getChildByTag(kCounterPlateTag)
-                         ->getChildByTag(kCounterBoxTag)
-                         ->getChildByTag<Label>(kCounterTag);
+                        ->getChildByTag(kCounterPlateTag)
+                        ->getChildByTag(kCounterBoxTag)
+                        ->getChildByTag<Label>(kCounterTag);
     counter->setText(fmt::format("{}/{}", chosen, limit));
     counter->setColor(chosen == limit ? palette::kRed : palette::kWhite);
 }

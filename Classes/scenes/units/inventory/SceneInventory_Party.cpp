@@ -34,13 +34,14 @@ ItemDataManager& owned() {
 void SceneInventory::__InitMyPartyLayer() {
     m_pMyPartyLayer = addChild(make<Layer>(), 6);
     m_pMyPartyLayer->setVisible(false);
-    for (int position = 0; position < kPartySize; ++position) m_pPartyUnitButton[position] = __MakeMyPartyUnit(position);
+    for (int position = 0; position < kPartySize; ++position)
+        m_pPartyUnitButton[position] = __MakeMyPartyUnit(position);
 
     const float middle = m_winSize.width / 2;
-    m_pPartyEditButton = kit::button(m_pMyPartyLayer,
-                                     {.image = "ui_nonpack/unitlist_mypartynum_bg.png",
-                                      .pressed = "ui_nonpack/unitlist_mypartynum_tap.png"},
-                                     {middle - 208, 61}, on(&SceneInventory::__onPartyEdit));
+    m_pPartyEditButton = kit::button(
+        m_pMyPartyLayer,
+        {.image = "ui_nonpack/unitlist_mypartynum_bg.png", .pressed = "ui_nonpack/unitlist_mypartynum_tap.png"},
+        {middle - 208, 61}, on(&SceneInventory::__onPartyEdit));
     const Vec2 size{m_pPartyEditButton->getContentWidth(), m_pPartyEditButton->getContentHeight()};
     kit::label(m_pPartyEditButton, kPartyNumberCaption,
                {.at = {size.x / 2, size.y - 9}, .size = 8, .color = palette::kGold, .fit = size.x - 6});
@@ -101,8 +102,8 @@ void SceneInventory::__RefreshPartyState() {
             for (Node* sprite : dot->getChildren()) sprite->setVisible(sprite->getTag() == shown);
         }
     }
-    m_pPartyEditButton->getChildByTag<Label>(kPartyNumberTag)->setText(
-        fmt::format("{}", player->getSelectedPartyIndex()));
+    m_pPartyEditButton->getChildByTag<Label>(kPartyNumberTag)
+        ->setText(fmt::format("{}", player->getSelectedPartyIndex()));
 }
 
 bool SceneInventory::__IsTeamUnit(const ItemDataUnit* unit) const {

@@ -12,13 +12,13 @@
 #include "engine/widgets/ScrollView.h"
 #include "foundation/Text.h"
 #include "net/NetworkManager.h"
-#include "ui/kit/Button.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/inventory/SceneInventory.h"
 #include "templates/ItemTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
+#include "ui/kit/Button.h"
 #include "ui/kit/Prompts.h"
 
 using namespace engine;
@@ -56,7 +56,8 @@ void SceneInventory::_onSellStart() {
     m_bTouchHandled = true;
     m_vecSelectedIndex.clear();
     __ShowSellButtons(__ShownListBackground(), true);
-    for (int index = 0; index < __LaidOutSlotCount(); ++index) __ItemSlot(index)->getChildByTag(kSlotNewTag)->setVisible(false);
+    for (int index = 0; index < __LaidOutSlotCount(); ++index)
+        __ItemSlot(index)->getChildByTag(kSlotNewTag)->setVisible(false);
     m_bMultiSelect = true;
 }
 
@@ -81,8 +82,8 @@ void SceneInventory::__ToggleSellChoice(kit::Button* slot) {
         m_pGoldLabel->setText(fmt::format("+{}", total));
         // On the list's top strip, where the header has no room between its menus and counters.
         m_pGoldLabel->setPosition({m_winSize.width / 2 + 82, 279});
-        m_pGoldIcon->setPosition({m_pGoldLabel->getPositionX() - m_pGoldIcon->getContentWidth() / 2 - 2,
-                                  m_pGoldLabel->getPositionY()});
+        m_pGoldIcon->setPosition(
+            {m_pGoldLabel->getPositionX() - m_pGoldIcon->getContentWidth() / 2 - 2, m_pGoldLabel->getPositionY()});
     }
 }
 
@@ -150,7 +151,8 @@ void SceneInventory::__RequestSelectedSellItem() {
     if (team().isNetworkUse()) return;
     std::vector<std::string> ids;
     for (const int index : m_vecSelectedIndex) {
-        if (index >= 0 && index < static_cast<int>(m_vecItemList.size())) ids.push_back(m_vecItemList[index]->m_uniqueId);
+        if (index >= 0 && index < static_cast<int>(m_vecItemList.size()))
+            ids.push_back(m_vecItemList[index]->m_uniqueId);
     }
     if (ids.empty()) return;
     team().setNetworkUse(true);

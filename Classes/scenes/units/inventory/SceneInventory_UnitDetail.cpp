@@ -16,8 +16,8 @@
 #include "templates/CharacterTemplate.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/ItemTemplate.h"
-#include "templates/battle/SkillDisplayTemplate.h"
 #include "templates/TemplateManager.h"
+#include "templates/battle/SkillDisplayTemplate.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
@@ -95,18 +95,17 @@ std::pair<std::string, std::string> sheetTexts(int kind, double base, double ful
         case 4:
         case 5:
         case 7:
-        case 13:
-            return {two(base) + "%", bonus == 0 ? "" : fmt::format("({}{}%)", bonus > 0 ? "+" : "", two(bonus))};
+        case 13: return {two(base) + "%", bonus == 0 ? "" : fmt::format("({}{}%)", bonus > 0 ? "+" : "", two(bonus))};
         case 9:
             return {fmt::sprintf(kit::Text(kCooltimeValue).value, two(base)),
-                    bonus == 0 ? "" : fmt::sprintf(kit::Text(bonus > 0 ? kCooltimeShorter : kCooltimeLonger).value,
-                                                   two(bonus))};
+                    bonus == 0
+                        ? ""
+                        : fmt::sprintf(kit::Text(bonus > 0 ? kCooltimeShorter : kCooltimeLonger).value, two(bonus))};
         case 10:
         case 12:
             return {two(base), bonus == 0 ? "" : fmt::format("({}{})", bonus > 0 ? "+" : "-", two(std::abs(bonus)))};
         case 11:
-            return {kit::Text(TextId{static_cast<int>(base)}).value,
-                    full != 0 ? fmt::format("(+{}%)", two(full)) : ""};
+            return {kit::Text(TextId{static_cast<int>(base)}).value, full != 0 ? fmt::format("(+{}%)", two(full)) : ""};
         default: {
             const int difference =
                 static_cast<int>(UtilMath::round(full, 0)) - static_cast<int>(UtilMath::round(base, 0));
@@ -157,11 +156,14 @@ void SceneInventory::__InitLeftUnitLayer() {
         const StatGroup& stat = kGroups[group];
         const float x = middle - 200 + 78.0f * static_cast<float>(group);
         kit::image(layer, stat.icon, {x, kGroupY});
-        kit::label(layer, "", {.at = {x + 11, kGroupY + 5}, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft})
+        kit::label(layer, "",
+                   {.at = {x + 11, kGroupY + 5}, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft})
             ->setTag(stat.valueTag);
-        kit::label(layer, "", {.at = {x + 11, kGroupY - 6}, .size = 9, .anchor = anchor::kLeft})->setTag(stat.valueTag + 1);
+        kit::label(layer, "", {.at = {x + 11, kGroupY - 6}, .size = 9, .anchor = anchor::kLeft})
+            ->setTag(stat.valueTag + 1);
         kit::image(layer, "ui_nonpack/common_upgrade_arrow.png", {x + 17, kGroupY})->setTag(stat.valueTag + 2);
-        kit::label(layer, "", {.at = {x + 23, kGroupY}, .size = 11, .anchor = anchor::kLeft})->setTag(stat.valueTag + 3);
+        kit::label(layer, "", {.at = {x + 23, kGroupY}, .size = 11, .anchor = anchor::kLeft})
+            ->setTag(stat.valueTag + 3);
     }
 }
 
@@ -230,8 +232,8 @@ void SceneInventory::__RefreshLeftUnitLayer() {
         const int change = static_cast<int>(UtilMath::round(preview->m_fullStats[stat.kind], 0)) -
                            static_cast<int>(UtilMath::round(full, 0));
         arrow->setImage(change > 0   ? "ui_nonpack/common_upgrade_arrow.png"
-                          : change < 0 ? "ui_nonpack/common_upgrade_arrow_down.png"
-                                       : "ui_nonpack/common_upgrade_arrow_equal.png");
+                        : change < 0 ? "ui_nonpack/common_upgrade_arrow_down.png"
+                                     : "ui_nonpack/common_upgrade_arrow_equal.png");
         difference->setVisible(change != 0);
         difference->setText(UtilString::getNumberString(std::abs(change)));
         difference->setColor(change > 0 ? palette::kGold : palette::kRed);
@@ -260,7 +262,8 @@ void SceneInventory::__InitRightUnitLayer() {
     }
     const GlobalTemplate& globals = tables().globals();
     Label* caption = kit::label(layer, kMaxLevelCaption, {.size = 10});
-    m_pMaxLevelLabel = kit::label(layer, fmt::format(" {} ", globals.m_maxUnitLevel), {.size = 10, .color = palette::kGold});
+    m_pMaxLevelLabel =
+        kit::label(layer, fmt::format(" {} ", globals.m_maxUnitLevel), {.size = 10, .color = palette::kGold});
     Label* slash = kit::label(layer, fmt::format("/ {}", kit::Text(kMaxEnchantCaption).value), {.size = 10});
     m_pMaxEnchantLabel =
         kit::label(layer, fmt::format(" +{}", globals.m_maxUnitEnchant), {.size = 10, .color = palette::kGold});
@@ -355,10 +358,10 @@ void SceneInventory::__initRightStatLayer() {
                  .captionColor = palette::kWhite},
                 kSellCaption, {size.x / 2 + 42, 20}, on(&SceneInventory::_onSellUnit))
         ->setTag(kSellButtonTag);
-    kit::button(panel,
-                {.image = "ui_nonpack/unit_desc_detailclose_normal.png",
-                 .pressed = "ui_nonpack/unit_desc_detailclose_tap.png"},
-                {size.x - 12, size.y - 12}, on(&SceneInventory::_onCloseRightStat));
+    kit::button(
+        panel,
+        {.image = "ui_nonpack/unit_desc_detailclose_normal.png", .pressed = "ui_nonpack/unit_desc_detailclose_tap.png"},
+        {size.x - 12, size.y - 12}, on(&SceneInventory::_onCloseRightStat));
 }
 
 void SceneInventory::__RefreshRightStatLayer() {

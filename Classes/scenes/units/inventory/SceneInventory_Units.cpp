@@ -176,7 +176,8 @@ void SceneInventory::__InitClassTab() {
                 ->setTag(kTabLabelTag);
             m_pUnitCountLabel = kit::label(button, "", {.at = middle - Vec2{0, 6}, .size = 8});
         } else {
-            kit::image(button, fmt::format("ui_nonpack/team_unitlist_tab_{}.png", TeamUIManager::getStrFileNameUnit(tab)),
+            kit::image(button,
+                       fmt::format("ui_nonpack/team_unitlist_tab_{}.png", TeamUIManager::getStrFileNameUnit(tab)),
                        middle)
                 ->setTag(kTabLabelTag);
         }
@@ -414,7 +415,7 @@ void SceneInventory::__RefreshUnitButtonListState() {
 void SceneInventory::__RefreshUnitCount() {
     if (!m_pUnitCountLabel) return;
     m_pUnitCountLabel->setText(fmt::format("{}/{}", owned().getUsingUnitSlotCount(),
-                                             GameDataManager::sharedGameDataManager()->getUnitInvenSize()));
+                                           GameDataManager::sharedGameDataManager()->getUnitInvenSize()));
 }
 
 // Selection
@@ -481,15 +482,14 @@ void SceneInventory::__SelectUnit(int position) {
         const ItemDataUnit& unit = *m_pDisplayedUnit;
         kit::unitStars(stars, tier, unit.m_transcendenceLevel, {});
         auto* bar = plate->getChildByTag<Sprite>(kUnitExpBarTag);
-        bar->setTextureRect({0, 0, kExpBarWidth * std::clamp(unit.getExpPercentage(), 0.0f, 1.0f),
-                             bar->getTextureRect().height});
+        bar->setTextureRect(
+            {0, 0, kExpBarWidth * std::clamp(unit.getExpPercentage(), 0.0f, 1.0f), bar->getTextureRect().height});
         auto* level = plate->getChildByTag<Label>(kUnitLevelLabelTag);
         level->setText(fmt::format("{}", unit.m_level));
         level->setColor(tierColor);
-        Label* enchant = unit.m_strengthenLevel >= 1
-                             ? kit::label(name, fmt::format("+{}", unit.m_strengthenLevel),
-                                          {.size = 12, .outline = true})
-                             : nullptr;
+        Label* enchant = unit.m_strengthenLevel >= 1 ? kit::label(name, fmt::format("+{}", unit.m_strengthenLevel),
+                                                                  {.size = 12, .outline = true})
+                                                     : nullptr;
         Label* title = kit::label(name, row->text1_id, {.size = 11, .color = tierColor, .outline = true});
         kit::lineUp({enchant, title}, {}, anchor::kCenter, 2);
     }

@@ -194,8 +194,7 @@ void SceneTeamSettingTank::initScene() {
 
 void SceneTeamSettingTank::__initMainScene() {
     kit::image(this, "ui_nonpack/menu_tank_bg.png", {.at = {m_winSize.width / 2, 0}, .anchor = anchor::kBottom});
-    kit::label(this, kTitle,
-               {.at = {44, 300}, .size = 17, .color = palette::kGold, .anchor = anchor::kLeft, .z = 2});
+    kit::label(this, kTitle, {.at = {44, 300}, .size = 17, .color = palette::kGold, .anchor = anchor::kLeft, .z = 2});
     kit::Button* back = kit::button(this, kit::kBackButton, Vec2{20, 300}, [this] { _onBack(); });
     back->setGuarded(false);
     back->setSound(SoundId::None);
@@ -273,7 +272,8 @@ kit::Button* SceneTeamSettingTank::__CreateTankButton(int templateId) {
     plate->setVisible(false);
     plate->setColor(TeamUIManager::getTierColor(row->tier));
     plate->setCascadeColorEnabled(false);
-    kit::label(plate, formatText(kLevelCaption) + ".", {.at = {2, 5}, .size = 7, .anchor = anchor::kLeft})->setName("caption");
+    kit::label(plate, formatText(kLevelCaption) + ".", {.at = {2, 5}, .size = 7, .anchor = anchor::kLeft})
+        ->setName("caption");
     kit::label(plate, "", {.at = {22, 5}, .size = 7, .anchor = anchor::kRight})->setName("number");
 
     kit::tierStars(button, row->tier, {.at = {size.width / 2, 50}, .z = 2});
@@ -341,10 +341,12 @@ void SceneTeamSettingTank::__SelectTank(int templateId) {
     if (!row) return;
     m_shownTemplateId = templateId;
     const ItemDataTankPtr tank = owned().getItemDataTank(templateId);
-    TankInitData data{.kind = static_cast<TankKind>(row->class_), .level = tank ? tank->m_level : 1,
+    TankInitData data{.kind = static_cast<TankKind>(row->class_),
+                      .level = tank ? tank->m_level : 1,
                       .position = {m_winSize.width / 2 - 110, 74}};
     for (int slot = 1; slot <= kSkillSlots; ++slot) {
-        data.skillLevels[static_cast<std::size_t>(slot)] = tank ? tank->m_skillLevels[static_cast<std::size_t>(slot)] : 0;
+        data.skillLevels[static_cast<std::size_t>(slot)] =
+            tank ? tank->m_skillLevels[static_cast<std::size_t>(slot)] : 0;
     }
 
     m_characterLayer->removeAllChildren();
@@ -369,8 +371,8 @@ void SceneTeamSettingTank::__initTankInfoLayer() {
     for (int slot = 1; slot <= kSkillSlots; ++slot) {
         const auto index = static_cast<std::size_t>(slot - 1);
         const Vec2 at{222, 112 - 38 * static_cast<float>(slot - 1)};
-        m_skillLevel[index] = kit::label(m_pInfoLayer, "", {.at = at + Vec2{0, -19}, .size = 8, .color = palette::kGold,
-                                                            .outline = true});
+        m_skillLevel[index] = kit::label(
+            m_pInfoLayer, "", {.at = at + Vec2{0, -19}, .size = 8, .color = palette::kGold, .outline = true});
         m_skillIconPos[index] = m_pInfoLayer->getPosition() + at;
     }
 
@@ -394,7 +396,8 @@ void SceneTeamSettingTank::__initTankInfoLayer() {
     m_confirmButton = kit::button(this, kit::kWideConfirmButton, upgradeAt, [this] { _onUpgradeConfirm(); });
     kit::image(m_confirmButton, ResourceManager::getSmallResourceIconName(ResourceType::Gold), {20, 20});
     m_confirmCost = kit::label(m_confirmButton, "", {.at = {32, 20}, .size = 13, .anchor = anchor::kLeft});
-    kit::label(m_confirmButton, kUpgrade, {.at = {120, 20}, .size = 13, .color = palette::kDarkBrown, .anchor = anchor::kRight});
+    kit::label(m_confirmButton, kUpgrade,
+               {.at = {120, 20}, .size = 13, .color = palette::kDarkBrown, .anchor = anchor::kRight});
     for (kit::Button* button : {m_skillButton, m_teamButton, m_upgradeButton, m_lockedButton, m_confirmButton})
         button->setVisible(false);
 }
@@ -406,7 +409,8 @@ void SceneTeamSettingTank::__refreshTankInfoLayer() {
     const ItemDataTankPtr tank = shownTank();
 
     TankInitData next{.kind = static_cast<TankKind>(row->class_),
-                      .level = std::min(m_pTank->getLevel() + 1, highestTankLevel()), .skillLevels = {1, 0, 0, 0}};
+                      .level = std::min(m_pTank->getLevel() + 1, highestTankLevel()),
+                      .skillLevels = {1, 0, 0, 0}};
     const RefPtr<HumanTank> preview(HumanTank::create());
     preview->initHumanTank(nullptr, next, false);
     fillStats(*preview);
@@ -427,10 +431,10 @@ void SceneTeamSettingTank::fillStats(const HumanTank& preview) {
     plate->setColor(tierColor);
     if (CharMapLabel* level = digits(plate, m_pTank->getLevel(), {14, 13}, tierColor)) level->setScale(0.7f);
     kit::tierStars(m_statsLayer, row.tier, {.at = {44, 168}, .anchor = anchor::kLeft});
-    kit::label(m_statsLayer, row.text1_id, {.at = {42, 153}, .size = 21, .color = tierColor, .anchor = anchor::kLeft,
-                                             .outline = true, .fit = 196});
-    kit::label(m_statsLayer, row.text2_id, {.at = {10, 137}, .size = 9, .color = palette::kGrey, .anchor = anchor::kTopLeft,
-                                             .box = {236, 0}});
+    kit::label(m_statsLayer, row.text1_id,
+               {.at = {42, 153}, .size = 21, .color = tierColor, .anchor = anchor::kLeft, .outline = true, .fit = 196});
+    kit::label(m_statsLayer, row.text2_id,
+               {.at = {10, 137}, .size = 9, .color = palette::kGrey, .anchor = anchor::kTopLeft, .box = {236, 0}});
 
     constexpr float kCaptionX = 64;
     constexpr float kValueX = 70;
@@ -438,45 +442,53 @@ void SceneTeamSettingTank::fillStats(const HumanTank& preview) {
     for (int caption = 0; caption < kRowCaptions; ++caption) {
         TextId text{static_cast<int>(kFirstRowCaption) + caption};
         if (caption == 1 && m_pTank->isRusalka()) text = kHealingCaption;
-        kit::label(m_statsLayer, text, {.at = {kCaptionX, rowY(caption)}, .size = 10, .color = palette::kGold,
-                                        .anchor = anchor::kRight});
+        kit::label(m_statsLayer, text,
+                   {.at = {kCaptionX, rowY(caption)}, .size = 10, .color = palette::kGold, .anchor = anchor::kRight});
     }
     const auto increase = [&](int line, Node* after, const std::string& amount) {
         const float x = after->getPositionX() + after->getContentSize().width + 6;
         kit::image(m_previewLayer, "ui_nonpack/common_upgrade_arrow.png", {.at = {x, rowY(line)}});
-        kit::label(m_previewLayer, amount, {.at = {x + 7, rowY(line)}, .size = 10, .color = palette::kGreen,
-                                            .anchor = anchor::kLeft});
+        kit::label(m_previewLayer, amount,
+                   {.at = {x + 7, rowY(line)}, .size = 10, .color = palette::kGreen, .anchor = anchor::kLeft});
     };
 
     const long hp = std::lround(m_pTank->getHPMax());
-    Label* hpLabel = kit::label(m_statsLayer, fmt::format("{}", hp),
-                                {.at = {kValueX, rowY(0)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
+    Label* hpLabel =
+        kit::label(m_statsLayer, fmt::format("{}", hp),
+                   {.at = {kValueX, rowY(0)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
     increase(0, hpLabel, fmt::format("{}", std::lround(preview.getHPMax()) - hp));
 
     const int missiles = std::max(m_pTank->getMissileCount(), 1);
     const float power = m_pTank->getAttackPowerMax();
-    Label* attack = kit::label(m_statsLayer, fmt::format("{}", missiles),
-                               {.at = {kValueX, rowY(1)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
+    Label* attack =
+        kit::label(m_statsLayer, fmt::format("{}", missiles),
+                   {.at = {kValueX, rowY(1)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
     Label* times = kit::label(m_statsLayer, kTimes, {.size = 10, .color = palette::kWhite});
-    Label* amount = kit::label(m_statsLayer, UtilString::getDoubleString(power, 1), {.size = 10, .color = palette::kWhite});
+    Label* amount =
+        kit::label(m_statsLayer, UtilString::getDoubleString(power, 1), {.size = 10, .color = palette::kWhite});
     kit::lineUp({attack, times, amount}, {kValueX, rowY(1)});
     increase(1, amount, UtilString::getDoubleString(preview.getAttackPowerMax() - power, 1));
 
-    kit::label(m_statsLayer, row.text3_id, {.at = {kValueX, rowY(2)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
-    kit::label(m_statsLayer, row.text4_id, {.at = {kValueX, rowY(3)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
+    kit::label(m_statsLayer, row.text3_id,
+               {.at = {kValueX, rowY(2)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
+    kit::label(m_statsLayer, row.text4_id,
+               {.at = {kValueX, rowY(3)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
 
     kit::image(m_statsLayer, "ui_nonpack/team_tank_energy_gauge_bg.png", {.at = {kValueX + 41, rowY(4)}});
     gaugeBar(m_previewLayer, "ui_nonpack/team_tank_energy_gauge_bar_next.png", {kValueX, rowY(4)},
              energyWidth(preview.getEnergy()), 8);
-    gaugeBar(m_barsLayer, "ui_nonpack/team_tank_energy_gauge_bar.png", {kValueX, rowY(4)}, energyWidth(m_pTank->getEnergy()), 8);
+    gaugeBar(m_barsLayer, "ui_nonpack/team_tank_energy_gauge_bar.png", {kValueX, rowY(4)},
+             energyWidth(m_pTank->getEnergy()), 8);
 
     const double r = tenthsOf(m_pTank->getEnergyRegeneration());
     const double nextR = tenthsOf(preview.getEnergyRegeneration());
     kit::image(m_statsLayer, "ui_nonpack/team_tank_energy_gauge_bg.png", {.at = {kValueX + 41, rowY(5)}});
-    gaugeBar(m_previewLayer, "ui_nonpack/team_tank_recharge_gauge_bar_next.png", {kValueX, rowY(5)}, regenerationWidth(nextR), 7);
+    gaugeBar(m_previewLayer, "ui_nonpack/team_tank_recharge_gauge_bar_next.png", {kValueX, rowY(5)},
+             regenerationWidth(nextR), 7);
     gaugeBar(m_barsLayer, "ui_nonpack/team_tank_recharge_gauge_bar.png", {kValueX, rowY(5)}, regenerationWidth(r), 7);
-    Label* rLabel = kit::label(m_statsLayer, UtilString::getDoubleString(r, 1),
-                               {.at = {kValueX + 87, rowY(5)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
+    Label* rLabel =
+        kit::label(m_statsLayer, UtilString::getDoubleString(r, 1),
+                   {.at = {kValueX + 87, rowY(5)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
     increase(5, rLabel, UtilString::getDoubleString(nextR - r, 1));
 }
 
@@ -551,8 +563,7 @@ void SceneTeamSettingTank::__UpdateRequireLayer() {
             kit::button(m_requireLayer, kit::kMediumButton, kLinkAccount, {left + 50, 76},
                         [this] { _onPlatformLogin(); });
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -560,7 +571,8 @@ Node* SceneTeamSettingTank::getHeroSprite(int unitTemplateId) {
     const auto face = [&](bool selected) -> Node* {
         Sprite* icon = TeamUIManager::getUnitIconSprite(unitTemplateId);
         if (!icon) return nullptr;
-        if (GameDataManager::sharedGameDataManager()->getCollectionState(unitTemplateId) == 0) icon->setColor({75, 75, 75});
+        if (GameDataManager::sharedGameDataManager()->getCollectionState(unitTemplateId) == 0)
+            icon->setColor({75, 75, 75});
         if (selected) {
             kit::overlay(icon, "ui_nonpack/b_unit_tap.png", 3);
             icon->setColor(palette::kPressed);
@@ -570,8 +582,8 @@ Node* SceneTeamSettingTank::getHeroSprite(int unitTemplateId) {
     Node* normal = face(false);
     Node* pressed = face(true);
     if (!normal || !pressed) return nullptr;
-    kit::Button* button =
-        kit::faceButton(m_requireLayer, normal, pressed, {}, [this, unitTemplateId] { onDetailUnitInfo(unitTemplateId); });
+    kit::Button* button = kit::faceButton(m_requireLayer, normal, pressed, {},
+                                          [this, unitTemplateId] { onDetailUnitInfo(unitTemplateId); });
     button->setTag(unitTemplateId);
     button->setScale(0.6f);
     button->setGuarded(false);
@@ -597,7 +609,8 @@ void SceneTeamSettingTank::__UpdateButtons(bool notOwned, bool isTeamTank, int t
     m_teamButton->setVisible(true);
 
     const bool skillUpgradable = __IsAbleSkillUpgrade();
-    if (Label* caption = m_skillButton->getCaption()) caption->setColor(skillUpgradable ? palette::kGold : palette::kRed);
+    if (Label* caption = m_skillButton->getCaption())
+        caption->setColor(skillUpgradable ? palette::kGold : palette::kRed);
     if (m_pSkillBadge) m_pSkillBadge->setVisible(skillUpgradable);
 
     if (const UserLevelTemplate* rank = playerRank()) {
@@ -770,7 +783,6 @@ void SceneTeamSettingTank::update(float dt) {
     if (m_pTank) m_pTank->update(dt);
 }
 
-
 void SceneTeamSettingTank::updateBadge() {
     SceneBase::updateBadge();
 }
@@ -782,9 +794,7 @@ void SceneTeamSettingTank::refreshScene(RefreshCode code, RefreshData* data) {
         __refreshTankButtonLayer();
     };
     switch (code) {
-        case RefreshCode::CollectionInfo:
-            __UpdateRequireLayer();
-            break;
+        case RefreshCode::CollectionInfo: __UpdateRequireLayer(); break;
         case RefreshCode::LevelledUp:
             if (data) {
                 SoundManager::getInstance()->playEffect(SoundId::LevelUp);
@@ -797,9 +807,7 @@ void SceneTeamSettingTank::refreshScene(RefreshCode code, RefreshData* data) {
             refreshAll();
             break;
         case RefreshCode::AcquireClosed:
-        case RefreshCode::TankSkillLevelledUp:
-            refreshAll();
-            break;
+        case RefreshCode::TankSkillLevelledUp: refreshAll(); break;
         case RefreshCode::CollectionRewardChecked: {
             refreshAll();
             CookieManager* cookies = CookieManager::sharedCookieManager();
@@ -809,8 +817,7 @@ void SceneTeamSettingTank::refreshScene(RefreshCode code, RefreshData* data) {
             }
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
