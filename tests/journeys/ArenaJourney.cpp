@@ -18,6 +18,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "foundation/CookieManager.h"
+#include "foundation/Text.h"
 #include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
 #include "modes/arena/SceneArenaMatching.h"
@@ -45,6 +46,8 @@ constexpr TextId kFight{720000006};
 constexpr TextId kGiveUp{62105};
 constexpr TextId kKeep{8834};
 constexpr TextId kLetItGo{8833};
+constexpr TextId kRetry{8847};
+constexpr TextId kStreakAtStake{720000020};
 constexpr TextId kAccept{8843};
 constexpr TextId kSeasonTitle{720000003};
 constexpr TextId kNext{571};
@@ -125,6 +128,29 @@ protected:
 
     static Json::Value lastRequest(const std::vector<Json::Value>& requests) {
         return requests.empty() ? Json::Value{} : requests.back()["data"];
+    }
+
+    /// Every hero of the player falls, and the streak of two is at stake.
+    static void loseTheBattle(const Player& player) {
+        player.waitUntil(
+            [] {
+                for (CharacterBase* unit : CharacterManager::sharedCharacterManager()->getHumanCharacters())
+                    unit->die(false);
+                arena().minusCurHPMe(arena().getCurHPMe());
+                return PopupManager::sharedPopupManager()->findPopup(PopupType::ArenaKeepVictories) != nullptr;
+            },
+            "the question of the streak", 40);
+        player.settle();
+    }
+
+    static void waitForTheResultsButtons(const Player& player) {
+        player.waitUntil(
+            [] {
+                const GameUIResultLayer* result = UtilGame::getGameUILayer()->getResultLayer();
+                return result && result->acceptsTaps();
+            },
+            "the result's buttons");
+        player.wait(0.2f);  // For the buttons to fade in, as the picture shows them.
     }
 };
 
@@ -217,16 +243,7 @@ TEST_F(ArenaJourney, ALostStreakIsKeptForDiamondsAndTheResultSaysSo) {
     player.wait(3);
     saveScreenshot("arena-battle");
 
-    // Every hero of the player falls.
-    player.waitUntil(
-        [] {
-            for (CharacterBase* unit : CharacterManager::sharedCharacterManager()->getHumanCharacters())
-                unit->die(false);
-            arena().minusCurHPMe(arena().getCurHPMe());
-            return PopupManager::sharedPopupManager()->findPopup(PopupType::ArenaKeepVictories) != nullptr;
-        },
-        "the question of the streak", 40);
-    player.settle();
+    loseTheBattle(player);
     saveScreenshot("arena-keep-streak");
     EXPECT_TRUE(server().requests(Command::ArenaResult).empty());
 
@@ -258,16 +275,34 @@ TEST_F(ArenaJourney, ALostStreakIsKeptForDiamondsAndTheResultSaysSo) {
     EXPECT_EQ(arena().getMyCurRelayWinCount(), 2);
 
     // The battle's HUD has slid away from under the result.
-    player.waitUntil(
-        [] {
-            const GameUIResultLayer* result = UtilGame::getGameUILayer()->getResultLayer();
-            return result && result->acceptsTaps();
-        },
-        "the result's buttons");
-    player.wait(0.2f);  // For the buttons to fade in, as the picture shows them.
+    waitForTheResultsButtons(player);
     EXPECT_FALSE(player.sees(Picture{"ui_nonpack/common_header_bg.png"}));
     EXPECT_FALSE(player.sees(Picture{"b_pause_normal.png"}));
+    // The kept streak goes on with the next match: the retry would be its third win.
+    EXPECT_TRUE(player.sees(formatText(kStreakAtStake, 3)));
     saveScreenshot("arena-result");
+}
+
+TEST_F(ArenaJourney, AStreakLetGoEndsWithTheLossAndTheRetryPromisesNoWin) {
+    const Player player = searchOpponent();
+    player.tap(kFight);
+    player.waitFor(SceneType::Game, 40);
+    player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play", 40);
+    loseTheBattle(player);
+
+    const int diamonds = server().amount(server::Resource::Diamond);
+    player.tap(kLetItGo);
+    player.waitUntil([this] { return !server().requests(Command::ArenaResult).empty(); }, "the result");
+    const Json::Value sent = lastRequest(server().requests(Command::ArenaResult));
+    EXPECT_EQ(sent["result"], "lose");
+    EXPECT_FALSE(sent["keep_relay_win"].asBool());
+    waitForTheResultsButtons(player);
+    EXPECT_EQ(server().amount(server::Resource::Diamond), diamonds);
+    EXPECT_EQ(server().account().sections["arena"]["relay"], 0);
+    EXPECT_EQ(arena().getMyCurRelayWinCount(), 0);
+    EXPECT_TRUE(player.sees(kRetry));
+    EXPECT_FALSE(player.reads(formatText(kStreakAtStake, 1)));
+    EXPECT_FALSE(player.reads(formatText(kStreakAtStake, 3)));
 }
 
 TEST_F(ArenaJourney, GivingUpBeforeTheBattleCountsAsALossAndLeadsBackToTheLobby) {

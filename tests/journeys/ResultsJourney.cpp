@@ -541,7 +541,7 @@ TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {
     player.waitFor(SceneType::ArenaLobby);
 }
 
-TEST_F(ResultsJourney, AFirstPlaceOnTheBoardReadsAsARiseNotAFall) {
+TEST_F(ResultsJourney, APlaceWonOnTheBoardReadsAsARiseAndAPlaceLostAsAFall) {
     const Picture up{"ui_nonpack/common_upgrade_arrow.png"};
     const Picture down{"ui_nonpack/common_upgrade_arrow_down.png"};
     const Player player = enterPlay();
@@ -569,6 +569,25 @@ TEST_F(ResultsJourney, AFirstPlaceOnTheBoardReadsAsARiseNotAFall) {
     EXPECT_EQ(player.count(up), 2);
     EXPECT_FALSE(player.sees(down));
     saveScreenshot("results-siege-first-rank");
+    hud().getResultLayer()->setDelete(true);
+    player.waitUntil([] { return !hud().getResultLayer(); }, "the screen's removal");
+
+    // A lost siege that takes the last points drops the player off the board: a fall, and no place to read.
+    MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->setMyRanking(0);
+    MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->setMyScore(0);
+    MultiGameManager& siege = *MultiGameManager::sharedInstance();
+    siege.setCurRanking(7);
+    siege.setCurScore(12);
+    siege.getEnemyInfoPointer()->m_name = "Hakon";
+    siege.getEnemyInfoPointer()->m_level = 24;
+    endAs(ResultType::Siege, false);
+    waitForButtons(player);
+    EXPECT_EQ(player.count(down), 2) << "points and rank";
+    EXPECT_FALSE(player.sees(up));
+    EXPECT_FALSE(player.reads("#0"));
+    EXPECT_FALSE(player.reads("#7")) << "a fall counted to no place";
+    EXPECT_TRUE(player.sees("-"));
+    saveScreenshot("results-siege-off-the-board");
 }
 
 /// A kind of battle that ends on the campaign's field: what its screen says and offers.

@@ -28,6 +28,10 @@ std::string pointsText(std::int64_t points) {
 std::string rankText(int rank) {
     return formatText(kRank, UtilString::getNumberString(rank));
 }
+// 0 is no place on the board.
+std::string placeText(int rank) {
+    return rank > 0 ? rankText(rank) : "-";
+}
 
 float arrowX(bool narrow) {
     return narrow ? 176 : 146;
@@ -53,11 +57,14 @@ RecordPanel::RecordPanel(const MatchRecord& record, bool narrow, std::function<v
         addChange(kPointsY, Trend::Same);
     }
 
-    addRow(kRankRow, rankText(record.rankAfter), kRankY);
+    addRow(kRankRow, placeText(record.rankAfter), kRankY);
     const int climbed = record.rankBefore - record.rankAfter;
     if (record.rankBefore == 0 && record.rankAfter > 0) {
         // A first place on the board: a rise, though from no rank to count it from.
         addChange(kRankY, Trend::Up);
+    } else if (record.rankBefore > 0 && record.rankAfter == 0) {
+        // Off the board: a fall, with no place to count it to.
+        addChange(kRankY, Trend::Down);
     } else if (climbed == 0) {
         addChange(kRankY, Trend::Same);
     } else {

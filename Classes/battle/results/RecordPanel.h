@@ -17,8 +17,8 @@ struct MatchRecord {
     int change = 0;
     bool gained = true;  // Or else `change` points were lost.
     bool showsChange = true;
-    int rankBefore = 0;  // 0: not ranked before.
-    int rankAfter = 0;
+    int rankBefore = 0;     // 0: not ranked before.
+    int rankAfter = 0;      // 0: off the board after the match.
     bool fallPlate = true;  // The world boss keeps its rising plate behind a fall in rank.
 
     // The counter's pace; an interval of 0 is every frame.
