@@ -1,6 +1,7 @@
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
@@ -12,6 +13,7 @@
 #include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
+#include "templates/TowerTemplate.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTable.h"
@@ -33,7 +35,8 @@ const Picture kClose{"b_menu_header_close_normal.png"};
 constexpr int kHero = 110101013;
 constexpr int kArcher = 110103013;
 constexpr int kMachine = 120102001;
-constexpr int kTower = 130201001;
+constexpr int kOrbTower = 130303001;
+constexpr int kGreatHall = 130401001;
 constexpr int kSword = 160401131;
 constexpr int kGold = 160601001;
 constexpr int kGearTicket = 161006013;
@@ -263,31 +266,73 @@ TEST_F(DialogsJourney, AnOutfitTicketNeedsATickedSeries) {
     EXPECT_EQ(owned().getClassOptionItemDataList(2).size(), 6u);
 }
 
+/// The texts of the row that a name heads in the attribute table, name first.
+std::vector<std::string> rowReading(TextId name) {
+    std::vector<std::string> texts;
+    const std::vector<Node*> found = Target{name}.findAll();
+    if (found.empty()) return texts;
+    for (Node* child : found.front()->getParent()->getChildren()) {
+        if (const auto* label = dynamic_cast<const Label*>(child)) texts.push_back(label->getText());
+    }
+    return texts;
+}
+
 TEST_F(DialogsJourney, ATowerShowsItsAttributesAndItsNextLevel) {
     const Player player = start();
-    loadRows(TemplateType::Tower,
-             R"([{"id": 130201001, "type": 2, "class": 1, "tier": 3, "tower_class": 2, "grid_type": 1,
-        "icon_name1": "popup_audhumla.png", "text1_id": 305133, "text2_id": 305111, "hp": 500, "hp_cid": 320000001,
-        "upgrade_type": 1, "upgrade_cost": 1200}])");
-    const auto open = [&](PopupType popup, int level) {
-        cookies().setItemInfo("tower", 3, 0, kTower, level);
+    const TemplateManager& templates = *TemplateManager::sharedTemplateManager();
+    const auto open = [&](PopupType popup, int templateId, int level) {
+        cookies().setItemInfo("tower", 3, 0, templateId, level);
         player.open(popup);
     };
+    const auto number = [](double value) { return std::to_string(static_cast<int>(value)); };
 
-    open(PopupType::Info, 1);
-    EXPECT_TRUE(player.sees("500"));
-    EXPECT_EQ(player.count(Picture{"b_toggle_sort_icon_tier.png"}), 3);
+    // An orb tower of the third level, as its row in the tables has it.
+    constexpr int kLevel = 3;
+    const TowerTemplate& orb = *templates.findTowerTemplate(kOrbTower);
+    open(PopupType::Info, kOrbTower, kLevel);
+    EXPECT_TRUE(player.sees(Picture{"ui_nonpack/" + orb.icon_name1}));
+    EXPECT_FALSE(player.sees(Picture{"ui_nonpack/popup_audhumla.png"})) << "the war machine's picture";
+    EXPECT_TRUE(player.sees(formatText(orb.text1_id)));
+    EXPECT_TRUE(player.sees(formatText(orb.text2_id)));
+    const std::vector<std::pair<TextId, std::string>> rows{
+        {TextId{7808}, number(orb.getAttackRangeMax(kLevel))},
+        {TextId{7807}, number(orb.getAttackRangeMin(kLevel))},
+        {TextId{8624}, number(orb.getAttackMax(kLevel))},
+        {TextId{8625}, number(orb.getAttackMin(kLevel))},
+        {TextId{7941}, number(orb.getHP(kLevel))},
+        {TextId{10}, number(kLevel)},
+    };
+    for (const auto& [name, value] : rows) {
+        EXPECT_EQ(rowReading(name), (std::vector{formatText(name), value})) << static_cast<int>(name);
+        if (name != TextId{7807}) {
+            EXPECT_NE(value, "0") << static_cast<int>(name) << " reads as if the row were empty";
+        }
+    }
+    EXPECT_EQ(player.count(Picture{"b_toggle_sort_icon_tier.png"}), orb.getTier());
     EXPECT_EQ(cookies().getItemInfo().templateId, 0);
     saveScreenshot("dialogs-info");
     player.tap(kOk);
 
-    open(PopupType::InfoLevelUp, 20);
+    // The great hall, the building that keeps the base's gold and keys, offers its next level for gold.
+    const TowerTemplate& hall = *templates.findTowerTemplate(kGreatHall);
+    open(PopupType::InfoLevelUp, kGreatHall, 20);
     player.tap(sight::middleOf(*Target(TextId{8609}).findAll().at(0)));
-    EXPECT_TRUE(server().requests(Command::LevelUp).empty());
+    EXPECT_TRUE(server().requests(Command::LevelUp).empty()) << "the highest level has no next one";
     player.tap(kClose);
 
-    open(PopupType::InfoLevelUp, 1);
-    EXPECT_TRUE(player.sees("550"));
+    open(PopupType::InfoLevelUp, kGreatHall, 1);
+    EXPECT_TRUE(player.sees(Picture{"ui_nonpack/" + hall.icon_name1}));
+    EXPECT_EQ(rowReading(TextId{8518}),
+              (std::vector{formatText(TextId{8518}), number(hall.getmanufactureGoldCapacity(1)),
+                           number(hall.getmanufactureGoldCapacity(2))}));
+    EXPECT_EQ(rowReading(TextId{8519}),
+              (std::vector{formatText(TextId{8519}), number(hall.getmanufactureKeyCapacity(1)),
+                           number(hall.getmanufactureKeyCapacity(2))}));
+    EXPECT_EQ(rowReading(TextId{7941}),
+              (std::vector{formatText(TextId{7941}), number(hall.getHP(1)), number(hall.getHP(2))}));
+    EXPECT_NE(hall.getmanufactureGoldCapacity(2), hall.getmanufactureGoldCapacity(1));
+    EXPECT_TRUE(player.sees(Picture{ResourceManager::getSmallResourceIconName(hall.upgrade_type)}));
+    EXPECT_EQ(hall.upgrade_type, ResourceType::Gold);
     saveScreenshot("dialogs-info-level-up");
     player.tap(TextId{8609});
     EXPECT_EQ(server().requests(Command::LevelUp).size(), 1u);
