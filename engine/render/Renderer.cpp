@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <glm/vec4.hpp>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Director.h"
 #include "engine/core/Immortal.h"
@@ -46,11 +48,65 @@ bool changesNothing(const Material& material, std::span<const Vertex> vertices) 
            std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color == Color4(0, 0, 0, 0); });
 }
 
+/// Where a shape lies in the world: the upright box from its lowest to its highest corner.
+struct Box {
+    Vec2 low;
+    Vec2 high;
+
+    /// Around `vertices`. One that reaches beyond what a float holds stands in the way of everything.
+    static Box around(std::span<const Vertex> vertices) {
+        Box box{vertices.front().position, vertices.front().position};
+        for (const Vertex& vertex : vertices.subspan(1)) box.add({vertex.position, vertex.position});
+        const bool finite = std::isfinite(box.low.x) && std::isfinite(box.low.y) && std::isfinite(box.high.x) &&
+                            std::isfinite(box.high.y);
+        constexpr float kFar = std::numeric_limits<float>::max();
+        return finite ? box : Box{{-kFar, -kFar}, {kFar, kFar}};
+    }
+
+    void add(const Box& other) {
+        low = {std::min(low.x, other.low.x), std::min(low.y, other.low.y)};
+        high = {std::max(high.x, other.high.x), std::max(high.y, other.high.y)};
+    }
+    /// Whether the two share more than an edge. Shapes that only touch fill no pixel twice: of a pixel whose centre
+    /// lies on the line between them, GL fills one side only.
+    bool overlaps(const Box& other) const {
+        return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+    }
+    bool isEmpty() const { return !(low.x < high.x && low.y < high.y); }
+};
+
+/// A run of shapes of one material, drawn with one call.
+struct Batch {
+    // It holds its texture and program, since their owners may let go before it is drawn.
+    RefPtr<Texture> texture;
+    RefPtr<Program> program;
+    BlendFunc blend;
+    std::vector<Vertex> vertices;
+    std::vector<GLushort> indices;
+    /// Where its shapes lie, each (the first `kMostBoxes` of them) and all together.
+    std::vector<Box> boxes;
+    Box bounds;
+
+    bool draws(const Material& material) const {
+        return material.texture == texture.get() && material.blend == blend && material.program == program.get();
+    }
+    bool covers(const Box& box) const {
+        if (!bounds.overlaps(box)) return false;
+        return boxes.size() > kMostBoxes ||
+               std::ranges::any_of(boxes, [&](const Box& other) { return other.overlaps(box); });
+    }
+
+    /// Past this, a batch is as much in the way as its bounds.
+    static constexpr std::size_t kMostBoxes = 32;
+};
+
 }  // namespace
 
 struct Renderer::State {
     void add(const Material& material, std::span<const Vertex> shape, Topology topology, const Transform& modelView);
+    /// Draws the batches that wait, in the order they were begun.
     void flush();
+    void draw(Batch& batch);
     void applyClips() const;
     void changeStencil(const Clip& clip, GLenum change);
     Rect visibleWorld() const { return clips.empty() ? Rect({}, target.world) : clips.back().bounds; }
@@ -65,48 +121,88 @@ struct Renderer::State {
     RefPtr<Program> builtIn;
     unsigned context = 0;  // That of the white texture.
 
-    // The batch. It holds its texture and program, since their owners may let go before it is drawn.
-    RefPtr<Texture> texture;
-    RefPtr<Program> program;
-    BlendFunc blend;
-    std::vector<Vertex> vertices;
-    std::vector<GLushort> indices;
+    // The batches that wait to be drawn, the first `open` of `batches`; the others keep their memory for the next.
+    // A shape joins the latest batch of its material unless a shape of a batch begun after that one overlaps it:
+    // whatever overlaps is drawn in the order it came, and what does not can be drawn in any order to the same
+    // pixels. So a screen whose pictures lie on many textures, side by side, still takes few draw calls.
+    std::vector<Batch> batches;
+    std::size_t open = 0;
+    std::vector<Vertex> placed;  // The shape in the world, before it joins its batch.
+    // What the latest draw call of the pass used, so that GL is not told again.
+    RefPtr<Program> usedProgram;
+    std::optional<BlendFunc> usedBlend;
 };
 
 void Renderer::State::add(const Material& material, std::span<const Vertex> shape, Topology topology,
                           const Transform& modelView) {
     if (!inPass || shape.size() < 3 || shape.size() > kMostVertices || changesNothing(material, shape)) return;
-    if (material != Material{texture, blend, program} || vertices.size() + shape.size() > kMostVertices) {
-        flush();
-        texture = material.texture;
-        blend = material.blend;
-        program = material.program;
-    }
-    const std::size_t first = vertices.size();
+    placed.clear();
     for (const Vertex& vertex : shape) {
-        vertices.push_back({modelView.apply(vertex.position), vertex.color, vertex.texCoord});
+        placed.push_back({modelView.apply(vertex.position), vertex.color, vertex.texCoord});
     }
-    for (std::size_t last = first + 2; last < vertices.size(); ++last) {
+    // A shape of no area fills no pixel.
+    const Box box = Box::around(placed);
+    if (box.isEmpty()) return;
+
+    Batch* into = nullptr;
+    for (std::size_t index = open; index-- > 0;) {
+        Batch& batch = batches[index];
+        if (batch.draws(material) && batch.vertices.size() + placed.size() <= kMostVertices) {
+            into = &batch;
+            break;
+        }
+        if (batch.covers(box)) break;
+    }
+    if (!into) {
+        if (open == batches.size()) batches.emplace_back();
+        into = &batches[open++];
+        into->texture = material.texture;
+        into->blend = material.blend;
+        into->program = material.program;
+        into->bounds = box;
+    }
+    const std::size_t first = into->vertices.size();
+    into->vertices.insert(into->vertices.end(), placed.begin(), placed.end());
+    for (std::size_t last = first + 2; last < into->vertices.size(); ++last) {
         for (const std::size_t index : {topology == Topology::Fan ? first : last - 2, last - 1, last}) {
-            indices.push_back(static_cast<GLushort>(index));
+            into->indices.push_back(static_cast<GLushort>(index));
         }
     }
+    into->bounds.add(box);
+    if (into->boxes.size() <= Batch::kMostBoxes) into->boxes.push_back(box);
 }
 
 void Renderer::State::flush() {
-    if (indices.empty()) return;
-    (program ? program : builtIn)->use(target.world);
-    (texture ? texture : white)->bind();
-    glBlendFunc(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination));
-    glVertexAttribPointer(gl::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
-    glVertexAttribPointer(gl::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].color);
-    glVertexAttribPointer(gl::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].texCoord);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
+    for (std::size_t index = 0; index < open; ++index) draw(batches[index]);
+    open = 0;
+}
 
-    ++stats.drawCalls;
-    stats.vertices += static_cast<int>(vertices.size());
-    vertices.clear();
-    indices.clear();
+void Renderer::State::draw(Batch& batch) {
+    if (!batch.indices.empty()) {
+        Program* program = batch.program ? batch.program.get() : builtIn.get();
+        if (program != usedProgram.get()) {
+            program->use(target.world);
+            usedProgram = program;
+        }
+        (batch.texture ? batch.texture : white)->bind();
+        if (usedBlend != batch.blend) {
+            glBlendFunc(static_cast<GLenum>(batch.blend.source), static_cast<GLenum>(batch.blend.destination));
+            usedBlend = batch.blend;
+        }
+        const std::vector<Vertex>& vertices = batch.vertices;
+        glVertexAttribPointer(gl::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
+        glVertexAttribPointer(gl::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].color);
+        glVertexAttribPointer(gl::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].texCoord);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT,
+                       batch.indices.data());
+        ++stats.drawCalls;
+        stats.vertices += static_cast<int>(vertices.size());
+    }
+    batch.texture.reset();
+    batch.program.reset();
+    batch.vertices.clear();
+    batch.indices.clear();
+    batch.boxes.clear();
 }
 
 void Renderer::State::applyClips() const {
@@ -217,8 +313,7 @@ void Renderer::renderPass(const Target& target, const std::function<void()>& pai
     paint();
     runDeferredCommands();
     m_state->flush();
-    m_state->texture.reset();
-    m_state->program.reset();
+    m_state->usedProgram.reset();
     m_state->inPass = false;
 }
 
@@ -226,6 +321,7 @@ void Renderer::beginPass(const Target& target) {
     m_state->target = target;
     m_state->stats = {};
     m_state->inPass = true;
+    m_state->usedBlend.reset();
     gl::deleteDiscarded();
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
