@@ -15,6 +15,7 @@
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "engine/core/Director.h"
 #include "engine/scene/NineSlice.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
 #include "foundation/UtilGame.h"
@@ -67,6 +68,15 @@ T* firstIn(engine::Node& node) {
     for (engine::Node* child : node.getChildren()) {
         if (auto* found = dynamic_cast<T*>(child)) return found;
         if (T* inner = firstIn<T>(*child)) return inner;
+    }
+    return nullptr;
+}
+
+const engine::NineSlice* nineSliceOf(const engine::Node& node, std::string_view image) {
+    const auto* slice = dynamic_cast<const engine::NineSlice*>(&node);
+    if (slice && slice->getSprite() && slice->getSprite()->getImageName().ends_with(image)) return slice;
+    for (const engine::Node* child : node.getChildren()) {
+        if (const engine::NineSlice* found = nineSliceOf(*child, image)) return found;
     }
     return nullptr;
 }
@@ -283,6 +293,15 @@ TEST_F(SiegeJourney, AVisitShowsTheOtherBaseAndItsFriendlySiegeWaitsForTheSieges
     player.waitUntil([] { return base() && base()->isDataReady(); }, "the visited base");
     player.wait(4);
     saveScreenshot("siege-visit");
+    // The visited chieftain's name stands on its plate, as on the lobby's header.
+    const engine::Node* name = Target("Bjorn").findReachable();
+    const engine::NineSlice* plate = nineSliceOf(*base(), "header_userinfo_name_bg.png");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(plate, nullptr);
+    const engine::Rect nameBox = name->getWorldBoundingBox();
+    const engine::Rect plateBox = plate->getWorldBoundingBox();
+    EXPECT_TRUE(plateBox.contains(nameBox.origin()) && plateBox.contains({nameBox.maxX(), nameBox.maxY()}))
+        << plateBox.x << "," << plateBox.y << " " << plateBox.width << "x" << plateBox.height;
     EXPECT_FALSE(siege().isStandby());
     EXPECT_NE(towerWhere(&TowerKind::isMultiArrow), nullptr);
     EXPECT_EQ(towerWhere(&TowerKind::isMultiArrow)->getID(), 131202002);
