@@ -121,7 +121,10 @@ TEST_F(BattleJourney, TheHeroesOfTheFirstStagesBringThePortalDown) {
     }
     ASSERT_TRUE(game().isWin()) << "after " << game().getPlayTime() << " s";
     player.waitUntil([] { return SceneGame::current()->hasDialogue(); }, "the clear dialogue");
-    EXPECT_EQ(SceneGame::current()->getScrollViewScreenCenterX(), StageManager::getInstance()->getScrollWidth() - 284);
+    // The camera rests at the field's right end, whatever the width of the window.
+    const float halfWidth = engine::Director::get().getWinSize().width / 2;
+    EXPECT_EQ(SceneGame::current()->getScrollViewScreenCenterX(),
+              StageManager::getInstance()->getScrollWidth() - halfWidth);
     saveScreenshot("battle-won");
 }
 
