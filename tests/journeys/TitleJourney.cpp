@@ -18,6 +18,7 @@
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
 #include "ui/SceneTable.h"
+#include "ui/kit/ScrollList.h"
 
 namespace {
 
@@ -125,6 +126,15 @@ TEST_F(TitleJourney, OnlyAnOpenServerCanBeChosen) {
     player.tap(kChangeServer);
     player.waitFor(PopupType::ServerInfo);
     saveScreenshot("title-servers");
+    // The new realm's mark stands out above its row, and the list leaves it room to be seen whole.
+    const std::vector<engine::Node*> marks = Target(Picture{"title_news_bg.png"}).findAll();
+    ASSERT_EQ(marks.size(), 1u);
+    const engine::Node* list = marks.front();
+    while (list && !dynamic_cast<const kit::ScrollList*>(list)) list = list->getParent();
+    ASSERT_NE(list, nullptr);
+    const engine::Rect view = list->getWorldBoundingBox();
+    const engine::Rect mark = marks.front()->getWorldBoundingBox();
+    EXPECT_TRUE(view.contains(mark.origin()) && view.contains({mark.maxX(), mark.maxY()}));
     player.tap("Vanaheim");
     player.tap(sight::middleOf(*Target("Asgard").findAll().at(0)));
     player.drag({240, 120}, {240, 220});

@@ -19,10 +19,12 @@ void ScrollList::fill(int count, const std::function<void(Node* cell, int index)
 
     const Size cell = m_layout.cell;
     const int lines = (count + m_layout.across - 1) / m_layout.across;
-    setContainerSize(m_layout.horizontal ? Size{cell.width * lines, getViewSize().height}
-                                         : Size{getViewSize().width, cell.height * lines});
+    const float lead = m_layout.lead;
+    setContainerSize(m_layout.horizontal ? Size{lead + cell.width * lines, getViewSize().height}
+                                         : Size{getViewSize().width, lead + cell.height * lines});
 
-    const Vec2 first{0, getContainerSize().height - cell.height};
+    const Vec2 first = m_layout.horizontal ? Vec2{lead, getContainerSize().height - cell.height}
+                                           : Vec2{0, getContainerSize().height - cell.height - lead};
     for (int index = 0; index < count; ++index) {
         m_cells.push_back(group(this, first + getDistanceOfCell(index)));
         m_cells.back()->setContentSize(cell);

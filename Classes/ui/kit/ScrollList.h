@@ -20,6 +20,8 @@ struct ListLayout {
     /// The columns of a vertical list, or the rows of a horizontal one.
     int across = 1;
     bool horizontal = false;
+    /// Room before the first cell, for what stands out of the cells at their start, such as a badge.
+    float lead = 0;
 };
 
 class ScrollList : public engine::ScrollView {

@@ -94,6 +94,22 @@ TEST_F(Kit, AHorizontalGridFillsColumnByColumn) {
     EXPECT_EQ(grid->getCell(4)->getTag(), 14);
 }
 
+TEST_F(Kit, ALeadLeavesRoomBeforeTheFirstCellInEitherDirection) {
+    auto* rows = kit::list(m_frame, {0, 0, 200, 100}, {.cell = {200, 40}, .lead = 10});
+    rows->fill(2, [](Node*, int) {});
+    EXPECT_EQ(rows->getContainerSize(), Size(200, 90));
+    EXPECT_EQ(rows->getCell(0)->getPosition(), Vec2(0, 40));
+    EXPECT_EQ(rows->getCell(1)->getPosition(), Vec2(0, 0));
+    // The list opens at its top, lead and all.
+    EXPECT_EQ(rows->getContentOffset(), Vec2(0, 10));
+
+    auto* columns = kit::list(m_frame, {0, 0, 100, 50}, {.cell = {40, 50}, .horizontal = true, .lead = 10});
+    columns->fill(3, [](Node*, int) {});
+    EXPECT_EQ(columns->getContainerSize(), Size(130, 50));
+    EXPECT_EQ(columns->getCell(0)->getPosition(), Vec2(10, 0));
+    EXPECT_EQ(columns->getCell(2)->getPosition(), Vec2(90, 0));
+}
+
 /// Rows that name their record, in a table of 100 × 90 with rows of 30.
 class RecordTable : public kit::TableLayer {
 public:

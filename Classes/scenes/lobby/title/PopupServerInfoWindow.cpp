@@ -28,6 +28,8 @@ constexpr kit::ButtonLook kConnectButton =
     kit::confirmingLook("title/title_b_big_256px_positive_normal.png", "title/title_bt_big_256px_tap.png", 14);
 
 constexpr int kDisabledOpacity = 150;
+/// Above the first row, where a new server's mark stands out of it.
+constexpr float kNewMarkRoom = 10;
 
 ServerInfoDataManager& servers() {
     return *ServerInfoDataManager::sharedServerInfoDataManager();
@@ -75,7 +77,7 @@ void PopupServerInfoWindow::initWindow() {
     kit::label(frame, kTitle, {.at = {170, 249}, .size = 19, .color = palette::kGold});
     auto* paper = kit::image(frame, "title/title_common_systempopup_paper.png", {170, 132});
     kit::overlay(paper, "title/title_selectserver_list_bg.png");
-    m_pServerScrollView = kit::list(paper, {(paper->getContentWidth() - 260) / 2, 5, 260, 150}, {.cell = {260, 44}});
+    m_pServerScrollView = kit::list(paper, {(paper->getContentWidth() - 260) / 2, 5, 260, 150}, {.cell = {260, 44}, .lead = kNewMarkRoom});
 
     kit::button(frame, kit::kCloseButton, {320, 247}, [this] { setDeleted(true); });
     m_pConnectButton = kit::button(frame, kConnectButton, kConnect, {170, 28}, [this] { onConnect(); });
