@@ -467,6 +467,20 @@ Json::Value untoldHistory(Account& account) {
     return untold;
 }
 
+/// The same raids as the game's alarm reads them. A siege carries off no gold or keys; the trophies are the points that
+/// the raider won, or lost when the base held.
+Json::Value raidAlarms(const Json::Value& raids) {
+    Json::Value alarms = array();
+    for (const Json::Value& raid : raids) {
+        alarms.append(object({{"attacker_info", object({{"name", raid["attacker_name"]},
+                                                        {"trophy", raid["changed_warfarepoint"]},
+                                                        {"plunder_gold", 0},
+                                                        {"plunder_key", 0}})},
+                              {"saveTime", raid["reg_date"]}}));
+    }
+    return alarms;
+}
+
 void addStanding(Call& call) {
     Account& account = call.account();
     const SiegeStanding standing = standingOf(call.world, account);
@@ -476,7 +490,9 @@ void addStanding(Call& call) {
                                          {"total", standing.total}});
     call.reply["warfare_id"] = standing.warfareId;
     call.reply["warfarepoint"] = standing.score;
-    call.reply["warfare_history"] = untoldHistory(account);
+    const Json::Value untold = untoldHistory(account);
+    call.reply["warfare_history"] = untold;
+    call.reply["defenceLog"] = raidAlarms(untold);
 }
 
 void dropDefender(World&, Account& account, const Thing& thing) {

@@ -175,6 +175,61 @@ TEST_F(SiegeRecordsJourney, TheRaidAlarmSumsTheTrophiesAndLeadsOnToTheBattleLog)
     EXPECT_TRUE(player.sees(PopupType::BattleLog));
 }
 
+// Raids on the base arrive with the login; the base tells of them as the player comes, once.
+TEST_F(SiegeRecordsJourney, TheRaidsSinceTheLastLoginAreToldAtTheBaseOnce) {
+    constexpr int kOpenStage = 26;
+    const auto raid = [](const server::World& world, const char* raider, double hoursAgo, int points) {
+        return server::object({{"attacker_name", raider},
+                               {"attacker_level", 20},
+                               {"attacker_warfare_id", kSilverTierGrade1},
+                               {"reg_date", world.now() - hoursAgo * kHour},
+                               {"read_date", 0},
+                               {"changed_warfarepoint", points}});
+    };
+    const Player player = logIn({.level = 20,
+                                 .stage = kOpenStage,
+                                 .things = {110101011},
+                                 .more = [&](server::World& world, server::Account& account) {
+                                     Json::Value& siege = server::siegeOf(account);
+                                     siege["score"] = 1500;
+                                     siege["history"].append(raid(world, "Sigurd", 2, 20));
+                                     siege["history"].append(raid(world, "Bjorn", 1, -14));
+                                 }});
+    ASSERT_EQ(::player().getEnemyAttackAlramCount(), 2);
+    EXPECT_EQ(::player().getEnemyAttackAlram(0)->name, "Sigurd");
+
+    GameManager::sharedGameManager()->setFirstMultiCommandCenter(false);
+    player.goTo(SceneType::MultiCommandCenter);
+    player.waitUntil(
+        [&] {
+            player.skipDialogues();
+            return player.sees(PopupType::AttackAlarm);
+        },
+        "the raids", 60);
+    player.settle();
+    saveScreenshot("siege-raids-told");
+    EXPECT_TRUE(player.sees("Sigurd"));
+    EXPECT_TRUE(player.sees("Bjorn"));
+    EXPECT_TRUE(player.reads("2h ago"));
+    EXPECT_TRUE(player.reads("1h ago"));
+    EXPECT_TRUE(player.sees("+20"));
+    EXPECT_TRUE(player.sees("-14"));
+    EXPECT_TRUE(player.sees("+6")) << "the total";
+    player.tap(kOk);
+    player.waitUntil([&] { return !player.sees(PopupType::AttackAlarm); }, "the alarm to close");
+
+    // Back at the base, the same raids are not told again.
+    player.goTo(SceneType::WorldMap);
+    player.goTo(SceneType::MultiCommandCenter);
+    for (int second = 0; second < 5; ++second) {
+        player.wait(1);
+        player.skipDialogues();
+        EXPECT_FALSE(player.sees(PopupType::AttackAlarm));
+    }
+    server::Account account = server().account();
+    EXPECT_GT(server::siegeOf(account)["history_told_until"].asDouble(), 0) << "the next login tells of none of these";
+}
+
 TEST_F(SiegeRecordsJourney, TheRaidAlarmWithoutRaidsShowsATotalOfNothing) {
     const Player player = logIn();
     ::player().removeAllEnemyAttackAlram();

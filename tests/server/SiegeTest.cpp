@@ -204,7 +204,18 @@ TEST_F(SiegeTest, TheDefenderSeesAttacksUntilTheBadgeIsReset) {
     const Json::Value login = logIn()["data"];
     ASSERT_EQ(login["warfare_history"].size(), 1u);
     EXPECT_EQ(login["warfare_history"][0]["attacker_name"], "Rurik");
-    EXPECT_EQ(send(Command::GetData)["data"]["warfare_history"].size(), 0u);  // Each attack is told at one login.
+    // The raid alarm reads the same attack: Rurik lost, and carried nothing off.
+    ASSERT_EQ(login["defenceLog"].size(), 1u);
+    const Json::Value& alarm = login["defenceLog"][0];
+    EXPECT_EQ(alarm["attacker_info"]["name"], "Rurik");
+    EXPECT_EQ(alarm["attacker_info"]["trophy"], login["warfare_history"][0]["changed_warfarepoint"]);
+    EXPECT_LT(alarm["attacker_info"]["trophy"].asInt(), 0);
+    EXPECT_EQ(alarm["attacker_info"]["plunder_gold"], 0);
+    EXPECT_EQ(alarm["attacker_info"]["plunder_key"], 0);
+    EXPECT_EQ(alarm["saveTime"], login["warfare_history"][0]["reg_date"]);
+    const Json::Value again = send(Command::GetData)["data"];
+    EXPECT_EQ(again["warfare_history"].size(), 0u);  // Each attack is told at one login.
+    EXPECT_EQ(again["defenceLog"].size(), 0u);
     EXPECT_EQ(send(Command::WarfareGetDecksInfo)["data"]["badge_count"].asInt(), 1);
     send(Command::WarfareResetHistoryBadge);
     EXPECT_EQ(send(Command::WarfareGetDecksInfo)["data"]["badge_count"].asInt(), 0);

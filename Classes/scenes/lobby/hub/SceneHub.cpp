@@ -47,6 +47,7 @@ const std::map<EntryStep, PopupType> kQueuedPopups{
     {WorldBossSeason, PopupType::WorldBossSeasonReward},
     {LevelUp, PopupType::LevelUp},
     {DefenceLog, PopupType::SiegeDefenceLog},
+    {AttackAlarm, PopupType::AttackAlarm},
     {BossModeOpened, PopupType::BossModeLink},
 };
 

@@ -38,6 +38,7 @@ enum class EntryStep {
     AdventurePointer = 20,
     ReservedDeck = 21,
     ReservedPopup = 22,
+    AttackAlarm = 23,
 };
 
 class SceneHub : public SceneBase {
