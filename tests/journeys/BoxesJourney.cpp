@@ -100,9 +100,14 @@ TEST_F(BoxesJourney, TheBuildingQuestionOpensTheNextLevelOfTheBasesGreatHall) {
     EXPECT_FALSE(player.sees(PopupType::AskBuildingInfo));
     EXPECT_FALSE(player.sees(PopupType::InfoLevelUp));
 
-    // The player's hall at its second level stands on the field, and the game data knows it.
+    // The player's hall at its second level stands on the field; until the game data knows it, there is nothing to
+    // show, and no empty window opens.
     ASSERT_TRUE(TowerManager::sharedTowerManager()->createTower(
         {.templateId = kGreatHall, .uniqueId = "hall", .humanTeam = true, .level = 2, .position = {200, 60}}, 1));
+    ask(player, PopupType::AskBuildingInfo, "Look at the great hall?");
+    player.tap(kOk);
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::InfoLevelUp));
     GameDataManager::sharedGameDataManager()->addBuildInfo("hall", 3, hall.class_, 2, kGreatHall, 1, 0, 0, 0);
 
     ask(player, PopupType::AskBuildingInfo, "Look at the great hall?");

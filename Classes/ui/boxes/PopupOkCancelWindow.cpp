@@ -116,7 +116,9 @@ void sendParkedId() {
 void showControlBuilding() {
     const TowerBase* control = TowerManager::sharedTowerManager()->getControl();
     if (!control) return;
+    // A hall that the game data does not know of would open a window that draws nothing and no button closes.
     const BuildInfo building = GameDataManager::sharedGameDataManager()->getBuildInfo(control->getUniqueId());
+    if (building.uniqueId.empty()) return;
     cookies().setItemInfo(building.uniqueId, building.type, building.classType, building.templateId, building.level);
     kit::open(InfoLevelUp);
 }
