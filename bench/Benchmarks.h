@@ -10,6 +10,7 @@ void Rounds(benchmark::State& state);
 void SpritesEngine(benchmark::State& state);
 void SpritesRawGl(benchmark::State& state);
 void SpritesSdlRenderer(benchmark::State& state);
+void SpritesInTurn(benchmark::State& state);
 void BattleFrame(benchmark::State& state);
 void BattleStep(benchmark::State& state);
 void LoadTables(benchmark::State& state);

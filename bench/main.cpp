@@ -34,6 +34,11 @@ int main(int argc, char** argv) {
                                     {"SpritesSdlRenderer", &SpritesSdlRenderer}}) {
         benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond);
     }
+    // Enough frames of each for their medians, whatever the least time asked for.
+    benchmark::RegisterBenchmark("SpritesInTurn", &SpritesInTurn)
+        ->UseManualTime()
+        ->Iterations(300)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BattleStep", &BattleStep)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LoadTables", &LoadTables)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
