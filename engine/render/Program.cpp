@@ -84,6 +84,17 @@ void main() {
 }
 )";
 
+const std::string_view Program::kUntintedFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#endif
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
 Program* Program::create(std::string_view vertexSource, std::string_view fragmentSource) {
     auto* program = make<Program>(vertexSource, fragmentSource);
     return program->rebuild() ? program : nullptr;

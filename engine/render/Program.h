@@ -20,6 +20,9 @@ public:
     static const std::string_view kVertexShader;
     static const std::string_view kVertexShaderNoMvp;
     static const std::string_view kFragmentShader;
+    /// The same without the vertex colour, for what is drawn opaque and untinted, which is most of a frame: multiplying
+    /// every pixel by one costs a software renderer a share of its frame.
+    static const std::string_view kUntintedFragmentShader;
 
     /// Null, and logged, when the sources do not compile or there is no view to compile them for.
     static Program* create(std::string_view vertexSource, std::string_view fragmentSource);

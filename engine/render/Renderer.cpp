@@ -86,6 +86,9 @@ struct Batch {
     /// Where its shapes lie, each (the first `kMostBoxes` of them) and all together.
     std::vector<Box> boxes;
     Box bounds;
+    /// Whether any of its vertices is other than opaque white, which the built-in program without the vertex colour
+    /// would not show.
+    bool tinted = false;
 
     bool draws(const Material& material) const {
         return material.texture == texture.get() && material.blend == blend && material.program == program.get();
@@ -116,9 +119,12 @@ struct Renderer::State {
     bool inPass = false;
     Stats stats;
     std::vector<Clip> clips;
+    /// The stencil is cleared only in a pass that clips a slanted rect, as it does so: nothing else reads it.
+    bool stencilCleared = false;
     std::vector<DeferredCommand> deferred;
     RefPtr<Texture> white;
     RefPtr<Program> builtIn;
+    RefPtr<Program> untinted;
     unsigned context = 0;  // That of the white texture.
 
     // The batches that wait to be drawn, the first `open` of `batches`; the others keep their memory for the next.
@@ -163,6 +169,8 @@ void Renderer::State::add(const Material& material, std::span<const Vertex> shap
     }
     const std::size_t first = into->vertices.size();
     into->vertices.insert(into->vertices.end(), placed.begin(), placed.end());
+    into->tinted = into->tinted ||
+                   std::ranges::any_of(placed, [](const Vertex& vertex) { return vertex.color != Color4(kWhite); });
     for (std::size_t last = first + 2; last < into->vertices.size(); ++last) {
         for (const std::size_t index : {topology == Topology::Fan ? first : last - 2, last - 1, last}) {
             into->indices.push_back(static_cast<GLushort>(index));
@@ -179,7 +187,7 @@ void Renderer::State::flush() {
 
 void Renderer::State::draw(Batch& batch) {
     if (!batch.indices.empty()) {
-        Program* program = batch.program ? batch.program.get() : builtIn.get();
+        Program* program = batch.program ? batch.program.get() : batch.tinted ? builtIn.get() : untinted.get();
         if (program != usedProgram.get()) {
             program->use(target.world);
             usedProgram = program;
@@ -203,6 +211,7 @@ void Renderer::State::draw(Batch& batch) {
     batch.vertices.clear();
     batch.indices.clear();
     batch.boxes.clear();
+    batch.tinted = false;
 }
 
 void Renderer::State::applyClips() const {
@@ -221,6 +230,13 @@ void Renderer::State::applyClips() const {
 
 // Changes the stencil only where the clips now applied let drawing through.
 void Renderer::State::changeStencil(const Clip& clip, GLenum change) {
+    if (!stencilCleared) {
+        // With the depth buffer, which nothing tests, so that the packed buffer of the two clears at once.
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        stencilCleared = true;
+        applyClips();
+    }
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, change);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -303,11 +319,12 @@ bool Renderer::prepare() {
 void Renderer::renderPass(const Target& target, const std::function<void()>& paint) {
     if (!check(!m_state->inPass, "render passes do not nest") || !prepare()) return;
     // A view of its own brings a context of its own, for which the built-in objects are made afresh.
-    if (!m_state->builtIn || m_state->context != gl::currentContext()) {
+    if (!m_state->builtIn || !m_state->untinted || m_state->context != gl::currentContext()) {
         m_state->white = makeRef<Texture>(Image(1, 1, kWhite));
         m_state->context = gl::currentContext();
         m_state->builtIn = Program::create(Program::kVertexShaderNoMvp, Program::kFragmentShader);
-        if (!m_state->builtIn) return;
+        m_state->untinted = Program::create(Program::kVertexShaderNoMvp, Program::kUntintedFragmentShader);
+        if (!m_state->builtIn || !m_state->untinted) return;
     }
     beginPass(target);
     paint();
@@ -322,6 +339,7 @@ void Renderer::beginPass(const Target& target) {
     m_state->stats = {};
     m_state->inPass = true;
     m_state->usedBlend.reset();
+    m_state->stencilCleared = false;
     gl::deleteDiscarded();
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
@@ -329,7 +347,7 @@ void Renderer::beginPass(const Target& target) {
     const glm::vec4 background =
         glm::vec4(target.background.r, target.background.g, target.background.b, target.background.a) / 255.f;
     glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     const Rect& viewport = target.viewport;
     glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
                static_cast<GLsizei>(viewport.height));

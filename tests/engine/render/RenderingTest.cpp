@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -87,6 +88,43 @@ TEST_F(RenderingTest, ARenderTextureMasksAPictureAndIsUpsideDown) {
     EXPECT_EQ(pixelAt({110, 130}), kBlue);
     result->setFlippedY(true);
     EXPECT_EQ(pixelAt({110, 130}), kRed);
+}
+
+TEST_F(RenderingTest, ATintOrFadeShowsWhereverItStandsInABatch) {
+    // One texture, so one draw call; the sprite in the middle is the only one that is not plain.
+    std::array<Sprite*, 3> row{};
+    for (int i = 0; i < 3; ++i) show(row[i] = Sprite::create("tile.png"))->setPosition(100 + 100 * i, 100);
+    Sprite* middle = row[1];
+    const auto whiteQuarters = [] { return std::array{pixelAt({130, 110}), pixelAt({230, 110}), pixelAt({330, 110})}; };
+
+    middle->setColor({255, 0, 0});
+    EXPECT_EQ(whiteQuarters(), (std::array{kWhite, Color3(255, 0, 0), kWhite}));
+    EXPECT_EQ(Renderer::get().getStats().drawCalls, 1);
+
+    middle->setColor(kWhite);
+    middle->setOpacity(128);
+    EXPECT_THAT(whiteQuarters()[1], IsAbout(128, 128, 128));
+
+    middle->setOpacity(kOpaque);
+    EXPECT_EQ(whiteQuarters(), (std::array{kWhite, kWhite, kWhite}));
+    EXPECT_EQ(pixelAt({210, 110}), kBlue);
+}
+
+TEST_F(RenderingTest, ASlantedClipPaysNoHeedToWhatTheStencilHeldBefore) {
+    Node* diamond = show(make<Node>());
+    diamond->setContentSize({40, 40});
+    diamond->setRotation(45);
+    diamond->setClippingEnabled(true);
+    diamond->addChild(make<LayerColor>(Color4(kGreen), Size{200, 200}))->setPosition(-80, -80);
+    const Vec2 middle = diamond->convertToWorldSpace({20, 20});
+    ASSERT_EQ(pixelAt(middle), kGreen);
+
+    // As a frame that ended mid-clip, or a new framebuffer, may leave it.
+    glClearStencil(3);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glClearStencil(0);
+    EXPECT_EQ(pixelAt(middle), kGreen);
+    EXPECT_EQ(pixelAt({105, 125}), kBlack) << "outside the diamond";
 }
 
 TEST_F(RenderingTest, ASpriteDrawsWithItsOwnProgram) {
