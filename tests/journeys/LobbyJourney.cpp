@@ -168,6 +168,42 @@ TEST_F(LobbyJourney, PullingTheMapPastItsEdgeOrTouchingItsBarTurnsToAChapterThat
     player.waitUntil([] { return state().getCurChapter() == 2; }, "the second chapter again");
 }
 
+class LobbyJourneyOnScreen : public LobbyJourney, public testing::WithParamInterface<engine::Size> {
+protected:
+    LobbyJourneyOnScreen() { useScreen({.frame = GetParam()}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, LobbyJourneyOnScreen,
+                         testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}, engine::Size{800, 480}));
+
+// The side buttons' top rows stand level with the chapter bar: however narrow the window, the bar passes between them
+// and its arrow turns the chapter rather than open what lies under it.
+TEST_P(LobbyJourneyOnScreen, TheChapterBarKeepsClearOfTheSideButtons) {
+    constexpr TextId kAdventureCaption{720000600};
+    constexpr TextId kRewardsCaption{720000324};
+    const Player player = logIn({.level = 8, .stage = 12, .scene = SceneType::WorldMap});
+    player.passAnnouncements();
+    ASSERT_EQ(state().getCurChapter(), 2);
+
+    std::vector<engine::Rect> bar;
+    for (const char* picture : {"chapter_button_prev_normal.png", "chapter_button_normal_01.png",
+                                "chapter_button_lock_09.png"}) {
+        const std::vector<engine::Node*> found = Target(Picture{picture}).findAll();
+        ASSERT_FALSE(found.empty()) << picture;
+        for (const engine::Node* node : found) bar.push_back(node->getWorldBoundingBox());
+    }
+    for (const TextId caption : {kAdventureCaption, kRewardsCaption}) {
+        const engine::Node* label = Target(caption).findReachable();
+        ASSERT_NE(label, nullptr);
+        const engine::Rect side = label->getParent()->getWorldBoundingBox();
+        for (const engine::Rect& part : bar) EXPECT_FALSE(part.intersects(side)) << part.x << " against " << side.x;
+    }
+
+    player.tap(Picture{"chapter_button_prev_normal.png"});
+    player.waitUntil([] { return state().getCurChapter() == 1; }, "the first chapter");
+    EXPECT_FALSE(player.sees(PopupType::Adventure));
+}
+
 TEST_F(LobbyJourney, WhileTheSeasonsAreTalliedTheArenaButtonCountsDownAndStaysShut) {
     constexpr TextId kTallying{720000014};
     constexpr TextId kArenaTallying{720000016};

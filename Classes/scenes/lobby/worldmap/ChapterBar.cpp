@@ -42,6 +42,13 @@ ChapterBar::ChapterBar(std::function<void(int)> onChosen) : m_onChosen(std::move
     refreshChapterLayer();
 }
 
+void ChapterBar::fitWithin(float halfWidth) {
+    const float reach = -m_previous->getPositionX() + m_previous->getContentWidth() / 2;
+    const float scale = reach > halfWidth ? halfWidth / reach : 1;
+    setScale(scale);
+    setPositionY(kRowY * (1 - scale));
+}
+
 void ChapterBar::addChapter(int chapter, float x) {
     const std::string held = fmt::format("chapter_button_tap_0{}.png", chapter);
     auto* button = kit::faceButton(this, kit::sprite(fmt::format("chapter_button_normal_0{}.png", chapter)),

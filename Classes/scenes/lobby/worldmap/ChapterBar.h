@@ -17,6 +17,9 @@ public:
 
     /// Shows the player's current chapter.
     void refreshChapterLayer();
+    /// Shrinks the bar about its row of buttons, when it must, so that it reaches no further than this from its
+    /// centre on either side.
+    void fitWithin(float halfWidth);
 
 private:
     struct Entry {

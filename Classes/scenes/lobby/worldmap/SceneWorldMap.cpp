@@ -34,6 +34,8 @@ const SceneRow<SceneWorldMap> kRow{SceneType::WorldMap};
 
 constexpr std::array<std::string_view, 2> kSheets{"ui/ui_worldmap.plist", "ui/ui_stage.plist"};
 constexpr float kScreenCoveredAt = 0.23331f;  // Seconds into the animation that changes the chapter.
+/// How far the side buttons' inner columns reach in from either edge of the window.
+constexpr float kSideButtonsReach = 90;
 
 GameDataManager& player() {
     return *GameDataManager::sharedGameDataManager();
@@ -125,6 +127,9 @@ void SceneWorldMap::initChapterLayer() {
     removeAndClear(m_chapterBar);
     m_chapterBar = addChild(make<ChapterBar>([this](int chapter) { doChangeChapter(chapter); }), 2);
     m_chapterBar->setPositionX(m_winSize.width / 2);
+    // The side buttons' top row stands level with the bar; in the narrowest windows the bar shrinks to pass between
+    // them rather than lie under them.
+    m_chapterBar->fitWithin(m_winSize.width / 2 - kSideButtonsReach);
 }
 
 bool SceneWorldMap::leaveForStory(int chapter) {
