@@ -56,6 +56,8 @@ public:
     void setUUID(const std::string& uuid, bool force);
     /// Sets it in memory only.
     void saveUUID(const std::string& uuid) { m_uuid = uuid; }
+    /// Clears it and removes the session file, so that the next start does not log back in to it.
+    void forgetUUID();
     /// A fresh platform id for a guest account.
     std::string makeGeneratorID() const;
 

@@ -43,6 +43,13 @@ void NetworkManager::setUUID(const std::string& uuid, bool force) {
     VHSocket::writeSecureFile(kSessionFile, session.toStyledString());
 }
 
+void NetworkManager::forgetUUID() {
+    log("[NetworkManager::forgetUUID]");
+    saveUUID("");
+    // Cleared in memory alone, the id would be read back from the file at the next lookup.
+    VHSocket::deleteSecureFile(kSessionFile);
+}
+
 std::string NetworkManager::makeGeneratorID() const {
     log("[NetworkManager::makeGenerator_Id] Create client UUID Generator");
     return fmt::format("{}{:f}", computeSystemUniqueId(), Util::getMillisecondNow());

@@ -16,6 +16,7 @@
 #include "templates/TemplateManager.h"
 #include "templates/battle/TutorialSetupTemplate.h"
 #include "ui/SceneBase.h"
+#include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 #include "ui/SceneTable.h"
 #include "ui/kit/ScrollList.h"
@@ -207,6 +208,22 @@ TEST_F(TitleJourney, CancellingTheNicknameGivesTheTitleBack) {
     EXPECT_EQ(NetworkManager::sharedNetworkManager()->getUUID(), "");
     player.tap(kStart);
     EXPECT_TRUE(player.sees(kNameHeading));
+}
+
+TEST_F(TitleJourney, AForgottenAccountStaysForgottenAfterARestart) {
+    earlierRun([this] {
+        const Player player = logIn();
+        ASSERT_FALSE(NetworkManager::sharedNetworkManager()->getUUID().empty());
+        PopupManager::sharedPopupManager()->createOkPopup(PopupType::AccountDeleted, "The account is gone.", false);
+        player.tap(kOk);
+        player.waitFor(SceneType::Title);
+        EXPECT_EQ(NetworkManager::sharedNetworkManager()->getUUID(), "");
+    });
+
+    const Player player = reachStart();
+    EXPECT_EQ(NetworkManager::sharedNetworkManager()->getUUID(), "");
+    player.tap(kStart);
+    player.waitFor(kNameHeading);
 }
 
 TEST_F(TitleJourney, ThePrologueTellsItselfAndATapSkipsAPicture) {

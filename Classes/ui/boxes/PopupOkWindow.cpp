@@ -51,7 +51,7 @@ void logOut() {
 }
 
 void forgetAccount() {
-    NetworkManager::sharedNetworkManager()->saveUUID("");
+    NetworkManager::sharedNetworkManager()->forgetUUID();
     ServerInfoDataManager::sharedServerInfoDataManager()->removeDatas();
     logOut();
 }
