@@ -23,12 +23,13 @@ Surface own(SDL_Surface* surface) {
 
 // The codecs would load themselves at first use, but not safely from two threads at once. SDL, too, makes one shared
 // record for each pixel format at its first use and hands it to the other threads under a lock of its own; the
-// formats that decoding meets are made here, once, before any thread decodes.
+// formats that decoding meets are made here, once, before any thread decodes. SDL keeps these in its own list for
+// good. A palette format is never shared (each surface gets a record of its own), so it is not made here: nothing
+// would hold it.
 void loadCodecs() {
     [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     [[maybe_unused]] static const std::array formats{SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32),
-                                                     SDL_AllocFormat(SDL_PIXELFORMAT_RGB24),
-                                                     SDL_AllocFormat(SDL_PIXELFORMAT_INDEX8)};
+                                                     SDL_AllocFormat(SDL_PIXELFORMAT_RGB24)};
 }
 
 Surface decodeSurface(std::string_view bytes) {
