@@ -113,6 +113,8 @@ struct Renderer::State {
     void applyClips() const;
     void changeStencil(const Clip& clip, GLenum change);
     Rect visibleWorld() const { return clips.empty() ? Rect({}, target.world) : clips.back().bounds; }
+    /// Of the world, what can show, a pixel wider on every side than the scissors may round it to.
+    Box sight() const;
     int stencilDepth() const { return static_cast<int>(std::ranges::count_if(clips, &Clip::slanted)); }
 
     Target target;
@@ -146,9 +148,9 @@ void Renderer::State::add(const Material& material, std::span<const Vertex> shap
     for (const Vertex& vertex : shape) {
         placed.push_back({modelView.apply(vertex.position), vertex.color, vertex.texCoord});
     }
-    // A shape of no area fills no pixel.
+    // A shape of no area, or out of sight, fills no pixel.
     const Box box = Box::around(placed);
-    if (box.isEmpty()) return;
+    if (box.isEmpty() || !box.overlaps(sight())) return;
 
     Batch* into = nullptr;
     for (std::size_t index = open; index-- > 0;) {
@@ -178,6 +180,12 @@ void Renderer::State::add(const Material& material, std::span<const Vertex> shap
     }
     into->bounds.add(box);
     if (into->boxes.size() <= Batch::kMostBoxes) into->boxes.push_back(box);
+}
+
+Box Renderer::State::sight() const {
+    const Rect world = visibleWorld();
+    const Vec2 pixel{target.world.width / target.viewport.width, target.world.height / target.viewport.height};
+    return {world.origin() - pixel, Vec2{world.maxX(), world.maxY()} + pixel};
 }
 
 void Renderer::State::flush() {

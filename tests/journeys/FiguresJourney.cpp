@@ -15,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr Size kStage{16, 16};
+constexpr float kShrink = 1.f / 256;
 constexpr int kMoments = 6;
 
 class FiguresJourney : public EngineTest {
@@ -22,6 +23,10 @@ protected:
     bool drawsSomething(RigSkeletonData* data, const std::string& skin, const std::string& animation) {
         RigAniNode* node = RigAniNode::create(data, animation, false);
         node->setSkin(skin);
+        // Shrunk into the middle of the stage, so that every quad of the figure or its effect lands on it: what falls
+        // outside is not drawn at all.
+        node->setPosition(kStage.center());
+        node->setScale(kShrink);
         for (int moment = 0; moment < kMoments; ++moment) {
             node->update(node->getDuration() / (kMoments + 1));
             m_stage.render({node});

@@ -174,6 +174,14 @@ TEST_F(RenderingTest, PicturesApartShareADrawCallAndOverlapsKeepTheirOrder) {
     clipped->addChild(Sprite::create("red.png"))->setPosition(250, 50);
     EXPECT_EQ(pixelAt({350, 150}), kRed);
     EXPECT_EQ(Renderer::get().getStats().drawCalls, 3);
+
+    // What lies out of sight takes no call, and what lies partly in sight draws.
+    Sprite* outside = place("green.png", {570, 100});
+    EXPECT_EQ(pixelAt({350, 150}), kRed);
+    EXPECT_EQ(Renderer::get().getStats().drawCalls, 3);
+    outside->setPosition(563, 100);
+    EXPECT_EQ(pixelAt({566, 105}), kGreen);
+    EXPECT_EQ(Renderer::get().getStats().drawCalls, 4);
 }
 
 TEST_F(RenderingTest, ACustomCommandTakesItsTurnUnlessItsGlobalZIsHigher) {
