@@ -293,7 +293,8 @@ void StartToReady(benchmark::State& state) {
 // A campaign battle as the player sees it, its scenery, castle and HUD included, a second after 60 more units have
 // met in the middle of the screen. The time is that of building one frame's draw calls, without waiting for the
 // pixels. Its counters show that the units are drawn, not merely counted: the calls and quads that they add to the
-// frame of the battle without them, how many stand in sight, and the share of the frame that they change.
+// frame of the battle without them, how many stand in sight, and the share of the frame that they change. The drawing
+// thread's processor time, which the machine's load moves less than the clock, comes beside it.
 void BattleFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto figures = inChild([] {
@@ -331,10 +332,13 @@ void BattleFrame(benchmark::State& state) {
             for (int i = 0; i < 60; ++i) frame(false);
 
             double seconds = 0;
+            double threadTime = 0;
             engine::Renderer::Stats stats;
             for (int i = 0; i < kDraws; ++i) {
                 const auto start = Clock::now();
+                const double threadStart = threadSeconds();
                 director.draw();
+                threadTime += threadSeconds() - threadStart;
                 seconds += secondsSince(start);
                 stats = renderer.getStats();
                 // Outside the time, so that no frame waits for the pixels of the one before.
@@ -349,9 +353,10 @@ void BattleFrame(benchmark::State& state) {
                                static_cast<double>(stats.drawCalls),
                                static_cast<double>(bare.drawCalls),
                                static_cast<double>(stats.vertices - bare.vertices) / 4,
-                               changedShare(bareFrame, fullFrame)};
+                               changedShare(bareFrame, fullFrame),
+                               threadTime / kDraws};
         });
-        if (!figures || figures->size() != 8) return state.SkipWithError("the battle does not draw");
+        if (!figures || figures->size() != 9) return state.SkipWithError("the battle does not draw");
         state.SetIterationTime((*figures)[0]);
         const double added = (*figures)[2];
         state.counters["units"] = (*figures)[1];
@@ -362,6 +367,7 @@ void BattleFrame(benchmark::State& state) {
         state.counters["calls a unit"] = added > 0 ? ((*figures)[4] - (*figures)[5]) / added : 0;
         state.counters["quads a unit"] = added > 0 ? (*figures)[6] / added : 0;
         state.counters["changed"] = (*figures)[7];
+        state.counters["main thread ms"] = (*figures)[8] * 1000;
     }
 }
 
