@@ -110,6 +110,14 @@ void titleMark(Node* parent, const char* mark, TextId text) {
     }
 }
 
+void heading(Node* parent, TextId text) {
+    // Lower than the edge itself, where the frame's chain border would run through the letters.
+    constexpr Vec2 kHeadingAt{-176, 282};
+    kit::label(
+        parent, text,
+        {.at = kHeadingAt, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true, .fit = 360});
+}
+
 void startPurchase(int productId) {
     PurchaseManager::sharedPurchaseManager()->requestInappPurchaseReady(productId);
 }

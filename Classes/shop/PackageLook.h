@@ -32,6 +32,9 @@ void policyNote(engine::Node* parent);
 /// The first two words of a text, one under the other, on a title mark.
 void titleMark(engine::Node* parent, const char* mark, TextId text);
 
+/// The sale's heading, beside its title mark and under the top edge of the frame.
+void heading(engine::Node* parent, TextId text);
+
 /// Asks the store to sell that product, the shop row of the ticket or a package's id.
 void startPurchase(int productId);
 

@@ -53,9 +53,7 @@ void PopupLimitedSaleShop::initWindow() {
     m_background = kit::image(this, "ui_nonpack/packageshop_bg.png", {0, -7});
     auto* bottom = kit::group(this, {0, -m_winSize.height / 2});
     package_look::titleMark(bottom, "ui_nonpack/limitedsale_title_icon.png", kMark);
-    kit::label(
-        bottom, kHeading,
-        {.at = {-176, 300}, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true, .fit = 360});
+    package_look::heading(bottom, kHeading);
     package_look::policyNote(bottom);
     m_policy = package_look::policyButton(bottom, {-192, 19});
     m_close = kit::button(m_background, kit::kCloseButton, {452, 265}, [this] { setDeleted(true); });

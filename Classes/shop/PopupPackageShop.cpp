@@ -91,9 +91,7 @@ void PopupPackageShop::showPackage() {
     const ShopTemplate* row =
         package ? TemplateManager::sharedTemplateManager()->findShopTemplate(package->shop_id) : nullptr;
     if (!row) return;
-    kit::label(
-        m_packageLayer, package->desc_text,
-        {.at = {-176, 300}, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true, .fit = 360});
+    package_look::heading(m_packageLayer, package->desc_text);
     auto* frame = kit::image(m_packageLayer, "ui_nonpack/packageshop_recommend_itemlist_bg_normal.png", {0, 162});
     m_bSoldOut = package_look::card(frame, *package, *row);
     if (m_bSoldOut) return;

@@ -186,8 +186,8 @@ TEST_P(LobbyJourneyOnScreen, TheChapterBarKeepsClearOfTheSideButtons) {
     ASSERT_EQ(state().getCurChapter(), 2);
 
     std::vector<engine::Rect> bar;
-    for (const char* picture : {"chapter_button_prev_normal.png", "chapter_button_normal_01.png",
-                                "chapter_button_lock_09.png"}) {
+    for (const char* picture :
+         {"chapter_button_prev_normal.png", "chapter_button_normal_01.png", "chapter_button_lock_09.png"}) {
         const std::vector<engine::Node*> found = Target(Picture{picture}).findAll();
         ASSERT_FALSE(found.empty()) << picture;
         for (const engine::Node* node : found) bar.push_back(node->getWorldBoundingBox());

@@ -41,6 +41,16 @@ const Picture kBuyForDiamonds{"b_big_256px_dia_normal.png"};
 const Picture kRefresh{"b_small_124px_dia_normal.png"};
 const Picture kClose{"b_menu_header_close_normal.png"};
 
+/// A sale's heading stands inside its frame, clear of the chain along the frame's top edge.
+void expectHeadingUnderTheFrameEdge(TextId heading, const Picture& frame) {
+    constexpr float kBorder = 8;
+    const std::vector<engine::Node*> frames = Target(frame).findAll();
+    const engine::Node* label = Target(heading).findReachable();
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->getWorldBoundingBox().maxY(), frames.front()->getWorldBoundingBox().maxY() - kBorder);
+}
+
 /// The shop as the fixture lays it out: a gift, a sword, a hero and mead, none of them sold, with its own refresh far
 /// off.
 void stockTheShop(server::World& world, server::Account& account, int refreshesUsed = 0) {
@@ -349,6 +359,7 @@ TEST_F(ShopPackagesJourney, ARareHeroBringsTheOfferOfAPackageOnceAndItCanBeBough
     if (player.sees(PopupType::PlatformLogin)) player.pressBack();
     player.settle();
     EXPECT_TRUE(player.sees(TextId{kHerosCall}));
+    expectHeadingUnderTheFrameEdge(TextId{1681900004}, Picture{"packageshop_recommend_bg.png"});
     saveScreenshot("package-shop");
 
     // The help shows while it is held, and for two seconds after.
@@ -380,6 +391,7 @@ TEST_F(ShopPackagesJourney, TheLimitedSaleIsBoughtOnceAndThenShowsItsBoughtPictu
     player.open(PopupType::LimitedSaleShop);
     if (player.sees(PopupType::PlatformLogin)) player.pressBack();
     player.settle();
+    expectHeadingUnderTheFrameEdge(TextId{7656}, Picture{"packageshop_bg.png"});
     saveScreenshot("limited-sale");
     player.tap(kBuyForDiamonds);
     if (player.sees(PopupType::AskGuestPurchase)) player.tap(kPurchase);

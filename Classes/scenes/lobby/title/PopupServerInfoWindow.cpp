@@ -77,7 +77,8 @@ void PopupServerInfoWindow::initWindow() {
     kit::label(frame, kTitle, {.at = {170, 249}, .size = 19, .color = palette::kGold});
     auto* paper = kit::image(frame, "title/title_common_systempopup_paper.png", {170, 132});
     kit::overlay(paper, "title/title_selectserver_list_bg.png");
-    m_pServerScrollView = kit::list(paper, {(paper->getContentWidth() - 260) / 2, 5, 260, 150}, {.cell = {260, 44}, .lead = kNewMarkRoom});
+    m_pServerScrollView = kit::list(paper, {(paper->getContentWidth() - 260) / 2, 5, 260, 150},
+                                    {.cell = {260, 44}, .lead = kNewMarkRoom});
 
     kit::button(frame, kit::kCloseButton, {320, 247}, [this] { setDeleted(true); });
     m_pConnectButton = kit::button(frame, kConnectButton, kConnect, {170, 28}, [this] { onConnect(); });
