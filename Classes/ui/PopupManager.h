@@ -43,6 +43,7 @@ struct NoticeInfo {
 
 class PopupManager {
 public:
+    PopupManager() = default;
     static PopupManager* sharedPopupManager();
 
     // There is one request slot, and the first request wins: any other before the next update is dropped.
@@ -135,8 +136,6 @@ public:
 
 private:
     enum class RequestKind { None = 0, Popup = 1, OkCancelBox = 2, OkBox = 3 };
-
-    PopupManager() = default;
 
     void request(RequestKind kind, PopupType type, bool animate, std::string text);
     void clearRequest();

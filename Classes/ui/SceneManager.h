@@ -29,6 +29,7 @@ class Value;
 
 class SceneManager {
 public:
+    SceneManager();
     static SceneManager* sharedSceneManager();
     ~SceneManager();
 
@@ -96,8 +97,6 @@ public:
     engine::Node* GetInventoryScheduler() const { return m_inventoryScheduler; }
 
 private:
-    SceneManager();
-
     SceneType takeMovablePreScene();
     void leaveFor(SceneType type);
     engine::RefPtr<SceneBase> createScene(SceneType type);

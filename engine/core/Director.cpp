@@ -152,6 +152,7 @@ void Director::shutDown() {
     audio::shutDown();
     m_view.reset();
     gl::forgetContext();
+    m_ended = false;
 }
 
 }  // namespace engine

@@ -69,7 +69,8 @@ public:
     /// Draws the scene and answers the whole view's pixels.
     Image capture();
 
-    /// Lets go of the scene, the caches, the sound device and the view.
+    /// Lets go of the scene, the caches, the sound device and the view. A game started afterwards runs until it asks
+    /// to end in its turn.
     void shutDown();
 
 private:

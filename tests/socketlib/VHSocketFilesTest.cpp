@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include "engine/core/Files.h"
 #include "net/NetworkManager.h"
@@ -59,13 +60,26 @@ TEST_F(VHSocketFiles, AFileCutShortIsNoData) {
 TEST_F(VHSocketFiles, AFullDiskLeavesTheOldFileIntact) {
     VHSocket::writeSecureFile("marks", "old");
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{20, roomy.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    const int written = VHSocket::writeSecureFile("marks", std::string(100, 'x'));
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    // The limit is the whole process's, and the files of the tests after this one must grow again whatever happens.
+    struct FullDisk {
+        FullDisk() {
+            getrlimit(RLIMIT_FSIZE, &roomy);
+            const rlimit full{20, roomy.rlim_max};
+            std::fflush(nullptr);
+            setrlimit(RLIMIT_FSIZE, &full);
+        }
+        ~FullDisk() {
+            setrlimit(RLIMIT_FSIZE, &roomy);
+            std::signal(SIGXFSZ, signal);
+        }
+        void (*signal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit roomy{};
+    };
+    int written = 0;
+    {
+        const FullDisk disk;
+        written = VHSocket::writeSecureFile("marks", std::string(100, 'x'));
+    }
 
     EXPECT_EQ(written, -1);
     EXPECT_EQ(VHSocket::readSecureFile("marks"), "old");

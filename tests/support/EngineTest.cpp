@@ -4,6 +4,7 @@
 #include <link.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -45,7 +46,8 @@ EngineTest::EngineTest() {
     setLogSink([this](LogLevel level, std::string_view line) {
         const std::lock_guard lock(m_logMutex);
         m_log.emplace_back(level, line);
-        if (level != LogLevel::Info) fmt::print(stderr, "{}\n", line);
+        // As the game's own output does, a line that cannot be written (a full disk) is lost, not thrown.
+        if (level != LogLevel::Info) std::fputs(fmt::format("{}\n", line).c_str(), stderr);
     });
     clock::advanceByHand(0);
     seedRandom(1);

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Settings.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/net/HttpClient.h"
 #include "support/EngineTest.h"
+#include "support/Managers.h"
 #include "templates/TemplateManager.h"
 
 namespace {
@@ -18,14 +22,18 @@ namespace {
 /// Each test has an empty writable folder of its own, inside the process's, and finds the packaged files where the
 /// process found them, even when many run in one process: a second game on the files, the server store or the package
 /// root that the first left would not start clean. So too with what a host hands the game: the settings, the Java side
-/// and the certificate that the web client trusts go back to what the process started with.
+/// and the certificate that the web client trusts go back to what the process started with, and the game's managers and
+/// the engine's caches start empty again.
 class FreshFolders : public testing::EmptyTestEventListener {
 public:
     explicit FreshFolders(std::string parent)
         : m_parent(std::move(parent)),
           m_packageRoot(engine::files::packageRoot()),
           m_searchPaths(engine::files::searchPaths()),
-          m_settings(engine::settings::all()) {}
+          m_settings(engine::settings::all()),
+          m_design(engine::Director::get().getWinSize()),
+          m_contentScale(engine::Director::get().getContentScale()),
+          m_animationInterval(engine::Director::get().getAnimationInterval()) {}
 
     void OnTestStart(const testing::TestInfo&) override {
         m_folder = m_parent + "/test-XXXXXX";
@@ -45,7 +53,22 @@ public:
         engine::files::clearLookupCache();
         engine::settings::replaceAll(m_settings);
         engine::setJavaBridge(nullptr);
+        engine::setUrlOpener({});
+        engine::audio::setPlayObserver({});
+        // A reply, a picture or a sound that a test asked for does not arrive in the next one.
+        EngineTest::stopEngineThreads();
+        renewManagers();
         releaseTables();
+        EngineTest::keepLoadedLibraries();
+        engine::Director& director = engine::Director::get();
+        director.shutDown();
+        director.setDesignResolution(m_design);
+        director.setContentScale(m_contentScale);
+        director.setAnimationInterval(m_animationInterval);
+        director.setGameSpeed(1);
+        director.resume();
+        director.startAnimation();
+        engine::Scheduler::get().setTimeScale(1);
         // Made before the first test, the web client would start its thread before a test forks.
         engine::HttpClient::get().setTrustedCertificateFile({});
         if (m_folder.empty()) return;
@@ -74,6 +97,9 @@ private:
     std::string m_packageRoot;
     std::vector<std::string> m_searchPaths;
     engine::settings::Values m_settings;
+    engine::Size m_design;
+    float m_contentScale;
+    double m_animationInterval;
     std::string m_folder;
 };
 

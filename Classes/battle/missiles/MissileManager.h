@@ -9,6 +9,8 @@
 
 class MissileManager {
 public:
+    MissileManager();
+    ~MissileManager();
     static MissileManager* sharedMissileManager();
 
     void setMissileLayer(engine::Node* layer) { m_layer = layer; }
@@ -26,9 +28,6 @@ public:
     const MissileList& getMissiles() const { return m_missiles; }
 
 private:
-    MissileManager();
-    ~MissileManager();
-
     void updateMissiles(float dt);
     void updateDelete();
     void updateReservedMissiles();

@@ -11,6 +11,8 @@ enum class TowerType;
 
 class TowerManager {
 public:
+    TowerManager();
+    ~TowerManager();
     static TowerManager* sharedTowerManager();
 
     void setGroundLayer(engine::Node* layer) { m_layer = layer; }
@@ -68,9 +70,6 @@ public:
     bool checkDamageByMissile(MissileBase* missile, engine::Vec2 previousPosition);
 
 private:
-    TowerManager();
-    ~TowerManager();
-
     engine::RefPtr<TowerBase> makeTower(TowerInitData data);
     void releaseTower(TowerBase* tower);
 

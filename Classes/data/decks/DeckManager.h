@@ -19,6 +19,7 @@ class Node;
 
 class DeckManager {
 public:
+    DeckManager();
     /// For ResetDeck only.
     static constexpr DeckType kAllDecks{13};
     /// For GetUseableUnitListByClass.
@@ -92,8 +93,6 @@ public:
     static void removeDeckData();
 
 private:
-    DeckManager();
-
     UnitDeckInfo& deck(DeckType type);
     const UnitDeckInfo& deck(DeckType type) const;
     bool isSetTaken(DeckType type, int setId) const;

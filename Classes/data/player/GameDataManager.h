@@ -24,6 +24,7 @@ struct UserLevelTemplate;
 
 class GameDataManager {
 public:
+    GameDataManager();
     static constexpr int kMaxStars = 3;
     static constexpr int kStagesPerChapter = 10;
     static constexpr int kPartyCount = 3;
@@ -346,7 +347,6 @@ private:
         std::vector<int> tankCollections;
     };
 
-    GameDataManager();
     void init();
 
     void resetAccount();

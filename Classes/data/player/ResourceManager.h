@@ -18,6 +18,7 @@ enum class PriceKind { RealMoney = 0, Diamond = 1 };
 
 class ResourceManager {
 public:
+    ResourceManager() { Init(); }
     static ResourceManager* getInstance();
 
     /// Zeroes the amounts and times, and reads the caps and regeneration times from the global table.
@@ -87,8 +88,6 @@ private:
         double nextGenTime = 0;
         double lastGenTime = 0;
     };
-
-    ResourceManager() { Init(); }
 
     /// A type that does not exist shares the unused slot 0.
     static std::size_t slotOf(ResourceType type) {

@@ -22,6 +22,7 @@ struct AdventureData {
 
 class AdventureDataManager {
 public:
+    AdventureDataManager() { init(); }
     static AdventureDataManager* sharedAdventureDataManager();
 
     void init();
@@ -54,8 +55,6 @@ public:
     bool isFirstEnterScene() const { return m_firstEnterScene; }
 
 private:
-    AdventureDataManager() { init(); }
-
     std::vector<AdventureData> m_goals;
     int m_index = 0;
     bool m_finishComplete = false;

@@ -44,6 +44,7 @@ struct TempUnitData {
 
 class TeamUIManager {
 public:
+    TeamUIManager();
     using TapHandler = engine::Handler<kit::Button>;
     using ToggleHandler = engine::Handler<kit::Toggle>;
 
@@ -164,8 +165,6 @@ public:
     static engine::NineSlice* makeUnitInfoTooltipSmall(const ItemDataUnit* unit, const TapHandler& onItemTap);
 
 private:
-    TeamUIManager();
-
     void handOver(int kind, const ItemData* record);
 
     std::string m_mainUniqueId;

@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
@@ -82,10 +85,23 @@ TEST_F(DesktopHostTest, EscapeIsTheBackKeyAndMinimisingTheBackground) {
 }
 
 TEST_F(DesktopHostTest, RefusesToStartWithoutADisplay) {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    // The environment is the process's, and the tests after this one still draw offscreen.
+    std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(variable);
+        kept.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
+        unsetenv(variable);
+    }
     EXPECT_THROW(requireDisplay(), StartupError);
     setenv("WAYLAND_DISPLAY", "wayland-0", 1);
     EXPECT_NO_THROW(requireDisplay());
+    for (const auto& [variable, value] : kept) {
+        if (value) {
+            setenv(variable, value->c_str(), 1);
+        } else {
+            unsetenv(variable);
+        }
+    }
 }
 
 TEST_F(DesktopHostTest, RunsFramesUntilTheWindowIsClosed) {
@@ -96,6 +112,9 @@ TEST_F(DesktopHostTest, RunsFramesUntilTheWindowIsClosed) {
     });
     loop.run();
     EXPECT_TRUE(Director::get().hasEnded());
+    // A game started again in the same process runs its frames.
+    Director::get().shutDown();
+    EXPECT_FALSE(Director::get().hasEnded());
 }
 
 }  // namespace
