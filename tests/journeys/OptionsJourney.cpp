@@ -542,6 +542,11 @@ TEST_F(OptionsJourney, TheEffectBenchFieldsOneEndlessTargetAndTheHeroesOfAClass)
     EXPECT_FALSE(CharacterManager::sharedCharacterManager()->getHumanCharacters().empty());
     player.wait(2);
     saveScreenshot("options-effect-bench");
+
+    // Leaving the bench leaves nothing of it on the battlefield, which a battle after it would release again.
+    player.goTo(SceneType::WorldMap);
+    EXPECT_TRUE(CharacterManager::sharedCharacterManager()->getHumanCharacters().empty());
+    EXPECT_TRUE(undead.empty());
 }
 
 TEST_F(OptionsJourney, ATickedEventStaysAwayAndTheNoticeIgnoresTheBackKey) {

@@ -44,8 +44,12 @@ void SceneEffectTest::initScene() {
     GameManager::sharedGameManager()->setGameState(GameState::Play);
 }
 
+// The bench's units go with its layer, so the battlefield's manager lets go of them too: the next battle would
+// otherwise start by releasing what is already gone.
 void SceneEffectTest::releaseScene() {
     SceneBase::releaseScene();
+    units().reset();
+    units().setCharacterLayer(nullptr);
 }
 
 void SceneEffectTest::update(float dt) {
