@@ -53,22 +53,21 @@ struct Box {
     Vec2 low;
     Vec2 high;
 
-    /// Around `vertices`. One that reaches beyond what a float holds stands in the way of everything.
+    /// Around `vertices`. One that reaches beyond what a float holds counts as everywhere.
     static Box around(std::span<const Vertex> vertices) {
         Box box{vertices.front().position, vertices.front().position};
-        for (const Vertex& vertex : vertices.subspan(1)) box.add({vertex.position, vertex.position});
+        for (const Vertex& vertex : vertices.subspan(1)) {
+            box.low = {std::min(box.low.x, vertex.position.x), std::min(box.low.y, vertex.position.y)};
+            box.high = {std::max(box.high.x, vertex.position.x), std::max(box.high.y, vertex.position.y)};
+        }
         const bool finite = std::isfinite(box.low.x) && std::isfinite(box.low.y) && std::isfinite(box.high.x) &&
                             std::isfinite(box.high.y);
         constexpr float kFar = std::numeric_limits<float>::max();
         return finite ? box : Box{{-kFar, -kFar}, {kFar, kFar}};
     }
 
-    void add(const Box& other) {
-        low = {std::min(low.x, other.low.x), std::min(low.y, other.low.y)};
-        high = {std::max(high.x, other.high.x), std::max(high.y, other.high.y)};
-    }
-    /// Whether the two share more than an edge. Shapes that only touch fill no pixel twice: of a pixel whose centre
-    /// lies on the line between them, GL fills one side only.
+    /// Whether the two share more than an edge: of a pixel whose centre lies on the line between two shapes that only
+    /// touch, GL fills one side only.
     bool overlaps(const Box& other) const {
         return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
     }
@@ -83,9 +82,6 @@ struct Batch {
     BlendFunc blend;
     std::vector<Vertex> vertices;
     std::vector<GLushort> indices;
-    /// Where its shapes lie, each (the first `kMostBoxes` of them) and all together.
-    std::vector<Box> boxes;
-    Box bounds;
     /// Whether any of its vertices is other than opaque white, which the built-in program without the vertex colour
     /// would not show.
     bool tinted = false;
@@ -93,23 +89,13 @@ struct Batch {
     bool draws(const Material& material) const {
         return material.texture == texture.get() && material.blend == blend && material.program == program.get();
     }
-    bool covers(const Box& box) const {
-        if (!bounds.overlaps(box)) return false;
-        return boxes.size() > kMostBoxes ||
-               std::ranges::any_of(boxes, [&](const Box& other) { return other.overlaps(box); });
-    }
-
-    /// Past this, a batch is as much in the way as its bounds.
-    static constexpr std::size_t kMostBoxes = 32;
 };
 
 }  // namespace
 
 struct Renderer::State {
     void add(const Material& material, std::span<const Vertex> shape, Topology topology, const Transform& modelView);
-    /// Draws the batches that wait, in the order they were begun.
     void flush();
-    void draw(Batch& batch);
     void applyClips() const;
     void changeStencil(const Clip& clip, GLenum change);
     Rect visibleWorld() const { return clips.empty() ? Rect({}, target.world) : clips.back().bounds; }
@@ -129,13 +115,8 @@ struct Renderer::State {
     RefPtr<Program> untinted;
     unsigned context = 0;  // That of the white texture.
 
-    // The batches that wait to be drawn, the first `open` of `batches`; the others keep their memory for the next.
-    // A shape joins the latest batch of its material unless a shape of a batch begun after that one overlaps it:
-    // whatever overlaps is drawn in the order it came, and what does not can be drawn in any order to the same
-    // pixels. So a screen whose pictures lie on many textures, side by side, still takes few draw calls.
-    std::vector<Batch> batches;
-    std::size_t open = 0;
-    std::vector<Vertex> placed;  // The shape in the world, before it joins its batch.
+    Batch batch;
+    std::vector<Vertex> placed;  // The shape in the world, before it joins the batch.
     // What the latest draw call of the pass used, so that GL is not told again.
     RefPtr<Program> usedProgram;
     std::optional<BlendFunc> usedBlend;
@@ -152,34 +133,21 @@ void Renderer::State::add(const Material& material, std::span<const Vertex> shap
     const Box box = Box::around(placed);
     if (box.isEmpty() || !box.overlaps(sight())) return;
 
-    Batch* into = nullptr;
-    for (std::size_t index = open; index-- > 0;) {
-        Batch& batch = batches[index];
-        if (batch.draws(material) && batch.vertices.size() + placed.size() <= kMostVertices) {
-            into = &batch;
-            break;
-        }
-        if (batch.covers(box)) break;
+    if (!batch.draws(material) || batch.vertices.size() + placed.size() > kMostVertices) {
+        flush();
+        batch.texture = material.texture;
+        batch.blend = material.blend;
+        batch.program = material.program;
     }
-    if (!into) {
-        if (open == batches.size()) batches.emplace_back();
-        into = &batches[open++];
-        into->texture = material.texture;
-        into->blend = material.blend;
-        into->program = material.program;
-        into->bounds = box;
-    }
-    const std::size_t first = into->vertices.size();
-    into->vertices.insert(into->vertices.end(), placed.begin(), placed.end());
-    into->tinted = into->tinted ||
+    const std::size_t first = batch.vertices.size();
+    batch.vertices.insert(batch.vertices.end(), placed.begin(), placed.end());
+    batch.tinted = batch.tinted ||
                    std::ranges::any_of(placed, [](const Vertex& vertex) { return vertex.color != Color4(kWhite); });
-    for (std::size_t last = first + 2; last < into->vertices.size(); ++last) {
+    for (std::size_t last = first + 2; last < batch.vertices.size(); ++last) {
         for (const std::size_t index : {topology == Topology::Fan ? first : last - 2, last - 1, last}) {
-            into->indices.push_back(static_cast<GLushort>(index));
+            batch.indices.push_back(static_cast<GLushort>(index));
         }
     }
-    into->bounds.add(box);
-    if (into->boxes.size() <= Batch::kMostBoxes) into->boxes.push_back(box);
 }
 
 Box Renderer::State::sight() const {
@@ -189,11 +157,6 @@ Box Renderer::State::sight() const {
 }
 
 void Renderer::State::flush() {
-    for (std::size_t index = 0; index < open; ++index) draw(batches[index]);
-    open = 0;
-}
-
-void Renderer::State::draw(Batch& batch) {
     if (!batch.indices.empty()) {
         Program* program = batch.program ? batch.program.get() : batch.tinted ? builtIn.get() : untinted.get();
         if (program != usedProgram.get()) {
@@ -218,7 +181,6 @@ void Renderer::State::draw(Batch& batch) {
     batch.program.reset();
     batch.vertices.clear();
     batch.indices.clear();
-    batch.boxes.clear();
     batch.tinted = false;
 }
 

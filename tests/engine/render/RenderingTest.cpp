@@ -140,48 +140,33 @@ TEST_F(RenderingTest, ASpriteDrawsWithItsOwnProgram) {
     EXPECT_EQ(Program::create(Program::kVertexShader, "no shader"), nullptr);
 }
 
-TEST_F(RenderingTest, PicturesApartShareADrawCallAndOverlapsKeepTheirOrder) {
+TEST_F(RenderingTest, WhatLiesOutOfSightOrHasNoAreaTakesNoDrawCall) {
     provideImage("red.png", Image(20, 20, Color4(kRed, kOpaque)));
     provideImage("green.png", Image(20, 20, Color4(kGreen, kOpaque)));
-    const auto place = [](std::string_view file, Vec2 at) {
-        Sprite* sprite = show(Sprite::create(file));
-        sprite->setPosition(at);
-        return sprite;
-    };
-    // Two pairs of a red square under a green one, far apart: a call for each texture, green over red in both.
-    place("red.png", {100, 100});
-    place("green.png", {105, 100});
-    Sprite* secondRed = place("red.png", {200, 100});
-    place("green.png", {205, 100});
+    show(Sprite::create("red.png"));
+    Sprite* beyond = show(Sprite::create("green.png"));
+    beyond->setPosition(570, 100);
+    Node* clip = show(make<Node>());
+    clip->setContentSize({100, 100});
+    clip->setPosition(200, 200);
+    clip->setClippingEnabled(true);
+    Sprite* clipped = clip->addChild(Sprite::create("red.png"));
+    clipped->setPosition(250, 50);
     EXPECT_EQ(pixelAt({102, 105}), kRed);
-    EXPECT_EQ(pixelAt({107, 105}), kGreen);
-    EXPECT_EQ(pixelAt({202, 105}), kRed);
-    EXPECT_EQ(pixelAt({207, 105}), kGreen);
-    EXPECT_EQ(Renderer::get().getStats().drawCalls, 2);
+    EXPECT_EQ(Renderer::get().getStats().drawCalls, 1);
 
-    // The second red square now lies over the first green one, so it waits for it.
-    secondRed->setPosition(112, 100);
-    EXPECT_EQ(pixelAt({107, 105}), kGreen);
-    EXPECT_EQ(pixelAt({113, 105}), kRed);
-    EXPECT_EQ(pixelAt({207, 105}), kGreen);
-    EXPECT_EQ(Renderer::get().getStats().drawCalls, 3);
-
-    // Nor does anything pass a clip.
-    secondRed->setPosition(200, 100);
-    Node* clipped = show(make<Node>());
-    clipped->setContentSize({300, 100});
-    clipped->setClippingEnabled(true);
-    clipped->addChild(Sprite::create("red.png"))->setPosition(250, 50);
-    EXPECT_EQ(pixelAt({350, 150}), kRed);
-    EXPECT_EQ(Renderer::get().getStats().drawCalls, 3);
-
-    // What lies out of sight takes no call, and what lies partly in sight draws.
-    Sprite* outside = place("green.png", {570, 100});
-    EXPECT_EQ(pixelAt({350, 150}), kRed);
-    EXPECT_EQ(Renderer::get().getStats().drawCalls, 3);
-    outside->setPosition(563, 100);
+    // Partly in sight, each draws.
+    beyond->setPosition(563, 100);
+    clipped->setPosition(95, 50);
     EXPECT_EQ(pixelAt({566, 105}), kGreen);
-    EXPECT_EQ(Renderer::get().getStats().drawCalls, 4);
+    EXPECT_EQ(pixelAt({297, 250}), kRed);
+    EXPECT_EQ(pixelAt({302, 250}), kBlack);
+    EXPECT_EQ(Renderer::get().getStats().drawCalls, 3);
+
+    // Nor does a picture squeezed to no width.
+    beyond->setScaleX(0);
+    EXPECT_EQ(pixelAt({566, 105}), kBlack);
+    EXPECT_EQ(Renderer::get().getStats().drawCalls, 2);
 }
 
 TEST_F(RenderingTest, ACustomCommandTakesItsTurnUnlessItsGlobalZIsHigher) {
