@@ -123,6 +123,20 @@ TEST_F(DispatchTest, MembersOfTheWrongTypeReadAsAbsent) {
     EXPECT_EQ(takeNetworkBox(), PopupType::NetworkFailure);
 }
 
+TEST(ReplyTable, RowsPutInForAWhileGiveBackWhatTheyCovered) {
+    const ReplyHandler game = findReplyHandler(replyNumber(Command::QuestList));
+    ASSERT_NE(game, nullptr);
+    const ReplyHandler standIn = [](const Json::Value&) {};
+    {
+        const ReplyRows rows{{Command::QuestList, standIn}, {Command::Mix, standIn}};
+        const ReplyRows again{{Command::Mix, game}};
+        EXPECT_EQ(findReplyHandler(replyNumber(Command::QuestList)), standIn);
+        EXPECT_EQ(findReplyHandler(replyNumber(Command::Mix)), game);
+    }
+    EXPECT_EQ(findReplyHandler(replyNumber(Command::QuestList)), game);
+    EXPECT_EQ(findReplyHandler(replyNumber(Command::Mix)), nullptr) << "a number that nothing handled";
+}
+
 TEST_F(DispatchTest, GameDataFillsTheInventoryBeforeThePartiesThatNameIt) {
     Json::Value reply = json(R"({"cmd": 1020031, "data": {"level": 3, "stage": 5, "name": "Astrid", "main_deck_no": 2,
         "bucket": ["tank", "veteran"], "bucket1": ["warrior", "archer"], "bucket2": ["veteran"],
