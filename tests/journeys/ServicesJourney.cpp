@@ -156,6 +156,7 @@ private:
 
 TEST_F(ServicesJourney, BuyingDiamondsOpensPaysVerifiesAndConsumes) {
     const Player player = shopper();
+    WitnessedStore::onFileWhenAsked().clear();
     engine::setJavaBridge(std::make_unique<WitnessedStore>());
     buy(player);
 

@@ -2,6 +2,8 @@
 
 #include "data/marks/NewObjectManager.h"
 #include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
+#include "data/rewards/AdventureDataManager.h"
 #include "engine/core/Director.h"
 #include "scenes/lobby/SceneMainLoop.h"
 #include "support/Tables.h"
@@ -45,6 +47,10 @@ void FrameworkTest::installStandIns(StandIns& rows) {
 
 FrameworkTest::FrameworkTest() {
     loadPackagedTables();
+    // Those that read the tables as they start do so now, as in a process that made them only when first asked, and
+    // as a login has them start again.
+    ResourceManager::getInstance()->Init();
+    AdventureDataManager::sharedAdventureDataManager()->init();
     GameDataManager::sharedGameDataManager()->loadClientData();
     // As if the badges had only just been answered, so that no change of screen asks the server for them.
     NewObjectManager::sharedInstance()->setLastResponseTime(std::numeric_limits<double>::max());

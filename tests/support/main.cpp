@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,14 @@ public:
           m_settings(engine::settings::all()),
           m_design(engine::Director::get().getWinSize()),
           m_contentScale(engine::Director::get().getContentScale()),
-          m_animationInterval(engine::Director::get().getAnimationInterval()) {}
+          m_animationInterval(engine::Director::get().getAnimationInterval()),
+          m_effectsVolume(engine::audio::getEffectsVolume()),
+          m_musicVolume(engine::audio::getMusicVolume()) {
+        for (const char* name : kEnvironment) {
+            const char* value = std::getenv(name);
+            m_environment.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
 
     void OnTestStart(const testing::TestInfo&) override {
         m_folder = m_parent + "/test-XXXXXX";
@@ -57,6 +66,8 @@ public:
         engine::audio::setPlayObserver({});
         // A reply, a picture or a sound that a test asked for does not arrive in the next one.
         EngineTest::stopEngineThreads();
+        putBackSound();
+        putBackEnvironment();
         renewManagers();
         releaseTables();
         EngineTest::keepLoadedLibraries();
@@ -77,6 +88,27 @@ public:
     }
 
 private:
+    /// What picks the devices and the display; some tests choose others.
+    static constexpr std::array kEnvironment{"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_VIDEODRIVER", "DISPLAY",
+                                             "WAYLAND_DISPLAY"};
+
+    void putBackEnvironment() const {
+        for (const auto& [name, value] : m_environment) {
+            const char* now = std::getenv(name);
+            if (value && (!now || *value != now)) setenv(name, value->c_str(), 1);
+            if (!value && now) unsetenv(name);
+        }
+    }
+
+    /// The mixer's levels and pauses outlive its device.
+    void putBackSound() const {
+        engine::audio::setEffectsVolume(m_effectsVolume);
+        engine::audio::setMusicVolume(m_musicVolume);
+        engine::audio::resumeAllEffects();
+        engine::audio::resumeMusic();
+        engine::audio::setSuspended(false);
+    }
+
     // As the game lets them go when it ends, and those that it keeps until the process ends with them: each test finds
     // only the rows that it loads.
     static void releaseTables() {
@@ -100,6 +132,9 @@ private:
     engine::Size m_design;
     float m_contentScale;
     double m_animationInterval;
+    float m_effectsVolume;
+    float m_musicVolume;
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_environment;
     std::string m_folder;
 };
 
