@@ -269,14 +269,18 @@ void setPlayObserver(std::function<void(std::string_view file)> observer) {
     mixer().observer = std::move(observer);
 }
 
+// A device that could not be opened is tried again by the next sound after this, as by a new process, and not the
+// silent stand-in that took its place.
 void shutDown() {
-    if (!isOpen()) return;
-    stopAllEffects();
-    stopMusic();
-    mixer().effects.clear();
-    mixer().pieces.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (isOpen()) {
+        stopAllEffects();
+        stopMusic();
+        mixer().effects.clear();
+        mixer().pieces.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     mixer().device = Device::Untried;
 }
 

@@ -106,6 +106,11 @@ protected:
     }
 
     void TearDown() override {
+        // The match's units, shots and towers stand on the journey's own ground, which goes with the scene: the
+        // battlefield's managers let go of them first, as the battle screen's end has them do.
+        units().reset();
+        MissileManager::sharedMissileManager()->delAll();
+        TowerManager::sharedTowerManager()->delAll();
         units().setCharacterLayer(nullptr);
         MissileManager::sharedMissileManager()->setMissileLayer(nullptr);
         TowerManager::sharedTowerManager()->setGroundLayer(nullptr);

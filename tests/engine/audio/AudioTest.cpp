@@ -18,17 +18,28 @@ protected:
             "RIFF\x44\x03\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1F\0\0\x40\x1F\0\0\x01\0\x08\0data\x20\x03\0\0"s;
         provideFile("hum.wav", header + std::string(800, '\xC0'));
     }
+
+    /// Plays the hum on a device that writes to a file, and answers whether anything but silence came out.
+    bool recordHum() {
+        const std::string recording = files::writablePath() + "device.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        const audio::SoundHandle hum = audio::playEffect("hum.wav", {.pitch = 2});
+        if (hum == 0 || !runUntil([&] { return !audio::isEffectPlaying(hum); })) return false;
+        audio::shutDown();
+        return files::read(recording).find_first_not_of('\0') != std::string::npos;
+    }
 };
 
 TEST_F(AudioTest, AnEffectReachesTheDevice) {
-    const std::string recording = files::writablePath() + "device.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-    const audio::SoundHandle hum = audio::playEffect("hum.wav", {.pitch = 2});
-    ASSERT_NE(hum, 0u);
-    ASSERT_TRUE(runUntil([&] { return !audio::isEffectPlaying(hum); }));
+    EXPECT_TRUE(recordHum());
+}
+
+TEST_F(AudioTest, AfterAShutDownAMissingDeviceIsTriedAgain) {
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    audio::playEffect("hum.wav");  // In silence, with no device to play on.
     audio::shutDown();
-    EXPECT_NE(files::read(recording).find_first_not_of('\0'), std::string::npos);
+    EXPECT_TRUE(recordHum());
 }
 
 TEST_F(AudioTest, WithoutADeviceEverythingWorksInSilence) {
