@@ -14,8 +14,8 @@
 #include "server/Family.h"
 #include "server/core/Secrets.h"
 #include "server/families/Battles.h"
-#include "server/model/Payout.h"
 #include "server/model/Populace.h"
+#include "server/model/SeasonRewards.h"
 #include "server/model/Seasons.h"
 
 namespace server {
@@ -38,9 +38,6 @@ constexpr int kPointsForALoss = 10;
 constexpr int kListLength = 50;
 constexpr int kArenaRanking = 1;  // The "type" of reward-rank rows.
 constexpr int kWinsBetweenChallenges = 5;
-
-enum class Bracket { Ranking = 1, Participation = 2, Streak = 3 };
-enum class RankingKind { Range = 1, Percentage = 3 };
 
 constexpr const char* kSection = "arena";
 
@@ -387,55 +384,6 @@ void challenge(Call& call) {
     call.reply = opponentOf(call, *opponent);
 }
 
-/// The reward-rank rows of the arena, in id order.
-std::vector<const Json::Value*> rewardRows(Call& call) {
-    std::vector<const Json::Value*> rows;
-    for (const Json::Value& row : call.tables().rows("reward_rank")) {
-        if (row["type"].asInt() == kArenaRanking) rows.push_back(&row);
-    }
-    std::ranges::sort(rows, {}, [](const Json::Value* row) { return (*row)["id"].asInt(); });
-    return rows;
-}
-
-/// The ids of the rows that a season's record earns: one for the rank, one for the matches, one for the streak.
-std::vector<int> earnedRewards(Call& call, int rank, int total, int plays, int best) {
-    std::vector<int> earned;
-    const double ratio = total > 0 ? static_cast<double>(rank - 1) / total * 100 : 0;
-    bool ranked = false;
-    bool joined = false;
-    bool streaked = false;
-    int lastRange = 0;
-    int lastPercentage = 0;
-    for (const Json::Value* row : rewardRows(call)) {
-        const int range = (*row)["range"].asInt();
-        const int id = (*row)["id"].asInt();
-        switch (Bracket{(*row)["class"].asInt()}) {
-            case Bracket::Ranking:
-                if (RankingKind{(*row)["kind"].asInt()} == RankingKind::Range) {
-                    if (!ranked && rank > lastRange && rank <= range) ranked = true, earned.push_back(id);
-                    lastRange = range;
-                } else {
-                    if (!ranked && ratio >= lastPercentage && ratio <= range) ranked = true, earned.push_back(id);
-                    lastPercentage = range;
-                }
-                break;
-            // Thresholds stand highest first, so the first one reached is the best.
-            case Bracket::Participation:
-                if (!joined && plays >= range) joined = true, earned.push_back(id);
-                break;
-            case Bracket::Streak:
-                if (!streaked && best >= range) streaked = true, earned.push_back(id);
-                break;
-        }
-    }
-    return earned;
-}
-
-void mailReward(Call& call, int rewardRankId) {
-    const Json::Value* row = call.tables().find("reward_rank", rewardRankId);
-    if (row) sendRewardMail(call, call.account(), (*row)["reward_mail_id"].asInt(), "arena season");
-}
-
 /// At the first login after the season in which the player last fought has closed: the rewards go to the mailbox,
 /// the game is told once, and the new season starts from nothing.
 void settleSeason(Call& call) {
@@ -453,21 +401,19 @@ void settleSeason(Call& call) {
             field.emplace_back(other["last_season"]["score"].asInt(), account->name);
         }
     }
-    std::ranges::sort(field, [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second < b.second;
-    });
     const int score = arena["score"].asInt();
-    const int rank =
-        static_cast<int>(std::ranges::find(field, std::pair{score, call.account().name}) - field.begin()) + 1;
+    const int rank = rankInField(field, {score, call.account().name});
     const int total = static_cast<int>(field.size());
     const int plays = arena["plays"].asInt();
     const int best = arena["best"].asInt();
 
-    Json::Value rewards = array();
-    for (const int id : earnedRewards(call, rank, total, plays, best)) {
-        mailReward(call, id);
-        rewards.append(id);
-    }
+    const SeasonRecord record{
+        .rank = rank,
+        .total = total,
+        .counts = {{RewardBracket::Participation, plays}, {RewardBracket::Streak, best}},
+    };
+    const Json::Value rewards =
+        mailRewardRanks(call, earnedRewardRanks(rewardRankRows(call, kArenaRanking), record), "arena season");
     arena = object({{"fought", arena["fought"]},
                     {"last_season", object({{"season", season}, {"score", score}})},
                     {"reward", object({{"rewards", rewards},

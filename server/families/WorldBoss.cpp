@@ -14,7 +14,7 @@
 #include "server/Call.h"
 #include "server/Family.h"
 #include "server/families/Battles.h"
-#include "server/model/Payout.h"
+#include "server/model/SeasonRewards.h"
 #include "server/model/Seasons.h"
 
 namespace server {
@@ -30,9 +30,6 @@ constexpr int kMostGold = 7118;
 constexpr int kWorldBossStageType = 4;  // The "type" of boss-stage rows.
 constexpr int kWorldBossRanking = 2;    // The "type" of reward-rank rows.
 constexpr int kListLength = 50;
-
-enum class Bracket { Ranking = 1, Participation = 2 };
-enum class RankingKind { Range = 1, Percentage = 3 };
 
 constexpr const char* kSection = "world_boss";
 
@@ -194,53 +191,6 @@ void takeRewardNotice(Call& call) {
     worldBossOf(call.account()).removeMember("reward");
 }
 
-/// The world boss's reward-rank rows, in id order.
-std::vector<const Json::Value*> rewardRows(Call& call) {
-    std::vector<const Json::Value*> rows;
-    for (const Json::Value& row : call.tables().rows("reward_rank")) {
-        if (row["type"].asInt() == kWorldBossRanking) rows.push_back(&row);
-    }
-    std::ranges::sort(rows, {}, [](const Json::Value* row) { return (*row)["id"].asInt(); });
-    return rows;
-}
-
-/// The rows that a week's record earns: one for the rank or the share of players above, one for the fights.
-std::vector<int> earnedRewards(Call& call, int rank, int total, int fights) {
-    std::vector<int> earned;
-    const bool ranked = rank >= 1 && rank <= total;
-    const double share = ranked ? static_cast<double>(rank - 1) / total * 100 : 0;
-    bool rankRewarded = !ranked;
-    bool fightsRewarded = false;
-    int lastRange = 0;
-    int lastShare = 0;
-    for (const Json::Value* row : rewardRows(call)) {
-        const int range = (*row)["range"].asInt();
-        const int id = (*row)["id"].asInt();
-        switch (Bracket{(*row)["class"].asInt()}) {
-            case Bracket::Ranking:
-                if (RankingKind{(*row)["kind"].asInt()} == RankingKind::Range) {
-                    if (!rankRewarded && rank > lastRange && rank <= range) rankRewarded = true, earned.push_back(id);
-                    lastRange = range;
-                } else {
-                    if (!rankRewarded && share >= lastShare && share <= range)
-                        rankRewarded = true, earned.push_back(id);
-                    lastShare = range;
-                }
-                break;
-            // Thresholds stand highest first, so the first one reached is the best.
-            case Bracket::Participation:
-                if (!fightsRewarded && fights >= range) fightsRewarded = true, earned.push_back(id);
-                break;
-        }
-    }
-    return earned;
-}
-
-void mailReward(Call& call, int rewardRankId) {
-    const Json::Value* row = call.tables().find("reward_rank", rewardRankId);
-    if (row) sendRewardMail(call, call.account(), (*row)["reward_mail_id"].asInt(), "world boss week");
-}
-
 /// The score of that week, of a player who fought in it: kept in the record until the player's next fight after it,
 /// or in the last week's summary once that has been settled.
 std::optional<std::int64_t> scoreInWeek(const Account& account, Millis week) {
@@ -262,20 +212,14 @@ void settleWeek(Call& call) {
             field.emplace_back(*score, account->name);
         }
     }
-    std::ranges::sort(field, [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second < b.second;
-    });
     const std::int64_t score = record["score"].asInt64();
-    const auto mine = std::ranges::find(field, std::pair{score, call.account().name});
-    const int rank = mine == field.end() ? 0 : static_cast<int>(mine - field.begin()) + 1;
+    const int rank = rankInField(field, {score, call.account().name});
     const int total = static_cast<int>(field.size());
     const int fights = record["weekly_count"].asInt();
 
-    Json::Value rewards = array();
-    for (const int id : earnedRewards(call, rank, total, fights)) {
-        mailReward(call, id);
-        rewards.append(id);
-    }
+    const SeasonRecord standing{.rank = rank, .total = total, .counts = {{RewardBracket::Participation, fights}}};
+    const Json::Value rewards =
+        mailRewardRanks(call, earnedRewardRanks(rewardRankRows(call, kWorldBossRanking), standing), "world boss week");
     const Json::Value plays = record["plays"];
     record = object(
         {{"plays", plays},
