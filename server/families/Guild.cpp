@@ -10,6 +10,7 @@
 #include <array>
 
 #include "server/Family.h"
+#include "server/core/Names.h"
 #include "server/core/Secrets.h"
 #include "server/model/Populace.h"
 
@@ -27,7 +28,6 @@ constexpr int kMostMembers = 5003;
 constexpr int kLongestIntro = 5004;
 constexpr int kRejoinHours = 5005;
 
-constexpr std::ptrdiff_t kLongestName = 20;
 constexpr int kPageSize = 20;
 constexpr int kRecommended = 10;
 constexpr Millis kPassiveBuffSpan = kWeek;  // Held as long as the level is, so renewed at every look.
@@ -100,19 +100,6 @@ constexpr std::array kSeededGuilds{
 
 // Members of the populace in no guild, who ask to join every guild that a player founds.
 constexpr std::array kWanderers{"Ketil", "Hrafn"};
-
-std::string folded(std::string name) {
-    for (char& letter : name) {
-        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-    }
-    return name;
-}
-
-bool isFitName(const std::string& name) {
-    return !name.empty() && utf8::is_valid(name.begin(), name.end()) &&
-           utf8::distance(name.begin(), name.end()) <= kLongestName &&
-           std::ranges::none_of(name, [](unsigned char letter) { return letter < ' '; });
-}
 
 bool isFitIntro(Tables& tables, const std::string& intro) {
     return utf8::is_valid(intro.begin(), intro.end()) &&
@@ -211,7 +198,7 @@ std::vector<Json::Value> allGuilds(World& world) {
 }
 
 Json::Value* findByName(World& world, const std::string& name, Json::Value& holder) {
-    const Json::Value id = world.store().get(kGuildByName, folded(name));
+    const Json::Value id = world.store().get(kGuildByName, foldedName(name));
     if (id.isNull()) return nullptr;
     holder = loadGuild(world, id.asString());
     return holder.isNull() ? nullptr : &holder;
@@ -298,7 +285,7 @@ void seedGuilds(World& world) {
                 object({{"uuid", account->uuid}, {"points", member.points}, {"weekly", member.weekly}}));
             tellMember(world, *account, guild);
         }
-        world.store().put(kGuildByName, folded(seeded.name), guild["guild_uuid"]);
+        world.store().put(kGuildByName, foldedName(seeded.name), guild["guild_uuid"]);
         saveGuild(world, guild);
     }
     world.store().put(kSeeding, "done", true);
@@ -409,7 +396,7 @@ std::string introOf(Call& call) {
 
 std::string freeNameOf(Call& call, const std::string& name, const std::string& ownId = "") {
     require(isFitName(name), Error::NicknameInvalid);
-    const Json::Value holder = call.world.store().get(kGuildByName, folded(name));
+    const Json::Value holder = call.world.store().get(kGuildByName, foldedName(name));
     require(holder.isNull() || holder.asString() == ownId, Error::NicknameTaken);
     return name;
 }
@@ -498,7 +485,7 @@ void checkName(Call& call) {
     prepare(call);
     const std::string name = call.request["guild_name"].asString();
     require(isFitName(name), Error::NicknameInvalid);
-    call.reply["overlap"] = !call.world.store().get(kGuildByName, folded(name)).isNull();
+    call.reply["overlap"] = !call.world.store().get(kGuildByName, foldedName(name)).isNull();
 }
 
 void create(Call& call) {
@@ -527,7 +514,7 @@ void create(Call& call) {
         Account* applicant = wanderer(call.world, name);
         if (applicant && guildIdOf(*applicant).empty()) guild["applicants"].append(applicant->uuid);
     }
-    call.world.store().put(kGuildByName, folded(name), guild["guild_uuid"]);
+    call.world.store().put(kGuildByName, foldedName(name), guild["guild_uuid"]);
     saveGuild(call.world, guild);
     call.reply["guild_uuid"] = guild["guild_uuid"];
     call.reply["guild_point"] = call.wallet().amount(Resource::GuildPoint);
@@ -634,7 +621,7 @@ void disband(Call& call) {
         if (applicant && viewOf(*applicant)["guild_join"] == guild["guild_uuid"])
             sectionOf(*applicant)["guild_join"] = "";
     }
-    call.world.store().erase(kGuildByName, folded(guild["name"].asString()));
+    call.world.store().erase(kGuildByName, foldedName(guild["name"].asString()));
     call.world.store().erase(kGuilds, guild["guild_uuid"].asString());
     forgetGuild(call.account(), 0);
     call.reply["destroy"] = true;
@@ -735,8 +722,8 @@ void renameGuild(Call& call, const std::string& name) {
     Json::Value guild = mastersGuild(call);
     const std::string id = guild["guild_uuid"].asString();
     freeNameOf(call, name, id);
-    call.world.store().erase(kGuildByName, folded(guild["name"].asString()));
-    call.world.store().put(kGuildByName, folded(name), id);
+    call.world.store().erase(kGuildByName, foldedName(guild["name"].asString()));
+    call.world.store().put(kGuildByName, foldedName(name), id);
     guild["name"] = name;
     saveGuild(call.world, guild);
     tellMember(call.world, call.account(), guild);

@@ -1,11 +1,11 @@
 #include "server/model/World.h"
 
 #include <fmt/format.h>
-#include <utf8.h>
 
 #include <algorithm>
 
 #include "server/Family.h"
+#include "server/core/Names.h"
 #include "server/core/Refusal.h"
 #include "server/core/Secrets.h"
 
@@ -15,23 +15,9 @@ namespace {
 constexpr std::string_view kAccounts = "account";
 constexpr std::string_view kAccountByLogin = "login";
 constexpr std::string_view kAccountByName = "name";
-constexpr std::ptrdiff_t kLongestName = 20;
 
 std::string keyOf(const Login& login) {
     return login.platform + ':' + digestOf(login.platformId);
-}
-
-std::string folded(std::string name) {
-    for (char& letter : name) {
-        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-    }
-    return name;
-}
-
-bool isFitName(const std::string& name) {
-    return !name.empty() && utf8::is_valid(name.begin(), name.end()) &&
-           utf8::distance(name.begin(), name.end()) <= kLongestName &&
-           std::ranges::none_of(name, [](unsigned char letter) { return letter < ' '; });
 }
 
 }  // namespace
@@ -80,7 +66,7 @@ Account* World::findAccount(const Login& login) {
 }
 
 Account* World::findAccountByName(const std::string& name) {
-    return findAccount(m_store.get(kAccountByName, folded(name)).asString());
+    return findAccount(m_store.get(kAccountByName, foldedName(name)).asString());
 }
 
 std::vector<Account*> World::accounts() {
@@ -105,7 +91,7 @@ Account& World::createAccount() {
 void World::deleteAccount(Account& account) {
     runHooks(&Family::onDeleteAccount, *this, account);
     for (const auto& key : account.logins) m_store.erase(kAccountByLogin, key);
-    m_store.erase(kAccountByName, folded(account.name));
+    m_store.erase(kAccountByName, foldedName(account.name));
     m_deleted.push_back(account.uuid);
 }
 
@@ -126,8 +112,8 @@ void World::rename(Account& account, const std::string& name) {
     require(isFitName(name), Error::NicknameInvalid);
     const Account* owner = findAccountByName(name);
     require(!owner || owner == &account, Error::NicknameTaken);
-    m_store.erase(kAccountByName, folded(account.name));
-    m_store.put(kAccountByName, folded(name), account.uuid);
+    m_store.erase(kAccountByName, foldedName(account.name));
+    m_store.put(kAccountByName, foldedName(name), account.uuid);
     account.name = name;
 }
 
