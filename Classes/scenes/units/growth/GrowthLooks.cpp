@@ -18,6 +18,7 @@
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/Marks.h"
+#include "ui/kit/Toggle.h"
 
 using namespace engine;
 
@@ -73,6 +74,19 @@ void flagDecks(Node* button, const ItemDataUnit& unit) {
         kit::image(button, "ui_nonpack/b_unit_flag_arena.png", {.at = {44, 36}, .z = 10});
     if (decks.IsUseMultiDeck(unit.m_uniqueId))
         kit::image(button, "ui_nonpack/b_unit_flag_defense.png", {.at = {44, 22}, .z = 10});
+}
+
+kit::Toggle* materialToggle(Node* grid, int index, Vec2 at, const ItemDataUnit& unit, bool locked,
+                            Handler<kit::Toggle> onTap) {
+    kit::Toggle* toggle = TeamUIManager::getUnitButtonEnchantMaterial(std::move(onTap), &unit, false);
+    if (!toggle) return nullptr;
+    toggle->setTag(index);
+    toggle->setPassesTouchesOn(true);
+    toggle->setPosition(at);
+    grid->addChild(toggle);
+    if (locked) tintTree(toggle->getPicture(false), palette::kDimmed);
+    flagDecks(toggle, unit);
+    return toggle;
 }
 
 void title(Node* scene, Size winSize, TextId text) {

@@ -5,6 +5,7 @@
 
 #include "data/items/ItemDataFwd.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Control.h"
 #include "foundation/vocabulary/TextId.h"
 
 class CharacterBase;
@@ -14,6 +15,10 @@ namespace engine {
 class NineSlice;
 class ScrollView;
 }  // namespace engine
+
+namespace kit {
+class Toggle;
+}  // namespace kit
 
 namespace growth {
 
@@ -52,6 +57,11 @@ bool isInParty(const ItemDataUnit& unit);
 
 /// The flags of the arena deck and of the siege decks on a material's button, at its right edge as in the inventory.
 void flagDecks(engine::Node* button, const ItemDataUnit& unit);
+/// A material's button in a list, tagged with its place in the list, at `at` on `grid`; its picture is dimmed when it
+/// may not be used. It passes its touches on, so that a held material can show its note or its card. Null for a
+/// material without a picture.
+kit::Toggle* materialToggle(engine::Node* grid, int index, engine::Vec2 at, const ItemDataUnit& unit, bool locked,
+                            engine::Handler<kit::Toggle> onTap);
 
 /// The screen's name at its top left, beside the back button.
 void title(engine::Node* scene, engine::Size winSize, TextId text);

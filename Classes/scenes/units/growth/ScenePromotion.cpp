@@ -300,22 +300,14 @@ void ScenePromotion::initScrollViewMenu() {
     m_scrollView->setContainerSize(content);
     for (int index = 0; index < static_cast<int>(m_materials.size()); ++index) {
         const ItemDataUnitPtr& material = m_materials[index];
-        kit::Toggle* toggle = TeamUIManager::getUnitButtonEnchantMaterial(
-            [this](kit::Toggle* sender) { onSelectedMaterialToggle(sender); }, material.get(), false);
-        m_toggles.push_back(toggle);
-        if (!toggle) continue;
-        toggle->setTag(index);
-        toggle->setPassesTouchesOn(true);
         const int row = index / kColumns;
         const int column = index % kColumns;
-        toggle->setPosition(kCell.width * (column + 0.5f) + 4, content.height - kCell.height * (row + 0.5f));
-        m_scrollView->getContainer()->addChild(toggle);
-        if (isInArena(*material)) {
-            growth::tintTree(toggle->getPicture(false), palette::kDimmed);
-        } else {
-            ++m_usableCount;
-        }
-        growth::flagDecks(toggle, *material);
+        const Vec2 at{kCell.width * (column + 0.5f) + 4, content.height - kCell.height * (row + 0.5f)};
+        const bool locked = isInArena(*material);
+        kit::Toggle* toggle = growth::materialToggle(m_scrollView->getContainer(), index, at, *material, locked,
+                                                     [this](kit::Toggle* sender) { onSelectedMaterialToggle(sender); });
+        m_toggles.push_back(toggle);
+        if (toggle && !locked) ++m_usableCount;
     }
 
     growth::scrollBack(*m_scrollView, m_listOffset);

@@ -313,21 +313,12 @@ Node* SceneTranscendence::getScrollViewContainerLayer() {
     Node* grid = make<Node>();
     grid->setContentSize({162, kCell.height * rows + 2});
     const float height = grid->getContentSize().height;
-    const DeckType party = selectedPartyDeck();
     for (int position = 0; position < static_cast<int>(m_materialList.size()); ++position) {
-        const ItemDataUnitPtr& unit = m_materialList[position];
-        kit::Toggle* toggle = TeamUIManager::getUnitButtonEnchantMaterial(
-            [this](kit::Toggle* sender) { onSelectedMaterialToggle(sender); }, unit.get(), false);
-        m_materialButtons.push_back(toggle);
-        if (!toggle) continue;
-        toggle->setTag(position);
-        toggle->setPassesTouchesOn(true);
-        toggle->setPosition(kCell.width * (position % kColumns + 0.5f),
-                            height - kCell.height * (position / kColumns + 0.5f));
-        grid->addChild(toggle);
-        if (decks().IsUseUnit(DeckType::Arena, unit->m_uniqueId) || decks().IsUseUnit(party, unit->m_uniqueId))
-            growth::tintTree(toggle->getPicture(false), palette::kDimmed);
-        growth::flagDecks(toggle, *unit);
+        const ItemDataUnit& unit = *m_materialList[position];
+        const Vec2 at{kCell.width * (position % kColumns + 0.5f), height - kCell.height * (position / kColumns + 0.5f)};
+        m_materialButtons.push_back(
+            growth::materialToggle(grid, position, at, unit, isLockedMaterial(unit),
+                                   [this](kit::Toggle* sender) { onSelectedMaterialToggle(sender); }));
     }
     return grid;
 }
