@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "ui/MakerRows.h"
 #include "ui/PopupBaseWindow.h"
 
 using namespace engine;
@@ -55,14 +56,7 @@ std::map<PopupType, Maker>& rows() {
 }  // namespace
 
 Maker addRow(PopupType type, Maker maker) {
-    const auto row = rows().find(type);
-    const Maker replaced = row != rows().end() ? row->second : nullptr;
-    if (!maker) {
-        if (row != rows().end()) rows().erase(row);
-    } else {
-        rows()[type] = maker;
-    }
-    return replaced;
+    return MakerRows::replace(rows(), type, maker);
 }
 
 RefPtr<PopupBaseWindow> create(PopupType type) {

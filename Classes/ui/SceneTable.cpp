@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "ui/MakerRows.h"
 #include "ui/SceneBase.h"
 
 using namespace engine;
@@ -23,14 +24,7 @@ bool hasClass(SceneType type) {
 }  // namespace
 
 Maker addRow(SceneType type, Maker maker) {
-    const auto row = rows().find(type);
-    const Maker replaced = row != rows().end() ? row->second : nullptr;
-    if (!maker) {
-        if (row != rows().end()) rows().erase(row);
-    } else {
-        rows()[type] = maker;
-    }
-    return replaced;
+    return MakerRows::replace(rows(), type, maker);
 }
 
 RefPtr<SceneBase> create(SceneType type) {
