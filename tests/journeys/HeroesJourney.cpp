@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <initializer_list>
+
 #include "battle/actions/ActionBase.h"
 #include "battle/actions/ActionRules.h"
 #include "battle/heroes/ActionAttackNidhogg.h"
@@ -74,6 +77,10 @@ constexpr int kYeti = 110213101;
 constexpr int kGate = 130201001;
 
 constexpr double kEndlessHP = 1e7;
+
+int slotArgument(int slot) {
+    return ActionArgument::kFirstSkill + slot - 1;
+}
 
 }  // namespace
 
@@ -156,6 +163,26 @@ protected:
     bool fightUntilAction(const CharacterBase* unit, ActionType type, float seconds = 30) {
         return fightUntil([=] { return unit->getNowActionType() == type; }, seconds);
     }
+    /// Each boss uses each of its slots, the entrance first, on a fresh field with a foe in reach. A slot without a
+    /// skill leaves the boss standing; `check` follows each one that holds a skill.
+    void useEverySkill(std::initializer_list<int> bosses,
+                       const std::function<void(CharacterBase* hero, int skillId)>& check) {
+        for (const int id : bosses) {
+            for (int slot = 0; slot <= ActionArgument::kSkillSlotCount; ++slot) {
+                SCOPED_TRACE(testing::Message() << id << " slot " << slot);
+                restartBattle();
+                CharacterBase* hero = boss(id, 700);
+                dummy(true, 560);
+                hero->playAction(ActionType::Attack, slot == 0 ? ActionArgument::kAppearance : slotArgument(slot));
+                const int skillId = slot == 0 ? hero->getSkillAppearanceID() : hero->getSkillID(slot - 1);
+                if (skillId == 0) {
+                    EXPECT_EQ(hero->getNowActionType(), ActionType::Stand);
+                    continue;
+                }
+                check(hero, skillId);
+            }
+        }
+    }
 
 private:
     std::string m_expectedAssertion;
@@ -194,10 +221,6 @@ constexpr int kTrollBomb = 252001303;
 constexpr int kYmirIceSpike = 252001306;
 constexpr BuffKey kTrollFury{BuffType::Buff, 4};
 constexpr BuffKey kYmirFireWall{BuffType::Buff, 27};
-
-int slotArgument(int slot) {
-    return ActionArgument::kFirstSkill + slot - 1;
-}
 
 /// A hero on the player's side that has made its entrance and stands ready.
 CharacterBase* ally(int templateId, float x) {
@@ -701,24 +724,12 @@ TEST_F(HeroesJourney, AVolleyCutShortGoesOnAtTheNextAttack) {
 
 TEST_F(HeroesJourney, TheGodsAndGreatBeastsUseEachOfTheirSkillsToItsEnd) {
     expectAssertion(kMissingSkill);  // For the slots that hold none.
-    for (const int id : {kElune, kFreyja, kFreyr, kGarmr, kHeimdallr, kHel, kHrungnir, kJormungand}) {
-        // Slot 0 is the entrance.
-        for (int slot = 0; slot <= ActionArgument::kSkillSlotCount; ++slot) {
-            SCOPED_TRACE(testing::Message() << id << " slot " << slot);
-            restartBattle();
-            CharacterBase* hero = boss(id, 700);
-            dummy(true, 560);
-            hero->playAction(ActionType::Attack, slot == 0 ? ActionArgument::kAppearance : slotArgument(slot));
-            const int skillId = slot == 0 ? hero->getSkillAppearanceID() : hero->getSkillID(slot - 1);
-            if (skillId == 0) {
-                EXPECT_EQ(hero->getNowActionType(), ActionType::Stand);
-                continue;
-            }
-            EXPECT_TRUE(fightUntilAction(hero, ActionType::Stand, 6));
-            EXPECT_TRUE(hero->isVisible());
-            EXPECT_FALSE(hero->isSuper());
-        }
-    }
+    useEverySkill({kElune, kFreyja, kFreyr, kGarmr, kHeimdallr, kHel, kHrungnir, kJormungand},
+                  [this](CharacterBase* hero, int) {
+                      EXPECT_TRUE(fightUntilAction(hero, ActionType::Stand, 6));
+                      EXPECT_TRUE(hero->isVisible());
+                      EXPECT_FALSE(hero->isSuper());
+                  });
 }
 
 TEST_F(HeroesJourney, HelCharmsTheFoesNearHerToHerSideButNoGod) {
@@ -1284,24 +1295,11 @@ TEST_F(HeroesJourney, AWandererOfTheVillageWalksOnWhileItWouldStandOnAnother) {
 
 TEST_F(HeroesJourney, TheSixAtTheWorldsEndUseEachOfTheirSkillsToItsEnd) {
     expectAssertion(kMissingSkill);  // For the slots that hold none.
-    for (const int id : {kTroll, kThor, kNidhogg, kSurt, kTyr, kYmir}) {
-        // Slot 0 is the entrance.
-        for (int slot = 0; slot <= ActionArgument::kSkillSlotCount; ++slot) {
-            SCOPED_TRACE(testing::Message() << id << " slot " << slot);
-            restartBattle();
-            CharacterBase* hero = boss(id, 700);
-            dummy(true, 560);
-            hero->playAction(ActionType::Attack, slot == 0 ? ActionArgument::kAppearance : slotArgument(slot));
-            const int skillId = slot == 0 ? hero->getSkillAppearanceID() : hero->getSkillID(slot - 1);
-            if (skillId == 0) {
-                EXPECT_EQ(hero->getNowActionType(), ActionType::Stand);
-                continue;
-            }
-            ASSERT_TRUE(hero->isAttackAction());
-            EXPECT_EQ(hero->getNowAction()->getSkillTemplate()->id, skillId);
-            EXPECT_TRUE(fightUntilAction(hero, ActionType::Stand, 5));
-        }
-    }
+    useEverySkill({kTroll, kThor, kNidhogg, kSurt, kTyr, kYmir}, [this](CharacterBase* hero, int skillId) {
+        ASSERT_TRUE(hero->isAttackAction());
+        EXPECT_EQ(hero->getNowAction()->getSkillTemplate()->id, skillId);
+        EXPECT_TRUE(fightUntilAction(hero, ActionType::Stand, 5));
+    });
 }
 
 TEST_F(HeroesJourney, TheSixAtTheWorldsEndFightTheSameBattleFromTheSameSeed) {
