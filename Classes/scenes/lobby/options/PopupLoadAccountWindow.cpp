@@ -1,10 +1,8 @@
 #include "scenes/lobby/options/PopupLoadAccountWindow.h"
 
-#include "net/platform/PlatformManager.h"
 #include "ui/PopupTable.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
-#include "ui/kit/Prompts.h"
 
 using namespace engine;
 

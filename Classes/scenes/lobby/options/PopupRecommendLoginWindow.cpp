@@ -1,6 +1,5 @@
 #include "scenes/lobby/options/PopupRecommendLoginWindow.h"
 
-#include "net/platform/PlatformManager.h"
 #include "ui/PopupTable.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
