@@ -70,6 +70,8 @@ void responseUnregisterAttention(const Json::Value& reply) {
 void responseUnregisterLast(const Json::Value& reply) {
     if (!acceptData(reply)) return;
     PlatformManager::getInstance()->resetPlatform();
+    // The device has no account any more: the title asks the next newcomer to consent, as on a first start.
+    NetworkManager::sharedNetworkManager()->forgetUUID();
     SceneManager::sharedSceneManager()->changeScene(SceneType::Title);
 }
 

@@ -44,6 +44,7 @@ constexpr TextId kBugBoard{720000745};
 constexpr TextId kHelpDesk{328};
 constexpr TextId kLeaveGame{5021};
 constexpr TextId kStart{1003};
+constexpr TextId kAgree{5109};
 
 constexpr TextId kRename{607040011};
 constexpr TextId kFilteredWord{670};
@@ -239,20 +240,33 @@ TEST_F(OptionsJourney, TheLinksOpenTheCommunityAndTheHelpDeskWithThePlayersAccou
                 testing::HasSubstr("user_app_id=a%20b&user_nickname=Ulf%26Co%3D1&"));
 }
 
-TEST_F(OptionsJourney, DeletingTheAccountLeadsToTheTitleWhereTheBackKeyAsksToQuit) {
-    const Player player = logIn();
-    player.open(PopupType::Option);
-    player.tap(kLeaveGame);
-    EXPECT_TRUE(player.sees(PopupType::AskLeaveGame));
-    player.tap(kOk);
-    player.waitFor(SceneType::Title);
-    EXPECT_EQ(server().requests(Command::UnregAttention).size(), 1u);
-    const auto confirmations = server().requests(Command::UnregLast);
-    ASSERT_EQ(confirmations.size(), 1u);
-    EXPECT_FALSE(confirmations[0]["data"]["action_key"].asString().empty());
-    player.waitFor(kStart);
-    player.pressBack();
-    player.waitFor(PopupType::Exit);
+TEST_F(OptionsJourney, DeletingTheAccountLeadsToATitleThatAsksTheNextNewcomerToConsent) {
+    earlierRun([this] {
+        const Player player = logIn();
+        player.open(PopupType::Option);
+        player.tap(kLeaveGame);
+        EXPECT_TRUE(player.sees(PopupType::AskLeaveGame));
+        player.tap(kOk);
+        player.waitFor(SceneType::Title);
+        EXPECT_EQ(server().requests(Command::UnregAttention).size(), 1u);
+        const auto confirmations = server().requests(Command::UnregLast);
+        ASSERT_EQ(confirmations.size(), 1u);
+        EXPECT_FALSE(confirmations[0]["data"]["action_key"].asString().empty());
+        EXPECT_EQ(NetworkManager::sharedNetworkManager()->getUUID(), "");
+
+        // The device has no account now, so the title starts as on a first start.
+        player.waitFor(PopupType::WebTerms);
+        player.tap(kAgree);
+        player.tap(kOk);
+        player.waitFor(kStart);
+        player.settle();
+        player.pressBack();
+        player.waitFor(PopupType::Exit);
+    });
+
+    // Nor does the next start find one.
+    const Player player = launch();
+    player.waitFor(PopupType::WebTerms);
 }
 
 TEST_F(OptionsJourney, ANewNameIsCheckedThenBoughtWithDiamondsAndShownAtOnce) {
