@@ -19,4 +19,11 @@ Maker replace(std::map<Type, Maker>& rows, Type type, Maker maker) {
     return replaced;
 }
 
+/// The type's maker; null when it has none.
+template <class Type, class Maker>
+Maker find(const std::map<Type, Maker>& rows, Type type) {
+    const auto row = rows.find(type);
+    return row != rows.end() ? row->second : nullptr;
+}
+
 }  // namespace MakerRows

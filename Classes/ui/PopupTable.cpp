@@ -75,4 +75,8 @@ bool hasRow(PopupType type) {
     return rows().contains(type);
 }
 
+Maker rowOf(PopupType type) {
+    return MakerRows::find(rows(), type);
+}
+
 }  // namespace PopupTable

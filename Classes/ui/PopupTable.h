@@ -24,6 +24,8 @@ Maker addRow(PopupType type, Maker maker);
 engine::RefPtr<PopupBaseWindow> create(PopupType type);
 /// Whether `create` builds the type.
 bool hasRow(PopupType type);
+/// What `create` calls for the type now; null when the type has no row.
+Maker rowOf(PopupType type);
 
 }  // namespace PopupTable
 

@@ -39,4 +39,8 @@ RefPtr<SceneBase> create(SceneType type) {
     return scene;
 }
 
+Maker rowOf(SceneType type) {
+    return MakerRows::find(rows(), type);
+}
+
 }  // namespace SceneTable

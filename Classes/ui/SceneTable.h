@@ -17,6 +17,8 @@ Maker addRow(SceneType type, Maker maker);
 
 /// A new screen that knows its type and is not initialised yet; null when the type has no class.
 engine::RefPtr<SceneBase> create(SceneType type);
+/// What `create` calls for the type now; null when the type has no row.
+Maker rowOf(SceneType type);
 
 }  // namespace SceneTable
 

@@ -12,7 +12,10 @@
 #include "foundation/GameApplication.h"
 #include "foundation/Text.h"
 #include "support/Journey.h"
+#include "support/Tour.h"
+#include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
+#include "ui/SceneBase.h"
 
 namespace {
 
@@ -88,6 +91,24 @@ TEST_F(DriverJourney, ARestartKeepsTheFilesAndTheServersDataAndNothingElse) {
     EXPECT_EQ(model->getLevel(), 12);
     EXPECT_EQ(server().amount(server::Resource::Gold), 10);
     EXPECT_EQ(engine::files::read(engine::files::writablePath() + "left-behind"), "yes");
+}
+
+TEST_F(DriverJourney, TheTourNamesOnlyTheGamesOwnScreensAndPopups) {
+    EXPECT_TRUE(tour::isGameScreen(SceneType::WorldMap));
+    EXPECT_TRUE(tour::isGamePopup(PopupType::Debate));
+    EXPECT_TRUE(tour::isGamePopup(PopupType::Message)) << "a message box has no row of its own";
+    EXPECT_FALSE(tour::isGameScreen(kBlankScene));
+    EXPECT_FALSE(tour::isGameScreen(SceneType::None));
+    {
+        StandIns standIns;
+        standIns.screens<SceneBase>({SceneType::WorldMap});
+        standIns.popups<PopupBaseWindow>({PopupType::Debate, PopupType::Message});
+        EXPECT_FALSE(tour::isGameScreen(SceneType::WorldMap));
+        EXPECT_FALSE(tour::isGamePopup(PopupType::Debate));
+        EXPECT_FALSE(tour::isGamePopup(PopupType::Message));
+    }
+    EXPECT_TRUE(tour::isGameScreen(SceneType::WorldMap));
+    EXPECT_TRUE(tour::isGamePopup(PopupType::Debate));
 }
 
 }  // namespace

@@ -49,9 +49,12 @@ std::string subjectInFront() {
         return fmt::format("popup-{}", static_cast<int>(network->getPopup()->getType()));
     }
     if (const PopupBaseWindow* popup = popupStack().GetLastestPopup()) {
+        if (!tour::isGamePopup(popup->getType())) return {};
         return fmt::format("popup-{}", static_cast<int>(popup->getType()));
     }
-    return fmt::format("scene-{}", static_cast<int>(scenes().getCurrentSceneType()));
+    const SceneType scene = scenes().getCurrentSceneType();
+    if (!tour::isGameScreen(scene)) return {};
+    return fmt::format("scene-{}", static_cast<int>(scene));
 }
 
 // A game in the background runs no frames, so nothing could be delivered to it.

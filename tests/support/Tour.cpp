@@ -4,11 +4,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/render/Image.h"
+#include "support/Journey.h"
 #include "support/Sight.h"
+#include "ui/PopupTable.h"
+#include "ui/SceneTable.h"
 
 namespace {
 
@@ -18,6 +22,27 @@ constexpr float kFirstFrame = 0.01f;
 constexpr float kOpenedAfter = 0.4f;
 constexpr float kSettledAfter = 2;
 constexpr float kStillAfter = 6;
+
+// Above every type that the game or a test gives a number.
+constexpr int kSceneTypes = 64;
+constexpr int kPopupTypes = 512;
+
+struct GameRows {
+    bool noted = false;
+    std::map<SceneType, SceneTable::Maker> scenes;
+    std::map<PopupType, PopupTable::Maker> popups;
+};
+
+GameRows& gameRows() {
+    static GameRows rows;
+    return rows;
+}
+
+template <class Type, class Maker>
+Maker gameRowOf(const std::map<Type, Maker>& rows, Type type) {
+    const auto row = rows.find(type);
+    return row != rows.end() ? row->second : nullptr;
+}
 
 void save(const std::string& path) {
     engine::Director::get().capture().save(path + ".png");
@@ -44,4 +69,29 @@ void tour::observe(const std::string& subject, float seconds) {
             save(path);
         }
     }
+}
+
+void tour::noteGameRows() {
+    GameRows& rows = gameRows();
+    for (int number = 0; number < kSceneTypes; ++number) {
+        const SceneType type{number};
+        // The harness makes it, not the game.
+        if (type == kBlankScene) continue;
+        if (const SceneTable::Maker maker = SceneTable::rowOf(type)) rows.scenes[type] = maker;
+    }
+    for (int number = 0; number < kPopupTypes; ++number) {
+        if (const PopupTable::Maker maker = PopupTable::rowOf(PopupType{number}))
+            rows.popups[PopupType{number}] = maker;
+    }
+    rows.noted = true;
+}
+
+bool tour::isGameScreen(SceneType type) {
+    const GameRows& rows = gameRows();
+    return !rows.noted || (SceneTable::rowOf(type) && SceneTable::rowOf(type) == gameRowOf(rows.scenes, type));
+}
+
+bool tour::isGamePopup(PopupType type) {
+    const GameRows& rows = gameRows();
+    return !rows.noted || PopupTable::rowOf(type) == gameRowOf(rows.popups, type);
 }

@@ -17,6 +17,7 @@
 #include "engine/net/HttpClient.h"
 #include "support/EngineTest.h"
 #include "support/Managers.h"
+#include "support/Tour.h"
 #include "templates/TemplateManager.h"
 
 namespace {
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
     if (!mkdtemp(folder.data())) return EXIT_FAILURE;
     engine::files::setWritablePath(folder);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshFolders(folder));
+    tour::noteGameRows();
 
     const int result = RUN_ALL_TESTS();
     EngineTest::keepLoadedLibraries();
