@@ -616,9 +616,16 @@ TEST_F(ServicesJourney, LeavingTheGameForgetsEveryIdBeforeTheTitleReadsThem) {
 
     server().answerWith(Command::UnregLast, "{}");
     NetworkManager::sharedNetworkManager()->requestUnregisterLast("key");
-    player.waitFor(SceneType::Title);
+    player.waitUntil([] { return NetworkManager::sharedNetworkManager()->getUUID().empty(); }, "the account to go");
+    EXPECT_NE(player.scene(), SceneType::Title);
     EXPECT_THAT(storedIds(), testing::Not(testing::Contains(testing::Key("GP"))));
     for (const auto& [code, id] : storedIds()) EXPECT_NE(id, "device-of-Astrid") << code;
+
+    // The title meets a newcomer, who signs in to Google Play afresh.
+    player.waitFor(SceneType::Title);
+    player.settle();
+    EXPECT_EQ(storedIds()["GP"], "gp-of-Astrid");
+    EXPECT_NE(storedIds()["GS"], "device-of-Astrid");
 }
 
 constexpr TextId kDownload{100017};
