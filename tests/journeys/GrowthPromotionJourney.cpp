@@ -146,6 +146,39 @@ TEST_F(GrowthJourney, AHeroIsPromotedWithThreeOfItsTierAndComesBackAsTheNextTier
     EXPECT_EQ(shownInInventory(), promoted->uniqueId);
 }
 
+class GrowthJourneyOnScreen : public GrowthJourney, public testing::WithParamInterface<Size> {
+protected:
+    GrowthJourneyOnScreen() { useScreen({.frame = GetParam()}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, GrowthJourneyOnScreen,
+                         testing::Values(Size{1136, 640}, Size{960, 640}, Size{480, 320}));
+
+// The hero's dark well holds the whole row of slots and the next tier's panel at any width: beside either end of them
+// lies the well's own colour, and its left edge is in sight.
+TEST_P(GrowthJourneyOnScreen, ThePromotionWellHoldsTheSlotsAndTheNextTier) {
+    constexpr float kBeside = 4;
+    const Player player = logIn(promotionSeed(25000));
+    player.goTo(SceneType::Inventory);
+    team().SetMainUniqueId(mainWarrior(server().account()));
+    player.goTo(SceneType::Promotion);
+
+    std::vector<Rect> slots;
+    for (const char* picture : {"team_unit_evolve_material_bg_normal.png", "team_unit_evolve_material_bg_locked.png"}) {
+        for (const Node* slot : Target(Picture{picture}).findAll()) slots.push_back(slot->getWorldBoundingBox());
+    }
+    ASSERT_EQ(slots.size(), 5u);
+    std::ranges::sort(slots, {}, &Rect::minX);
+    const std::vector<Node*> panels = Target(Picture{"team_unit_evolve_desc_bg.png"}).findAll();
+    ASSERT_EQ(panels.size(), 1u);
+    const Rect nextTier = panels.front()->getWorldBoundingBox();
+
+    const Color3 well = pixelAt({slots.front().minX() - kBeside, slots.front().midY()});
+    EXPECT_EQ(pixelAt({slots.back().maxX() + kBeside, slots.back().midY()}), well) << "beside the last slot";
+    EXPECT_EQ(pixelAt({nextTier.maxX() + kBeside, nextTier.midY()}), well) << "beside the next tier";
+    EXPECT_NE(pixelAt({2, slots.front().midY()}), well) << "the well's left edge is out of sight";
+}
+
 TEST_F(GrowthJourney, AHeroCardOfTheTierComesFirstAndIsUsedUpInAHerosPlace) {
     const Player player = logIn({.gold = 20000, .more = [](server::World& world, server::Account& account) {
                                      const std::string main = grant(world, account, kWarrior3);
