@@ -5,9 +5,11 @@
 #include "battle/session/GameManager.h"
 #include "data/social/ProfileImageDataManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Settings.h"
+#include "engine/core/View.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/render/Image.h"
 #include "foundation/CookieManager.h"
@@ -681,9 +683,11 @@ TEST_F(ServicesJourney, ThePackagesThatComeWithTheGameAreOfferedAndInstalled) {
     saveScreenshot("services-patched");
 }
 
-/// Offers a package of about this many megabytes for the resolution in use, and a much larger one for the other.
+/// Offers a package of about this many megabytes for the resolution in use, and a much larger one for the other. Before
+/// the launch the game has not yet chosen, and the window tells: its high-definition art is for 960 pixels wide and
+/// more.
 void offerSized(const std::string& version, double megabytes, const std::string& verse) {
-    const bool hd = GameManager::sharedGameManager()->isHD();
+    const bool hd = engine::Director::get().getView()->getFrameSize().width >= 960;
     for (const char* resolution : {"hd", "sd"}) {
         const double size = resolution == std::string_view(hd ? "hd" : "sd") ? megabytes : 3;
         const std::string bytes = zipOf({{"saga.txt", verse}, {"ballast", std::string(size * 1024 * 1024, '~')}});
