@@ -170,6 +170,9 @@ public:
     void initBtnAdviceAlways(const SceneDefinitionTemplate* row);
     void appearBtnAdviceAlways(bool animated);
     void hideBtnAdviceAlways();
+    /// Where the shown help button stands, beside the header as it is now.
+    engine::Vec2 adviceAlwaysPlace() const;
+    void placeBtnAdviceAlways();
     void initBtnAdviceOnce(const SceneDefinitionTemplate* row);
     void appearBtnAdviceOnce();
     void hideBtnAdviceOnce(bool animated);

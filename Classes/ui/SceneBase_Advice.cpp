@@ -1,4 +1,6 @@
 // The advice buttons and guides of a screen.
+#include <algorithm>
+
 #include "battle/session/GameManager.h"
 #include "data/player/GameDataManager.h"
 #include "engine/actions/Actions.h"
@@ -8,6 +10,7 @@
 #include "templates/screens/GuideTypeTemplate.h"
 #include "templates/screens/ScreenDefinitionTemplate.h"
 #include "ui/SceneBase.h"
+#include "ui/frame/ResourceCounter.h"
 #include "ui/guidance/AdviceButtons.h"
 #include "ui/kit/Image.h"
 
@@ -16,6 +19,9 @@ using namespace engine;
 namespace {
 
 constexpr int kAdviceZ = 85;
+constexpr float kAdviceEdgeInset = 15;
+constexpr float kAdviceY = 288;
+constexpr float kHeaderGap = 3;
 constexpr int kGuideImageZ = 97;
 constexpr int kParticleZ = 113;
 
@@ -60,8 +66,31 @@ void SceneBase::checkAdvice() {
 void SceneBase::initBtnAdviceAlways(const SceneDefinitionTemplate* row) {
     if (!row) return;
     removeAndClear(m_adviceAlwaysButton);
-    const Vec2 place{m_winSize.width - 15, 288};
+    const Vec2 place{m_winSize.width - kAdviceEdgeInset, kAdviceY};
     m_adviceAlwaysButton = addChild(make<AdviceAlwaysButton>(*row, place, [this] { onAdviceAlways(); }), kAdviceZ);
+    placeBtnAdviceAlways();
+}
+
+// The help button stands at the right edge, just under the header's end. A screen too narrow for it beside the chat
+// button puts it in the header itself, left of the counters and buttons there, where it covers none of them.
+Vec2 SceneBase::adviceAlwaysPlace() const {
+    const Vec2 place{m_winSize.width - kAdviceEdgeInset, kAdviceY};
+    if (!m_adviceAlwaysButton || !m_chatButton) return place;
+    const Size size = m_adviceAlwaysButton->getContentSize();
+    const Rect chat = m_chatButton->getBoundingBox();
+    const Rect clearance{chat.x - kHeaderGap, chat.y - kHeaderGap, chat.width + 2 * kHeaderGap,
+                         chat.height + 2 * kHeaderGap};
+    if (!clearance.intersects(Rect{place - size.center(), size})) return place;
+    float left = chat.minX();
+    for (const Node* header : m_topButtons) {
+        if (header) left = std::min(left, header->getBoundingBox().minX());
+    }
+    if (m_sideButton) left = std::min(left, m_sideButton->getBoundingBox().minX());
+    return {left - kHeaderGap - size.width / 2, m_chatButton->getPositionY()};
+}
+
+void SceneBase::placeBtnAdviceAlways() {
+    if (m_adviceAlwaysButton) m_adviceAlwaysButton->setPlace(adviceAlwaysPlace());
 }
 
 void SceneBase::appearBtnAdviceAlways(bool animated) {

@@ -41,10 +41,12 @@ void SceneBase::createChatButton() {
     releaseChatButton();
     m_chatButton = addSharedButton(needLayer(m_topLayer, kHeaderZ), make<kit::Button>(kChatLook, [this] { onChat(); }),
                                    {m_winSize.width / 2 + 220, m_winSize.height - 15});
+    placeBtnAdviceAlways();
 }
 
 void SceneBase::releaseChatButton() {
     removeAndClear(m_chatButton);
+    placeBtnAdviceAlways();
 }
 
 void SceneBase::onChat() {

@@ -30,6 +30,7 @@ void SceneBase::initTopMenu(TopSlot slot, float x) {
     removeAndClear(counter);
     counter = ResourceCounter::create(slot, inShop);
     addSharedButton(needLayer(m_topLayer, kTopLayerZ), counter, {x, m_winSize.height - 14});
+    placeBtnAdviceAlways();
 
     const auto onTap = [&](void (SceneBase::*handler)()) {
         counter->setTapHandler([this, handler] { (this->*handler)(); });

@@ -208,6 +208,7 @@ void SceneBase::createSideButton() {
     button->setDisabledImage(kit::sprite(kMorePressed));
     m_sideButton =
         addSharedButton(needLayer(m_topLayer, kHeaderZ), button, {m_winSize.width / 2 + 186, m_winSize.height - 14});
+    placeBtnAdviceAlways();
 }
 
 void SceneBase::releaseSideButton() {

@@ -10,6 +10,7 @@
 #include "data/stage/StageManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
@@ -202,6 +203,47 @@ TEST_P(LobbyJourneyOnScreen, TheChapterBarKeepsClearOfTheSideButtons) {
     player.tap(Picture{"chapter_button_prev_normal.png"});
     player.waitUntil([] { return state().getCurChapter() == 1; }, "the first chapter");
     EXPECT_FALSE(player.sees(PopupType::Adventure));
+}
+
+/// The boxes of the buttons in sight, but for the help button and what it holds.
+void collectButtons(const engine::Node& node, const engine::Node& help, std::vector<engine::Rect>& boxes) {
+    if (!node.isVisible() || &node == &help) return;
+    const engine::Rect screen{0, 0, engine::Director::get().getWinSize().width, 320};
+    if (dynamic_cast<const engine::Button*>(&node) && node.getWorldBoundingBox().intersects(screen))
+        boxes.push_back(node.getWorldBoundingBox());
+    for (const engine::Node* child : node.getChildren()) collectButtons(*child, help, boxes);
+}
+
+// Beside the chat button where the window leaves room for it, in the header where it does not, and never under
+// another button.
+TEST_P(LobbyJourneyOnScreen, TheHelpButtonKeepsClearOfTheHeaderAndTheSideButtons) {
+    const Player player = logIn({.level = 20, .stage = 30, .scene = SceneType::WorldMap});
+    player.passAnnouncements();
+    for (const SceneType screen : {SceneType::WorldMap, SceneType::TeamSettingTank, SceneType::Forge}) {
+        SCOPED_TRACE(static_cast<int>(screen));
+        player.goTo(screen);
+        player.passAnnouncements();
+        player.wait(1);
+        const std::vector<engine::Node*> found = Target(Picture{"b_help_normal.png"}).findAll();
+        ASSERT_EQ(found.size(), 1u);
+        const engine::Node* picture = found.front();
+        while (picture && !dynamic_cast<const engine::Button*>(picture)) picture = picture->getParent();
+        ASSERT_NE(picture, nullptr);
+        const engine::Node& help = *picture;
+        const engine::Rect box = help.getWorldBoundingBox();
+        std::vector<engine::Rect> buttons;
+        collectButtons(*engine::Director::get().getRunningScene(), help, buttons);
+        EXPECT_GT(buttons.size(), 3u);
+        for (const engine::Rect& other : buttons) {
+            EXPECT_FALSE(box.intersects(other))
+                << "the help button at " << box.x << "," << box.y << " covers " << other.x << "," << other.y << " "
+                << other.width << "x" << other.height;
+        }
+        if (GetParam().width == 1136) {
+            EXPECT_EQ(box.center(), (engine::Vec2{568 - 15, 288}));
+        }
+        saveScreenshot("lobby-help-button-" + std::to_string(static_cast<int>(screen)));
+    }
 }
 
 TEST_F(LobbyJourney, WhileTheSeasonsAreTalliedTheArenaButtonCountsDownAndStaysShut) {

@@ -73,6 +73,13 @@ void AdviceAlwaysButton::hide() {
     setVisible(false);
 }
 
+void AdviceAlwaysButton::setPlace(Vec2 place) {
+    m_place = place;
+    if (!isVisible()) return setPosition(m_place + kAlwaysOutOfSight);
+    stopAllActions();
+    setPosition(m_place);
+}
+
 void AdviceAlwaysButton::runTextBalloon() {
     if (!isVisible() || !m_adviceBalloonBg) return;
     using namespace act;

@@ -17,6 +17,8 @@ public:
     void appear(bool animated = false);
     void hide();
     void runTextBalloon();
+    /// Where it stands when shown; a shown button goes there at once.
+    void setPlace(engine::Vec2 place);
 
 private:
     void addBalloon(TextId text);
