@@ -280,6 +280,17 @@ TEST_F(ShopJourney, NumenHornsAreBoughtByThePackUpToThirty) {
     const Player player = logIn({.level = 10, .diamonds = 1000});
     player.open(PopupType::BuyNumenSummonItem);
     EXPECT_TRUE(player.reads("Owned : 0"));
+    saveScreenshot("shop-numen-horns-one");
+    // At its lowest, the knob stands clear of the count box and of the MAX button in it.
+    const Target knob(Picture{"shop_item_number_scrollbar_btn_normal.png"});
+    ASSERT_TRUE(player.sees(knob));
+    const engine::Rect knobBox = knob.findAll().front()->getWorldBoundingBox();
+    for (const char* beside : {"item_number_max_normal.png", "item_number_bg.png"}) {
+        const std::vector<engine::Node*> found = Target(Picture{beside}).findAll();
+        ASSERT_FALSE(found.empty()) << beside;
+        const engine::Rect box = found.front()->getWorldBoundingBox();
+        EXPECT_GT(knobBox.minX(), box.maxX() + 1) << beside;
+    }
     player.tap(Picture{"item_number_max_normal.png"});
     EXPECT_TRUE(player.reads("600"));
     saveScreenshot("shop-numen-horns");
