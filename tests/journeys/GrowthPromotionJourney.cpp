@@ -42,6 +42,7 @@ const Picture kChampionIcon{"hero_warrior_6.png"};
 const Picture kWarriorIcon{"hero_warrior_3.png"};
 const Picture kRogueIcon{"hero_rogue_3.png"};
 const Picture kArcherIcon{"hero_archer_3.png"};
+const Picture kGoldCounter{"common_icon_rsc_gold.png"};
 
 TeamUIManager& team() {
     return *TeamUIManager::sharedTeamUIManager();
@@ -350,6 +351,25 @@ TEST_F(GrowthJourney, AnArmedMaterialWithoutRoomForItsEquipmentStaysOutAndNothin
     EXPECT_EQ(filledSlots(), 0);
 }
 
+const ScrollView* materialList() {
+    std::vector<Node*> nodes{&promotionScreen()};
+    while (!nodes.empty()) {
+        Node* node = nodes.back();
+        nodes.pop_back();
+        if (const auto* view = dynamic_cast<const ScrollView*>(node)) return view;
+        for (Node* child : node->getChildren()) nodes.push_back(child);
+    }
+    return nullptr;
+}
+
+/// The toggle of the material at that place in the list.
+const Node* listToggle(const ScrollView& list, int listIndex) {
+    for (const Node* child : list.getContainer()->getChildren()) {
+        if (dynamic_cast<const kit::Toggle*>(child) && child->getTag() == listIndex) return child;
+    }
+    return nullptr;
+}
+
 TEST_F(GrowthJourney, AHeroScrolledOutOfTheListCannotBeChosenBelowIt) {
     const Player player = logIn({.gold = 20000, .more = [](server::World& world, server::Account& account) {
                                      const std::string main = grant(world, account, kWarrior3);
@@ -362,14 +382,23 @@ TEST_F(GrowthJourney, AHeroScrolledOutOfTheListCannotBeChosenBelowIt) {
     ASSERT_GE(promotionScreen().getMaterialList().size(), 10u);
 
     // The fourth row hangs below the list's bottom edge, clipped away; under it lies the bare screen.
-    player.tap(Vec2{370, 12});
+    const ScrollView* list = materialList();
+    ASSERT_NE(list, nullptr);
+    const Rect shown = list->getWorldBoundingBox();
+    const Node* fourthRow = listToggle(*list, 9);
+    ASSERT_NE(fourthRow, nullptr);
+    const Rect hanging = fourthRow->getWorldBoundingBox();
+    ASSERT_LT(hanging.y, shown.y - 4) << "the fourth row is not cut by the list's bottom edge";
+    const Vec2 belowTheList{hanging.midX(), (hanging.y + shown.y) / 2};
+    ASSERT_TRUE(hanging.contains(belowTheList));
+    player.tap(belowTheList);
     player.settle();
     EXPECT_EQ(filledSlots(), 0);
     player.tap(Target(kArcherIcon).nth(0));
     EXPECT_EQ(filledSlots(), 1);
 
     // Above the list, the gold counter still answers.
-    player.tap(Vec2{380, 306});
+    player.tap(kGoldCounter);
     player.waitFor(PopupType::StoreGold);
 }
 
