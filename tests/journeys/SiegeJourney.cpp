@@ -18,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
+#include "foundation/Text.h"
 #include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
 #include "modes/siege/SceneMultiCommandCenter.h"
@@ -25,6 +26,8 @@
 #include "popups/units/decks/PopupTowerInfoWindow.h"
 #include "scenes/lobby/hub/LobbyHeader.h"
 #include "server/families/Siege.h"
+#include "server/model/Inventory.h"
+#include "server/model/Populace.h"
 #include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
@@ -45,6 +48,7 @@ constexpr TextId kSettlingNow{720000018};
 constexpr TextId kOk{610};
 constexpr TextId kFriendlySiege{71016};
 constexpr TextId kFriendlySiegeLocked{71017};
+constexpr TextId kPointUnit{8804};
 
 GameManager& game() {
     return *GameManager::sharedGameManager();
@@ -284,15 +288,31 @@ TEST_F(SiegeJourney, TheDefendersWalkInOnceBesideTheirTowersBeneathThePanelOfThe
     for (const CharacterBase* unit : defenders()) EXPECT_NE(unit->getNowAniType(), AniType::Move);
 }
 
-// The visit is handed the record that a visit reply without a village brings.
+// A chieftain who mans a base is visited there: the reply brings the base, the points and the place, and no village.
 TEST_F(SiegeJourney, AVisitShowsTheOtherBaseAndItsFriendlySiegeWaitsForTheSiegesToOpen) {
     Player player = logIn({.level = 20, .stage = kOpenStage - 1});
-    OtherUserCommunityManager::sharedOtherUserCommunityManager()->onVisitGo(
-        UtilJson::str2json(R"({"uuid": "bjorn", "name": "Bjorn", "level": 5, "warfare_id": 670805001,
-        "defense_unit_data": [{"tower_id": 131202002, "level": 2}, {"tower_id": 131201001, "level": 1}]})"));
+    server().addAccount({.name = "Bjorn", .level = 5});
+    std::string bjorn;
+    server().service().edit([&](server::World& world) {
+        server::Account& other = *world.findAccountByName("Bjorn");
+        bjorn = other.uuid;
+        server::siegeOf(other)["score"] = 40;
+        server::Inventory inventory(world, other);
+        inventory.grant(server::heroOfClass(3, 1));
+        for (Json::Value& tower : server::baseOf(world, other)) {
+            if (tower["tower_id"].asInt() != 131202001) continue;
+            tower["tower_id"] = 131202002;
+            tower["level"] = 2;
+            tower["units"].append(other.things.back().uniqueId);
+        }
+    });
+    NetworkManager::sharedNetworkManager()->requestUserVisitInfo(bjorn);
     player.waitUntil([] { return base() && base()->isDataReady(); }, "the visited base");
     player.wait(4);
     saveScreenshot("siege-visit");
+    // Bjorn alone has points: the plate beside his name tells them, with his place among one.
+    EXPECT_EQ(siege().getEnemyInfo().m_name, "Bjorn");
+    EXPECT_TRUE(player.reads("40" + formatText(kPointUnit))) << player.describeScreen();
     // The visited chieftain's name stands on its plate, as on the lobby's header.
     const engine::Node* name = Target("Bjorn").findReachable();
     const engine::NineSlice* plate = nineSliceOf(*base(), "header_userinfo_name_bg.png");
