@@ -81,6 +81,14 @@ std::string getLongLongNumberString(long long number, bool forCharMap) {
     return text;
 }
 
+std::string getOrdinalString(int number) {
+    const int lastTwo = std::abs(number % 100);
+    const int last = lastTwo % 10;
+    const bool teen = lastTwo >= 11 && lastTwo <= 13;
+    const char* suffix = teen || last == 0 || last > 3 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : "rd";
+    return getNumberString(number) + suffix;
+}
+
 std::string getXNumberString(int number, bool forCharMap, bool grouped) {
     return (forCharMap ? "." : "x") + (grouped ? getNumberString(number, forCharMap) : std::to_string(number));
 }

@@ -21,6 +21,8 @@ namespace UtilString {
 std::string getNumberString(int number, bool forCharMap = false);
 std::string getLongNumberString(unsigned number, bool forCharMap = false);
 std::string getLongLongNumberString(long long number, bool forCharMap = false);
+/// A place in a ranking, grouped as above: "1st", "22nd", "113th", "1,001st".
+std::string getOrdinalString(int number);
 /// "x1,500"
 std::string getXNumberString(int number, bool forCharMap, bool grouped);
 /// With at most `maxDecimals` decimals and no trailing zeros.

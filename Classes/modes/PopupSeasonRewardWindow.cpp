@@ -41,7 +41,7 @@ void PopupSeasonRewardWindow::value(Node* background, const std::string& text, V
 }
 
 std::pair<std::string, std::string> PopupSeasonRewardWindow::rankLine(int rank, int totalPlayers) {
-    const std::string rankText = totalPlayers >= 1 && rank >= 1 ? UtilString::getNumberString(rank) : "-";
+    const std::string rankText = totalPlayers >= 1 && rank >= 1 ? UtilString::getOrdinalString(rank) : "-";
     return {rankText + formatText(kPlace), fmt::format("({:.1f}%)", rankingRatio(rank, totalPlayers))};
 }
 

@@ -26,6 +26,15 @@ TEST(UtilString, GroupsDigitsAndLeavesTheSignInFront) {
     EXPECT_EQ(getNumberCount(2'000'000'000), 9);
 }
 
+TEST(UtilString, PlacesTakeTheSuffixOfTheirLastDigitsExceptTheTeens) {
+    const std::pair<int, std::string_view> cases[]{
+        {1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},        {10, "10th"},      {11, "11th"},
+        {12, "12th"},   {13, "13th"},   {21, "21st"},   {22, "22nd"},      {23, "23rd"},      {100, "100th"},
+        {101, "101st"}, {111, "111th"}, {112, "112th"}, {1001, "1,001st"}, {1013, "1,013th"}, {0, "0th"},
+    };
+    for (const auto& [number, text] : cases) EXPECT_EQ(getOrdinalString(number), text) << number;
+}
+
 TEST(UtilString, KeepsOnlyTheDecimalsThatMatter) {
     EXPECT_EQ(getFloatString(1.5f, 2), "1.5");
     EXPECT_EQ(getFloatString(3, 2), "3");

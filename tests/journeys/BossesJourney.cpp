@@ -182,7 +182,7 @@ TEST_F(BossesJourney, TheWorldTileShowsAWeekScoreBeyondTheRangeOfAnInt) {
     player.waitFor(PopupType::BossModeLink);
     player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; }, "the tiles");
     EXPECT_TRUE(player.reads("3,000,000,000 pts"));
-    EXPECT_TRUE(player.reads("1 place (0.0%)"));
+    EXPECT_TRUE(player.reads("1st place (0.0%)"));
 }
 
 TEST_F(BossesJourney, TheDayTileLeadsToTodaysBossesWhereALockedOneSaysWhenItOpens) {
@@ -415,12 +415,12 @@ TEST_F(BossesJourney, TheWorldTileTellsRankAsAShareAndTheDayTileNamesTheDay) {
         std::string line;
     };
     for (const Case& row : std::vector<Case>{
-             {1, 1000, 50, "1 place (0.0%)"},
-             {1000, 1000, 50, "1,000 place (99.9%)"},
+             {1, 1000, 50, "1st place (0.0%)"},
+             {1000, 1000, 50, "1,000th place (99.9%)"},
              {3, 1000, 0, "- place (0.0%)"},
              {0, 1000, 50, "- place (0.0%)"},
-             {1001, 1000, 50, "1,001 place (0.0%)"},
-             {5, 0, 50, "5 place (0.0%)"},
+             {1001, 1000, 50, "1,001st place (0.0%)"},
+             {5, 0, 50, "5th place (0.0%)"},
          }) {
         EXPECT_EQ(PopupBossModeLinkWindow::worldBossRankLine(row.rank, row.users, row.score), row.line)
             << row.rank << "/" << row.users;
@@ -544,7 +544,7 @@ TEST_F(BossesJourney, AWorldBossFightRaisesScoreAndRankUntilThePlaysOfTheDayAreS
     player.waitFor(SceneType::WorldBossLobby);
     player.waitUntil([] { return worldBoss().getRankingDataCount() == 1; }, "the new ranking");
     EXPECT_TRUE(player.reads("1,234 pts"));
-    EXPECT_TRUE(player.reads("1 place (0.0%)"));
+    EXPECT_TRUE(player.reads("1st place (0.0%)"));
     EXPECT_TRUE(player.reads("2/3×"));
     saveScreenshot("bosses-world-ranked");
 
@@ -638,10 +638,10 @@ TEST_F(BossesJourney, LastWeeksWorldBossRewardsAreToldOnceWithTheirSums) {
         std::pair<std::string, std::string> line;
     };
     for (const Case& c : std::vector<Case>{{7, 0, {"- place", "(0.0%)"}},
-                                           {1001, 1000, {"1,001 place", "(0.0%)"}},
-                                           {1, 1000, {"1 place", "(0.0%)"}},
+                                           {1001, 1000, {"1,001st place", "(0.0%)"}},
+                                           {1, 1000, {"1st place", "(0.0%)"}},
                                            {0, 1000, {"- place", "(0.0%)"}},
-                                           {101, 1000, {"101 place", "(10.0%)"}}}) {
+                                           {101, 1000, {"101st place", "(10.0%)"}}}) {
         EXPECT_EQ(PopupRewardReceiveWorldBossWindow::rankLine(c.rank, c.players), c.line) << c.rank << "/" << c.players;
     }
 

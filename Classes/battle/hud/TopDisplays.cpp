@@ -52,7 +52,7 @@ const CharacterBase* boss() {
 }
 
 std::string rankText(int rank, int points) {
-    return (rank < 1 || points < 1 ? "-" : UtilString::getNumberString(rank)) + formatText(kRankSuffix);
+    return (rank < 1 || points < 1 ? "-" : UtilString::getOrdinalString(rank)) + formatText(kRankSuffix);
 }
 
 int tankKind(const HumanTank* tank) {

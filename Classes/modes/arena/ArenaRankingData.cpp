@@ -4,7 +4,7 @@
 #include "foundation/UtilString.h"
 
 std::string ArenaRankingData::rankText(int rank, int score) {
-    return rank < 1 || score < 1 ? "-" : UtilString::getNumberString(rank);
+    return rank < 1 || score < 1 ? "-" : UtilString::getOrdinalString(rank);
 }
 
 ArenaRankingData ArenaRankingData::fromJson(const Json::Value& row) {

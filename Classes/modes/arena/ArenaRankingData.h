@@ -7,7 +7,7 @@
 
 struct ArenaRankingData {
     static ArenaRankingData fromJson(const Json::Value& row);
-    /// A rank as shown: "-" for a player who is not ranked or has no points.
+    /// A rank as shown: the place ("4th"), or "-" for a player who is not ranked or has no points.
     static std::string rankText(int rank, int score);
 
     std::string m_uuid;

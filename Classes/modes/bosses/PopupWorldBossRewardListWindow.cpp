@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "foundation/Text.h"
 #include "foundation/Util.h"
+#include "foundation/UtilString.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/ItemTemplate.h"
 #include "templates/TemplateManager.h"
@@ -125,7 +126,9 @@ Node* PopupWorldBossRewardListWindow::createRewardRanking(const RewardRankTempla
         plate = kit::image(
             layer, "ui_nonpack/arena_rewardinfo_tr_bg.png",
             {.at = {27, 106.0f - 18 * static_cast<float>(index - kTopRanks)}, .anchor = anchor::kBottomLeft});
-        kit::label(plate, fmt::format("{} ~ {}{}", lower, row->range, formatText(kPlace)),
+        kit::label(plate,
+                   fmt::format("{} ~ {}{}", UtilString::getOrdinalString(lower),
+                               UtilString::getOrdinalString(row->range), formatText(kPlace)),
                    {.at = {66, 9}, .size = 10, .color = palette::kBrown, .anchor = anchor::kRight, .fit = kRangeWidth});
         if (Node* line = getMultiTextLayer(row, 10)) plate->addChild(line)->setPosition(72, 9);
     }

@@ -96,7 +96,7 @@ RankingList listOf(int listType) {
 }  // namespace
 
 std::string SceneWorldBossLobby::rankText(int rank, long long score) {
-    return rank < 1 || score <= 0 ? "-" : UtilString::getNumberString(rank);
+    return rank < 1 || score <= 0 ? "-" : UtilString::getOrdinalString(rank);
 }
 
 SceneWorldBossLobby::SceneWorldBossLobby() {

@@ -42,7 +42,7 @@ public:
     int getListType() const { return m_listType; }
     bool isStartEnabled() const;
 
-    /// "-" for no rank or no score, else the rank with separators.
+    /// "-" for no rank or no score, else the place with separators ("1,001st").
     static std::string rankText(int rank, long long score);
 
 private:

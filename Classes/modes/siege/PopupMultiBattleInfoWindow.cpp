@@ -243,7 +243,7 @@ void PopupMultiBattleInfoWindow::initMyInfo() {
                {.at = {145, 69}, .size = value.size, .color = value.color, .anchor = value.anchor});
     caption(kRankCaption, 49);
     const bool ranked = mine.m_warfarePoint > 0 && mine.m_rank >= 1;
-    kit::label(panel, fmt::format("{}{}", ranked ? UtilString::getNumberString(mine.m_rank) : "-", formatText(kPlace)),
+    kit::label(panel, fmt::format("{}{}", ranked ? UtilString::getOrdinalString(mine.m_rank) : "-", formatText(kPlace)),
                {.at = {145, 49}, .size = value.size, .color = value.color, .anchor = value.anchor});
     const float share = ranked ? rankingRatio(mine.m_rank, mine.m_total) : 0;
     kit::label(panel, fmt::format("({:.1f}%)", share),
