@@ -13,12 +13,22 @@ namespace {
 
 unsigned long long s_arrivals = 0;
 
+/// Asks for the first lines of a node that drawing reads, so that they arrive while its elder sibling draws.
+void prefetch(const Node* node) {
+    const char* bytes = reinterpret_cast<const char*>(node);
+    for (std::size_t line = 0; line < 4; ++line) __builtin_prefetch(bytes + line * 64);
+}
+
 /// `onChild` for the children of negative z, then `onSelf`, then `onChild` for the rest.
 void inDrawingOrder(const std::vector<RefPtr<Node>>& children, const auto& onChild, const auto& onSelf) {
     std::size_t index = 0;
-    for (; index < children.size() && children[index]->getZOrder() < 0; ++index) onChild(*children[index]);
+    const auto child = [&] {
+        if (index + 1 < children.size()) prefetch(children[index + 1]);
+        onChild(*children[index]);
+    };
+    for (; index < children.size() && children[index]->getZOrder() < 0; ++index) child();
     onSelf();
-    for (; index < children.size(); ++index) onChild(*children[index]);
+    for (; index < children.size(); ++index) child();
 }
 
 }  // namespace
@@ -34,13 +44,16 @@ Node::~Node() {
     for (Node* child : m_children) child->m_parent = nullptr;
 }
 
-Transform Node::getNodeToParentTransform() const {
+const Transform& Node::getNodeToParentTransform() const {
+    if (!m_placeChanged) return m_toParent;
     Transform transform = Transform::scaling(m_scale.x, m_scale.y);
     if (m_rotation != 0) transform = Transform::rotation(m_rotation) * transform;
     const Vec2 pivot = getAnchorPointInPoints();
     const Vec2 shift = (m_placedByCorner ? pivot : Vec2{}) - transform.applyToVector(pivot);
     transform.origin = m_position + shift;
-    return transform;
+    m_toParent = transform;
+    m_placeChanged = false;
+    return m_toParent;
 }
 
 Transform Node::getNodeToWorldTransform() const {

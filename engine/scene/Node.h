@@ -25,7 +25,10 @@ public:
     ~Node() override;
 
     // Place. A position counts from the lower-left corner of the parent's unscaled content box.
-    virtual void setPosition(Vec2 position) { m_position = position; }
+    virtual void setPosition(Vec2 position) {
+        m_position = position;
+        m_placeChanged = true;
+    }
     void setPosition(float x, float y) { setPosition({x, y}); }
     void setPositionX(float x) { setPosition({x, m_position.y}); }
     void setPositionY(float y) { setPosition({m_position.x, y}); }
@@ -34,33 +37,49 @@ public:
     float getPositionY() const { return m_position.y; }
 
     /// The point of the content box, in fractions of it, that lies at the position and that scale and rotation keep.
-    void setAnchorPoint(Vec2 anchor) { m_anchor = anchor; }
+    void setAnchorPoint(Vec2 anchor) {
+        m_anchor = anchor;
+        m_placeChanged = true;
+    }
     Vec2 getAnchorPoint() const { return m_anchor; }
     Vec2 getAnchorPointInPoints() const { return m_contentSize.at(m_anchor); }
     /// Places the node by its lower-left corner whatever its anchor, as layers are.
-    void setPlacedByCorner(bool byCorner) { m_placedByCorner = byCorner; }
+    void setPlacedByCorner(bool byCorner) {
+        m_placedByCorner = byCorner;
+        m_placeChanged = true;
+    }
     bool isPlacedByCorner() const { return m_placedByCorner; }
 
-    virtual void setContentSize(Size size) { m_contentSize = size; }
+    virtual void setContentSize(Size size) {
+        m_contentSize = size;
+        m_placeChanged = true;
+    }
     Size getContentSize() const { return m_contentSize; }
     float getContentWidth() const { return m_contentSize.width; }
     float getContentHeight() const { return m_contentSize.height; }
     /// Where a child stands to be in the middle of this node.
     Vec2 getContentCenter() const { return m_contentSize.center(); }
 
-    void setScale(float scale) { m_scale = {scale, scale}; }
-    void setScale(float x, float y) { m_scale = {x, y}; }
-    void setScaleX(float scale) { m_scale.x = scale; }
-    void setScaleY(float scale) { m_scale.y = scale; }
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float x, float y) {
+        m_scale = {x, y};
+        m_placeChanged = true;
+    }
+    void setScaleX(float scale) { setScale(scale, m_scale.y); }
+    void setScaleY(float scale) { setScale(m_scale.x, scale); }
     float getScale() const { return m_scale.x; }
     float getScaleX() const { return m_scale.x; }
     float getScaleY() const { return m_scale.y; }
 
     /// Degrees, clockwise.
-    void setRotation(float degrees) { m_rotation = degrees; }
+    void setRotation(float degrees) {
+        m_rotation = degrees;
+        m_placeChanged = true;
+    }
     float getRotation() const { return m_rotation; }
 
-    Transform getNodeToParentTransform() const;
+    /// Worked out again only after the place, size, anchor, scale or rotation changed.
+    const Transform& getNodeToParentTransform() const;
     Transform getNodeToWorldTransform() const;
     Vec2 convertToWorldSpace(Vec2 point) const { return getNodeToWorldTransform().apply(point); }
     Vec2 convertToNodeSpace(Vec2 worldPoint) const { return getNodeToWorldTransform().inverse().apply(worldPoint); }
@@ -228,28 +247,31 @@ private:
     void cleanUpSubtree();
     void addListener(Listener* listener);
 
+    // What drawing reads comes first, so that a visit touches as few of the node's cache lines as it can.
+    mutable Transform m_toParent;
+    std::vector<RefPtr<Node>> m_children;  // In drawing order.
+    int m_z = 0;
+    Color3 m_color;
+    std::uint8_t m_opacity = kOpaque;
+    bool m_visible = true;
+    bool m_clips = false;
+    bool m_cascadesOpacity = false;
+    bool m_cascadesColor = false;
+    mutable bool m_placeChanged = true;  // `m_toParent` is out of date.
+    bool m_placedByCorner = false;
+    Node* m_parent = nullptr;
     Vec2 m_position;
     Vec2 m_anchor;
     Vec2 m_scale{1, 1};
     Size m_contentSize;
     float m_rotation = 0;
-    int m_z = 0;
     int m_tag = kNoTag;
     unsigned long long m_arrival = 0;  // Orders siblings of equal z.
-    Color3 m_color;
-    std::uint8_t m_opacity = kOpaque;
-    bool m_visible = true;
-    bool m_placedByCorner = false;
-    bool m_cascadesOpacity = false;
-    bool m_cascadesColor = false;
-    bool m_clips = false;
     bool m_protected = false;
     bool m_running = false;
     bool m_paused = false;
     bool m_listenersPaused = false;
-    Node* m_parent = nullptr;
     std::string m_name;
-    std::vector<RefPtr<Node>> m_children;  // In drawing order.
     std::vector<RefPtr<Listener>> m_listeners;
 };
 

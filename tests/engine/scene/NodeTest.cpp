@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/actions/Actions.h"
 #include "engine/core/Notifications.h"
 #include "engine/scene/Layer.h"
@@ -43,6 +47,41 @@ TEST_F(NodeTest, ChildrenCountFromTheCornerOfTheUnscaledParent) {
     EXPECT_EQ(layer->getBoundingBox(), Rect(10, 10, 568, 320));
     layer->setScale(0.5f);
     EXPECT_EQ(layer->getBoundingBox().center(), Vec2(294, 170));
+}
+
+// The transform is kept from one use to the next: each of these must make it be worked out again.
+TEST_F(NodeTest, EveryChangeOfPlaceReachesTheTransformAfterItWasUsed) {
+    const std::vector<std::pair<std::string, std::function<void(Node&)>>> changes{
+        {"position", [](Node& node) { node.setPosition(30, 40); }},
+        {"x", [](Node& node) { node.setPositionX(30); }},
+        {"y", [](Node& node) { node.setPositionY(40); }},
+        {"anchor", [](Node& node) { node.setAnchorPoint(Vec2(0.25f, 1)); }},
+        {"corner", [](Node& node) { node.setPlacedByCorner(true); }},
+        {"size", [](Node& node) { node.setContentSize(Size(50, 10)); }},
+        {"scale", [](Node& node) { node.setScale(3); }},
+        {"scales", [](Node& node) { node.setScale(3, -1); }},
+        {"scale x", [](Node& node) { node.setScaleX(-2); }},
+        {"scale y", [](Node& node) { node.setScaleY(0.5f); }},
+        {"rotation", [](Node& node) { node.setRotation(30); }},
+    };
+    const auto start = [](Node& node) {
+        node.setContentSize({20, 60});
+        node.setAnchorPoint(anchor::kCenter);
+        node.setPosition(5, 7);
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const RefPtr<Node> used = make<Node>();
+        start(*used);
+        const Vec2 before = used->convertToWorldSpace({1, 2});
+        change(*used);
+        const RefPtr<Node> fresh = make<Node>();
+        start(*fresh);
+        change(*fresh);
+        EXPECT_NE(fresh->convertToWorldSpace({1, 2}), before);
+        EXPECT_EQ(used->convertToWorldSpace({1, 2}), fresh->convertToWorldSpace({1, 2}));
+        EXPECT_EQ(used->getBoundingBox(), fresh->getBoundingBox());
+    }
 }
 
 TEST_F(NodeTest, OrdersByZThenByArrivalAndHidesProtectedChildrenFromLookups) {
