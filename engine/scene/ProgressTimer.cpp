@@ -1,6 +1,8 @@
 #include "engine/scene/ProgressTimer.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
@@ -40,10 +42,12 @@ void ProgressTimer::draw(Renderer& renderer) {
     quad.setColor(Color4(m_sprite->getColor() * getDisplayedColor(), opacity).premultiplied());
 
     const float hand = 360 * m_percentage / kWhole;
-    std::vector<Vertex> fan{quad.at(anchor::kCenter), quad.at(anchor::kTop)};
-    for (float corner = 45; corner < hand; corner += 90) fan.push_back(quad.at(rimAt(corner)));
-    fan.push_back(quad.at(rimAt(hand)));
-    renderer.drawTriangleFan(m_sprite->getMaterial(), fan);
+    // The centre, twelve o'clock, the four corners at most, and the hand.
+    std::array<Vertex, 7> fan{quad.at(anchor::kCenter), quad.at(anchor::kTop)};
+    std::size_t count = 2;
+    for (float corner = 45; corner < hand; corner += 90) fan[count++] = quad.at(rimAt(corner));
+    fan[count++] = quad.at(rimAt(hand));
+    renderer.drawTriangleFan(m_sprite->getMaterial(), std::span(fan).first(count));
 }
 
 }  // namespace engine
