@@ -122,8 +122,20 @@ void RigSkeleton::setBlendFunc(BlendFunc blend) {
 }
 
 void RigSkeleton::draw(Renderer& renderer) const {
-    for (const int index : m_drawOrder) {
-        const RigSlot& slot = m_slots[index];
+    // Asks for what a slot two places on draws with, so that it arrives while the two before it draw.
+    constexpr std::size_t kAhead = 2;
+    const auto prefetch = [](const void* object, std::size_t lines) {
+        for (std::size_t line = 0; line < lines; ++line)
+            __builtin_prefetch(static_cast<const char*>(object) + line * 64);
+    };
+    for (std::size_t place = 0; place < m_drawOrder.size(); ++place) {
+        if (place + kAhead < m_drawOrder.size()) {
+            const RigSlot& ahead = m_slots[m_drawOrder[place + kAhead]];
+            prefetch(&ahead.getBone(), 2);
+            prefetch(&ahead.getData(), 2);
+            if (ahead.getAttachment()) prefetch(ahead.getAttachment(), 4);
+        }
+        const RigSlot& slot = m_slots[m_drawOrder[place]];
         if (const RigAttachment* attachment = slot.getAttachment()) {
             attachment->draw(renderer, slot, getVertexColor(slot), m_blended || slot.getData().additive);
         }

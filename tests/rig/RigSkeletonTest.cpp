@@ -2,10 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "engine/core/Director.h"
+#include "engine/render/Image.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/LayerColor.h"
 #include "rig/RigAniNode.h"
+#include "rig/RigNode.h"
 #include "rig/data/RigSkeletonData.h"
 #include "rig/readers/RigSkeletonJson.h"
+#include "support/EngineTest.h"
+#include "support/Pictures.h"
 
 using namespace engine;
 
@@ -185,3 +193,45 @@ TEST_F(RigAniNodeTest, StandsStillWithoutAnAnimationOrASkeleton) {
     EXPECT_FALSE(node->isEndAni());
     EXPECT_EQ(node->getBonePos("arm"), Vec2());
 }
+
+namespace {
+
+// A red square on a bone, over a blue ground, drawn by the engine.
+class RigDrawingTest : public EngineTest {
+protected:
+    RigDrawingTest() {
+        provideImage("figure.png", Image(40, 40, pictures::kRed));
+        provideFile("figure.plist", pictures::sheet("fist.png", "{{0,0},{40,40}}"));
+        SpriteFrameCache::get().addSheet("figure.plist");
+        m_data = RigSkeletonJson().readSkeletonData(R"({
+            "bones": [{"name": "root"}],
+            "slots": [{"name": "hand", "bone": "root", "attachment": "fist"}],
+            "skins": {"default": {"hand": {"fist": {"width": 40, "height": 40}}}}})");
+        m_skeleton = std::make_unique<RigSkeleton>(m_data);
+        scene()->addChild(make<LayerColor>(Color4(pictures::kBlue)));
+        m_node = scene()->addChild(make<RigNode>());
+        m_node->setPosition(100, 100);
+        m_node->initNode(m_skeleton.get());
+    }
+    ~RigDrawingTest() override { m_node->releaseNode(); }
+
+    RefPtr<RigSkeletonData> m_data;
+    std::unique_ptr<RigSkeleton> m_skeleton;
+    RigNode* m_node = nullptr;
+};
+
+TEST_F(RigDrawingTest, DrawsWithTheBlendOfItsSkinAndNothingWhereItIsClear) {
+    EXPECT_EQ(pixelAt({100, 100}), pictures::kRed);
+    EXPECT_EQ(pixelAt({115, 100}), pictures::kBlue);
+    m_skeleton->setBlendFunc(blend::kAdditive);
+    EXPECT_EQ(pixelAt({100, 100}), Color3(255, 0, 255));
+    m_skeleton->setBlendFunc(blend::kNormal);
+    m_skeleton->setOpacity(0);
+    EXPECT_EQ(pixelAt({100, 100}), pictures::kBlue);
+    m_skeleton->setBlended(true);
+    EXPECT_EQ(pixelAt({100, 100}), pictures::kBlue);
+    m_skeleton->setOpacity(128);
+    EXPECT_THAT(pixelAt({100, 100}), pictures::IsAbout(128, 0, 255));
+}
+
+}  // namespace

@@ -15,8 +15,16 @@ RigAttachment::RigAttachment(std::string name, const Region& region)
     if (m_sprite) {
         m_sprite->setScale(rig::pointsPerPixel());
         m_quad = m_sprite->getQuad();
+        m_material = m_sprite->getMaterial();
+        m_scale = m_sprite->getScale();
     }
     placeCorners();
+}
+
+void RigAttachment::setBlendFunc(BlendFunc blend) {
+    if (!m_sprite) return;
+    m_sprite->setBlendFunc(blend);
+    m_material.blend = blend;
 }
 
 void RigAttachment::placeCorners() {
@@ -34,18 +42,19 @@ void RigAttachment::placeCorners() {
 
 void RigAttachment::draw(Renderer& renderer, const RigSlot& slot, Color4 color, bool additive) const {
     if (!m_sprite) return;
+    Material material = m_material;
+    if (additive) material.blend = blend::kAdditive;
+    // What the renderer would pass over, a clear quad blended normally by the built-in program, is passed over here
+    // before its corners are placed.
+    if (color == Color4(0, 0, 0, 0) && material.blend == blend::kNormal && !material.program) return;
 
     const RigBone& bone = slot.getBone();
-    const float scale = m_sprite->getScale();
     Quad quad = m_quad;
     for (Vertex* vertex : {&quad.topLeft, &quad.bottomLeft, &quad.topRight, &quad.bottomRight}) {
         const auto [x, y] = vertex->position;
-        vertex->position.x = (x * bone.m00 + y * bone.m01 + bone.worldX) * scale;
-        vertex->position.y = (x * bone.m10 + y * bone.m11 + bone.worldY) * scale;
+        vertex->position.x = (x * bone.m00 + y * bone.m01 + bone.worldX) * m_scale;
+        vertex->position.y = (x * bone.m10 + y * bone.m11 + bone.worldY) * m_scale;
         vertex->color = color;
     }
-
-    Material material = m_sprite->getMaterial();
-    if (additive) material.blend = blend::kAdditive;
     renderer.drawQuad(material, quad);
 }

@@ -34,8 +34,9 @@ public:
     const Region& getRegion() const { return m_region; }
     /// The corners in bone space.
     const engine::Quad& getQuad() const { return m_quad; }
-    /// Null when the frame is missing.
-    ShaderSprite* getSprite() const { return m_sprite; }
+    /// Null when the frame is missing. It is changed only through the attachment, which keeps what it draws with.
+    const ShaderSprite* getSprite() const { return m_sprite; }
+    void setBlendFunc(engine::BlendFunc blend);
 
     /// Draws the picture on the slot's bone. `color` is premultiplied.
     void draw(engine::Renderer& renderer, const RigSlot& slot, engine::Color4 color, bool additive) const;
@@ -45,6 +46,9 @@ private:
 
     std::string m_name;
     Region m_region;
+    // The sprite's quad, material and scale, here so that drawing reads the attachment alone.
     engine::Quad m_quad;
+    engine::Material m_material;
+    float m_scale = 1;
     engine::RefPtr<ShaderSprite> m_sprite;
 };

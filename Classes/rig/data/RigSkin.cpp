@@ -1,7 +1,5 @@
 #include "rig/data/RigSkin.h"
 
-#include "foundation/shaders/ShaderSprite.h"
-
 void RigSkin::addAttachment(int slotIndex, std::string name, RigAttachment attachment) {
     m_attachments.insert_or_assign(Key{slotIndex, std::move(name)}, std::move(attachment));
 }
@@ -12,7 +10,5 @@ const RigAttachment* RigSkin::getAttachment(int slotIndex, std::string_view name
 }
 
 void RigSkin::setBlendFunc(engine::BlendFunc blend) {
-    for (const auto& [key, attachment] : m_attachments) {
-        if (ShaderSprite* sprite = attachment.getSprite()) sprite->setBlendFunc(blend);
-    }
+    for (auto& [key, attachment] : m_attachments) attachment.setBlendFunc(blend);
 }
