@@ -85,6 +85,8 @@ struct Batch {
     /// Whether any of its vertices is other than opaque white, which the built-in program without the vertex colour
     /// would not show.
     bool tinted = false;
+    /// What its shapes cover of the world, added up, overlaps counted twice.
+    float area = 0;
 
     bool draws(const Material& material) const {
         return material.texture == texture.get() && material.blend == blend && material.program == program.get();
@@ -96,6 +98,7 @@ struct Batch {
 struct Renderer::State {
     void add(const Material& material, std::span<const Vertex> shape, Topology topology, const Transform& modelView);
     void flush();
+    Program* programFor(const Batch& drawn) const;
     void applyClips() const;
     void changeStencil(const Clip& clip, GLenum change);
     Rect visibleWorld() const { return clips.empty() ? Rect({}, target.world) : clips.back().bounds; }
@@ -143,6 +146,7 @@ void Renderer::State::add(const Material& material, std::span<const Vertex> shap
     batch.vertices.insert(batch.vertices.end(), placed.begin(), placed.end());
     batch.tinted = batch.tinted ||
                    std::ranges::any_of(placed, [](const Vertex& vertex) { return vertex.color != Color4(kWhite); });
+    batch.area += (box.high.x - box.low.x) * (box.high.y - box.low.y);
     for (std::size_t last = first + 2; last < batch.vertices.size(); ++last) {
         for (const std::size_t index : {topology == Topology::Fan ? first : last - 2, last - 1, last}) {
             batch.indices.push_back(static_cast<GLushort>(index));
@@ -156,9 +160,21 @@ Box Renderer::State::sight() const {
     return {world.origin() - pixel, Vec2{world.maxX(), world.maxY()} + pixel};
 }
 
+// The untinted program saves a multiplication on every pixel, but a change of program adds about half a draw call's
+// cost to the call after it: a small untinted batch among tinted ones, such as a gauge's frame between its fills, stays with
+// the tinted program, which draws it alike with its opaque white vertices. One that covers an eighth of the target or
+// more takes the untinted program, which pays for the change in its pixels.
+Program* Renderer::State::programFor(const Batch& drawn) const {
+    if (drawn.program) return drawn.program.get();
+    if (drawn.tinted) return builtIn.get();
+    const float large = target.world.width * target.world.height / 8;
+    if (usedProgram == builtIn && drawn.area < large) return builtIn.get();
+    return untinted.get();
+}
+
 void Renderer::State::flush() {
     if (!batch.indices.empty()) {
-        Program* program = batch.program ? batch.program.get() : batch.tinted ? builtIn.get() : untinted.get();
+        Program* program = programFor(batch);
         if (program != usedProgram.get()) {
             program->use(target.world);
             usedProgram = program;
@@ -182,6 +198,7 @@ void Renderer::State::flush() {
     batch.vertices.clear();
     batch.indices.clear();
     batch.tinted = false;
+    batch.area = 0;
 }
 
 void Renderer::State::applyClips() const {

@@ -127,6 +127,36 @@ TEST_F(RenderingTest, ASlantedClipPaysNoHeedToWhatTheStencilHeldBefore) {
     EXPECT_EQ(pixelAt({105, 125}), kBlack) << "outside the diamond";
 }
 
+TEST_F(RenderingTest, AnUntintedBatchChangesProgramOnlyWhereItCoversMuchAndDrawsAlikeEitherWay) {
+    provideImage("red.png", Image(20, 20, Color4(kRed, kOpaque)));
+    Sprite* tinted = show(Sprite::create("red.png"));
+    tinted->setColor({255, 128, 128});
+    Sprite* plain = show(Sprite::create("tile.png"));
+    plain->setPosition(200, 100);
+    const auto program = [] {
+        GLint used = 0;
+        glGetIntegerv(GL_CURRENT_PROGRAM, &used);
+        return used;
+    };
+    tinted->setVisible(false);
+    EXPECT_EQ(pixelAt({210, 130}), kRed);
+    const GLint untinted = program();
+
+    // After the tinted one, the small picture stays with the tinted program.
+    tinted->setVisible(true);
+    EXPECT_EQ(pixelAt({210, 130}), kRed);
+    EXPECT_EQ(pixelAt({230, 110}), kWhite);
+    EXPECT_EQ(pixelAt({105, 105}), Color3(255, 0, 0));
+    EXPECT_NE(program(), untinted);
+    EXPECT_EQ(Renderer::get().getStats().drawCalls, 2);
+
+    // An eighth of the screen or more is worth the change.
+    plain->setScale(4);
+    EXPECT_EQ(pixelAt({210, 250}), kRed);
+    EXPECT_EQ(pixelAt({350, 110}), kWhite);
+    EXPECT_EQ(program(), untinted);
+}
+
 TEST_F(RenderingTest, ASpriteDrawsWithItsOwnProgram) {
     constexpr std::string_view kSwap =
         "varying vec2 v_texCoord; uniform sampler2D u_texture;"
