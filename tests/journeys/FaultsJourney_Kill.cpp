@@ -2,6 +2,7 @@
 // killed; what it left on disk is then read afresh and put right against the local server: the account id, every paid
 // purchase and every confirmed patch survive, and nothing is granted twice.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,15 @@ constexpr int kPurchaseShards = 20;
 // The work of a child, which says when it begins and when it is done.
 using Work = std::function<void(const std::function<void()>& begun)>;
 
+/// Waits for the child's next word; none comes when it dies first, or hangs.
+char nextWord(int channel) {
+    constexpr int kPatienceMs = 120'000;
+    pollfd ready{.fd = channel, .events = POLLIN, .revents = 0};
+    char word = 0;
+    if (poll(&ready, 1, kPatienceMs) == 1 && read(channel, &word, 1) == 1) return word;
+    return 0;
+}
+
 /// Runs `work` in a child process and kills it `delay` after it has begun, or when it is done if no delay is given.
 /// Answers how long the work ran before the kill.
 microseconds killDuring(const Work& work, std::optional<microseconds> delay) {
@@ -58,13 +68,12 @@ microseconds killDuring(const Work& work, std::optional<microseconds> delay) {
         for (;;) pause();
     }
     close(channel[1]);
-    char word = 0;
-    const bool begun = read(channel[0], &word, 1) == 1 && word == 'b';
+    const bool begun = nextWord(channel[0]) == 'b';
     const auto start = std::chrono::steady_clock::now();
     if (begun && delay) {
         std::this_thread::sleep_for(*delay);
-    } else if (begun) {
-        (void)!read(channel[0], &word, 1);
+    } else if (begun && nextWord(channel[0]) != 'e') {
+        ADD_FAILURE() << "the work never ended";
     }
     const auto ran = std::chrono::duration_cast<microseconds>(std::chrono::steady_clock::now() - start);
     kill(child, SIGKILL);
@@ -195,6 +204,46 @@ std::map<std::string, std::string> installedUpTo(int installed) {
     return contents;
 }
 
+/// Serves the packages from a process of its own. The kills fork the test's process, and a child forked while a
+/// server thread of it is inside the allocator may find the allocator locked for good: glibc's allocator guards against
+/// that, AddressSanitizer's does not, and the child then hangs before its work begins.
+class PackageServer {
+public:
+    explicit PackageServer(const std::map<std::string, std::string>& packages) {
+        int channel[2];
+        if (pipe(channel) != 0) throw std::runtime_error("no pipe");
+        EngineTest::stopEngineThreads();
+        std::fflush(nullptr);
+        m_process = fork();
+        if (m_process == 0) {
+            close(channel[0]);
+            LoopbackServer server;
+            for (const auto& [path, bytes] : packages) server.serve(path, bytes, "application/zip");
+            const std::string base = server.url("");
+            (void)!write(channel[1], base.data(), base.size());
+            close(channel[1]);
+            for (;;) pause();
+        }
+        close(channel[1]);
+        char text[256];
+        for (ssize_t got = 0; (got = read(channel[0], text, sizeof text)) > 0;) m_base.append(text, got);
+        close(channel[0]);
+        if (m_base.empty()) throw std::runtime_error("the package server did not start");
+    }
+    ~PackageServer() {
+        kill(m_process, SIGKILL);
+        waitpid(m_process, nullptr, 0);
+    }
+    PackageServer(const PackageServer&) = delete;
+    PackageServer& operator=(const PackageServer&) = delete;
+
+    std::string url(const std::string& path) const { return m_base + path; }
+
+private:
+    pid_t m_process = -1;
+    std::string m_base;
+};
+
 fs::path patchFolder() {
     return inFolder("patched");
 }
@@ -241,12 +290,14 @@ std::map<std::string, std::string> patchedFiles() {
 }
 
 TEST_F(FaultsJourneyKill, AKilledPatchKeepsTheInstalledVersionWholeAndTheNextStartFinishesIt) {
-    LoopbackServer packages;
+    std::map<std::string, std::string> zips;
+    for (int package = 0; package < int(kPackages.size()); ++package) {
+        zips[fmt::format("/1.1.{}.zip", package + 1)] = zipOfPackage(kPackages[package]);
+    }
+    const PackageServer packages(zips);
     PackageDownloader::Addresses addresses;
     for (int package = 0; package < int(kPackages.size()); ++package) {
-        const std::string path = fmt::format("/1.1.{}.zip", package + 1);
-        packages.serve(path, zipOfPackage(kPackages[package]), "application/zip");
-        addresses[fmt::format("1.1.{}", package + 1)] = packages.url(path);
+        addresses[fmt::format("1.1.{}", package + 1)] = packages.url(fmt::format("/1.1.{}.zip", package + 1));
     }
     const auto startAfresh = [] {
         fs::remove_all(patchFolder());
