@@ -5,31 +5,12 @@
 
 #include "server/Call.h"
 #include "server/Family.h"
+#include "server/model/Gacha.h"
 
 namespace server {
 namespace {
 
 constexpr int kSpawnClass = 2;  // A box of this class calls its "character_id".
-
-/// One template id of the box's pool (the gacha rows whose "type" is the box's "kind"), each as likely as its rate.
-int draw(Call& call, int pool) {
-    std::vector<std::pair<int, int>> entries;  // Template id, rate.
-    int total = 0;
-    for (const Json::Value& row : call.tables().rows("gacha")) {
-        if (row["type"].asInt() != pool) continue;
-        const int rate = static_cast<int>(row["rate"].asDouble());
-        if (rate <= 0) continue;
-        entries.emplace_back(row["template_id"].asInt(), rate);
-        total += rate;
-    }
-    require(total > 0, Error::Internal);
-    int roll = call.world.roll(total);
-    for (const auto& [templateId, rate] : entries) {
-        if (roll < rate) return templateId;
-        roll -= rate;
-    }
-    return entries.back().first;
-}
 
 /// The boxes that the request opens: one of the stack that it names, or every one of a template.
 struct Opening {
@@ -65,7 +46,7 @@ void openBox(Call& call) {
 
     call.reply["rewards"] = array();
     for (int box = 0; box < opening.count; ++box) {
-        const int gained = spawns ? row["character_id"].asInt() : draw(call, row["kind"].asInt());
+        const int gained = spawns ? row["character_id"].asInt() : drawFromGacha(call, row["kind"].asInt());
         require(gained > 0, Error::Internal);
         for (const Json::Value& entry : inventory.grant(gained)) {
             if (entry["type"].asInt() == static_cast<int>(Category::Resource)) {

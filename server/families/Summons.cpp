@@ -7,6 +7,7 @@
 #include "server/Call.h"
 #include "server/Family.h"
 #include "server/model/Events.h"
+#include "server/model/Gacha.h"
 
 namespace server {
 namespace {
@@ -31,29 +32,10 @@ int priceOf(Call& call, const Json::Value& offer) {
     return static_cast<int>(price - std::round(price * percent * 0.01));
 }
 
-/// One hero of the pool, each as likely as its rate.
-int draw(Call& call, int pool) {
-    std::vector<std::pair<int, int>> heroes;  // Template id, rate.
-    int total = 0;
-    for (const Json::Value& row : call.tables().rows("gacha")) {
-        if (row["type"].asInt() != pool) continue;
-        const int rate = static_cast<int>(row["rate"].asDouble());
-        heroes.emplace_back(row["template_id"].asInt(), rate);
-        total += rate;
-    }
-    require(total > 0, Error::Internal);
-    int roll = call.world.roll(total);
-    for (const auto& [hero, rate] : heroes) {
-        if (roll < rate) return hero;
-        roll -= rate;
-    }
-    return heroes.back().first;
-}
-
 void summonFrom(Call& call, int pool, int count) {
     Inventory inventory = call.inventory();
     for (int i = 0; i < count; ++i) {
-        for (const Json::Value& entry : inventory.grant(draw(call, pool))) call.reply["rewards"].append(entry);
+        for (const Json::Value& entry : inventory.grant(drawFromGacha(call, pool))) call.reply["rewards"].append(entry);
     }
 }
 
