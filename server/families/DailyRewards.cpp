@@ -33,20 +33,6 @@ std::vector<const Json::Value*> daysOf(Tables& tables, int month) {
     return days;
 }
 
-void mailGift(Call& call, int mailId, const std::string& note) {
-    const Json::Value* mail = call.tables().find("reward_mail", mailId);
-    if (!mail) return;
-    for (int n = 1; n <= kRewardEntries; ++n) {
-        const int templateId = (*mail)[fmt::format("item{}_id", n)].asInt();
-        if (templateId <= 0) continue;
-        call.account().sections["mail"].append(object({{"template_id", templateId},
-                                                       {"count", (*mail)[fmt::format("item{}_count", n)].asInt()},
-                                                       {"ment", note},
-                                                       {"sent_at", call.now()},
-                                                       {"reward_mail_id", mailId}}));
-    }
-}
-
 /// The first visit of a day marks it on the month's board and mails its gift; later ones only tell the state.
 void attend(Call& call) {
     Json::Value& board = call.account().sections["attendance"];
@@ -63,10 +49,10 @@ void attend(Call& call) {
         board["days"] = board["days"].asInt() + 1;
         const Json::Value& row = *days[board["days"].asInt() - 1];
         const std::string note = fmt::format("Attendance, day {}", board["days"].asInt());
-        mailGift(call, row["basic_reward_mail_id"].asInt(), note);
+        sendRewardMail(call, call.account(), row["basic_reward_mail_id"].asInt(), note);
         const int grade = row["require_vip_grade"].asInt();
         if (grade != kNoVipGrade && call.account().vipLevel >= grade)
-            mailGift(call, row["vip_reward_mail_id"].asInt(), note);
+            sendRewardMail(call, call.account(), row["vip_reward_mail_id"].asInt(), note);
     }
     call.reply = object({{"next_time", startOfNextDay(call.now())},
                          {"attendance", firstVisit ? 1 : 0},

@@ -1,12 +1,12 @@
 // Where a player stands among the others in the sieges: the rankings of all players and of friends, and the record of
 // the season that has ended, whose reward is mailed and told once, at the first visit after its tally.
-#include <fmt/format.h>
 
 #include <set>
 
 #include "server/Call.h"
 #include "server/Family.h"
 #include "server/families/Siege.h"
+#include "server/model/Payout.h"
 #include "server/model/Seasons.h"
 
 namespace server {
@@ -14,7 +14,6 @@ namespace {
 
 /// The length of the list of all players. Friends are listed whatever their place.
 constexpr int kListed = 100;
-constexpr int kMailEntries = 5;
 
 Json::Value rankingRow(Account& account, int rank) {
     return object({{"uuid", account.uuid},
@@ -49,19 +48,8 @@ void sendRanking(Call& call) {
 }
 
 void mailSeasonReward(Call& call, int warfareId) {
-    const Json::Value* tier = call.tables().find("warfare", warfareId);
-    const Json::Value* mail =
-        tier ? call.tables().find("reward_mail", (*tier)["reward_season_mail_id"].asInt()) : nullptr;
-    if (!mail) return;
-    for (int n = 1; n <= kMailEntries; ++n) {
-        const int templateId = (*mail)[fmt::format("item{}_id", n)].asInt();
-        if (templateId <= 0) continue;
-        call.account().sections["mail"].append(object({{"template_id", templateId},
-                                                       {"count", (*mail)[fmt::format("item{}_count", n)].asInt()},
-                                                       {"ment", "Siege season reward"},
-                                                       {"sent_at", call.now()},
-                                                       {"reward_mail_id", (*mail)["id"]}}));
-    }
+    if (const Json::Value* tier = call.tables().find("warfare", warfareId))
+        sendRewardMail(call, call.account(), (*tier)["reward_season_mail_id"].asInt(), "Siege season reward");
 }
 
 /// A season ends with its tally. The first visit after that keeps the standing reached as the last season's, and
