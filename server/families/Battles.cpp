@@ -30,16 +30,7 @@ void drawBonusRewards(Call& call) {
     require(drawn < offered, Error::AlreadyClaimed);
 
     const int last = call.request["is_getAll"].asBool() ? offered : drawn + 1;
-    int price = 0;
-    for (int draw = drawn + 1; draw <= last; ++draw) {
-        if (draw > 1) price += static_cast<int>(call.tables().scaledGlobal(kDrawPrice, draw));
-    }
-    if (price > 0) call.pay(Resource::Diamond, price);
-
-    for (int index = drawn; index < last; ++index) {
-        const Json::Value& prize = bonus["prizes"][index];
-        appendAll(call.reply["rewards"], call.inventory().grant(prize["item"].asInt(), prize["count"].asInt()));
-    }
+    drawOfferedPrizes(call, bonus["prizes"], drawn, last);
     bonus["drawn"] = last;
 }
 
@@ -147,6 +138,18 @@ void offerBonusRewards(Call& call, const std::vector<Prize>& prizes) {
     for (const Prize& prize : prizes) list.append(object({{"item", prize.templateId}, {"count", prize.count}}));
     call.account().sections["bonus_rewards"] = object({{"prizes", list}, {"drawn", 0}});
     call.reply["plus_rewards"] = list;
+}
+
+void drawOfferedPrizes(Call& call, const Json::Value& prizes, int drawn, int last) {
+    int price = 0;
+    for (int draw = drawn + 1; draw <= last; ++draw) {
+        if (draw > 1) price += static_cast<int>(call.tables().scaledGlobal(kDrawPrice, draw));
+    }
+    if (price > 0) call.pay(Resource::Diamond, price);
+    for (int index = drawn; index < last; ++index) {
+        const Json::Value& prize = prizes[index];
+        appendAll(call.reply["rewards"], call.inventory().grant(prize["item"].asInt(), prize["count"].asInt()));
+    }
 }
 
 }  // namespace server

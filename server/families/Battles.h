@@ -36,5 +36,8 @@ void raiseParty(Call& call, int exp);
 
 /// Puts the prizes into the reply's "plus_rewards", in the order in which the player will draw them.
 void offerBonusRewards(Call& call, const std::vector<Prize>& prizes);
+/// Grants the offered prizes after the `drawn` ones, up to `last`, into the reply's "rewards". The first draw of the
+/// offer is free; each later one costs diamonds, more the later it comes.
+void drawOfferedPrizes(Call& call, const Json::Value& prizes, int drawn, int last);
 
 }  // namespace server

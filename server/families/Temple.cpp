@@ -20,7 +20,6 @@ constexpr int kFirstUnlockStage = 6201;  // Then one for each class.
 constexpr int kUnlockStages = 6;
 constexpr int kRechargesADay = 7204;
 constexpr int kTicketsPerRound = 7205;
-constexpr int kDrawPrice = 5201;  // Scaled by the number of the draw.
 
 // A start that the game answers with its offer to buy more.
 constexpr Error kCannotPayForFloor{4};
@@ -247,15 +246,7 @@ void drawPrizes(Call& call, Json::ArrayIndex row, int last) {
     const int drawn = pending["drawn"][row].asInt();
     last = std::min(last, static_cast<int>(prizes.size()));
     require(drawn < last, Error::AlreadyClaimed);
-    int price = 0;
-    for (int draw = drawn + 1; draw <= last; ++draw) {
-        if (draw > 1) price += static_cast<int>(call.tables().scaledGlobal(kDrawPrice, draw));
-    }
-    if (price > 0) call.pay(Resource::Diamond, price);
-    for (int index = drawn; index < last; ++index) {
-        const Json::Value& prize = prizes[index];
-        appendAll(call.reply["rewards"], call.inventory().grant(prize["item"].asInt(), prize["count"].asInt()));
-    }
+    drawOfferedPrizes(call, prizes, drawn, last);
     pending["drawn"][row] = last;
 }
 
