@@ -1,4 +1,6 @@
 // The growth journey's workshops: the war-machine screen with its skills, the forge and the altar of heroes.
+#include <algorithm>
+
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataTank.h"
 #include "data/rewards/ManufactureManager.h"
@@ -332,6 +334,33 @@ TEST_F(GrowthJourney, TheMaterialSheetCountsWhatIsOwnedAndLeadsToTheForge) {
     player.tap(kMaterialSheet);
     player.waitFor(PopupType::MaterialInfo);
     EXPECT_FALSE(player.sees(kToTheForge));
+}
+
+// The sheet's headings and its corner materials stand close to the panel's edge, so the panel bears no corner
+// mounts: beside the first heading and the lowest ticket lies dark wood, not bronze.
+TEST_F(GrowthJourney, TheMaterialSheetsCornersLeaveItsHeadingsAndTicketsClear) {
+    constexpr TextId kOreHeading{720000114};
+    constexpr float kBeside = 2;
+    const auto dark = [](Color3 pixel) { return std::max({pixel.r, pixel.g, pixel.b}) < 100; };
+    Seed seed = forgeSeed({{kOre3, 2}});
+    seed.scene = kBlankScene;
+    const Player player = logIn(seed);
+    player.open(PopupType::MaterialInfo);
+    player.settle();
+
+    // The sheet's own table has an "Ore" column too; the heading is the leftmost.
+    std::vector<Rect> headings;
+    for (const Node* label : Target(kOreHeading).findAll()) headings.push_back(label->getWorldBoundingBox());
+    ASSERT_FALSE(headings.empty());
+    const Rect heading = *std::ranges::min_element(headings, {}, &Rect::minX);
+    EXPECT_TRUE(dark(pixelAt({heading.minX() - kBeside, heading.midY()}))) << "beside the first heading";
+    std::vector<Rect> slots;
+    for (const Node* slot : Target(Picture{"item_slot_bg.png"}).findAll()) slots.push_back(slot->getWorldBoundingBox());
+    ASSERT_FALSE(slots.empty());
+    const Rect lowest = *std::ranges::min_element(slots, [](const Rect& a, const Rect& b) {
+        return std::pair(a.minY(), a.minX()) < std::pair(b.minY(), b.minX());
+    });
+    EXPECT_TRUE(dark(pixelAt({lowest.minX() - kBeside, lowest.minY() + kBeside}))) << "beside the lowest ticket";
 }
 
 TEST(ForgeListTest, ANotedRecipeFarDownItsColumnStartsTheListLower) {
