@@ -362,6 +362,24 @@ TEST_F(BossesJourney, TheChapterTileListsTheBossesFoundWhoseLogAndAttackWork) {
     saveScreenshot("bosses-chapter-log-fought");
 }
 
+// With no boss found, the screen points to friends; its button's caption keeps clear of the rivets at its right end.
+TEST_F(BossesJourney, WithoutABossTheFriendsButtonHoldsItsCaption) {
+    constexpr TextId kFindFriends{51003};
+    constexpr float kRivets = 8;
+    const Player player = openHub();
+    player.tap(kChapterTile);
+    player.waitFor(SceneType::ChapterBoss);
+    player.settle();
+    const engine::Node* caption = Target(kFindFriends).findReachable();
+    ASSERT_NE(caption, nullptr);
+    const engine::Rect text = caption->getWorldBoundingBox();
+    const engine::Rect button = caption->getParent()->getWorldBoundingBox();
+    EXPECT_GE(button.maxX() - text.maxX(), kRivets);
+    EXPECT_GE(text.minX() - button.minX(), kRivets);
+    player.tap(kFindFriends);
+    player.waitFor(PopupType::Friend);
+}
+
 TEST_F(BossesJourney, AFriendsBossCardOpensTheFinderButItsButtonsDoNot) {
     const Player player = openHub();
     server().addAccount({.name = "Bjorn", .level = 9});

@@ -187,7 +187,9 @@ void SceneChapterBoss::__InitEmptyLayer() {
     }
     auto* friends = kit::button(m_emptyLayer, kit::kWideButton, {0, 65}, [this] { onFriends(); });
     kit::image(friends, "ui_nonpack/common_pc_moremenu_icon_addfriend.png", {.at = {32, 20}, .z = 1});
-    kit::label(friends, kFriends, {.at = {86, 20}, .size = 14, .color = palette::kGold, .outline = true, .z = 1});
+    // Right of the icon, the caption has 68 points before the button's rivets.
+    kit::label(friends, kFriends,
+               {.at = {86, 20}, .size = 14, .color = palette::kGold, .outline = true, .fit = 68, .z = 1});
 }
 
 void SceneChapterBoss::__InitPartyLayer() {
