@@ -10,7 +10,8 @@ using namespace engine;
 namespace kit {
 namespace {
 
-constexpr float kCaptionMargin = 5;
+/// A long caption shrinks to keep this far from either end, where the wide buttons have their rivets.
+constexpr float kCaptionMargin = 7;
 /// How far a finger may stray along either axis and still tap a button in a scroll view.
 constexpr float kTapSlack = 15;
 

@@ -2,6 +2,7 @@
 
 #include "data/player/ResourceManager.h"
 #include "support/FrameworkTest.h"
+#include "ui/kit/Button.h"
 #include "ui/kit/Gauge.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/InventoryRoom.h"
@@ -159,6 +160,20 @@ TEST_F(Kit, OnlyAnotherTabCanBeChosen) {
     addList(20);
     kit::priceTag(m_frame, ResourceType::Gold, 12500, {.at = {237, 35}, .size = 14});
     saveScreenshot("framework_kit");
+}
+
+TEST_F(Kit, ALongCaptionShrinksClearOfItsButtonsRivets) {
+    // The rivets of a wide button reach 6 points in from either end; these captions overflow the narrower faces.
+    constexpr float kRivets = 6;
+    for (const kit::ButtonLook& look : {kit::kPlainButton, kit::kConfirmButton, kit::kMediumButton, kit::kWideButton}) {
+        for (const char* text : {"Load Account", "Community", "Report a Bug"}) {
+            const kit::Button* button = kit::button(m_frame, look, text, {240, 150}, {});
+            const Rect face = button->getWorldBoundingBox();
+            const Rect caption = button->getCaption()->getWorldBoundingBox();
+            EXPECT_GE(caption.minX() - face.minX(), kRivets) << look.image << " " << text;
+            EXPECT_GE(face.maxX() - caption.maxX(), kRivets) << look.image << " " << text;
+        }
+    }
 }
 
 TEST_F(Kit, AGaugeIsCutToItsShareAndNeverPastItsEnds) {
