@@ -334,6 +334,19 @@ TEST_F(RenderingTest, ASecondViewDrawsWithItsOwnProgramAndWhiteTexture) {
     EXPECT_EQ(pixelAt({210, 110}), kBlue);
 }
 
+TEST_F(RenderingTest, ASecondViewBlendsAsTheFirst) {
+    provideImage("white.png", Image(20, 20, Color4(kWhite, kOpaque)));
+    const auto paint = [] {
+        scene()->addChild(make<LayerColor>(Color4(kBlue)));
+        show(Sprite::create("white.png"))->setOpacity(128);
+        return pixelAt({105, 105});
+    };
+    EXPECT_THAT(paint(), IsAbout(128, 128, 255));
+    // A new view's context starts from GL's own state, whatever the renderer told the one before.
+    useScreen({});
+    EXPECT_THAT(paint(), IsAbout(128, 128, 255));
+}
+
 TEST_F(RenderingTest, TextAndRenderTexturesMadeInMemoryDrawInASecondView) {
     RenderTexture canvas({40, 40});
     const auto paint = [&canvas] {
