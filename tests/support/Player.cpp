@@ -52,9 +52,10 @@ std::string subjectInFront() {
         if (!tour::isGamePopup(popup->getType())) return {};
         return fmt::format("popup-{}", static_cast<int>(popup->getType()));
     }
-    const SceneType scene = scenes().getCurrentSceneType();
-    if (!tour::isGameScreen(scene)) return {};
-    return fmt::format("scene-{}", static_cast<int>(scene));
+    // A visit is built from the row of the screen visited, and named as the visit.
+    const SceneBase* scene = scenes().getCurrentScene();
+    if (!scene || !tour::isGameScreen(scene->getType())) return {};
+    return fmt::format("scene-{}", static_cast<int>(scenes().getCurrentSceneType()));
 }
 
 // A game in the background runs no frames, so nothing could be delivered to it.

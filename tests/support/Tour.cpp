@@ -86,9 +86,10 @@ void tour::noteGameRows() {
     rows.noted = true;
 }
 
-bool tour::isGameScreen(SceneType type) {
+bool tour::isGameScreen(SceneType builtFor) {
     const GameRows& rows = gameRows();
-    return !rows.noted || (SceneTable::rowOf(type) && SceneTable::rowOf(type) == gameRowOf(rows.scenes, type));
+    const SceneTable::Maker maker = SceneTable::rowOf(builtFor);
+    return !rows.noted || (maker && maker == gameRowOf(rows.scenes, builtFor));
 }
 
 bool tour::isGamePopup(PopupType type) {
