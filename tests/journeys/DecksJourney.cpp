@@ -477,6 +477,24 @@ TEST_F(DecksJourney, FromTheBaseATowersDefendersAreEditedAndItsBarsFollowTheSave
     EXPECT_EQ(server::siegeOf(account)["defense"][0]["units"], server::array({warrior}));
 }
 
+// The upgrade's gains stand level with the rows that they raise: the HP, the attack and the capacity.
+TEST_F(DecksJourney, ThePreviewsGainsStandLevelWithTheirRows) {
+    Player player = openTower(20);
+    player.tap(kUpgrade);
+    std::vector<float> arrows;
+    for (const engine::Node* arrow : Target(Picture{"common_upgrade_arrow.png"}).findAll()) {
+        arrows.push_back(sight::middleOf(*arrow).y);
+    }
+    std::ranges::sort(arrows, std::greater{});
+    ASSERT_EQ(arrows.size(), 3u);
+    const std::array<Target, 3> rows{Target("HP"), Target(TextId{1001}), Target(TextId{9204})};
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const engine::Node* name = rows[row].findReachable();
+        ASSERT_NE(name, nullptr) << rows[row].describe();
+        EXPECT_NEAR(arrows[row], sight::middleOf(*name).y, 1) << rows[row].describe();
+    }
+}
+
 TEST_F(DecksJourney, ThePreviewClosesAtTheNextTouchAndStaysClosedWhateverTheScreensSay) {
     Player player = openTower(20);
     EXPECT_EQ(CookieManager::sharedCookieManager()->getSelectedTower(), 0) << "the tapped tower is forgotten";

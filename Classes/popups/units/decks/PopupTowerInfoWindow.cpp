@@ -50,7 +50,8 @@ constexpr kit::ButtonLook kMediumButton{.image = "ui_nonpack/b_small_148px_gener
 constexpr kit::ButtonLook kCommitLook{.image = "ui_nonpack/b_small_148px_positive_normal.png",
                                       .overlay = "ui_nonpack/b_small_148px_tap.png",
                                       .captionSize = 12};
-constexpr std::array<float, 3> kPreviewRows{173, 158, 108};
+/// The heights of the HP, attack and capacity rows, beside which an upgrade's gains show.
+constexpr std::array<float, 3> kPreviewRows{173, 158, 113};
 
 DeckManager& decks() {
     return *DeckManager::sharedDeckManager();
