@@ -21,8 +21,6 @@ namespace {
 // Swordsmen and bowmen against skeletons and banshees, so that missiles fly as well.
 constexpr std::array kHumans{110101011, 110102011};
 constexpr std::array kUndead{110203101, 110202101};
-// A field is filled afresh this often, before too many have fallen.
-constexpr int kStepsPerField = 600;
 
 class Field : public BattlefieldTest {
 public:

@@ -13,4 +13,8 @@ void SpritesSdlRenderer(benchmark::State& state);
 void SpritesInTurn(benchmark::State& state);
 void BattleFrame(benchmark::State& state);
 void BattleStep(benchmark::State& state);
+/// A battle's field is filled afresh this often, before too many have fallen. Each repetition of `BattleStep` steps two
+/// fields' worth, whatever the least time asked for: the steps of a field's life cost more or less as its units meet,
+/// fight and fall, so an average over as many steps as the time allowed would move with the time a step took.
+inline constexpr int kStepsPerField = 600;
 void LoadTables(benchmark::State& state);

@@ -39,7 +39,12 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(300)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BattleStep", &BattleStep)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BattleStep", &BattleStep)
+        ->Arg(25)
+        ->Arg(100)
+        ->Arg(400)
+        ->Iterations(2 * kStepsPerField)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LoadTables", &LoadTables)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
