@@ -161,9 +161,9 @@ Box Renderer::State::sight() const {
 }
 
 // The untinted program saves a multiplication on every pixel, but a change of program adds about half a draw call's
-// cost to the call after it: a small untinted batch among tinted ones, such as a gauge's frame between its fills, stays with
-// the tinted program, which draws it alike with its opaque white vertices. One that covers an eighth of the target or
-// more takes the untinted program, which pays for the change in its pixels.
+// cost to the call after it: a small untinted batch among tinted ones, such as a gauge's frame between its fills, stays
+// with the tinted program, which draws it alike with its opaque white vertices. One that covers an eighth of the target
+// or more takes the untinted program, which pays for the change in its pixels.
 Program* Renderer::State::programFor(const Batch& drawn) const {
     if (drawn.program) return drawn.program.get();
     if (drawn.tinted) return builtIn.get();
