@@ -436,6 +436,32 @@ TEST_F(DecksJourney, TheOpponentsTowersShowTheirHeroesInOrderAndATappedOneInDeta
     EXPECT_FALSE(player.sees(tooltip));
 }
 
+TEST_F(DecksJourney, AnOpponentsHeroMissingFromItsListIsABlankButtonThatCanBeTappedAndLeft) {
+    Player player = logIn({.level = 20});
+    Json::Value match;
+    Json::Reader().parse(R"({"name": "Ragna", "level": 30,
+        "units": [{"unique_id": "r1", "template_id": 110102013, "class": 2, "level": 12}],
+        "defense_unit_data": [{"tower_id": 131201001, "level": 1, "units": ["gone", "r1"]}]})",
+                         match);
+    MultiGameManager::sharedInstance()->setEnemyInfo(match);
+    player.open(PopupType::OpponentDeck);
+    engine::Node* gone = nullptr;
+    for (engine::Node* face : Target(Picture{"b_unit_bg_tier01.png"}).findAll()) {
+        for (engine::Node* up = face; up && !gone; up = up->getParent()) {
+            if (up->getName() == "gone") gone = up;
+        }
+    }
+    ASSERT_NE(gone, nullptr) << "the missing hero keeps its place in the order";
+    ASSERT_NE(gone->getChildByTag(1500), nullptr) << "and its selection frame";
+
+    player.tap(sight::middleOf(*gone));
+    EXPECT_TRUE(gone->getChildByTag(1500)->isVisible());
+    player.tap(engine::Vec2{40, 160});
+    player.tap(Picture{"hero_rogue_3.png"});
+    EXPECT_FALSE(gone->getChildByTag(1500)->isVisible()) << "the frame moved on";
+    EXPECT_TRUE(player.sees(Picture{"multi_unitsetting_unitdesc_bg.png"}));
+}
+
 TEST_F(DecksJourney, FromTheBaseATowersDefendersAreEditedAndItsBarsFollowTheSave) {
     Player player = logIn({.level = 20, .stage = 26, .things = {kWarrior, kRogue}});
     GameManager::sharedGameManager()->setFirstMultiCommandCenter(false);

@@ -1,5 +1,6 @@
 #include "ui/kit/Marks.h"
 
+#include "data/items/ItemDataUnit.h"
 #include "data/player/GameDataManager.h"
 #include "data/social/ProfileImageDataManager.h"
 #include "engine/actions/Actions.h"
@@ -7,7 +8,9 @@
 #include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
 #include "scenes/units/TeamUIManager.h"
+#include "templates/CharacterTemplate.h"
 #include "templates/ItemTemplate.h"
+#include "templates/TemplateManager.h"
 
 using namespace engine;
 
@@ -67,6 +70,30 @@ Sprite* smallLevelPlate(Node* parent, int tier, int level, const Placement& plac
     plate->setColor(color);
     label(plate, std::to_string(level), {.at = plate->getContentCenter(), .size = 7, .color = color});
     return plate;
+}
+
+void unitFace(Node* face, const ItemDataUnit& unit, const UnitFaceTags& tags) {
+    const Vec2 centre = face->getContentCenter();
+    const float width = face->getContentWidth();
+    Sprite* frame = image(face, "ui_nonpack/b_unit_tap.png", {.at = centre, .z = 7});
+    frame->setTag(tags.frame);
+    frame->setVisible(false);
+
+    const TemplateManager& tables = *TemplateManager::sharedTemplateManager();
+    const CharacterTemplate* row = tables.findCharacterTemplate(unit.m_templateId);
+    if (!row) return;
+    image(face, UtilString::getUnitIconFilename(row->resource_name), {.at = centre, .z = 1})->setTag(tags.icon);
+    Node* stars = group(face, {width / 2, 50}, 2);
+    stars->setTag(tags.stars);
+    unitStars(stars, row->tier, unit.m_transcendenceLevel, {});
+    Label* enchant = label(face, fmt::format("+{}", unit.m_strengthenLevel),
+                           {.at = centre + Vec2{0, 14}, .size = 8, .outline = true, .z = 4});
+    enchant->setTag(tags.enchant);
+    enchant->setVisible(unit.m_strengthenLevel > 0);
+    levelPlate(face, row->tier, unit.m_level, {.at = {width / 2, 3}, .z = 3})->setTag(tags.plate);
+    image(face, fmt::format("ui_nonpack/unit_energy{}.png", tables.getRequireEnergyClass(row->class_)),
+          {.at = {30, 10.5f}, .z = 6})
+        ->setTag(tags.energy);
 }
 
 Label* enchantMark(Node* parent, int enchantLevel, LabelStyle style) {

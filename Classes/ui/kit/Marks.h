@@ -5,6 +5,7 @@
 #include "ui/kit/Image.h"
 #include "ui/kit/Label.h"
 
+class ItemDataUnit;
 struct ItemTemplate;
 
 namespace kit {
@@ -30,6 +31,20 @@ engine::Sprite* smallLevelPlate(engine::Node* parent, int tier, int level, const
 /// A player's round portrait for the level, with the level on a small plate at its top-left corner, 7 points in. Null
 /// for a level without a picture.
 engine::Node* playerPortrait(engine::Node* parent, int level, engine::Vec2 at, bool own = false);
+/// The tags by which a screen finds the parts of a unit face again; -1 leaves a part untagged.
+struct UnitFaceTags {
+    int icon = -1;
+    int stars = -1;
+    int enchant = -1;
+    int plate = -1;
+    int energy = -1;
+    int frame = -1;
+};
+/// What a unit button of the deck editors wears on its tier background: the hero's icon, its stars, "+3" (hidden at
+/// level 0), the level plate, the class's energy and the selection frame, hidden. A record without a character
+/// template, such as an opponent's hero that its list lacks, gets the frame alone, so that it can be selected as any
+/// other.
+void unitFace(engine::Node* face, const ItemDataUnit& unit, const UnitFaceTags& tags);
 /// "+3", outlined; an empty text at level 0.
 engine::Label* enchantMark(engine::Node* parent, int enchantLevel, LabelStyle style);
 /// Whether the unit's collection entry is mastered, its reward taken or not.

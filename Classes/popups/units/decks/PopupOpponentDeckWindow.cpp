@@ -144,29 +144,13 @@ void PopupOpponentDeckWindow::__RefreshDeck() {
 
 kit::Button* PopupOpponentDeckWindow::__MakeUnitButton(const ItemDataUnit& unit) {
     const CharacterTemplate* row = tables().findCharacterTemplate(unit.m_templateId);
-    const int tier = row ? row->tier : 1;
-    const std::string back = UtilGame::getTierUnitBGSpriteName(tier);
+    const std::string back = UtilGame::getTierUnitBGSpriteName(row ? row->tier : 1);
     auto* button =
         make<kit::Button>(kit::sprite(back), kit::sprite(back), [this](kit::Button* tapped) { _onUnitInfo(tapped); });
     button->setSound(SoundId::None);
     // The popup's touch end reads whether this tap opened the tooltip.
     button->setPassesTouchesOn(true);
-    if (!row) return button;
-
-    const Vec2 centre = button->getContentCenter();
-    const float width = button->getContentWidth();
-    kit::image(button, fmt::format("ui_nonpack/{}.png", row->resource_name), {.at = centre, .z = 1});
-    auto* frame = kit::image(button, "ui_nonpack/b_unit_tap.png", {.at = centre, .z = 6});
-    frame->setTag(kFrameTag);
-    frame->setVisible(false);
-    if (unit.m_strengthenLevel >= 1) {
-        kit::label(button, fmt::format("+{}", unit.m_strengthenLevel),
-                   {.at = centre + Vec2{0, 14}, .size = 8, .outline = true, .z = 4});
-    }
-    kit::levelPlate(button, tier, unit.m_level, {.at = {width / 2, 3}, .z = 3});
-    kit::unitStars(kit::group(button, {width / 2, 50}, 2), tier, unit.m_transcendenceLevel, {});
-    kit::image(button, fmt::format("ui_nonpack/unit_energy{}.png", tables().getRequireEnergyClass(row->class_)),
-               {.at = {30, 10.5f}, .z = 5});
+    kit::unitFace(button, unit, {.frame = kFrameTag});
     return button;
 }
 
@@ -180,7 +164,7 @@ void PopupOpponentDeckWindow::_onUnitInfo(kit::Button* button) {
     if (!acceptsTaps() || !m_enemy) return;
     kit::playClick();
     if (m_selected) m_selected->getChildByTag(kFrameTag)->setVisible(false);
-    if (Node* frame = button->getChildByTag(kFrameTag)) frame->setVisible(true);
+    button->getChildByTag(kFrameTag)->setVisible(true);
     m_selected = button;
     const ItemDataUnit* found = m_enemy->getItemDataUnit(button->getName());
     const ItemDataUnit unit = found ? *found : ItemDataUnit{};
@@ -227,6 +211,4 @@ void PopupOpponentDeckWindow::onTouchesEnded(const Touches& touches) {
         return;
     }
     removeAndClear(m_tooltip);
-    if (m_selected) m_selected->getChildByTag(kFrameTag)->setVisible(false);
-    m_selected = nullptr;
 }

@@ -484,7 +484,7 @@ void PopupSiegeDeckWindow::__UpdateUnitButton(kit::Button* button, const std::st
     auto* pressed = kit::sprite(back);
     button->setNormalImage(normal);
     button->setPressedImage(pressed);
-    __DressUnitFace(button, *unit, *row, button->getParent() == m_deckView->getContainer());
+    __DressUnitFace(button, *unit, button->getParent() == m_deckView->getContainer());
 
     const bool full = state == kStateAddable;
     const Color3 tint = full ? palette::kWhite : kTint;
@@ -494,36 +494,27 @@ void PopupSiegeDeckWindow::__UpdateUnitButton(kit::Button* button, const std::st
     button->getChildByTag(kRefusedTag)->setVisible(!full);
 }
 
-void PopupSiegeDeckWindow::__DressUnitFace(Node* face, const ItemDataUnit& unit, const CharacterTemplate& row,
-                                           bool inDeck) {
-    const float width = face->getContentWidth();
+void PopupSiegeDeckWindow::__DressUnitFace(Node* face, const ItemDataUnit& unit, bool inDeck) {
+    kit::unitFace(face, unit,
+                  {.icon = kIconTag,
+                   .stars = kStarsTag,
+                   .enchant = kEnchantTag,
+                   .plate = kPlateTag,
+                   .energy = kEnergyTag,
+                   .frame = kFrameTag});
+    Node* plate = face->getChildByTag(kPlateTag);
+    plate->getChildByTag(kit::kLevelCaptionTag)->setTag(kPrefixTag);
+    plate->getChildByTag(kit::kLevelNumberTag)->setTag(kLevelTag);
     const Vec2 centre = face->getContentCenter();
-    const std::string& uniqueId = unit.m_uniqueId;
-    auto* icon = kit::image(face, UtilString::getUnitIconFilename(row.resource_name), {.at = centre, .z = 1});
-    icon->setTag(kIconTag);
-    face->addChild(makeStars(unit, row.tier), 2, kStarsTag)->setPosition(width / 2, 50);
     kit::label(face, kUnavailable, {.at = {27, 27}, .size = 9, .color = palette::kRed, .z = 8})->setTag(kRefusedTag);
     Node* fresh = face->addChild(TeamUIManager::MakeNewBadge(), 5, kNewTag);
     fresh->setPosition(centre);
-    fresh->setVisible(NewObjectManager::sharedInstance()->IsNewUnit(uniqueId));
-    auto* enchant = kit::label(face, fmt::format("+{}", unit.m_strengthenLevel),
-                               {.at = centre + Vec2{0, 14}, .size = 8, .outline = true, .z = 4});
-    enchant->setTag(kEnchantTag);
-    enchant->setVisible(unit.m_strengthenLevel > 0);
-    Sprite* plate = kit::levelPlate(face, row.tier, unit.m_level, {.at = {width / 2, 3}, .z = 3});
-    plate->setTag(kPlateTag);
-    plate->getChildByTag(kit::kLevelCaptionTag)->setTag(kPrefixTag);
-    plate->getChildByTag(kit::kLevelNumberTag)->setTag(kLevelTag);
-    kit::image(face, fmt::format("ui_nonpack/unit_energy{}.png", energyOf(row.class_)), {.at = {30, 10.5f}, .z = 6})
-        ->setTag(kEnergyTag);
+    fresh->setVisible(NewObjectManager::sharedInstance()->IsNewUnit(unit.m_uniqueId));
     auto* mark = kit::image(
         face, inDeck ? "ui_nonpack/multi_unitsetting_clear_normal.png" : "ui_nonpack/multi_unitsetting_add_normal.png",
         {.at = centre, .z = 9});
     mark->setTag(kMarkTag);
     mark->setVisible(false);
-    auto* frame = kit::image(face, "ui_nonpack/b_unit_tap.png", {.at = centre, .z = 7});
-    frame->setTag(kFrameTag);
-    frame->setVisible(false);
 }
 
 void PopupSiegeDeckWindow::__DressGhost(Node* ghost, const kit::Button& button) {
@@ -533,7 +524,7 @@ void PopupSiegeDeckWindow::__DressGhost(Node* ghost, const kit::Button& button) 
     if (!row) return;
     Sprite* face = kit::sprite(tierImage(row->tier));
     ghost->addChild(face);
-    __DressUnitFace(face, *unit, *row, true);
+    __DressUnitFace(face, *unit, true);
     // The ghost shows what its button showed at that moment, and no selection frame.
     for (const int tag : {kRefusedTag, kNewTag, kEnchantTag, kMarkTag}) {
         const Node* shown = button.getChildByTag(tag);

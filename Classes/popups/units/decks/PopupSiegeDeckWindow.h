@@ -18,7 +18,6 @@ namespace kit {
 class Button;
 }
 class ItemDataUnit;
-struct CharacterTemplate;
 
 class PopupSiegeDeckWindow : public PopupBaseWindow {
 public:
@@ -64,7 +63,8 @@ private:
     engine::Node* __MakeUnitMenuitem(const std::string& uniqueId, bool enabled, bool showEnergy);
     engine::Node* __MakeEquipMenuItem(const std::string& uniqueId, int slot);
     void __UpdateUnitButton(kit::Button* button, const std::string& uniqueId, int state);
-    void __DressUnitFace(engine::Node* face, const ItemDataUnit& unit, const CharacterTemplate& row, bool inDeck);
+    /// Callers have checked that the unit has a character template.
+    void __DressUnitFace(engine::Node* face, const ItemDataUnit& unit, bool inDeck);
     void __DressGhost(engine::Node* ghost, const kit::Button& button);
 
     // What is shown
