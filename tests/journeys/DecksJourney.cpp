@@ -462,6 +462,40 @@ TEST_F(DecksJourney, AnOpponentsHeroMissingFromItsListIsABlankButtonThatCanBeTap
     EXPECT_TRUE(player.sees(Picture{"multi_unitsetting_unitdesc_bg.png"}));
 }
 
+TEST_F(DecksJourney, AnOpponentsGaugeIsFullAtExactlyItsCapacityAndTheLastTowersStayInView) {
+    Player player = logIn({.level = 20});
+    Json::Value match;
+    match["name"] = "Ragna";
+    const auto garrison = [&](int towerId, int count) {
+        Json::Value tower;
+        tower["tower_id"] = towerId;
+        tower["level"] = 1;
+        tower["units"] = Json::arrayValue;
+        for (int k = 1; k <= count; ++k) tower["units"].append(fmt::format("w{}", k));
+        match["defense_unit_data"].append(tower);
+    };
+    for (int k = 1; k <= 13; ++k) {
+        Json::Value unit;
+        unit["unique_id"] = fmt::format("w{}", k);
+        unit["template_id"] = kWarrior;
+        unit["class"] = 1;
+        unit["level"] = 1;
+        match["units"].append(unit);
+    }
+    garrison(131201001, 5);
+    garrison(131202001, 12);
+    garrison(131202001, 13);
+    MultiGameManager::sharedInstance()->setEnemyInfo(match);
+    player.open(PopupType::OpponentDeck);
+
+    EXPECT_TRUE(player.sees("FULL / 12"));
+    EXPECT_TRUE(player.sees("13 / 12")) << "over the capacity is no longer full";
+    EXPECT_FALSE(player.sees("5 / 12")) << "the first tower lies above the view";
+    for (const engine::Node* bar : Target(Picture{"multi_unitsetting_manabar_bar.png"}).findAll()) {
+        EXPECT_FLOAT_EQ(bar->getContentSize().width, 62);
+    }
+}
+
 TEST_F(DecksJourney, FromTheBaseATowersDefendersAreEditedAndItsBarsFollowTheSave) {
     Player player = logIn({.level = 20, .stage = 26, .things = {kWarrior, kRogue}});
     GameManager::sharedGameManager()->setFirstMultiCommandCenter(false);

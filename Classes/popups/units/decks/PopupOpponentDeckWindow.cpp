@@ -95,8 +95,8 @@ void PopupOpponentDeckWindow::__RefreshDeck() {
     m_selected = nullptr;
     if (!m_enemy) return;
     const int count = static_cast<int>(m_enemy->m_towers.size());
+    // The list takes no touches, so the offset stays at 0: with more towers than fit, the last ones are in view.
     m_towerList->setContainerSize({468, kRowHeight * static_cast<float>(count)});
-    m_towerList->setContentOffset({0, m_towerList->getViewSize().height - kRowHeight * static_cast<float>(count)});
 
     for (int i = 0; i < count; ++i) {
         const MultiTowerData& tower = m_enemy->m_towers[i];
@@ -106,7 +106,7 @@ void PopupOpponentDeckWindow::__RefreshDeck() {
             kit::image(content, "ui_nonpack/multi_unitsetting_bg.png",
                        {.at = {234, kRowHeight * static_cast<float>(count - 1 - i) - 2}, .anchor = anchor::kBottom});
         kit::label(band, fmt::format("Lv.{}", tower.m_level), {.at = {11, 99}, .size = 9});
-        kit::label(band, row->text1_id, {.at = {22, 99}, .size = 12, .anchor = anchor::kLeft, .fit = 300});
+        kit::label(band, row->text1_id, {.at = {22, 99}, .size = 12, .anchor = anchor::kLeft});
         kit::image(band, "ui_nonpack/multi_unitsetting_arrow.png", band->getContentCenter());
 
         const int capacity = row->getUnitCapacity(tower.m_level);
@@ -114,10 +114,11 @@ void PopupOpponentDeckWindow::__RefreshDeck() {
         auto* gauge = kit::image(band, "ui_nonpack/multi_unitsetting_manabar_bg.png", {433, 97});
         auto* bar = kit::image(gauge, "ui_nonpack/multi_unitsetting_manabar_bar.png",
                                {.at = {0, gauge->getContentHeight() / 2}, .anchor = anchor::kLeft});
+        // A tower without capacity counts as full rather than dividing by zero.
         const float share = capacity > 0 ? static_cast<float>(tower.m_deckCost) / static_cast<float>(capacity) : 1;
-        bar->setTextureRect({0, 0, 62 * std::clamp(share, 0.0f, 1.0f), 8});
+        bar->setTextureRect({0, 0, 62 * std::min(share, 1.0f), 8});
         kit::label(gauge,
-                   tower.m_deckCost >= capacity ? fmt::format("FULL / {}", capacity)
+                   tower.m_deckCost == capacity ? fmt::format("FULL / {}", capacity)
                                                 : fmt::format("{} / {}", tower.m_deckCost, capacity),
                    {.at = gauge->getContentCenter(), .size = 8, .z = 1});
 
