@@ -14,6 +14,7 @@
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/vocabulary/Palette.h"
+#include "scenes/units/TeamUIManager.h"
 #include "server/core/Clock.h"
 #include "server/model/Events.h"
 #include "support/Journey.h"
@@ -25,6 +26,7 @@
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
 #include "ui/dialogs/UnitFigure.h"
+#include "ui/kit/ScrollList.h"
 
 namespace {
 
@@ -175,6 +177,33 @@ TEST_F(StagestartJourney, APlayerWhoLacksAClassCanLeaveTheEditor) {
     EXPECT_FALSE(player.sees(PopupType::PartyEdit));
     EXPECT_EQ(sizeOfParty(2), 0);
     EXPECT_TRUE(server().requests(Command::SaveDeck).empty());
+}
+
+TEST_F(StagestartJourney, ThePartyListEndsTenPointsAfterItsLastUnitAndStopsSevenUnitsBeforeIt) {
+    std::vector things = kOtherClasses;
+    things.insert(things.end(), {110102011, 110102011, 110103012});
+    const Player player = logIn({.level = 40, .things = things});
+    player.open(PopupType::PartyEdit);
+    player.skipDialogues();
+    const std::function<kit::ScrollList*(engine::Node*)> find = [&](engine::Node* node) -> kit::ScrollList* {
+        if (auto* list = dynamic_cast<kit::ScrollList*>(node)) return list;
+        for (engine::Node* child : node->getChildren()) {
+            if (kit::ScrollList* list = find(child)) return list;
+        }
+        return nullptr;
+    };
+    kit::ScrollList* list = find(PopupManager::sharedPopupManager()->findPopup(PopupType::PartyEdit));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getCellCount(), 10);
+    EXPECT_FLOAT_EQ(list->getContainerSize().width, 610);
+
+    list->setContentOffset({-1000, 0});
+    player.tap(kAutoSetting);
+    EXPECT_FLOAT_EQ(list->getContentOffset().x, 420 - 600);
+    list->setContentOffset({-100, 0});
+    player.tap(Picture{fmt::format("team_unitlist_tab_{}.png", TeamUIManager::getStrFileNameUnit(2))});
+    ASSERT_EQ(list->getCellCount(), 3);
+    EXPECT_FLOAT_EQ(list->getContentOffset().x, 0) << "a short list stands at its start";
 }
 
 TEST_F(StagestartJourney, APressThatIsCancelledOrSentToTheBackgroundStartsNoDrag) {

@@ -103,7 +103,7 @@ void PopupPartyEditWindow::refreshPartyState() {
                {.at = {-230, 112}, .size = 9, .anchor = anchor::kTopLeft, .box = {124, 0}});
     if (arena) return;
 
-    kit::label(m_kindLayer, kChooseParty, {.at = {-230, 70}, .size = 9, .anchor = anchor::kLeft});
+    kit::label(m_kindLayer, kChooseParty, {.at = {-230, 66}, .size = 9, .anchor = anchor::kLeft});
     bool locked = false;
     for (int party = 1; party <= GameDataManager::kPartyCount; ++party) {
         const Vec2 at{-212.0f + 44.0f * static_cast<float>(party - 1), 50};

@@ -64,6 +64,9 @@ private:
     void addClassTab(int unitClass);
     void refreshClassTab(int unitClass);
     void refreshUnitList();
+    /// Keeps the list's offset within what seven units' width before its end allows; a list of seven or fewer does
+    /// not move.
+    void clampUnitList();
     /// Renews the collection marks alone, so that a press or a drag under way goes on.
     void refreshUnitState();
     void updateUnitButton(engine::Node* cell, const ItemDataUnitPtr& unit);

@@ -1,4 +1,6 @@
 // The party editor's list of units, and how a unit gets from there to the field.
+#include <algorithm>
+
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/marks/NewObjectManager.h"
@@ -29,6 +31,7 @@ constexpr std::string_view kDragTimer = "drag";
 constexpr float kDragSlack = 20;  // A finger that has moved further by the end of the delay is scrolling.
 constexpr int kDraggedOpacity = 76;
 constexpr float kTabStep = 54;
+constexpr float kSlot = 60;
 
 constexpr kit::TabLook kClassTab{.image = "ui_nonpack/multi_unitsetting_unitlist_bg_normal.png",
                                  .selected = "ui_nonpack/multi_unitsetting_unitlist_bg_selected.png"};
@@ -65,7 +68,7 @@ void PopupPartyEditWindow::initUnitListUI() {
     auto* automatic = kit::button(window, kAutoButton, {427, 116}, [this] { onAutoSetting(); });
     kit::image(automatic, "ui_nonpack/partyedit_icon_autosetting.png", {20, 17});
     kit::label(automatic, kAutoSetting, {.at = {52, 17}, .size = 10, .color = palette::kGold, .fit = 44});
-    m_list = kit::list(window, {7, 39, 454, 68}, {.cell = {60, 68}, .horizontal = true});
+    m_list = kit::list(window, {7, 39, 454, 68}, {.cell = {kSlot, 68}, .horizontal = true});
 
     m_classTabs = window->addChild(make<kit::TabRow>([this](int tab) { refreshClassTab(tab + 1); }));
     for (int unitClass = 1; unitClass <= DeckManager::kAllClasses; ++unitClass) addClassTab(unitClass);
@@ -108,7 +111,17 @@ void PopupPartyEditWindow::refreshUnitList() {
     stopDrag();
     m_units = decks().GetUseableUnitListByClass(deckType(), m_classTab);
     m_unitIcons.clear();
+    const Vec2 scrolled = m_list->getContentOffset();
     m_list->fill(m_units, [this](Node* cell, const ItemDataUnitPtr& unit) { updateUnitButton(cell, unit); });
+    m_list->setContainerSize({kSlot * static_cast<float>(m_units.size()) + 10, m_list->getViewSize().height});
+    m_list->setContentOffset(scrolled);
+    clampUnitList();
+}
+
+void PopupPartyEditWindow::clampUnitList() {
+    const int count = static_cast<int>(m_units.size());
+    const float x = m_list->getContentOffset().x;
+    m_list->setContentOffset({count > 7 ? std::clamp(x, 420 - kSlot * static_cast<float>(count), 0.0f) : 0, 0});
 }
 
 void PopupPartyEditWindow::refreshUnitState() {
@@ -202,8 +215,9 @@ void PopupPartyEditWindow::createDragIcon() {
     m_drag.icon->setPosition(m_mainLayer->convertToNodeSpace(m_drag.at));
     m_drag.icon->setScale(0.75f);
     m_drag.icon->runAction(act::scaleTo(0.1f, 1.2f));
-    m_drag.cell->setOpacity(kDraggedOpacity);
+    clampUnitList();
     m_list->setTouchEnabled(false);
+    m_drag.cell->setOpacity(kDraggedOpacity);
     decks().DragStart();
 }
 
