@@ -3,6 +3,7 @@
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/player/ResourceManager.h"
+#include "engine/audio/Audio.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/inventory/SceneInventory.h"
@@ -110,6 +111,41 @@ TEST_F(InventoryJourney, TheHeroOfThePartyIsNotForSale) {
     player.tap(kOk);
     EXPECT_EQ(server().requests(Command::ShopSell).size(), 0U);
     EXPECT_EQ(server().account().things.size(), 2U) << "the war machine and the recruit";
+}
+
+TEST_F(InventoryJourney, ATapClicksOnlyWhenItsHandlerActs) {
+    int clicks = 0;
+    engine::audio::setPlayObserver(
+        [&](std::string_view file) { clicks += file.ends_with("effect_ui_button_click.wav"); });
+    const Player player = logIn({.things = {kAle}});
+    player.goTo(SceneType::Inventory);
+    player.tap(kHeroesMenu);
+    player.tap(kAllStats);
+    ASSERT_EQ(screen().getRightLayer(), SceneInventory::kRightStat);
+    EXPECT_EQ(std::exchange(clicks, 0), 2);
+
+    // A sale waits for the request in flight, and says nothing.
+    TeamUIManager::sharedTeamUIManager()->setNetworkUse(true);
+    player.tap(kSellHero);
+    EXPECT_FALSE(player.sees(kPartyHeroNotForSale));
+    EXPECT_EQ(clicks, 0);
+    TeamUIManager::sharedTeamUIManager()->setNetworkUse(false);
+    player.tap(kSellHero);
+    EXPECT_TRUE(player.sees(kPartyHeroNotForSale));
+    EXPECT_EQ(std::exchange(clicks, 0), 1);
+    player.tap(kOk);
+    clicks = 0;
+
+    // The header's back button is still while a mode is open.
+    player.tap(kWarriorTab);
+    player.tap(kLevelUpAction);
+    ASSERT_EQ(screen().getLeftLayer(), SceneInventory::kLeftLevelUp);
+    clicks = 0;
+    player.tap(Picture{"b_header_back_normal.png"});
+    EXPECT_EQ(player.scene(), SceneType::Inventory);
+    EXPECT_EQ(screen().getLeftLayer(), SceneInventory::kLeftLevelUp);
+    EXPECT_EQ(clicks, 0);
+    engine::audio::setPlayObserver({});
 }
 
 TEST_F(InventoryJourney, ClassTabsListTheirUnitsAndTheBackKeyLeaves) {

@@ -176,6 +176,7 @@ void SceneInventory::__InitBackground() {
         auto* button = kit::button(this, kMenuTab, captions[menu], {m_winSize.width / 2 - 150 + 84.0f * menu, top},
                                    [this, menu] { _onSelectMenu(menu); });
         button->setTag(menu);
+        button->setSound(SoundId::None);
         button->setDisabledImage(kit::sprite("ui_nonpack/inventory_menu_tab_selected.png"));
         m_pMenuButton[menu] = button;
         m_pMenuBadge[menu] = TeamUIManager::makeBadgeSprite(BadgeKind::New, 0);
@@ -183,7 +184,7 @@ void SceneInventory::__InitBackground() {
         m_pMenuBadge[menu]->setPosition({button->getContentWidth() - 6, button->getContentHeight() - 4});
         TeamUIManager::updateBadgeSpritebyType(m_pMenuBadge[menu], badges[menu]);
     }
-    kit::button(this, kit::kBackButton, {22, top}, on(&SceneInventory::_onBack));
+    kit::button(this, kit::kBackButton, {22, top}, on(&SceneInventory::_onBack))->setSound(SoundId::None);
 
     m_pGoldIcon = kit::image(this, "ui_nonpack/common_icon_rsc_gold.png", {.z = 110});
     m_pGoldIcon->setTag(kGoldIconTag);
@@ -274,6 +275,7 @@ void SceneInventory::__SelectMenu(int menu) {
 void SceneInventory::_onSelectMenu(int menu) {
     __FindRecordsAgain();
     if (m_nLeftLayer == kLeftLevelUp || m_nLeftLayer == kLeftEnchant) return;
+    kit::playClick();
     __SelectMenu(menu);
 }
 
@@ -409,6 +411,7 @@ void SceneInventory::__OnBackKey() {
 
 void SceneInventory::_onBack() {
     if (m_nLeftLayer == kLeftLevelUp || m_nLeftLayer == kLeftEnchant) return;
+    kit::playClick();
     SceneManager::sharedSceneManager()->changePreScene();
 }
 

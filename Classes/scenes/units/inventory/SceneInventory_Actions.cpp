@@ -121,6 +121,8 @@ void SceneInventory::__InitButtonLayer() {
                     .color = onGold ? palette::kDarkBrown : palette::kGold,
                     .fit = button->getContentWidth() - kCaptionMargin})
             ->setTag(kCaptionTag);
+        // Taking everything off waits for no request, and clicks only when it does not.
+        if (index == kEquipOffAll) button->setSound(SoundId::None);
         m_pActionButton[index] = button;
         if (row.guide > 0 && index < kTranscendence) playGuideBt(row.guide, "ui_nonpack/b_small_tap.png", at);
     }

@@ -190,8 +190,11 @@ void SceneInventory::__InitLeftEquipItemLayer() {
     for (const Row& row : kRows) {
         auto* button = kit::button(panel, kit::kMediumButton, row.caption, {row.x, 20}, on(row.handler));
         button->setTag(row.tag);
+        button->setSound(SoundId::None);
     }
-    Node* highest = panel->getChildByTag(kEquipMaxMenuTag);
+    auto* highest = panel->getChildByTag<kit::Button>(kEquipMaxMenuTag);
+    // It answers whenever the scene is enabled, the side layer open or not.
+    highest->setGuarded(false);
     highest->setCascadeOpacityEnabled(true);
     highest->setOpacity(kDimmed);
 }
@@ -230,6 +233,7 @@ void SceneInventory::__InitRightEquipmentLayer() {
     close->setTag(kEquipmentCloseTag);
     auto* automatic = kit::button(background, kit::kMediumConfirmButton, kAutoEquipCaption, {136, 14},
                                   on(&SceneInventory::_onEquipAuto));
+    automatic->setSound(SoundId::None);
     automatic->setScale(0.85f);
     automatic->setTag(kEquipmentAutoTag);
 }
@@ -259,6 +263,7 @@ void SceneInventory::__RefreshRightEquipmentLayer() {
 void SceneInventory::_onEquipment() {
     if (m_nRightLayer != kRightInven || team().isNetworkUse()) return;
     m_bTouchHandled = true;
+    kit::playClick();
     __RefreshRightLayers(kRightEquipment);
 }
 
@@ -275,6 +280,7 @@ void SceneInventory::_onItemEquip() {
     if (m_pSelectedItem->m_category != ItemCategory::Equipment) return;
     const ItemTemplate* row = tables().findItemTemplate(m_pSelectedItem->m_templateId);
     if (!row || !m_pDisplayedUnit) return;
+    kit::playClick();
     if (row->option_class != m_pDisplayedUnit->m_class) return kit::showMessage(kWrongClass);
     team().setNetworkUse(true);
     network().requestItemDataWearEquip(m_pDisplayedUnit->m_uniqueId, m_pSelectedItem->m_uniqueId, row->class_);
@@ -282,6 +288,7 @@ void SceneInventory::_onItemEquip() {
 
 void SceneInventory::_onEquipedItemOff() {
     if (m_nLeftLayer != kLeftEquipItem || team().isNetworkUse() || !m_pSelectedEquipSlot || !m_pDisplayedUnit) return;
+    kit::playClick();
     if (!kit::checkRoomForItems(1)) return;
     team().setNetworkUse(true);
     network().requestItemDataOffEquip(m_pDisplayedUnit->m_uniqueId, m_pSelectedEquipSlot->m_uniqueId,
@@ -290,6 +297,7 @@ void SceneInventory::_onEquipedItemOff() {
 
 void SceneInventory::_onEquipOffAll() {
     if (team().isNetworkUse() || !m_pDisplayedUnit) return;
+    kit::playClick();
     Json::Value worn(Json::arrayValue);
     for (const ItemDataItem& item : m_pDisplayedUnit->m_items) {
         if (tables().findItemTemplate(item.m_templateId)) worn.append(item.m_uniqueId);
@@ -328,6 +336,7 @@ std::vector<std::pair<int, std::string>> SceneInventory::chooseAutoEquipment(con
 void SceneInventory::_onEquipAuto() {
     if (m_nRightLayer != kRightEquipment || team().isNetworkUse() || !m_pDisplayedUnit) return;
     m_bTouchHandled = true;
+    kit::playClick();
     const auto chosen = chooseAutoEquipment(*m_pDisplayedUnit, m_vecItemList);
     if (chosen.empty()) return kit::showMessage(m_vecItemList.empty() ? kNoEquipment : kNothingBetter);
     Json::Value list(Json::arrayValue);

@@ -84,6 +84,7 @@ void markEnchantLevel(Sprite* holder, int level) {
 
 void SceneInventory::_onItemEnchantAction() {
     if (!__IsDetailButtonShown(kEnchantButton)) return;
+    kit::playClick();
     m_vecSelectedIndex.clear();
     m_pEnchantItem = m_pSelectedItem;
     __RefreshLeftLayers(kLeftEnchant);
@@ -92,6 +93,7 @@ void SceneInventory::_onItemEnchantAction() {
 
 void SceneInventory::_onEquipedItemEnchantAction() {
     if (m_nLeftLayer != kLeftEquipItem || !m_pSelectedEquipSlot) return;
+    kit::playClick();
     m_vecSelectedIndex.clear();
     m_pEnchantItem = m_pSelectedEquipSlot;
     __RefreshLeftLayers(kLeftEnchant);
@@ -116,7 +118,8 @@ void SceneInventory::__InitLeftEnchantItemLayer() {
     Sprite* title =
         kit::image(panel, "ui_nonpack/generalpopup_title.png", {.at = {width / 2, top - 4}, .scale = 0.68f});
     kit::label(title, kTitle, {.at = {title->getContentWidth() / 2, 42}, .size = 19, .color = palette::kGold});
-    kit::button(panel, kit::kCloseButton, {width - 12, top - 14}, on(&SceneInventory::_onCloseEnchantItem));
+    kit::button(panel, kit::kCloseButton, {width - 12, top - 14}, on(&SceneInventory::_onCloseEnchantItem))
+        ->setSound(SoundId::None);
 
     const Vec2 target{44, top - 70};
     kit::image(panel, "ui_nonpack/unit_grow_magiccircle_out_disabled.png", {.at = target, .scale = kCircleScale})
@@ -175,6 +178,7 @@ void SceneInventory::__InitLeftEnchantItemLayer() {
         kit::button(panel, {.image = "ui_nonpack/b_big_256px_positive_normal.png", .overlay = kit::kWideButtonTap},
                     {width / 2, 18}, on(&SceneInventory::_onEnchantItem));
     button->setTag(kEnchantButtonTag);
+    button->setSound(SoundId::None);
     button->setCascadeOpacityEnabled(true);
     const float middle = button->getContentHeight() / 2;
     kit::image(button, ResourceManager::getSmallResourceIconName(ResourceType::Gold), {.at = {18, middle}, .z = 1})
@@ -342,6 +346,7 @@ void SceneInventory::_onSelectSourceItem(kit::Button* slot) {
     const int index = slot->getTag();
     if (index < 0 || index >= static_cast<int>(m_vecItemList.size())) return;
     m_bTouchHandled = true;
+    kit::playClick();
 
     const auto chosen = std::ranges::find(m_vecSelectedIndex, index);
     if (chosen != m_vecSelectedIndex.end()) {
@@ -377,12 +382,14 @@ void SceneInventory::__RefreshEnchantItemSelectState() {
 
 void SceneInventory::_onCloseEnchantItem() {
     if (m_nLeftLayer != kLeftEnchant || team().isNetworkUse()) return;
+    kit::playClick();
     __LeaveMode();
     AdventureDataManager::sharedAdventureDataManager()->updateAdventureAlarm(kAdventureEnchantClosed);
 }
 
 void SceneInventory::_onEnchantItem() {
     if (m_nLeftLayer != kLeftEnchant || team().isNetworkUse() || !m_pEnchantItem) return;
+    kit::playClick();
     if (m_vecSelectedIndex.empty()) return kit::showMessage(kNoMaterial);
     if (!ResourceManager::getInstance()->IsEnough(ResourceType::Gold, __EnchantItemTotalCost(), true)) return;
 

@@ -82,6 +82,7 @@ void SceneInventory::__InitRightInvenLayer() {
     auto* capacity = kit::button(background, {.image = "ui_nonpack/inventory_amount_normal.png"},
                                  {background->getContentWidth() - 36, top}, on(&SceneInventory::_onInvenSlotExpention));
     capacity->setTag(kInvenCapacityTag);
+    capacity->setSound(SoundId::None);
     kit::image(capacity, "ui_nonpack/inventory_expand_icon.png", {.at = {8, capacity->getContentHeight() / 2}, .z = 1})
         ->setTag(kInvenExpandIconTag);
     kit::label(capacity, "", {.at = {capacity->getContentWidth() / 2 + 6, capacity->getContentHeight() / 2}, .size = 8})
@@ -106,6 +107,7 @@ void SceneInventory::__InitRightInvenLayer() {
     };
     for (const Row& row : kRows) {
         auto* button = kit::button(background, row.look, row.caption, {row.x, 14}, on(row.handler));
+        button->setSound(SoundId::None);
         button->setScale(0.85f);
         button->setTag(row.tag);
     }
@@ -143,6 +145,7 @@ void SceneInventory::__ShowSellButtons(Node* background, bool selling) {
 void SceneInventory::_onInvenSlot(kit::Button* slot) {
     if (m_nRightLayer != kRightInven && m_nRightLayer != kRightEquipment) return;
     if (m_bTouchHandled || m_bTouchOutsideList) return;
+    kit::playClick();
     if (m_bMultiSelect) return __ToggleSellChoice(slot);
 
     const int index = slot->getTag();
@@ -170,6 +173,7 @@ ItemDataItemPtr SceneInventory::__WornInSlotOf(const ItemDataItem& item) const {
 void SceneInventory::_onInvenSlotExpention() {
     if (m_nRightLayer != kRightInven || team().isNetworkUse()) return;
     m_bTouchHandled = true;
+    kit::playClick();
     if (GameDataManager::sharedGameDataManager()->getInvenSize() == tables().globals().m_maxItemInvenSize) {
         kit::showError(kInventoryFullError);
     } else {
@@ -370,8 +374,11 @@ void SceneInventory::__InitRightItemLayer() {
             ->setTag(kDetailCaptionTag);
         button->setTag(tag);
         button->setVisible(false);
+        button->setSound(SoundId::None);
         m_pItemInfoButton[tag] = button;
     }
+    // It answers whenever the scene is enabled, the side layer open or not.
+    m_pItemInfoButton[kMaxEnchantButton]->setGuarded(false);
     m_pItemInfoButton[kMaxEnchantButton]->setCascadeOpacityEnabled(true);
     m_pItemInfoButton[kMaxEnchantButton]->setOpacity(kDimmed);
 }

@@ -66,6 +66,7 @@ void SceneInventory::__InitInvenLayer() {
     for (int index = 0; index < pool; ++index) {
         auto* slot = kit::faceButton(m_pInvenContainer, kit::sprite("ui_nonpack/item_slot_bg.png"),
                                      kit::sprite("ui_nonpack/item_slot_bg.png"), {}, nullptr);
+        slot->setSound(SoundId::None);
         slot->setTag(index);
         slot->setName("");
         slot->setVisible(false);

@@ -7,6 +7,7 @@
 #include "scenes/units/inventory/SceneInventory.h"
 #include "templates/ItemTemplate.h"
 #include "templates/TemplateManager.h"
+#include "ui/kit/Button.h"
 #include "ui/kit/InventoryRoom.h"
 #include "ui/kit/Prompts.h"
 
@@ -48,22 +49,26 @@ void SceneInventory::__UseSelectedItem(const std::vector<std::string>& spent, bo
 
 void SceneInventory::_onItemOpen() {
     if (!__IsDetailButtonShown(kOpenButton) || team().isNetworkUse()) return;
+    kit::playClick();
     __UseSelectedItem({m_pSelectedItem->m_uniqueId}, false);
 }
 
 void SceneInventory::_onItemOpenAll() {
     if (!__IsDetailButtonShown(kOpenAllButton) || team().isNetworkUse()) return;
+    kit::playClick();
     __UseSelectedItem(__ListedIdsOfTemplate(m_pSelectedItem->m_templateId), true);
 }
 
 void SceneInventory::_onItemSpawn() {
     if (!__IsDetailButtonShown(kSpawnButton) || team().isNetworkUse()) return;
+    kit::playClick();
     if (!kit::checkRoomForUnits(1)) return;
     __UseSelectedItem({m_pSelectedItem->m_uniqueId}, false);
 }
 
 void SceneInventory::_onItemSpawnAll() {
     if (!__IsDetailButtonShown(kSpawnAllButton) || team().isNetworkUse()) return;
+    kit::playClick();
     // Entries, not the count of a stack, as the barracks are asked.
     const int entries = ItemDataManager::sharedItemDataManager()->getSameItemCount(m_pSelectedItem->m_templateId);
     if (!kit::checkRoomForUnits(entries)) return;
@@ -73,6 +78,7 @@ void SceneInventory::_onItemSpawnAll() {
 void SceneInventory::_onItemQuest() {
     if (!isVisibleSideLayer()) log("TeamSettingUnitUIlayerItemInfoInven::onUseQuestItem");
     if (!__IsDetailButtonShown(kQuestButton) || team().isNetworkUse()) return;
+    kit::playClick();
     m_vecBadgedIds = {m_pSelectedItem->m_uniqueId};
     team().setNetworkUse(true);
     network().requestUseQuestItem(m_pSelectedItem->m_uniqueId);
@@ -81,6 +87,7 @@ void SceneInventory::_onItemQuest() {
 void SceneInventory::_onItemBuff() {
     if (!__IsDetailButtonShown(kBuffButton) || m_pSelectedItem->m_category != ItemCategory::Immediate) return;
     if (!rowOf(*m_pSelectedItem)) return;
+    kit::playClick();
     team().SetMainUniqueId(m_pSelectedItem->m_uniqueId);
     kit::ask(PopupType::AskUseBuffItem, kAskDrink);
 }
@@ -89,6 +96,7 @@ void SceneInventory::_onItemSelection() {
     if (!__IsDetailButtonShown(kSelectionButton) || m_pSelectedItem->m_category != ItemCategory::Etc) return;
     const ItemTemplate* row = rowOf(*m_pSelectedItem);
     if (!row || row->class_ != kSelectionItemClass) return;
+    kit::playClick();
     team().SetMainUniqueId(m_pSelectedItem->m_uniqueId);
     kit::open(PopupType::Selection);
 }

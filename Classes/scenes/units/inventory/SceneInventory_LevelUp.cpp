@@ -110,8 +110,8 @@ void SceneInventory::__InitLeftLevelUpUnitLayer() {
                 .size = 19,
                 .color = palette::kGold,
                 .fit = title->getContentWidth() - 40});
-    kit::button(panel, kit::kCloseButton, {size.width - 10, size.height - 10},
-                on(&SceneInventory::_onCloseLevelUpUnit));
+    kit::button(panel, kit::kCloseButton, {size.width - 10, size.height - 10}, on(&SceneInventory::_onCloseLevelUpUnit))
+        ->setSound(SoundId::None);
 
     m_pLevelUpEffect = kit::skeleton(panel, "hero_grow", {.animation = "stand", .loop = true, .at = at(middle.x, 166)});
 
@@ -135,6 +135,7 @@ void SceneInventory::__InitLeftLevelUpUnitLayer() {
 
     auto* button = kit::button(panel, kit::kWideConfirmButton, at(middle.x + 1, 125), on(&SceneInventory::_onLevelup));
     button->setTag(kButtonTag);
+    button->setSound(SoundId::None);
     Sprite* gold = kit::sprite("ui_nonpack/common_icon_rsc_gold.png");
     button->addChild(gold, 1, kButtonGoldTag);
     Label* cost = kit::label(button, "0", {.size = 13, .color = palette::kDarkBrown});
@@ -214,6 +215,7 @@ void SceneInventory::_onItemExp() {
     const ItemTemplate* row = expItemRow(*m_pSelectedItem);
     const CharacterTemplate* unit = tables().findCharacterTemplate(m_pDisplayedUnit->m_templateId);
     if (!row || !unit) return;
+    kit::playClick();
     if (row->tier != 0 && row->tier != unit->tier) {
         kit::showMessage(kWrongTier);
         return;
@@ -282,6 +284,7 @@ void SceneInventory::__RefreshLevelUpSelectState() {
 void SceneInventory::_onSelectExpSlot(kit::Button* slot) {
     log("SceneInventory::_onSelectExpSlot");
     if (m_nRightLayer != kRightLevelUp || m_bTouchHandled || m_bExpAnimation || m_bTouchOutsideList) return;
+    kit::playClick();
     Node* dim = slot->getChildByTag(kSlotDimTag);
     Node* check = slot->getChildByTag(kSlotCheckTag);
     if (!dim || !check) return;
@@ -450,6 +453,7 @@ void SceneInventory::__UpdateLevelUpGuide(int cost) {
 void SceneInventory::_onLevelup() {
     if (AdventureDataManager::sharedAdventureDataManager()->getCurAdventureIndex() == 1) removeFingerRig();
     if (m_nLeftLayer != kLeftLevelUp || team().isNetworkUse() || !m_pDisplayedUnit) return;
+    kit::playClick();
     ItemDataUnit& unit = *m_pDisplayedUnit;
     if (unit.m_level >= unit.getMaxUnitLevelInTranscendenceLevel()) {
         kit::showMessage(kAtMaxLevel);
@@ -545,6 +549,7 @@ void SceneInventory::__FinishExpAnimation(bool early) {
 
 void SceneInventory::_onCloseLevelUpUnit() {
     if (m_nLeftLayer != kLeftLevelUp || team().isNetworkUse()) return;
+    kit::playClick();
     team().setNetworkUse(false);
     __FinishExpAnimation(true);
     __RefreshLeftLayers(kLeftUnit);

@@ -42,6 +42,7 @@ void SceneInventory::__InitMyPartyLayer() {
         m_pMyPartyLayer,
         {.image = "ui_nonpack/unitlist_mypartynum_bg.png", .pressed = "ui_nonpack/unitlist_mypartynum_tap.png"},
         {middle - 208, 61}, on(&SceneInventory::__onPartyEdit));
+    m_pPartyEditButton->setSound(SoundId::None);
     const Vec2 size{m_pPartyEditButton->getContentWidth(), m_pPartyEditButton->getContentHeight()};
     kit::label(m_pPartyEditButton, kPartyNumberCaption,
                {.at = {size.x / 2, size.y - 9}, .size = 8, .color = palette::kGold, .fit = size.x - 6});
@@ -61,6 +62,7 @@ kit::Button* SceneInventory::__MakeMyPartyUnit(int position) {
                                    kit::sprite("ui_nonpack/b_unit_empty.png"),
                                    {m_winSize.width / 2 - 146 + kPartyStep * static_cast<float>(position), 63},
                                    onSlot(&SceneInventory::_onSelectUnit));
+    button->setSound(SoundId::None);
     button->setTag(position);
     return button;
 }
@@ -123,6 +125,7 @@ bool SceneInventory::__isMultiBattleDeckUsing(const std::string& uniqueId) {
 
 void SceneInventory::__onPartyEdit() {
     if (m_bExpAnimation || m_nLeftLayer == kLeftEnchant) return;
+    kit::playClick();
     CookieManager::sharedCookieManager()->setPartyEditType(PartyEditType::Parties);
     kit::open(PopupType::PartyEdit);
 }

@@ -8,6 +8,7 @@
 #include "scenes/units/inventory/SceneInventory.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/Button.h"
 #include "ui/kit/Prompts.h"
 
 namespace {
@@ -25,6 +26,7 @@ TeamUIManager& team() {
 
 void SceneInventory::_onSellUnit() {
     if (m_nRightLayer != kRightStat || team().isNetworkUse() || !m_pDisplayedUnit) return;
+    kit::playClick();
     const ItemDataUnit& unit = *m_pDisplayedUnit;
     const DeckManager* decks = DeckManager::sharedDeckManager();
     if (__IsTeamUnit(&unit)) {

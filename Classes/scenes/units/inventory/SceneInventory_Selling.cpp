@@ -54,6 +54,7 @@ Node* SceneInventory::__ShownListBackground() const {
 void SceneInventory::_onSellStart() {
     if (m_nRightLayer != kRightInven && m_nRightLayer != kRightEquipment) return;
     m_bTouchHandled = true;
+    kit::playClick();
     m_vecSelectedIndex.clear();
     __ShowSellButtons(__ShownListBackground(), true);
     for (int index = 0; index < __LaidOutSlotCount(); ++index)
@@ -99,6 +100,7 @@ int SceneInventory::__SaleTotal() const {
 void SceneInventory::_onSellCancel() {
     if (m_nRightLayer != kRightInven && m_nRightLayer != kRightEquipment) return;
     m_bTouchHandled = true;
+    kit::playClick();
     __ResetSelectedItems();
     m_bMultiSelect = false;
 }
@@ -121,6 +123,7 @@ void SceneInventory::_onSelectSell() {
     if (m_nRightLayer != kRightInven && m_nRightLayer != kRightEquipment) return;
     if (team().isNetworkUse()) return;
     m_bTouchHandled = true;
+    kit::playClick();
     if (m_vecSelectedIndex.empty()) {
         __ResetSelectedItems();
         m_bMultiSelect = false;
@@ -163,6 +166,7 @@ void SceneInventory::__RequestSelectedSellItem() {
 
 void SceneInventory::_onItemSell() {
     if (!__IsDetailButtonShown(kSellButton) || team().isNetworkUse()) return;
+    kit::playClick();
     PopupManager::sharedPopupManager()->setSellItemInfo(rowOf(*m_pSelectedItem));
     kit::open(PopupType::SellItem);
 }
@@ -175,6 +179,7 @@ void SceneInventory::__RequestSellItem() {
 
 void SceneInventory::_onEquipedItemSell() {
     if (m_nLeftLayer != kLeftEquipItem || team().isNetworkUse() || !m_pSelectedEquipSlot) return;
+    kit::playClick();
     PopupManager::sharedPopupManager()->setSellItemInfo(rowOf(*m_pSelectedEquipSlot));
     kit::open(PopupType::SellEquippedItem);
 }

@@ -351,13 +351,14 @@ void SceneInventory::__initRightStatLayer() {
 
     kit::button(panel, kit::kMediumButton.captioned(10), kUnitInfoCaption, {size.x / 2 - 42, 20},
                 on(&SceneInventory::_onDetailUnitInfo));
-    kit::button(panel,
-                {.image = "ui_nonpack/b_small_148px_negative_normal.png",
-                 .overlay = "ui_nonpack/b_small_148px_tap.png",
-                 .captionSize = 10,
-                 .captionColor = palette::kWhite},
-                kSellCaption, {size.x / 2 + 42, 20}, on(&SceneInventory::_onSellUnit))
-        ->setTag(kSellButtonTag);
+    auto* sell = kit::button(panel,
+                             {.image = "ui_nonpack/b_small_148px_negative_normal.png",
+                              .overlay = "ui_nonpack/b_small_148px_tap.png",
+                              .captionSize = 10,
+                              .captionColor = palette::kWhite},
+                             kSellCaption, {size.x / 2 + 42, 20}, on(&SceneInventory::_onSellUnit));
+    sell->setTag(kSellButtonTag);
+    sell->setSound(SoundId::None);
     kit::button(
         panel,
         {.image = "ui_nonpack/unit_desc_detailclose_normal.png", .pressed = "ui_nonpack/unit_desc_detailclose_tap.png"},

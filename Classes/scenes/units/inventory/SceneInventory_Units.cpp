@@ -165,6 +165,7 @@ void SceneInventory::__InitClassTab() {
         auto* button = kit::faceButton(this, normal, kit::sprite("team_unitlist_tab_bg_selected.png"),
                                        {first + kTabStep * tab, kTabY}, [this, tab] { _onSelectClass(tab); });
         button->setDisabledImage(selected);
+        button->setSound(SoundId::None);
         button->setTag(tab);
         button->setZOrder(6);
         const Vec2 middle = button->getContentCenter();
@@ -191,6 +192,7 @@ void SceneInventory::__InitClassTab() {
 void SceneInventory::_onSelectClass(int tab) {
     __FindRecordsAgain();
     if (m_bExpAnimation || m_nLeftLayer == kLeftEnchant) return;
+    kit::playClick();
     if (tab == kNoSuchTab) return;
     if (tab >= 1 && tab <= 7 && !owned().isUnitUnlock(tab)) {
         kit::showMessage(TextId{static_cast<int>(kClassLocked) + tab});
@@ -256,6 +258,7 @@ kit::Button* SceneInventory::__MakeUnitButton(int position) {
         kit::faceButton(m_pUnitButtonContainer, kit::sprite(UtilGame::getTierUnitBGSpriteName(1)),
                         kit::sprite(UtilGame::getTierUnitBGSpriteName(1)),
                         {kButtonStep * position + kFirstButtonX, kButtonY}, onSlot(&SceneInventory::_onSelectUnit));
+    button->setSound(SoundId::None);
     button->setTag(position);
     m_pUnitButton[position] = button;
     return button;
@@ -428,10 +431,12 @@ void SceneInventory::_onSelectUnit(kit::Button* button) {
         // An empty place of the party stands for no unit; it neither selects one nor offers more room.
         if (position >= count) return;
     } else if (position == count) {
+        kit::playClick();
         __OnUnitInvenCapacity();
         return;
     }
     if (m_nLeftLayer == kLeftEnchant) return;
+    kit::playClick();
     __SelectUnit(position);
 }
 
