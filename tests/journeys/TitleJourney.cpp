@@ -136,6 +136,16 @@ TEST_F(TitleJourney, OnlyAnOpenServerCanBeChosen) {
     const engine::Rect view = list->getWorldBoundingBox();
     const engine::Rect mark = marks.front()->getWorldBoundingBox();
     EXPECT_TRUE(view.contains(mark.origin()) && view.contains({mark.maxX(), mark.maxY()}));
+    // Each row hangs by its top left corner, one step of 44 below the one above.
+    const auto* scrolled = dynamic_cast<const kit::ScrollList*>(list);
+    const engine::Vec2 origin = scrolled->getContainer()->convertToWorldSpace({0, 0});
+    const int count = scrolled->getCellCount();
+    ASSERT_EQ(count, 4);
+    for (int index = 0; index < count; ++index) {
+        const engine::Rect row = scrolled->getCell(index)->getChildren().at(0)->getWorldBoundingBox();
+        EXPECT_FLOAT_EQ(row.minX() - origin.x, 0) << index;
+        EXPECT_FLOAT_EQ(row.maxY() - origin.y, 44.f * (count - index)) << index;
+    }
     player.tap("Vanaheim");
     player.tap(sight::middleOf(*Target("Asgard").findAll().at(0)));
     player.drag({240, 120}, {240, 220});

@@ -28,6 +28,7 @@ constexpr kit::ButtonLook kConnectButton =
     kit::confirmingLook("title/title_b_big_256px_positive_normal.png", "title/title_bt_big_256px_tap.png", 14);
 
 constexpr int kDisabledOpacity = 150;
+constexpr Size kRowStep{260, 44};
 /// Above the first row, where a new server's mark stands out of it.
 constexpr float kNewMarkRoom = 10;
 
@@ -76,9 +77,7 @@ void PopupServerInfoWindow::initWindow() {
     kit::image(frame, "title/title_generalpopup_title.png", {170, 239});
     kit::label(frame, kTitle, {.at = {170, 249}, .size = 19, .color = palette::kGold});
     auto* paper = kit::image(frame, "title/title_common_systempopup_paper.png", {170, 132});
-    kit::overlay(paper, "title/title_selectserver_list_bg.png");
-    m_pServerScrollView = kit::list(paper, {(paper->getContentWidth() - 260) / 2, 5, 260, 150},
-                                    {.cell = {260, 44}, .lead = kNewMarkRoom});
+    m_pServerScrollView = kit::list(paper, {31, 10, 260, 150}, {.cell = kRowStep, .lead = kNewMarkRoom});
 
     kit::button(frame, kit::kCloseButton, {320, 247}, [this] { setDeleted(true); });
     m_pConnectButton = kit::button(frame, kConnectButton, kConnect, {170, 28}, [this] { onConnect(); });
@@ -93,8 +92,10 @@ void PopupServerInfoWindow::makeContainer() {
 }
 
 void PopupServerInfoWindow::addRow(Node* cell, int index, const ServerInfoData& server) {
-    auto* row =
-        kit::button(cell, kRowLook, {130, 22}, [this, index](kit::Button* sender) { onSelected(sender, index); });
+    // Hung by its top left corner, a row's step below the one above.
+    auto* row = kit::button(cell, kRowLook, {0, kRowStep.height},
+                            [this, index](kit::Button* sender) { onSelected(sender, index); });
+    row->setAnchorPoint(anchor::kTopLeft);
     const Standing standing = standingOn(server);
     kit::label(row, server.m_name, {.at = {10, 27}, .size = 14, .color = palette::kGold, .anchor = anchor::kLeft});
     kit::label(row, standing.text, {.at = {246, 14}, .size = 9, .color = standing.color, .anchor = anchor::kRight});
@@ -110,7 +111,8 @@ void PopupServerInfoWindow::onSelected(Node* row, int index) {
 
 void PopupServerInfoWindow::select(Node* row, int index) {
     removeAndClear(m_pSelectedHighlight);
-    m_pSelectedHighlight = kit::overlay(row, "title/title_selectserver_list_tap.png");
+    m_pSelectedHighlight =
+        kit::image(row, "title/title_selectserver_list_tap.png", {.at = {0, 0}, .anchor = anchor::kBottomLeft});
     m_selectedIndex = index;
     refreshConnectButton();
 }
