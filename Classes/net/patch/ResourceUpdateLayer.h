@@ -12,6 +12,8 @@ public:
 
     /// No further picture starts.
     void endResourceUpdate() { m_running = false; }
+    /// How far the download has come, in percent.
+    void setPercent(int percent) { m_percent = percent; }
 
 private:
     void initialize();
@@ -24,5 +26,6 @@ private:
     std::vector<std::string> m_pictures;
     int m_index = 0;
     bool m_running = false;
+    int m_percent = 0;
     engine::Node* m_black = nullptr;
 };

@@ -211,12 +211,16 @@ void SceneTitle::createProgressBar(float y, int z) {
 void SceneTitle::createResourceProgressBar() {
     log("SceneTitle::createResourceProgressBar()");
     createProgressBar(11, 22);
-    setProgressString(formatText(kDownloading));
+    setProgressString(fmt::format("{} {}", formatText(kDownloading), ""));
 }
 
 void SceneTitle::setProgress(int percent, int current, int total) {
-    if (m_progressBar) m_progressBar->setFraction(static_cast<float>(percent) / 100);
+    if (m_progressBar) {
+        m_progressBar->setVisible(true);
+        m_progressBar->setFraction(static_cast<float>(percent) / 100);
+    }
     setProgressString(fmt::format("{} ({}%) ({}/{})", formatText(kDownloading), std::max(percent, 0), current, total));
+    if (m_pResourceUpdateLayer) m_pResourceUpdateLayer->setPercent(percent);
 }
 
 void SceneTitle::setProgressString(const std::string& text) {
@@ -224,8 +228,10 @@ void SceneTitle::setProgressString(const std::string& text) {
 }
 
 void SceneTitle::assetBundleDownLoadEnd() {
-    if (m_pResourceUpdateLayer) m_pResourceUpdateLayer->endResourceUpdate();
-    m_bPatching = false;
+    if (m_pResourceUpdateLayer) {
+        m_pResourceUpdateLayer->endResourceUpdate();
+        m_bPatching = false;
+    }
     loadData();
     VHHttpClient::getInstance()->saveFileGroupID();
     enableScene();

@@ -86,7 +86,9 @@ private:
     bool m_bPatching = false;
     ResourceUpdateLayer* m_pResourceUpdateLayer = nullptr;
 
+    bool m_bDataLoadStarted = false;
     TableLoader m_tableLoader;
+    bool m_bTextReloading = false;  // Until the reloaded texts are filed.
     int m_loadedCount = 0;
     int m_totalCount = 0;
     std::string m_tipText;

@@ -31,18 +31,21 @@ void SceneTitle::loadData() {
     if (!isFreshStart && !wasPatched()) return requestServerList();
     initLoadTemplateAsync(true);
     NewObjectManager::sharedInstance()->Init();
+    m_bDataLoadStarted = true;
 }
 
 void SceneTitle::initLoadTemplateAsync(bool reload) {
     log("[SceneTitle::initLoadTemplateAsync]");
     createLoadTemplateAsyncProgressBar();
     m_loadedCount = m_totalCount = 0;
+    m_bTextReloading = false;
 
     auto* templates = TemplateManager::sharedTemplateManager();
     if (reload && wasPatched()) {
         templates->releaseTextTemplate();
         templates->releaseTextErrorTemplate();
         queueTable(TemplateType::Text);
+        m_bTextReloading = true;
         queueTable(TemplateType::ErrorText);
     }
     if (reload) {
@@ -64,7 +67,7 @@ void SceneTitle::queueTable(TemplateType type) {
 void SceneTitle::loadTemplateCallBack(TemplateType type) {
     ++m_loadedCount;
     log("[SceneTitle::loadTemplateCallBack] : type : {}({}/{})", static_cast<int>(type), m_loadedCount, m_totalCount);
-    if (type == TemplateType::Text && m_tipText.empty()) drawTip();
+    if (type == TemplateType::Text) m_bTextReloading = false;
     refreshLoadTemplateAsyncProgressBar();
     if (m_loadedCount < m_totalCount) return;
 
@@ -87,10 +90,13 @@ void SceneTitle::drawTip() {
 
 void SceneTitle::createLoadTemplateAsyncProgressBar() {
     createProgressBar(75, 19);
+    m_progressBar->addSubLabel();
     drawTip();
 }
 
 void SceneTitle::refreshLoadTemplateAsyncProgressBar() {
+    // The texts are empty from their release until the table is filed again.
+    if (m_tipText.empty() && !m_bTextReloading) drawTip();
     const float fraction = static_cast<float>(m_loadedCount) / static_cast<float>(m_totalCount);
     m_progressBar->setFraction(fraction);
     m_progressBar->setText(fmt::format("{} ({:.2f}%)", m_tipText, fraction * 100));

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Size kFullBar{265, 8};
 constexpr Vec2 kTextPosition{0, 19};
+constexpr Vec2 kSubTextPosition{0, 44};
 constexpr float kTextSize = 10;
 constexpr float kWidestText = 440;
 
@@ -28,4 +29,8 @@ void TitleProgressBar::setFraction(float fraction) {
 
 void TitleProgressBar::setText(const std::string& text) {
     kit::setFittedText(*m_pProgressLabel, text, kTextSize, kWidestText);
+}
+
+void TitleProgressBar::addSubLabel() {
+    if (!m_pProgressSubLabel) m_pProgressSubLabel = kit::label(this, "", {.at = kSubTextPosition, .size = kTextSize});
 }

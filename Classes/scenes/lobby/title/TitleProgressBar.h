@@ -17,8 +17,11 @@ public:
 
     void setFraction(float fraction);
     void setText(const std::string& text);
+    /// A second line above the first, empty until told otherwise.
+    void addSubLabel();
 
 private:
     engine::Sprite* m_pBar;
     engine::Label* m_pProgressLabel;
+    engine::Label* m_pProgressSubLabel = nullptr;
 };
