@@ -70,7 +70,8 @@ void NicknamePanel::setOkEnabled(bool enabled) {
 }
 
 bool NicknamePanel::hasFinishedName() const {
-    return !getNickname().empty() && !m_pNicknameEditBox->isEditing();
+    const std::string name = getNickname();
+    return !name.empty() && name != m_pNicknameEditBox->getPlaceHolder() && !m_pNicknameEditBox->isEditing();
 }
 
 void NicknamePanel::checkStringLenth() {
