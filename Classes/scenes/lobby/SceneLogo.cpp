@@ -21,6 +21,10 @@ const SceneRow<SceneLogo> kRow{SceneType::Logo};
 constexpr float kLogoSeconds = 3;
 constexpr int kBlinks = 3;
 
+// The light blinks over the base.
+constexpr std::string_view kBase = "title/ci_qrn_02.png";
+constexpr std::string_view kLight = "title/ci_qrn_01.png";
+
 void clearCaches() {
     const auto* player = GameDataManager::sharedGameDataManager();
     const double start = player->getServerTime();
@@ -41,6 +45,8 @@ void clearCaches() {
 void SceneLogo::initScene() {
     SceneBase::initScene();
     clearCaches();
+    TextureCache::get().load(kBase);
+    TextureCache::get().load(kLight);
     logoqrn();
 }
 
@@ -53,8 +59,8 @@ void SceneLogo::logoqrn() {
     removeAndClear(m_pLogoNode);
     m_pLogoNode = kit::group(this);
     m_pLogoNode->addChild(make<LayerColor>(Color4(kBlack)));
-    kit::image(m_pLogoNode, "title/ci_qrn_02.png", m_winSize.center());
-    auto* light = kit::image(m_pLogoNode, "title/ci_qrn_01.png", {.at = m_winSize.center(), .z = 1});
+    kit::image(m_pLogoNode, kBase, m_winSize.center());
+    auto* light = kit::image(m_pLogoNode, kLight, {.at = m_winSize.center(), .z = 1});
     light->runAction(
         act::sequence(act::blink(kLogoSeconds, kBlinks), act::call([this] { onChangeLogo_Marrowdell(); })));
 }
