@@ -55,7 +55,7 @@ constexpr float kSkippedIntroSpeed = 5;
 constexpr int kShortcutToVillagers = 6;
 
 constexpr Vec2 kTankPlace{376, 88};
-constexpr Vec2 kTankTagOffset{22, 136};
+constexpr Vec2 kTankTagOffset{-10, 140};
 constexpr Vec2 kNumenPlace{750, 91};
 
 struct Stand {
