@@ -105,7 +105,6 @@ void ScenePrologue::initPictures() {
         picture->setPosition(winSize().center());
         picture->setVisible(false);
     }
-    kit::image(this, "prologue_caption_shade.png", {.at = {winSize().width / 2, 0}, .anchor = anchor::kBottom});
 }
 
 void ScenePrologue::initSkipButton() {
