@@ -26,7 +26,6 @@
 #include "ui/PopupTable.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
-#include "ui/kit/PriceTag.h"
 #include "ui/kit/Prompts.h"
 
 using namespace engine;
@@ -181,20 +180,20 @@ void PopupOptionWindow::initMyInfo() {
 
     auto* change = kit::button(m_panel, kNameButton, kChangeName, {232, 252}, [this] { onChangeNickName(); });
     auto* tag = kit::image(change, "ui_nonpack/common_texttag_bg.png", {-26, change->getContentHeight() / 2});
+    auto* diamond = kit::image(tag, ResourceManager::getSmallResourceIconName(ResourceType::Diamond), {.scale = 0.85f});
+    Label* price = nullptr;
     if (const ShopTemplate* row = TemplateManager::sharedTemplateManager()->findShopTemplate(kNameChangeShopRow)) {
-        kit::amountTag(tag, row->buy_type, static_cast<int>(row->buy_value),
-                       {.at = tag->getContentCenter(), .size = 8, .color = Util::getBuyTypeColor(row->buy_type)});
-    } else {
-        kit::image(tag, ResourceManager::getSmallResourceIconName(ResourceType::Diamond), {10, 7})->setScale(0.85f);
+        price = kit::label(tag, UtilString::getNumberString(static_cast<int>(row->buy_value)),
+                           {.size = 8, .color = Util::getBuyTypeColor(row->buy_type)});
     }
+    kit::lineUp({diamond, price}, tag->getContentCenter(), anchor::kCenter, 2);
 }
 
 void PopupOptionWindow::initText() {
     for (int index = 0; index < kToggles; ++index) {
         const Vec2 at = toggleAt(index);
-        kit::label(
-            m_panel, kToggleNames[index],
-            {.at = {at.x - 30, at.y}, .size = 10, .color = palette::kWhite, .anchor = anchor::kRight, .fit = 68});
+        kit::label(m_panel, kToggleNames[index],
+                   {.at = {at.x - 30, at.y}, .size = 10, .color = palette::kWhite, .anchor = anchor::kRight});
     }
 }
 
