@@ -58,8 +58,7 @@ Sprite* levelPlate(Node* parent, int tier, int level, const Placement& placement
     label(plate, formatText(kLevelCaption) + ".",
           {.at = middle - margin, .size = 5, .color = color, .anchor = anchor::kLeft})
         ->setTag(kLevelCaptionTag);
-    label(plate, UtilString::getNumberString(level),
-          {.at = middle + margin, .size = 7, .color = color, .anchor = anchor::kRight})
+    label(plate, std::to_string(level), {.at = middle + margin, .size = 7, .color = color, .anchor = anchor::kRight})
         ->setTag(kLevelNumberTag);
     return plate;
 }

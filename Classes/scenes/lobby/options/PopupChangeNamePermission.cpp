@@ -180,7 +180,7 @@ void PopupChangeNamePermission::initConfirmTexts(TextId oldHeading, const std::s
     kit::label(m_confirmPanel, oldName, {.at = {middle, 158}, .size = 11, .color = palette::kDarkBrown});
     kit::label(m_confirmPanel, newHeading, {.at = {middle, 140}, .size = 9, .color = palette::kBrown});
     kit::label(m_confirmPanel, m_editBox->getText(), {.at = {middle, 124}, .size = 14, .color = kNewNameColor});
-    kit::label(m_confirmPanel, question, {.at = {middle, 97}, .size = 15, .color = palette::kBrown, .fit = 240});
+    kit::label(m_confirmPanel, question, {.at = {middle, 97}, .size = 15, .color = palette::kBrown});
 }
 
 void PopupChangeNamePermission::initBuyButton(int shopId) {

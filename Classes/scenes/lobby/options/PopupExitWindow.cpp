@@ -64,8 +64,7 @@ void PopupExitWindow::initWindow() {
     const Size size = m_background->getContentSize();
 
     auto* paper = kit::image(m_background, "title/title_common_systempopup_paper.png", {size.width / 2, 146});
-    kit::label(paper, kQuestion,
-               {.at = {paper->getContentWidth() / 2, 22}, .size = 16, .color = kQuestionColor, .fit = 290});
+    kit::label(paper, kQuestion, {.at = {paper->getContentWidth() / 2, 22}, .size = 16, .color = kQuestionColor});
     auto* plate = kit::image(m_background, "title/title_generalpopup_title.png", {size.width / 2, size.height - 4});
     kit::label(plate, kTitle, {.at = {plate->getContentWidth() / 2, 40}, .size = 22, .color = palette::kGold});
 

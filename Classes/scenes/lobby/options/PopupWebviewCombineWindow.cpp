@@ -38,6 +38,16 @@ constexpr std::array kPlatformCodes{PlatformCode{"GP", 7}, PlatformCode{"FB", 4}
                                     PlatformCode{"GC", 6}, PlatformCode{"GS", 99}};
 constexpr int kOtherPlatform = 99;
 
+constexpr std::string_view kHome = "ui_nonpack/browser_b_home_normal.png";
+constexpr std::string_view kClose = "ui_nonpack/browser_b_close_normal.png";
+
+/// Held, a header button shows its picture on the lit square.
+Sprite* pressedFace(std::string_view picture) {
+    Sprite* face = kit::sprite("ui_nonpack/browser_b_tap.png");
+    kit::overlay(face, picture);
+    return face;
+}
+
 /// The query carries the platform account id, which signs the player in, so the log sees the address without it.
 /// The reader's query is appended with "&", so it is cut there too when the service's address has no query.
 std::string withoutQuery(const std::string& url) {
@@ -110,17 +120,11 @@ void PopupWebviewCombineWindow::initHeader() {
     kit::label(header, kTitle,
                {.at = {window.width / 2, window.height - kHeaderHeight / 2}, .size = 24, .color = palette::kGold});
 
-    m_backButton = kit::button(header,
-                               {.image = "ui_nonpack/browser_b_home_normal.png",
-                                .overlay = "ui_nonpack/browser_b_tap.png",
-                                .captionSize = 11,
-                                .captionColor = palette::kWhite},
-                               kBack, {}, [this] { onHome(); });
+    m_backButton = kit::faceButton(header, kit::sprite(kHome), pressedFace(kHome), {}, [this] { onHome(); });
+    kit::label(m_backButton, kBack, {.at = m_backButton->getContentCenter(), .size = 11});
     m_backButton->setAnchorPoint(anchor::kTopLeft);
     m_backButton->setPosition(0, window.height);
-    auto* close = kit::button(
-        header, {.image = "ui_nonpack/browser_b_close_normal.png", .overlay = "ui_nonpack/browser_b_tap.png"}, {},
-        [this] { onClose(); });
+    auto* close = kit::faceButton(header, kit::sprite(kClose), pressedFace(kClose), {}, [this] { onClose(); });
     close->setAnchorPoint(anchor::kTopRight);
     close->setPosition(window.width, window.height);
     refreshMenuback();

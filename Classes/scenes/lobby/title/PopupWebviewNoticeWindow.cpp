@@ -67,15 +67,20 @@ void PopupWebviewNoticeWindow::onDetail() const {
 
 void PopupWebviewNoticeWindow::onCheck() {
     log("[PopupWebviewNoticeWindow::onCheck]");
+    setDeleted(true);
     auto* player = GameDataManager::sharedGameDataManager();
     player->addNoticeInfoData(m_page.url);
     player->saveClientData();
-    onClose();
+    showNextPage();
 }
 
 void PopupWebviewNoticeWindow::onClose() {
     log("[PopupWebviewNoticeWindow::onClose]");
     setDeleted(true);
+    showNextPage();
+}
+
+void PopupWebviewNoticeWindow::showNextPage() {
     auto* popups = PopupManager::sharedPopupManager();
     if (!isEvent()) {
         popups->showNextNotice();

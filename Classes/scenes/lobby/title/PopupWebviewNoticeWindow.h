@@ -15,6 +15,8 @@ private:
     void onDetail() const;
     void onCheck();
     void onClose();
+    /// The next page of the same list; after the last event the title goes on to the realms.
+    void showNextPage();
 
     NoticeInfo m_page;
 };
