@@ -8,6 +8,7 @@
 #include "data/modes/WorldBossManager.h"
 #include "data/rewards/AchievementManager.h"
 #include "data/rewards/IntegratedRewardDataManager.h"
+#include "data/shop/ShopItemDataManager.h"
 #include "data/siege/PlayData.h"
 #include "data/social/ChatManager.h"
 #include "data/social/GuildDataManager.h"
@@ -263,12 +264,34 @@ TEST_F(CommandsJourney, AnExtensionTellsTheSlotsGained) {
 TEST_F(CommandsJourney, ShopRepliesReachThePopups) {
     openListeningPopup();
     expectFollowUp(Command::ShopRechargeShopInfo);
-    exchange(Command::ShopBuy1, R"({"gaintype": 2, "heart_count": 3})", [] { network().requestBuyResouce(5); });
-    EXPECT_THAT(popup().codes, testing::IsSupersetOf({RefreshCode::RechargeShopInfo, RefreshCode::DiamondsBought}));
+    exchange(Command::ShopBuy1, R"({"gaintype": 2, "heart_count": 3, "arenapoint_count": 1})",
+             [] { network().requestBuyResouce(5); });
+    EXPECT_THAT(popup().codes, ElementsAre(RefreshCode::RechargeShopInfo, RefreshCode::RechargeShopInfo,
+                                           RefreshCode::MagicShopRefreshed, RefreshCode::VipChangedForPopups,
+                                           RefreshCode::DiamondsBought));
     EXPECT_EQ(server().requests(Command::ShopRechargeShopInfo).size(), 1);
+}
 
-    refuse(Command::ShopBuy3, 89, [] { network().requestItem(5, 1, ""); });
-    EXPECT_TRUE(m_player.sees(templates().getErrorCodeTextString(89)));
+TEST_F(CommandsJourney, ABoostStillRunningRefusesANewNameOnlyWhileItRuns) {
+    constexpr int kBoostStillRunning = 89;
+    ShopItemDataManager::sharedShopItemDataManager()->setSelectedFunctionItemClass(2);
+    const auto buyName = [&](const std::string& name) {
+        server().arrange(Command::ShopBuy3,
+                         {.text = fmt::format(R"({{"cmd": 1140041, "error": {}, "data": {{"name": "{}"}}}})",
+                                              kBoostStillRunning, name)});
+        network().requestItem(5, 1, name);
+        m_player.settle();
+    };
+    buyName("Ragna");
+    EXPECT_EQ(model().getName(), "Ragna");
+    EXPECT_TRUE(m_player.sees(formatText(TextId{720000022})));
+    dismissBoxes();
+
+    model().UpdateBuff(BuffData::kExpBoost, {.endTime = model().getServerTime() + 90'000});
+    buyName("Sigrid");
+    EXPECT_EQ(model().getName(), "Ragna");
+    EXPECT_TRUE(
+        m_player.reads(templates().getErrorCodeTextString(kBoostStillRunning) + "\n" + formatText(TextId{8006})));
 }
 
 TEST_F(CommandsJourney, ARefusedClaimFreesTheScreenThatWaits) {

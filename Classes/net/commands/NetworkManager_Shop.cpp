@@ -59,15 +59,14 @@ bool isRenamingPlayer() {
     return shop().getSelectedFunctionItemClass() == kNicknameItemClass;
 }
 
-/// Answers how many of the counts the reply gave.
-int takeRemainingPurchases(const Json::Value& data) {
-    int given = 0;
+/// Calls `given` after each count that the reply gave.
+template <typename Then>
+void takeRemainingPurchases(const Json::Value& data, Then given) {
     for (const auto& [key, kind] : kRemainingPurchases) {
         if (!has(data, key)) continue;
         shop().setTodayRemainBuyCountOfAP(kind, asInt(data, key));
-        ++given;
+        given();
     }
-    return given;
 }
 
 /// A rare hero among the goods may bring the offer of a package.
@@ -95,12 +94,16 @@ void takeNewName(const std::string& name) {
     playSound(SoundId::BuyResource);
 }
 
-void showItemRefusal(int code) {
-    std::string message = errorText(code);
+/// Shows why the purchase was refused; false for a refusal that the reply goes on from as from a success.
+bool refuseItem(int code) {
+    if (code != kBoostStillRunning) {
+        kit::showMessage(errorText(code));
+        return true;
+    }
     const double timeLeft = player().buffDataRemainTime(BuffData::kExpBoost);
-    if (code == kBoostStillRunning && timeLeft > 0)
-        message += "\n" + formatText(kTimeLeft) + Util::getTimeString(timeLeft);
-    kit::showMessage(message);
+    if (timeLeft <= 0) return false;
+    kit::showMessage(errorText(code) + "\n" + formatText(kTimeLeft) + Util::getTimeString(timeLeft));
+    return true;
 }
 
 /// False for a "shop_type" that names neither shop.
@@ -134,10 +137,7 @@ void responseGacha(const Json::Value& reply) {
 
 void responseItem(const Json::Value& reply) {
     logNetworkCall();
-    if (errorOf(reply) != 0) {
-        showItemRefusal(errorOf(reply));
-        return giveUp(reply);
-    }
+    if (errorOf(reply) != 0 && refuseItem(errorOf(reply))) return giveUp(reply);
     if (const Json::Value& data = dataOf(reply); !data.isNull()) {
         showGoods(data);
         takeChangedThings(data);
@@ -156,7 +156,7 @@ void responseRechargeShopInfo(const Json::Value& reply) {
         shop().setFirstBuyDiamondState(asInt(purchase, "shop_id"));
     }
     if (has(data, "reset_time")) shop().setPriceResetTimeOfAP(asDouble(data, "reset_time"));
-    takeRemainingPurchases(data);
+    takeRemainingPurchases(data, [] {});
     refreshPopupsThenScene(RefreshCode::RechargeShopInfo);
 }
 
@@ -237,7 +237,7 @@ void NetworkManager::responseBuyResource(const Json::Value& reply) {
     applyAlarms(data);
     acquireAll(data, "rewards");
     applyResources(data);
-    if (takeRemainingPurchases(data) > 0) refreshPopups(RefreshCode::RechargeShopInfo);
+    takeRemainingPurchases(data, [] { refreshPopups(RefreshCode::RechargeShopInfo); });
     refreshPopups(RefreshCode::MagicShopRefreshed);
 
     const ResourceType gained{asInt(data, "gaintype")};
