@@ -118,12 +118,14 @@ void responseCollectionInfo(const Json::Value& reply) {
 }
 
 void responseCollectionReward(const Json::Value& reply) {
-    if (!acceptData(reply)) {
+    if (!accept(reply)) {
         giveUp(reply);
         return refreshScene(RefreshCode::CollectionRewardChecked);
     }
-    takeClaim(dataOf(reply));
-    player().AddCollectionInfo(asInt(dataOf(reply), "template_id"), kRewardTaken);
+    if (hasData(reply)) {
+        takeClaim(dataOf(reply));
+        player().AddCollectionInfo(asInt(dataOf(reply), "template_id"), kRewardTaken);
+    }
     broadcastRefresh(RefreshCode::CollectionReward);
 }
 
