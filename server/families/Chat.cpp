@@ -1,5 +1,6 @@
 // The chat: a global chat in numbered channels, each guild's own chat, and the notices of the house. Every reply
-// carries the latest lines of the player's channel and guild and the notices in force, whichever of the four was sent.
+// carries the latest lines of the player's channel and guild, the notices in force and the guild's buffs, whichever of
+// the four was sent.
 #include <algorithm>
 #include <cctype>
 
@@ -96,7 +97,7 @@ void fillReply(Call& call) {
     const std::string guild = guildIdOf(account);
     call.reply["guildDatas"] = guild.empty() ? array() : linesAt(call.world, guildKey(guild));
     call.reply["noticeDatas"] = noticesInForce(call.world);
-    call.reply["guild_buff"] = object();
+    call.reply["guild_buff"] = guildBuffsOf(call.world, account);
 }
 
 void writeGlobal(Call& call) {

@@ -30,7 +30,9 @@ constexpr int kRejoinHours = 5005;
 
 constexpr int kPageSize = 20;
 constexpr int kRecommended = 10;
-constexpr Millis kPassiveBuffSpan = kWeek;  // Held as long as the level is, so renewed at every look.
+// Held as long as the level is. Its end moves on once a day, not at every look, so that the chat's polls, which carry
+// the buffs too, see no change in between.
+constexpr Millis kPassiveBuffSpan = kWeek;
 constexpr Millis kBuffSpanWithoutDuration = kDay;
 constexpr int kBackgroundEmblem = 1;
 constexpr int kMarkEmblem = 2;
@@ -299,7 +301,7 @@ Json::Value buffsOf(World& world, const Json::Value& guild) {
         if (guild["buffs"][id].asInt64() > world.now()) buffs[id] = guild["buffs"][id];
     }
     if (const Json::Value* row = levelRowOf(world, guild); row && (*row)["passive_buff1"].asInt() != 0) {
-        buffs[std::to_string((*row)["passive_buff1"].asInt())] = world.now() + kPassiveBuffSpan;
+        buffs[std::to_string((*row)["passive_buff1"].asInt())] = startOfDay(world.now()) + kPassiveBuffSpan;
     }
     return buffs;
 }
@@ -703,6 +705,11 @@ const Enrolment kGuild({
 
 std::string guildIdOf(const Account& account) {
     return viewOf(account)["guild_uuid"].asString();
+}
+
+Json::Value guildBuffsOf(World& world, const Account& account) {
+    const Json::Value guild = loadGuild(world, guildIdOf(account));
+    return guild.isNull() ? object() : buffsOf(world, guild);
 }
 
 Json::Value loadGuild(World& world, const std::string& guildId) {

@@ -10,6 +10,9 @@ namespace server {
 /// The id of the player's guild; empty without one.
 std::string guildIdOf(const Account& account);
 
+/// The buffs in force of the player's guild, as the game reads them: end times by buff id. Empty without a guild.
+Json::Value guildBuffsOf(World& world, const Account& account);
+
 /// The stored guild: "guild_uuid", "name", "intro", "icon_b", "icon_f", "free_join", "master", "members" (each with
 /// "uuid"), "applicants" (user ids), "buffs" (end times by buff id) and "master_changed"; null when there is none.
 Json::Value loadGuild(World& world, const std::string& guildId);

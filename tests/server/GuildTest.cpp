@@ -238,6 +238,20 @@ TEST_F(ServerGuild, TheMasterBuysTheBuffsThatTheGuildsLevelOpens) {
     EXPECT_FALSE(info(myGuildId())["data"]["guild_info"]["guild_buff"].isMember("230404001"));
 }
 
+TEST_F(ServerGuild, TheChatCarriesTheGuildsBuffsUnchangedFromPollToPoll) {
+    const auto chatBuffs = [&] { return send(Command::ChatRead)["data"]["guild_buff"]; };
+    EXPECT_EQ(chatBuffs(), object());
+    ASSERT_EQ(errorOf(found("Sea Wolves")), Error::None);
+    send(Command::GuildBuyActiveBuff, object({{"active_buff", 230404001}}));
+
+    const Json::Value buffs = chatBuffs();
+    EXPECT_EQ(buffs, info(myGuildId())["data"]["guild_info"]["guild_buff"]);
+    EXPECT_TRUE(buffs.isMember("230404001"));
+    EXPECT_TRUE(buffs.isMember("230504001"));
+    m_now += 30'000;
+    EXPECT_EQ(chatBuffs(), buffs);
+}
+
 TEST_F(ServerGuild, TheMasterRenamesTheGuildWithTheShopsNameItem) {
     ASSERT_EQ(errorOf(found("Sea Wolves")), Error::None);
     const auto rename = [&](const std::string& name) {
