@@ -52,10 +52,10 @@ float PopupNewUpdateWindow::getupdateDataSize() {
     }
 
     double bytes = 0;
-    if (const FilePatchInfo* list = check->getFilePatchInfo()) {
-        for (const auto& [version, package] : list->getFilePatchDatas()) {
-            const int number = engine::PackageDownloader::getVersionNumber(version);
-            if (number > installedNumber && version == prefix + std::to_string(number)) bytes += package.fileSize;
+    const FilePatchInfo* list = check->getFilePatchInfo();
+    for (int number = installedNumber + 1; list && number <= check->getLastVersionNo(); ++number) {
+        if (const FilePatchData* package = list->getFilePatchData(prefix + std::to_string(number))) {
+            bytes += package->fileSize;
         }
     }
     return static_cast<float>(bytes) / kBytesPerMegabyte;

@@ -13,4 +13,6 @@ public:
 private:
     void onClose();
     void initAssetBundleManater();
+    /// The packages unpack into the writable folder, which is searched already.
+    void setAssetBundleSearchPath() {}
 };

@@ -122,7 +122,7 @@ void VHHttpClient::onHttpRequestCompleted(const HttpResponse& response) {
         updateCodeError();
     } else if (response.request.tag == kListTag) {
         updatePatchFileInfo(*reply);
-    } else {
+    } else if (response.request.tag == kCheckTag) {
         updatePatchState(*reply);
     }
 }
