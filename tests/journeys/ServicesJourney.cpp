@@ -609,25 +609,30 @@ TEST_F(ServicesJourney, AnIdOfAnotherAccountAsksAndDecliningLogsOut) {
     EXPECT_FALSE(UtilJson::asBool(UtilJson::member(fileOf("desktop-services.json"), "signed_in"), "google"));
 }
 
-TEST_F(ServicesJourney, LeavingTheGameForgetsEveryIdBeforeTheTitleReadsThem) {
+TEST_F(ServicesJourney, LeavingTheGameLogsOutOfEveryPlatformAndKeepsTheIdsOnFile) {
     giveStoreGoogleId("gp-of-Astrid");
     const Player player = signedIn();
     PlatformManager::getInstance()->login_platform(PlatformType::GooglePlay);
     player.settle();
-    ASSERT_TRUE(storedIds().contains("GP"));
+    const std::map<std::string, std::string> linked = storedIds();
+    ASSERT_TRUE(linked.contains("GP"));
 
     server().answerWith(Command::UnregLast, "{}");
     NetworkManager::sharedNetworkManager()->requestUnregisterLast("key");
     player.waitUntil([] { return NetworkManager::sharedNetworkManager()->getUUID().empty(); }, "the account to go");
     EXPECT_NE(player.scene(), SceneType::Title);
-    EXPECT_THAT(storedIds(), testing::Not(testing::Contains(testing::Key("GP"))));
-    for (const auto& [code, id] : storedIds()) EXPECT_NE(id, "device-of-Astrid") << code;
+    EXPECT_TRUE(PlatformManager::getInstance()->getID_Platform(PlatformType::GooglePlay).empty());
+    EXPECT_FALSE(PlatformManager::getInstance()->isLogined_gooleplus());
+    EXPECT_EQ(storedIds(), linked);
+    for (const Json::Value& entry : UtilJson::asArray(fileOf("platformInfo.json"), "platform")) {
+        EXPECT_FALSE(UtilJson::asBool(entry, "state")) << entry;
+    }
 
-    // The title meets a newcomer, who signs in to Google Play afresh.
+    // The title reads them again and signs in with the Google Play id on file.
     player.waitFor(SceneType::Title);
     player.settle();
+    EXPECT_EQ(PlatformManager::getInstance()->getSelectedDevicePlatform(), "GP");
     EXPECT_EQ(storedIds()["GP"], "gp-of-Astrid");
-    EXPECT_NE(storedIds()["GS"], "device-of-Astrid");
 }
 
 constexpr TextId kDownload{100017};

@@ -215,6 +215,7 @@ void PlatformManager::response_platform(PlatformType type, const std::string& te
     if (!m_loaded) return;
     if (type == GooglePlay) {
         onGooglePlayId(text);
+        refreshPlatformUI();
     } else if (type == Facebook) {
         onSocialId(Facebook, text);
     } else if (type == Naver) {
@@ -372,9 +373,11 @@ void PlatformManager::changePlatform_cancel() {
     logout_platform(type);
 }
 
+// The file is written before the ids are forgotten, so it keeps them, logged out.
 void PlatformManager::resetPlatform() {
-    m_ids = {};
     for (const PlatformType type : kSignIns) logout_platform(type);
+    savePlatformInfo();
+    m_ids = {};
     GameDataManager::sharedGameDataManager()->releaseClientData();
 }
 
