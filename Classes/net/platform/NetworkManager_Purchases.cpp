@@ -52,8 +52,13 @@ void responseInappPurchaseVerifier(const Json::Value& reply) {
 }
 
 void responseInappPurchaseReadyCancel(const Json::Value& reply) {
-    accept(reply) ? purchases().responseInappPurchaseReadyCancel(reply) : purchases().clearPurchaseDataCancel();
-    refreshPopups(RefreshCode::PurchaseFailed);
+    if (accept(reply)) {
+        purchases().responseInappPurchaseReadyCancel(reply);
+        refreshPopups(RefreshCode::PurchaseFailed);
+    } else {
+        refreshPopups(RefreshCode::PurchaseFailed);
+        purchases().clearPurchaseDataCancel();
+    }
 }
 
 const ReplyRows kRows{

@@ -1,12 +1,16 @@
 #include "net/platform/PushManager.h"
 
+#include "battle/hud/GameUILayer.h"
 #include "battle/session/GameManager.h"
 #include "data/player/GameDataManager.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "foundation/UtilGame.h"
 #include "foundation/VHLoadingBar.h"
 #include "net/platform/GooglePlayIAB.h"
 #include "net/platform/NativeUtils.h"
 #include "net/platform/PurchaseManager.h"
+#include "ui/PopupManager.h"
 #include "ui/kit/Prompts.h"
 
 using namespace engine;
@@ -49,6 +53,17 @@ void PushManager::addLocalNotification(int id, std::int64_t time, const std::str
 
 void PushManager::resetLocalNotification(int id) {
     callJava(kLocalPushReceiverClass, "cancelPush", {id});
+}
+
+void PushManager::pauseGame() {
+    Director::get().pause();
+    if (GameUILayer* hud = UtilGame::getGameUILayer()) hud->setReservedPause(true);
+}
+
+void PushManager::resumeGame() {
+    if (PopupManager::sharedPopupManager()->findPopup(PopupType::AskSkipTutorial)) return;
+    Director::get().resume();
+    if (GameUILayer* hud = UtilGame::getGameUILayer()) hud->setReservedResume(true);
 }
 
 void PushManager::vibrate(int milliseconds) {

@@ -24,6 +24,11 @@ public:
                               int interval, bool repeats);
     void resetLocalNotification(int id);
 
+    // The director and a running battle. The game pauses and resumes itself in the application shell instead.
+    void pauseGame();
+    /// Not while the question whether to skip the tutorial is open.
+    void resumeGame();
+
     // The device.
     void vibrate(int milliseconds);
     bool canVibrate() const;
