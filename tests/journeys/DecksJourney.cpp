@@ -177,6 +177,24 @@ TEST_F(DecksJourney, UnitsJoinADefenceDeckByASecondTapAndByDragAndLeaveItBelowTh
     EXPECT_EQ(server::siegeOf(account)["defense"][0]["units"], server::array({archer, rogue}));
 }
 
+TEST_F(DecksJourney, ADropsSlotIsCountedFromThePapersLeftEdge) {
+    Player player = openDefenceDeck();
+    const std::string warrior = idOf(kWarrior);
+    const std::string rogue = idOf(kRogue);
+    for (const std::string& unit : {warrior, rogue}) {
+        player.tap(buttonOf(player, unit, false));
+        player.tap(buttonOf(player, unit, false));
+        player.wait(0.5f);
+    }
+    ASSERT_EQ(deckOf(DeckType::DefenceArrowTower), (std::vector{warrior, rogue}));
+
+    // 122 points into the paper is the third slot, though only 118 into the list.
+    const engine::Node* paper = Target(Picture{"common_unitlistwindow_bg.png"}).findAll().front();
+    player.drag(buttonOf(player, warrior, true), paper->convertToWorldSpace({122, 172}), 0.4f);
+    player.wait(0.5f);
+    EXPECT_EQ(deckOf(DeckType::DefenceArrowTower), (std::vector{rogue, warrior}));
+}
+
 TEST_F(DecksJourney, GoingToTheBackgroundEndsAPressWithoutADragAndADragWithoutAMove) {
     Player player = openDefenceDeck();
     const std::string warrior = idOf(kWarrior);

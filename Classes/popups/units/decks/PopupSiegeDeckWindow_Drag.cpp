@@ -46,7 +46,8 @@ bool PopupSiegeDeckWindow::__IsBelowDeck(Vec2 point) const {
 }
 
 int PopupSiegeDeckWindow::__DropSlot(Vec2 point) const {
-    const float x = point.x - m_deckView->getPositionX();
+    // The slot is read from the background's x, not the list's own, which starts 4 points further right.
+    const float x = point.x;
     const float offset = m_deckView->getContentOffset().x;
     float slot = 0;
     if (x > m_deckView->getViewSize().width) {
@@ -158,7 +159,7 @@ void PopupSiegeDeckWindow::__ProcessDrag(Vec2 point) {
         if (m_pickSource == Source::Deck) m_deleteArea->setVisible(true);
         return;
     }
-    const float x = q.x - m_deckView->getPositionX();
+    const float x = q.x;
     if (x > m_deckView->getViewSize().width || x < 0) {
         if (m_scrollDirection == ScrollDirection::None) {
             Scheduler::get().schedule(decks().GetDragScrollScheduler(), kScrollTimer, m_scrollInterval,
@@ -239,10 +240,8 @@ void PopupSiegeDeckWindow::__TouchEnded() {
         if (m_pickSource == Source::Inventory && m_pickIndex < static_cast<int>(m_invenButtons.size()))
             m_invenButtons[m_pickIndex]->setOpacity(255);
     }
-    if (acceptsTaps()) {
-        m_deckView->setTouchEnabled(true);
-        m_invenView->setTouchEnabled(true);
-    }
+    m_deckView->setTouchEnabled(true);
+    m_invenView->setTouchEnabled(true);
     decks().DragEnd();
     m_dragging = false;
     m_dragLayer->setVisible(false);
