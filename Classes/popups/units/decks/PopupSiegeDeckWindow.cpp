@@ -184,8 +184,8 @@ void PopupSiegeDeckWindow::initWindow() {
 
 void PopupSiegeDeckWindow::enableWindow() {
     PopupBaseWindow::enableWindow();
-    if (m_deckView) m_deckView->setTouchEnabled(!m_dragging);
-    if (m_invenView) m_invenView->setTouchEnabled(!m_dragging);
+    if (m_deckView) m_deckView->setTouchEnabled(true);
+    if (m_invenView) m_invenView->setTouchEnabled(true);
 }
 
 void PopupSiegeDeckWindow::disableWindow() {
@@ -236,7 +236,7 @@ void PopupSiegeDeckWindow::__InitDeckLayer() {
         tab->setGuarded(false);
         tab->setSound(SoundId::None);
         kit::label(tab, TextId{kDeckNameBase + static_cast<int>(type)},
-                   {.at = {45, 28}, .size = 11, .color = palette::kDarkBrown, .fit = 80, .z = 1});
+                   {.at = {45, 28}, .size = 11, .color = palette::kDarkBrown, .z = 1});
         kit::image(tab, "ui_nonpack/common_icon_tankenergy.png", {.at = {12, 15}, .z = 1});
         kit::image(tab, "ui_nonpack/multi_unitsetting_manabar_bg.png", {.at = {50, 15}, .z = 1});
         auto* bar = kit::image(tab, "ui_nonpack/multi_unitsetting_manabar_bar.png",
@@ -268,8 +268,7 @@ void PopupSiegeDeckWindow::__InitDeckLayer() {
             button->setScale(0.85f);
             button->setGuarded(false);
             button->setSound(SoundId::None);
-            kit::label(button, caption,
-                       {.at = button->getContentCenter(), .size = 9, .color = palette::kGold, .fit = 40, .z = 1});
+            kit::label(button, caption, {.at = button->getContentCenter(), .size = 9, .color = palette::kGold, .z = 1});
             return button;
         };
         m_sortByClass = sortButton({388, 199}, kByClass, true, &PopupSiegeDeckWindow::_onSortByClass);
@@ -397,7 +396,7 @@ void PopupSiegeDeckWindow::__InitOuter() {
             this, {.image = "ui_nonpack/common_b_start_normal.png", .pressed = "ui_nonpack/common_b_start_tap.png"},
             {170, -91}, [this](kit::Button*) { _onStart(); });
         start->setSound(SoundId::None);
-        kit::label(start, kStart, {.at = start->getContentCenter(), .size = 15, .outline = true, .fit = 90, .z = 1});
+        kit::label(start, kStart, {.at = start->getContentCenter(), .size = 15, .outline = true, .z = 1});
 
         auto* summary = kit::image(this, "ui_nonpack/multi_unitsetting_classinfo_bg.png", {134, 171});
         constexpr std::array<Vec2, 8> kAt{Vec2{}, {30, 28}, {61, 28}, {92, 28}, {25, 16}, {49, 16}, {73, 16}, {97, 16}};
@@ -489,7 +488,7 @@ void PopupSiegeDeckWindow::__UpdateUnitButton(kit::Button* button, const std::st
     const bool full = state == kStateAddable;
     const Color3 tint = full ? palette::kWhite : kTint;
     normal->setColor(tint);
-    pressed->setColor(full ? palette::kPressed : kTint);
+    pressed->setColor(tint);
     button->getChildByTag(kIconTag)->setColor(tint);
     button->getChildByTag(kRefusedTag)->setVisible(!full);
 }
@@ -659,8 +658,7 @@ void PopupSiegeDeckWindow::__ShowUnitInfo(const std::string& uniqueId) {
                 .size = 13,
                 .color = tierColor,
                 .anchor = anchor::kLeft,
-                .outline = true,
-                .fit = 120});
+                .outline = true});
 
     for (int slot = 1; slot <= ItemDataUnit::kEquipSlots; ++slot) {
         const Vec2 at{74 + 26.0f * static_cast<float>(slot - 1), 23};
@@ -689,7 +687,7 @@ void PopupSiegeDeckWindow::__ShowUnitInfo(const std::string& uniqueId) {
     for (const Stat& stat : kStats) {
         kit::image(m_panelContent, stat.icon, {.at = {234, stat.y}, .scale = 0.85f});
         const int base = static_cast<int>(std::lround(unit->m_baseStats[stat.kind]));
-        const int bonus = static_cast<int>(std::lround(unit->m_fullStats[stat.kind])) - base;
+        const int bonus = static_cast<int>(std::lround(unit->m_fullStats[stat.kind] - unit->m_baseStats[stat.kind]));
         auto* value =
             kit::label(m_panelContent, UtilString::getNumberString(base),
                        {.at = {243, stat.y}, .size = 10, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
