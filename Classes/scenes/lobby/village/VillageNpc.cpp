@@ -95,9 +95,10 @@ bool VillageNpc::hasNews() const {
 }
 
 void VillageNpc::pauseAtRandom() {
-    idleTime = static_cast<float>(Util::getRandom(kLongestPauseMs) + 1) * 0.001f;
+    idleTime = static_cast<float>(Util::getRandom(kLongestPauseMs)) * 0.001f;
 }
 
+// A pause drawn as 0 counts down too, or the villager would never fidget again.
 void VillageNpc::idle(float dt) {
     if (!figure || figure->getNowAniType() != AniType::Stand) return;
     idleTime -= dt;
