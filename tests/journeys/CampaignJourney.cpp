@@ -159,14 +159,15 @@ TEST_F(CampaignJourney, ThreeStagesWonByTapsAloneAreKeptOverARestart) {
     EXPECT_GE(server().account().stars.at(4), 1);
 }
 
-TEST_F(CampaignJourney, AClosedSiegeGateSaysWhenItOpens) {
+TEST_F(CampaignJourney, AClosedSiegeGateTakesNoTapAndHasNoSign) {
     const Player player = logIn({.level = 8, .stage = 6, .scene = SceneType::MainLobbyVillage});
     player.passAnnouncements();
     player.drag({150, 200}, {500, 200});
     player.wait(2);
+    EXPECT_FALSE(player.sees(Picture{"ui_nonpack/multi_sign.png"}));
     player.tap(Picture{"ui_nonpack/gate_inside.png"});
-    EXPECT_TRUE(player.sees(TextId{8829}));
-    EXPECT_TRUE(player.reads("chapter 3"));
+    player.wait(1);
+    EXPECT_FALSE(player.sees(PopupType::Message));
     EXPECT_EQ(player.scene(), SceneType::MainLobbyVillage);
     saveScreenshot("campaign-closed-gate");
 }

@@ -32,7 +32,6 @@ namespace {
 constexpr TextId kRewardReady{757};
 constexpr TextId kLocked{6995};
 constexpr TextId kSiegesClosed{720000018};
-constexpr TextId kOpensInChapter{8829};
 constexpr int kVipsOnlyDialogue = 610108001;
 
 constexpr int kTreeTower = 131101106;
@@ -197,8 +196,7 @@ void SceneMainLobbyVillage::initMultiGate() {
         button->setZOrder(1);
         return button;
     };
-    // A closed gate still answers a tap, to say when it opens.
-    add("ui_nonpack/gate_inside.png", {155, 165});
+    add("ui_nonpack/gate_inside.png", {155, 165})->setEnabled(isMultiGateOpen());
     add("ui_nonpack/multi_sign.png", {235, 130})->setVisible(isMultiGateOpen());
 }
 
@@ -209,10 +207,7 @@ bool SceneMainLobbyVillage::isMultiGateOpen() {
 
 void SceneMainLobbyVillage::moveToMulti() {
     kit::playClick();
-    if (!isMultiGateOpen()) {
-        const int stage = TemplateManager::sharedTemplateManager()->globals().m_multiGateOpenStage;
-        kit::showMessage(formatText(kOpensInChapter, GameDataManager::sharedGameDataManager()->getChapter(stage)));
-    } else if (MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->isRewardResetTime()) {
+    if (MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->isRewardResetTime()) {
         kit::showMessage(kSiegesClosed);
     } else {
         kit::goTo(SceneType::MultiCommandCenter);
