@@ -119,7 +119,7 @@ void SceneTitle::initPlatformIcon() {
     for (std::size_t i = 0; i < kPlatformIcons.size(); ++i) {
         *icons[i] = kit::image(this, kPlatformIcons[i].image, {.at = kPlatformIcons[i].at, .z = 5});
     }
-    onRefreshPlatformIcon();
+    refreshPlatformIcon(0);
 }
 
 void SceneTitle::refreshPlatformIcon(float delay) {
