@@ -69,7 +69,7 @@ void PopupPlatformLoginWindow::initWindow() {
                                         &PopupPlatformLoginWindow::_onLoginNaver}}) {
         auto* signIn = kit::button(m_frame, signInLook(button.image), {button.x, 28},
                                    [this, onTap = button.onTap] { (this->*onTap)(); });
-        kit::label(signIn, kSignIn, {.at = {75, signIn->getContentHeight() / 2}, .size = 14, .fit = 70});
+        kit::label(signIn, kSignIn, {.at = {75, signIn->getContentHeight() / 2}, .size = 14});
     }
 }
 
