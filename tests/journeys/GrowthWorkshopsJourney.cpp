@@ -4,6 +4,7 @@
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataTank.h"
 #include "data/rewards/ManufactureManager.h"
+#include "engine/audio/Audio.h"
 #include "foundation/CookieManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/altar/SceneAltarOfHeros.h"
@@ -103,6 +104,28 @@ TEST_F(GrowthJourney, AnyOtherTouchClosesThePreviewAndShortGoldSendsNothing) {
     player.tap(kUpgrade);
     EXPECT_TRUE(server().requests(Command::LevelUp).empty());
     EXPECT_EQ(serverTankLevel(server(), kBallista), 4);
+}
+
+TEST_F(GrowthJourney, UpgradeWaitsInSilenceForTheRequestInFlight) {
+    int clicks = 0;
+    audio::setPlayObserver([&](std::string_view file) { clicks += file.ends_with("effect_ui_button_click.wav"); });
+    const Player player = logIn(machineSeed(10, 4));
+    enterMachines(player);
+    clicks = 0;
+    TeamUIManager::sharedTeamUIManager()->setNetworkUse(true);
+    player.tap(kUpgrade);
+    EXPECT_FALSE(player.sees(kArrow));
+    EXPECT_EQ(clicks, 0);
+
+    TeamUIManager::sharedTeamUIManager()->setNetworkUse(false);
+    player.tap(kUpgrade);
+    ASSERT_TRUE(player.sees(kArrow));
+    EXPECT_EQ(std::exchange(clicks, 0), 1);
+    TeamUIManager::sharedTeamUIManager()->setNetworkUse(true);
+    player.tap(kUpgrade);
+    EXPECT_TRUE(server().requests(Command::LevelUp).empty());
+    EXPECT_EQ(clicks, 0);
+    audio::setPlayObserver({});
 }
 
 TEST_F(GrowthJourney, ARefusedLevelUpLeavesTheWarMachineAsItWasAndTheButtonsFree) {

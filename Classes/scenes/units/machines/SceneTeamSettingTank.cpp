@@ -124,10 +124,10 @@ constexpr int kGainedByLinkedAccount = 3;
 constexpr double kEnergyCap = 160;
 constexpr double kRegenerationCap = 100;
 
-/// The energy gauge's width for an energy of 0 to its cap.
+/// The energy gauge's width: in steps of five, and one point past the track's 80 when the energy is full.
 float energyWidth(double energy) {
-    if (energy <= 0) return 0;
-    if (energy >= kEnergyCap) return 81;
+    if (energy == 0) return 0;
+    if (energy == kEnergyCap) return 81;
     const double x = energy * 80 / kEnergyCap;
     return static_cast<float>(5 * std::trunc(x / 5) + 0.5);
 }
@@ -137,8 +137,8 @@ double tenthsOf(double regeneration) {
 }
 
 float regenerationWidth(double r) {
-    if (r <= 0) return 0;
-    if (r >= kRegenerationCap) return 80;
+    if (r == 0) return 0;
+    if (r == kRegenerationCap) return 80;
     return static_cast<float>(r * 79.5 / kRegenerationCap);
 }
 
@@ -179,7 +179,7 @@ void SceneTeamSettingTank::initScene() {
     const int index = std::max(tables().getIndexByTankTemplateID(team().getSelectedTankTemplateID()), 0);
     const float offset = std::max(-kStripStep * static_cast<float>(index) - 15,
                                   m_winSize.width - (kStripStep * static_cast<float>(count) + kStripStep));
-    m_pTankButtonScrollView->setContentOffset({std::min(offset, 0.0f), 0});
+    m_pTankButtonScrollView->setContentOffset({offset, 0});
 
     NewObjectManager::sharedInstance()->SetContentsButtonStatus(0, 2, ContentsButtonState::Open);
     CookieManager* cookies = CookieManager::sharedCookieManager();
@@ -250,7 +250,6 @@ kit::Button* SceneTeamSettingTank::__CreateTankButton(int templateId) {
     };
     Sprite* normal = face();
     Sprite* pressed = face();
-    kit::overlay(pressed, "ui_nonpack/b_tank_tap.png");
     Sprite* shown = face();
     kit::overlay(shown, "ui_nonpack/b_tank_tap.png");
 
@@ -390,10 +389,14 @@ void SceneTeamSettingTank::__initTankInfoLayer() {
     m_upgradeButton->setPassesTouchesOn(true);
     m_lockedButton = kit::button(this, kit::kWideButton, upgradeAt, [this] { _onUpgrade(); });
     m_lockedButton->setPassesTouchesOn(true);
+    // Their handlers click only once they act.
+    m_upgradeButton->setSound(SoundId::None);
+    m_lockedButton->setSound(SoundId::None);
     kit::label(m_lockedButton, kUpgrade, {.at = {50, 20}, .size = 15, .color = palette::kRed});
     Sprite* plate = kit::image(m_lockedButton, "ui_nonpack/team_tank_lock_lvl_bg.png", {.at = {104, 20}});
     m_lockedLevel = kit::label(plate, "", {.at = {17, 8}, .size = 10});
     m_confirmButton = kit::button(this, kit::kWideConfirmButton, upgradeAt, [this] { _onUpgradeConfirm(); });
+    m_confirmButton->setSound(SoundId::None);
     kit::image(m_confirmButton, ResourceManager::getSmallResourceIconName(ResourceType::Gold), {20, 20});
     m_confirmCost = kit::label(m_confirmButton, "", {.at = {32, 20}, .size = 13, .anchor = anchor::kLeft});
     kit::label(m_confirmButton, kUpgrade,
@@ -431,8 +434,7 @@ void SceneTeamSettingTank::fillStats(const HumanTank& preview) {
     plate->setColor(tierColor);
     if (CharMapLabel* level = digits(plate, m_pTank->getLevel(), {14, 13}, tierColor)) level->setScale(0.7f);
     kit::tierStars(m_statsLayer, row.tier, {.at = {44, 168}, .anchor = anchor::kLeft});
-    kit::label(m_statsLayer, row.text1_id,
-               {.at = {42, 153}, .size = 21, .color = tierColor, .anchor = anchor::kLeft, .outline = true, .fit = 196});
+    kit::label(m_statsLayer, row.text1_id, {.at = {42, 153}, .size = 21, .color = tierColor, .anchor = anchor::kLeft});
     kit::label(m_statsLayer, row.text2_id,
                {.at = {10, 137}, .size = 9, .color = palette::kGrey, .anchor = anchor::kTopLeft, .box = {236, 0}});
 
@@ -458,7 +460,7 @@ void SceneTeamSettingTank::fillStats(const HumanTank& preview) {
                    {.at = {kValueX, rowY(0)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
     increase(0, hpLabel, fmt::format("{}", std::lround(preview.getHPMax()) - hp));
 
-    const int missiles = std::max(m_pTank->getMissileCount(), 1);
+    const int missiles = m_pTank->getMissileCount();
     const float power = m_pTank->getAttackPowerMax();
     Label* attack =
         kit::label(m_statsLayer, fmt::format("{}", missiles),
@@ -663,6 +665,7 @@ void SceneTeamSettingTank::_onUpgrade() {
     const ItemDataTankPtr tank = shownTank();
     if (team().isNetworkUse() || !rank || !tank) return;
     if (!m_bUpgradePreview) {
+        kit::playClick();
         const int level = tank->m_level;
         if (level < highestTankLevel() && level < rank->tank_unlock_level) {
             m_bUpgradeRequested = true;
@@ -680,6 +683,7 @@ void SceneTeamSettingTank::_onUpgradeConfirm() {
     if (!m_bUpgradePreview || team().isNetworkUse()) return;
     const ItemDataTankPtr tank = shownTank();
     if (!tank) return;
+    kit::playClick();
     const int cost = TeamUIManager::GetTankLevelUpCost(tank.get());
     if (!ResourceManager::getInstance()->IsEnough(ResourceType::Gold, cost, true)) return;
     m_bUpgradePreview = false;
