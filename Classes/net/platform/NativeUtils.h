@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/java/JavaBridge.h"
 
 inline constexpr std::string_view kAppActivityClass = "com/qrx/vornhale/gl/kr/AppActivity";
@@ -14,20 +15,24 @@ inline constexpr std::string_view kLocalPushReceiverClass = "com/qrx/vornhale/gl
 
 template <class... Arguments>
 void jniCommonVoidCall(std::string_view method, std::string_view classPath, const Arguments&... arguments) {
+    engine::log("[jniCommonVoidCall] {}.{}", classPath, method);
     engine::callJava(classPath, method, {arguments...});
 }
 
 template <class... Arguments>
 int jniCommonIntCall(std::string_view method, std::string_view classPath, const Arguments&... arguments) {
+    engine::log("[jniCommonIntCall] {}.{}", classPath, method);
     return engine::askJava<std::int32_t>(classPath, method, {arguments...}).value_or(0);
 }
 
 template <class... Arguments>
 bool jniCommonBoolCall(std::string_view method, std::string_view classPath, const Arguments&... arguments) {
+    engine::log("[jniCommonBoolCall] {}.{}", classPath, method);
     return engine::askJava<bool>(classPath, method, {arguments...}).value_or(false);
 }
 
 inline float jniCommonFloatCall(std::string_view method, std::string_view classPath) {
+    engine::log("[jniCommonFloatCall] {}.{}", classPath, method);
     return engine::askJava<float>(classPath, method).value_or(0);
 }
 
