@@ -251,6 +251,10 @@ TEST_F(CommandsJourney, ACollectionIsRewardedOnce) {
     m_player.settle();
     EXPECT_EQ(server().requests(Command::CollectionRewardUnitSet).size(), 1);
     EXPECT_THAT(screen().codes, Contains(RefreshCode::CollectionRewardChecked));
+
+    // Granted without data, it is still a reward and not a refusal.
+    exchange(Command::CollectionRewardMaster, "null", [] { network().requestCollectionRewardMaster(10); });
+    EXPECT_THAT(screen().codes, ElementsAre(RefreshCode::CollectionReward));
 }
 
 TEST_F(CommandsJourney, AnExtensionTellsTheSlotsGained) {
@@ -318,6 +322,10 @@ TEST_F(CommandsJourney, ReadyMissionsAreCountedAndClaimedOneAtATime) {
         {"mission_id": 560000003, "count": 5, "reward_date": 1}]})",
              [] { network().requestMissionList(EMissionType::Daily); });
     EXPECT_EQ(badge(BadgeSlot::Mission), 1);
+
+    // A mission that no row describes sends nothing and leaves the screens free.
+    network().requestMissionReward(560000099);
+    EXPECT_FALSE(unitScreens().isNetworkUse());
 
     exchange(Command::MissionReward, R"({"resources": [)" + goldEntry(5, 105) + "]}", [] {
         network().requestMissionReward(560000001);
