@@ -206,6 +206,13 @@ TEST_F(InventoryItemsJourney, EachKindOfItemShowsItsOwnButtons) {
             // The action buttons stand hidden beside a detail, so every caption in sight is the detail's.
             EXPECT_EQ(player.sees(caption), expected) << templateId << " " << static_cast<int>(caption);
         }
+        if (templateId == kWornSword) {
+            // The main option's value is the option's own text, with nothing before it.
+            const ItemTemplate& row = rowOf(kWornSword);
+            const std::string value =
+                TeamUIManager::getOptionValueString(row.m_optionValue[0], row.option_value_types[0]);
+            EXPECT_GT(std::ranges::count(sight::texts(), value), 0) << value;
+        }
         player.pressBack();
     }
     // Two chests are opened at once.

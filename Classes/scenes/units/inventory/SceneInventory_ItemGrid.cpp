@@ -41,6 +41,8 @@ constexpr int kDimmed = 100;
 constexpr float kDetailX = 122;  // From the middle of the window.
 constexpr float kDetailY = 194;
 constexpr float kButtonStep = 76;
+// Between an option's name and its value.
+constexpr float kOptionGap = 3;
 constexpr TextId kOpenAllCaption{6873};
 constexpr TextId kSpawnAllCaption{6874};
 
@@ -291,8 +293,8 @@ void SceneInventory::__FillItemPanel(Node* panel, const ItemDataItem& item, bool
         const int type = row->option_types[0];
         const int valueType = row->option_value_types[0];
         optionName->setText(kit::Text(TextId{84100 + type}).value);
-        optionValue->setText(" " + TeamUIManager::getOptionValueString(row->m_optionValue[0], valueType));
-        optionValue->setPositionX(optionName->getPositionX() + optionName->getContentWidth());
+        optionValue->setText(TeamUIManager::getOptionValueString(row->m_optionValue[0], valueType));
+        optionValue->setPositionX(optionName->getPositionX() + optionName->getContentWidth() + kOptionGap);
         const ConstantTemplate* scale = tables().findConstantTemplate(row->option_value_cids[0]);
         if (level > 0 && scale) {
             double gained = UtilMath::round(row->m_optionValue[0] * scale->getValue(level), 2) - row->m_optionValue[0];
@@ -336,8 +338,8 @@ void SceneInventory::__SetItemOptionLayer(Node* layer, const ItemDataItem* item)
             if (const ConstantTemplate* scale = tables().findConstantTemplate(row->option_value_cids[k - 1]))
                 value *= scale->getValue(item->m_strengthenLevel);
         }
-        kit::label(layer, " " + TeamUIManager::getOptionValueString(value, row->option_value_types[k - 1]),
-                   {.at = {10 + name->getContentWidth(), y}, .size = 10, .anchor = anchor::kBottomLeft});
+        kit::label(layer, TeamUIManager::getOptionValueString(value, row->option_value_types[k - 1]),
+                   {.at = {10 + name->getContentWidth() + kOptionGap, y}, .size = 10, .anchor = anchor::kBottomLeft});
     }
 }
 
