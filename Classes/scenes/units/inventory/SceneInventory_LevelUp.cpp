@@ -149,7 +149,7 @@ void SceneInventory::__InitRightLevelUpUnitLayer() {
     Layer* layer = m_pRightLayer[kRightLevelUp];
     const float middle = m_winSize.width / 2 + 146;
     Sprite* plate = kit::image(layer, "ui_nonpack/inventory_bg.png", {middle, 195});
-    kit::label(layer, kListTitle, {.at = {middle, 276}, .size = 12, .color = palette::kGold});
+    kit::label(layer, kListTitle, {.at = {middle, 276}, .size = 12});
     plate->setTag(kCounterPlateTag);
     Sprite* amount = kit::image(plate, "ui_nonpack/inventory_amount_normal.png", {plate->getContentWidth() - 30, 13});
     amount->setTag(kCounterBoxTag);
@@ -211,7 +211,7 @@ void SceneInventory::_onLevelUpAction() {
 }
 
 void SceneInventory::_onItemExp() {
-    if (team().isNetworkUse() || m_nRightLayer != kRightItem || !m_pSelectedItem || !m_pDisplayedUnit) return;
+    if (team().isNetworkUse() || !__IsDetailButtonShown(kExpButton) || !m_pDisplayedUnit) return;
     const ItemTemplate* row = expItemRow(*m_pSelectedItem);
     const CharacterTemplate* unit = tables().findCharacterTemplate(m_pDisplayedUnit->m_templateId);
     if (!row || !unit) return;
