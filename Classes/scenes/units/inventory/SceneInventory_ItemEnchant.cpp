@@ -57,6 +57,7 @@ constexpr int kDimmed = 100;
 constexpr int kEnchantResultEvent = 202;
 constexpr int kAdventureEnchantClosed = 9;
 constexpr float kCircleScale = 0.65f;
+constexpr float kMaterialScale = 0.8f;
 // A turn of the circles: 5400 degrees a minute.
 constexpr float kCirclePeriod = 60;
 constexpr float kCircleTurn = 5400;
@@ -131,15 +132,16 @@ void SceneInventory::__InitLeftEnchantItemLayer() {
     kit::label(panel, kItemCaption, {.at = {44, top - 100}, .size = 9, .color = palette::kGrey});
     kit::image(panel, "ui_nonpack/common_sys_plus.png", {.at = {82, top - 70}, .z = 2});
 
+    // Two above and three below, the width of a slot apart.
     const std::array<Vec2, kMostMaterials> places{{
-        {117, top - 54},
-        {151, top - 54},
-        {100, top - 88},
-        {134, top - 88},
-        {168, top - 88},
+        {116.75f, top - 54},
+        {152.25f, top - 54},
+        {99, top - 88},
+        {134.5f, top - 88},
+        {170, top - 88},
     }};
     for (int k = 0; k < kMostMaterials; ++k) {
-        kit::image(panel, "ui_nonpack/item_slot_bg.png", {.at = places[k], .scale = 0.75f, .z = 2})
+        kit::image(panel, "ui_nonpack/item_slot_bg.png", {.at = places[k], .scale = kMaterialScale, .z = 2})
             ->setTag(kEnchantFirstMaterialTag + k);
     }
     kit::label(panel, kMaterialsCaption, {.at = {134, top - 110}, .size = 9, .color = palette::kGrey});
