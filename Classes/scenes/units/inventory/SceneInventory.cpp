@@ -734,8 +734,8 @@ void SceneInventory::refreshScene(RefreshCode code, RefreshData* data) {
         }
         case RefreshCode::AcquireClosed:
             for (kit::Button* button : m_pMenuButton) __SetButtonSelected(button, false);
+            // The tabs' look only: the remembered menu stays.
             __SetButtonSelected(m_pMenuButton[0], true);
-            m_nSelectedMenu = 0;
             __ReloadList();
             __ResetSelection();
             __ClaimTankCollection();
