@@ -184,9 +184,12 @@ void SceneInventory::_onInvenSlotExpention() {
 }
 
 void SceneInventory::__OnUnitInvenCapacity() {
-    if (m_nSelectedUnitIndex >= 0 && m_nSelectedUnitIndex < static_cast<int>(m_pUnitButton.size()) - 1)
-        __SetButtonSelected(m_pUnitButton[m_nSelectedUnitIndex], false);
-    if (!m_pUnitButton.empty()) __SetButtonSelected(m_pUnitButton.back(), true);
+    // The add-slot button stands after the last unit; buttons beyond it are leftovers of a longer list.
+    const auto count = static_cast<int>(m_vecUnitList.size());
+    if (m_nSelectedUnitIndex >= 0 && m_nSelectedUnitIndex < count)
+        __SetButtonSelected(m_pUnitButton.at(m_nSelectedUnitIndex), false);
+    if (count < static_cast<int>(m_pUnitButton.size()) && m_pUnitButton[count])
+        __SetButtonSelected(m_pUnitButton[count], true);
     if (GameDataManager::sharedGameDataManager()->getUnitInvenSize() != tables().globals().m_maxUnitInvenSize) {
         kit::open(PopupType::ConfirmExtendUnitInventory);
     } else {
