@@ -94,6 +94,8 @@ int filledSlots() {
 
 TEST_F(GrowthJourney, AHeroIsPromotedWithThreeOfItsTierAndComesBackAsTheNextTier) {
     const Player player = logIn(promotionSeed(25000));
+    // The inventory on the warriors' tab, where the player chose the hero to promote.
+    team().setSelectedTeamSettingUnitCategory(1);
     player.goTo(SceneType::Inventory);
     team().SetMainUniqueId(mainWarrior(server().account()));
     player.goTo(SceneType::Promotion);
@@ -247,12 +249,14 @@ TEST_F(GrowthJourney, AnArenaHeroIsListedButRefusedAndAHeldMaterialShowsWhatItIs
     EXPECT_TRUE(player.sees(PopupType::ItemInfo));
 }
 
-TEST_F(GrowthJourney, ARefusedPromotionGivesBackTheChatAndARefusedUnequipLeavesTheSlotEmpty) {
+TEST_F(GrowthJourney, ARefusedUnequipStillFillsTheSlotAndARefusedPromotionHoldsTheChatUntilTheScreenIsLeft) {
     const Player player = logIn(promotionSeed(25000));
+    player.goTo(SceneType::Inventory);
     team().SetMainUniqueId(mainWarrior(server().account()));
     player.goTo(SceneType::Promotion);
 
-    // The sword stays on when the server refuses: the rogue must not go into a slot with it.
+    // The sword stays on when the server refuses, and the rogue goes into its slot all the same: the server gives
+    // back what a spent material wears.
     server().arrange(Command::Unequip, {.error = server::Error::NotAllowed});
     player.tap(kRogueIcon);
     player.tap(kOk);
@@ -260,15 +264,10 @@ TEST_F(GrowthJourney, ARefusedPromotionGivesBackTheChatAndARefusedUnequipLeavesT
     player.tap(kOk);
     player.settle();
     player.tap(kOk);  // The refusal's message.
-    EXPECT_EQ(filledSlots(), 0);
+    ASSERT_EQ(filledSlots(), 1);
 
     player.tap(kWarriorIcon);
     player.tap(kArcherIcon);
-    player.tap(kRogueIcon);
-    player.tap(kOk);
-    player.waitFor(PopupType::AskUnequipMaterial);
-    player.tap(kOk);
-    player.settle();
     ASSERT_EQ(filledSlots(), 3);
 
     server().arrange(Command::UnitUpgrade, {.error = server::Error::NotAllowed});
@@ -276,8 +275,14 @@ TEST_F(GrowthJourney, ARefusedPromotionGivesBackTheChatAndARefusedUnequipLeavesT
     player.waitFor(PopupType::ConfirmPromotion);
     player.tap(kPromote);
     player.settle();
-    EXPECT_FALSE(ChatManager::sharedChatManager()->IsChatPaused());
+    player.tap(kOk);  // The refusal's message.
+    EXPECT_TRUE(ChatManager::sharedChatManager()->IsChatPaused()) << "while the screen stays";
     EXPECT_EQ(std::ranges::count(server().account().things, kWarrior3, &server::Thing::templateId), 2);
+    EXPECT_EQ(filledSlots(), 3);
+
+    player.tap(Picture{"b_header_back_normal.png"});
+    player.waitFor(SceneType::Inventory);
+    EXPECT_FALSE(ChatManager::sharedChatManager()->IsChatPaused());
 }
 
 /// The unique ids of the materials whose toggles are on in the list.

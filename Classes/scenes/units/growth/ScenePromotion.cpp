@@ -19,9 +19,7 @@
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
-#include "foundation/vocabulary/Command.h"
 #include "net/NetworkManager.h"
-#include "net/commands/ReplyNotifications.h"
 #include "net/platform/PushManager.h"
 #include "rig/CharacterResourceManager.h"
 #include "rig/SkeletonDataResourceManager.h"
@@ -134,11 +132,6 @@ void ScenePromotion::initScene() {
     initMaterialDataList();
     initScrollViewMenu();
     initPromotionButton();
-
-    notifications::observe(this, kRequestRefused, [this](const std::any& command) {
-        if (const auto* refused = std::any_cast<Command>(&command); refused && *refused == Command::UnitUpgrade)
-            onPromotionRefused();
-    });
 }
 
 void ScenePromotion::releaseScene() {
@@ -147,7 +140,8 @@ void ScenePromotion::releaseScene() {
     notifications::removeAll(this);
     CharacterResourceManager::getInstance()->release();
     SkeletonDataResourceManager::sharedInstance()->releaseSkeletonData();
-    // Left while the server was answering, or after a refusal: what was paused for the wait comes back.
+    // Left while the server was answering, or after a refusal: what was paused for the wait comes back, or the next
+    // screen would stay silent with the chat preview and the banners held.
     if (!m_effect.isPlaying()) m_lobbyLife.resume();
     SceneBase::releaseScene();
 }
@@ -557,15 +551,12 @@ void ScenePromotion::responseOffAllEquipItem() {
 }
 
 void ScenePromotion::takeUnequippedMaterial() {
-    const std::string uniqueId = std::exchange(m_pendingUnequip, {}).uniqueId;
-    if (uniqueId.empty()) return;
-    // The reply comes after a refusal too: only a material that now wears nothing may go into a slot.
-    const ItemDataUnitPtr material = owned().find<ItemDataUnit>(uniqueId);
-    if (material && !material->isEquip()) {
-        if (MaterialSlot* slot = firstOpenEmptySlot()) {
-            slot->uniqueId = uniqueId;
-            slot->unitClass = characterOf(material.get()) ? characterOf(material.get())->class_ : material->m_class;
-        }
+    // After a refusal too: the server gives back to the storehouse whatever a spent material still wears.
+    const Pending pending = std::exchange(m_pendingUnequip, {});
+    if (MaterialSlot* slot = pending.uniqueId.empty() ? nullptr : firstOpenEmptySlot()) {
+        slot->listIndex = pending.listIndex;
+        slot->unitClass = pending.unitClass;
+        slot->uniqueId = pending.uniqueId;
     }
     rebuild();
 }
@@ -591,10 +582,6 @@ void ScenePromotion::sendPromotion() {
     const std::vector<std::string> materials = promotion->materialIds;
     team().SetUnitPromotionSet(std::move(promotion));
     NetworkManager::sharedNetworkManager()->requestUnitPromotion(m_mainUnitId, materials);
-}
-
-void ScenePromotion::onPromotionRefused() {
-    if (!m_effect.isPlaying()) m_lobbyLife.resume();
 }
 
 void ScenePromotion::refreshScene(RefreshCode code, RefreshData*) {

@@ -86,7 +86,6 @@ private:
     // them; the refresh codes of the unequip reply are the road in use.
     void requestOffAllEquipItem();
     void responseOffAllEquipItem();
-    void onPromotionRefused();
 
     bool allOpenSlotsFilled() const;
     MaterialSlot* firstOpenEmptySlot();
@@ -133,7 +132,6 @@ private:
     engine::Node* m_nextTierPanel = nullptr;
     engine::Node* m_listPanel = nullptr;
     engine::ScrollView* m_scrollView = nullptr;
-    engine::Node* m_covers = nullptr;
     kit::Button* m_backButton = nullptr;
     kit::Button* m_promotionButton = nullptr;
     engine::NineSlice* m_tooltip = nullptr;
