@@ -15,6 +15,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/Menu.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
@@ -68,6 +69,7 @@ constexpr float kSlotStep = 46;
 constexpr Size kCell{54, 64};
 constexpr int kColumns = 3;
 constexpr Size kListView{170, 210};
+constexpr float kCoverThickness = 100;
 constexpr float kLongPress = 0.5f;
 
 constexpr kit::ButtonLook kPromoteButton{.image = "ui_nonpack/b_big_256px_positive_normal.png",
@@ -305,6 +307,9 @@ void ScenePromotion::initScrollViewMenu() {
     }
 
     growth::scrollBack(*m_scrollView, m_listOffset);
+    // The rows scrolled out of sight take no touch.
+    for (const CoverSide side : {CoverSide::Above, CoverSide::Below})
+        m_listPanel->addChild(TeamUIManager::getCoverLayer(m_scrollView, side, kCoverThickness, false), 1);
     const CharacterTemplate* character = characterOf(m_mainUnit.get());
     if (character && m_usableCount < character->tier) addShortageHint(m_listPanel);
 }
