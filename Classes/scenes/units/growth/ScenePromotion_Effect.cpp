@@ -57,8 +57,8 @@ void ScenePromotion::startPromotionEffect() {
                         },
                     .onFlashEnded =
                         [this] {
-                            if (const ItemDataUnitPtr unit = promotedUnit()) m_effect.showNewForm(unit->m_templateId);
                             initSpawnUnitInfoLayer();
+                            if (const ItemDataUnitPtr unit = promotedUnit()) m_effect.showNewForm(unit->m_templateId);
                         },
                     .onLightEnded = [this] { showOkButton(); }});
 }
@@ -131,8 +131,6 @@ void ScenePromotion::onEnchantOk() {
     // The chat preview and the banners came back with the OK button; the music comes back now.
     m_lobbyLife.forget();
     SoundManager::getInstance()->resumeBgm();
-    // As from the back button: the inventory opens on the hero's class, where it can select the promoted hero.
-    if (const ItemDataUnitPtr unit = promotedUnit())
-        TeamUIManager::sharedTeamUIManager()->setSelectedTeamSettingUnitCategory(unit->m_class);
+    // The inventory selects the promoted hero, whose id the reply left as the promotion unit.
     SceneManager::sharedSceneManager()->changePreScene();
 }
