@@ -1,5 +1,6 @@
 #include "scenes/lobby/cave/SceneMainLobbyCave.h"
 
+#include "battle/machine/HumanTank.h"
 #include "battle/session/GameManager.h"
 #include "battle/units/CharacterBase.h"
 #include "data/items/ItemDataTank.h"
@@ -112,6 +113,11 @@ void SceneMainLobbyCave::releaseTeam() {
 
 void SceneMainLobbyCave::initTurret(const TankTemplate& row, int level) {
     const Vec2 at{m_winSize.width / 2 - (row.class_ == kWideTankClass ? 124 : 114), 204};
+    // The machine itself stays out of sight: the cave shows its turret in its place.
+    auto* tank = m_figures->addChild(HumanTank::create(), 8);
+    tank->initHumanTank(m_figures, {.kind = static_cast<TankKind>(row.class_), .level = level, .position = at}, false);
+    tank->setVisible(false);
+    m_team.push_back(tank);
     m_team.push_back(
         kit::image(m_figures, fmt::format("ui_nonpack/cave_turret_{:02}.png", row.class_), {.at = at, .z = 4}));
     m_team.push_back(m_figures->addChild(makeTankTag(row, level), 5));
