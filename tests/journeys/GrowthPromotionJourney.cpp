@@ -1,6 +1,7 @@
 // Promoting a hero with heroes of its tier, and transcending a hero of the highest tier with its twin.
 #include <algorithm>
 
+#include "battle/units/CharacterBase.h"
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
@@ -456,6 +457,9 @@ TEST_F(GrowthJourney, AHeroOfTheHighestTierTranscendsWithItsTwinAndItsRewardCome
     EXPECT_EQ(after.sections["mail"].size(), 1u);
     EXPECT_EQ(server().amount(server::Resource::Gold), 1000);
     EXPECT_EQ(ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(main)->m_transcendenceLevel, 1);
+    ASSERT_TRUE(screen->getUnitNode() && screen->getUnitNode()->getItemDataUnit());
+    EXPECT_EQ(screen->getUnitNode()->getItemDataUnit()->m_transcendenceLevel, 1)
+        << "the panel's hero has its new record";
 
     player.tap(kOk);
     player.waitFor(SceneType::Inventory);

@@ -237,7 +237,8 @@ int PopupCommonConfirmWindow::__GetCost() const {
         const auto* promotion = TemplateManager::sharedTemplateManager()->findPromotionTemplateByTier(character->tier);
         return promotion ? promotion->promotion_require_resource_count : 0;
     }
-    return static_cast<int>(character->getTranscendenceGold(unit->m_transcendenceLevel));
+    // Rounded, as the transcendence button shows the price and the server charges it.
+    return static_cast<int>(std::lround(character->getTranscendenceGold(unit->m_transcendenceLevel)));
 }
 
 void PopupCommonConfirmWindow::refreshResource() {

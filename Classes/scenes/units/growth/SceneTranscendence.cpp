@@ -571,6 +571,11 @@ void SceneTranscendence::OnResponseTranscendence(RefreshData* data) {
     const Json::Value& item = UtilJson::member(reply, "item");
     if (!item.isNull()) GameDataManager::sharedGameDataManager()->ProcessAcquire(item, true, false);
     m_pMainUnit = owned().find<ItemDataUnit>(m_strMainUnitId);
+    if (m_pUnitNode && m_pMainUnit) {
+        m_pUnitNode->setItemDataUnit(UnitRecord(m_pMainUnit));
+        m_pUnitNode->setLevel(m_pMainUnit->m_level);
+        m_pUnitNode->setStrengthenLevel(m_pMainUnit->m_strengthenLevel);
+    }
 }
 
 void SceneTranscendence::playUnitEnchantEffect() {

@@ -41,6 +41,8 @@ public:
 
     const std::vector<ItemDataUnitPtr>& getMaterialList() const { return m_materialList; }
     std::string getSelectedMaterialId() const { return m_strSelectedMaterialId; }
+    /// The hero as the panel shows it; the show draws figures of its own.
+    const CharacterBase* getUnitNode() const { return m_pUnitNode; }
 
 private:
     /// A candidate waiting for the player's answer to a question.
