@@ -121,7 +121,8 @@ void SceneMainLobbyVillage::refreshVIPShopNPC() {
 
 void SceneMainLobbyVillage::enableBonusResourceBtn() {
     for (const Role role : {Role::Jeweller, Role::RichKing}) {
-        if (kit::Button* button = m_npcs[static_cast<int>(role)].button) button->setEnabled(true);
+        kit::Button* button = m_npcs[static_cast<int>(role)].button;
+        if (button && button->isVisible()) button->setEnabled(true);
     }
 }
 
@@ -166,7 +167,8 @@ void SceneMainLobbyVillage::initTree() {
     if (m_treeParticles) m_treeParticles->setPosition(kTreePlace);
     m_treeTower = dynamic_cast<TowerVillageBuilding*>(
         TowerManager::sharedTowerManager()->createTower({.templateId = kTreeTower, .position = kTreePlace}, 3));
-    m_treeTag = addTag(m_ground, kRewardReady, {547, 163});
+    // Another player's tree shows none of the player's own rewards.
+    if (!isVisit()) m_treeTag = addTag(m_ground, kRewardReady, {547, 163});
     m_treeRewardReady = !isVisit() && isTreeRewardReady();
     playTreeAni();
 }
@@ -178,7 +180,7 @@ void SceneMainLobbyVillage::updateReward(float dt) {
 }
 
 void SceneMainLobbyVillage::playTreeAni() {
-    m_treeTag->setVisible(m_treeRewardReady);
+    if (m_treeTag) m_treeTag->setVisible(m_treeRewardReady);
     if (m_treeParticles) m_treeParticles->setVisible(m_treeRewardReady);
     if (m_treeTower) m_treeTower->playAni(m_treeRewardReady ? "effect3" : "effect1", true);
 }
