@@ -186,6 +186,7 @@ void PopupUnitEnchantWindow::__InitMainLayer() {
         kit::Button* button =
             kit::faceButton(m_background, normal, pressed, {38.0f + 45.0f * static_cast<float>(slot), 131},
                             [this, slot] { _onUnSelectUnit(slot); });
+        button->setSound(SoundId::None);
         button->setScale(kSlotScale);
         button->setTag(slot);
         button->setZOrder(3);
@@ -223,8 +224,15 @@ void PopupUnitEnchantWindow::__RefreshMainCharacter() {
     Sprite* bar = kit::image(plate, "ui_nonpack/unit_lvl_l_bar.png",
                              {.at = {plate->getContentWidth() / 2 - 7, 6}, .anchor = anchor::kLeft});
     bar->setTextureRect({0, 0, 25 * unit->getExpPercentage(), bar->getContentHeight()});
-    kit::unitStars(plate, row->tier, unit->m_transcendenceLevel,
-                   {.at = {plate->getContentWidth() / 2, plate->getContentHeight() / 2 + 8}});
+    const Vec2 starsAt{plate->getContentWidth() / 2, plate->getContentHeight() / 2 + 8};
+    if (unit->m_transcendenceLevel > 0) {
+        // The one transcendence star stands 14 points right of where the first tier star would be.
+        const float first = starsAt.x - kit::kUnitStarStep * static_cast<float>(row->tier - 1) / 2;
+        kit::image(plate, UtilGame::getTranscendenceStarIconSpriteName(unit->m_transcendenceLevel),
+                   Vec2{first + 14, starsAt.y});
+    } else {
+        kit::tierStars(plate, row->tier, {.at = starsAt});
+    }
     kit::label(plate, row->text1_id,
                {.at = {plate->getContentWidth() / 2, -12},
                 .size = 9,
@@ -253,6 +261,7 @@ void PopupUnitEnchantWindow::__InitEnchantInfoLayer() {
     m_infoLayer = layer;
 
     m_enchantButton = kit::button(layer, kit::kWideConfirmButton, {128, 43}, [this] { _onShowConfirmPopup(); });
+    m_enchantButton->setSound(SoundId::None);
     kit::image(m_enchantButton, ResourceManager::getSmallResourceIconName(ResourceType::Gold), Vec2{20, 20});
     kit::label(m_enchantButton, "0", {.at = {30, 20}, .size = 13, .color = palette::kBrown, .anchor = anchor::kLeft})
         ->setTag(kCostTag);
@@ -276,6 +285,7 @@ void PopupUnitEnchantWindow::__InitMaterialButtons() {
     for (int index = 0; index < count; ++index) {
         Sprite* face = kit::sprite(UtilGame::getTierUnitBGSpriteName(1));
         kit::Button* button = kit::faceButton(m_list, face, nullptr, {}, [this, index] { _onSelectMaterial(index); });
+        button->setSound(SoundId::None);
         button->setTag(index);
         button->setPassesTouchesOn(true);
         m_materialButtons.push_back(button);
@@ -448,8 +458,8 @@ void PopupUnitEnchantWindow::__RefreshMaterials() {
         Node* face = button->getNormalImage();
         face->getChildByTag(kCheckTag)->setVisible(chosen);
         face->getChildByTag(kTapTag)->setVisible(chosen);
+        if (!isArenaUnit(index)) tintIcon(face, chosen ? kChosenTint : palette::kWhite);
     }
-    tintMaterials();
 
     if (m_rememberedOffset.x >= 0 || m_rememberedOffset.y != -1) {
         m_list->setContentOffset({0, std::max(m_rememberedOffset.y, kListHeight - height)});
@@ -466,7 +476,8 @@ bool PopupUnitEnchantWindow::isRateFull() const {
 void PopupUnitEnchantWindow::tintMaterials() {
     const bool full = static_cast<int>(m_selection.size()) >= kMostMaterials || isRateFull();
     for (int index = 0; index < static_cast<int>(m_materialButtons.size()); ++index) {
-        if (isArenaUnit(index)) continue;
+        // A full choice greys every icon; otherwise the arena's heroes keep their own grey.
+        if (!full && isArenaUnit(index)) continue;
         tintIcon(m_materialButtons[index]->getNormalImage(), full || isSelected(index) ? kChosenTint : palette::kWhite);
     }
 }
@@ -536,6 +547,7 @@ int PopupUnitEnchantWindow::__GetCost() const {
 
 void PopupUnitEnchantWindow::_onSelectMaterial(int index) {
     if (m_ignoreTaps || busy() || index >= static_cast<int>(m_materials.size())) return;
+    kit::playClick();
     if (isArenaUnit(index)) return;
     if (isSelected(index)) return __DoUnselect(index, m_materials[index]->m_uniqueId);
     if (static_cast<int>(m_selection.size()) >= kMostMaterials) return;
@@ -648,7 +660,9 @@ void PopupUnitEnchantWindow::__DoUnselect(int index, const std::string& uniqueId
 }
 
 void PopupUnitEnchantWindow::_onUnSelectUnit(int slot) {
-    if (m_ignoreTaps || busy() || slot >= static_cast<int>(m_selection.size())) return;
+    if (m_ignoreTaps || busy()) return;
+    kit::playClick();
+    if (slot >= static_cast<int>(m_selection.size())) return;
     const auto chosen = std::next(m_selection.begin(), slot);
     __DoUnselect(chosen->first, chosen->second);
 }
@@ -657,6 +671,7 @@ void PopupUnitEnchantWindow::_onUnSelectUnit(int slot) {
 
 void PopupUnitEnchantWindow::_onShowConfirmPopup() {
     if (m_selection.empty() || team().isNetworkUse() || m_effectPlaying) return;
+    kit::playClick();
     if (!ResourceManager::getInstance()->IsEnough(ResourceType::Gold, __GetCost(), true)) return;
     const ItemDataUnitPtr unit = target();
     if (!unit) return;
