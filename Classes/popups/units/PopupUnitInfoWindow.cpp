@@ -171,20 +171,19 @@ void PopupUnitInfoWindow::__InitStatLayer() {
 }
 
 void PopupUnitInfoWindow::__InitInfoLayer() {
-    m_levelSlider = makeSlider(m_background, {364, 211}, [this](Slider* slider) { _onChangeValue(slider); });
-    m_enchantSlider = makeSlider(m_background, {364, 183}, [this](Slider* slider) { _onChangeValue(slider); });
+    m_levelSlider = makeSlider(m_background, {348, 211}, [this](Slider* slider) { _onChangeValue(slider); });
+    m_enchantSlider = makeSlider(m_background, {348, 183}, [this](Slider* slider) { _onChangeValue(slider); });
     if (m_levelSlider) m_levelSlider->setTag(8);
     if (m_enchantSlider) m_enchantSlider->setTag(9);
 
     const auto addRow = [this](TextId caption, float y, const char* value, Label*& valueLabel, Label*& limitLabel,
                                int tag) {
         kit::label(m_background, caption,
-                   {.at = {227, y}, .size = 8, .color = palette::kBrown, .anchor = anchor::kLeft});
-        // The shared slider is wider than the caption's column leaves room for, so the numbers sit a little right.
-        valueLabel = kit::label(m_background, value, {.at = {268, y}, .size = 11, .color = palette::kDarkBrown});
+                   {.at = {227, y}, .size = 7, .color = palette::kBrown, .anchor = anchor::kLeft});
+        valueLabel = kit::label(m_background, value, {.at = {264, y}, .size = 11, .color = palette::kDarkBrown});
         valueLabel->setTag(tag);
         limitLabel =
-            kit::label(m_background, "", {.at = {277, y}, .size = 11, .color = kClassColor, .anchor = anchor::kLeft});
+            kit::label(m_background, "", {.at = {274, y}, .size = 11, .color = kClassColor, .anchor = anchor::kLeft});
     };
     addRow(kLevelCaption, 211, " 1", m_levelValue, m_levelLimit, 10);
     addRow(kEnchantCaption, 183, "+0", m_enchantValue, m_enchantLimit, 11);
