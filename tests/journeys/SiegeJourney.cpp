@@ -76,11 +76,11 @@ T* firstIn(engine::Node& node) {
     return nullptr;
 }
 
-const engine::NineSlice* nineSliceOf(const engine::Node& node, std::string_view image) {
-    const auto* slice = dynamic_cast<const engine::NineSlice*>(&node);
-    if (slice && slice->getSprite() && slice->getSprite()->getImageName().ends_with(image)) return slice;
+const engine::Sprite* spriteOf(const engine::Node& node, std::string_view image) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite && sprite->getImageName().ends_with(image)) return sprite;
     for (const engine::Node* child : node.getChildren()) {
-        if (const engine::NineSlice* found = nineSliceOf(*child, image)) return found;
+        if (const engine::Sprite* found = spriteOf(*child, image)) return found;
     }
     return nullptr;
 }
@@ -313,14 +313,16 @@ TEST_F(SiegeJourney, AVisitShowsTheOtherBaseAndItsFriendlySiegeWaitsForTheSieges
     // Bjorn alone has points: the plate beside his name tells them, with his place among one.
     EXPECT_EQ(siege().getEnemyInfo().m_name, "Bjorn");
     EXPECT_TRUE(player.reads("40" + formatText(kPointUnit))) << player.describeScreen();
-    // The visited chieftain's name stands on its plate, as on the lobby's header.
+    // The visited chieftain's name stands in the dark band along the foot of its plate, as on the lobby's header.
     const engine::Node* name = Target("Bjorn").findReachable();
-    const engine::NineSlice* plate = nineSliceOf(*base(), "header_userinfo_name_bg.png");
+    const engine::Sprite* plate = spriteOf(*base(), "header_userinfo_name_bg.png");
     ASSERT_NE(name, nullptr);
     ASSERT_NE(plate, nullptr);
     const engine::Rect nameBox = name->getWorldBoundingBox();
     const engine::Rect plateBox = plate->getWorldBoundingBox();
-    EXPECT_TRUE(plateBox.contains(nameBox.origin()) && plateBox.contains({nameBox.maxX(), nameBox.maxY()}))
+    EXPECT_GT(nameBox.x, plateBox.x);
+    EXPECT_LT(nameBox.maxX(), plateBox.maxX());
+    EXPECT_NEAR(nameBox.y + nameBox.height / 2, plateBox.y + 7, 1)
         << plateBox.x << "," << plateBox.y << " " << plateBox.width << "x" << plateBox.height;
     EXPECT_FALSE(siege().isStandby());
     EXPECT_NE(towerWhere(&TowerKind::isMultiArrow), nullptr);

@@ -43,7 +43,6 @@ constexpr TextId kGiveUpQuestion{720000861};
 constexpr const char* kDeckStarted = "DeckWindowOnStartButton";
 
 constexpr int kSideLayerZ = 85;
-constexpr float kNameMargin = 5;
 constexpr int kTowerZ = 58;
 constexpr int kCastleZ = 50;
 constexpr float kTowerY = 80;
@@ -267,13 +266,8 @@ void SceneMultiCommandCenter::initVisiterInfo() {
     const int level = community().getVisiterLevel();
     auto* plate = kit::image(m_topLayer, "ui_nonpack/header_userinfo_bg.png", {c - 170, 297});
     kit::label(plate, fmt::format("{}", level), {.at = {25, 26}, .size = 16, .color = palette::kGold});
-    // The plate is fitted behind the name, as on the lobby's own header, so that a name of any length sits on it
-    // rather than beside it.
-    auto* namePlate = kit::nineSlice(m_topLayer, "ui_nonpack/header_userinfo_name_bg.png", {24, 13});
-    kit::fitBehind(namePlate,
-                   kit::label(m_topLayer, community().getVisiterName(),
-                              {.at = {c - 188, 278}, .size = 7, .anchor = anchor::kLeft}),
-                   kNameMargin);
+    kit::image(m_topLayer, "ui_nonpack/header_userinfo_name_bg.png", {c - 156, 290});
+    kit::label(m_topLayer, community().getVisiterName(), {.at = {c - 188, 278}, .size = 7, .anchor = anchor::kLeft});
     Node* portrait =
         ProfileImageDataManager::sharedProfileImageDataManager()->getMaskedProfileSprite(EProfileType::Small, level);
     if (portrait && m_topLayer->addChild(portrait, 1)) {

@@ -47,12 +47,6 @@ NineSlice* nineSlice(Node* parent, std::string_view name, Size size, const Place
     return place(parent, picture, placement);
 }
 
-void fitBehind(NineSlice* plate, const Node* label, float margin) {
-    plate->setAnchorPoint(anchor::kLeft);
-    plate->setContentSize({label->getContentWidth() * label->getScaleX() + 2 * margin, plate->getContentHeight()});
-    plate->setPosition(label->getPositionX() - margin, label->getPositionY());
-}
-
 Node* group(Node* parent, Vec2 at, int z) {
     Node* node = parent->addChild(make<Node>(), z);
     node->setPosition(at);

@@ -35,9 +35,6 @@ engine::Sprite* overlay(engine::Node* parent, std::string_view name, int z = 0);
 engine::NineSlice* nineSlice(engine::Node* parent, std::string_view name, engine::Size size,
                              const Placement& placement = {});
 
-/// Stretches a plate, anchored on its left, to stand behind a left-anchored label with a margin either side.
-void fitBehind(engine::NineSlice* plate, const engine::Node* label, float margin);
-
 /// An empty node, to move, hide or clear several things together.
 engine::Node* group(engine::Node* parent, engine::Vec2 at = {}, int z = 0);
 /// A group on a popup whose children are placed in the window's coordinates.

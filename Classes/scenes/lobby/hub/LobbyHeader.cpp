@@ -17,9 +17,6 @@ namespace {
 
 constexpr std::string_view kLevelPlate = "ui_nonpack/header_userinfo_bg.png";
 constexpr int kTooltipZ = 114;
-// The plate follows the name's length, so a short name does not sit at the end of a long empty bar.
-constexpr std::string_view kNamePlate = "ui_nonpack/header_userinfo_name_bg.png";
-constexpr float kNameMargin = 5;
 
 int vipLevel() {
     return VipDataManager::sharedVipDataManager()->getVipLevel();
@@ -86,7 +83,7 @@ void LobbyHeader::initLevelTooltipInfo(Node* held, bool withSiege) {
 }
 
 void LobbyHeader::initNameInfo() {
-    m_namePlate = kit::nineSlice(this, kNamePlate, {24, 13}, {.z = -1});
+    kit::image(this, "ui_nonpack/header_userinfo_name_bg.png", {.at = {14, 290}, .z = -1});
     m_name = kit::label(this, "", {.at = {-18, 278}, .size = 7, .anchor = anchor::kLeft});
 }
 
@@ -131,7 +128,6 @@ void LobbyHeader::refreshExp() {
 void LobbyHeader::refreshName() {
     const std::string& name = GameDataManager::sharedGameDataManager()->getName();
     m_name->setText(name);
-    kit::fitBehind(m_namePlate, m_name, kNameMargin);
     m_tooltipName->setText(name);
     m_tooltipName->setPositionX(vipLevel() == 0 ? 48 : 62);
 }

@@ -36,7 +36,6 @@ private:
     kit::Button* m_levelButton = nullptr;
     engine::Label* m_level = nullptr;
     kit::Gauge* m_exp = nullptr;
-    engine::NineSlice* m_namePlate = nullptr;
     engine::Label* m_name = nullptr;
     kit::Button* m_vipBadge = nullptr;
     bool m_enabled = true;

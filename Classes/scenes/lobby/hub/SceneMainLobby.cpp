@@ -155,13 +155,11 @@ void SceneMainLobby::finishMenus() {
 void SceneMainLobby::initVisitTopMenu() {
     auto* header = kit::group(m_topLayer, {m_winSize.width / 2, 0}, 2);
     kit::button(header, kit::kBackButton, {-216, 300}, [this] { onEndVisit(); });
-    auto* namePlate = kit::nineSlice(header, "ui_nonpack/header_userinfo_name_bg.png", {24, 13});
     auto* plate = kit::image(header, "ui_nonpack/header_userinfo_bg.png", {-170, 297});
     const int level = community().getVisiterLevel();
     kit::label(plate, std::to_string(level), {.at = {25, 26}, .size = 16, .color = palette::kGold});
-    kit::fitBehind(
-        namePlate,
-        kit::label(header, community().getVisiterName(), {.at = {-188, 278}, .size = 7, .anchor = anchor::kLeft}), 5);
+    kit::image(header, "ui_nonpack/header_userinfo_name_bg.png", {-156, 290});
+    kit::label(header, community().getVisiterName(), {.at = {-188, 278}, .size = 7, .anchor = anchor::kLeft});
     const auto* portraits = ProfileImageDataManager::sharedProfileImageDataManager();
     if (Node* portrait = header->addChild(portraits->getMaskedProfileSprite(EProfileType::Small, level))) {
         portrait->setPosition(-136, 306);
