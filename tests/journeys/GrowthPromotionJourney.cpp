@@ -95,8 +95,8 @@ int filledSlots() {
 
 TEST_F(GrowthJourney, AHeroIsPromotedWithThreeOfItsTierAndComesBackAsTheNextTier) {
     const Player player = logIn(promotionSeed(25000));
-    // The inventory on the warriors' tab, where the player chose the hero to promote.
-    team().setSelectedTeamSettingUnitCategory(1);
+    // The inventory on the tab of every hero, where the player chose the hero to promote.
+    team().setSelectedTeamSettingUnitCategory(SceneInventory::kAllUnitsTab);
     player.goTo(SceneType::Inventory);
     team().SetMainUniqueId(mainWarrior(server().account()));
     player.goTo(SceneType::Promotion);
@@ -148,6 +148,8 @@ TEST_F(GrowthJourney, AHeroIsPromotedWithThreeOfItsTierAndComesBackAsTheNextTier
     player.tap(kOk);
     player.waitFor(SceneType::Inventory);
     EXPECT_EQ(shownInInventory(), promoted->uniqueId);
+    EXPECT_EQ(SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneInventory>()->getSelectedClass(),
+              SceneInventory::kAllUnitsTab);
 }
 
 class GrowthJourneyOnScreen : public GrowthJourney, public testing::WithParamInterface<Size> {
