@@ -57,13 +57,12 @@ void NetworkManager::release() {
 
 std::string NetworkManager::makePacket(Command command, const Json::Value& data) {
     const std::string version = GameManager::sharedGameManager()->getDeviceClientVersion();
-    log("[NetworkManager::makePacket] cmd : {}, game_version : {}", static_cast<int>(command), version);
-
     Json::Value packet;
     packet["cmd"] = static_cast<int>(command);
     packet["game_version"] = version;
     if (const std::string uuid = getUUID(); !uuid.empty()) packet["uuid"] = uuid;
     if (!m_sessionKey.empty()) packet["session_key"] = m_sessionKey;
+    log("[NetworkManager::makePacket] cmd : {}, game_version : {}", static_cast<int>(command), version);
     if (!data.isNull()) packet["data"] = data;
     packet["id"] = static_cast<int>(lrand48() % kRequestIds);
     return UtilJson::trimJsonString(packet.toStyledString());

@@ -127,7 +127,7 @@ bool endSession(const Json::Value& reply) {
             break;
         case kMustQuit: showBox(errorText(code), PopupType::ErrorQuit); break;
         case kMaintenance:
-        case kSentAway: showBox(errorMessage(reply), PopupType::SessionEnded); break;
+        case kSentAway: showBox(asString(reply, "errorMessage"), PopupType::SessionEnded); break;
         default: return false;
     }
     ChatManager::sharedChatManager()->ChatStop();

@@ -95,7 +95,8 @@ void applyDecks(const Json::Value& data) {
     DeckManager::sharedDeckManager()->ResetDeck(DeckManager::kAllDecks);
     DeckManager::sharedDeckManager()->LoadDeckData();
     refillDeck(DeckType::Arena, member(data, "deck_arena"));
-    GameDataManager::sharedGameDataManager()->setSelectedPartyIndex(std::max(asInt(data, "main_deck_no"), 1));
+    GameDataManager::sharedGameDataManager()->setSelectedPartyIndex(
+        has(data, "main_deck_no") ? asInt(data, "main_deck_no") : 1);
     refillDeck(DeckType::Party1, member(data, "bucket1"));
     refillDeck(DeckType::Party2, member(data, "bucket2"));
     refillDeck(DeckType::Party3, member(data, "bucket3"));

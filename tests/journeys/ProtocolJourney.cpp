@@ -252,6 +252,21 @@ TEST_F(ProtocolJourney, ABlockedAccountIsToldSoAndNothingIsHandled) {
     EXPECT_EQ(CookieManager::sharedCookieManager()->getErrorNickname(), "Astrid");
 }
 
+TEST_F(ProtocolJourney, AnEndedSessionIsExplainedInTheServersOwnWordsAlone) {
+    const Player player = logIn();
+    network().doRecvData(R"({"cmd": 1020581, "error": 159, "errorMessage": "The gates open at dawn"})");
+    player.waitFor(PopupType::SessionEnded);
+    EXPECT_TRUE(player.reads("The gates open at dawn"));
+    player.tap(kOk);
+    player.waitFor(SceneType::Title);
+
+    player.goTo(kBlankScene);
+    network().doRecvData(R"({"cmd": 1020581, "error": 160})");
+    player.waitFor(PopupType::SessionEnded);
+    EXPECT_FALSE(player.reads(ReplySteps::errorText(160)));
+    EXPECT_THAT(s_heard, Not(Contains(RefreshCode::EventInfo)));
+}
+
 TEST_F(ProtocolJourney, ThePushOptionIsConfirmedWithItsDate) {
     const Player player = logIn();
     CookieManager::sharedCookieManager()->setOptionPushType(OptionPushType::NightPushOff);

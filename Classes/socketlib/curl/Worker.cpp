@@ -1,6 +1,13 @@
 #include "socketlib/curl/Worker.h"
 
+#include <chrono>
+
 namespace vorn::net {
+namespace {
+
+constexpr std::chrono::milliseconds kWaitSlice{500};
+
+}  // namespace
 
 void Channel::push(Task task) {
     const std::lock_guard lock(m_mutex);
@@ -10,7 +17,8 @@ void Channel::push(Task task) {
 
 Task Channel::take() {
     std::unique_lock lock(m_mutex);
-    m_filled.wait(lock, [this] { return !m_tasks.empty(); });
+    while (!m_filled.wait_for(lock, kWaitSlice, [this] { return !m_tasks.empty(); })) {
+    }
     Task next = std::move(m_tasks.front());
     m_tasks.pop_front();
     return next;
