@@ -197,8 +197,12 @@ void sendTree(Call& call) {
     call.reply["info"] = pickedFruits(call);
 }
 
+Json::Value levelRewards(Call& call) {
+    return call.account().sections.get(kLevelRewards, array());
+}
+
 void sendLevelRewards(Call& call) {
-    call.reply["rewards"] = call.account().sections.get(kLevelRewards, array());
+    call.reply["rewards"] = levelRewards(call);
 }
 
 constexpr int kJewellerBoxes = 6415;
@@ -208,21 +212,28 @@ constexpr int kRichKingPrizes = 191700002;
 constexpr int kRichKingSlots = 5;
 constexpr Millis kRichKingRest = 30 * kMinute;
 
-/// Days in a row on which the player has come to the jeweller; a day missed starts the series again.
-int jewellerSeries(Call& call) {
-    Json::Value& stall = call.account().sections["jeweller_series"];
+/// Days in a row on which the player has come to the jeweller, counting today; a day missed starts the series again.
+int jewellerSeriesToday(Call& call) {
+    const Json::Value stall = call.account().sections.get("jeweller_series", object());
     const Millis today = startOfDay(call.now());
     const Millis last = stall["last_day"].asInt64();
-    if (last != today) {
-        stall["continued"] = last == today - kDay ? stall["continued"].asInt() + 1 : 1;
-        stall["last_day"] = today;
-    }
-    return stall["continued"].asInt();
+    if (last == today) return stall["continued"].asInt();
+    return last == today - kDay ? stall["continued"].asInt() + 1 : 1;
+}
+
+/// The same, with today marked as a day of the series.
+int jewellerSeries(Call& call) {
+    const int series = jewellerSeriesToday(call);
+    call.account().sections["jeweller_series"] = object({{"continued", series}, {"last_day", startOfDay(call.now())}});
+    return series;
+}
+
+Json::Value jewellerStall(Call& call, int series) {
+    return object({{"continued", series}, {"rewards", call.today("jeweller").get("rewards", array())}});
 }
 
 void sendJeweller(Call& call) {
-    const int series = jewellerSeries(call);
-    call.reply = object({{"continued", series}, {"rewards", call.today("jeweller").get("rewards", array())}});
+    call.reply = jewellerStall(call, jewellerSeries(call));
 }
 
 /// Today's boxes: one for each day of the series, as many as the stall has.
@@ -265,10 +276,15 @@ Json::Value richKingRest(Call& call) {
     return entry;
 }
 
+Json::Value richKingStall(Call& call) {
+    Json::Value resources = array();
+    resources.append(richKingRest(call));
+    return object(
+        {{"no", call.today("rich_king")["used"].asInt()}, {"slots", richKingSlots(call)}, {"resources", resources}});
+}
+
 void sendRichKing(Call& call) {
-    call.reply["no"] = call.today("rich_king")["used"].asInt();
-    call.reply["slots"] = richKingSlots(call);
-    call.reply["resources"].append(richKingRest(call));
+    call.reply = richKingStall(call);
 }
 
 void playRichKing(Call& call) {
@@ -301,9 +317,13 @@ void playRichKing(Call& call) {
     call.reply["slots"] = slots;
 }
 
+// Only a visit to the jeweller counts as a day of its series, so entering the game tells the series without marking it.
 void addDailyRewards(Call& call) {
     call.reply["attendance"] = calendar(call);
+    call.reply["levelup_reward_list"] = levelRewards(call);
     call.reply["idun_info"] = pickedFruits(call);
+    call.reply["jeweller_info"] = jewellerStall(call, jewellerSeriesToday(call));
+    call.reply["richking_info"] = richKingStall(call);
 }
 
 const Enrolment kDailyRewards({

@@ -19,19 +19,26 @@ constexpr std::array kBadges{
     "cnt_bigboss",    "cnt_free_1000",       "cnt_free_2000",
 };
 
+Json::Value tallies(const Call& call) {
+    const Millis start = startOfTally(call.now());
+    Json::Value modes;
+    for (const char* mode : {"ARENA", "WORLDBOSS", "WARFARE"}) {
+        modes[mode] = object({{"start_time", start}, {"end_time", start + kTallyLength}});
+    }
+    return modes;
+}
+
 void sendEvents(Call& call) {
     call.reply["event"] = runningEvents(call.world);
 }
 
 void addEvents(Call& call) {
     call.reply["event_info"] = runningEvents(call.world);
+    call.reply["reward_reset_time_info"] = tallies(call);
 }
 
 void sendTallies(Call& call) {
-    const Millis start = startOfTally(call.now());
-    for (const char* mode : {"ARENA", "WORLDBOSS", "WARFARE"}) {
-        call.reply[mode] = object({{"start_time", start}, {"end_time", start + kTallyLength}});
-    }
+    call.reply = tallies(call);
 }
 
 /// The mails in which a mode hands out its season's rewards: those that its table's rows name.

@@ -153,5 +153,24 @@ TEST_F(DailyRewardsTest, TheRichKingPlaysThriceADayWithARestBetweenAndPaysTheSlo
     EXPECT_EQ(send(Command::RichKingRewardInfo)["data"]["no"], 0);
 }
 
+TEST_F(DailyRewardsTest, EnteringTheGameTellsEveryStallAsItsOwnCommandWouldWithoutCountingAJewellersDay) {
+    withAccount([](World&, Account& account) { allowCheats(account); });
+    send(Command::CheatSetLevel, object({{"level", 12}}));
+    send(Command::JewellerInfo);
+    send(Command::RichKingReward);
+    m_now += kDay;
+
+    const Json::Value entered = send(Command::EnterGameInfo)["data"];
+    EXPECT_EQ(entered["levelup_reward_list"], send(Command::LevelUpRewardList)["data"]["rewards"]);
+    EXPECT_EQ(entered["richking_info"], send(Command::RichKingRewardInfo)["data"]);
+    EXPECT_EQ(entered["reward_reset_time_info"], send(Command::RewardResetTime)["data"]);
+    EXPECT_EQ(entered["jeweller_info"]["continued"], 2);
+    EXPECT_EQ(entered["jeweller_info"]["rewards"], Json::Value(Json::arrayValue));
+
+    m_now += kDay;  // Entering was no visit: the series breaks.
+    EXPECT_EQ(send(Command::EnterGameInfo)["data"]["jeweller_info"]["continued"], 1);
+    EXPECT_EQ(send(Command::JewellerInfo)["data"]["continued"], 1);
+}
+
 }  // namespace
 }  // namespace server

@@ -198,7 +198,8 @@ void Player::passAnnouncements() const {
 
 void Player::skipDialogues() const {
     constexpr int kMostTaps = 100;
-    for (int taps = 0; hasDialogue(); ++taps) {
+    // The box of a lost request stands over the dialogue and holds it until it is answered.
+    for (int taps = 0; hasDialogue() && NetworkPopupManager::getInstance()->isEmpty(); ++taps) {
         if (taps == kMostTaps) throw JourneyStopped("the dialogue does not end");
         tap(Vec2{winSize().width / 2, 30});
     }
