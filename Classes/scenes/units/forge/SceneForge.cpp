@@ -144,10 +144,10 @@ void SceneForge::initTopMenu() {
 void SceneForge::initItemPartsIcon() {
     for (int part = 1; part <= kColumns; ++part) {
         // Each caption stands beside its icon, so that both stay clear of the grid's first row.
-        const Vec2 at{m_winSize.width / 2 - 219 + kColumnStep * static_cast<float>(part - 1), 268};
-        kit::image(this, fmt::format("forge_equipment_{:02}.png", part), {.at = at - Vec2{10, 0}, .scale = 0.75f});
+        const Vec2 at{m_winSize.width / 2 - 219 + kColumnStep * static_cast<float>(part - 1), 266};
+        kit::image(this, fmt::format("forge_equipment_{:02}.png", part), at - Vec2{10, 0});
         kit::label(this, TextId{static_cast<int>(kTitle) + part},
-                   {.at = at + Vec2{0, 0}, .size = 8, .color = kLegendColor, .anchor = anchor::kLeft, .fit = 34});
+                   {.at = at, .size = 8, .color = kLegendColor, .anchor = anchor::kLeft, .fit = 34});
     }
 }
 
@@ -378,11 +378,7 @@ void SceneForge::refreshItemInfo() {
         stars->setPosition(165, 265);
     }
     kit::label(panel, gained->text1_id,
-               {.at = {165, 253},
-                .size = 12,
-                .color = TeamUIManager::getTierColor(recipe->tier),
-                .outline = true,
-                .fit = 130});
+               {.at = {165, 253}, .size = 12, .color = TeamUIManager::getTierColor(recipe->tier)});
     kit::label(panel, kMaterials, {.at = {165, 162}, .size = 8});
 
     bool enough = true;
