@@ -133,25 +133,46 @@ TEST_F(CommandsJourney, AnArenaMatchLeadsToItsResult) {
                 ElementsAre(40, 31, 9, 2, 4, 25));
 }
 
-TEST_F(CommandsJourney, AnUpgradedTowerKeepsAllItsDefenders) {
-    loadRows(TemplateType::Constant, R"([{"id": 320000001, "lv1": 0, "lv2": 20}])");
-    loadRows(TemplateType::Tower, R"([{"id": 131203002, "type": 12, "class": 3, "upgrade_lv": 2, "unit_capacity": 1,
-                                       "unit_capacity_cid": 320000001}])");
-    const std::string castle = R"({"play_count": 2, "defense_unit_data": [
-        {"tower_id": 131203002, "level": 2, "units": ["hero3", "sold"]}]})";
-
-    exchange(Command::WarfareGetDecksInfo, castle, [] { network().requestWarfareGetDecksInfo(); });
+TEST_F(CommandsJourney, AnUpgradeRefillsTheCastleOverItsDefenders) {
+    // Heroes of one set may not defend together.
+    loadRows(TemplateType::Character, R"([{"id": 110000001, "type": 1, "class": 1, "set_id": 1},
+                                          {"id": 110000003, "type": 1, "class": 3, "set_id": 3},
+                                          {"id": 110000004, "type": 1, "class": 4, "set_id": 4},
+                                          {"id": 110000005, "type": 1, "class": 5, "set_id": 5}])");
+    loadRows(TemplateType::Constant, R"([{"id": 320000001, "lv1": 1, "lv2": 2}])");
+    loadRows(TemplateType::Tower, R"([{"id": 131201002, "type": 12, "class": 1, "upgrade_lv": 2, "unit_capacity": 20,
+                                       "unit_capacity_cid": 320000001},
+                                      {"id": 131203002, "type": 12, "class": 3, "upgrade_lv": 2, "unit_capacity": 20},
+                                      {"id": 131302001, "type": 13, "class": 2}])");
+    exchange(Command::WarfareGetDecksInfo, R"({"play_count": 2, "defense_unit_data": [
+        {"tower_id": 131201002, "level": 2, "units": ["hero1"]},
+        {"tower_id": 131203002, "level": 2, "units": ["hero3", "sold"]},
+        {"tower_id": 131302001, "level": 1, "units": ["hero2"]}]})",
+             [] { network().requestWarfareGetDecksInfo(); });
+    EXPECT_THAT(idsIn(DeckType::DefenceCannonTower), ElementsAre("hero1"));
     EXPECT_THAT(idsIn(DeckType::DefenceCastle), ElementsAre("hero3"));
+    EXPECT_THAT(idsIn(DeckType::DefenceArrowTower), IsEmpty());
     EXPECT_THAT(screen().codes, ElementsAre(RefreshCode::SiegeDecksInfo));
-    const int room = decks().GetDeckRemainCost(DeckType::DefenceCastle);
+    // The list gives a tower what it holds at level 1, an upgrade what its own level allows.
+    const auto roomLeft = [] {
+        return decks().GetDeckRemainCost(DeckType::DefenceCannonTower) +
+               decks().GetDeckList(DeckType::DefenceCannonTower).at(0).cost;
+    };
+    EXPECT_EQ(roomLeft(), 20);
 
-    exchange(Command::WarfareTowerUpgrade, castle, [] { network().requestTowerUpgrade(131203001); });
-    EXPECT_THAT(idsIn(DeckType::DefenceCastle), ElementsAre("hero3"));
-    EXPECT_EQ(decks().GetDeckRemainCost(DeckType::DefenceCastle), room);
+    exchange(Command::WarfareTowerUpgrade, R"({"defense_unit_data": [
+        {"tower_id": 131201002, "level": 2, "units": ["hero5"]},
+        {"tower_id": 131203002, "level": 2, "units": ["hero4"]}]})",
+             [] { network().requestTowerUpgrade(131201001); });
+    EXPECT_THAT(idsIn(DeckType::DefenceCannonTower), ElementsAre("hero5"));
+    EXPECT_EQ(roomLeft(), 40);
+    EXPECT_THAT(idsIn(DeckType::DefenceCastle), ElementsAre("hero3", "hero4"));
+    EXPECT_THAT(screen().codes, ElementsAre(RefreshCode::TowerUpgraded));
 
     exchange(Command::WarfareSetDefenseUnits, "null", [] { network().requestWarfareSetDefenseUnits(); });
     EXPECT_EQ(sent(Command::WarfareSetDefenseUnits)["defense_data"],
-              json(R"([{"tower_id": 131203002, "level": 2, "units": ["hero3"]}])"));
+              json(R"([{"tower_id": 131201002, "level": 2, "units": ["hero5"]},
+                       {"tower_id": 131203002, "level": 2, "units": ["hero3", "hero4"]}])"));
 }
 
 TEST_F(CommandsJourney, BossRepliesKeepWhatTheyReport) {

@@ -102,7 +102,7 @@ void responseWarfareGetDecksInfo(const Json::Value& reply) {
     if (!accept(reply)) return community().setGoVisitState(false);
     if (!hasData(reply)) community().setGoVisitState(false);
 
-    takeDefenceDecks(dataOf(reply));
+    takeDefenceDecks(dataOf(reply), DefenceRefill::Afresh);
     takePlaysAndStanding(dataOf(reply));
     if (community().getGoVisitState()) {
         community().responseMultiLoadDeck();

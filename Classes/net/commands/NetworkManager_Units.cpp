@@ -159,9 +159,10 @@ void responseTowerUpgrade(const Json::Value& reply) {
     if (!accept(reply)) return giveUp(reply);
     if (hasData(reply)) {
         applyResources(dataOf(reply));
+        // The castle's deck is refilled over what it holds.
         decks().ResetDeck(DeckType::DefenceCannonTower);
         decks().ResetDeck(DeckType::DefenceArrowTower);
-        takeDefenceDecks(dataOf(reply));
+        takeDefenceDecks(dataOf(reply), DefenceRefill::AfterUpgrade);
     }
     refreshPopupsThenScene(RefreshCode::TowerUpgraded);
 }

@@ -196,15 +196,16 @@ void takeArenaDeck(const Json::Value& data) {
     refillDeck(DeckType::Arena, member(data, "deck_arena"));
 }
 
-void takeDefenceDecks(const Json::Value& data) {
+void takeDefenceDecks(const Json::Value& data, DefenceRefill refill) {
     for (const Json::Value& entry : asArray(data, "defense_unit_data")) {
         const TowerTemplate* tower = tables().findTowerTemplate(getIntValue(entry, "tower_id"));
         const DeckType deck = tower ? defenceDeckOf(*tower) : DeckType::None;
         if (deck == DeckType::None) continue;
 
-        decks().ResetDeck(deck);
+        const bool afresh = refill == DefenceRefill::Afresh;
+        if (afresh) decks().ResetDeck(deck);
         decks().SetTowerInfo(deck, tower->id, getIntValue(entry, "level"));
-        decks().SetMaxCost(deck, tower->getUnitCapacity(tower->upgrade_lv));
+        decks().SetMaxCost(deck, tower->getUnitCapacity(afresh ? 1 : tower->upgrade_lv));
         for (const Json::Value& uniqueId : asArray(entry, "units")) {
             const ItemDataPtr unit = owned().getItemData(asString(uniqueId));
             const CharacterTemplate* row = unit ? tables().findCharacterTemplate(unit->m_templateId) : nullptr;

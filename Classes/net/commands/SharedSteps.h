@@ -83,8 +83,13 @@ void takeGuildPoints(const Json::Value& data);
 
 // Decks
 void takeArenaDeck(const Json::Value& data);
-/// Refills the deck of every siege tower in "defense_unit_data".
-void takeDefenceDecks(const Json::Value& data);
+/// How a reply's "defense_unit_data" fills the decks of the siege towers.
+enum class DefenceRefill {
+    Afresh,        // Each deck is emptied first, and holds what the tower holds at level 1.
+    AfterUpgrade,  // Each deck keeps what it holds, and holds what the tower's own level allows.
+};
+/// Fills the deck of every siege tower in "defense_unit_data".
+void takeDefenceDecks(const Json::Value& data, DefenceRefill refill);
 void removeFromParties(const std::string& uniqueId);
 
 // Screens
