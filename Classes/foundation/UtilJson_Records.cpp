@@ -49,7 +49,9 @@ void UtilJson::setJsonToUnitData(const Json::Value& json, ItemDataUnit& unit) {
 
     const Json::Value& items = asArray(json, "item");
     const int count = std::min(static_cast<int>(items.size()), ItemDataUnit::kEquipSlots);
-    for (int slot = 0; slot < count; ++slot) readThing(items[slot], unit.m_items[slot]);
+    for (int slot = 0; slot < count; ++slot) {
+        if (!items[slot].isNull()) readThing(items[slot], unit.m_items[slot]);
+    }
     // Another player's unit is shown with the same base and equipment figures as one's own.
     unit.InitUnitStat();
     unit.InitFullStat();

@@ -81,6 +81,16 @@ TEST(UtilJson, AUnitKeepsItsFirstSixItems) {
     EXPECT_EQ(written, json);
 }
 
+TEST(UtilJson, ANullItemLeavesItsSlotAsItWas) {
+    ItemDataUnit unit;
+    unit.m_items[1].m_templateId = 161;
+    UtilJson::setJsonToUnitData(UtilJson::str2json(R"({"item": [{"template_id": 160}, null, {"template_id": 162}]})"),
+                                unit);
+    EXPECT_EQ(unit.m_items[0].m_templateId, 160);
+    EXPECT_EQ(unit.m_items[1].m_templateId, 161);
+    EXPECT_EQ(unit.m_items[2].m_templateId, 162);
+}
+
 TEST(UtilJson, ATowerGainsTheUnitsThatItReads) {
     MultiTowerData tower{.m_unitIds = {"old"}};
     UtilJson::setJsonToMultiTowerData(UtilJson::str2json(R"({"tower_id": 7, "level": 2, "units": ["a", null]})"),
