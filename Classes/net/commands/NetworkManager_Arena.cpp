@@ -204,7 +204,7 @@ const ReplyRows kRows{
 }  // namespace
 
 void NetworkManager::requestArenaData(RankingList list) {
-    sendRequest(Command::ArenaList, rankingQuery(list));
+    sendRequestAs("requestArenaRanking", Command::ArenaList, rankingQuery(list));
 }
 
 void NetworkManager::requestArenaDeckSetting(const std::vector<std::string>& unitIds) {

@@ -11,6 +11,12 @@ std::string_view bareName(std::string_view signature) {
     return qualified.substr(qualified.find_last_of(": ") + 1);
 }
 
+void sendLogged(std::string_view name, Command command, const RequestData& data, bool showLoading) {
+    engine::log("[NetworkManager::{}]", name);
+    NetworkManager* network = NetworkManager::sharedNetworkManager();
+    network->requestServer(network->makePacket(command, data.value), showLoading);
+}
+
 }  // namespace
 
 RequestData::RequestData(std::initializer_list<std::pair<const char*, Json::Value>> members)
@@ -33,9 +39,11 @@ void sendRequest(Command command, const RequestData& data, std::source_location 
 }
 
 void sendRequest(Command command, const RequestData& data, bool showLoading, std::source_location builder) {
-    logNetworkCall(builder);
-    NetworkManager* network = NetworkManager::sharedNetworkManager();
-    network->requestServer(network->makePacket(command, data.value), showLoading);
+    sendLogged(bareName(builder.function_name()), command, data, showLoading);
+}
+
+void sendRequestAs(std::string_view loggedName, Command command, const RequestData& data) {
+    sendLogged(loggedName, command, data, !NetworkManager::isIgnoreResponse(static_cast<int>(command)));
 }
 
 void logNetworkCall(std::source_location caller) {

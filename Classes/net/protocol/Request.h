@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <source_location>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,8 @@ void sendRequest(Command command, const RequestData& data = {},
 /// The same, for the builder that decides about the wait indicator itself.
 void sendRequest(Command command, const RequestData& data, bool showLoading,
                  std::source_location builder = std::source_location::current());
+/// The same, for a builder that the log knows by another name.
+void sendRequestAs(std::string_view loggedName, Command command, const RequestData& data = {});
 
 /// Logs "[NetworkManager::<the calling builder or handler>]".
 void logNetworkCall(std::source_location caller = std::source_location::current());
