@@ -136,12 +136,13 @@ GameUIResultLayer* findResultScreen() {
 
 void responseSinglePlayStart(const Json::Value& reply) {
     ContinueBattleManager* repeat = ContinueBattleManager::sharedContinueBattleManager();
-    if (!accept(reply) || !expectData(reply)) {
+    if (!accept(reply)) {
         repeat->setPlayContinueBattle(false);
         auto* stageInfo = popups().findPopupAs<PopupStageInfoWindow>(PopupType::StageInfo);
         if (stageInfo && isShowing(SceneType::WorldMap)) stageInfo->enableStartMenu();
         return;
     }
+    if (!expectData(reply)) return;
     const Json::Value& data = dataOf(reply);
     applyAlarms(data);
     applyResources(data);
@@ -164,10 +165,11 @@ void responseSingleResult(const Json::Value& reply) {
 }
 
 void responsePlusReward(const Json::Value& reply) {
-    if (!acceptData(reply)) {
+    if (!accept(reply)) {
         if (GameUIResultLayer* screen = findResultScreen()) screen->enableBottomMenuExceptRewardMenu();
         return giveUp(reply);
     }
+    if (!hasData(reply)) return;
     const Json::Value& data = dataOf(reply);
     applyAlarms(data);
     applyResources(data);
