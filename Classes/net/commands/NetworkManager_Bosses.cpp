@@ -157,8 +157,8 @@ void responseBigBossStart(const Json::Value& reply) {
     if (!boss) return;
 
     const Json::Value& data = dataOf(reply);
-    boss->m_startHp = boss->m_curHp = asInt(data, "cur_hp");
-    boss->m_maxHp = asInt(data, "max_hp");
+    boss->m_startHp = boss->m_curHp = asDouble(data, "cur_hp");
+    boss->m_maxHp = asDouble(data, "max_hp");
     applyResources(data);
     network().savePlayKey(data);
     refreshScene(RefreshCode::ChapterBossStart);
