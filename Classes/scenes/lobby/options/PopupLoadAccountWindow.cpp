@@ -25,8 +25,9 @@ void PopupLoadAccountWindow::initWindow() {
     PopupBaseWindow::initWindow();
     auto* frame = kit::image(this, kFrame);
     kit::label(frame, kLoadTitle, {.at = {137, 159}, .size = 19, .color = palette::kDarkBrown});
+    // The question runs wider than the parchment at this size.
     kit::label(frame, kLoadQuestion, {.at = {137, 121}, .size = 11, .color = palette::kBrown, .fit = 240});
-    kit::label(frame, kLoadNote, {.at = {137, 105}, .size = 15, .color = palette::kBrown, .fit = 240});
+    kit::label(frame, kLoadNote, {.at = {137, 105}, .size = 15, .color = palette::kBrown});
     kit::button(frame, kCancelButton, kLater, {68, 51}, [this] { setDeleted(true); });
     kit::button(frame, kOkButton, kLoadTitle, {206, 51}, [this] { setDeleted(true); });
 }

@@ -28,9 +28,10 @@ void PopupPlatformDataLoadWindow::initWindow() {
     PopupBaseWindow::initWindow();
     auto* frame = kit::image(this, kFrame);
     kit::label(frame, kLoadTitle, {.at = {137, 159}, .size = 19, .color = palette::kDarkBrown});
+    // The question runs wider than the parchment at this size.
     kit::label(frame, kLoadQuestion, {.at = {137, 129}, .size = 11, .color = palette::kBrown, .fit = 240});
-    kit::label(frame, kLoadNote, {.at = {137, 113}, .size = 15, .color = palette::kBrown, .fit = 240});
-    auto* warning = kit::label(frame, kLoadWarning, {.at = {137, 91}, .size = 11, .color = palette::kRed, .fit = 220});
+    kit::label(frame, kLoadNote, {.at = {137, 113}, .size = 15, .color = palette::kBrown});
+    auto* warning = kit::label(frame, kLoadWarning, {.at = {137, 91}, .size = 11, .color = palette::kRed});
     const float left = 137 - warning->getContentWidth() * warning->getScaleX() / 2;
     kit::image(frame, "ui_nonpack/common_popup_icon_alert.png",
                {.at = {left - 2, 91 + warning->getContentHeight() / 2}, .anchor = anchor::kTopRight});

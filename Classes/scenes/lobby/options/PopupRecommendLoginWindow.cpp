@@ -27,7 +27,7 @@ void PopupRecommendLoginWindow::initWindow() {
     auto* frame = kit::image(this, kFrame);
     kit::label(frame, kRecommendation,
                {.at = {137, 142}, .size = 13, .color = palette::kBrown, .box = {230, 0}, .align = HAlign::Center});
-    kit::label(frame, kRecommendQuestion, {.at = {137, 104}, .size = 15, .color = palette::kDarkBrown, .fit = 240});
+    kit::label(frame, kRecommendQuestion, {.at = {137, 104}, .size = 15, .color = palette::kDarkBrown});
     kit::button(frame, kCancelButton, kLater, {68, 51}, [this] { _onCancel(); });
     kit::button(frame, kOkButton, kOk, {206, 51}, [this] { _onOk(); });
 }
