@@ -278,7 +278,6 @@ void SceneHub::updateRewardResetLabel(BottomButton which, RewardResetWindow& mod
                             .size = 10,
                             .color = palette::kGold,
                             .box = {100, 50},
-                            .outline = true,
                             .z = button->getZOrder() + 1});
         label->setName(name);
     }
