@@ -555,8 +555,9 @@ TEST_F(DecksJourney, FromTheBaseATowersDefendersAreEditedAndItsBarsFollowTheSave
     EXPECT_EQ(server::siegeOf(account)["defense"][0]["units"], server::array({warrior}));
 }
 
-// The upgrade's gains stand level with the rows that they raise: the HP, the attack and the capacity.
-TEST_F(DecksJourney, ThePreviewsGainsStandLevelWithTheirRows) {
+// The upgrade's gains stand beside the HP and attack rows, and the capacity gain just below the middle of its bar,
+// clear of the description under it.
+TEST_F(DecksJourney, ThePreviewsGainsStandByTheirRows) {
     Player player = openTower(20);
     player.tap(kUpgrade);
     std::vector<float> arrows;
@@ -566,11 +567,15 @@ TEST_F(DecksJourney, ThePreviewsGainsStandLevelWithTheirRows) {
     std::ranges::sort(arrows, std::greater{});
     ASSERT_EQ(arrows.size(), 3u);
     const std::array<Target, 3> rows{Target("HP"), Target(TextId{1001}), Target(TextId{9204})};
+    const std::array<float, 3> lower{0, 0, 5};
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const engine::Node* name = rows[row].findReachable();
         ASSERT_NE(name, nullptr) << rows[row].describe();
-        EXPECT_NEAR(arrows[row], sight::middleOf(*name).y, 1) << rows[row].describe();
+        EXPECT_NEAR(arrows[row], sight::middleOf(*name).y - lower[row], 1) << rows[row].describe();
     }
+    const engine::Node* description = Target(Picture{"infopopup_desc_bg.png"}).findReachable();
+    ASSERT_NE(description, nullptr);
+    EXPECT_GT(arrows[2] - 5, description->getWorldBoundingBox().maxY()) << "the capacity gain above the description";
 }
 
 TEST_F(DecksJourney, ThePreviewClosesAtTheNextTouchAndStaysClosedWhateverTheScreensSay) {

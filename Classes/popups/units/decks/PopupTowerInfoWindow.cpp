@@ -50,8 +50,8 @@ constexpr kit::ButtonLook kMediumButton{.image = "ui_nonpack/b_small_148px_gener
 constexpr kit::ButtonLook kCommitLook{.image = "ui_nonpack/b_small_148px_positive_normal.png",
                                       .overlay = "ui_nonpack/b_small_148px_tap.png",
                                       .captionSize = 12};
-/// The heights of the HP, attack and capacity rows, beside which an upgrade's gains show.
-constexpr std::array<float, 3> kPreviewRows{173, 158, 113};
+/// Where an upgrade's gains show: beside the HP and attack rows, and below the capacity bar's middle.
+constexpr std::array<float, 3> kPreviewRows{173, 158, 108};
 
 DeckManager& decks() {
     return *DeckManager::sharedDeckManager();
@@ -224,7 +224,7 @@ void PopupTowerInfoWindow::initStatLayer() {
     auto* digits = CharMapLabel::create(fmt::format("{}", level), "ui_nonpack/common_number_32pt.png", {10, 16}, '.');
     if (digits) {
         plate->addChild(digits);
-        digits->setPosition(plate->getContentCenter());
+        digits->setPosition(20, 15);
         digits->setColor(palette::kGold);
         digits->setScale(0.9f);
     }
