@@ -660,4 +660,26 @@ TEST_F(DecksJourney, ARankChangePlaysOnceAndEndsByItself) {
     EXPECT_FALSE(player.sees(PopupType::TierGradeEffect));
 }
 
+// The lost grade's mark slides away and fades while the rank still stands; only then does the rank fade.
+TEST_F(DecksJourney, ALostGradesMarkFadesBeforeTheRank) {
+    Player player = logIn({.level = 20});
+    MultiBattleInfoDataManager& standings = *MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
+    standings.setMyWarfareTemplate(670402001);
+    standings.tierGradeEffectState(670403001);
+    player.open(PopupType::TierGradeEffect);
+    const auto opacities = [] {
+        std::vector<int> found;
+        for (const engine::Node* frame : Target(Picture{"multi_tiericon_grade_bg.png"}).findAll()) {
+            found.push_back(frame->getDisplayedOpacity());
+        }
+        std::ranges::sort(found);
+        return found;
+    };
+    player.waitUntil([&] { return !opacities().empty() && opacities().front() == 255; }, "the rank to show");
+    player.waitUntil([&] { return opacities().front() < 200; }, "a mark to fade");
+    EXPECT_EQ(opacities().size(), 5u);
+    EXPECT_EQ(opacities().back(), 255) << "the rest of the rank stands while the mark falls";
+    player.waitUntil([&] { return !player.sees(PopupType::TierGradeEffect); }, "the effect to end", 10);
+}
+
 }  // namespace

@@ -227,8 +227,8 @@ void PopupTierGradeEffectWindow::playEffectTierGrade(const WarfareTemplate& prev
             return;
         case TierGradeState::TierDown:
             playEffectTierDown();
-            runAction(act::sequence({fadeLayer(true), wait(kFade + kPause), dropMark(previous.class_), fadeLayer(false),
-                                     wait(kFade), act::call([this] {
+            runAction(act::sequence({fadeLayer(true), wait(kFade + kPause), dropMark(previous.class_), wait(kFade),
+                                     fadeLayer(false), wait(kFade), act::call([this] {
                                          updateTierGrade(&PopupTierGradeEffectWindow::updateEffectTierDown,
                                                          {act::delay(kPause), tierFlash(*m_current),
                                                           act::delay(kFlash + 0.3f), fadeLayer(false),
@@ -246,7 +246,7 @@ void PopupTierGradeEffectWindow::playEffectTierGrade(const WarfareTemplate& prev
         case TierGradeState::GradeDown:
             playEffectGradeDown();
             runAction(act::sequence({fadeLayer(true), wait(kFade), tierFlash(current), wait(kFlash + kPause),
-                                     dropMark(previous.class_), fadeLayer(false), wait(kFade), end}));
+                                     dropMark(previous.class_), wait(kFade), fadeLayer(false), wait(kFade), end}));
             return;
         case TierGradeState::None: return;
     }
