@@ -4,6 +4,7 @@
 #include "data/player/GameDataManager.h"
 #include "foundation/CookieManager.h"
 #include "foundation/UtilString.h"
+#include "foundation/vocabulary/Palette.h"
 #include "support/Journey.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
@@ -429,6 +430,13 @@ TEST_F(UnitpopupsJourney, ACompleteOutfitIsClaimedOnceAndStampedInTheCollection)
     player.tap(kItemsTab);
     // A column shorter than its view shows its first group at the top.
     EXPECT_GT(sight::middleOf(*Target(TextId{511800101}).findAll().at(0)).y, 200);
+    // Held, a group's tab shows the greyed pressed picture in its own place.
+    bool pressedLook = false;
+    player.hold(Target(TextId{511800101}), 0.3f, [&] {
+        const engine::Node* pressed = Target(Picture{"collection_tab_set_tap.png"}).findReachable();
+        pressedLook = pressed && pressed->getDisplayedColor() == palette::kPressed;
+    });
+    EXPECT_TRUE(pressedLook);
     player.tap(Target(TextId{511800102}));
     saveScreenshot("collection-items");
     player.tap(kClaim);

@@ -100,10 +100,13 @@ void PopupCollectionWindow::initWindow() {
 
 void PopupCollectionWindow::disableWindow() {
     PopupBaseWindow::disableWindow();
+    // The frame's, so that a dialogue shown over the popup still takes its touches.
+    if (m_frame) m_frame->pauseListeners();
 }
 
 void PopupCollectionWindow::enableWindow() {
     PopupBaseWindow::enableWindow();
+    if (m_frame) m_frame->resumeListeners();
 }
 
 void PopupCollectionWindow::__InitMainWindow() {
@@ -187,7 +190,7 @@ void PopupCollectionWindow::__refreshGroupList() {
                                          ? formatPattern("ui_nonpack/collection_tab_set%02d_selected.png", group.tier)
                                          : std::string("ui_nonpack/collection_tab_set_selected.png");
         const kit::TabLook look{.image = normal,
-                                .overlay = "ui_nonpack/collection_tab_set_tap.png",
+                                .pressed = "ui_nonpack/collection_tab_set_tap.png",
                                 .selected = selected,
                                 .captionSize = 10,
                                 .captionColor = palette::kWhite,
@@ -195,6 +198,7 @@ void PopupCollectionWindow::__refreshGroupList() {
         kit::Button* tab = m_groupTabs->addTab(look, group.text1_id, {});
         tab->setPosition(Vec2{18, y} + tab->getContentCenter());
         tab->setTag(static_cast<int>(n));
+        tab->getPressedImage()->setColor(palette::kPressed);
         // The badge stands on the tab's left; the caption keeps to the rest of it.
         if (Label* caption = tab->getCaption()) {
             caption->setPosition(tab->getContentWidth() / 2 + 4, tab->getContentHeight() / 2);

@@ -7,7 +7,8 @@ using namespace engine;
 namespace kit {
 
 Button* TabRow::addTab(const TabLook& look, const Text& caption, Vec2 at) {
-    const ButtonLook unselected{.image = look.image, .overlay = look.overlay, .captionSize = look.captionSize};
+    const ButtonLook unselected{
+        .image = look.image, .overlay = look.overlay, .pressed = look.pressed, .captionSize = look.captionSize};
     Button* tab = button(this, unselected, caption, at, [this, index = getTabCount()] {
         select(index);
         if (m_onChosen) m_onChosen(index);

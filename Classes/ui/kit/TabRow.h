@@ -14,6 +14,7 @@ namespace kit {
 struct TabLook {
     std::string_view image{};
     std::string_view overlay{};  // On the picture while the tab is held.
+    std::string_view pressed{};  // In the picture's place while the tab is held.
     std::string_view selected{};
     float captionSize = 14;
     engine::Color3 captionColor = palette::kTaupe;
