@@ -436,6 +436,10 @@ TEST_F(GrowthJourney, AHeroOfTheHighestTierTranscendsWithItsTwinAndItsRewardCome
     player.tap(kRewardHelp);
     player.waitFor(PopupType::TranscendenceRewardHelp);
     saveScreenshot("transcendence-rewards");
+    bool explained = false;
+    player.hold(Target("10,000"), 0.3f, [&] { explained = player.reads("Gold"); });
+    EXPECT_TRUE(explained) << "a reward held shows what it is";
+    EXPECT_FALSE(player.reads("Gold")) << "until the finger lifts";
     player.pressBack();
 
     player.tap(kTranscend);

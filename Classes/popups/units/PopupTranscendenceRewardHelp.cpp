@@ -1,5 +1,7 @@
 #include "popups/units/PopupTranscendenceRewardHelp.h"
 
+#include <algorithm>
+
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "engine/scene/Sprite.h"
@@ -127,13 +129,10 @@ void PopupTranscendenceRewardHelp::makeRewards() {
 
 void PopupTranscendenceRewardHelp::onTouchesBegan(const Touches& touches) {
     PopupBaseWindow::onTouchesBegan(touches);
-    if (!m_enabled) return;
-    const Vec2 point = touches.front().location;
-    for (kit::Button* item : m_rewards) {
-        if (!item->getBoundingBox().contains(m_background->convertToNodeSpace(point))) continue;
-        SceneManager::sharedSceneManager()->ShowToolTip(item->getTag(), point);
-        break;
-    }
+    if (!m_enabled || touches.empty()) return;
+    const auto held = std::ranges::find_if(m_rewards, &kit::Button::isHighlighted);
+    if (held != m_rewards.end())
+        SceneManager::sharedSceneManager()->ShowToolTip((*held)->getTag(), touches.front().location);
 }
 
 void PopupTranscendenceRewardHelp::onTouchesEnded(const Touches& touches) {
