@@ -97,6 +97,11 @@ void ResourceCounter::showAmount(int amount) {
     m_valueLabel->setText(UtilString::getNumberString(amount));
 }
 
+void ResourceCounter::centreAmount(float extraX) {
+    m_valueLabel->setPositionX(getContentWidth() / 2);
+    if (m_extra) m_extra->setPositionX(extraX);
+}
+
 void ResourceCounter::refreshTime() {
     if (m_timeLabel) m_timeLabel->setText(resources().GetGenTimeToString(m_resource));
 }

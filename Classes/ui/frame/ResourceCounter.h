@@ -17,6 +17,8 @@ public:
     /// Another amount than the true one, until the next refresh.
     void showAmount(int amount);
     void refreshTime();
+    /// As a popup's own header lays it out: the amount in the middle of the plate, the plus at `extraX`.
+    void centreAmount(float extraX);
 
 private:
     ResourceType m_resource;  // None for the siege plays.

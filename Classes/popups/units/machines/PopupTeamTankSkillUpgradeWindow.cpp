@@ -93,10 +93,11 @@ void PopupTeamTankSkillUpgradeWindow::__InitMainLayer() {
 }
 
 void PopupTeamTankSkillUpgradeWindow::__InitResourceUI() {
-    const auto counter = [this](TopSlot slot, Vec2 at, PopupType store) {
+    const auto counter = [this](TopSlot slot, Vec2 at, float plusX, PopupType store) {
         ResourceCounter* box = ResourceCounter::create(slot, false);
         m_background->addChild(box);
         box->setPosition(at);
+        box->centreAmount(plusX);
         box->setGuarded(false);
         box->setSound(SoundId::None);
         box->setTapHandler([this, store] {
@@ -106,8 +107,8 @@ void PopupTeamTankSkillUpgradeWindow::__InitResourceUI() {
         });
         return box;
     };
-    m_gold = counter(TopSlot::Gold, {293, 293}, PopupType::StoreGold);
-    m_diamonds = counter(TopSlot::Diamond, {372, 293}, PopupType::StoreDiamonds);
+    m_gold = counter(TopSlot::Gold, {293, 293}, 74, PopupType::StoreGold);
+    m_diamonds = counter(TopSlot::Diamond, {372, 293}, 60, PopupType::StoreDiamonds);
     refreshResource();
 }
 
