@@ -27,9 +27,9 @@ const WorldMapDataManager& map() {
 ChapterBar::ChapterBar(std::function<void(int)> onChosen) : m_onChosen(std::move(onChosen)) {
     const int count = map().getMaxChapter();
     kit::image(this, "chapter_title_line.png", {0, 244});
-    m_title = kit::label(this, "", {.at = {-72, 234}, .size = 12, .anchor = anchor::kLeft, .outline = true});
+    m_title = kit::label(this, "", {.at = {-72, 234}, .size = 12, .anchor = anchor::kLeft});
     kit::image(this, "worldmap_star.png", {38, 234});
-    m_stars = kit::label(this, "", {.at = {72, 234}, .size = 9, .anchor = anchor::kRight, .outline = true});
+    m_stars = kit::label(this, "", {.at = {72, 234}, .size = 9, .anchor = anchor::kRight});
     kit::image(this, fmt::format("chapter_button_bar_{}.png", count), {0, kRowY});
 
     for (int chapter = 1; chapter <= count; ++chapter) {

@@ -91,7 +91,7 @@ void SceneWorldMap::requestSequencePacket() {
 
 void SceneWorldMap::releaseScene() {
     removeScrollView();
-    removeAndClear(m_chapterBar);
+    removeChapterLayer();
     CookieManager::sharedCookieManager()->resetAdventureStage();
     SkeletonDataResourceManager::sharedInstance()->releaseSkeletonData();
     for (const std::string_view sheet : kSheets) SpriteFrameCache::get().removeSheet(sheet);
@@ -124,12 +124,24 @@ void SceneWorldMap::refreshMain() {
 }
 
 void SceneWorldMap::initChapterLayer() {
-    removeAndClear(m_chapterBar);
+    removeChapterLayer();
     m_chapterBar = addChild(make<ChapterBar>([this](int chapter) { doChangeChapter(chapter); }), 2);
     m_chapterBar->setPositionX(m_winSize.width / 2);
     // The side buttons' top row stands level with the bar; in the narrowest windows the bar shrinks to pass between
     // them rather than lie under them.
     m_chapterBar->fitWithin(m_winSize.width / 2 - kSideButtonsReach);
+}
+
+void SceneWorldMap::removeChapterLayer() {
+    removeAndClear(m_chapterBar);
+}
+
+void SceneWorldMap::enableChapterLayer() {
+    if (m_chapterBar) m_chapterBar->resumeListeners();
+}
+
+void SceneWorldMap::disableChapterLayer() {
+    if (m_chapterBar) m_chapterBar->pauseListeners();
 }
 
 bool SceneWorldMap::leaveForStory(int chapter) {
@@ -186,7 +198,7 @@ void SceneWorldMap::onSelectedStage(int stage) {
 }
 
 void SceneWorldMap::doChangeChapter(int chapter) {
-    m_chapterBar->pauseListeners();
+    disableChapterLayer();
     if (leaveForStory(chapter)) return;
     m_targetChapter = chapter;
     playAniChangeChapter(player().getCurChapter() >= chapter);
@@ -195,12 +207,16 @@ void SceneWorldMap::doChangeChapter(int chapter) {
 // The curtain sweeps over the map; the chapter behind it changes while the screen is covered.
 void SceneWorldMap::playAniChangeChapter(bool toLeft) {
     removeAndClear(m_changeAnimation);
+    initChangeChapter(toLeft);
+}
+
+void SceneWorldMap::initChangeChapter(bool toLeft) {
     m_changeAnimation = kit::skeleton(this, "screen_change", {.animation = toLeft ? "left_01" : "right_01", .z = 116});
 }
 
 void SceneWorldMap::releaseChangeChapter() {
     removeAndClear(m_changeAnimation);
-    m_chapterBar->resumeListeners();
+    enableChapterLayer();
 }
 
 void SceneWorldMap::updateChangeChapter(float dt) {

@@ -42,12 +42,16 @@ private:
     void initScrollView(int chapter);
     void removeScrollView();
     void initChapterLayer();
+    void removeChapterLayer();
+    void enableChapterLayer();
+    void disableChapterLayer();
     void onScrolled();
     void onSelectedStage(int stage);
     /// Leaves for the chapter's title card if that is due, and answers whether it did.
     bool leaveForStory(int chapter);
     void doChangeChapter(int chapter);
     void playAniChangeChapter(bool toLeft);
+    void initChangeChapter(bool toLeft);
     void updateChangeChapter(float dt);
     /// Takes the curtain away and lets the chapter bar take taps again.
     void releaseChangeChapter();
