@@ -36,7 +36,6 @@ SceneEffectTest::SceneEffectTest() {
 void SceneEffectTest::initScene() {
     // Whoever wires the bench in may have built it under another type.
     setType(SceneType::Game);
-    SceneBase::initScene();
     m_size = winSize();
     m_unitLayer = kit::group(this);
     AnimationResourceManager::sharedInstance()->initAnimation();
