@@ -219,7 +219,7 @@ void SceneAltarOfHeros::refreshPossession(bool on) {
     m_ownedOnly = on;
     m_possessionKnob->setVisible(on);
     const float middle = m_possessionToggle->getContentSize().height / 2;
-    kit::setFittedText(*m_possessionLabel, on ? kOn : kOff, 11, 26);
+    m_possessionLabel->setText(formatText(on ? kOn : kOff));
     m_possessionLabel->setAnchorPoint(on ? anchor::kRight : anchor::kLeft);
     m_possessionLabel->setPosition(on ? Vec2{27, middle} : Vec2{23, middle});
     m_possessionLabel->setColor(on ? palette::kWhite : kOffColor);
@@ -381,7 +381,7 @@ kit::Button* SceneAltarOfHeros::createHeroPieceItem(PieceInfo* entry) {
     bar->setTag(kBarTag);
     kit::image(item, "ui_nonpack/altar_piece_gauge_bar_light.png", {.at = {size.width / 2, 4}, .z = 3})
         ->setTag(kFullBarTag);
-    kit::label(item, "", {.at = {size.width / 2, -4}, .size = 7, .outline = true, .z = 4})->setTag(kCountTag);
+    kit::label(item, "", {.at = {size.width / 2, -4}, .size = 7, .z = 4})->setTag(kCountTag);
     if (NineSlice* badge = TeamUIManager::makeBadgeSprite(BadgeKind::Notification, entry->m_enough ? 1 : 0)) {
         item->addChild(badge, 5, kBadgeTag);
         badge->setPosition(35, 35);
