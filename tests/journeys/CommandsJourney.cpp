@@ -249,6 +249,24 @@ TEST_F(CommandsJourney, APromotedHeroTakesTheOldOnesPlaceInTheParties) {
     EXPECT_THAT(screen().codes, Contains(RefreshCode::UnitPromoted));
 }
 
+TEST_F(CommandsJourney, EnchantMaterialsLeaveThePartiesEvenWithoutData) {
+    ReplySteps::refillDeck(DeckType::Party2, json(R"(["spare", "hero2"])"));
+    auto enchant = std::make_unique<UnitEnchantSet>();
+    enchant->unitId = "hero1";
+    enchant->materialIds = {"spare"};
+    unitScreens().SetUnitEnchantSet(std::move(enchant));
+    exchange(Command::UnitEnchant, "null", [] { network().requestUnitEnchant(); });
+    EXPECT_THAT(idsIn(DeckType::Party2), ElementsAre("hero2"));
+    EXPECT_THAT(screen().codes, ElementsAre(RefreshCode::UnitEnchanted));
+    EXPECT_EQ(screen().lastData.m_stringValue, "");
+
+    // A reply that comes after the screen has let go of its choice tells nobody.
+    unitScreens().SetUnitEnchantSet(nullptr);
+    exchange(Command::UnitEnchant, "null",
+             [] { network().requestServer(network().makePacket(Command::UnitEnchant, Json::objectValue), true); });
+    EXPECT_THAT(screen().codes, IsEmpty());
+}
+
 TEST_F(CommandsJourney, ASummonedHeroIsOwnedAndPaidFor) {
     unitScreens().setNetworkUse(true);
     exchange(Command::ShopGacha,

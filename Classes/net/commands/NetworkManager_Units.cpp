@@ -104,7 +104,7 @@ void responseUnitEnchant(const Json::Value& reply) {
 
     const UnitEnchantSet* choice = selections().GetUnitEnchantSet();
     if (!choice) return;
-    if (hasData(reply)) std::ranges::for_each(choice->materialIds, removeFromParties);
+    std::ranges::for_each(choice->materialIds, removeFromParties);
     const RefreshData text(dataText(reply));
     refreshPopups(RefreshCode::UnitEnchanted, text);
     refreshScene(RefreshCode::UnitEnchanted, text);
@@ -117,7 +117,7 @@ void responeseUnitTranscendence(const Json::Value& reply) {
 
     const UnitTranscendenceSet* choice = selections().GetUnitTranscendenceSet();
     if (!choice) return;
-    if (hasData(reply)) removeFromParties(choice->materialId);
+    removeFromParties(choice->materialId);
     refreshScene(RefreshCode::UnitPromoted, RefreshData(dataText(reply)));
 }
 
