@@ -45,6 +45,7 @@ struct TempUnitData {
 class TeamUIManager {
 public:
     TeamUIManager();
+    virtual ~TeamUIManager() = default;
     using TapHandler = engine::Handler<kit::Button>;
     using ToggleHandler = engine::Handler<kit::Toggle>;
 

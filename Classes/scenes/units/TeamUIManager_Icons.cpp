@@ -29,7 +29,8 @@ constexpr float kItemStarsY = 37;
 constexpr float kRewardScale = 0.85f;
 constexpr int kLongestFullSizeCount = 999'999;
 
-enum IconZ { kPortraitZ = 2, kEnchantZ, kPlateZ, kTapZ, kCheckZ };
+// The level plate lies under the collection ribbon, which kit::masterMark sets at 3.
+enum IconZ { kPortraitZ = 1, kEnchantZ = 2, kPlateZ = 2, kTapZ = 5, kCheckZ };
 
 TemplateManager& templates() {
     return *TemplateManager::sharedTemplateManager();
