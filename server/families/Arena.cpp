@@ -14,6 +14,7 @@
 #include "server/Family.h"
 #include "server/core/Secrets.h"
 #include "server/families/Battles.h"
+#include "server/families/Guild.h"
 #include "server/model/Populace.h"
 #include "server/model/SeasonRewards.h"
 #include "server/model/Seasons.h"
@@ -148,18 +149,10 @@ int rankOf(World& world, Account& account) {
     return static_cast<int>(std::ranges::find(ranked, &account) - ranked.begin()) + 1;
 }
 
-Json::Value guildOf(const Account& account) {
-    const Json::Value& guild = account.sections["guild"];
-    return object({{"guild_name", guild["guild_name"].asString()},
-                   {"guild_level", guild.isMember("guild_level") ? guild["guild_level"].asInt() : 1},
-                   {"guild_icon", guild["guild_icon_b"].asInt()},
-                   {"guild_icon_b", guild["guild_icon_b"].asInt()},
-                   {"guild_icon_f", guild["guild_icon_f"].asInt()}});
-}
-
 /// What the game learns of its opponent, and of where the player stands.
 Json::Value opponentOf(Call& call, Account& opponent) {
-    Json::Value data = guildOf(opponent);
+    Json::Value data = guildShownOf(call.world, opponent);
+    data["guild_icon"] = data["guild_icon_b"];
     data["uuid"] = opponent.uuid;
     data["name"] = opponent.name;
     data["level"] = opponent.level;
@@ -168,7 +161,6 @@ Json::Value opponentOf(Call& call, Account& opponent) {
     data["enemyscore"] = pointsOf(opponent);
     data["myrank"] = rankOf(call.world, call.account());
     data["myscore"] = pointsOf(call.account());
-    data["guild_buff"] = object();
     Inventory inventory(call.world, opponent);
     data["unit"] = array();
     for (const Thing* hero : arenaTeam(call.world, opponent)) data["unit"].append(inventory.entry(*hero));

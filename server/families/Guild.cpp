@@ -712,6 +712,24 @@ Json::Value guildBuffsOf(World& world, const Account& account) {
     return guild.isNull() ? object() : buffsOf(world, guild);
 }
 
+Json::Value guildShownOf(World& world, const Account& account) {
+    const Json::Value guild = loadGuild(world, guildIdOf(account));
+    if (!guild.isNull()) {
+        return object({{"guild_name", guild["name"]},
+                       {"guild_level", guildLevelOf(world, guild)},
+                       {"guild_icon_b", guild["icon_b"]},
+                       {"guild_icon_f", guild["icon_f"]},
+                       {"guild_buff", buffsOf(world, guild)}});
+    }
+    // The arena's champions wear a guild's colours in their own section, and belong to none that holds buffs.
+    const Json::Value& worn = viewOf(account);
+    return object({{"guild_name", worn["guild_name"].asString()},
+                   {"guild_level", worn["guild_level"].asInt()},
+                   {"guild_icon_b", worn["guild_icon_b"].asInt()},
+                   {"guild_icon_f", worn["guild_icon_f"].asInt()},
+                   {"guild_buff", object()}});
+}
+
 Json::Value loadGuild(World& world, const std::string& guildId) {
     return guildId.empty() ? Json::Value() : world.store().get(kGuilds, guildId);
 }

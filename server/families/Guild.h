@@ -13,6 +13,11 @@ std::string guildIdOf(const Account& account);
 /// The buffs in force of the player's guild, as the game reads them: end times by buff id. Empty without a guild.
 Json::Value guildBuffsOf(World& world, const Account& account);
 
+/// The player's guild as a reply about the player tells it to another: "guild_name", "guild_level", "guild_icon_b",
+/// "guild_icon_f" and the buffs in force, "guild_buff". Without a guild the name is empty, the numbers 0 and no buff is
+/// held.
+Json::Value guildShownOf(World& world, const Account& account);
+
 /// The stored guild: "guild_uuid", "name", "intro", "icon_b", "icon_f", "free_join", "master", "members" (each with
 /// "uuid"), "applicants" (user ids), "buffs" (end times by buff id) and "master_changed"; null when there is none.
 Json::Value loadGuild(World& world, const std::string& guildId);

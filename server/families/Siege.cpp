@@ -10,6 +10,7 @@
 
 #include "server/Family.h"
 #include "server/families/Battles.h"
+#include "server/families/Guild.h"
 #include "server/model/Populace.h"
 #include "server/model/Seasons.h"
 
@@ -227,21 +228,18 @@ Json::Value opponentRecord(World& world, Account& defender) {
         const int towerClass = towerClassOf(world.tables(), standingTower["tower_id"].asInt());
         if (towerClass == kArrowClass || towerClass == kCannonClass) manned.append(standingTower);
     }
-    return object({{"uuid", defender.uuid},
-                   {"name", defender.name},
-                   {"photo_url", ""},
-                   {"level", defender.level},
-                   {"score", standing.score},
-                   {"rank", standing.rank},
-                   {"total_user", standing.total},
-                   {"warfare_id", standing.warfareId},
-                   {"units", defendersOf(world, defender)},
-                   {"defense_unit_data", manned},
-                   {"guild_buff", object()},
-                   {"guild_name", ""},
-                   {"guild_level", 0},
-                   {"guild_icon_b", 0},
-                   {"guild_icon_f", 0}});
+    Json::Value record = guildShownOf(world, defender);
+    record["uuid"] = defender.uuid;
+    record["name"] = defender.name;
+    record["photo_url"] = "";
+    record["level"] = defender.level;
+    record["score"] = standing.score;
+    record["rank"] = standing.rank;
+    record["total_user"] = standing.total;
+    record["warfare_id"] = standing.warfareId;
+    record["units"] = defendersOf(world, defender);
+    record["defense_unit_data"] = manned;
+    return record;
 }
 
 // Rules

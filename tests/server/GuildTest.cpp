@@ -252,6 +252,37 @@ TEST_F(ServerGuild, TheChatCarriesTheGuildsBuffsUnchangedFromPollToPoll) {
     EXPECT_EQ(chatBuffs(), buffs);
 }
 
+TEST_F(ServerGuild, ASiegeOrArenaOpponentComesWithItsGuildAndTheBuffsInForce) {
+    ASSERT_EQ(errorOf(found("Sea Wolves")), Error::None);
+    send(Command::GuildBuyActiveBuff, object({{"active_buff", 230404001}}));
+    const Json::Value buffs = info(myGuildId())["data"]["guild_info"]["guild_buff"];
+    ASSERT_TRUE(buffs.isMember("230404001"));
+    const std::string archer = give(110103011);
+    const Json::Value tower = object({{"tower_id", 131202001}, {"level", 1}, {"units", array({archer})}});
+    ASSERT_EQ(errorOf(send(Command::WarfareSetDefenseUnits, object({{"defense_data", array({tower})}}))), Error::None);
+    withAccount([&](World&, Account& account) { account.sections["arena_deck"] = array({archer}); });
+    const std::string astrid = uuidOf("Astrid");
+
+    logIn("bera", "Bera");
+    const Json::Value siege = send(Command::UserVisitInfo, object({{"user_uuid", astrid}}))["data"];
+    const Json::Value arena = send(Command::ArenaChallengeMatch, object({{"enemy_uuid", astrid}}))["data"];
+    for (const Json::Value& record : {siege, arena}) {
+        EXPECT_EQ(record["guild_name"], "Sea Wolves");
+        EXPECT_EQ(record["guild_level"], 1);
+        EXPECT_EQ(record["guild_icon_b"], 2);
+        EXPECT_EQ(record["guild_icon_f"], 103);
+        EXPECT_EQ(record["guild_buff"], buffs);
+    }
+    // Without a guild, no name, emblem or buff.
+    logIn();
+    ASSERT_TRUE(send(Command::GuildDestroy, object({{"guild_uuid", myGuildId()}}))["data"]["destroy"].asBool());
+    logIn("bera", "Bera");
+    const Json::Value alone = send(Command::UserVisitInfo, object({{"user_uuid", astrid}}))["data"];
+    EXPECT_EQ(alone["guild_name"], "");
+    EXPECT_EQ(alone["guild_icon_b"], 0);
+    EXPECT_EQ(alone["guild_buff"], object());
+}
+
 TEST_F(ServerGuild, TheMasterRenamesTheGuildWithTheShopsNameItem) {
     ASSERT_EQ(errorOf(found("Sea Wolves")), Error::None);
     const auto rename = [&](const std::string& name) {
