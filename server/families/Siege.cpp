@@ -144,12 +144,35 @@ void count(Account& account, const char* key) {
     counter = counter.asInt() + 1;
 }
 
-void keepLast(Json::Value& list, const Json::Value& entry) {
+/// Adds the entry and lets the oldest go past the log's length; answers those that went.
+Json::Value keepLast(Json::Value& list, const Json::Value& entry) {
     list.append(entry);
     Json::Value kept = array();
+    Json::Value dropped = array();
     const Json::ArrayIndex from = list.size() > kLogLength ? list.size() - kLogLength : 0;
-    for (Json::ArrayIndex index = from; index < list.size(); ++index) kept.append(list[index]);
+    for (Json::ArrayIndex index = 0; index < list.size(); ++index) (index < from ? dropped : kept).append(list[index]);
     list = kept;
+    return dropped;
+}
+
+bool listsReplay(const Json::Value& list, const std::string& key) {
+    return std::ranges::any_of(list, [&](const Json::Value& entry) { return entry["replay_key"].asString() == key; });
+}
+
+/// A replay is kept while a log of either side can still list its battle.
+void forgetUnlistedReplays(World& world, const Json::Value& dropped) {
+    for (const Json::Value& entry : dropped) {
+        const std::string key = entry["replay_key"].asString();
+        if (key.empty()) continue;
+        bool listed = false;
+        for (const char* side : {"attacker_uuid", "defender_uuid"}) {
+            Account* account = world.findAccount(entry[side].asString());
+            if (!account) continue;
+            const Json::Value& siege = siegeOf(*account);
+            listed = listed || listsReplay(siege["log"], key) || listsReplay(siege["history"], key);
+        }
+        if (!listed) world.store().erase(kSiegeReplays, key);
+    }
 }
 
 Json::Value sideOf(World& world, Account& account, const char* role) {
@@ -384,9 +407,11 @@ void settle(Call& call) {
     entry["client_version"] = call.request["client_version"];
     entry["replay_key"] = keepReplay(call);
     call.reply["replay_key"] = entry["replay_key"];
-    keepLast(siege["log"], entry);
-    keepLast(siegeOf(defender)["log"], entry);
-    keepLast(siegeOf(defender)["history"], entry);
+    Json::Value dropped = array();
+    for (Json::Value* log : {&siege["log"], &siegeOf(defender)["log"], &siegeOf(defender)["history"]}) {
+        for (const Json::Value& gone : keepLast(*log, entry)) dropped.append(gone);
+    }
+    forgetUnlistedReplays(call.world, dropped);
 
     const SiegeStanding standing = standingOf(call.world, attacker);
     addPlays(call);

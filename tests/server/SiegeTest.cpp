@@ -186,6 +186,35 @@ TEST_F(SiegeTest, ResultsMovePointsBothWaysAndAreLoggedOnBothSides) {
     EXPECT_TRUE(replay["is_win"].asBool());
 }
 
+TEST_F(SiegeTest, AReplayIsKeptWhileALogOfEitherSideCanListItsBattle) {
+    logIn("rival", "Rurik");
+    logIn();
+    m_service->edit([](World& world) {
+        Account& astrid = *world.findAccountByName("Astrid");
+        Account& rurik = *world.findAccountByName("Rurik");
+        for (int battle = 1; battle <= 30; ++battle) {
+            const std::string key = fmt::format("old-{}", battle);
+            const Json::Value entry = object({{"replay_key", key},
+                                              {"attacker_uuid", astrid.uuid},
+                                              {"defender_uuid", battle == 1 ? rurik.uuid : "long gone"}});
+            siegeOf(astrid)["log"].append(entry);
+            if (battle == 1) siegeOf(rurik)["history"].append(entry);
+            world.store().put(kSiegeReplays, key, object({{"replay", kReplay}}));
+        }
+    });
+    besiege(true);
+    besiege(false);
+    const auto kept = [&](const char* key) {
+        return errorOf(send(Command::WarfareReplayData, object({{"replay_key", key}}))) == Error::None;
+    };
+    EXPECT_TRUE(kept("old-1"));  // Out of Astrid's log, but still in Rurik's history.
+    EXPECT_FALSE(kept("old-2"));
+    EXPECT_TRUE(kept("old-3"));
+    const Json::Value logs = send(Command::WarfareGetMyInfo)["data"]["log_list"];
+    ASSERT_EQ(logs.size(), 30u);
+    EXPECT_TRUE(kept(logs[29]["replay_key"].asCString()));
+}
+
 TEST_F(SiegeTest, TheDefenderSeesAttacksUntilTheBadgeIsReset) {
     const std::string archer = give(kArcher);
     defend(kArrowTower, {archer});
