@@ -95,8 +95,7 @@ DayBossData* takeDayBossChange(const Json::Value& data) {
 void takeDayBossRewards(const Json::Value& data) {
     dayBosses().resetRewardData();
     applyAlarms(data);
-    const int gold = takeStageReward(data);
-    if (has(data, "stage_reward")) dayBosses().setRewardResource(static_cast<int>(ResourceType::Gold), gold);
+    dayBosses().setRewardResource(static_cast<int>(ResourceType::Gold), takeStageReward(data));
     if (const Json::Value& prize = member(data, "boss_reward"); !prize.isNull()) {
         addReward(prize);
         dayBosses().setRewardItem(asInt(prize, "template_id"), asInt(prize, "count"));
