@@ -20,6 +20,8 @@ constexpr std::array<Vec2, kHeroClassCount> kFeet{
 
 constexpr int kGroundZ = 300;
 constexpr int kFrontZ = 308;
+constexpr int kEnchantZ = 309;
+constexpr int kTierZ = 310;
 constexpr int kLightZ = 311;
 constexpr float kLightSeconds = 0.25f;
 constexpr float kStarStep = 6;
@@ -32,11 +34,15 @@ PartyField::PartyField() {
     setAnchorPoint(anchor::kCenter);
     for (size_t index = 0; index < m_places.size(); ++index) {
         Place& place = m_places[index];
+        const int unitClass = static_cast<int>(index) + 1;
         const kit::Placement onGround{.at = kFeet[index] + Vec2{0, 3}, .z = kGroundZ};
         place.touchArea = kit::image(this, "ui_nonpack/arena_party_unitplace_toucharea.png", onGround);
+        place.touchArea->setName(fmt::format("class{}", unitClass));
         place.line = kit::image(this, "ui_nonpack/arena_party_unitplaceline.png", onGround);
+        place.line->setName(fmt::format("line{}", unitClass));
         place.light = kit::image(this, "ui_nonpack/arena_party_unitchangelight.png",
                                  {.at = kFeet[index] - Vec2{0, 5}, .anchor = anchor::kBottom, .z = kLightZ});
+        place.light->setName(fmt::format("light{}", unitClass));
         place.light->setOpacity(0);
     }
     showLine(0);
@@ -55,21 +61,32 @@ void PartyField::createDeckUnit(const UnitDeckData& entry) {
     place.figure = addChild(make<UnitFigure>(row->id), kFrontZ - entry.unitClass);
     place.figure->setPosition(feet);
     place.figure->setScale(scale);
+    place.figure->setName(fmt::format("unit{}", entry.unitClass));
     if (CharacterBase* body = place.figure->getUnit()) body->setItemDataUnit(unit);
 
-    place.marks = kit::group(this, feet + Vec2{0, place.figure->getUnitHeight() * scale + 5}, kFrontZ);
-    kit::smallLevelPlate(place.marks, row->tier, unit->m_level, {});
-    kit::enchantMark(place.marks, unit->m_strengthenLevel, {.at = {-10, 0}, .size = 7, .anchor = anchor::kRight});
+    const float head = place.figure->getUnitHeight() * scale;
+    place.tier = kit::group(this, feet + Vec2{0, head + 15}, kTierZ);
+    place.tier->setName(fmt::format("tier{}", entry.unitClass));
     if (unit->m_transcendenceLevel > 0) {
-        kit::unitStars(place.marks, row->tier, unit->m_transcendenceLevel, {.at = {0, 10}});
+        kit::unitStars(place.tier, row->tier, unit->m_transcendenceLevel, {});
     } else {
-        kit::tierStars(place.marks, row->tier, {.at = {0, 10}}, kStarStep);
+        kit::tierStars(place.tier, row->tier, {}, kStarStep);
+    }
+    place.level = kit::smallLevelPlate(this, row->tier, unit->m_level, {.at = feet + Vec2{0, head + 5}, .z = kFrontZ});
+    place.level->setName(fmt::format("level{}", entry.unitClass));
+    if (unit->m_strengthenLevel > 0) {
+        place.enchant =
+            kit::enchantMark(this, unit->m_strengthenLevel,
+                             {.at = feet + Vec2{-10, head + 5}, .size = 7, .anchor = anchor::kRight, .z = kEnchantZ});
+        place.enchant->setName(fmt::format("strengthlevel{}", entry.unitClass));
     }
 }
 
 void PartyField::deleteDeckUnit(Place& place) {
     removeAndClear(place.figure);
-    removeAndClear(place.marks);
+    removeAndClear(place.tier);
+    removeAndClear(place.level);
+    removeAndClear(place.enchant);
 }
 
 void PartyField::clear() {

@@ -32,7 +32,9 @@ private:
         engine::Node* line = nullptr;
         engine::Node* light = nullptr;
         UnitFigure* figure = nullptr;
-        engine::Node* marks = nullptr;
+        engine::Node* tier = nullptr;
+        engine::Node* level = nullptr;
+        engine::Node* enchant = nullptr;
     };
 
     static void deleteDeckUnit(Place& place);

@@ -46,6 +46,8 @@ DeckManager& decks() {
 }  // namespace
 
 PopupPartyEditWindow::~PopupPartyEditWindow() {
+    // The deck manager's timer outlives the popup, and must not call it once it is gone.
+    cancelDragTimer();
     decks().DragEnd();
 }
 
@@ -121,13 +123,13 @@ void PopupPartyEditWindow::refreshPartyState() {
         const Color3 color = state == PartyState::Incomplete ? palette::kRed
                              : edited                        ? palette::kDarkBrown
                                                              : palette::kGold;
-        kit::label(face, kPartyNames[party - 1], {.at = face->getContentCenter(), .color = color, .fit = 36, .z = 1});
+        kit::label(face, kPartyNames[party - 1], {.at = face->getContentCenter(), .size = 12, .color = color, .z = 1});
     }
 
     if (player().getNormalPartyState(m_party) != PartyState::Incomplete) return;
     kit::image(m_kindLayer, "ui_nonpack/common_popup_icon_alert.png", {110, -106});
     kit::label(m_kindLayer, kIncompleteAlert,
-               {.at = {122, -98}, .size = 9, .color = palette::kRed, .anchor = anchor::kTopLeft, .box = {112, 0}});
+               {.at = {122, -98}, .size = 9, .color = palette::kRed, .anchor = anchor::kTopLeft});
 }
 
 void PopupPartyEditWindow::onSelectPartyType(PartyEditType kind) {

@@ -80,6 +80,7 @@ private:
     // Dragging
     /// The press has lasted long enough: the popups hear that a drag is due.
     void startDrag();
+    void cancelDragTimer();
     void createDragIcon();
     void processDrag(engine::Vec2 point);
     void endDrag(engine::Vec2 point);

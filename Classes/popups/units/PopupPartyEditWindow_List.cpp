@@ -6,6 +6,7 @@
 #include "data/marks/NewObjectManager.h"
 #include "data/player/GameDataManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Scheduler.h"
 #include "popups/units/PartyField.h"
 #include "popups/units/PopupPartyEditWindow.h"
 #include "scenes/units/TeamUIManager.h"
@@ -27,7 +28,7 @@ constexpr TextId kListHint{720000053};
 constexpr TextId kListTitle{720000055};
 constexpr TextId kAutoSetting{720000057};
 
-constexpr std::string_view kDragTimer = "drag";
+constexpr std::string_view kDragTimer = "party_edit_drag";
 constexpr float kDragSlack = 20;  // A finger that has moved further by the end of the delay is scrolling.
 constexpr int kDraggedOpacity = 76;
 constexpr float kTabStep = 54;
@@ -192,16 +193,27 @@ void PopupPartyEditWindow::onTouchesBegan(const Touches& touches) {
     if (!acceptsTaps() || m_drag.icon) return;
     const Vec2 point = touches.front().location;
     if (const std::optional<int> index = m_list->findCellAt(point)) {
-        m_drag = {.unit = m_units[*index], .cell = m_list->getCell(*index), .pressedAt = point, .at = point};
-        scheduleOnce(kDragTimer, TemplateManager::sharedTemplateManager()->globals().m_partyDeckValue1,
-                     [this] { startDrag(); });
+        // Only the button itself is pressed, not the gap beside it in its cell.
+        Node* cell = m_list->getCell(*index);
+        const Node* button = cell->getChildByName(m_units[*index]->m_uniqueId);
+        if (!button || !button->getBoundingBox().contains(cell->convertToNodeSpace(point))) return;
+        m_drag = {.unit = m_units[*index], .cell = cell, .pressedAt = point, .at = point};
+        cancelDragTimer();
+        Scheduler::get().schedule(decks().GetDragScheduler(), kDragTimer,
+                                  TemplateManager::sharedTemplateManager()->globals().m_partyDeckValue1,
+                                  [this](float) { startDrag(); });
     } else if (const int unitClass = m_field->classAt(point)) {
         kit::playClick();
         onPlaceTouched(unitClass);
     }
 }
 
+void PopupPartyEditWindow::cancelDragTimer() {
+    Scheduler::get().unschedule(decks().GetDragScheduler(), kDragTimer);
+}
+
 void PopupPartyEditWindow::startDrag() {
+    cancelDragTimer();
     PopupManager::sharedPopupManager()->refreshPopup(RefreshCode::DeckDragStarted);
 }
 
@@ -249,7 +261,7 @@ void PopupPartyEditWindow::endDrag(Vec2 point) {
 }
 
 void PopupPartyEditWindow::stopDrag() {
-    unschedule(kDragTimer);
+    cancelDragTimer();
     if (m_drag.icon) {
         m_list->setTouchEnabled(true);
         decks().DragEnd();
