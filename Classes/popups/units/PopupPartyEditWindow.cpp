@@ -11,6 +11,7 @@
 #include "templates/TemplateManager.h"
 #include "ui/PopupTable.h"
 #include "ui/SceneManager.h"
+#include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/TabRow.h"
 
@@ -27,6 +28,12 @@ constexpr TextId kPartiesTab{720000848};
 constexpr TextId kArenaTab{720000849};
 constexpr TextId kPartiesHint{720000850};
 constexpr std::array kPartyNames{TextId{720000834}, TextId{720000835}, TextId{720000836}};
+
+// The children of the parties' layer that change with the parties' states.
+constexpr int kPartyLabelTag = 400;
+constexpr int kPartyLockTag = 401;
+constexpr int kAlertIconTag = 402;
+constexpr int kAlertTextTag = 403;
 
 constexpr kit::TabLook kKindTab{.image = "ui_nonpack/header_title_short_bg.png",
                                 .selected = "ui_nonpack/header_title_short_tap.png",
@@ -53,13 +60,18 @@ PopupPartyEditWindow::~PopupPartyEditWindow() {
 
 void PopupPartyEditWindow::initWindow() {
     PopupBaseWindow::initWindow();
+    initData();
     initMainLayer();
+    initDeckUI();
     initUnitListUI();
-    const bool arena = CookieManager::sharedCookieManager()->getPartyEditType() == PartyEditType::ArenaDeck;
-    m_editType = arena ? PartyEditType::ArenaDeck : PartyEditType::Parties;
     refreshPartyType();
     if (SceneManager::sharedSceneManager()->getCurrentSceneType() != SceneType::Inventory)
         NetworkManager::sharedNetworkManager()->requestCollectionInfo(CollectionKind::Units);
+}
+
+void PopupPartyEditWindow::initData() {
+    const bool arena = CookieManager::sharedCookieManager()->getPartyEditType() == PartyEditType::ArenaDeck;
+    m_editType = arena ? PartyEditType::ArenaDeck : PartyEditType::Parties;
 }
 
 // The layer's origin is the window's centre.
@@ -69,10 +81,41 @@ void PopupPartyEditWindow::initMainLayer() {
                              [this](int tab) { onSelectPartyType(PartyEditType{tab}); });
     m_kindTabs->getTab(static_cast<int>(PartyEditType::ArenaDeck))
         ->setVisible(player().getMaxStage() > TemplateManager::sharedTemplateManager()->globals().m_arenaOpenStage);
-    m_kindLayer = kit::group(m_mainLayer, {}, 1);
+    initPartyTypeLayer(PartyEditType::Parties);
+    initPartyTypeLayer(PartyEditType::ArenaDeck);
+    kit::button(m_mainLayer, kit::kCloseButton, {223, 138}, [this] { onClose(); })->setZOrder(1);
+}
+
+void PopupPartyEditWindow::initPartyTypeLayer(PartyEditType kind) {
+    const bool arena = kind == PartyEditType::ArenaDeck;
+    Node* layer = kit::group(m_mainLayer, {}, 1);
+    m_kindLayers[static_cast<int>(kind)] = layer;
+    // Wrapped, so that the hint keeps off the field.
+    kit::label(layer, arena ? kArenaHint : kPartiesHint,
+               {.at = {-230, 112}, .size = 9, .anchor = anchor::kTopLeft, .box = {124, 0}});
+    if (arena) return layer->setVisible(false);
+
+    kit::label(layer, kChooseParty, {.at = {-230, 66}, .size = 9, .anchor = anchor::kLeft});
+    for (int party = 1; party <= GameDataManager::kPartyCount; ++party) {
+        kit::Button* button = kit::button(layer, kPartyButton, {-212.0f + 44.0f * static_cast<float>(party - 1), 50},
+                                          [this, party] { onSelectParty(party); });
+        button->setDisabledImage(kit::sprite("ui_nonpack/partyedit_partybtn_selected.png"));
+        button->setTag(party);
+        kit::label(button, kPartyNames[party - 1], {.at = button->getContentCenter(), .size = 12, .z = 1})
+            ->setTag(kPartyLabelTag);
+        kit::overlay(button, "ui_nonpack/common_locked.png", 1)->setTag(kPartyLockTag);
+        m_partyButtons[party - 1] = button;
+    }
+    m_alertIcon = kit::image(layer, "ui_nonpack/common_popup_icon_alert.png", {110, -106});
+    m_alertIcon->setTag(kAlertIconTag);
+    m_alertText = kit::label(layer, kIncompleteAlert,
+                             {.at = {122, -98}, .size = 9, .color = palette::kRed, .anchor = anchor::kTopLeft});
+    m_alertText->setTag(kAlertTextTag);
+}
+
+void PopupPartyEditWindow::initDeckUI() {
     m_field = m_mainLayer->addChild(make<PartyField>());
     m_field->setPosition(65, 66);
-    kit::button(m_mainLayer, kit::kCloseButton, {223, 138}, [this] { onClose(); })->setZOrder(1);
 }
 
 DeckType PopupPartyEditWindow::deckType() const {
@@ -81,55 +124,47 @@ DeckType PopupPartyEditWindow::deckType() const {
 
 void PopupPartyEditWindow::refreshPartyType() {
     m_kindTabs->select(static_cast<int>(m_editType));
+    for (int kind = 0; kind < static_cast<int>(m_kindLayers.size()); ++kind) {
+        m_kindLayers[kind]->setVisible(kind == static_cast<int>(m_editType));
+    }
     editParty(m_editType == PartyEditType::Parties ? player().getSelectedPartyIndex() : 0);
 }
 
 void PopupPartyEditWindow::editParty(int party) {
     m_party = party;
-    refreshDeckUnit();
     refreshPartyState();
+    refreshDeckUnit();
     refreshClassTab(DeckManager::kAllClasses);
+}
+
+void PopupPartyEditWindow::initDeckUnit() {
+    for (const UnitDeckData& entry : m_savedDeck) m_field->createDeckUnit(entry);
 }
 
 void PopupPartyEditWindow::refreshDeckUnit() {
     m_savedDeck = decks().GetDeckList(deckType());
     m_changed = false;
     m_field->clear();
-    for (const UnitDeckData& entry : m_savedDeck) m_field->createDeckUnit(entry);
+    initDeckUnit();
 }
 
 void PopupPartyEditWindow::refreshPartyState() {
-    const bool arena = m_editType == PartyEditType::ArenaDeck;
-    m_kindLayer->removeAllChildren();
-    kit::label(m_kindLayer, arena ? kArenaHint : kPartiesHint,
-               {.at = {-230, 112}, .size = 9, .anchor = anchor::kTopLeft, .box = {124, 0}});
-    if (arena) return;
-
-    kit::label(m_kindLayer, kChooseParty, {.at = {-230, 66}, .size = 9, .anchor = anchor::kLeft});
     bool locked = false;
     for (int party = 1; party <= GameDataManager::kPartyCount; ++party) {
-        const Vec2 at{-212.0f + 44.0f * static_cast<float>(party - 1), 50};
+        kit::Button* button = m_partyButtons[party - 1];
         const PartyState state = player().getNormalPartyState(party);
         const bool edited = party == m_party;
+        button->setEnabled(!edited);
+        button->setBright(!edited);
         locked = locked || state == PartyState::Locked;
-
-        Node* face = edited
-                         ? static_cast<Node*>(kit::image(m_kindLayer, "ui_nonpack/partyedit_partybtn_selected.png", at))
-                         : kit::button(m_kindLayer, kPartyButton, at, [this, party] { onSelectParty(party); });
-        if (locked) {
-            kit::overlay(face, "ui_nonpack/common_locked.png", 1);
-            continue;
-        }
-        const Color3 color = state == PartyState::Incomplete ? palette::kRed
-                             : edited                        ? palette::kDarkBrown
-                                                             : palette::kGold;
-        kit::label(face, kPartyNames[party - 1], {.at = face->getContentCenter(), .size = 12, .color = color, .z = 1});
+        Node* name = button->getChildByTag(kPartyLabelTag);
+        name->setVisible(!locked);
+        button->getChildByTag(kPartyLockTag)->setVisible(locked);
+        name->setColor(state == PartyState::Incomplete ? palette::kRed : edited ? palette::kDarkBrown : palette::kGold);
     }
-
-    if (player().getNormalPartyState(m_party) != PartyState::Incomplete) return;
-    kit::image(m_kindLayer, "ui_nonpack/common_popup_icon_alert.png", {110, -106});
-    kit::label(m_kindLayer, kIncompleteAlert,
-               {.at = {122, -98}, .size = 9, .color = palette::kRed, .anchor = anchor::kTopLeft});
+    const bool incomplete = player().getNormalPartyState(m_party) == PartyState::Incomplete;
+    m_alertIcon->setVisible(incomplete);
+    m_alertText->setVisible(incomplete);
 }
 
 void PopupPartyEditWindow::onSelectPartyType(PartyEditType kind) {
@@ -222,7 +257,7 @@ void PopupPartyEditWindow::onPlaceTouched(int unitClass) {
     m_field->cheer(unitClass);
     const auto standing =
         std::ranges::find_if(m_units, [this](const ItemDataUnitPtr& unit) { return isUseUnit(*unit); });
-    if (standing != m_units.end()) pick(*standing);
+    if (standing != m_units.end()) refreshPickedItem(*standing);
     m_field->showLine(unitClass);
 }
 

@@ -2,16 +2,19 @@
 // being tapped twice or dragged onto the field. `CookieManager`'s party edit type says which kind opens.
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/decks/DeckManager.h"
+#include "data/player/GameDataManager.h"
 #include "foundation/CookieManager.h"
 #include "ui/PopupBaseWindow.h"
 
 class PartyField;
 namespace kit {
+class Button;
 class ScrollList;
 class TabRow;
 }  // namespace kit
@@ -39,12 +42,16 @@ private:
     };
 
     // Which deck is edited
+    void initData();
     void initMainLayer();
+    void initPartyTypeLayer(PartyEditType kind);
     /// Shows the kind of deck that the edit type names, and its selected party.
     void refreshPartyType();
     void editParty(int party);
     void refreshDeckUnit();
     void refreshPartyState();
+    void initDeckUI();
+    void initDeckUnit();
     void onSelectPartyType(PartyEditType kind);
     void onSelectParty(int party);
     void onClose();
@@ -62,6 +69,7 @@ private:
     // The list
     void initUnitListUI();
     void addClassTab(int unitClass);
+    void onSelectClass(int unitClass);
     void refreshClassTab(int unitClass);
     void refreshUnitList();
     /// Keeps the list's offset within what seven units' width before its end allows; a list of seven or fewer does
@@ -72,7 +80,8 @@ private:
     void updateUnitButton(engine::Node* cell, const ItemDataUnitPtr& unit);
     void onPickItem(const ItemDataUnitPtr& unit);
     void setPickItemEffect(engine::Node* button, const ItemDataUnit& unit);
-    void pick(const ItemDataUnitPtr& unit);
+    /// Picks that unit, or none: its highlight, its place's outline and its tooltip.
+    void refreshPickedItem(const ItemDataUnitPtr& unit);
     /// Replaces the open tooltip, if any, by that unit's; none closes it.
     void showUnitInfoTooltip(const ItemDataUnit* unit);
     void onItemInfo(int slot);
@@ -98,7 +107,10 @@ private:
 
     engine::Node* m_mainLayer = nullptr;
     kit::TabRow* m_kindTabs = nullptr;
-    engine::Node* m_kindLayer = nullptr;
+    std::array<engine::Node*, 2> m_kindLayers{};  // By edit type.
+    std::array<kit::Button*, GameDataManager::kPartyCount> m_partyButtons{};
+    engine::Node* m_alertIcon = nullptr;
+    engine::Node* m_alertText = nullptr;
     PartyField* m_field = nullptr;
     kit::ScrollList* m_list = nullptr;
     kit::TabRow* m_classTabs = nullptr;

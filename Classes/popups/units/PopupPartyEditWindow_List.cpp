@@ -71,7 +71,7 @@ void PopupPartyEditWindow::initUnitListUI() {
     kit::label(automatic, kAutoSetting, {.at = {52, 17}, .size = 10, .color = palette::kGold, .fit = 44});
     m_list = kit::list(window, {7, 39, 454, 68}, {.cell = {kSlot, 68}, .horizontal = true});
 
-    m_classTabs = window->addChild(make<kit::TabRow>([this](int tab) { refreshClassTab(tab + 1); }));
+    m_classTabs = window->addChild(make<kit::TabRow>([this](int tab) { onSelectClass(tab + 1); }));
     for (int unitClass = 1; unitClass <= DeckManager::kAllClasses; ++unitClass) addClassTab(unitClass);
     for (int left = 0; left <= DeckManager::kAllClasses; ++left) {
         kit::image(window, "ui_nonpack/multi_unitsetting_unitlist_tab_seperator.png", {tabX(left) + kTabStep / 2, 23});
@@ -102,10 +102,14 @@ void PopupPartyEditWindow::addClassTab(int unitClass) {
     if (fresh > 0) tab->addChild(TeamUIManager::makeBadgeSprite(BadgeKind::New, fresh), 2)->setPosition(43, 26);
 }
 
+void PopupPartyEditWindow::onSelectClass(int unitClass) {
+    refreshClassTab(unitClass);
+}
+
 void PopupPartyEditWindow::refreshClassTab(int unitClass) {
     m_classTab = unitClass;
     m_classTabs->select(unitClass - 1);
-    pick(nullptr);
+    refreshPickedItem(nullptr);
 }
 
 void PopupPartyEditWindow::refreshUnitList() {
@@ -161,12 +165,12 @@ void PopupPartyEditWindow::setPickItemEffect(Node* button, const ItemDataUnit& u
 
 void PopupPartyEditWindow::onPickItem(const ItemDataUnitPtr& unit) {
     if (m_drag.icon) return;
-    if (unit != m_picked) return pick(unit);
+    if (unit != m_picked) return refreshPickedItem(unit);
     addToDeck(*unit);
-    pick(nullptr);
+    refreshPickedItem(nullptr);
 }
 
-void PopupPartyEditWindow::pick(const ItemDataUnitPtr& unit) {
+void PopupPartyEditWindow::refreshPickedItem(const ItemDataUnitPtr& unit) {
     m_picked = unit;
     m_field->showLine(m_picked ? m_picked->m_class : 0);
     showUnitInfoTooltip(m_picked.get());
