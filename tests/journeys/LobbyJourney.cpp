@@ -417,6 +417,11 @@ TEST_F(LobbyJourney, TheBossHubThatGreetsTheMapLeavesItTakingTaps) {
 TEST_F(LobbyJourney, TheLevelTooltipShowsOnlyWhileTheLevelIsHeld) {
     const Player player = logIn({.level = 8, .stage = 3, .scene = SceneType::MainLobbyCave});
     player.passAnnouncements();
+    // The name lies along the foot of its plate, which stands right of the level whatever the name's length.
+    const engine::Node* plate = Target(Picture{"header_userinfo_name_bg.png"}).findReachable();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FLOAT_EQ(sight::middleOf(*plate).x, engine::winSize().width / 2 - 198);
+    EXPECT_FLOAT_EQ(sight::middleOf(*plate).y, 290);
     const std::string progress = fmt::format("{:.1f}%", state().getExpPercentage(0) * 100);
     EXPECT_FALSE(player.reads(progress));
     player.hold(Picture{"ui_nonpack/header_userinfo_bg.png"}, 0.3f, [&] {
