@@ -32,6 +32,7 @@
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
 #include "ui/SceneTable.h"
+#include "ui/kit/Image.h"
 
 namespace {
 
@@ -619,6 +620,36 @@ TEST_F(DecksJourney, TheUpgradeIsSentAndTheReplyShowsTheNextLevelWithMoreRoom) {
     player.tap(TextId{62003});
     player.waitFor(PopupType::SiegeDeck);
     EXPECT_EQ(decks().GetOpendDeckType(), DeckType::DefenceCannonTower);
+}
+
+// Opened with no tower stored, the popup shows the multi-cannon tower; a deck filled to its limit says "FULL" and
+// draws both of its bars to their ends.
+TEST_F(DecksJourney, WithoutAStoredTowerTheCannonTowerShowsAndAFullDeckSaysSo) {
+    Player player = logIn({.level = 20, .things = {kWarrior}});
+    constexpr DeckType kCannon = DeckType::DefenceCannonTower;
+    Json::Value units(Json::arrayValue);
+    units.append(idOf(kWarrior));
+    const auto garrison = [&](int maxCost) {
+        decks().ResetDeck(kCannon);
+        decks().SetTowerInfo(kCannon, 131201001, 1);
+        decks().SetMaxCost(kCannon, maxCost);
+        decks().setDeck(kCannon, units);
+    };
+    garrison(100);
+    ASSERT_EQ(decks().GetDeckList(kCannon).size(), 1u);
+    const int cost = decks().GetDeckList(kCannon).front().cost;
+    garrison(cost);
+    ASSERT_EQ(decks().GetDeckRemainCost(kCannon), 0);
+
+    player.open(PopupType::TowerInfo);
+    EXPECT_EQ(popup().getTowerTemplate()->id, 131201001);
+    EXPECT_TRUE(player.sees(fmt::format("FULL/{}", cost)));
+    for (const std::string_view fill : {"multi_unitsetting_manabar_bar.png", "infopopup_mana_bar.png"}) {
+        const std::vector<engine::Node*> bars = Target(Picture{std::string(fill)}).findAll();
+        ASSERT_EQ(bars.size(), 1u) << fill;
+        const float full = kit::sprite(std::string("ui_nonpack/") + std::string(fill))->getContentWidth();
+        EXPECT_FLOAT_EQ(bars.front()->getContentSize().width, full) << fill;
+    }
 }
 
 TEST_F(DecksJourney, TooLowAPlayerIsToldTheLevelThatTheUpgradeNeeds) {

@@ -6,6 +6,8 @@
 #include "data/rewards/ManufactureManager.h"
 #include "engine/audio/Audio.h"
 #include "foundation/CookieManager.h"
+#include "foundation/Text.h"
+#include "foundation/vocabulary/Palette.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/altar/SceneAltarOfHeros.h"
 #include "scenes/units/forge/SceneForge.h"
@@ -214,6 +216,29 @@ TEST_F(GrowthJourney, ASkillLevelsUpInItsPopupAndARefusalLetsThePlayerTryAgain) 
     player.tap(kClose);
     player.settle();
     EXPECT_FALSE(player.sees(PopupType::TankSkillUpgrade));
+}
+
+// A skill at its top says so, without an arrow or a next level; one whose next level the war machine has not reached
+// yet tells the level needed, in red, in place of the price.
+TEST_F(GrowthJourney, ASkillAtItsTopOrAheadOfTheWarMachineOffersNoLevelUp) {
+    Seed seed = machineSeed(10, 4);
+    seed.more = [](server::World&, server::Account& account) {
+        server::Thing* tank = thingOf(account, kBallista);
+        tank->level = 4;
+        tank->skillLevels = {1, 10, 1};
+    };
+    const Player player = logIn(seed);
+    enterMachines(player);
+    player.tap(kSkills);
+    player.waitFor(PopupType::TankSkillUpgrade);
+
+    EXPECT_TRUE(player.sees(TextId{626}));
+    EXPECT_TRUE(player.reads("10/10"));
+    EXPECT_EQ(player.count(Picture{"tank_tankskill_arrow.png"}), 2) << "no arrow over the topped skill";
+    const std::vector<engine::Node*> needs = Target(formatText(TextId{8710}, 5)).findAll();
+    ASSERT_EQ(needs.size(), 2u);
+    for (const engine::Node* line : needs) EXPECT_EQ(line->getDisplayedColor(), palette::kRed);
+    EXPECT_FALSE(player.sees(kLearn));
 }
 
 TEST_F(GrowthJourney, CompletedWarMachineCollectionsAreClaimedOneAtATime) {
