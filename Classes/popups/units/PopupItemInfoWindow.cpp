@@ -95,6 +95,7 @@ void PopupItemInfoWindow::__InitMainWindow() {
             if (m_callbacks[button]) m_callbacks[button]();
         });
         face->setTag(kFirstButtonTag + button);
+        face->getCaption()->setTag(kButtonCaptionTag);
         face->setZOrder(5);
         face->setVisible(false);
         m_buttons[button] = face;
@@ -212,5 +213,4 @@ void PopupItemInfoWindow::setButtonState(int button, const std::string& text, bo
     face->setVisible(visible);
     face->setOpacity(dimmed ? 76 : 255);
     face->setCaption(text);
-    face->getCaption()->setTag(kButtonCaptionTag);
 }
