@@ -262,7 +262,8 @@ void SceneHub::refreshExp() {
 }
 
 // The countdown stands beside the button rather than on it, or the button's grey would dim it too.
-void SceneHub::updateRewardResetLabel(BottomButton which, RewardResetWindow& mode, TextId caption, bool captionFirst) {
+void SceneHub::updateRewardResetLabel(BottomButton which, RewardResetWindow& mode, TextId caption, bool captionFirst,
+                                      float boxHeight) {
     Widget* button = getMenuButton(which);
     if (!button || !button->getParent()) return;
     const std::string name = fmt::format("countdown {}", static_cast<int>(which));
@@ -277,7 +278,7 @@ void SceneHub::updateRewardResetLabel(BottomButton which, RewardResetWindow& mod
                            {.at = button->getPosition(),
                             .size = 10,
                             .color = palette::kGold,
-                            .box = {100, 50},
+                            .box = {100, boxHeight},
                             .z = button->getZOrder() + 1});
         label->setName(name);
     }

@@ -68,7 +68,8 @@ protected:
     EntryStep currentStep() const { return EntryStep{m_sceneEnterStep}; }
     void initMyInfo(engine::Node* parent, float x, bool withSiege);
     /// Greys a bottom button and counts down on it while its mode is closed.
-    void updateRewardResetLabel(BottomButton which, RewardResetWindow& mode, TextId caption, bool captionFirst);
+    void updateRewardResetLabel(BottomButton which, RewardResetWindow& mode, TextId caption, bool captionFirst,
+                                float boxHeight = 50);
     /// The row of the adventure goal that the player is on, or null.
     static const AdventureTemplate* currentGoal();
 

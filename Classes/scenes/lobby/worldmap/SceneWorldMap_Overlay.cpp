@@ -34,6 +34,7 @@ constexpr int kBossModeButtons = 3;  // Their group among the marks.
 constexpr int kLobbyHint = 501;
 constexpr std::array<float, 4> kCounterOffsets{-56, 14, 91, 168};
 constexpr std::string_view kHeldOverlay = "ui_nonpack/b_menu_s_tap.png";
+constexpr float kCountdownHeight = 500;  // The countdown's box, in which its two lines stand centred.
 
 // An adventure goal's "shortcut" and "shortcut_flag".
 constexpr int kShortcutToMap = 1;
@@ -105,9 +106,9 @@ void SceneWorldMap::initUILayer() {
 }
 
 void SceneWorldMap::updateClosedModes() {
-    updateRewardResetLabel(BottomButton::Arena, *ArenaManager::sharedInstance(), kSettling, true);
+    updateRewardResetLabel(BottomButton::Arena, *ArenaManager::sharedInstance(), kSettling, true, kCountdownHeight);
     updateRewardResetLabel(BottomButton::SiegeOnMap, *MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager(),
-                           kSettling, true);
+                           kSettling, true, kCountdownHeight);
 }
 
 void SceneWorldMap::onLobby() {
