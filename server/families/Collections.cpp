@@ -4,6 +4,7 @@
 // reaches the highest enchant level, and its mastery pays once.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -148,6 +149,41 @@ void addTankSets(Call& call) {
     }
 }
 
+bool isInASet(Call& call, int templateId) {
+    return std::ranges::any_of(call.tables().rows("collection"), [&](const Json::Value& set) {
+        for (int member = 1; member <= std::min(set["count"].asInt(), kMostMembers); ++member) {
+            if (set["template" + std::to_string(member) + "_id"].asInt() == templateId) return true;
+        }
+        return false;
+    });
+}
+
+/// What the collection screen counts as ready for its tab: the masteries to be paid of members that some set holds,
+/// and the complete sets whose reward waits.
+int readyCount(Call& call, CollectionType type) {
+    const Json::Value& members = membersOf(call);
+    Inventory inventory = call.inventory();
+    int ready = 0;
+    for (const std::string& key : members.getMemberNames()) {
+        const int templateId = std::stoi(key);
+        if (members[key].asInt() == kMastered && belongsTo(inventory.categoryOf(templateId), type)) {
+            ready += isInASet(call, templateId);
+        }
+    }
+    const Json::Value& rewarded = call.account().sections["collections"]["rewarded"];
+    for (const Json::Value& set : call.tables().rows("collection")) {
+        ready += CollectionType{set["type"].asInt()} == type && isComplete(set, members) &&
+                 rewarded.get(set["id"].asString(), "").asString().empty();
+    }
+    return ready;
+}
+
+void addBadges(Call& call) {
+    call.reply["cnt_collection_unit"] = readyCount(call, CollectionType::Heroes);
+    call.reply["cnt_collection_equipment"] = readyCount(call, CollectionType::Items);
+    addTankSets(call);
+}
+
 void sendHeroCollections(Call& call) {
     sendCollections(call, CollectionType::Heroes);
 }
@@ -168,7 +204,7 @@ const Enrolment kCollections({.rules = {{Command::CollectionUnitInfo, sendHeroCo
                                         {Command::CollectionRewardMaster, payMastery},
                                         {Command::CollectionRewardItemSet, payItemSet},
                                         {Command::CollectionRewardUnitSet, payHeroSet}},
-                              .badges = addTankSets,
+                              .badges = addBadges,
                               .onThingGained = keepCollected});
 
 }  // namespace

@@ -115,5 +115,24 @@ TEST_F(CollectionsTest, ACompleteItemSetPaysOnceAndKeepsTheDay) {
     EXPECT_EQ(errorOf(send(Command::CollectionRewardItemSet, claim)), Error::AlreadyClaimed);
 }
 
+TEST_F(CollectionsTest, TheBadgesCountTheMasteriesAndTheSetRewardsThatWaitOnEachTab) {
+    const auto badges = [this] {
+        const Json::Value data = send(Command::BadgeInfo)["data"];
+        return std::pair{data["cnt_collection_unit"].asInt(), data["cnt_collection_equipment"].asInt()};
+    };
+    EXPECT_EQ(badges(), std::pair(0, 0));
+
+    give(kArcher);
+    give(kRunedSword);
+    withAccount([](World&, Account& account) {
+        std::ranges::find(account.things, kWarrior, &Thing::templateId)->enchantLevel = 5;
+    });
+    EXPECT_EQ(badges(), std::pair(2, 1));
+
+    send(Command::CollectionRewardMaster, object({{"template_id", kWarrior}}));
+    send(Command::CollectionRewardItemSet, object({{"template_id", kTheSword}}));
+    EXPECT_EQ(badges(), std::pair(1, 0));
+}
+
 }  // namespace
 }  // namespace server
