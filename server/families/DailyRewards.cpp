@@ -212,20 +212,16 @@ constexpr int kRichKingPrizes = 191700002;
 constexpr int kRichKingSlots = 5;
 constexpr Millis kRichKingRest = 30 * kMinute;
 
-/// Days in a row on which the player has come to the jeweller, counting today; a day missed starts the series again.
-int jewellerSeriesToday(Call& call) {
-    const Json::Value stall = call.account().sections.get("jeweller_series", object());
+/// Days in a row on which the player has come to the jeweller; a day missed starts the series again.
+int jewellerSeries(Call& call) {
+    Json::Value& stall = call.account().sections["jeweller_series"];
     const Millis today = startOfDay(call.now());
     const Millis last = stall["last_day"].asInt64();
-    if (last == today) return stall["continued"].asInt();
-    return last == today - kDay ? stall["continued"].asInt() + 1 : 1;
-}
-
-/// The same, with today marked as a day of the series.
-int jewellerSeries(Call& call) {
-    const int series = jewellerSeriesToday(call);
-    call.account().sections["jeweller_series"] = object({{"continued", series}, {"last_day", startOfDay(call.now())}});
-    return series;
+    if (last != today) {
+        stall["continued"] = last == today - kDay ? stall["continued"].asInt() + 1 : 1;
+        stall["last_day"] = today;
+    }
+    return stall["continued"].asInt();
 }
 
 Json::Value jewellerStall(Call& call, int series) {
@@ -317,12 +313,12 @@ void playRichKing(Call& call) {
     call.reply["slots"] = slots;
 }
 
-// Only a visit to the jeweller counts as a day of its series, so entering the game tells the series without marking it.
+// Entering the game counts as a day at the jeweller, whose series the game shows from then on.
 void addDailyRewards(Call& call) {
     call.reply["attendance"] = calendar(call);
     call.reply["levelup_reward_list"] = levelRewards(call);
     call.reply["idun_info"] = pickedFruits(call);
-    call.reply["jeweller_info"] = jewellerStall(call, jewellerSeriesToday(call));
+    call.reply["jeweller_info"] = jewellerStall(call, jewellerSeries(call));
     call.reply["richking_info"] = richKingStall(call);
 }
 

@@ -153,7 +153,7 @@ TEST_F(DailyRewardsTest, TheRichKingPlaysThriceADayWithARestBetweenAndPaysTheSlo
     EXPECT_EQ(send(Command::RichKingRewardInfo)["data"]["no"], 0);
 }
 
-TEST_F(DailyRewardsTest, EnteringTheGameTellsEveryStallAsItsOwnCommandWouldWithoutCountingAJewellersDay) {
+TEST_F(DailyRewardsTest, EnteringTheGameTellsEveryStallAsItsOwnCommandWouldAndIsADayOfTheJewellersSeries) {
     withAccount([](World&, Account& account) { allowCheats(account); });
     send(Command::CheatSetLevel, object({{"level", 12}}));
     send(Command::JewellerInfo);
@@ -167,9 +167,9 @@ TEST_F(DailyRewardsTest, EnteringTheGameTellsEveryStallAsItsOwnCommandWouldWitho
     EXPECT_EQ(entered["jeweller_info"]["continued"], 2);
     EXPECT_EQ(entered["jeweller_info"]["rewards"], Json::Value(Json::arrayValue));
 
-    m_now += kDay;  // Entering was no visit: the series breaks.
-    EXPECT_EQ(send(Command::EnterGameInfo)["data"]["jeweller_info"]["continued"], 1);
-    EXPECT_EQ(send(Command::JewellerInfo)["data"]["continued"], 1);
+    m_now += kDay;  // Entering the game kept the series going.
+    EXPECT_EQ(send(Command::EnterGameInfo)["data"]["jeweller_info"]["continued"], 3);
+    EXPECT_EQ(send(Command::JewellerInfo)["data"]["continued"], 3);
 }
 
 }  // namespace
