@@ -83,7 +83,9 @@ void PopupPartyEditWindow::initMainLayer() {
         ->setVisible(player().getMaxStage() > TemplateManager::sharedTemplateManager()->globals().m_arenaOpenStage);
     initPartyTypeLayer(PartyEditType::Parties);
     initPartyTypeLayer(PartyEditType::ArenaDeck);
-    kit::button(m_mainLayer, kit::kCloseButton, {223, 138}, [this] { onClose(); })->setZOrder(1);
+    kit::Button* close = kit::button(m_mainLayer, kit::kCloseButton, {223, 138}, [this] { onClose(); });
+    close->setZOrder(1);
+    close->setSound(SoundId::None);
 }
 
 void PopupPartyEditWindow::initPartyTypeLayer(PartyEditType kind) {
@@ -180,15 +182,15 @@ void PopupPartyEditWindow::onSelectParty(int party) {
 }
 
 void PopupPartyEditWindow::onClose() {
-    if (m_drag.icon || !leaveDeck()) return;
+    if (!acceptsTaps() || m_drag.icon) return;
+    kit::playClick();
+    if (!leaveDeck()) return;
     stopDrag();  // A press whose drag is still due.
     setDeleted(true);
 }
 
 void PopupPartyEditWindow::onKeyReleased(KeyCode key) {
-    if (key != KeyCode::Back || !acceptsTaps() || m_drag.icon) return;
-    kit::playClick();
-    onClose();
+    if (key == KeyCode::Back) onClose();
 }
 
 bool PopupPartyEditWindow::leaveDeck() {
@@ -244,7 +246,8 @@ void PopupPartyEditWindow::addToDeck(const ItemDataUnit& unit) {
 }
 
 void PopupPartyEditWindow::onAutoSetting() {
-    if (m_drag.icon) return;
+    if (!acceptsTaps() || m_drag.icon) return;
+    kit::playClick();
     for (int unitClass = 1; unitClass <= kHeroClassCount; ++unitClass) {
         const std::vector<ItemDataUnitPtr> best = decks().GetUseableUnitListByClass(deckType(), unitClass);
         if (!best.empty()) addToDeck(*best.front());

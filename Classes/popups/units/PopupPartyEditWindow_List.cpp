@@ -67,8 +67,9 @@ void PopupPartyEditWindow::initUnitListUI() {
     kit::label(window, kListTitle, {.at = {16, 112}, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft});
     kit::label(window, kListHint, {.at = {87, 112}, .size = 9, .color = palette::kTaupe, .anchor = anchor::kLeft});
     auto* automatic = kit::button(window, kAutoButton, {427, 116}, [this] { onAutoSetting(); });
+    automatic->setSound(SoundId::None);
     kit::image(automatic, "ui_nonpack/partyedit_icon_autosetting.png", {20, 17});
-    kit::label(automatic, kAutoSetting, {.at = {52, 17}, .size = 10, .color = palette::kGold, .fit = 44});
+    kit::label(automatic, kAutoSetting, {.at = {52, 17}, .size = 10, .color = palette::kGold});
     m_list = kit::list(window, {7, 39, 454, 68}, {.cell = {kSlot, 68}, .horizontal = true});
 
     m_classTabs = window->addChild(make<kit::TabRow>([this](int tab) { onSelectClass(tab + 1); }));
@@ -140,6 +141,7 @@ void PopupPartyEditWindow::updateUnitButton(Node* cell, const ItemDataUnitPtr& u
     m_unitIcons.emplace_back(icon, unit->m_templateId);
     auto* button = kit::faceButton(cell, icon, nullptr, {32, 34}, [this, unit] { onPickItem(unit); });
     button->setPassesTouchesOn(true);
+    button->setSound(SoundId::None);
     button->setName(unit->m_uniqueId);
 
     const auto flag = [button](bool shown, std::string_view picture, Vec2 at) {
@@ -165,6 +167,7 @@ void PopupPartyEditWindow::setPickItemEffect(Node* button, const ItemDataUnit& u
 
 void PopupPartyEditWindow::onPickItem(const ItemDataUnitPtr& unit) {
     if (m_drag.icon) return;
+    kit::playClick();
     if (unit != m_picked) return refreshPickedItem(unit);
     addToDeck(*unit);
     refreshPickedItem(nullptr);
