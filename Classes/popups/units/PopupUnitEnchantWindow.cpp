@@ -175,7 +175,12 @@ bool PopupUnitEnchantWindow::busy() const {
 void PopupUnitEnchantWindow::__InitMainLayer() {
     m_background = kit::image(this, "ui_nonpack/common_popupmenu_bg.png", Vec2{});
     kit::label(m_background, kTitle, {.at = {7, 297}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
-    kit::Button* close = kit::button(m_background, kit::kCloseButton, {452, 298}, [this] { _onClose(); });
+    kit::Button* close = kit::button(m_background, kit::kCloseButton, {452, 298}, [this] {
+        if (team().isNetworkUse()) return;
+        kit::playClick();
+        _onClose();
+    });
+    close->setSound(SoundId::None);
     close->setZOrder(5);
     kit::image(m_background, "team_unit_strengthen_base_result.png", Vec2{128, 159});
 
