@@ -46,6 +46,8 @@ public:
 
     /// Tests a reply's error code and shows the player any error; true when the handler may go on.
     bool isResponseResult(const Json::Value& reply);
+    /// Shows the block that a reply's data names, if any; true when it did.
+    static bool isBlockCode(const Json::Value& data);
     /// The request or reply of this number runs in the background: no wait indicator, and no word of a failure.
     static bool isIgnoreResponse(int number);
 

@@ -149,7 +149,7 @@ void dispatch(int number, const Json::Value& reply) {
     if (const Json::Value& time = member(reply, "curtime"); time.isNumeric()) {
         GameDataManager::sharedGameDataManager()->setServerCurTime(time.asDouble());
     }
-    if (BlockNotice::isBlockCode(dataOf(reply))) return log("[NetworkManager::doRecvData] isBlockCode = true");
+    if (NetworkManager::isBlockCode(dataOf(reply))) return log("[NetworkManager::doRecvData] isBlockCode = true");
 
     try {
         runHandler(number, reply);
@@ -165,6 +165,10 @@ void dispatch(int number, const Json::Value& reply) {
 
 bool NetworkManager::isIgnoreResponse(int number) {
     return std::ranges::any_of(kBackgroundCommands, [=](Command command) { return belongsTo(number, command); });
+}
+
+bool NetworkManager::isBlockCode(const Json::Value& data) {
+    return BlockNotice::isBlockCode(data);
 }
 
 void NetworkManager::doRecvData(const std::string& body) {

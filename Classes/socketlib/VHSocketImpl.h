@@ -13,12 +13,11 @@ public:
     /// Gets the request back, so that it can be sent again.
     using FailureCallback = std::function<void(int code, const std::string& request)>;
 
-    virtual ~VHSocketImpl() = default;
-
     /// The body ends at its first NUL.
     virtual bool request(const std::string& host, unsigned port, const char* body, bool flag) = 0;
     /// No transport blocks the game: this sends nothing.
     virtual int requestSync(const std::string& /*host*/, unsigned /*port*/, const char* /*body*/) { return 0; }
+    virtual ~VHSocketImpl() = default;
 
     void setResponseCallback(ResponseCallback callback) { m_onResponse = std::move(callback); }
     void setTimeoutCallback(FailureCallback callback) { m_onTimeout = std::move(callback); }

@@ -156,6 +156,9 @@ TEST_F(DispatchTest, GameDataFillsTheInventoryBeforeThePartiesThatNameIt) {
     receive(Command::GetData, R"("data": {"level": 3, "name": "Astrid", "inven": []})");
     EXPECT_THAT(owned().getHeroItemDataList(), IsEmpty());
     EXPECT_EQ(player().getSelectedPartyIndex(), 1);
+    receive(Command::GetData, R"("data": {"level": 3, "name": "Astrid", "main_deck_no": 3})");
+    receive(Command::GetData, R"("data": {"level": 3, "name": "Astrid", "main_deck_no": 0})");
+    EXPECT_EQ(player().getSelectedPartyIndex(), 3) << "no party 0 to choose";
 }
 
 TEST_F(DispatchTest, BadgesAndTheBossHubFillTheirSlots) {
