@@ -201,16 +201,16 @@ TEST_F(ModeState, ThePlayersStandingIsKeptOnlyWithAKnownTier) {
 
     siege->setMyMultiBattleInfoData(str2json(R"({"warfare_id": 4, "warfarepoint": 1200,
         "warfare_info": {"rank": 1, "total": 300, "play_count": 2, "reset_time": 1.9e12}})"));
-    EXPECT_EQ(tierText(), "1200 pts / 1 place (0.0%)");
+    EXPECT_EQ(tierText(), "1200 pts / 1st place (0.0%)");
     EXPECT_EQ(NewObjectManager::sharedInstance()->GetBadgeInfo(BadgeSlot::SiegePlays),
               TemplateManager::sharedTemplateManager()->globals().m_warfarePlayCount - 2);
     // The emblem, five places for marks, and the four marks of the second grade.
     EXPECT_EQ(siege->createTierIconSprite(1, 1, {10, 0})->getChildren().size(), 10u);
 
     siege->setMyRanking(31);
-    EXPECT_EQ(tierText(), "1200 pts / 31 place (10.0%)");
+    EXPECT_EQ(tierText(), "1200 pts / 31st place (10.0%)");
     siege->setMyRanking(1234);
-    EXPECT_EQ(tierText(), "1200 pts / 1,234 place (0.0%)") << "a rank below every player counted";
+    EXPECT_EQ(tierText(), "1200 pts / 1,234th place (0.0%)") << "a rank below every player counted";
 
     siege->setMyMultiBattleInfoData(
         str2json(R"({"warfare_id": 9, "warfarepoint": 1200, "warfare_info": {"rank": 1}})"));

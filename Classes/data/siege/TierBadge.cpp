@@ -19,7 +19,7 @@ constexpr int kGrades = 5;
 std::string TierBadge::standingText(const Standing& standing) {
     const bool ranked = standing.points > 0 && standing.rank >= 1;
     return formatPattern("%d%s / %s%s (%0.1f%%)", standing.points, formatText(kPointUnit),
-                         ranked ? UtilString::getNumberString(standing.rank) : "-", formatText(kRankUnit),
+                         ranked ? UtilString::getOrdinalString(standing.rank) : "-", formatText(kRankUnit),
                          ranked ? standing.ratio : 0.0f);
 }
 

@@ -44,7 +44,7 @@ TEST_F(MultiGameManagerTest, TheDefenderComesFromTheMatch) {
     ASSERT_EQ(siege.getEnemyInfo().m_towers.size(), 2u);
     EXPECT_EQ(siege.getEnemyInfo().m_towers[0].m_towerId, 1);
     EXPECT_EQ(siege.getEnemyBuffs(), std::vector{12});
-    EXPECT_EQ(tierText(), "900 pts / 1 place (0.5%)");
+    EXPECT_EQ(tierText(), "900 pts / 1st place (0.5%)");
     // The emblem, five places for stars, and the two stars of the fourth grade.
     EXPECT_EQ(siege.createTierIconSprite(1, 1, {10, 0})->getChildren().size(), 8u);
 
