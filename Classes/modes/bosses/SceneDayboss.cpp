@@ -218,11 +218,11 @@ void SceneDayboss::initBossList() {
         nodes.selection = kit::image(m_bossMenu, "ui_nonpack/b_unit_tap.png", {.at = centre, .z = 1});
         nodes.selection->setVisible(false);
         nodes.icon = kit::image(m_bossMenu, unit ? kit::uiFile(unit->cha_icon) : "ui_nonpack/b_unit_locked.png",
-                                {.at = centre, .scale = 0.85f, .z = 2});
+                                {.at = centre, .z = 2});
         nodes.lockedCover = kit::image(m_bossMenu, "ui_nonpack/b_unit_locked.png", {.at = centre, .z = 3});
         nodes.statePlate = kit::image(m_bossMenu, "ui_nonpack/b_unit_state_bg.png", {.at = centre, .z = 3});
         kit::label(nodes.statePlate, kBeaten,
-                   {.at = nodes.statePlate->getContentCenter(), .size = 10, .color = palette::kGrey, .fit = 48});
+                   {.at = nodes.statePlate->getContentCenter(), .size = 10, .color = palette::kGrey});
 
         const int tier = unit ? unit->tier : 0;
         for (int star = 0; star < tier; ++star) {
@@ -292,12 +292,12 @@ void SceneDayboss::refreshSelectedInfoLayer() {
     const Color3 tierColor = UtilGame::getTierColor(unit->tier);
     for (int star = 0; star < unit->tier; ++star)
         kit::image(m_panel, UtilGame::getTierStarSpriteName(unit->tier), {x0 + 8.0f * static_cast<float>(star), 266});
-    // The name sits on the description's top edge, with the epithet clear above it.
+    // A name of 24 points would run into the description below it or the epithet above it; at 20 it stands on the
+    // description's top edge. Over the bright battlefield the panel's texts need their outline to be read.
     kit::label(m_panel, unit->text3_id,
-               {.at = {x0, 252}, .size = 12, .color = tierColor, .anchor = anchor::kLeft, .outline = true});
-    kit::label(
-        m_panel, unit->text1_id,
-        {.at = {x0, 219}, .size = 20, .color = tierColor, .anchor = anchor::kBottomLeft, .outline = true, .fit = 190});
+               {.at = {x0, 249}, .size = 12, .color = tierColor, .anchor = anchor::kLeft, .outline = true});
+    kit::label(m_panel, unit->text1_id,
+               {.at = {x0, 219}, .size = 20, .color = tierColor, .anchor = anchor::kBottomLeft, .outline = true});
     kit::label(m_panel, unit->text2_id,
                {.at = {x0, 217}, .size = 10, .anchor = anchor::kTopLeft, .box = {130, 50}, .outline = true});
 
@@ -323,13 +323,14 @@ void SceneDayboss::refreshSelectedInfoLayer() {
         }
         if (row->display_item_own > 0) {
             const ItemDataItemPtr owned = ItemDataManager::sharedItemDataManager()->getItemDataConsumeItem(item->id);
-            kit::label(m_panel, formatPattern("%s : %d", formatText(kOwned), owned ? owned->m_itemCount : 0),
-                       {.at = {x0 + 22, 121}, .size = 8, .color = palette::kGrey, .outline = true, .z = 3});
+            kit::label(
+                m_panel, formatPattern("%s : %d", formatText(kOwned), owned ? owned->m_itemCount : 0),
+                {.at = {x0 + rewardButton->getContentCenter().x, 121}, .size = 8, .color = palette::kGrey, .z = 3});
         }
     }
 
-    // HP, which shrinks from the left. It stands above the row of stars and the day's title, which a long day name
-    // would otherwise run into.
+    // HP, which shrinks from the left. It stands above the row of stars, clear of the epithet, which runs under it
+    // otherwise.
     auto* bar = kit::image(m_panel, "ui_nonpack/ingame_bar_hp_enemy_bg.png", {x0 + 146, 278});
     auto* fill =
         kit::image(bar, "ui_nonpack/ingame_bar_hp_enemy.png", {.at = {144, 2}, .anchor = anchor::kBottomRight, .z = 1});
@@ -381,7 +382,6 @@ void SceneDayboss::refreshSelectedInfoLayer() {
 
 void SceneDayboss::initBottomButtons() {
     m_bottomMenu = kit::group(m_mainLayer, {}, 3);
-    const float x0 = m_winSize.width / 2 - 99;
 
     // A little higher than the list's foot, so that the common bottom menu does not cover its lower edge.
     auto* guide = kit::button(m_bottomMenu, kit::kWideButton, kRewardGuide, {m_winSize.width / 2 - 230, 83},
@@ -402,18 +402,17 @@ void SceneDayboss::initBottomButtons() {
 
     m_respawn =
         kit::button(m_bottomMenu, {.image = "ui_nonpack/b_big_256px_dia_normal.png", .overlay = kit::kWideButtonTap},
-                    {x0 + 220, 17}, [this] { onRespawn(); });
+                    {405, 17}, [this] { onRespawn(); });
     m_respawn->setAnchorPoint({0.5f, 0});
     m_respawnDiamond = kit::image(m_respawn, ResourceManager::getSmallResourceIconName(ResourceType::Diamond),
                                   {.scale = 0.85f, .z = 1});
-    m_respawnCost = kit::label(m_respawn, "", {.size = 14, .color = palette::kDiamond, .outline = true, .z = 1});
-    m_respawnCaption = kit::label(m_respawn, kRespawnNow, {.size = 14, .outline = true, .z = 1});
-    m_respawnCount = kit::label(
-        m_respawn, "", {.at = m_respawn->getContentCenter() + Vec2{0, 22}, .size = 9, .outline = true, .z = 1});
+    m_respawnCost = kit::label(m_respawn, "", {.size = 14, .z = 1});
+    m_respawnCaption = kit::label(m_respawn, kRespawnNow, {.size = 14, .z = 1});
+    m_respawnCount = kit::label(m_respawn, "", {.at = m_respawn->getContentCenter() + Vec2{0, 22}, .size = 9, .z = 1});
 
     m_start = kit::button(
         m_bottomMenu, {.image = "ui_nonpack/common_b_start_normal.png", .pressed = "ui_nonpack/common_b_start_tap.png"},
-        {x0 + 220, 3}, [this] { onStart(); });
+        {405, 3}, [this] { onStart(); });
     m_start->setAnchorPoint({0.5f, 0});
     const DayBossData* first = bosses().getDayBossData(0);
     const StageTemplate* stage = stageOf(first);
