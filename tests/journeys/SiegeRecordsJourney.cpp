@@ -258,8 +258,9 @@ TEST_F(SiegeRecordsJourney, TheTierTableOpensOnThePlayersTierUnlessItsEndIsReach
         float offset;
     };
     const Player player = logIn();
+    // Without a tier the column is that of tier 0, past the table's end.
     for (const Case& c :
-         {Case{670801001, 0}, Case{670503001, -408}, Case{670302001, -638}, Case{670101001, -638}, Case{0, 0}}) {
+         {Case{670801001, 0}, Case{670503001, -408}, Case{670302001, -638}, Case{670101001, -638}, Case{0, -638}}) {
         SCOPED_TRACE(c.tierId);
         standings().setMyMultiBattleInfoData(MyMultiBattleInfoData{.m_tier = tier(c.tierId)});
         player.open(PopupType::WarfareTier);

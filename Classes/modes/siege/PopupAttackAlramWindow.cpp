@@ -125,10 +125,12 @@ void PopupAttackAlramWindow::addRows() {
 
 void PopupAttackAlramWindow::enableWindow() {
     PopupBaseWindow::enableWindow();
+    if (m_menu) m_menu->resumeListeners();
 }
 
 void PopupAttackAlramWindow::disableWindow() {
     PopupBaseWindow::disableWindow();
+    if (m_menu) m_menu->pauseListeners();
 }
 
 void PopupAttackAlramWindow::onClose() {

@@ -103,7 +103,7 @@ void PopupMultiBattleLogWindow::initWindow() {
     auto* background = kit::image(this, "ui_nonpack/common_new_systempopup_bg.png");
     kit::image(background, "ui_nonpack/common_systempopup_paper.png", {170, 132});
     kit::image(background, "ui_nonpack/generalpopup_title.png", {170, 237});
-    kit::label(background, kTitle, {.at = {170, 246}, .size = 22, .color = palette::kGold, .fit = 250});
+    kit::label(background, kTitle, {.at = {170, 246}, .size = 22, .color = palette::kGold});
     kit::button(background, kit::kPlainButton.captioned(14), kOk, {170, 28}, [this] { onClose(); });
 
     m_scrollView = background->addChild(make<ScrollView>(kListSize));

@@ -74,7 +74,7 @@ void PopupWarfareRewardWindow::__initResultLayer(const MyMultiBattleInfoData& se
     if (!tier) return;
 
     auto* plate = kit::image(m_background, "ui_nonpack/multi_tiericon_bg.png", {79, 138});
-    kit::label(plate, TextId{kFirstTierName + tier->type}, {.at = {51, 7}, .size = 13, .outline = true, .fit = 96});
+    kit::label(plate, TextId{kFirstTierName + tier->type}, {.at = {51, 7}, .size = 13, .outline = true});
     kit::image(plate, fmt::format("ui_nonpack/multi_tiericon_{:02d}.png", tier->type), {52, 99});
     for (int mark = 0; mark < static_cast<int>(kMarkXs.size()); ++mark) {
         kit::image(plate, "ui_nonpack/multi_tiericon_grade_bg.png", {kMarkXs[mark], 45});
@@ -98,7 +98,7 @@ void PopupWarfareRewardWindow::__initResultLayer(const MyMultiBattleInfoData& se
         TemplateManager::sharedTemplateManager()->findRewardMailTemplate(tier->reward_season_mail_id);
     if (mail && mail->items[0].isSet()) {
         kit::label(slot, fmt::format("+{}", UtilString::getNumberString(mail->items[0].count)),
-                   {.at = {22, 8}, .size = 11, .outline = true, .z = 1});
+                   {.at = {22, 8}, .size = 11, .z = 1});
     }
     kit::label(m_background, kMailed, {.at = {144, 73}, .size = 9, .color = palette::kRed, .anchor = anchor::kLeft});
 }

@@ -115,7 +115,7 @@ void PopupWarfareTierWindow::__initContentsItems() {
         if (tier == myTier) kit::image(m_container, "ui_nonpack/multi_tiericon_bg_focus.png", {x, 185});
         auto* column = kit::image(m_container, "ui_nonpack/multi_tiericon_bg.png", {x, 185});
         kit::image(column, fmt::format("ui_nonpack/multi_tiericon_{:02d}.png", tier), {51, 88});
-        kit::label(column, TextId{kFirstTierName + tier}, {.at = {51, 28}, .size = 13, .outline = true, .fit = 96});
+        kit::label(column, TextId{kFirstTierName + tier}, {.at = {51, 28}, .size = 13, .outline = true});
         kit::label(column, conditionOf(tier), {.at = {51, 10}, .size = 9, .align = HAlign::Center});
         kit::image(column, "ui_nonpack/multi_rewardpopup_name_line.png", {51, -4});
 
@@ -140,9 +140,8 @@ void PopupWarfareTierWindow::__initContentsItems() {
 
     const float width = kColumnWidth * kTiers;
     m_container->setContentSize({width, kViewSize.height});
-    // The player's column at the left edge, unless the table would end before the view does. A player of no tier
-    // sees the table from its start, where the lowest tier stands.
-    const float offset =
-        myTier > 0 ? std::max(kColumnWidth * static_cast<float>(myTier) - width, kViewSize.width - width) : 0;
+    // The player's column at the left edge, unless the table would end before the view does, as it does for a
+    // player of no tier.
+    const float offset = std::max(kColumnWidth * static_cast<float>(myTier) - width, kViewSize.width - width);
     m_scrollView->setContentOffset({offset, 0});
 }
