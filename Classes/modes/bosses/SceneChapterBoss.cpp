@@ -159,7 +159,7 @@ void SceneChapterBoss::__InitMainLayer() {
     constexpr std::array kColumnX{-42.0f, -2.0f, 38.0f};
     for (std::size_t column = 0; column < kColumnTitles.size(); ++column) {
         kit::label(m_headerLayer, kColumnTitles[column],
-                   {.at = {middle + kColumnX[column], 266}, .size = 8, .color = palette::kGrey, .fit = 40});
+                   {.at = {middle + kColumnX[column], 266}, .size = 8, .color = palette::kGrey});
     }
     kit::label(m_headerLayer, kRankTitle, {.at = {middle + 208, 266}, .size = 8, .color = palette::kGrey});
 }
@@ -176,7 +176,7 @@ void SceneChapterBoss::__InitEmptyLayer() {
     m_emptyLayer = kit::group(this, {m_winSize.width / 2, 0}, 3);
     m_emptyLayer->setVisible(false);
     auto* note = kit::label(m_emptyLayer, kNoBossYet, {.at = {0, 223}, .size = 15, .color = palette::kTaupe});
-    note->setOpacity(75 * 255 / 100);
+    note->setOpacity(75);
     auto* plate = kit::image(m_emptyLayer, "ui_nonpack/unit_nametag.png", {0, 156});
     kit::label(plate, kTitle, {.at = plate->getContentCenter(), .size = 13, .color = palette::kDarkBrown});
     for (const auto& [y, text] : {std::pair{125.0f, kHowToFind}, std::pair{108.0f, kHowToShare}}) {
@@ -201,9 +201,8 @@ void SceneChapterBoss::__InitPartyLayer() {
     });
     kit::image(m_partyEdit, "ui_nonpack/unitlist_mypartynum_bg.png", {.at = {19, 17}, .scale = 0.45f, .z = 1});
     kit::label(m_partyEdit, "", {.at = {19, 15}, .size = 11, .color = palette::kGold, .z = 2})->setName("partyIndex");
-    kit::label(m_partyEdit, kPartyEdit, {.at = {52, 17}, .size = 11, .color = palette::kGold, .fit = 40, .z = 2});
-    kit::label(m_partyLayer, kPartiesCaption,
-               {.at = {middle + 145, 18}, .size = 9, .anchor = anchor::kRight, .outline = true});
+    kit::label(m_partyEdit, kPartyEdit, {.at = {52, 17}, .size = 11, .color = palette::kGold, .z = 2});
+    kit::label(m_partyLayer, kPartiesCaption, {.at = {middle + 145, 18}, .size = 9, .anchor = anchor::kRight});
     for (int party = 1; party <= static_cast<int>(m_partyButtons.size()); ++party) {
         m_partyButtons[party - 1] =
             parties::partyButton(m_partyLayer, party, {middle + 160 + 30.0f * static_cast<float>(party - 1), 18},
@@ -257,8 +256,7 @@ void SceneChapterBoss::__CreateItem(Node* cell, int index) {
 
     auto* frame = kit::image(card, "ui_nonpack/b_monster_bg.png", {.at = {28, 28}, .z = 1});
     if (rows.boss->cha_icon != "empty") {
-        auto* icon =
-            kit::image(frame, kit::uiFile(rows.boss->cha_icon), {.at = frame->getContentCenter(), .scale = 0.85f});
+        auto* icon = kit::image(frame, kit::uiFile(rows.boss->cha_icon), frame->getContentCenter());
         if (state == BigBossState::Expired) icon->setColor(kDarkened);
     }
     if (state == BigBossState::Defeated) kit::overlay(frame, "ui_nonpack/chapterboss_icon_success.png", 1);
@@ -275,8 +273,6 @@ void SceneChapterBoss::__CreateItem(Node* cell, int index) {
                 .size = 13,
                 .color = alive ? palette::kGold : palette::kDimmed,
                 .anchor = anchor::kLeft,
-                .outline = true,
-                .fit = 130,
                 .z = 1});
 
     auto* bar = kit::image(card, "ui_nonpack/ingame_bar_hp_enemy_bg.png",
@@ -288,7 +284,7 @@ void SceneChapterBoss::__CreateItem(Node* cell, int index) {
     kit::label(card,
                formatPattern("%s/%s", UtilString::getNumberString(std::max(entry.m_curHp, 0)),
                              UtilString::getNumberString(entry.m_maxHp)),
-               {.at = {104, 15}, .size = 7, .color = ink, .outline = true, .z = 2});
+               {.at = {104, 15}, .size = 7, .color = ink, .z = 2});
 
     const std::array<bool, 3> earned = entry.getEarnedRewards();
     float x = 195;
@@ -308,7 +304,9 @@ void SceneChapterBoss::__CreateItem(Node* cell, int index) {
         kit::image(card, "ui_nonpack/common_pc_moremenu.png", {.at = {158, 39}, .z = 2});
 
     auto* log = kit::button(card, kit::kSmallButton.captioned(13), kLog, {320, 30}, [this, index] { _onLog(index); });
+    // Its handler decides, and clicks once its checks pass.
     log->setGuarded(false);
+    log->setSound(SoundId::None);
     log->setTag(index);
 
     if (state == BigBossState::Defeated || state == BigBossState::Expired) {
@@ -316,8 +314,7 @@ void SceneChapterBoss::__CreateItem(Node* cell, int index) {
         kit::label(plate, state == BigBossState::Defeated ? kDefeated : kEscaped,
                    {.at = plate->getContentCenter(),
                     .size = 13,
-                    .color = state == BigBossState::Defeated ? palette::kGrey : palette::kRed,
-                    .fit = 70});
+                    .color = state == BigBossState::Defeated ? palette::kGrey : palette::kRed});
     } else {
         auto* attack = kit::button(
             card, {.image = "ui_nonpack/common_b_start_normal.png", .pressed = "ui_nonpack/common_b_start_tap.png"},
@@ -346,10 +343,10 @@ void SceneChapterBoss::__CreateItem(Node* cell, int index) {
             kit::image(card, fmt::format("ui_nonpack/common_list_rank_{}.png", rank), {.at = {442, 28}, .z = 1});
         } else {
             kit::label(card, formatText(kRankOf, rank),
-                       {.at = {442, 28}, .size = 10, .anchor = anchor::kRight, .outline = true, .z = 1});
+                       {.at = {442, 28}, .size = 10, .anchor = anchor::kRight, .z = 1});
         }
     } else {
-        kit::label(card, kNotJoined, {.at = {442, 28}, .size = 7, .color = palette::kRed, .fit = 44, .z = 1});
+        kit::label(card, kNotJoined, {.at = {442, 28}, .size = 7, .color = palette::kRed, .z = 1});
     }
 }
 

@@ -392,7 +392,9 @@ void SceneDayboss::initBottomButtons() {
     m_materials = kit::button(
         m_bottomMenu, {.image = "ui_nonpack/b_menu_equipinven_normal.png", .overlay = "ui_nonpack/b_menu_s_tap.png"},
         {m_winSize.width / 2 - 82, 94}, [this] { onMaterials(); });
+    // Its handler asks only that the screen is enabled, and clicks then.
     m_materials->setGuarded(false);
+    m_materials->setSound(SoundId::None);
     if (player().getMaxStage() > tables().globals().m_manufactureOpenStage &&
         ManufactureManager::sharedManufactureManager()->getCountPossibleManufactureByAllTier() > 0) {
         NineSlice* badge = TeamUIManager::makeBadgeSprite(BadgeKind::Notification, 1);
