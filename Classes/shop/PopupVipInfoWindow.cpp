@@ -92,15 +92,14 @@ void PopupVipInfoWindow::initWindow() {
 
 void PopupVipInfoWindow::initBackground() {
     m_background = kit::image(this, "ui_nonpack/common_popupmenu_bg.png");
-    kit::label(m_background, kTitle,
-               {.at = {7, 298}, .size = 19, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true});
+    kit::label(m_background, kTitle, {.at = {7, 298}, .size = 19, .color = palette::kGold, .anchor = anchor::kLeft});
     m_bigIconBackground = kit::image(m_background, "ui_nonpack/vipinfo_vipicon_b_bg.png", {88, 227});
     m_requirement = kit::label(m_background, "", {.at = {88, 176}, .size = 8, .color = palette::kTaupe, .fit = 140});
     m_dailyRewardBackground = kit::image(m_background, "ui_nonpack/vipinfo_dailyrewards_bg.png", {88, 102});
     kit::label(m_background, kDailyRewards, {.at = {88, 156}, .size = 13, .color = palette::kGold, .fit = 140});
     kit::label(m_background, kDailyNote, {.at = {88, 143}, .size = 7, .fit = 140});
     kit::image(m_background, "ui_nonpack/common_rewardpopup_title_big.png", {.at = {304, 246}, .scale = 0.62f});
-    m_levelTitle = kit::label(m_background, "", {.at = {304, 253}, .size = 15, .outline = true});
+    m_levelTitle = kit::label(m_background, "", {.at = {304, 253}, .size = 15});
     kit::nineSlice(m_background, "ui_nonpack/common_area_bg_sp9_bg.png", {295, 190},
                    {.at = {155, 228}, .anchor = anchor::kTopLeft});
 }
@@ -123,7 +122,7 @@ void PopupVipInfoWindow::initPlayerLine() {
     const int counter = vip().getDiamondBuyCount();
     const int needed = vip().getNeedNextVipLevelDiamond();
     kit::label(m_background, formatPattern("%s/%s", grouped(counter), grouped(std::max(needed, 0))),
-               {.at = {247, 26}, .size = 9, .outline = true});
+               {.at = {247, 26}, .size = 9});
     kit::label(m_background, formatText(kMissing, grouped(std::max(needed - counter, 0))),
                {.at = {440, 26}, .size = 9, .color = kMissingColor, .anchor = anchor::kRight});
     kit::label(m_background, kMore, {.at = {458, 26}, .size = 9, .anchor = anchor::kRight, .fit = 17});
@@ -210,17 +209,18 @@ void PopupVipInfoWindow::refreshBenefitList() {
                     .anchor = anchor::kLeft,
                     .fit = 88});
         const std::string value = grouped(effect->vip_effect_value);
-        kit::label(cell, value, {.at = {50, 19}, .size = 19, .anchor = anchor::kLeft, .outline = true});
+        kit::label(cell, value, {.at = {50, 19}, .size = 19, .anchor = anchor::kLeft});
         const auto digits = static_cast<float>(value.size());
         kit::label(
             cell, effect->vip_effect_text_ids[1],
             {.at = {50 + digits * (12 - 1.5f * std::floor(digits / 4)), 19}, .size = 13, .anchor = anchor::kLeft});
         kit::image(cell, kit::uiFile(effect->vip_effect_icon_00), {26, 26});
     }
-    // An odd last cell takes the place of two. A long list starts at its first benefit too, not at its last.
+    // An odd last cell takes the place of two.
     const int places = count + count % 2;
-    m_benefits->setContentOffset({0, kBenefitView.height - height});
-    m_benefits->setTouchEnabled(places > kPlacesWithoutScroll);
+    const bool scrolls = places > kPlacesWithoutScroll;
+    m_benefits->setContentOffset({0, scrolls ? 0 : kBenefitView.height - height});
+    m_benefits->setTouchEnabled(scrolls);
 }
 
 void PopupVipInfoWindow::refreshDailyReward() {
