@@ -101,6 +101,14 @@ void PopupVipMagicShopWindow::addEmptyPlaces(Node* container, int count) {
     }
 }
 
+// Unlike the magic shop, a dialogue over this one does not stop it from taking note of the touch.
+void PopupVipMagicShopWindow::onTouchesBegan(const Touches& touches) {
+    PopupBaseWindow::onTouchesBegan(touches);
+    if (touches.empty()) return;
+    m_ptTouchBegan = touches.front().location;
+    if (!m_rectList.contains(m_ptTouchBegan)) setItemsEnabled(false);
+}
+
 void PopupVipMagicShopWindow::onRefreshButton() {
     kit::playClick();
     if (shop().getRefreshRemainCount() == 0) return kit::showMessage(kNoRefreshesLeft);

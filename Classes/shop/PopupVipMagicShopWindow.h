@@ -8,6 +8,8 @@ class PopupVipMagicShopWindow : public PopupMagicShopWindow {
 public:
     PopupVipMagicShopWindow();
 
+    void onTouchesBegan(const engine::Touches& touches) override;
+
 protected:
     void initNotes() override;
     void initTopBar() override;
