@@ -33,6 +33,8 @@
 #include "templates/ItemTemplate.h"
 #include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
+#include "ui/PopupBaseWindow.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -324,6 +326,59 @@ TEST_F(ResultsJourney, AFreedHeroHasItsWordAtTheFirstTouchAfterNext) {
     player.tap(TextId{610103062});
     player.waitFor(SceneType::Inventory);
     EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(heroClass)->m_templateId, 110101013);
+}
+
+// The keeper of the magic shop, freed from her cage, has her word and opens her shop over the results. By then the
+// results take no taps: the shop's way out is the only way out of the battle.
+struct ResultsJourneyFreedKeeper : ResultsJourney {
+    Player toTheKeepersShop() {
+        constexpr int kCagedStage = 49;
+        constexpr int kShopKeeper = 111101107;
+        constexpr TextId kKeeperFreed{610103041};
+        const Player player = logIn({.stage = kCagedStage});
+        auto& stage = const_cast<StageTemplate&>(*templates().findStageTemplateByStage(kCagedStage));
+        stage.cage_cha = kShopKeeper;
+        GameDataManager::sharedGameDataManager()->setPrologue(false);
+        StageManager::getInstance()->initStage(&stage);
+        NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kCagedStage, false);
+        player.waitFor(SceneType::Game);
+        player.waitUntil([] { return game().isPlaying(); }, "play");
+        EXPECT_TRUE(SceneGame::current()->getCage() && SceneGame::current()->getCage()->isNpcMagicShop());
+        game().gameOver(true);
+        player.waitFor(PopupType::ResultRescue, 10);
+        player.pressBack();
+        player.skipDialogues();
+        player.waitFor(Picture{"result_user_xp_bg.png"});
+        player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+        player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+        waitForButtons(player);
+        player.tap(kNext);
+        player.tap(engine::Vec2{300, 150});
+        EXPECT_TRUE(player.sees(kKeeperFreed));
+        player.skipDialogues();
+        player.waitFor(PopupType::MagicShop);
+        player.settle();
+        return player;
+    }
+};
+
+TEST_F(ResultsJourneyFreedKeeper, ShutWithoutAWordToTheBattleHerShopLeavesTheResultsDead) {
+    const Player player = toTheKeepersShop();
+    PopupManager::sharedPopupManager()->findPopup(PopupType::MagicShop)->setDeleted(true);
+    player.settle();
+    ASSERT_FALSE(player.sees(PopupType::MagicShop));
+    EXPECT_FALSE(hud().getResultLayer()->acceptsTaps());
+    player.pressBack();
+    player.tap(kNext);
+    player.settle();
+    EXPECT_EQ(player.scene(), SceneType::Game);
+}
+
+TEST_F(ResultsJourneyFreedKeeper, HerShopsBackKeyLeavesTheBattleAsItsCloseButtonDoes) {
+    const Player player = toTheKeepersShop();
+    player.pressBack();
+    player.waitUntil([&] { return player.scene() != SceneType::Game; }, "the way out of the battle");
+    EXPECT_EQ(player.scene(), SceneType::WorldMap);
 }
 
 TEST_F(ResultsJourney, ASiegeResultExplainsItsCountersWhileTheyAreTouched) {
