@@ -174,17 +174,12 @@ void SceneShop::initMainLayer() {
     m_mainLayer = kit::group(this);
     kit::image(m_mainLayer, "menu_shop_bg.png", {.at = {cx, 0}, .anchor = anchor::kBottom});
     kit::label(m_mainLayer, kTitle,
-               {.at = {cx - 196, h - 20},
-                .size = 19,
-                .color = palette::kGold,
-                .anchor = anchor::kLeft,
-                .outline = true,
-                .z = 32});
+               {.at = {cx - 196, h - 20}, .size = 19, .color = palette::kGold, .anchor = anchor::kLeft, .z = 32});
     kit::button(m_mainLayer, kit::kBackButton, {cx - 216, h - 20}, [this] { _onBack(); });
     auto* store = kit::button(m_mainLayer, kStoreButton, Vec2{cx + 190, 247}, {});
     store->setTag(kStoreTag);
     store->setTapHandler([this, store] { _onResource(store->getTag()); });
-    kit::label(m_mainLayer, kStore, {.at = {cx + 190, 235}, .size = 8, .outline = true, .z = 5});
+    kit::label(m_mainLayer, kStore, {.at = {cx + 190, 235}, .size = 8, .z = 5});
 
     m_eventBanner = kit::image(m_mainLayer, "ui_nonpack/shop_event_bg.png", {.at = {cx, 240}, .z = 5});
     m_eventBanner->setVisible(false);
@@ -279,7 +274,7 @@ void SceneShop::initUnitInfoLayer() {
     kit::label(m_unitInfoLayer, "", {.at = {cx - 204, 302}, .size = 9, .anchor = anchor::kLeft})->setTag(kClassName);
     kit::group(m_unitInfoLayer, {cx, 302})->setTag(kTierRow);
     kit::image(m_unitInfoLayer, "ui_nonpack/unit_summon_titlebg_04.png", {cx, 263})->setTag(kTitleBg);
-    kit::label(m_unitInfoLayer, "", {.at = {cx, 270}, .size = 19, .outline = true})->setTag(kUnitName);
+    kit::label(m_unitInfoLayer, "", {.at = {cx, 270}, .size = 19})->setTag(kUnitName);
     kit::image(m_unitInfoLayer, "ui_nonpack/unit_summon_unitfx.png", {.z = 1})->setTag(kGlow);
 
     auto* stats = kit::image(m_unitInfoLayer, "ui_nonpack/unit_summon_stat_bg.png", {.at = {cx, 65}, .z = 2});
@@ -325,7 +320,7 @@ void SceneShop::__refreshPrice() {
         const int rate = events.getShopDiscountRate(row->id);
         if (rate != 0) {
             kit::label(button.tag, UtilString::getNumberString(row->getBuyValue()),
-                       {.at = {80, 11}, .size = 12, .color = color, .anchor = anchor::kRight});
+                       {.at = {84, 11}, .size = 12, .color = color, .anchor = anchor::kRight});
             auto* before = kit::label(button.tag, UtilString::getNumberString(static_cast<int>(row->buy_value)),
                                       {.at = {24, 11}, .size = 9, .color = palette::kGrey, .anchor = anchor::kLeft});
             before->setOpacity(kStruckOpacity);
@@ -335,7 +330,7 @@ void SceneShop::__refreshPrice() {
             continue;
         }
         auto* price = kit::label(button.tag, UtilString::getNumberString(row->getBuyValue()),
-                                 {.at = {80, 11}, .size = 10, .color = color, .anchor = anchor::kRight});
+                                 {.at = {84, 11}, .size = 10, .color = color, .anchor = anchor::kRight});
         if (row->buy_type == ResourceType::FreeHeroSummon) {
             price->setAnchorPoint(anchor::kCenter);
             price->setPosition(button.tag->getContentSize().center());
@@ -439,7 +434,7 @@ void SceneShop::updatePresentation(float dt) {
 void SceneShop::makeRareEffect() {
     removeEffect(m_rareEffect);
     m_rareNotYetShown = false;
-    m_rareEffect = effect(m_spawnLayer, "hero_draw_002_01", "draw", false, m_winSize.center(), 2);
+    m_rareEffect = effect(m_spawnLayer, "hero_draw_002_01", "draw", false, m_winSize.center(), 0);
     if (m_rareEffect) return;
     // Without its light the rare hero comes out at once.
     m_unitShown = true;
@@ -448,7 +443,7 @@ void SceneShop::makeRareEffect() {
 
 void SceneShop::makeRareFinish() {
     removeEffect(m_rareFinish);
-    m_rareFinish = effect(m_spawnLayer, "hero_draw_002_02", "draw", false, m_winSize.center(), 2);
+    m_rareFinish = effect(m_spawnLayer, "hero_draw_002_02", "draw", false, m_winSize.center(), 0);
 }
 
 bool SceneShop::showNextUnit(bool rare) {
@@ -648,6 +643,7 @@ void SceneShop::_onBack() {
 }
 
 void SceneShop::_onResource(int tag) {
+    if (isVisibleSideLayer() || !isEnable()) return;
     switch (tag) {
         case 1: return kit::open(PopupType::StoreGold);
         case 2: return kit::open(PopupType::StoreDiamonds);
@@ -659,7 +655,7 @@ void SceneShop::_onResource(int tag) {
 }
 
 void SceneShop::_onBuy(int shopId) {
-    if (m_presenting) return;
+    if (isVisibleSideLayer() || !isEnable() || m_presenting) return;
     const ShopTemplate* row = tables().findShopTemplate(shopId);
     if (!row) return;
     if (!ResourceManager::getInstance()->IsEnough(row->buy_type, row->getBuyValue(), true)) return;
