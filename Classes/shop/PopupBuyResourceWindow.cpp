@@ -67,8 +67,8 @@ void PopupBuyResourceWindow::initWindow() {
     PopupBaseWindow::initWindow();
     m_background = kit::image(this, "ui_nonpack/common_systempopups_bg.png");
     const ShopTemplate* row = storedRow();
+    initButtons(row);
     if (!row) return;
-    initButtons(*row);
     initResourceIcon(*row);
     if (m_type == PopupType::BuyResource) {
         initBuyResourceText(*row);
@@ -77,12 +77,13 @@ void PopupBuyResourceWindow::initWindow() {
     }
 }
 
-void PopupBuyResourceWindow::initButtons(const ShopTemplate& row) {
+void PopupBuyResourceWindow::initButtons(const ShopTemplate* stored) {
     kit::button(m_background, kit::kPlainButton, kCancel, {68, 51}, [this] { onCancel(); });
-    const std::string image = shop_look::buyButtonImage(row.buy_type);
+    const std::string image = shop_look::buyButtonImage(stored ? stored->buy_type : ResourceType::None);
     const kit::ButtonLook look{.image = image, .overlay = kit::kWideButtonTap};
     auto* buy = kit::button(m_background, look, {183, 51}, [this] { onBuy(); });
-    if (row.buy_type == ResourceType::FreeHeroSummon) return;
+    if (!stored || stored->buy_type == ResourceType::FreeHeroSummon) return;
+    const ShopTemplate& row = *stored;
 
     const bool affordable =
         shop_look::isRealMoney(row) || ResourceManager::getInstance()->IsEnough(row.buy_type, priceOf(row), false);

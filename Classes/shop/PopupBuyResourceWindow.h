@@ -17,7 +17,8 @@ public:
     static int priceOf(const ShopTemplate& row);
 
 private:
-    void initButtons(const ShopTemplate& row);
+    /// Without a row the buttons are still there, so that the popup can be left.
+    void initButtons(const ShopTemplate* row);
     void initResourceIcon(const ShopTemplate& row);
     void initBuyResourceText(const ShopTemplate& row);
     void initDescBuyGold(const ShopTemplate& row);

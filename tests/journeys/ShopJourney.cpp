@@ -336,6 +336,23 @@ TEST_F(ShopJourney, AConfirmedPackListsItsFirstPurchaseBonusAndTheTicketItsDays)
     EXPECT_EQ(PopupManager::sharedPopupManager()->getBuyItemShopID(), kMonthlyTicketRow);
 }
 
+// A row that is gone leaves a confirmation with nothing to show, whose buttons still lead out of it.
+TEST_F(ShopJourney, AConfirmationOfARowThatIsGoneBuysNothingAndForgetsIt) {
+    constexpr int kGoneRow = 200099999;
+    const Player player = logIn({.level = 10});
+    for (const PopupType type : {PopupType::BuyResource, PopupType::BuySummon}) {
+        PopupManager::sharedPopupManager()->setBuyItemShopID(kGoneRow);
+        player.open(type);
+        EXPECT_TRUE(player.sees(kCancel));
+        EXPECT_FALSE(player.sees(kPurchase));
+        player.tap(kFreeBuy);
+        EXPECT_FALSE(player.sees(type));
+        EXPECT_EQ(PopupManager::sharedPopupManager()->getBuyItemShopID(), 0);
+    }
+    EXPECT_TRUE(server().requests(Command::ShopBuy1).empty());
+    EXPECT_TRUE(server().requests(Command::ShopGacha).empty());
+}
+
 TEST_F(ShopJourney, TheMonthlyTicketIsBoughtAtTheStoreNotForResources) {
     const Player player = logIn({.level = 10});
     PopupManager::sharedPopupManager()->setBuyItemShopID(kMonthlyTicketRow);
