@@ -42,7 +42,7 @@ void item(Node* parent, const ItemTemplate& item, Vec2 at, bool named) {
             fmt::format("ui_nonpack/item_bullet_{}_inactive.png", TeamUIManager::getStrFileNameUnit(item.option_class)),
             {.at = at - Vec2{11, 11}, .z = 1});
     }
-    auto* icon = kit::image(parent, kit::uiFile(item.icon), {.at = at, .z = 1});
+    auto* icon = kit::image(parent, kit::uiFile(item.icon), {.at = at, .z = named ? 0 : 1});
     if (item.tier <= 0) return;
     const float middle = icon->getContentSize().width / 2;
     if (item.tier_transcendence_icon != "empty") {

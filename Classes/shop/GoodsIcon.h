@@ -9,7 +9,8 @@ struct ItemTemplate;
 
 namespace goods_icon {
 
-/// The plate of an item of "type" 4 answers its template id as its tag, and is named "icon" when `named`.
+/// The plate of an item of "type" 4 answers its template id as its tag, and is named "icon" when `named`. The class
+/// mark lies under the item's picture in the shop's cells, and over it in the confirmation, where it is `named`.
 void item(engine::Node* parent, const ItemTemplate& item, engine::Vec2 at, bool named);
 /// Its plate is tagged with the unit's template id, and named "icon" when `named`.
 void unit(engine::Node* parent, const CharacterTemplate& unit, engine::Vec2 at, bool named);
