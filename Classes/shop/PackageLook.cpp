@@ -58,8 +58,7 @@ bool card(Node* frame, const PackageTemplate& package, const ShopTemplate& row) 
         package.buy_count - PackageManager::sharedPackageManager()->getBuyCountRecommendPackageByID(package.id);
     if (package.buy_count > 0 && left < 1) {
         kit::overlay(frame, "ui_nonpack/packageshop_recommend_itemlist_bg_soldout.png", 2);
-        kit::label(frame, kSold,
-                   {.at = {72, 170}, .size = 19, .color = palette::kRed, .outline = true, .fit = 130, .z = 3});
+        kit::label(frame, kSold, {.at = {72, 170}, .size = 19, .color = palette::kRed, .fit = 130, .z = 3});
         return true;
     }
     if (!package.buy_count_visible) return false;
@@ -113,9 +112,8 @@ void titleMark(Node* parent, const char* mark, TextId text) {
 void heading(Node* parent, TextId text) {
     // Lower than the edge itself, where the frame's chain border would run through the letters.
     constexpr Vec2 kHeadingAt{-176, 282};
-    kit::label(
-        parent, text,
-        {.at = kHeadingAt, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true, .fit = 360});
+    kit::label(parent, text,
+               {.at = kHeadingAt, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 360});
 }
 
 void startPurchase(int productId) {

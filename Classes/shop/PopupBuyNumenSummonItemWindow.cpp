@@ -79,7 +79,7 @@ void PopupBuyNumenSummonItemWindow::initIcon() {
     const int shownMax = TemplateManager::sharedTemplateManager()->globals().m_maxNumenItemCount;
     const std::string text = count > shownMax ? formatPattern("%s : %s+", formatText(kOwned), amount(shownMax))
                                               : formatPattern("%s : %s", formatText(kOwned), amount(count));
-    kit::label(m_slot, text, {.at = {31, 9}, .size = 10, .outline = true});
+    kit::label(m_slot, text, {.at = {31, 9}, .size = 10});
 }
 
 void PopupBuyNumenSummonItemWindow::initTexts() {

@@ -59,8 +59,7 @@ void PopupHotTimeWindow::initWindow() {
     PopupBaseWindow::initWindow();
     m_background = kit::image(this, "ui_nonpack/common_new_systempopup_bg.png");
     kit::image(m_background, "ui_nonpack/common_rewardpopup_title.png", {170, 240});
-    kit::label(m_background, kTitle,
-               {.at = {170, 251}, .size = 22, .color = palette::kGold, .outline = true, .fit = 260});
+    kit::label(m_background, kTitle, {.at = {170, 251}, .size = 22, .color = palette::kGold, .fit = 260});
     kit::image(m_background, "ui_nonpack/common_systempopup_paper.png", {170, 132});
     auto* ok = kit::button(m_background, kit::kMediumButton.captioned(14, palette::kGold), kOk, {170, 28}, [this] {
         if (m_bHotTimeEnabled) setDeleted(true);

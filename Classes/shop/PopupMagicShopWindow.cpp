@@ -164,14 +164,9 @@ void PopupMagicShopWindow::initBackground() {
     kit::image(m_background, m_look.roof, {.at = {237, 238}, .z = 2});
     kit::image(m_background, m_look.roofSide, m_look.sideAt);
     kit::image(m_background, m_look.roofSide, {.at = m_look.flippedSideAt, .flipped = true});
+    // No wider than the room before the gold counter.
     kit::label(m_background, m_look.title,
-               {.at = {7, 297},
-                .size = 24,
-                .color = palette::kGold,
-                .anchor = anchor::kLeft,
-                .outline = true,
-                .fit = 118,
-                .z = 3});
+               {.at = {7, 297}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 118, .z = 3});
     initNotes();
 }
 
@@ -292,8 +287,7 @@ void PopupMagicShopWindow::addCell(Node* container, int index, const SaleMagicSh
 
     if (sale.bought) {
         auto* soldOut = kit::image(cell, "magicshop_list_soldout.png", {.at = cell->getContentSize().center(), .z = 3});
-        kit::label(soldOut, kSold,
-                   {.at = soldOut->getContentSize().center(), .size = 16, .color = palette::kRed, .outline = true});
+        kit::label(soldOut, kSold, {.at = soldOut->getContentSize().center(), .size = 16, .color = palette::kRed});
     }
     if (item) {
         goods_icon::item(cell, *item, {35, 45}, false);

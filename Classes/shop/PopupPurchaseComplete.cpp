@@ -32,8 +32,7 @@ void PopupPurchaseComplete::initWindow() {
     m_winSize = winSize();
     m_background = kit::image(this, "ui_nonpack/common_systempopup_bg.png");
     kit::image(m_background, "ui_nonpack/common_rewardpopup_title.png", {170, 237});
-    kit::label(m_background, kTitle,
-               {.at = {170, 249}, .size = 22, .color = palette::kGold, .outline = true, .fit = 280});
+    kit::label(m_background, kTitle, {.at = {170, 249}, .size = 22, .color = palette::kGold, .fit = 280});
     kit::image(m_background, "title/title_common_systempopup_paper.png", {170, 132});
     initDescription();
     kit::button(m_background, kit::kConfirmButton.captioned(14), kMailbox, {53, 28}, [this] {

@@ -177,7 +177,7 @@ void PopupResourceWindow::initTopLayer() {
         const Vec2 middle = button->getContentSize().center();
         kit::image(button, look.picture, {middle.x, middle.y + 8});
         kit::label(button, look.caption,
-                   {.at = {middle.x, middle.y - 8}, .size = 14, .color = palette::kGold, .outline = true, .fit = 90});
+                   {.at = {middle.x, middle.y - 8}, .size = 14, .color = palette::kGold, .fit = 90});
         m_topButtons.push_back(button);
         if (tab == kDiamonds) {
             m_eventFlag = kit::image(button, "ui_nonpack/header_title_shop_eventflag.png", {64, 18});
@@ -312,6 +312,7 @@ void PopupResourceWindow::refreshContents() {
 }
 
 void PopupResourceWindow::initActingPowerTab() {
+    // Short of the parchment's corner nail, which a time ending further right would run over.
     m_priceReset =
         kit::label(m_contents, "", {.at = {176, 232}, .size = 8, .color = kResetColor, .anchor = anchor::kRight});
     updatePriceReset();

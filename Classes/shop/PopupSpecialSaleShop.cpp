@@ -132,7 +132,7 @@ void PopupSpecialSaleShop::initTabs() {
             const int z = face == m_selected[i] ? 0 : 2;
             kit::image(face, look.picture, {.at = {look.x, 35}, .z = z});
             kit::label(face, look.caption,
-                       {.at = {look.x, 20}, .size = 13, .color = palette::kGold, .outline = true, .fit = 88, .z = z});
+                       {.at = {look.x, 20}, .size = 13, .color = palette::kGold, .fit = 88, .z = z});
         }
     }
 }

@@ -61,7 +61,7 @@ void PopupVipLevelupEffect::initLevel(int level) {
     const float b = -m_halfSize.height;
     auto* badge = kit::image(this, "ui_nonpack/vipinfo_vipicon_b_bg.png", {0, b + 216});
     auto* icon = kit::image(badge, fmt::sprintf("ui_nonpack/vipinfo_vipicon_b_%02d.png", level), {61, 45});
-    auto* title = kit::label(this, kLevelUp, {.at = {0, b + 143}, .size = 35, .outline = true});
+    auto* title = kit::label(this, kLevelUp, {.at = {0, b + 143}, .size = 35});
     auto* text = kit::label(this, formatText(kNowLevel, level), {.at = {0, b + 111}, .size = 12});
     m_levelNodes = {badge, icon, title, text};
 }
