@@ -1,6 +1,7 @@
 // The quests: the list and the saga of the chosen one, starting, giving up and cashing in, and a popup that never
 // closes while one of its requests is out.
 #include "data/player/GameDataManager.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
 #include "popups/stages/PopupQuestWindow.h"
@@ -76,7 +77,8 @@ TEST_F(QuestsJourney, WithoutQuestsThePopupTellsWhereTheNextOneComesFrom) {
     EXPECT_FALSE(player.sees(kStart));
     EXPECT_FALSE(player.sees(kGiveUp));
     EXPECT_FALSE(player.sees(kReceive));
-    EXPECT_FALSE(player.sees(kStoryPage));  // No blank page beside the hint.
+    EXPECT_TRUE(player.sees(kStoryPage));  // Blank beside the hint.
+    EXPECT_FALSE(player.sees(kWonMark));
     saveScreenshot("quests-none");
     player.pressBack();
     EXPECT_TRUE(player.popups().empty());
@@ -167,6 +169,23 @@ TEST_F(QuestsJourney, TheBackKeyIsRefusedWhileARequestIsOut) {
     player.tap(kClose);
     EXPECT_TRUE(player.sees(PopupType::Quest));
     TeamUIManager::sharedTeamUIManager()->setNetworkUse(false);
+    player.pressBack();
+    EXPECT_TRUE(player.popups().empty());
+}
+
+TEST_F(QuestsJourney, TheBackKeyWaitsForTheListThatFreesTheNetwork) {
+    const Player player = openQuests(holding({{kElvenQuest, Status::New}, {kLostHerdQuest, Status::New}}));
+    player.tap(kElvenLights);
+    // The back key comes in the same frame as the tap, so that the give-up is surely still out.
+    const engine::Vec2 giveUp = player.reach(kGiveUp);
+    engine::Input::get().touchBegan(giveUp);
+    engine::Input::get().touchEnded(giveUp);
+    engine::Input::get().keyPressed(engine::KeyCode::Back);
+    engine::Input::get().keyReleased(engine::KeyCode::Back);
+    player.settle();
+    EXPECT_EQ(server().requests(Command::QuestDiscard).size(), 1u);
+    EXPECT_TRUE(player.sees(PopupType::Quest));
+    EXPECT_FALSE(networkInUse());
     player.pressBack();
     EXPECT_TRUE(player.popups().empty());
 }

@@ -131,12 +131,12 @@ void PopupQuestWindow::enableWindow() {
 void PopupQuestWindow::__InitMainWindow() {
     m_frame = kit::image(this, "ui_nonpack/common_popupmenu_bg.png", Vec2{});
     kit::image(m_frame, "ui_nonpack/quest_title_icon.png", Vec2{29, 298});
+    // Shrunk where it would run into the count beside it.
     kit::label(m_frame, kTitle,
                {.at = {53, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 66});
     kit::label(m_frame, "", {.at = {123, 298}, .size = 12, .anchor = anchor::kLeft})->setTag(kCountTag);
     kit::Button* close = kit::button(m_frame, kit::kCloseButton, {452, 298}, [this](kit::Button*) { _onClose(); });
     close->setSound(SoundId::None);  // Played only when it closes.
-    close->setZOrder(1);
 }
 
 void PopupQuestWindow::__InitListLayer() {
@@ -149,7 +149,6 @@ void PopupQuestWindow::__InitListLayer() {
 
 void PopupQuestWindow::__InitStoryLayer() {
     m_storyLayer = kit::image(m_frame, "ui_nonpack/quest_desc_bg.png", {.at = {350, 140}, .z = 1});
-    m_storyLayer->setVisible(false);  // Until the list has come with a quest to tell of.
     Node* panel = m_storyLayer;
     const auto tagged = [](Node* node, int tag) {
         node->setTag(tag);
@@ -157,9 +156,7 @@ void PopupQuestWindow::__InitStoryLayer() {
         return node;
     };
     tagged(
-        kit::label(
-            panel, "",
-            {.at = {18, 246}, .size = 14, .color = palette::kDarkBrown, .anchor = anchor::kTopLeft, .box = {128, 0}}),
+        kit::label(panel, "", {.at = {18, 246}, .size = 14, .color = palette::kDarkBrown, .anchor = anchor::kTopLeft}),
         kTitleTag);
     tagged(kit::label(
                panel, "",
@@ -221,9 +218,9 @@ void PopupQuestWindow::__InitEmptyLayer() {
     kit::image(m_emptyLayer, "ui_nonpack/common_bullet.png", Vec2{38, 61});
     kit::image(m_emptyLayer, "ui_nonpack/common_bullet.png", Vec2{38, 44});
     kit::label(m_emptyLayer, kHowQuestsCome,
-               {.at = {44, 65}, .size = 9, .color = kHintColor, .anchor = anchor::kTopLeft, .box = {190, 0}});
+               {.at = {44, 65}, .size = 9, .color = kHintColor, .anchor = anchor::kTopLeft});
     kit::label(m_emptyLayer, kTokensBringQuests,
-               {.at = {44, 48}, .size = 9, .color = kHintColor, .anchor = anchor::kTopLeft, .box = {190, 0}});
+               {.at = {44, 48}, .size = 9, .color = kHintColor, .anchor = anchor::kTopLeft});
 }
 
 void PopupQuestWindow::refreshPopup(RefreshCode code, RefreshData*) {
@@ -292,9 +289,8 @@ kit::Button* PopupQuestWindow::__CreateItem(const QuestData& quest, int index) {
         [this](kit::Button* tapped) { _onSelectQuest(tapped); });
     item->setSound(SoundId::None);
     item->setTag(index);
-    kit::label(item, quest.titleText,
-               {.at = {42, 30}, .size = 12, .color = kTitleYellow, .anchor = anchor::kLeft, .fit = 150});
-    kit::label(item, quest.objectiveText, {.at = {42, 14}, .size = 9, .anchor = anchor::kLeft, .fit = 170});
+    kit::label(item, quest.titleText, {.at = {42, 30}, .size = 12, .color = kTitleYellow, .anchor = anchor::kLeft});
+    kit::label(item, quest.objectiveText, {.at = {42, 14}, .size = 9, .anchor = anchor::kLeft});
     kit::image(item, kit::uiFile(quest.iconImage), Vec2{23, 23});
     if (quest.status == QUEST_STATUS::Completed) {
         kit::image(item, "ui_nonpack/common_rewardcomplete_icon_b.png", Vec2{195, 24});
@@ -310,8 +306,6 @@ void PopupQuestWindow::__RefreshStory() {
     }
     for (int j = 1; j <= kMostRewards; ++j) m_storyLayer->removeChildByName(rewardName(j));
     const QuestData* quest = m_selectedQuest;
-    // Without a quest the page has nothing to tell, and a blank one looks as if it had failed to load.
-    m_storyLayer->setVisible(quest != nullptr);
     if (!quest) return;
 
     const bool won = quest->status == QUEST_STATUS::Completed;

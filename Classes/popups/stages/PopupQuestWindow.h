@@ -26,7 +26,8 @@ public:
     void onTouchesMoved(const engine::Touches&) override {}
     void onTouchesEnded(const engine::Touches& touches) override;
     void refreshPopup(RefreshCode code, RefreshData* data) override;
-    /// As the close button, so that nothing closes while a request is out.
+    /// As the close button, so that nothing closes while a request is out: it is this popup that frees the network
+    /// once the list comes back, and without it every screen would wait for the network for good.
     void onKeyReleased(engine::KeyCode key) override;
 
     const QuestData* getSelectedQuest() const { return m_selectedQuest; }
