@@ -39,8 +39,6 @@ AdventureDataManager& adventure() {
 PopupAdventureAlarmWindow::PopupAdventureAlarmWindow() {
     const bool introduction = CookieManager::sharedCookieManager()->getAdventureStart();
     setActionType(introduction ? OpenAction::Scale : OpenAction::None);
-    // The guide only leans in from the edge; the screen behind stays in sight.
-    setBlackLayer(introduction);
 }
 
 PopupAdventureAlarmWindow::~PopupAdventureAlarmWindow() = default;
@@ -77,7 +75,7 @@ void PopupAdventureAlarmWindow::initIntroduction() {
     m_layer = kit::screenGroup(this);
     auto* board = kit::image(m_layer, "ui_nonpack/adventure_popup_bg.png", {window.width / 2, 185});
     const float w = board->getContentWidth();
-    kit::label(board, kIntroduction, {.at = {w / 2, 179}, .size = 15, .box = {w - 40, 0}});
+    kit::label(board, kIntroduction, {.at = {w / 2, 179}, .size = 15});
 
     const AdventureData* last = adventure().getAdventureData(adventure().getCount() - 1);
     const ItemTemplate* item =
@@ -86,7 +84,7 @@ void PopupAdventureAlarmWindow::initIntroduction() {
             : nullptr;
     if (item) {
         kit::label(board, formatText(kLastRewardNote, formatText(item->text1_id)),
-                   {.at = {w / 2, 83}, .size = 10, .color = palette::kGold, .box = {w - 40, 0}});
+                   {.at = {w / 2, 83}, .size = 10, .color = palette::kGold});
     }
     kit::button(board, kit::kWideButton.captioned(15, palette::kGold), kBegin, {w / 2, -18}, [this] { onGo(); });
 }
@@ -97,7 +95,7 @@ void PopupAdventureAlarmWindow::initBalloon() {
     m_guide = kit::skeleton(m_layer, "guide_happy", {.animation = "loop", .loop = true, .at = {85, 204}});
     kit::button(m_layer, kit::kSmallConfirmButton.captioned(10, palette::kDarkBrown), kSeeGoals, {85, 199},
                 [this] { onGo(); });
-    m_finger = kit::skeleton(m_layer, "sysguide", {.animation = "touch", .loop = true, .at = {85, 199}, .z = 1});
+    m_finger = kit::skeleton(m_layer, "sysguide", {.animation = "touch", .loop = true, .at = {85, 199}});
     if (AdventureData* current = adventure().getCurAdventureData()) current->m_alarmShown = true;
 
     m_layer->setCascadeOpacityEnabled(true);
@@ -108,8 +106,8 @@ void PopupAdventureAlarmWindow::initBalloon() {
 }
 
 void PopupAdventureAlarmWindow::onAdventureAlramMoveEnd() {
-    auto* balloon = kit::image(m_layer, "ui_nonpack/common_notice_textbaloon.png",
-                               {.at = {119, 238}, .anchor = anchor::kLeft, .z = 2});
+    auto* balloon =
+        kit::image(m_layer, "ui_nonpack/common_notice_textbaloon.png", {.at = {119, 238}, .anchor = anchor::kLeft});
     const AdventureData* current = adventure().getCurAdventureData();
     if (current && current->m_template) {
         const Size size = balloon->getContentSize();

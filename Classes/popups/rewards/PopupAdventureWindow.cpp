@@ -371,11 +371,11 @@ Node* PopupAdventureWindow::getMenuItemSprite(int index) {
             cell->addChild(icon);
         }
         if (step->m_complete && step->m_rewarded) {
-            kit::image(cell, "ui_nonpack/common_rewardcomplete_icon_b.png", {.at = {20, 55}, .scale = 0.7f, .z = 1});
+            kit::image(cell, "ui_nonpack/common_rewardcomplete_icon_b.png", {.at = {20, 55}, .scale = 0.7f});
         }
     }
     if (reachable || last) {
-        kit::label(cell, row->text_ids[3], {.at = captionAt, .size = 8, .fit = size.width - 4, .z = 1});
+        kit::label(cell, row->text_ids[3], {.at = captionAt, .size = 8});
     }
     return cell;
 }
@@ -388,16 +388,15 @@ void PopupAdventureWindow::createSpriteLastReward() {
     if (!item) return;
     const float w = panel->getContentWidth();
     const float h = panel->getContentHeight();
-    kit::label(panel, kLastRewardCaption, {.at = {w / 2 + 20, h / 2 + 23}, .size = 8, .fit = w - 44});
+    kit::label(panel, kLastRewardCaption, {.at = {w / 2 + 20, h / 2 + 23}, .size = 8});
     Node* normal =
         TeamUIManager::getRewardItemSprite(item->id, row->reward1_item_count, EItemBackgroundType::None, false);
     if (normal) {
         auto* holder = kit::faceButton(panel, normal, rewardTooltipFace(*item, row->reward1_item_count),
                                        {w / 2 + 20, h / 2 - 3}, {});
         holder->setSound(SoundId::None);
-        holder->setZOrder(1);
     }
-    kit::label(panel, item->text1_id, {.at = {w / 2 + 20, h / 2 - 28}, .size = 8, .fit = w - 44});
+    kit::label(panel, item->text1_id, {.at = {w / 2 + 20, h / 2 - 28}, .size = 8});
 }
 
 // The information panel
@@ -411,8 +410,7 @@ void PopupAdventureWindow::initInfoLayer() {
         return node;
     };
     hidden(
-        kit::label(panel, "",
-                   {.at = {18, 246}, .size = 14, .color = palette::kDarkBrown, .anchor = anchor::kTopLeft, .fit = 150}),
+        kit::label(panel, "", {.at = {18, 246}, .size = 14, .color = palette::kDarkBrown, .anchor = anchor::kTopLeft}),
         kTitleTag);
     hidden(kit::label(
                panel, "",
@@ -431,9 +429,9 @@ void PopupAdventureWindow::initInfoLayer() {
                       {.at = {goalCaption->getContentWidth() + 25, 112},
                        .size = 11,
                        .color = palette::kDarkBrown,
-                       .anchor = anchor::kLeft,
-                       .fit = panel->getContentWidth() - goalCaption->getContentWidth() - 35}),
+                       .anchor = anchor::kLeft}),
            kGoalTag);
+    // Narrowed, as the reward beside it is drawn smaller, to keep clear of our wider reward slot.
     hidden(kit::label(panel, kRewardCaption,
                       {.at = {18, 78}, .size = 8, .color = palette::kBrown, .anchor = anchor::kLeft, .fit = 26}),
            kRewardCaptionTag);
@@ -480,7 +478,7 @@ void PopupAdventureWindow::refreshInfoLayer(int index) {
     if (Node* icon = TeamUIManager::getRewardItemSprite(row->reward1_item, row->reward1_item_count,
                                                         EItemBackgroundType::Slot, false)) {
         icon->setPosition({65, 78});
-        icon->setScale(0.8f);  // Clear of its caption.
+        icon->setScale(0.8f);  // Our reward slot is wider than the room beside the caption.
         icon->setTag(row->reward1_item);
         panel->addChild(icon, 0, kRewardIconName);
     }
