@@ -5,6 +5,7 @@
 #include "battle/units/CharacterBase.h"
 #include "data/modes/BigBossManager.h"
 #include "data/modes/Ranking.h"
+#include "data/player/GameDataManager.h"
 #include "data/social/ProfileImageDataManager.h"
 #include "engine/core/Director.h"
 #include "foundation/CookieManager.h"
@@ -86,8 +87,7 @@ void PopupChapterBossBattleLogWindow::initRanking() {
     kit::image(m_background, "ui_nonpack/chapterboss_ranking_bg.png", {129, 140});
     const int count = m_entry->getJoinUserCount();
     if (count == 0) {
-        kit::label(m_background, kNobodyFought,
-                   {.at = {134, 145}, .size = 13, .color = palette::kRed, .box = {200, 0}});
+        kit::label(m_background, kNobodyFought, {.at = {134, 145}, .size = 13, .color = palette::kRed});
         return;
     }
     auto* list = kit::list(m_background, {23, 22, 212, 240}, {.cell = {212, kEntryHeight}});
@@ -102,12 +102,11 @@ void PopupChapterBossBattleLogWindow::__CreateBattleLogItem(Node* cell, int inde
                                  kit::sprite("ui_nonpack/guildraid_list_ranking_bg.png"), {106, kEntryHeight / 2},
                                  [this, index] { _onPopup(index); });
     item->setTag(index);
-    if (user.m_rank != kUnranked)
-        kit::rankMark(item, user.m_rank, {.at = {22, 21}, .size = 10, .outline = true, .z = 1});
+    if (user.m_rank != kUnranked) kit::rankMark(item, user.m_rank, {.at = {22, 21}, .size = 10});
     ProfileImageDataManager& profiles = *ProfileImageDataManager::sharedProfileImageDataManager();
-    if (Node* profile =
-            profiles.getMaskedProfileSprite(mine ? EProfileType::SmallOwn : EProfileType::Small, user.m_level)) {
-        item->addChild(profile, 1);
+    const int level = mine ? GameDataManager::sharedGameDataManager()->getLevel() : user.m_level;
+    if (Node* profile = profiles.getMaskedProfileSprite(mine ? EProfileType::SmallOwn : EProfileType::Small, level)) {
+        item->addChild(profile);
         profile->setPosition(55, 22);
         if (Sprite* back = ProfileImageDataManager::getProfileBackground(profile)) {
             const Size size = back->getContentSize();
@@ -117,13 +116,14 @@ void PopupChapterBossBattleLogWindow::__CreateBattleLogItem(Node* cell, int inde
                        {.at = plate->getContentCenter(), .size = 7, .color = palette::kGold});
         }
     }
+    // A long name is shrunk before it runs into the mark and the play count on its line.
     kit::label(item, user.m_name,
-               {.at = {74, 27}, .size = 10, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 80, .z = 1});
+               {.at = {74, 27}, .size = 10, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 80});
     kit::label(item, formatText(kDamage, UtilString::getNumberString(user.m_accrueDamage)),
-               {.at = {74, 13}, .size = 8, .anchor = anchor::kLeft, .z = 1});
+               {.at = {74, 13}, .size = 8, .anchor = anchor::kLeft});
     if (!mine) kit::image(item, "ui_nonpack/common_pc_moremenu.png", {.at = {161, 27}, .z = 1});
     kit::label(item, formatText(kPlays, user.m_playCount),
-               {.at = {202, 27}, .size = 8, .color = palette::kGrey, .anchor = anchor::kRight, .z = 1});
+               {.at = {202, 27}, .size = 8, .color = palette::kGrey, .anchor = anchor::kRight});
 }
 
 void PopupChapterBossBattleLogWindow::_onPopup(int index) {
@@ -142,8 +142,7 @@ void PopupChapterBossBattleLogWindow::__InitBossLayer() {
     if (!boss) return;
 
     auto* plate = kit::image(m_background, "ui_nonpack/guildraid_boss_state_bg.png", {353, 250});
-    kit::label(plate, boss->text1_id,
-               {.at = plate->getContentCenter(), .size = 19, .color = palette::kGold, .outline = true, .fit = 190});
+    kit::label(plate, boss->text1_id, {.at = plate->getContentCenter(), .size = 19, .color = palette::kGold});
     auto* bar = kit::image(m_background, "ui_nonpack/ingame_bar_hp_enemy_bg.png", {.at = {353, 233}, .z = 1});
     auto* fill = kit::image(bar, "ui_nonpack/ingame_bar_hp_enemy.png",
                             {.at = {bar->getContentSize().width - 2, bar->getContentSize().height / 2},
@@ -155,9 +154,9 @@ void PopupChapterBossBattleLogWindow::__InitBossLayer() {
     kit::label(m_background,
                formatPattern("%s/%s", UtilString::getNumberString(std::max(m_entry->m_curHp, 0)),
                              UtilString::getNumberString(m_entry->m_maxHp)),
-               {.at = {353, 220}, .size = 8, .outline = true, .z = 1});
+               {.at = {353, 220}, .size = 8, .z = 1});
 
-    m_boss = m_background->addChild(make<UnitFigure>(boss->id, false), 1);
+    m_boss = m_background->addChild(make<UnitFigure>(boss->id, false));
     m_boss->setPosition({353, 63});
     m_boss->setScale(0.9f);
     if (CharacterBase* unit = m_boss->getUnit()) {
@@ -186,8 +185,7 @@ void PopupChapterBossBattleLogWindow::__InitRewardLayer() {
                     .size = 8,
                     .color = palette::kGold,
                     .outline = true,
-                    .fit = 48,
-                    .z = 3});
+                    .z = 2});
     }
     const std::array<bool, 3> earned = m_entry->getEarnedRewards();
     for (int column = 0; column < 3; ++column) {
@@ -199,7 +197,6 @@ void PopupChapterBossBattleLogWindow::__InitRewardLayer() {
         auto* reward = kit::faceButton(m_background, face, pressed, {300 + 51.0f * static_cast<float>(column), 41},
                                        [this, itemId] { _onRewardInfo(itemId); });
         reward->setTag(itemId);
-        reward->setZOrder(3);
     }
 }
 
