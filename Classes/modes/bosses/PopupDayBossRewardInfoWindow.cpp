@@ -45,7 +45,7 @@ void PopupDayBossRewardInfoWindow::initWindow() {
     PopupBaseWindow::initWindow();
     m_background = kit::image(this, "ui_nonpack/common_popupmenu_bg.png");
     kit::image(m_background, "ui_nonpack/common_rewardpopup_title_big.png", {237, 267});
-    kit::label(m_background, kTitle, {.at = {237, 277}, .size = 19, .outline = true, .z = 1});
+    kit::label(m_background, kTitle, {.at = {237, 277}, .size = 19});
     kit::image(m_background, "ui_nonpack/common_rewardinfo_paper.png", {237, 129});
     kit::button(m_background, kit::kCloseButton, {452, 298}, [this] { setDeleted(true); });
 
@@ -56,12 +56,12 @@ void PopupDayBossRewardInfoWindow::initWindow() {
         const ItemTemplate* item = row ? tables.findItemTemplate(row->display_item_id) : nullptr;
         if (!item) continue;
         const float x = 54 + 61.0f * static_cast<float>(column - 1);
-        kit::image(m_background, fmt::format("weekboss_rewardinfo_boss0{}.png", column), {.at = {x, 154}, .z = 1});
-        kit::label(m_background, row->text2_id, {.at = {x, 226}, .size = 9, .outline = true, .fit = 58, .z = 2});
-        kit::image(m_background, "weekboss_rewardinfo_rewardbg.png", {.at = {x, 52}, .scale = 0.8f, .z = 1});
-        if (!item->icon.empty() && item->icon != "empty")
-            kit::image(m_background, kit::uiFile(item->icon), {.at = {x, 52}, .z = 2});
+        kit::image(m_background, fmt::format("weekboss_rewardinfo_boss0{}.png", column), {x, 154});
+        // Shrunk where a long name would run off its card and into its neighbours'.
+        kit::label(m_background, row->text2_id, {.at = {x, 226}, .size = 9, .fit = 54});
+        kit::image(m_background, "weekboss_rewardinfo_rewardbg.png", {.at = {x, 52}, .scale = 0.8f});
+        if (!item->icon.empty() && item->icon != "empty") kit::image(m_background, kit::uiFile(item->icon), {x, 52});
         kit::label(m_background, TextId{kFirstShortDayName + column},
-                   {.at = {x, 28}, .size = 7, .color = palette::kBrown, .z = 2});
+                   {.at = {x, 28}, .size = 7, .color = palette::kBrown});
     }
 }
