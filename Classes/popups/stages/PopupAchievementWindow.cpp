@@ -90,10 +90,9 @@ void PopupAchievementWindow::__InitMainWindow() {
                {.at = {53, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
     kit::Button* close = kit::button(m_frame, kit::kCloseButton, {452, 298}, [this](kit::Button*) { _onClose(); });
     close->setSound(SoundId::None);  // Played only when it closes.
-    close->setZOrder(1);
 
-    Label* hint = kit::label(m_frame, kDailyHint,
-                             {.at = {22, 262}, .size = 8, .color = kHintColor, .anchor = anchor::kLeft, .fit = 420});
+    Label* hint =
+        kit::label(m_frame, kDailyHint, {.at = {22, 262}, .size = 8, .color = kHintColor, .anchor = anchor::kLeft});
     hint->setTag(kHintTag);
     kit::image(m_frame, "ui_nonpack/common_popupmenu_list_maskshade.png", {.at = {237, 14}, .z = kMaskZ});
 }
@@ -188,7 +187,7 @@ Node* PopupAchievementWindow::getRewardSprite(int item, int count, EMissionState
             Sprite* tag =
                 kit::image(icon, "ui_nonpack/common_texttag_bg.png", {.at = {icon->getContentWidth() / 2, 45}, .z = 5});
             tag->setOpacity(kClaimTagOpacity);
-            kit::label(tag, kClaimTag, {.at = tag->getContentCenter(), .size = 8, .fit = tag->getContentWidth() - 2});
+            kit::label(tag, kClaimTag, {.at = tag->getContentCenter(), .size = 8});
             return icon;
         }
         case EMissionState::Rewarded: {

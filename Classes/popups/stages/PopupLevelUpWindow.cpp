@@ -72,11 +72,15 @@ struct LineLook {
     Vec2 loneTextAt;
     Vec2 textAnchor;
     float arrowX;
+    /// The width that the text is shrunk to, or 0.
+    float fit;
 };
 
-constexpr LineLook kLong{"ui_nonpack/popup_levelup_unlocked_long_bg.png", 71, {119, 26}, {119, 18}, anchor::kLeft, 118};
+constexpr LineLook kLong{
+    "ui_nonpack/popup_levelup_unlocked_long_bg.png", 71, {119, 26}, {119, 18}, anchor::kLeft, 118, 0};
+// Its longer texts would run into the icon.
 constexpr LineLook kShort{
-    "ui_nonpack/popup_levelup_unlocked_short_bg.png", 17, {65, 26}, {69, 18}, anchor::kCenter, 63};
+    "ui_nonpack/popup_levelup_unlocked_short_bg.png", 17, {65, 26}, {69, 18}, anchor::kCenter, 63, 64};
 
 const TemplateManager& tables() {
     return *TemplateManager::sharedTemplateManager();
@@ -118,11 +122,9 @@ Sprite* infoSprite(const LevelUpInfo& line, const LineLook& look) {
     const bool hasValues = line.kind != LevelUpInfo::Guild;
     Sprite* plate = kit::sprite(look.plate);
     kit::image(plate, kLineIcons[line.kind], {look.iconX, 18});
-    kit::label(plate, line.text,
-               {.at = hasValues ? look.textAt : look.loneTextAt,
-                .size = 9,
-                .anchor = look.textAnchor,
-                .fit = &look == &kLong ? 86.0f : 64.0f});
+    kit::label(
+        plate, line.text,
+        {.at = hasValues ? look.textAt : look.loneTextAt, .size = 9, .anchor = look.textAnchor, .fit = look.fit});
     if (!hasValues) return plate;
 
     const Sprite* arrow = kit::image(plate, "ui_nonpack/common_upgradable_white.png", {look.arrowX, 11});
@@ -176,7 +178,7 @@ void PopupLevelUpWindow::initBackground() {
     const Vec2 centre = m_frame->getContentCenter();
     const Vec2 levelAt = centre + Vec2{0, 87};
     kit::image(m_frame, "ui_nonpack/popup_levelup_img02.png", centre + Vec2{0, 121});
-    kit::label(m_frame, std::to_string(m_level), {.at = levelAt, .size = 50, .outline = true});
+    kit::label(m_frame, std::to_string(m_level), {.at = levelAt, .size = 50});
     kit::image(m_frame, "ui_nonpack/popup_levelup_img01.png", levelAt + Vec2{-54, 7});
     kit::image(m_frame, "ui_nonpack/popup_levelup_img01.png", {.at = levelAt + Vec2{54, 7}, .flipped = true});
     kit::label(m_frame, formatText(kReached, m_level),
