@@ -194,12 +194,7 @@ void PopupAdviceWindow::refreshAdviceMenu() {
                 line->setSound(SoundId::None);
                 kit::overlay(line, "ui_nonpack/help_lists_bg_tap.png")->setVisible(number == m_subtopic);
                 kit::label(line, subtopic->text01_id,
-                           {.at = {8, 18},
-                            .size = 12,
-                            .color = palette::kBrown,
-                            .anchor = anchor::kLeft,
-                            .fit = line->getContentWidth() - 12,
-                            .z = 1});
+                           {.at = {8, 18}, .size = 12, .color = palette::kBrown, .anchor = anchor::kLeft});
             }
             y = subY;
         } else {
@@ -212,12 +207,7 @@ void PopupAdviceWindow::refreshAdviceMenu() {
         item->setTag(number);
         item->setSound(SoundId::None);
         kit::label(item, topic->text01_id,
-                   {.at = {13, 25},
-                    .size = 15,
-                    .color = palette::kGold,
-                    .anchor = anchor::kLeft,
-                    .fit = item->getContentWidth() - 20,
-                    .z = 1});
+                   {.at = {13, 25}, .size = 15, .color = palette::kGold, .anchor = anchor::kLeft});
         y -= kTopicStep;
     }
 
@@ -290,7 +280,7 @@ void PopupAdviceWindow::initLayerAdvicePage() {
 
     m_emptyPage = kit::group(m_pageLayer);
     kit::image(m_emptyPage, "ui_nonpack/help_book_cover.png", {326, 154});
-    kit::label(m_emptyPage, kCover, {.at = {326, 160}, .size = 19, .color = palette::kDarkBrown, .box = {240, 0}});
+    kit::label(m_emptyPage, kCover, {.at = {326, 160}, .size = 19, .color = palette::kDarkBrown});
     m_emptyPage->setVisible(false);
 
     m_contents = kit::group(m_pageLayer);
