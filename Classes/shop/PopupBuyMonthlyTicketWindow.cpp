@@ -4,6 +4,7 @@
 #include "data/shop/ShopItemDataManager.h"
 #include "engine/core/Director.h"
 #include "foundation/Text.h"
+#include "foundation/Util.h"
 #include "net/NetworkManager.h"
 #include "net/platform/PurchaseManager.h"
 #include "shop/ShopLook.h"
@@ -57,7 +58,7 @@ void PopupBuyMonthlyTicketWindow::initWindow() {
     kit::label(m_layer, formatPattern("%d%s X %s", row->count_2, diamonds, formatText(kDays, kTicketDays)),
                {.at = {0, 180}, .size = 9});
     kit::label(m_layer, formatText(kDaily, row->count_2),
-               {.at = {0, 160}, .size = 9, .color = ResourceManager::getResourceValueColor(row->gain_type)});
+               {.at = {0, 160}, .size = 9, .color = Util::getBuyTypeColor(row->gain_type)});
     kit::label(m_layer, kTicket, {.at = {0, 130}, .size = 15, .color = palette::kDiamond});
     // Hung by its top from under the second title, but centred in its box so that it keeps clear of it.
     kit::label(m_layer, kDescription, {.at = {0, 125}, .size = 10, .anchor = anchor::kTop, .box = {250, 40}})

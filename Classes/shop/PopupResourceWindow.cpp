@@ -131,11 +131,16 @@ int calendarDay(double milliseconds) {
     return (date.tm_year + 1900) * 10000 + (date.tm_mon + 1) * 100 + date.tm_mday;
 }
 
-/// A picture and the same darkened, as the two faces of a button.
+/// A picture, and the same darkened for the button pressed and disabled.
 kit::Button* pictureButton(Node* parent, const std::string& picture, Vec2 at, kit::Button::TapHandler onTap) {
-    Sprite* pressed = kit::sprite(picture);
-    pressed->setColor(kPressedTint);
-    return kit::faceButton(parent, kit::sprite(picture), pressed, at, std::move(onTap));
+    const auto darkened = [&picture] {
+        Sprite* sprite = kit::sprite(picture);
+        sprite->setColor(kPressedTint);
+        return sprite;
+    };
+    kit::Button* button = kit::faceButton(parent, kit::sprite(picture), darkened(), at, std::move(onTap));
+    button->setDisabledImage(darkened());
+    return button;
 }
 
 }  // namespace
@@ -269,7 +274,11 @@ void PopupResourceWindow::refreshResource() {
 
 void PopupResourceWindow::setMenusEnabled(bool enabled) {
     for (kit::Button* button : m_topButtons) button->setEnabled(enabled);
-    for (kit::Button* button : m_contentButtons) button->setEnabled(enabled);
+    for (kit::Button* button : m_contentButtons) {
+        button->setEnabled(enabled);
+        // The acting-power cards show their darkened face while the store is disabled.
+        if (button->getDisabledImage()) button->setBright(enabled);
+    }
     if (m_vipButton) m_vipButton->setEnabled(enabled);
     if (enabled) markTab(m_tab);
 }

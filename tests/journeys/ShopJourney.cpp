@@ -6,6 +6,7 @@
 
 #include "data/shop/VipDataManager.h"
 #include "engine/core/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
@@ -237,6 +238,12 @@ TEST_F(ShopJourney, ShortOfDiamondsThePriceIsRedAndUsedUpHeartsAreRefused) {
     player.waitFor(kBuysToday);
     player.tap(kHearts);
     player.waitFor(PopupType::BuyResource);
+    // Under the confirmation the store's cards show their darkened faces.
+    const std::vector<engine::Node*> cards = Target(kHearts).findAll();
+    EXPECT_TRUE(std::ranges::any_of(cards, [](const engine::Node* card) {
+        return card->isVisible() &&
+               dynamic_cast<const engine::Sprite*>(card)->getColor() == engine::Color3{125, 125, 125};
+    }));
     const auto prices = Target("30").findAll();
     ASSERT_FALSE(prices.empty());
     EXPECT_EQ(dynamic_cast<engine::Label*>(prices.back())->getColor(), palette::kRed);
