@@ -51,7 +51,8 @@ void initAreas(Node* panel, Size introArea) {
                 .anchor = anchor::kRight});
 
     area(panel, kFreeJoinAreaAt, kFreeJoinArea);
-    caption(panel, kFreeJoinCaption, kFreeJoinAreaAt + Vec2{8, kFreeJoinArea.height / 2});
+    // Level with the toggle beside it.
+    caption(panel, kFreeJoinCaption, {kFreeJoinAreaAt.x + 8, kToggleAt.y});
 
     area(panel, kEmblemAreaAt, kEmblemArea);
     caption(panel, kEmblemCaption, kEmblemAreaAt + Vec2{4, kEmblemArea.height + kCaptionRise});

@@ -26,7 +26,7 @@ inline constexpr engine::Vec2 kFreeJoinAreaAt{30, 68};
 inline constexpr engine::Size kFreeJoinArea{200, 37};
 inline constexpr engine::Vec2 kEmblemAreaAt{246, 68};
 inline constexpr engine::Size kEmblemArea{199, 188};
-inline constexpr engine::Vec2 kToggleAt{204, 86.5f};
+inline constexpr engine::Vec2 kToggleAt{204, 90};
 inline constexpr engine::Vec2 kMainButtonAt{239, 46};
 /// The button beside the name: the check, or the rename.
 inline constexpr engine::Vec2 kNameButtonAt{kNameAreaAt.x + kNameArea.width + 26, kNameAreaAt.y + kNameArea.height / 2};

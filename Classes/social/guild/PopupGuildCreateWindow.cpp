@@ -53,8 +53,6 @@ constexpr Size kIntroArea{kIntroWidth, 114};
 constexpr Vec2 kGoldIconAt{192, 46};
 constexpr float kPriceShift = 12;
 constexpr float kPriceCaptionShift = 76;
-// The check button is drawn smaller than elsewhere, to fit between the name and the emblems.
-constexpr float kCheckScale = 0.8f;
 
 constexpr kit::ButtonLook kCheckButton = kit::kSmallButton.captioned(11);
 constexpr kit::ButtonLook kCreateLook{.overlay = kit::kWideButtonTap};
@@ -93,7 +91,6 @@ void PopupGuildCreateWindow::initWindow() {
 void PopupGuildCreateWindow::initAreas() {
     guild_form::initAreas(m_panel, kIntroArea);
     m_checkButton = kit::button(m_panel, kCheckButton, kCheck, kNameButtonAt, [this] { onGuildNameOverlap(); });
-    m_checkButton->setScale(kCheckScale);
 }
 
 void PopupGuildCreateWindow::initEditBox(int which) {
@@ -118,11 +115,9 @@ void PopupGuildCreateWindow::initFreeJoin() {
 
 void PopupGuildCreateWindow::initPreview() {
     m_emblems.setBorder("guild_emblem/guild_emblem_border_grade01_b.png");
-    // One sentence in three colours, whatever the length of each part.
-    kit::lineUp({kit::label(m_panel, kBorderBefore, {.size = 9, .color = palette::kGrey}),
-                 kit::label(m_panel, formatText(kBorderLevel, formatText(kFirstLevelName)), {.size = 9}),
-                 kit::label(m_panel, kBorderAfter, {.size = 9, .color = palette::kGrey})},
-                {354, 177}, anchor::kCenter, 3);
+    kit::label(m_panel, kBorderBefore, {.at = {310, 177}, .size = 9, .color = palette::kGrey});
+    kit::label(m_panel, formatText(kBorderLevel, formatText(kFirstLevelName)), {.at = {368, 177}, .size = 9});
+    kit::label(m_panel, kBorderAfter, {.at = {398, 177}, .size = 9, .color = palette::kGrey});
     kit::image(m_panel, kDivider, kFirstDividerAt);
     kit::image(m_panel, kDivider, kSecondDividerAt);
 }
