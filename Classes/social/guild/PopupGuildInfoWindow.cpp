@@ -95,7 +95,7 @@ void PopupGuildInfoWindow::initWindow() {
 void PopupGuildInfoWindow::initLayer() {
     m_layer = kit::group(this);
     m_panel = kit::image(m_layer, "ui_nonpack/common_popupmenu_bg.png");
-    kit::label(m_panel, kTitle, {.at = {22, 296}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
+    kit::label(m_panel, kTitle, {.at = {6, 296}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
     m_closeButton = kit::button(m_panel, kit::kCloseButton, {450, 296}, [this] { onClose(); });
     refreshLayer();
 }
