@@ -130,7 +130,8 @@ TEST_F(GuildJourney, WithoutAGuildTheWindowRecommendsGuildsToJoin) {
               player.reach(Target(guilds().getGuildData(1)->m_name)).y);
     saveScreenshot("guild-window-recommendations");
 
-    // A request to a guild that approves is marked on its recommended row, and stays marked on the search tab.
+    // A request to a guild that approves is marked at once only on the search tab; the recommended rows learn of it
+    // from the guild state that the my-guild tab asks for, and the search tab keeps the mark.
     const GuildData* approving = nullptr;
     for (int index = 0; index < guilds().getGuildDataCount() && !approving; ++index) {
         if (!guilds().getGuildData(index)->m_freeJoin) approving = guilds().getGuildData(index);
@@ -142,8 +143,11 @@ TEST_F(GuildJourney, WithoutAGuildTheWindowRecommendsGuildsToJoin) {
     NetworkManager::sharedNetworkManager()->requestGuildJoin(asked);
     player.waitFor(kAwaitingApproval);
     player.tap(kOk);
-    EXPECT_TRUE(player.sees(kApplied));
-    EXPECT_EQ(guilds().getMyGuildInfoData().m_joinGuildUuid, asked);
+    EXPECT_FALSE(player.sees(kApplied));
+    NetworkManager::sharedNetworkManager()->requestGuildMyInfo();  // As the my-guild tab asks.
+    player.waitUntil([&] { return guilds().getMyGuildInfoData().m_joinGuildUuid == asked; }, "the request known");
+    player.settle();
+    player.waitFor(kApplied);
     player.tap(kSearchTab);
     player.waitUntil(
         [] {

@@ -64,12 +64,8 @@ void GuildTableLayer::setEnable() {
 }
 
 void GuildTableLayer::refreshGuildSearch() {
-    if (m_type == GuildTableType::Search) {
-        forEachRowInView<GuildScrollViewCell_GuildSearch>([](auto& row) { row.refreshLayer(); });
-    } else if (m_type == GuildTableType::GuildList) {
-        // The guilds recommended on the my-guild tab carry the same mark.
-        forEachRowInView<GuildScrollViewCell_GuildInfo>([](auto& row) { row.markAskedGuild(); });
-    }
+    if (m_type != GuildTableType::Search) return;
+    forEachRowInView<GuildScrollViewCell_GuildSearch>([](auto& row) { row.refreshLayer(); });
 }
 
 GuildScrollViewCell* GuildTableLayer::makeRow() const {

@@ -15,7 +15,7 @@ public:
     void initTable(int rowCount, bool weekly);
     void setDisable();
     void setEnable();
-    /// After a request that waits for the master, the search rows and the recommended guilds mark the guild asked.
+    /// After a request that waits for the master, the search rows mark the guild asked.
     void refreshGuildSearch();
 
     GuildTableType getType() const { return m_type; }

@@ -360,7 +360,8 @@ void PopupGuildWindow::initGuildPanel(const GuildData& guild) {
     kit::label(panel, kIntroduction, {.at = {14, 113}, .size = 9, .color = palette::kBrown, .anchor = anchor::kLeft});
     kit::label(
         panel, guild.m_intro,
-        {.at = {14, 103}, .size = 10, .color = palette::kDarkBrown, .anchor = anchor::kTopLeft, .box = {187, 40}});
+        {.at = {14, 103}, .size = 10, .color = palette::kDarkBrown, .anchor = anchor::kTopLeft, .box = {187, 40}})
+        ->setLineBreakWithoutSpace(true);
     kit::label(panel, kBuffs, {.at = {14, 54}, .size = 9, .color = palette::kBrown, .anchor = anchor::kLeft});
     initBuffIcons(panel, guild);
 }
@@ -396,7 +397,7 @@ void PopupGuildWindow::initRaidButton() {
     m_raidBadge->setPosition(10, 40);
     m_raidBadge->setVisible(bosses > 0);
     auto* plate = kit::image(raid, "ui_nonpack/guildraid_bossicon_state_bg.png", {.at = {25, 4}, .z = 2});
-    kit::label(plate, kRaid, {.at = plate->getContentSize().at(anchor::kCenter), .size = 8, .fit = 48});
+    kit::label(plate, kRaid, {.at = plate->getContentSize().at(anchor::kCenter), .size = 8});
     if (!isRaidOpen()) raid->setColor(palette::kDimmed);
 }
 
@@ -603,5 +604,5 @@ void PopupGuildWindow::refreshPopup(RefreshCode code, RefreshData*) {
 }
 
 void PopupGuildWindow::refreshSearchGuild() {
-    if (m_table && (m_selectedTab == kSearch || m_selectedTab == kMyGuild)) m_table->refreshGuildSearch();
+    if (m_table && m_selectedTab == kSearch) m_table->refreshGuildSearch();
 }
