@@ -200,16 +200,21 @@ void responseGuildDestroy(const Json::Value& reply) {
     endMembership(kDisbanded);
 }
 
+/// The page that the request was made from goes, and with it the community box that it set up.
+void closeGuildPage() {
+    if (popups().isOpenPopup(PopupType::GuildInfo)) community().initValue();
+    closePopup(PopupType::GuildInfo);
+}
+
 void responseGuildJoin(const Json::Value& reply) {
     if (!accept(reply)) {
         if (errorOf(reply) == kAlreadyInGuild) {
+            closeGuildPage();
             network().requestGuildMyInfo();
-            closePopup(PopupType::GuildInfo);
         }
         return giveUp(reply);
     }
-    if (popups().isOpenPopup(PopupType::GuildInfo)) community().initValue();
-    closePopup(PopupType::GuildInfo);
+    closeGuildPage();
     if (!hasData(reply)) return;
 
     applyAlarms(dataOf(reply));
