@@ -3,12 +3,14 @@
 
 #include "battle/hud/WorldBossRewardGold.h"
 #include "battle/session/GameManager.h"
+#include "battle/units/CharacterBase.h"
 #include "data/marks/NewObjectManager.h"
 #include "data/modes/BigBossManager.h"
 #include "data/modes/DayBossDataManager.h"
 #include "data/modes/WorldBossManager.h"
 #include "data/player/GameDataManager.h"
 #include "modes/bosses/PopupBossModeLinkWindow.h"
+#include "modes/bosses/PopupChapterBossBattleLogWindow.h"
 #include "modes/bosses/PopupRewardReceiveWorldBossWindow.h"
 #include "modes/bosses/PopupWorldBossRewardListWindow.h"
 #include "modes/bosses/SceneChapterBoss.h"
@@ -23,6 +25,7 @@
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
+#include "ui/dialogs/UnitFigure.h"
 #include "ui/kit/ScrollList.h"
 
 namespace {
@@ -332,6 +335,13 @@ TEST_F(BossesJourney, TheChapterTileListsTheBossesFoundWhoseLogAndAttackWork) {
     player.tap(TextId{8913});
     player.waitFor(PopupType::ChapterBossBattleLog);
     saveScreenshot("bosses-chapter-log");
+    // The boss stands at its own pace: it is stepped by the frame time once a frame.
+    const auto* log = PopupManager::sharedPopupManager()->findPopupAs<PopupChapterBossBattleLogWindow>(
+        PopupType::ChapterBossBattleLog);
+    ASSERT_TRUE(log && log->getBoss() && log->getBoss()->getUnit());
+    const float stood = log->getBoss()->getUnit()->getAniTime();
+    player.wait(0.25f);
+    EXPECT_NEAR(log->getBoss()->getUnit()->getAniTime() - stood, 0.25f, 0.02f);
     player.pressBack();
 
     player.tap(TextId{8914});

@@ -157,6 +157,7 @@ void PopupChapterBossBattleLogWindow::__InitBossLayer() {
                {.at = {353, 220}, .size = 8, .z = 1});
 
     m_boss = m_background->addChild(make<UnitFigure>(boss->id, false));
+    m_boss->unscheduleUpdate();  // Stepped by this popup's own update, once a frame.
     m_boss->setPosition({353, 63});
     m_boss->setScale(0.9f);
     if (CharacterBase* unit = m_boss->getUnit()) {

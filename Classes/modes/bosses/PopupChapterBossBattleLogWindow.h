@@ -16,6 +16,9 @@ public:
     void onTouchesBegan(const engine::Touches& touches) override;
     void onTouchesEnded(const engine::Touches& touches) override;
 
+    /// Null without a boss part.
+    const UnitFigure* getBoss() const { return m_boss; }
+
 private:
     void initFrame();
     void initRanking();
