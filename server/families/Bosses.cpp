@@ -229,19 +229,27 @@ void startChapterBoss(Call& call) {
     issuePlayKey(call, object({{"bigboss_uuid", found.boss["bigboss_uuid"]}}));
 }
 
+/// The player's line of the boss's fighters, which shows the player as the player is now.
 Json::Value& fighterOf(Call& call, Json::Value& boss) {
     Account& me = call.account();
+    Json::Value* fighter = nullptr;
     for (Json::Value& user : boss["users"]) {
-        if (user["user_uuid"].asString() == me.uuid) return user;
+        if (user["user_uuid"].asString() == me.uuid) {
+            fighter = &user;
+            break;
+        }
     }
-    return boss["users"].append(object({{"user_uuid", me.uuid},
-                                        {"user_name", me.name},
-                                        {"accrue_damage", 0},
-                                        {"play_count", 0},
-                                        {"reg_date", call.now()},
-                                        {"level", me.level},
-                                        {"photo_url", ""},
-                                        {"stage", me.maxStage}}));
+    if (!fighter) {
+        fighter = &boss["users"].append(object({{"user_uuid", me.uuid},
+                                                {"accrue_damage", 0},
+                                                {"play_count", 0},
+                                                {"reg_date", call.now()},
+                                                {"photo_url", ""}}));
+    }
+    (*fighter)["user_name"] = me.name;
+    (*fighter)["level"] = me.level;
+    (*fighter)["stage"] = me.maxStage;
+    return *fighter;
 }
 
 void post(Call& call, Account& receiver, int mailId) {

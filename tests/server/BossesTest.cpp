@@ -148,6 +148,8 @@ struct ChapterBossTest : ServerTest {
 TEST_F(ChapterBossTest, TheListShowsTheFinderAndWhoFoughtHowHard) {
     const std::string uuid = uncover();
     fight(uuid, 1000);
+    int level = 0;
+    withAccount([&](World&, Account& account) { level = ++account.level; });
     fight(uuid, 500);
     const Json::Value list = send(Command::BigBossList)["data"]["list"];
     ASSERT_EQ(list.size(), 1u);
@@ -156,6 +158,8 @@ TEST_F(ChapterBossTest, TheListShowsTheFinderAndWhoFoughtHowHard) {
     ASSERT_EQ(list[0]["users"].size(), 1u);
     EXPECT_EQ(list[0]["users"][0]["accrue_damage"].asInt(), 1500);
     EXPECT_EQ(list[0]["users"][0]["play_count"].asInt(), 2);
+    EXPECT_EQ(list[0]["users"][0]["level"].asInt(), level);  // As the player is now.
+    EXPECT_EQ(list[0]["users"][0]["user_name"].asString(), "Astrid");
     EXPECT_EQ(send(Command::BadgeInfo)["data"]["cnt_bigboss"].asInt(), 1);
 
     m_now += kHour;  // Escaped: still listed, no longer counted or fought.
