@@ -490,7 +490,7 @@ void SceneMultiCommandCenter::initTopMenu() {
 }
 
 void SceneMultiCommandCenter::initMyInfo() {
-    SceneHub::initMyInfo(m_topLayer, m_winSize.width / 2 - 170, true);
+    SceneHub::initMyInfo(m_topLayer, m_winSize.width / 2 - 170, true, {.tooltipX = 295, .vipY = 305});
 }
 
 void SceneMultiCommandCenter::initBackButton() {
@@ -505,13 +505,11 @@ void SceneMultiCommandCenter::initBottomControls() {
     if (!start) return;
     const StageTemplate* battle = tables().findStageTemplate(globals().m_multiRewardValue);
     const Color3 color = canBattleStart() ? palette::kWhite : palette::kRed;
-    const float middle = start->getContentCenter().y;
     m_startDecorations = {
-        kit::image(start, "ui_nonpack/common_icon_walfare.png", {.at = {26, middle}, .z = 1}),
+        kit::image(start, "ui_nonpack/common_icon_walfare.png", {.at = {30, 34}, .z = 1}),
         kit::label(start, fmt::format("{}", battle ? battle->use_value : 0),
-                   {.at = {40, middle}, .size = 10, .color = color, .outline = true, .z = 1}),
-        kit::label(start, kSiegeCaption,
-                   {.at = {78, middle}, .size = 15, .color = color, .outline = true, .fit = 68, .z = 1}),
+                   {.at = {42, 34}, .size = 10, .color = color, .outline = true, .z = 1}),
+        kit::label(start, kSiegeCaption, {.at = {85, 34}, .size = 15, .color = color, .outline = true, .z = 1}),
     };
     updateRewardResetLabel();
 }
@@ -523,8 +521,7 @@ void SceneMultiCommandCenter::createBattleInfoButton() {
     m_battleInfoButton->setZOrder(2);
     auto* plate = kit::image(m_battleInfoButton, "ui_nonpack/b_menu_name_bg.png",
                              {.at = {m_battleInfoButton->getContentWidth() / 2, 3}, .z = 1});
-    kit::label(plate, kBattleLogCaption,
-               {.at = plate->getContentCenter(), .size = 10, .color = palette::kGold, .fit = plate->getContentWidth()});
+    kit::label(plate, kBattleLogCaption, {.at = plate->getContentCenter(), .size = 10, .color = palette::kGold});
     const int unread = NewObjectManager::sharedInstance()->GetBadgeInfo(BadgeSlot::Siege);
     m_battleInfoBadge =
         m_battleInfoButton->addChild(TeamUIManager::makeBadgeSprite(BadgeKind::Notification, unread), 3);

@@ -159,11 +159,10 @@ void SceneMultiCommandCenter::initStandbyBottomUI() {
     m_giveUpButton->setScale(1.16f);
     // The give-up question clicks by itself, for the back key asks it too.
     m_giveUpButton->setSound(SoundId::None);
-    kit::label(m_giveUpButton, kGiveUpCaption, {.at = {28, 7}, .size = 9, .fit = 52});
+    kit::label(m_giveUpButton, kGiveUpCaption, {.at = {28, 7}, .size = 9});
     initOpponentInfoButton();
     m_startButton = kit::button(m_bottomLayer, kStartButton, {c + 169, 34}, [this] { onStandbyStart(); });
-    kit::label(m_startButton, kStartCaption,
-               {.at = m_startButton->getContentCenter(), .size = 15, .outline = true, .fit = 100, .z = 1});
+    kit::label(m_startButton, kStartCaption, {.at = {69, 34}, .size = 15, .outline = true, .z = 1});
 }
 
 void SceneMultiCommandCenter::initOpponentInfoButton() {
@@ -172,8 +171,7 @@ void SceneMultiCommandCenter::initOpponentInfoButton() {
         kit::button(m_bottomLayer, kOpponentButton, {m_winSize.width / 2 + 70, 38}, [this] { onOpponentInfo(); });
     auto* plate = kit::image(m_opponentInfoButton, "ui_nonpack/b_menu_name_bg.png",
                              {.at = {m_opponentInfoButton->getContentWidth() / 2, 3}, .z = 1});
-    kit::label(plate, kOpponentCaption,
-               {.at = plate->getContentCenter(), .size = 10, .color = palette::kGold, .fit = plate->getContentWidth()});
+    kit::label(plate, kOpponentCaption, {.at = plate->getContentCenter(), .size = 10, .color = palette::kGold});
 }
 
 void SceneMultiCommandCenter::initMyGuildInfo() {
@@ -281,13 +279,9 @@ void SceneMultiCommandCenter::initStartFriendlySiegeMatchButton() {
     const bool playable = isPlayFriendlySiegeMatch();
     m_startButton = kit::button(m_bottomLayer, kStartButton, {m_winSize.width / 2 + 169, 34},
                                 [this] { onReadyFriendlySiegeMatch(); });
-    kit::label(m_startButton, kFriendlySiegeCaption,
-               {.at = m_startButton->getContentCenter(),
-                .size = 12,
-                .color = playable ? palette::kWhite : palette::kRed,
-                .outline = true,
-                .fit = 100,
-                .z = 1});
+    kit::label(
+        m_startButton, kFriendlySiegeCaption,
+        {.at = {69, 34}, .size = 12, .color = playable ? palette::kWhite : palette::kRed, .outline = true, .z = 1});
     if (!playable) m_startButton->setColor(kGreyedButton);
 }
 

@@ -39,7 +39,7 @@ Node* makeVipBadge() {
 
 }  // namespace
 
-LobbyHeader::LobbyHeader(bool withSiege) {
+LobbyHeader::LobbyHeader(bool withSiege, Placement placement) : m_placement(placement) {
     if (withSiege) initWarfareTierInfo();
     initLevelInfo(withSiege);
     initNameInfo();
@@ -67,8 +67,9 @@ void LobbyHeader::initLevelInfo(bool withSiege) {
 
 void LobbyHeader::initLevelTooltipInfo(Node* held, bool withSiege) {
     const float lift = withSiege ? 20 : 0;
-    m_tooltip = kit::nineSlice(held, "ui_nonpack/tooltip_bg.png", {210, 50 + lift},
-                               {.at = held->getContentCenter() + Vec2{310, -2 - lift / 2}, .z = kTooltipZ});
+    m_tooltip =
+        kit::nineSlice(held, "ui_nonpack/tooltip_bg.png", {210, 50 + lift},
+                       {.at = held->getContentCenter() + Vec2{m_placement.tooltipX, -2 - lift / 2}, .z = kTooltipZ});
     auto* plate = kit::image(m_tooltip, kLevelPlate, {24, lift + 21});
     m_tooltipLevel = kit::label(plate, "", {.at = {25, 26}, .size = 20, .color = palette::kGold});
     m_tooltipName = kit::label(m_tooltip, "",
@@ -91,7 +92,7 @@ void LobbyHeader::initVipInfo() {
     removeVipInfo();
     refreshName();
     if (vipLevel() == 0) return;
-    m_vipBadge = kit::faceButton(this, makeVipBadge(), nullptr, {-18, 306}, [this] { onVipIcon(); });
+    m_vipBadge = kit::faceButton(this, makeVipBadge(), nullptr, {-18, m_placement.vipY}, [this] { onVipIcon(); });
     m_vipBadge->setEnabled(m_enabled);
     m_tooltipVipBadge = makeVipBadge();
     place(m_tooltip, m_tooltipVipBadge, {54, m_tooltipName->getPositionY()});

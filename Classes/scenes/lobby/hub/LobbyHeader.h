@@ -13,10 +13,18 @@ class Button;
 class Gauge;
 }  // namespace kit
 
+/// Where the header's tooltip and VIP badge stand, which differs from screen to screen.
+struct LobbyHeaderPlacement {
+    float tooltipX = 310;  // From the held level button's centre.
+    float vipY = 306;
+};
+
 class LobbyHeader : public engine::Node {
 public:
+    using Placement = LobbyHeaderPlacement;
+
     /// `withSiege` adds the siege tier and standing.
-    explicit LobbyHeader(bool withSiege);
+    explicit LobbyHeader(bool withSiege, Placement placement = {});
 
     void refreshLevel();
     void refreshExp();
@@ -38,6 +46,7 @@ private:
     kit::Gauge* m_exp = nullptr;
     engine::Label* m_name = nullptr;
     kit::Button* m_vipBadge = nullptr;
+    Placement m_placement;
     bool m_enabled = true;
 
     engine::Node* m_tooltip = nullptr;

@@ -248,8 +248,8 @@ void SceneHub::openReserved(PopupType type) {
     __DoSceneEnterEvent();
 }
 
-void SceneHub::initMyInfo(Node* parent, float x, bool withSiege) {
-    m_header = parent->addChild(make<LobbyHeader>(withSiege), 1);
+void SceneHub::initMyInfo(Node* parent, float x, bool withSiege, LobbyHeader::Placement placement) {
+    m_header = parent->addChild(make<LobbyHeader>(withSiege, placement), 1);
     m_header->setPositionX(x);
 }
 

@@ -8,9 +8,9 @@
 
 #include "foundation/vocabulary/PopupType.h"
 #include "foundation/vocabulary/TextId.h"
+#include "scenes/lobby/hub/LobbyHeader.h"
 #include "ui/SceneBase.h"
 
-class LobbyHeader;
 class RewardResetWindow;
 struct AdventureTemplate;
 
@@ -66,7 +66,7 @@ protected:
     virtual SceneType ownType() const = 0;
 
     EntryStep currentStep() const { return EntryStep{m_sceneEnterStep}; }
-    void initMyInfo(engine::Node* parent, float x, bool withSiege);
+    void initMyInfo(engine::Node* parent, float x, bool withSiege, LobbyHeader::Placement placement = {});
     /// Greys a bottom button and counts down on it while its mode is closed.
     void updateRewardResetLabel(BottomButton which, RewardResetWindow& mode, TextId caption, bool captionFirst,
                                 float boxHeight = 50);
