@@ -5,6 +5,7 @@
 
 #include "server/Call.h"
 #include "server/Family.h"
+#include "server/families/Siege.h"
 #include "server/model/Developers.h"
 
 namespace server {
@@ -193,18 +194,7 @@ void matchWithPlayer(Call& call) {
     const std::string name = call.request["name"].asString();
     Account* byName = call.world.findAccountByName(name);
     Account& defender = found(byName ? byName : call.world.findAccount(name));
-    const Json::Value& siege = std::as_const(defender.sections)["siege"];
-    call.reply = object({{"uuid", defender.uuid},
-                         {"name", defender.name},
-                         {"level", defender.level},
-                         {"score", siege["score"].asInt()},
-                         {"units", array()},
-                         {"defense_unit_data", siege.get("defense", array())}});
-    Inventory inventory(call.world, defender);
-    for (const Thing& thing : defender.things) {
-        if (inventory.categoryOf(thing.templateId) == Category::Unit)
-            call.reply["units"].append(inventory.entry(thing));
-    }
+    call.reply = matchOpponent(call.world, call.account(), defender);
 }
 
 void forget(Call& call, const char* section) {

@@ -339,10 +339,7 @@ void upgradeTower(Call& call) {
 void match(Call& call) {
     refuseWhileTallying(call);
     require(playsOf(call.account(), call.now())["count"].asInt() < playAllowance(call), Error::LimitReached);
-    Account& defender = chooseOpponent(call);
-    siegeOf(call.account())["opponent"] = defender.uuid;
-    siegeOf(call.account())["last_opponent"] = defender.uuid;
-    call.reply = opponentRecord(call.world, defender);
+    call.reply = matchOpponent(call.world, call.account(), chooseOpponent(call));
 }
 
 void start(Call& call) {
@@ -548,6 +545,12 @@ const Enrolment kSiege({
 
 Json::Value& siegeOf(Account& account) {
     return account.sections["siege"];
+}
+
+Json::Value matchOpponent(World& world, Account& attacker, Account& defender) {
+    siegeOf(attacker)["opponent"] = defender.uuid;
+    siegeOf(attacker)["last_opponent"] = defender.uuid;
+    return opponentRecord(world, defender);
 }
 
 Json::Value& baseOf(World& world, Account& account) {

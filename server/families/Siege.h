@@ -40,6 +40,10 @@ Json::Value defenceOf(World& world, Account& account);
 /// The inventory entries of those units.
 Json::Value defendersOf(World& world, Account& account);
 
+/// Makes the defender the attacker's opponent, whom the next siege start may name, and answers what the game is told
+/// of the defender: standing, towers, defenders and guild.
+Json::Value matchOpponent(World& world, Account& attacker, Account& defender);
+
 /// The attacks on the base that the player has not looked at.
 int unreadHistory(Account& account);
 

@@ -57,5 +57,18 @@ TEST_F(ConsoleTest, ADefenderIsFoundByNameOrByUuid) {
     EXPECT_EQ(errorOf(send(Command::CheatSiegeUser, object({{"name", "Nobody"}}))), Error::NotFound);
 }
 
+TEST_F(ConsoleTest, AChosenSiegeTargetIsMatchedAsAnyOpponentAndCanBeAttacked) {
+    logIn("rival", "Rurik");
+    logIn();
+    allow();
+    const Json::Value opponent = send(Command::CheatSiegeUser, object({{"name", "Rurik"}}))["data"];
+    EXPECT_EQ(opponent["name"], "Rurik");
+    EXPECT_EQ(opponent["defense_unit_data"].size(), 2u);  // The manned towers, without the castle.
+    for (const char* member : {"warfare_id", "rank", "total_user", "guild_name", "guild_buff"}) {
+        EXPECT_TRUE(opponent.isMember(member)) << member;
+    }
+    EXPECT_EQ(errorOf(send(Command::WarfareStart, object({{"enemy_uuid", opponent["uuid"]}}))), Error::None);
+}
+
 }  // namespace
 }  // namespace server
