@@ -1,5 +1,7 @@
 #include "scenes/units/TeamUIManager.h"
 
+#include <algorithm>
+
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataTank.h"
 #include "data/items/ItemDataUnit.h"
@@ -43,7 +45,15 @@ TeamUIManager* TeamUIManager::sharedTeamUIManager() {
 }
 
 TeamUIManager::TeamUIManager() {
-    if (const auto tank = owned().getSelectedTankItemData()) m_selectedTankTemplateId = tank->m_templateId;
+    if (const auto tank = owned().getSelectedTankItemData()) {
+        m_selectedIds[0] = tank->m_uniqueId;
+        m_selectedTankTemplateId = tank->m_templateId;
+    }
+    for (int unitClass = 1; unitClass <= 7; ++unitClass) {
+        if (const auto unit = owned().getSelectedUnitItemData(unitClass)) m_selectedIds[unitClass] = unit->m_uniqueId;
+    }
+    if (const auto unit = owned().getSelectedUnitItemData(1)) m_teamSettingUnitId = unit->m_uniqueId;
+    std::fill_n(m_scrollOffsets.begin(), 8, engine::Vec2{-100, -100});
 }
 
 ItemDataUnitPtr TeamUIManager::getMainUnit() const {

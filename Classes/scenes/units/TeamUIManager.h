@@ -11,6 +11,7 @@
 #include "data/items/ItemDataFwd.h"
 #include "data/marks/BadgeSlot.h"
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 #include "engine/widgets/Control.h"
 #include "scenes/units/MaterialSets.h"
 
@@ -176,8 +177,13 @@ private:
     std::vector<TempUnitData> m_handedUnits;
     std::array<ItemDataItemPtr, 2> m_handedItems;
     int m_currentUnitType = 0;
+    /// As the player's choices stood when the manager was first used: the war machine, then the unit of each class.
+    std::array<std::string, 8> m_selectedIds;
     int m_selectedTankTemplateId = 0;
     int m_selectedUnitClass = 0;
+    std::string m_teamSettingUnitId;
+    /// Scroll positions by index; the first eight start at (-100, -100), which means the top.
+    std::array<engine::Vec2, 9> m_scrollOffsets{};
     std::string m_promotionUnitId;
     bool m_networkUse = false;
     int m_progressGuideDataId = 0;

@@ -230,7 +230,7 @@ void ScenePromotion::initNextTierPanel() {
     removeAndClear(m_nextTierPanel);
     m_nextTierPanel = kit::group(this, {m_winSize.width / 2 - 40, 178}, 2);
     kit::image(m_nextTierPanel, "team_unit_evolve_desc_bg.png");
-    kit::label(m_nextTierPanel, kNextTier, {.at = {0, 24}, .size = 10, .color = palette::kGold, .fit = 66});
+    kit::label(m_nextTierPanel, kNextTier, {.at = {0, 24}, .size = 10, .color = palette::kGold});
     kit::image(m_nextTierPanel, "ui_nonpack/common_upgrade_arrow.png", Vec2{0, 6})->setRotation(90);
     const CharacterTemplate* character = characterOf(m_mainUnit.get());
     const CharacterTemplate* next = character ? tables().findCharacterTemplate(character->promotion_chr_id) : nullptr;
