@@ -1,5 +1,7 @@
 // The magic shops and the packages: goods bought for resources in the shops of the village, and packages bought for
 // real money that arrive by mail.
+#include <fmt/format.h>
+
 #include "battle/session/GameManager.h"
 #include "battle/session/SceneGame.h"
 #include "data/items/ItemDataManager.h"
@@ -8,6 +10,7 @@
 #include "data/shop/PackageManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Settings.h"
+#include "foundation/Text.h"
 #include "net/NetworkManager.h"
 #include "net/platform/PurchaseManager.h"
 #include "server/core/Clock.h"
@@ -283,6 +286,21 @@ TEST_F(ShopPackagesJourney, ACancelledPurchaseLeavesTheSaleAsItWas) {
     EXPECT_EQ(sale()->getCurrentTab(), PopupSpecialSaleShop::kPremium);
     EXPECT_TRUE(player.sees(Picture{"packageshop_premium_01.png"}));
     saveScreenshot("special-sale-premium");
+}
+
+// A ready reply without its transaction leaves the store unasked; the sale is told so, and takes taps again.
+TEST_F(ShopPackagesJourney, AReadyReplyWithoutItsTransactionLeavesTheSaleUsable) {
+    constexpr TextId kFailed{8915};
+    const Player player = atTheSale();
+    server().answerWith(Command::InappPurchaseReady, fmt::format(R"({{"tid": "", "product_id": {}}})", kWarbandBundle));
+    player.tap(TextId{kWarbandBundle});
+    if (player.sees(PopupType::AskGuestPurchase)) player.tap(kPurchase);
+    player.waitFor(Target(formatText(kPurchase) + " " + formatText(kFailed)));
+    EXPECT_EQ(PurchaseManager::sharedPurchaseManager()->getPurchaseProcType(), PurchaseProcType::Idle);
+    player.tap(kOk);
+    EXPECT_TRUE(sale()->isEnable());
+    player.tap(TextId{7663});
+    EXPECT_EQ(sale()->getCurrentTab(), PopupSpecialSaleShop::kPremium);
 }
 
 TEST_F(ShopPackagesJourney, ABoughtPackageComesByMailAndCountsAgainstItsLimit) {
