@@ -99,8 +99,10 @@ void PopupChapterBossBattleLogWindow::__CreateBattleLogItem(Node* cell, int inde
     const JoinUserData& user = *m_entry->getJoinUserData(index);
     const bool mine = user.m_uuid == myUuid();
     auto* item = kit::faceButton(cell, kit::sprite("ui_nonpack/guildraid_list_ranking_bg.png"),
-                                 kit::sprite("ui_nonpack/guildraid_list_ranking_bg.png"), {106, kEntryHeight / 2},
+                                 kit::sprite("ui_nonpack/guildraid_list_ranking_bg.png"), {},
                                  [this, index] { _onPopup(index); });
+    // Its top-left corner at the cell's.
+    item->setPosition(item->getContentWidth() / 2, kEntryHeight - item->getContentHeight() / 2);
     item->setTag(index);
     if (user.m_rank != kUnranked) kit::rankMark(item, user.m_rank, {.at = {22, 21}, .size = 10});
     ProfileImageDataManager& profiles = *ProfileImageDataManager::sharedProfileImageDataManager();
