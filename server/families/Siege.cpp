@@ -525,6 +525,17 @@ void dropDefender(World&, Account& account, const Thing& thing) {
     }
 }
 
+/// The replays that only the account's logs still list go with it.
+void forgetLogs(World& world, Account& account) {
+    Json::Value& siege = siegeOf(account);
+    Json::Value dropped = array();
+    for (const char* log : {"log", "history"}) {
+        for (const Json::Value& entry : siege[log]) dropped.append(entry);
+        siege[log] = array();
+    }
+    forgetUnlistedReplays(world, dropped);
+}
+
 const Enrolment kSiege({
     .rules = {{Command::WarfareSetDefenseUnits, setDefence},
               {Command::WarfareGetDecksInfo, sendDecks},
@@ -538,6 +549,7 @@ const Enrolment kSiege({
               {Command::UserVisitInfo, sendVisit}},
     .gameData = addStanding,
     .onNewAccount = buildBase,
+    .onDeleteAccount = forgetLogs,
     .onThingLost = dropDefender,
 });
 

@@ -215,6 +215,27 @@ TEST_F(SiegeTest, AReplayIsKeptWhileALogOfEitherSideCanListItsBattle) {
     EXPECT_TRUE(kept(logs[29]["replay_key"].asCString()));
 }
 
+TEST_F(SiegeTest, ADeletedAccountTakesTheReplaysThatOnlyItsLogsList) {
+    logIn("rival", "Rurik");
+    m_service->edit([](World& world) {
+        Account& astrid = *world.findAccountByName("Astrid");
+        Account& rurik = *world.findAccountByName("Rurik");
+        for (const char* key : {"shared", "hers"}) {
+            const Json::Value entry =
+                object({{"replay_key", key}, {"attacker_uuid", astrid.uuid}, {"defender_uuid", rurik.uuid}});
+            siegeOf(astrid)["log"].append(entry);
+            if (std::string_view(key) == "shared") siegeOf(rurik)["log"].append(entry);
+            world.store().put(kSiegeReplays, key, object({{"replay", kReplay}}));
+        }
+        world.deleteAccount(astrid);
+    });
+    const auto kept = [&](const char* key) {
+        return errorOf(send(Command::WarfareReplayData, object({{"replay_key", key}}))) == Error::None;
+    };
+    EXPECT_TRUE(kept("shared"));
+    EXPECT_FALSE(kept("hers"));
+}
+
 TEST_F(SiegeTest, TheDefenderSeesAttacksUntilTheBadgeIsReset) {
     const std::string archer = give(kArcher);
     defend(kArrowTower, {archer});
