@@ -94,13 +94,11 @@ void PopupGuildWindow::initGuildBenefit() {
         bar->setScaleY(1 + 0.2f * column);
         const float y = last ? kBarBottom + kIconStep * (column - 1) - 6 : kBarBottom + kIconStep * column;
         kit::image(m_content, kit::uiFile(row->icon), {.at = {x, y}, .anchor = anchor::kBottom});
-        // The first columns' names and prices stand on the foot of their bar, so they are outlined to read over its
-        // rim.
-        kit::label(m_content, row->text1_id, {.at = {x, last ? y + 25 : y}, .size = 9, .outline = true});
+        kit::label(m_content, row->text1_id, {.at = {x, last ? y + 25 : y}, .size = 9});
         if (column > 0) {
             auto* icon = kit::image(m_content, "ui_nonpack/common_icon_guildpoint.png");
             auto* points = kit::label(m_content, UtilString::getNumberString(row->min_guildpoint),
-                                      {.size = 9, .color = palette::kGold, .outline = true});
+                                      {.size = 9, .color = palette::kGold});
             kit::lineUp({icon, points}, {x, last ? y + 15 : y - 10}, anchor::kCenter);
         }
 
