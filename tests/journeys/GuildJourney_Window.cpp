@@ -14,6 +14,7 @@
 #include "foundation/widgets/TooltipManager.h"
 #include "net/NetworkManager.h"
 #include "social/OtherUserCommunityManager.h"
+#include "social/guild/GuildScrollViewCell.h"
 #include "social/guild/GuildTableLayer.h"
 #include "social/guild/PopupGuildWindow.h"
 #include "support/Journey.h"
@@ -330,6 +331,14 @@ TEST_F(GuildJourney, TheMasterAcceptsARequestAndDisbandsOnceAlone) {
     player.tap(Target("Ketil"));
     player.waitFor(kBanish);
     saveScreenshot("guild-window-member-box");
+    // The player's own row selects nothing, and takes the highlight off the row chosen before.
+    ASSERT_NE(g_pSpriteSelected, nullptr);
+    player.tap(Target("Astrid"));
+    EXPECT_EQ(g_selectedIndex, -1);
+    EXPECT_FALSE(g_pSpriteSelected->isVisible());
+    EXPECT_FALSE(OtherUserCommunityManager::sharedOtherUserCommunityManager()->isEnablePopup());
+    player.tap(Target("Ketil"));
+    player.waitFor(kBanish);
     player.tap(kBanish);
     player.waitFor(kAskBanish);
     player.tap(kOk);
