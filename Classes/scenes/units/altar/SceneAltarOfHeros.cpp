@@ -468,7 +468,7 @@ void SceneAltarOfHeros::onTouchesBegan(const Touches& touches) {
     SceneBase::onTouchesBegan(touches);
     if (!isEnable() || touches.empty()) return;
     m_touchBegan = touches.front().location;
-    log("Touch : {} / {}", m_touchBegan.x, m_touchBegan.y);
+    log("Touch : {:f} / {:f}", m_touchBegan.x, m_touchBegan.y);
     touchPreview(m_touchBegan);
 }
 
