@@ -54,7 +54,9 @@ void ChapterBar::addChapter(int chapter, float x) {
     auto* button = kit::faceButton(this, kit::sprite(fmt::format("chapter_button_normal_0{}.png", chapter)),
                                    kit::sprite(held), {x, kRowY}, [this, chapter] { onSelectedChapter(chapter); });
     button->setDisabledImage(kit::sprite(fmt::format("chapter_button_lock_0{}.png", chapter)));
-    m_chapters.push_back({button, kit::image(this, held, {x, kRowY})});
+    Node* marker = kit::image(this, held, {x, kRowY});
+    marker->setVisible(false);
+    m_chapters.push_back({button, marker});
 
     const ChapterMapData* data = map().getChapterMapDataByChapter(chapter);
     if (data && data->getGiveStarCount() == data->getTotalStarCount())

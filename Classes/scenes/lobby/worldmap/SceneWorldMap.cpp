@@ -20,6 +20,7 @@
 #include "social/OtherUserCommunityManager.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
+#include "templates/worldmap/ChapterMapData.h"
 #include "templates/worldmap/WorldMapDataManager.h"
 #include "ui/SceneTable.h"
 #include "ui/kit/Image.h"
@@ -45,6 +46,15 @@ const WorldMapDataManager& chapters() {
 }
 int furthestChapter() {
     return std::min(player().getChapter(player().getMaxStage()), chapters().getMaxChapter());
+}
+
+/// The chapter of the furthest stage shows that stage, any other its first.
+bool hasStageToShow(int chapter) {
+    const ChapterMapData* data = chapters().getChapterMapDataByChapter(chapter);
+    if (!data) return false;
+    const int furthest = player().getMaxStage();
+    return chapter == player().getChapter(furthest) ? data->getWorldMapTemplateByStage(furthest) != nullptr
+                                                    : data->getWorldMapTemplateByFirstStage() != nullptr;
 }
 
 std::vector<EntryStep> entrySteps() {
@@ -155,7 +165,7 @@ bool SceneWorldMap::leaveForStory(int chapter) {
 void SceneWorldMap::initScrollView(int chapter) {
     removeScrollView();
     const ChapterMapData* data = chapters().getChapterMapDataByChapter(chapter);
-    if (!data) return;
+    if (!data || data->getLastStageIndex() == 0) return;
     m_map = make<ChapterMap>(*data, [this](int stage) { onSelectedStage(stage); });
     m_scrollView = addChild(make<ScrollView>(m_winSize, m_map));
     m_scrollView->setContainerSize({chapters().getChapterScrollWidth(chapter), m_winSize.height});
@@ -222,7 +232,7 @@ void SceneWorldMap::releaseChangeChapter() {
 void SceneWorldMap::updateChangeChapter(float dt) {
     m_changeAnimation->update(dt);
     if (m_changeAnimation->isCheckImpackTime(kScreenCoveredAt) && m_targetChapter <= furthestChapter()) {
-        if (const int chapter = std::exchange(m_targetChapter, 0); chapters().getChapterMapDataByChapter(chapter)) {
+        if (const int chapter = std::exchange(m_targetChapter, 0); hasStageToShow(chapter)) {
             player().setCurChapter(chapter);
             initScrollView(chapter);
             m_chapterBar->refreshChapterLayer();

@@ -32,6 +32,8 @@ constexpr TextId kCave{720000025};
 
 constexpr int kBossModeButtons = 3;  // Their group among the marks.
 constexpr int kLobbyHint = 501;
+constexpr int kLobbyMenuZ = 100;
+constexpr int kOverlayZ = 103;
 constexpr std::array<float, 4> kCounterOffsets{-56, 14, 91, 168};
 constexpr std::string_view kHeldOverlay = "ui_nonpack/b_menu_s_tap.png";
 constexpr float kCountdownHeight = 500;  // The countdown's box, in which its two lines stand centred.
@@ -80,6 +82,8 @@ bool takeOpenedBossMode() {
 
 void SceneWorldMap::initUILayer() {
     const float middle = m_winSize.width / 2;
+    // The header's own layer, laid over the lobby button and under the side menus that come after it.
+    auto* overlay = kit::group(this, {middle, 0}, kOverlayZ);
     for (int counter = 0; counter < std::ssize(kCounterOffsets); ++counter) {
         initTopMenu(TopSlot{counter}, middle + kCounterOffsets[counter]);
     }
@@ -89,19 +93,20 @@ void SceneWorldMap::initUILayer() {
     for (const BottomButton button :
          {BottomButton::Arena, BottomButton::Boss, BottomButton::Temple, BottomButton::SiegeOnMap})
         InitSingleBottomMenu(button);
+    updateClosedModes();
     InitSideMenu();
 
     const bool village = GameDataManager::sharedGameDataManager()->getMaxStage() >
                          TemplateManager::sharedTemplateManager()->globals().m_multiOpenStage;
     const Vec2 lobbyAt{middle - 216, 300};
-    auto* overlay = kit::group(this, {}, 100);
-    kit::button(overlay,
+    auto* lobbyMenu = kit::group(this, {}, kLobbyMenuZ);
+    kit::button(lobbyMenu,
                 {.image = village ? "ui_nonpack/b_header_main_normal.png" : "ui_nonpack/b_header_cave_normal.png",
                  .overlay = kHeldOverlay},
                 lobbyAt, [this] { onLobby(); });
-    kit::label(overlay, village ? kVillage : kCave, {.at = lobbyAt - Vec2{0, 20}, .size = 8, .outline = true});
+    kit::label(lobbyMenu, village ? kVillage : kCave, {.at = lobbyAt - Vec2{0, 20}, .size = 8, .outline = true});
     playGuideBt(kLobbyHint, kHeldOverlay, lobbyAt);
-    initMyInfo(overlay, middle - 160, false);
+    initMyInfo(overlay, -160, false);
     m_menusBuilt = true;
 }
 
