@@ -153,9 +153,10 @@ void responseArenaEncountMatching(const Json::Value& reply) {
 }
 
 void responseArenaChallengeMatching(const Json::Value& reply) {
+    logNetworkCall();
     if (endSearchWithoutOpponent(reply)) return;
     if (errorOf(reply) == kCannotBeChallenged) kit::showError(kCannotBeChallenged);
-    if (!acceptData(reply)) return refreshPopups(RefreshCode::ArenaChallengeFailed);
+    if (!network().isResponseResult(reply) || !hasData(reply)) return refreshPopups(RefreshCode::ArenaChallengeFailed);
 
     if (community().getPushMatching()) {
         community().setPushMatching(false);
