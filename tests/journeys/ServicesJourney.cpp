@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <sys/stat.h>
@@ -108,13 +109,19 @@ private:
     desktop::DesktopBridge m_store;
 };
 
-/// A store that takes the purchase request and never answers it.
+/// A store that takes the purchase request and never answers it, and notes the purchases that it is told to consume.
 class SilentStore : public engine::JavaBridge {
 public:
     std::optional<engine::JavaValue> callStatic(const engine::JavaMethod& method,
                                                 std::span<const engine::JavaValue> arguments) override {
         if (method.name == "requestIAB") return engine::JavaValue();
+        if (method.name == "purchaseConsumeAsync") consumed().push_back(std::get<std::string>(arguments[0]));
         return m_rest.callStatic(method, arguments);
+    }
+
+    static std::vector<std::string>& consumed() {
+        static std::vector<std::string> tids;
+        return tids;
     }
 
 private:
@@ -298,16 +305,23 @@ TEST_F(ServicesJourney, AStoreAnswerWithoutAReceiptSaysSoAndClosesTheTransaction
     EXPECT_FALSE(loadingShown());
 }
 
-TEST_F(ServicesJourney, AVerificationThatIsNotValidatedKeepsThePurchaseForLater) {
+// Only the error decides: a verification that the server accepts settles the purchase whatever "isValidated" says.
+TEST_F(ServicesJourney, AnAcceptedVerificationSettlesThePurchaseWhateverItsValidatedFlagSays) {
     const Player player = shopper();
-    server().answerWith(Command::InappPurchaseVerifier,
-                        R"({"isValidated": false, "product_id": 200030001, "tid": "whatever"})");
+    SilentStore::consumed().clear();
+    engine::setJavaBridge(std::make_unique<SilentStore>());
     buy(player);
+    ASSERT_THAT(tidsOnFile(), testing::SizeIs(1));
+    const std::string tid = tidsOnFile()[0];
+    server().answerWith(Command::InappPurchaseVerifier,
+                        fmt::format(R"({{"isValidated": false, "product_id": 200030001, "tid": "{}"}})", tid));
+    NativeMethods::responseIAB("receipt", "signature");
+    player.settle();
 
     EXPECT_EQ(purchases().getPurchaseProcType(), PurchaseProcType::Idle);
-    EXPECT_THAT(heard(), testing::ElementsAre(RefreshCode::PurchaseFailed));
-    ASSERT_THAT(unconsumed(), testing::SizeIs(1));
-    EXPECT_TRUE(onFile(unconsumed()[0]));
+    EXPECT_THAT(heard(), testing::ElementsAre(RefreshCode::PurchaseVerified));
+    EXPECT_THAT(SilentStore::consumed(), testing::ElementsAre(tid));
+    EXPECT_FALSE(onFile(tid));
 }
 
 /// What a returning player keeps on file.

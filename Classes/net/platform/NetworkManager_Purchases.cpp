@@ -15,8 +15,8 @@ using namespace UtilJson;
 namespace {
 
 constexpr int kResourceGroup = 5;
-/// Stands for the error of a reply that has none but does not confirm the purchase.
-constexpr int kNotValidated = -1;
+/// Stands for the error of a reply that has none but brings nothing to confirm the purchase with.
+constexpr int kNothingConfirmed = -1;
 
 PurchaseManager& purchases() {
     return *PurchaseManager::sharedPurchaseManager();
@@ -40,9 +40,8 @@ void failVerification(const Json::Value& reply, int error) {
 void responseInappPurchaseVerifier(const Json::Value& reply) {
     const Json::Value& data = dataOf(reply);
     if (errorOf(reply) != 0) return failVerification(reply, errorOf(reply));
-    if (data.isNull() || (has(data, "isValidated") && !asBool(data, "isValidated"))) {
-        return failVerification(reply, kNotValidated);
-    }
+    // The error says whether the server took the receipt; "isValidated" does not decide anything.
+    if (data.isNull()) return failVerification(reply, kNothingConfirmed);
 
     const ShopTemplate* offer = TemplateManager::sharedTemplateManager()->findShopTemplate(asInt(data, "product_id"));
     if (offer && offer->group_id == kResourceGroup) NetworkManager::sharedNetworkManager()->responseBuyResource(reply);
