@@ -69,17 +69,20 @@ struct TopSlot {
     float x;
     ResourceType type;
     const char* background;
+    const char* pressed;
     const char* extra;
     PopupType opens;
 };
 constexpr std::array kTopSlots{
-    TopSlot{168, ResourceType::Gold, "ui_nonpack/common_header_rsc_bg_160px.png", "ui_nonpack/header_rsc_btn.png",
-            PopupType::StoreGold},
-    TopSlot{253, ResourceType::Diamond, "ui_nonpack/common_header_rsc_bg_132px.png", "ui_nonpack/header_rsc_btn.png",
-            PopupType::StoreDiamonds},
-    TopSlot{327, ResourceType::FriendPoint, "ui_nonpack/common_header_rsc_bg_132px.png", nullptr, PopupType::None},
+    TopSlot{168, ResourceType::Gold, "ui_nonpack/common_header_rsc_bg_160px.png",
+            "ui_nonpack/common_header_rsc_bg_160px_tap.png", "ui_nonpack/header_rsc_btn.png", PopupType::StoreGold},
+    TopSlot{253, ResourceType::Diamond, "ui_nonpack/common_header_rsc_bg_132px.png",
+            "ui_nonpack/common_header_rsc_bg_132px_tap.png", "ui_nonpack/header_rsc_btn.png", PopupType::StoreDiamonds},
+    TopSlot{327, ResourceType::FriendPoint, "ui_nonpack/common_header_rsc_bg_132px.png",
+            "ui_nonpack/common_header_rsc_bg_132px_tap.png", nullptr, PopupType::None},
     TopSlot{397, ResourceType::HonorPoint, "ui_nonpack/common_header_rsc_bg_132px.png",
-            "ui_nonpack/header_rsc_btn_help_normal.png", PopupType::None},
+            "ui_nonpack/common_header_rsc_bg_132px_tap.png", "ui_nonpack/header_rsc_btn_help_normal.png",
+            PopupType::None},
 };
 
 const PopupMagicShopWindow::Look kNormalLook{
@@ -181,10 +184,11 @@ void PopupMagicShopWindow::initTopBar() {
     for (const TopSlot& slot : kTopSlots) {
         Node* plate = nullptr;
         if (slot.opens != PopupType::None) {
-            plate = kit::button(m_background, {.image = slot.background}, {slot.x, 297},
+            plate = kit::button(m_background, {.image = slot.background, .overlay = slot.pressed}, {slot.x, 297},
                                 [opens = slot.opens] { kit::open(opens); });
         } else if (slot.type == ResourceType::HonorPoint) {
-            auto* honor = kit::button(m_background, {.image = slot.background}, {slot.x, 297}, {});
+            auto* honor =
+                kit::button(m_background, {.image = slot.background, .overlay = slot.pressed}, {slot.x, 297}, {});
             honor->setSound(SoundId::None);
             honor->setTouchHandler([this](Widget*, TouchEventType event) { onHonorTouch(static_cast<int>(event)); });
             plate = honor;

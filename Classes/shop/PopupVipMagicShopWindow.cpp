@@ -33,13 +33,18 @@ struct TopSlot {
     float x;
     ResourceType type;
     const char* background;
+    const char* pressed;
     PopupType opens;
 };
 constexpr std::array kTopSlots{
-    TopSlot{168, ResourceType::Gold, "ui_nonpack/common_header_rsc_bg_160px.png", PopupType::StoreGold},
-    TopSlot{253, ResourceType::Diamond, "ui_nonpack/common_header_rsc_bg_132px.png", PopupType::StoreDiamonds},
-    TopSlot{327, ResourceType::FriendPoint, "ui_nonpack/common_header_rsc_bg_132px.png", PopupType::None},
-    TopSlot{397, ResourceType::HonorPoint, "ui_nonpack/common_header_rsc_bg_132px.png", PopupType::None},
+    TopSlot{168, ResourceType::Gold, "ui_nonpack/common_header_rsc_bg_160px.png",
+            "ui_nonpack/common_header_rsc_bg_160px_tap.png", PopupType::StoreGold},
+    TopSlot{253, ResourceType::Diamond, "ui_nonpack/common_header_rsc_bg_132px.png",
+            "ui_nonpack/common_header_rsc_bg_132px_tap.png", PopupType::StoreDiamonds},
+    TopSlot{327, ResourceType::FriendPoint, "ui_nonpack/common_header_rsc_bg_132px.png",
+            "ui_nonpack/common_header_rsc_bg_132px_tap.png", PopupType::None},
+    TopSlot{397, ResourceType::HonorPoint, "ui_nonpack/common_header_rsc_bg_132px.png",
+            "ui_nonpack/common_header_rsc_bg_132px_tap.png", PopupType::None},
 };
 
 const PopupMagicShopWindow::Look kVipLook{
@@ -74,10 +79,11 @@ void PopupVipMagicShopWindow::initNotes() {
 
 void PopupVipMagicShopWindow::initTopBar() {
     for (const TopSlot& slot : kTopSlots) {
-        Node* plate = slot.opens != PopupType::None
-                          ? static_cast<Node*>(kit::button(m_background, {.image = slot.background}, {slot.x, 297},
-                                                           [opens = slot.opens] { kit::open(opens); }))
-                          : kit::image(m_background, slot.background, {slot.x, 297});
+        Node* plate =
+            slot.opens != PopupType::None
+                ? static_cast<Node*>(kit::button(m_background, {.image = slot.background, .overlay = slot.pressed},
+                                                 {slot.x, 297}, [opens = slot.opens] { kit::open(opens); }))
+                : kit::image(m_background, slot.background, {slot.x, 297});
         const Size size = plate->getContentSize();
         kit::image(plate, ResourceManager::getSmallResourceIconName(slot.type), {11, 11});
         if (slot.opens != PopupType::None) {
