@@ -11,6 +11,7 @@
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/siege/PlayData.h"
 #include "data/stage/StageManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Director.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/Scheduler.h"
@@ -25,6 +26,7 @@
 #include "server/families/Siege.h"
 #include "support/Journey.h"
 #include "templates/CharacterTemplate.h"
+#include "templates/ItemTemplate.h"
 #include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
 #include "templates/TowerTemplate.h"
@@ -429,7 +431,8 @@ TEST_F(DecksJourney, TheOpponentsTowersShowTheirHeroesInOrderAndATappedOneInDeta
     Player player = logIn({.level = 20});
     Json::Value match;
     Json::Reader().parse(R"({"name": "Ragna", "level": 30,
-        "units": [{"unique_id": "r1", "template_id": 110102013, "class": 2, "level": 12, "enchant_level": 2},
+        "units": [{"unique_id": "r1", "template_id": 110102013, "class": 2, "level": 12, "enchant_level": 2,
+                   "item": [{"unique_id": "s1", "template_id": 160401111}]},
                   {"unique_id": "w1", "template_id": 110101011, "class": 1, "level": 3}],
         "defense_unit_data": [{"tower_id": 131201001, "level": 1, "units": ["r1", "w1"]},
                               {"tower_id": 131202001, "level": 1, "units": []}]})",
@@ -449,6 +452,20 @@ TEST_F(DecksJourney, TheOpponentsTowersShowTheirHeroesInOrderAndATappedOneInDeta
     player.tap(rogue);
     EXPECT_TRUE(player.sees(tooltip)) << "the same touch must not close it";
     saveScreenshot("decks-opponent");
+
+    // The tooltip's equipment opens its information with one click, that of the view.
+    int clicks = 0;
+    engine::audio::setPlayObserver(
+        [&](std::string_view file) { clicks += file.ends_with("effect_ui_button_click.wav"); });
+    const ItemTemplate* sword = TemplateManager::sharedTemplateManager()->findItemTemplate(160401111);
+    ASSERT_NE(sword, nullptr);
+    player.tap(Picture{sword->icon});
+    player.waitFor(PopupType::ItemInfo);
+    engine::audio::setPlayObserver({});
+    EXPECT_EQ(clicks, 1);
+    player.pressBack();
+    player.waitUntil([&] { return !player.sees(PopupType::ItemInfo); }, "the item information to close");
+
     player.tap(Picture{"hero_warrior_1.png"});
     EXPECT_EQ(player.count(tooltip), 1) << "replaced";
     player.tap(engine::Vec2{40, 160});

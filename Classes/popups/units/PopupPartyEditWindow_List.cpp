@@ -189,6 +189,7 @@ void PopupPartyEditWindow::showUnitInfoTooltip(const ItemDataUnit* unit) {
 }
 
 void PopupPartyEditWindow::onItemInfo(int slot) {
+    kit::playClick();
     const ItemDataItem& item = m_picked->m_items.at(slot - 1);
     CookieManager::sharedCookieManager()->setItemInfo(item.m_uniqueId, static_cast<int>(item.m_category), item.m_class,
                                                       item.m_templateId, item.m_strengthenLevel);

@@ -81,7 +81,10 @@ void addName(Node* card, const ItemDataUnit& unit, const CharacterTemplate& char
 Node* addWornItem(Node* card, const ItemDataItem& item, Vec2 at, const TapHandler& onTap) {
     Sprite* pressed = TeamUIManager::getEquipItemSpriteInven(item.m_templateId);
     if (onTap) darkened(pressed, "ui_nonpack/item_slot_tap.png");
-    Node* button = kit::faceButton(card, TeamUIManager::getEquipItemSpriteInven(item.m_templateId), pressed, at, onTap);
+    kit::Button* button =
+        kit::faceButton(card, TeamUIManager::getEquipItemSpriteInven(item.m_templateId), pressed, at, onTap);
+    // The screen that shows the card clicks when the tap does something there.
+    button->setSound(SoundId::None);
     kit::enchantMark(button, item.m_strengthenLevel, {.at = {22, 30}, .size = 8});
     return button;
 }
