@@ -137,6 +137,15 @@ TEST_F(SiegeJourney, TheOwnBaseShowsTheTowersOfTheDefenceDecksAndOpensATowerWhen
     scrollOf(*base()).setContentOffset({-350, 0});
     player.wait(0.2f);
     saveScreenshot("siege-base");
+    // The level tooltip hangs a little further left than in the lobbies.
+    player.hold(Picture{"ui_nonpack/header_userinfo_bg.png"}, 0.3f, [&] {
+        auto* header = firstIn<LobbyHeader>(*base());
+        auto* level = header ? firstIn<kit::Button>(*header) : nullptr;
+        ASSERT_NE(level, nullptr);
+        const auto* tooltip = firstIn<engine::NineSlice>(*level->getPressedImage());
+        ASSERT_NE(tooltip, nullptr);
+        EXPECT_FLOAT_EQ(sight::middleOf(*tooltip).x, engine::winSize().width / 2 - 170 + 295);
+    });
     player.tap(onScreen(*towerWhere(&TowerKind::isMultiArrow)));
     player.waitFor(PopupType::TowerInfo);
     // The header's level button rests while the popup has the screen.
