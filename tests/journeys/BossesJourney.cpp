@@ -386,6 +386,10 @@ TEST_F(BossesJourney, WithoutABossTheFriendsButtonHoldsItsCaption) {
     const engine::Rect button = caption->getParent()->getWorldBoundingBox();
     EXPECT_GE(button.maxX() - text.maxX(), kRivets);
     EXPECT_GE(text.minX() - button.minX(), kRivets);
+    // The explanation above stands faint, at 75 of 255.
+    const engine::Node* note = Target(TextId{8924}).findReachable();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->getOpacity(), 75);
     player.tap(kFindFriends);
     player.waitFor(PopupType::Friend);
 }
