@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 #include <json/writer.h>
 
+#include <algorithm>
+
 #include "data/social/GuildDataManager.h"
 #include "engine/core/Director.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/TableView.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
@@ -306,6 +309,22 @@ TEST_F(GuildJourney, TheMasterAcceptsARequestAndDisbandsOnceAlone) {
     EXPECT_TRUE(player.sees(kBuffs));
     EXPECT_EQ(guildWindow()->getTable()->getType(), GuildTableType::MasterMembers);
     saveScreenshot("guild-window-master");
+
+    // The introduction breaks a run of Hangul where its box ends, not only at spaces: the run begins on the line of
+    // the short word before it.
+    std::string intro = "ww ";
+    for (int syllable = 0; syllable < 40; ++syllable) intro += "\xea\xb0\x80";  // U+AC00
+    guilds().getMyGuildData()->m_intro = intro;
+    guildWindow()->refreshLayer();
+    const std::vector<engine::Node*> found = Target(intro).findAll();
+    ASSERT_EQ(found.size(), 1u);
+    const auto* label = dynamic_cast<const engine::Label*>(found.front());
+    ASSERT_NE(label, nullptr);
+    const auto& letters = label->getLayout().letters;
+    const auto firstSyllable = std::ranges::find(letters, U'\uAC00', &engine::TextLayout::Letter::character);
+    ASSERT_NE(firstSyllable, letters.end());
+    EXPECT_EQ(firstSyllable->pen.y, letters.front().pen.y);
+    EXPECT_NE(letters.back().pen.y, letters.front().pen.y);
 
     player.tap(kRequestsTab);
     player.waitFor(Target("Ketil"));
