@@ -25,6 +25,7 @@ constexpr TextId kCaption{586};
 constexpr TextId kNotOwned{587};
 
 constexpr float kViewWidth = 220;
+constexpr float kViewHeight = 100;
 constexpr float kCellWidth = 64;
 constexpr std::string_view kScroll = "ui_nonpack/item_numen_scroll_01_s.png";
 constexpr kit::ButtonLook kChoice{.image = "gameready_gods_list_normal.png", .overlay = "gameready_gods_list_tap.png"};
@@ -54,13 +55,11 @@ void explainNotOwned(int type) {
 }  // namespace
 
 NumenRow::NumenRow(std::function<void()> onChanged) : m_onChanged(std::move(onChanged)) {
-    auto* list = kit::list(this, {10, 3, kViewWidth, 72}, {.cell = {kCellWidth, 72}, .horizontal = true});
+    auto* list =
+        kit::list(this, {10, 3, kViewWidth, kViewHeight}, {.cell = {kCellWidth, kViewHeight}, .horizontal = true});
     list->fill(tables().globals().m_templeClassCount, [this](Node* cell, int index) { addChoice(cell, index + 1); });
     markSelected(selectedType());
     if (selectedType() > 0 && selectedType() <= list->getCellCount()) list->scrollToCell(selectedType() - 1);
-    // The last choice in view is cut by the list's edge; shading that edge shows there is more to drag in.
-    if (static_cast<float>(list->getCellCount()) * kCellWidth > kViewWidth)
-        kit::image(this, "gameready_gods_list_fade.png", {.at = {216, 40}, .z = 1});
 
     kit::label(this, kCaption, {.at = {14, 80}, .size = 10, .anchor = anchor::kLeft});
     addScrollCounter();

@@ -23,15 +23,15 @@ struct Place {
     int z;
 };
 
-/// By unit class, from 1: the four light classes in front, the heavy three behind them in the gaps, so that no level
-/// plate hides a face.
+/// By unit class, from 1: the four light classes in front, the heavy three behind them.
 constexpr std::array kPlaces{
-    Place{{214, 126}, 0.55f, 8}, Place{{188, 126}, 0.55f, 7}, Place{{162, 126}, 0.55f, 6}, Place{{136, 126}, 0.55f, 5},
-    Place{{201, 160}, 0.55f, 2}, Place{{175, 160}, 0.46f, 1}, Place{{149, 160}, 0.58f, 0},
+    Place{{194, 129}, 0.6f, 5}, Place{{169, 129}, 0.6f, 6}, Place{{143, 129}, 0.6f, 7},  Place{{112, 129}, 0.6f, 8},
+    Place{{198, 151}, 0.6f, 0}, Place{{162, 151}, 0.5f, 1}, Place{{120, 151}, 0.65f, 2},
 };
+// Lower and smaller than the figures' line, so that the machine's mast does not lift its level plate into the title.
 constexpr Place kTankPlace{{70, 124}, 0.42f, 4};
-constexpr Place kNumenPlace{{30, 124}, 0.45f, 9};
-constexpr Place kCompanionPlace{{44, 124}, 0.45f, 8};
+constexpr Place kNumenPlace{{32, 129}, 0.45f, 9};
+constexpr Place kCompanionPlace{{46, 129}, 0.45f, 8};
 
 constexpr float kStarScale = 0.8f;
 constexpr float kStarStep = 4.8f;
@@ -95,6 +95,7 @@ void PartyPreview::refreshUnits() {
         m_units.push_back(addFigure(this, row->id, place));
         Node* plate =
             m_plates.emplace_back(addPlate(this, place, m_units.back()->getUnitHeight(), row->tier, owned->m_level));
+        plate->setName(fmt::format("unitinfo{}", unitClass));
         if (owned->m_transcendenceLevel > 0) {
             kit::unitStars(plate, row->tier, owned->m_transcendenceLevel, {.at = {2.4f, 8}, .scale = kStarScale});
         } else {

@@ -58,19 +58,18 @@ void takeShortcut(SceneType scene) {
 }  // namespace
 
 void PopupStageInfoWindow::initPartyHalf() {
-    kit::label(
-        m_mainLayer, kTitle,
-        {.at = {16, 216}, .size = 20, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true, .z = 11});
+    kit::label(m_mainLayer, kTitle,
+               {.at = {16, 216}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft, .z = 11});
     m_party = m_mainLayer->addChild(make<PartyPreview>());
 
     auto* order = kit::button(m_mainLayer, kSummonOrderButton, {27, 106},
                               [] { DeckManager::sharedDeckManager()->ShowDeck(DeckType::AutoSingle, true); });
     order->setZOrder(10);
     auto* tag = kit::image(order, "ui_nonpack/common_texttag_bg.png", {.at = {44, 12}, .z = -1});
-    kit::label(tag, kSummonOrder, {.at = tag->getContentCenter() + Vec2{2, 0}, .size = 8, .fit = 34});
+    kit::label(tag, kSummonOrder, {.at = tag->getContentCenter() + Vec2{2, 0}, .size = 8});
 
     if (stateOfShortcut(0) != ContentsButtonState::Locked) {
-        m_partyButtons = kit::group(m_mainLayer, {157, 112}, 10);
+        m_partyButtons = kit::group(m_mainLayer, {164, 112}, 10);
         refreshPartyButtons();
     }
     m_numina = m_mainLayer->addChild(make<NumenRow>([this] { m_pendingSave = PendingSave::Numen; }), 1);
@@ -107,7 +106,7 @@ void PopupStageInfoWindow::initShortcuts() {
                                    [&row] { takeShortcut(row.scene); });
         auto* plate = kit::image(button, "ui_nonpack/b_menu_name_bg.png",
                                  {.at = button->getContentCenter() - Vec2{0, 25}, .z = 1});
-        kit::label(plate, row.name, {.at = plate->getContentCenter(), .size = 10, .fit = 50});
+        kit::label(plate, row.name, {.at = plate->getContentCenter(), .size = 10});
 
         const auto addBadge = [&](BadgeKind kind, BadgeSlot slot, float x) {
             m_badges.push_back({button->addChild(TeamUIManager::makeBadgeSprite(kind, 0), 3), slot});

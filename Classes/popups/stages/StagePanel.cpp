@@ -31,6 +31,7 @@ constexpr TextId kOwnedCount{720000123};
 constexpr TextId kRepeatReward{720000728};
 
 constexpr Rect kKeyArt{12, 135, 210, 100};
+constexpr int kKeyArtTag = 1000;
 constexpr int kLastCastlePicture = 9;  // A higher "icon_tower_id" is a tower's.
 constexpr int kCharacterReward = 11;
 constexpr int kCountedItemClass = 5;
@@ -121,6 +122,7 @@ void StagePanel::addHeading(const StageTemplate& stage) {
 void StagePanel::addKeyArt(const StageTemplate& stage) {
     const Vec2 corner{kKeyArt.x, kKeyArt.y};
     auto* art = kit::image(this, kit::uiFile(stage.bg_img), {.at = kKeyArt.center(), .z = 3});
+    art->setTag(kKeyArtTag);
     kit::image(this, "stageinfo_keyimg_frame.png", {.at = kKeyArt.center(), .z = 5});
 
     Node* building = nullptr;
@@ -166,7 +168,7 @@ void StagePanel::addRepeatReward(int itemId) {
         ->setPosition(slot->getContentCenter());
     if (item->isConsumeItemType() && item->class_ == kCountedItemClass) {
         kit::label(this, formatText(kOwnedCount, ItemDataManager::sharedItemDataManager()->getItemCount(itemId)),
-                   {.at = {24, 91}, .size = 7, .color = palette::kBrown, .fit = 30});
+                   {.at = {24, 91}, .size = 7, .color = palette::kBrown});
     }
 }
 
