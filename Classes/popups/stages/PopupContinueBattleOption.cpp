@@ -68,12 +68,12 @@ void PopupContinueBattleOption::initWindow() {
     kit::label(frame, kTitle, {.at = {middle, top - 18}, .size = 22, .color = palette::kGold});
     kit::button(frame, kit::kCloseButton, {2 * middle - 16, top - 18}, [this] { setDeleted(true); });
 
-    kit::label(frame, kExplanation, {.at = {middle, 194}, .size = 15, .color = palette::kDarkBrown, .fit = 290});
+    kit::label(frame, kExplanation, {.at = {middle, 194}, .size = 15, .color = palette::kDarkBrown});
     kit::label(frame, kPriceCaption,
                {.at = {middle - 6, 168}, .size = 9, .color = palette::kBrown, .anchor = anchor::kRight});
     auto* plate =
         kit::image(frame, "ui_nonpack/common_pricetext_bg.png", {.at = {middle, 168}, .anchor = anchor::kLeft});
-    kit::label(frame, kWarning, {.at = {middle, 139}, .size = 9, .color = palette::kRed, .fit = 290});
+    kit::label(frame, kWarning, {.at = {middle, 139}, .size = 9, .color = palette::kRed});
     kit::image(frame, "ui_nonpack/common_line_horizontal_572px.png", {middle, 126});
     for (int index = 0; index < std::ssize(kOptionCaptions); ++index) addOption(frame, index);
 
