@@ -139,8 +139,7 @@ void PopupSweepResult::initStageExp() {
                                  {.at = {icon->getBoundingBox().maxX() + 4, plate->getContentSize().height / 2},
                                   .size = 19,
                                   .color = palette::kGold,
-                                  .anchor = anchor::kLeft,
-                                  .outline = true});
+                                  .anchor = anchor::kLeft});
 
     for (int unitClass = 1; unitClass < kClasses; ++unitClass) {
         const SweepResultData::UnitGain& gain = m_result.m_units[unitClass];
@@ -161,7 +160,7 @@ int PopupSweepResult::initBonusRows() {
                                   {.at = {left, 126 + 24 * static_cast<float>(row)}, .anchor = anchor::kLeft});
         kit::image(line, kit::uiFile(bonus.buff->buff_icon), {.at = {18, 14}, .scale = 0.5f});
         kit::label(line, bonus.buff->text3_id,
-                   {.at = {28, 19}, .size = 7, .color = palette::kDarkBrown, .anchor = anchor::kLeft, .fit = 56});
+                   {.at = {28, 19}, .size = 7, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
         kit::label(line, fmt::format("+{}%", bonus.percent),
                    {.at = {28, 10}, .size = 10, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
     }
@@ -170,8 +169,7 @@ int PopupSweepResult::initBonusRows() {
                    {.at = {5 + left, 126 + 22 * static_cast<float>(rows.size())},
                     .size = 9,
                     .color = palette::kGold,
-                    .anchor = anchor::kLeft,
-                    .outline = true});
+                    .anchor = anchor::kLeft});
     }
     const Vec2 place = m_bonusLayer->getPosition();
     m_bonusLayer->setPosition(place - Vec2{100, 0});
@@ -189,7 +187,7 @@ void PopupSweepResult::initGauges(bool withBonuses) {
         column.level =
             kit::label(plate, "", {.at = {7, plate->getContentSize().height / 2}, .size = 7, .color = tierColor});
         column.bar = kit::image(plate, "ui_nonpack/unit_lvl_l_bar.png", {.at = {13, 4}, .anchor = anchor::kBottomLeft});
-        column.percent = kit::label(m_gaugeLayer, "", {.at = {column.x, 68}, .size = 9, .outline = true});
+        column.percent = kit::label(m_gaugeLayer, "", {.at = {column.x, 68}, .size = 9});
         column.percent->setOpacity(0);
 
         const SweepResultData::UnitGain& gain = m_result.m_units[unitClass];
@@ -203,8 +201,7 @@ void PopupSweepResult::initGauges(bool withBonuses) {
                                       {.at = {icon->getContentSize().width + 2, icon->getContentSize().height / 2},
                                        .size = 10,
                                        .color = palette::kGold,
-                                       .anchor = anchor::kLeft,
-                                       .outline = true});
+                                       .anchor = anchor::kLeft});
             icon->setOpacity(0);
             added->setOpacity(0);
             added->setName("gain");
