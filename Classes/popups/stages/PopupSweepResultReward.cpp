@@ -217,8 +217,7 @@ void PopupSweepResultReward::initTitle() {
                {.at = {-m_winSize.width / 2 + 14, m_winSize.height / 2 - 22},
                 .size = 22,
                 .color = palette::kGold,
-                .anchor = anchor::kLeft,
-                .outline = true});
+                .anchor = anchor::kLeft});
 }
 
 void PopupSweepResultReward::initStageRewards() {
@@ -227,9 +226,8 @@ void PopupSweepResultReward::initStageRewards() {
     const std::string floorName = stage ? formatText(stage->text_ids[1]) : "";
     std::vector<Node*> nodes{
         kit::label(m_stageRewardLayer, fmt::format("{} ({})", floorName, formatText(kRoundsLeft, m_rounds)),
-                   {.at = {left, 96}, .size = 8, .anchor = anchor::kLeft, .outline = true}),
-        kit::label(m_stageRewardLayer, kWonInSweep,
-                   {.at = {left, 84}, .size = 8, .anchor = anchor::kLeft, .outline = true}),
+                   {.at = {left, 96}, .size = 8, .anchor = anchor::kLeft}),
+        kit::label(m_stageRewardLayer, kWonInSweep, {.at = {left, 84}, .size = 8, .anchor = anchor::kLeft}),
     };
     float x = left + 20;
     for (const auto& [id, count] : {std::pair{m_result.m_stageRewardId, m_result.m_stageRewardAmount},
@@ -281,7 +279,6 @@ void PopupSweepResultReward::initRows() {
                 };
                 if (Node* normal = face()) {
                     auto* button = kit::faceButton(row.panel, normal, face(), at, {});
-                    button->setZOrder(2);  // Over the frame of a prize won.
                     button->setScale(0.85f);
                     button->setTag(itemId);
                     button->setSound(SoundId::None);
@@ -315,7 +312,7 @@ void PopupSweepResultReward::initDiamondButtons() {
         kit::image(row.getAll, diamond, {.at = {19, 26}, .scale = 0.7f});
         row.getAllCost = kit::label(row.getAll, UtilString::getNumberString(costFrom(2)),
                                     {.at = {19, 15}, .size = 11, .color = palette::kBlack});
-        kit::label(row.getAll, kGetAll, {.at = {19, 4}, .size = 9, .outline = true, .fit = 40});
+        kit::label(row.getAll, kGetAll, {.at = {19, 4}, .size = 9});
 
         row.getMore =
             kit::button(m_rouletteLayer,
@@ -326,7 +323,7 @@ void PopupSweepResultReward::initDiamondButtons() {
         kit::image(row.getMore, diamond, {28, 38});
         row.getMoreCost = kit::label(row.getMore, UtilString::getNumberString(cost(2)),
                                      {.at = {28, 24}, .size = 11, .color = palette::kBlack});
-        kit::label(row.getMore, kOneMore, {.at = {28, 10}, .size = 9, .outline = true, .fit = 50});
+        kit::label(row.getMore, kOneMore, {.at = {28, 10}, .size = 9});
         for (kit::Button* button : {row.getAll, row.getMore}) {
             button->setVisible(false);
             m_menus.push_back(button);
@@ -385,8 +382,7 @@ void PopupSweepResultReward::initEventRow() {
     Sprite* line = kit::image(m_eventLayer, "ui_nonpack/result_unit_xp_bonus_bg.png",
                               {.at = {left, 120}, .anchor = anchor::kLeft});
     kit::image(line, "ui_nonpack/icon_event_05_01.png", {.at = {18, 14}, .scale = 0.5f});
-    kit::label(line, kGoldEvent,
-               {.at = {28, 19}, .size = 7, .color = palette::kDarkBrown, .anchor = anchor::kLeft, .fit = 56});
+    kit::label(line, kGoldEvent, {.at = {28, 19}, .size = 7, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
     kit::label(line, fmt::format("+{}%", EventManager::sharedEventManager()->getRateBonusGold()),
                {.at = {28, 10}, .size = 10, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
     m_eventLayer->setPosition(-100, -m_winSize.height / 2);
@@ -559,26 +555,25 @@ void PopupSweepResultReward::onRequestRefused(Command command) {
 
 // The buttons below
 
-/// After a recharge the leave button stays and moves to where the table puts it, the sweeps taking the recharge's
-/// place; a recharge that brought no play changes nothing.
+/// After a recharge the leave button moves to the first slot and both sweeps take the recharge's place.
 void PopupSweepResultReward::buildBottomButtons(int left, bool afterRecharge) {
-    if (afterRecharge) {
-        if (left < 1) return;
-        if (m_recharge) m_recharge->setVisible(false);
-    }
     m_bottomBuilt = true;
-    const int leaveSlot = left >= 2 ? 1 : 2;
-    if (m_leave) {
-        m_leave->setPositionX(bottomSlotX(leaveSlot));
-    } else {
-        addLeaveButton(leaveSlot);
+    if (afterRecharge) {
+        if (m_recharge) m_recharge->setVisible(false);
+        if (m_leave) m_leave->setPositionX(bottomSlotX(1));
+        m_sweepAll = addSweepButton(left, 3, false);
+        m_sweepOnce = addSweepButton(1, 5, true);
+        return;
     }
     if (left >= 2) {
+        addLeaveButton(1);
         m_sweepAll = addSweepButton(left, 3, false);
         m_sweepOnce = addSweepButton(1, 5, true);
     } else if (left == 1) {
+        addLeaveButton(2);
         m_sweepOnce = addSweepButton(1, 4, true);
     } else {
+        addLeaveButton(2);
         addRechargeButton(4);
     }
 }
@@ -587,7 +582,7 @@ void PopupSweepResultReward::addLeaveButton(int slot) {
     m_leave = kit::button(m_bottomLayer,
                           {.image = "ui_nonpack/result_b_exit_normal.png", .overlay = "ui_nonpack/result_b_tap.png"},
                           Vec2{bottomSlotX(slot), 34}, [this] { setDeleted(true); });
-    kit::label(m_leave, kLeave, {.at = m_leave->getContentCenter() - Vec2{0, 26}, .size = 9, .outline = true});
+    kit::label(m_leave, kLeave, {.at = m_leave->getContentCenter() - Vec2{0, 26}, .size = 9});
     arrive(m_leave, {0, -15}, 0.05f);
     m_menus.push_back(m_leave);
 }
@@ -601,6 +596,7 @@ kit::Button* PopupSweepResultReward::addSweepButton(int rounds, int slot, bool w
     button->setTag(rounds);
     button->setSound(SoundId::None);
     const Vec2 centre = button->getContentCenter();
+    // Wider than a 30-point square, which would break "Sweep" in two.
     Label* caption = kit::label(button, formatText(kSweepTimes, rounds),
                                 {.at = centre, .size = 10, .box = {36, 30}, .align = HAlign::Center, .outline = true});
     (withTag ? m_sweepOnceLabel : m_sweepAllLabel) = caption;
@@ -614,7 +610,7 @@ kit::Button* PopupSweepResultReward::addSweepButton(int rounds, int slot, bool w
     if (withTag) {
         Sprite* tag = kit::image(button, "ui_nonpack/common_texttag_bg.png", {.at = centre + Vec2{0, 23}, .z = 2});
         const float middle = tag->getContentSize().height / 2;
-        kit::lineUp({kit::label(tag, kTickets, {.size = 8, .fit = 30}), kit::image(tag, kTicketIcon, Vec2{}),
+        kit::lineUp({kit::label(tag, kTickets, {.size = 8}), kit::image(tag, kTicketIcon, Vec2{}),
                      kit::label(tag, resources().GetResourceToString(ResourceType::SweepTicket, false), {.size = 8})},
                     {tag->getContentSize().width / 2, middle}, anchor::kCenter, 2);
     }
@@ -634,7 +630,7 @@ void PopupSweepResultReward::addRechargeButton(int slot) {
     kit::image(m_recharge, ResourceManager::getSmallResourceIconName(ResourceType::Diamond), centre + Vec2{0, 6});
     kit::label(m_recharge, fmt::format("{}", temple().getRechargePriceCurFloor().value_or(0)),
                {.at = centre - Vec2{0, 10}, .size = 11, .color = palette::kBlack});
-    kit::label(m_recharge, kRecharge, {.at = centre - Vec2{0, 26}, .size = 9, .outline = true, .fit = 56});
+    kit::label(m_recharge, kRecharge, {.at = centre - Vec2{0, 26}, .size = 9});
     Sprite* tag = kit::image(m_recharge, "ui_nonpack/common_texttag_bg.png", {.at = centre + Vec2{0, 23}, .z = 2});
     kit::label(tag, formatText(kRechargesLeft, maximum - done, maximum),
                {.at = tag->getContentCenter(), .size = 8, .fit = tag->getContentSize().width - 4});
