@@ -140,15 +140,15 @@ void PopupBossModeLinkWindow::initPartyRow() {
                                   });
     kit::overlay(m_partyEdit->getPressedImage(), "ui_nonpack/result_b_tap.png");
     kit::label(m_partyEdit, "", {.at = {30, 28}, .size = 14, .color = palette::kGold, .z = 2})->setName("partyIndex");
-    kit::label(m_partyEdit, kPartyCaption, {.at = {30, 5}, .size = 9, .outline = true, .z = 2});
+    kit::label(m_partyEdit, kPartyCaption, {.at = {30, 5}, .size = 9, .z = 2});
 
     auto* order = kit::faceButton(m_container, kit::sprite("ui_nonpack/btn_autosetting_normal.png"),
                                   kit::sprite("ui_nonpack/btn_autosetting_normal.png"), {-149, 34},
                                   [] { DeckManager::sharedDeckManager()->ShowDeck(DeckType::AutoChapterBoss, true); });
     kit::overlay(order->getPressedImage(), "ui_nonpack/result_b_tap.png");
-    kit::label(order, kSummonOrder, {.at = {28, 5}, .size = 9, .outline = true, .fit = 60, .z = 2});
+    kit::label(order, kSummonOrder, {.at = {28, 5}, .size = 9, .z = 2});
 
-    kit::label(m_container, kPartiesCaption, {.at = {145, 18}, .size = 9, .anchor = anchor::kRight, .outline = true});
+    kit::label(m_container, kPartiesCaption, {.at = {145, 18}, .size = 9, .anchor = anchor::kRight});
     for (int party = 1; party <= static_cast<int>(m_partyItems.size()); ++party) {
         m_partyItems[party - 1] =
             parties::partyButton(m_container, party, {160 + 30.0f * static_cast<float>(party - 1), 18},
@@ -203,7 +203,7 @@ void PopupBossModeLinkWindow::__InitBossLockInfo(Tile tile, bool locked) {
     kit::label(item, kTitles[index(tile)], {.at = kTitleAt, .size = 14, .color = palette::kGrey, .z = 3});
     if (tile == Tile::Chapter) return;
     kit::label(item, tile == Tile::World ? kWorldBossLocked : kDayBossLocked,
-               {.at = kSubtitleAt, .size = 8, .color = palette::kGrey, .fit = 140, .z = 3});
+               {.at = kSubtitleAt, .size = 8, .color = palette::kGrey, .z = 3});
 }
 
 void PopupBossModeLinkWindow::__InitChapterBossInfo() {
@@ -216,12 +216,11 @@ void PopupBossModeLinkWindow::__InitChapterBossInfo() {
              : std::string{"ui_nonpack/bossselect_findboss_bg.png"};
     kit::Button* item = newTile(Tile::Chapter, background, false);
     if (boss) {
-        kit::label(item, boss->text1_id,
-                   {.at = {22, 35}, .size = 11, .anchor = anchor::kLeft, .outline = true, .fit = 112, .z = 3});
+        kit::label(item, boss->text1_id, {.at = {22, 35}, .size = 11, .anchor = anchor::kLeft, .z = 3});
         kit::label(item, m_data.chapterBossFinder,
-                   {.at = {22, 22}, .size = 8, .color = palette::kGrey, .anchor = anchor::kLeft, .fit = 112, .z = 3});
+                   {.at = {22, 22}, .size = 8, .color = palette::kGrey, .anchor = anchor::kLeft, .z = 3});
     }
-    kit::label(item, kChapterBoss, {.at = kTitleAt, .size = 14, .color = palette::kGold, .outline = true, .z = 3});
+    kit::label(item, kChapterBoss, {.at = kTitleAt, .size = 14, .color = palette::kGold, .z = 3});
 
     const int found = marks().GetBadgeInfo(BadgeSlot::ChapterBoss);
     if (found > 0) {
@@ -230,7 +229,7 @@ void PopupBossModeLinkWindow::__InitChapterBossInfo() {
         item->addChild(badge, 4);
         badge->setPosition(Vec2{item->getContentSize().width, item->getContentSize().height} - Vec2{10, 10});
     } else {
-        kit::label(item, kNoChapterBoss, {.at = {82, 29}, .size = 10, .color = palette::kGrey, .fit = 130, .z = 3});
+        kit::label(item, kNoChapterBoss, {.at = {82, 29}, .size = 10, .color = palette::kGrey, .z = 3});
     }
 }
 
@@ -241,15 +240,14 @@ TextId PopupBossModeLinkWindow::dayNameText(int weekDay) {
 
 void PopupBossModeLinkWindow::__InitDayBossinfo() {
     kit::Button* item = newTile(Tile::Day, dayBackground(m_data.weekDay), false);
-    kit::label(item, kDayBoss, {.at = kTitleAt, .size = 14, .color = palette::kGold, .outline = true, .z = 3});
+    kit::label(item, kDayBoss, {.at = kTitleAt, .size = 14, .color = palette::kGold, .z = 3});
     kit::label(item, formatText(kRemaining, m_data.dayBossesAlive), {.at = kSubtitleAt, .size = 8, .z = 3});
-    kit::label(item, dayNameText(m_data.weekDay),
-               {.at = {22, 35}, .size = 11, .anchor = anchor::kLeft, .outline = true, .z = 3});
+    kit::label(item, dayNameText(m_data.weekDay), {.at = {22, 35}, .size = 11, .anchor = anchor::kLeft, .z = 3});
     // The text of the table stands alone elsewhere, so the space between is ours.
     const std::string untilChange =
         formatPattern("%s %s", Util::getTimeString(m_data.nextDayTime - m_data.serverTime), formatText(kUntilChange));
     kit::label(item, untilChange,
-               {.at = {22, 22}, .size = 8, .color = palette::kGrey, .anchor = anchor::kLeft, .fit = 112, .z = 3});
+               {.at = {22, 22}, .size = 8, .color = palette::kGrey, .anchor = anchor::kLeft, .z = 3});
 }
 
 std::string PopupBossModeLinkWindow::worldBossRankLine(int rank, int users, std::int64_t score) {
@@ -264,7 +262,7 @@ std::string PopupBossModeLinkWindow::worldBossRankLine(int rank, int users, std:
 
 void PopupBossModeLinkWindow::__InitWorldBossinfo() {
     kit::Button* item = newTile(Tile::World, "ui_nonpack/bossselect_worldboss_bg.png", false);
-    kit::label(item, kWorldBoss, {.at = kTitleAt, .size = 14, .color = palette::kGold, .outline = true, .z = 3});
+    kit::label(item, kWorldBoss, {.at = kTitleAt, .size = 14, .color = palette::kGold, .z = 3});
     kit::label(item,
                formatText(kWorldBossPlays, tables().globals().m_worldBossPlayCount,
                           marks().GetBadgeInfo(BadgeSlot::WorldBoss)),
@@ -365,7 +363,6 @@ void PopupBossModeLinkWindow::updateRewardResetLabel() {
                                          .color = palette::kGold,
                                          .box = {100, 50},
                                          .align = HAlign::Center,
-                                         .outline = true,
                                          .z = 5});
     }
     m_rewardResetLabel->setText(
