@@ -180,11 +180,7 @@ void PopupIntegratedRewardWindow::markTabs() {
                     .fit = plate->getContentWidth() - 2});
         if (tab == static_cast<int>(IntegratedRewardType::LevelUp)) {
             kit::label(item, std::to_string(GameDataManager::sharedGameDataManager()->getLevel()),
-                       {.at = item->getContentCenter() + Vec2{0, 2},
-                        .size = 18,
-                        .color = palette::kGold,
-                        .outline = true,
-                        .z = 2});
+                       {.at = item->getContentCenter(), .size = 18, .color = palette::kGold, .z = 2});
         }
     }
 }

@@ -126,10 +126,10 @@ void PopupIntegratedRewardWindow::drawAttendanceDay(Node* board, int index, int 
     }
 
     if (row.require_vip_grade != kNoVipGrade) {
-        auto* vip = kit::image(reward, "ui_nonpack/attendance_icon_vip.png", {.at = {43, 31}, .z = 3});
+        auto* vip = kit::image(reward, "ui_nonpack/attendance_icon_vip.png", {.at = {43, 31}, .z = 1});
         kit::image(vip, fmt::format("ui_nonpack/vipinfo_vipicon_s_{:02}.png", row.require_vip_grade),
                    {.at = {11, 21}, .scale = 0.85f});
-        kit::label(vip, row.text1_id, {.at = {11, 9}, .size = 7, .color = palette::kGold, .fit = 22});
+        kit::label(vip, row.text1_id, {.at = {11, 9}, .size = 7, .color = palette::kGold});
     }
 
     if (day != attendedDays) return;
@@ -228,9 +228,8 @@ void PopupIntegratedRewardWindow::addLevelUpCard(int index, int stateValue) {
         reached ? "ui_nonpack/lvlupreward_list_bg_complete.png" : "ui_nonpack/lvlupreward_list_bg_normal.png", at);
     const float middle = card->getContentWidth() / 2;
 
-    Label* number = kit::label(
-        card, std::to_string(reward->class_),
-        {.at = {middle, 175}, .size = 50, .color = reached ? palette::kGold : palette::kGrey, .outline = true});
+    Label* number = kit::label(card, std::to_string(reward->class_),
+                               {.at = {middle, 175}, .size = 50, .color = reached ? palette::kGold : palette::kGrey});
     if (!reached) number->setOpacity(kFadedOpacity);
 
     auto* frame = kit::image(card,
@@ -245,10 +244,7 @@ void PopupIntegratedRewardWindow::addLevelUpCard(int index, int stateValue) {
     }
     if (mainItem) {
         Label* name = kit::label(card, mainItem->text1_id,
-                                 {.at = {middle, 100},
-                                  .size = 8,
-                                  .color = reached ? palette::kWhite : palette::kGrey,
-                                  .fit = card->getContentWidth() - 10});
+                                 {.at = {middle, 100}, .size = 8, .color = reached ? palette::kWhite : palette::kGrey});
         if (received) name->setOpacity(kFadedOpacity);
     }
 
