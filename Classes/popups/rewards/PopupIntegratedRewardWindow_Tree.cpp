@@ -122,7 +122,7 @@ void PopupIntegratedRewardWindow::initTreeReward() {
         auto* fruit = kit::image(
             line, timed ? "ui_nonpack/iduntree_apple_normal.png" : "ui_nonpack/iduntree_completeapple_normal.png");
         if (ready) {
-            kit::overlay(fruit, "ui_nonpack/iduntree_apple_selected.png", -1);
+            kit::overlay(fruit, "ui_nonpack/iduntree_apple_selected.png");
         } else {
             fruit->setColor(kUnripe);
         }
@@ -160,11 +160,9 @@ void PopupIntegratedRewardWindow::initTreeReward() {
             pick->setTapHandler([this, pick] { onTreeReward(pick); });
         } else if (picked || (state == IdunTreeState::Missed && timed)) {
             auto* mark = kit::image(line, "ui_nonpack/common_texttag_bg.png", {.at = right, .scale = 1.5f});
-            kit::label(mark, picked ? kPicked : kMissed,
-                       {.at = mark->getContentCenter(),
-                        .size = 14 / 1.5f,
-                        .color = picked ? palette::kGold : palette::kGrey,
-                        .fit = mark->getContentWidth() - 2});
+            kit::label(
+                mark, picked ? kPicked : kMissed,
+                {.at = mark->getContentCenter(), .size = 14 / 1.5f, .color = picked ? palette::kGold : palette::kGrey});
         }
     }
 }
