@@ -155,7 +155,7 @@ void PopupIntegratedRewardWindow::refreshDiamond() {
             auto* locked = kit::image(m_diamondLayer, "ui_nonpack/jeweller_jewelbox_lock.png", at);
             locked->setName(fmt::format("lockedBox{}", i));
             kit::label(locked, formatText(kLockedDay, i + 1),
-                       {.at = locked->getContentCenter(), .size = 9, .color = palette::kGrey, .outline = true});
+                       {.at = locked->getContentCenter(), .size = 9, .color = palette::kGrey});
         }
     }
     setDiamondRewardCount(true);
@@ -335,17 +335,14 @@ void PopupIntegratedRewardWindow::setRichKingRewardItem() {
         face->setPassesTouchesOn(true);
         face->setTag(record->m_itemId);
         face->setEnabled(false);
-        kit::image(face, "ui_nonpack/richking_itemslot_select.png", {.at = face->getContentCenter(), .z = 2})
-            ->setName("selected");
+        kit::image(face, "ui_nonpack/richking_itemslot_select.png", face->getContentCenter())->setName("selected");
         face->getChildByName("selected")->setVisible(false);
-        kit::image(face, "ui_nonpack/richking_itemslot_light.png", {.at = face->getContentCenter(), .z = -1})
-            ->setName("light");
+        kit::image(face, "ui_nonpack/richking_itemslot_light.png", face->getContentCenter())->setName("light");
         face->getChildByName("light")->setVisible(false);
         if (Node* icon = TeamUIManager::getRewardItemSprite(record->m_itemId, record->m_itemCount,
                                                             EItemBackgroundType::None, false)) {
             icon->setPosition(face->getContentCenter());
-            icon->setScale(0.9f);
-            face->addChild(icon, 1);
+            face->addChild(icon);
         }
         holder->setTag(record->m_itemId);
         item = holder;
