@@ -62,10 +62,8 @@ void NetworkPopupManager::showPopup(PopupType type, std::string text) {
 
 void NetworkPopupManager::update(float dt) {
     if (!m_popup) return;
-    const Node* scene = SceneManager::sharedSceneManager()->getCurrentScene();
-    const bool leftBehind = m_blackSprite && m_popup->getParent() != scene;
-    if (!leftBehind) m_popup->update(dt);
-    if (leftBehind || m_popup->isDeleted()) removeWindow();
+    m_popup->update(dt);
+    if (m_popup->isDeleted()) removeWindow();
 }
 
 void NetworkPopupManager::removeWindow() {

@@ -16,7 +16,6 @@
 #include "engine/input/Input.h"
 #include "foundation/GameApplication.h"
 #include "net/NetworkManager.h"
-#include "net/NetworkPopupManager.h"
 #include "net/platform/PlatformManager.h"
 #include "net/protocol/ReplyTable.h"
 #include "scenes/lobby/SceneLogo.h"
@@ -182,7 +181,7 @@ bool walkHome(const Player& player) {
         player.settle();
         player.skipDialogues();
         // The box of a lost request stands above everything and asks whether to try again, as a player would.
-        if (!NetworkPopupManager::getInstance()->isEmpty()) {
+        if (player.seesNetworkBox()) {
             player.tap(kTryAgain);
             continue;
         }

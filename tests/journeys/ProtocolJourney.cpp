@@ -128,7 +128,7 @@ TEST_F(ProtocolJourney, ANewDeviceListsTheServersMakesAnAccountAndLogsIn) {
     EXPECT_THAT(VHSocket::readSecureFile("secure_session.json"), HasSubstr(account.uuid));
     const std::string sessionKey = lastRequest(Command::EnterGameInfo)["session_key"].asString();
     ASSERT_THAT(sessionKey, Not(IsEmpty()));
-    EXPECT_EQ(networkBox(), PopupType::None);
+    EXPECT_FALSE(player.seesNetworkBox());
     EXPECT_THAT(logged(engine::LogLevel::Info), Each(Not(AnyOf(HasSubstr(sessionKey), HasSubstr(account.uuid)))));
 }
 
@@ -228,11 +228,34 @@ TEST_F(ProtocolJourney, TheNetworkBoxCoversAPopupAndGoesWithItsScreen) {
     EXPECT_FALSE(PopupManager::sharedPopupManager()->GetLastestPopup()->isEnable());
 
     player.goTo(SceneType::MainLobbyCave);
-    EXPECT_EQ(networkBox(), PopupType::None);
+    EXPECT_FALSE(player.seesNetworkBox());
+    EXPECT_TRUE(SceneManager::sharedSceneManager()->getCurrentScene()->isEnable());
     network().onNetTimeout(500, R"({"cmd":1020580})");
     player.settle();
+    EXPECT_TRUE(player.seesNetworkBox());
     player.tap(kCancel);
     EXPECT_EQ(player.scene(), SceneType::Title);
+}
+
+TEST_F(ProtocolJourney, TryingAgainWakesOnlyTheForemostPopup) {
+    const Player player = logIn();
+    const PopupManager& popups = *PopupManager::sharedPopupManager();
+    ReplySteps::showBox("Below");
+    player.waitFor(PopupType::Message);
+    ReplySteps::showBox("Above");
+    player.waitUntil([&] { return player.popups().size() == 2; }, "a second box");
+    server().arrange(Command::EventInfo, {.loseRequest = true});
+    network().requestEventInfo();
+    player.settle();
+    player.wait(0.5f);
+    ASSERT_EQ(networkBox(), PopupType::NetworkRetry);
+    EXPECT_FALSE(popups.GetLastestPopup()->isEnable());
+
+    player.tap(kOk);
+    EXPECT_EQ(server().requests(Command::EventInfo).size(), 2u);
+    EXPECT_TRUE(popups.GetLastestPopup()->isEnable());
+    // Awake under the other, it would act on a tap meant for the box above.
+    EXPECT_FALSE(popups.findPopup(PopupType::Message)->isEnable());
 }
 
 TEST_F(ProtocolJourney, ABlockedAccountIsToldSoAndNothingIsHandled) {

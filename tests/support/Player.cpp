@@ -42,12 +42,15 @@ bool hasDialogue() {
     return (popup && popup->hasDialogue()) || (scene && scene->hasDialogue());
 }
 
+const MessageBox* networkBoxInSight() {
+    const MessageBox* box = NetworkPopupManager::getInstance()->getPopup();
+    return box && box->getParent() == scenes().getCurrentScene() ? box : nullptr;
+}
+
 std::string subjectInFront() {
     if (SceneBase::isFading()) return {};
     // The network's boxes stand over everything else, and outside the popups' stack.
-    if (const NetworkPopupManager* network = NetworkPopupManager::getInstance(); !network->isEmpty()) {
-        return fmt::format("popup-{}", static_cast<int>(network->getPopup()->getType()));
-    }
+    if (const MessageBox* box = networkBoxInSight()) return fmt::format("popup-{}", static_cast<int>(box->getType()));
     if (const PopupBaseWindow* popup = popupStack().GetLastestPopup()) {
         if (!tour::isGamePopup(popup->getType())) return {};
         return fmt::format("popup-{}", static_cast<int>(popup->getType()));
@@ -199,10 +202,14 @@ void Player::passAnnouncements() const {
 void Player::skipDialogues() const {
     constexpr int kMostTaps = 100;
     // The box of a lost request stands over the dialogue and holds it until it is answered.
-    for (int taps = 0; hasDialogue() && NetworkPopupManager::getInstance()->isEmpty(); ++taps) {
+    for (int taps = 0; hasDialogue() && !seesNetworkBox(); ++taps) {
         if (taps == kMostTaps) throw JourneyStopped("the dialogue does not end");
         tap(Vec2{winSize().width / 2, 30});
     }
+}
+
+bool Player::seesNetworkBox() const {
+    return networkBoxInSight() != nullptr;
 }
 
 bool Player::reads(std::string_view words) const {

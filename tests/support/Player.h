@@ -54,6 +54,9 @@ public:
     /// Whether any text in sight contains these words.
     bool reads(std::string_view words) const;
     bool sees(PopupType type) const;
+    /// Whether the box of a failed request stands over the screen. A box left on a screen since replaced is held on
+    /// to, out of sight, until a newer one takes its place.
+    bool seesNetworkBox() const;
     SceneType scene() const;
     /// From the bottom up.
     std::vector<PopupType> popups() const;
