@@ -49,7 +49,7 @@ void PopupTeamSkillWindow::initWindow() {
             PopupType::TankSkillUpgrade);
         const int slot = skills ? skills->getSeletectSkillIndex() : 0;
         const TemplateManager& tables = *TemplateManager::sharedTemplateManager();
-        const TankTemplate* row = tables.findTankTemplateByClass(tank->m_class);
+        const TankTemplate* row = tables.findTankTemplate(tank->m_templateId);
         const SkillTemplate* skill =
             row ? tables.findSkillTemplate(row->skills[static_cast<std::size_t>(slot)]) : nullptr;
         if (row) cost = row->getSkillUpgradeGold(tank->m_skillLevels[static_cast<std::size_t>(slot)] + 1);

@@ -63,9 +63,7 @@ std::shared_ptr<ItemDataTank> handedTank() {
 }
 
 const TankTemplate* templateOf(const ItemDataTank& tank) {
-    const TemplateManager& tables = *TemplateManager::sharedTemplateManager();
-    if (const TankTemplate* row = tables.findTankTemplate(tank.m_templateId)) return row;
-    return tables.findTankTemplateByClass(tank.m_class);
+    return TemplateManager::sharedTemplateManager()->findTankTemplate(tank.m_templateId);
 }
 
 Label* labelOf(Node* panel, int tag) {
