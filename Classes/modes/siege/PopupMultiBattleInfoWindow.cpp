@@ -220,10 +220,10 @@ void PopupMultiBattleInfoWindow::initMyInfo() {
     auto* help = kit::button(panel, kHelpLook, {}, [this] { onTierHelp(); });
     help->setPosition(Vec2{2, 4} + help->getContentSize().center());
     m_tierHelp = kit::image(panel, "ui_nonpack/multi_battleinfo_myinfo_tierhelp.png", {.at = {63, 17}, .z = 5});
+    // Boxed, as the tiers' explanations run longer than the bubble is wide.
     kit::label(m_tierHelp, tier->text_01,
                {.at = m_tierHelp->getContentCenter(),
                 .size = 9,
-                .color = palette::kDarkBrown,
                 .box = {m_tierHelp->getContentWidth() - 10, m_tierHelp->getContentHeight() - 6},
                 .align = HAlign::Center});
     m_tierHelp->setVisible(false);
@@ -232,7 +232,7 @@ void PopupMultiBattleInfoWindow::initMyInfo() {
                              {.at = {31, 92}, .anchor = anchor::kTopLeft, .scale = 0.6f});
     kit::image(plate, TierMarks::iconFile(*tier), plate->getContentCenter() + Vec2{0, 12});
     TierMarks::addMarks(plate, *tier, plate->getContentHeight() / 2 - 34, 1);
-    kit::label(panel, TextId{kFirstTierName + tier->type}, {.at = {61, 10}, .size = 10, .outline = true, .fit = 60});
+    kit::label(panel, TextId{kFirstTierName + tier->type}, {.at = {61, 10}, .size = 10, .outline = true});
 
     const auto caption = [panel](TextId text, float y) {
         kit::label(panel, text, {.at = {141, y}, .size = 10, .color = palette::kBrown, .anchor = anchor::kRight});
@@ -277,13 +277,13 @@ void PopupMultiBattleInfoWindow::initMyInfoRates(Node* panel) {
     for (const Line& line : lines) {
         const float rate = winRate(line.wins, line.battles);
         kit::image(panel, line.icon, {226, line.y});
-        kit::gauge(panel, "ui_nonpack/multi_battleinfo_myinfo_rate_bg.png", line.fill, {279, line.y})->setRatio(rate);
-        auto* percent =
-            kit::label(panel, fmt::format("{:.1f}%", rate * 100),
-                       {.size = 9, .color = palette::kWhite, .anchor = anchor::kLeft, .outline = true, .z = 1});
-        auto* wins =
-            kit::label(panel, fmt::format("({}{})", UtilString::getNumberString(line.wins), formatText(kWins)),
-                       {.size = 7, .color = palette::kWhite, .anchor = anchor::kLeft, .outline = true, .z = 1});
+        kit::Gauge* bar = kit::gauge(panel, "ui_nonpack/multi_battleinfo_myinfo_rate_bg.png", line.fill, {279, line.y});
+        // The fill starts one point in from the track's left edge, whatever room the track leaves on its right.
+        bar->getBar()->setPositionX(1);
+        bar->setRatio(rate);
+        auto* percent = kit::label(panel, fmt::format("{:.1f}%", rate * 100), {.size = 9, .anchor = anchor::kLeft});
+        auto* wins = kit::label(panel, fmt::format("({}{})", UtilString::getNumberString(line.wins), formatText(kWins)),
+                                {.size = 7, .anchor = anchor::kLeft});
         kit::lineUp({percent, wins}, {243, line.y});
     }
 }
@@ -346,7 +346,8 @@ void PopupMultiBattleInfoWindow::addHistoryRow(int index, const MultiBattleInfoD
     kit::Button* row = SiegeRows::addRow(m_rowsMenu, top, index, [this, index] { onSelectedInfo(index); });
     SiegeRows::addTier(row, *battle.m_tier, 27);
     const bool isMe = battle.m_uuid == NetworkManager::sharedNetworkManager()->getUUID();
-    SiegeRows::addPlayer(row, {.level = battle.m_level, .own = false, .name = battle.m_name, .more = !isMe}, {65, 21},
+    // A long name would run past the row's separator.
+    SiegeRows::addPlayer(row, {.level = battle.m_level, .name = battle.m_name, .more = !isMe, .nameFit = 110}, {65, 21},
                          {84, 27});
     kit::label(row, Util::getLastPlayTimeString(now(), battle.m_time),
                {.at = {84, 13}, .size = 8, .color = palette::kTaupe, .anchor = anchor::kLeft});

@@ -97,7 +97,6 @@ void PopupMultiBattleInfoWindow::refreshRanking() {
     removeAndClear(m_scrollView);
     m_container = nullptr;
     m_rowsMenu = nullptr;
-    if (!standings().getMyMultiBatleInfoData().m_tier) return;
     makeList(Rect{18, 18, kFrame.width - 13, kListHeight});
     makeContainerRanking();
 }
@@ -128,9 +127,12 @@ void PopupMultiBattleInfoWindow::addRankingRow(int index, const MultiBattleRanki
     kit::image(row, "ui_nonpack/guild_list_line.png", {50, 21});
     SiegeRows::addTier(row, *ranked.m_tier, 76);
     const bool isMe = ranked.m_uuid == NetworkManager::sharedNetworkManager()->getUUID();
-    const int level = isMe ? GameDataManager::sharedGameDataManager()->getLevel() : ranked.m_level;
-    SiegeRows::addPlayer(row, {.level = level, .own = isMe, .name = ranked.m_name, .more = !isMe}, {115, 21},
-                         {134, 21});
+    // The player's own portrait follows the level the player has now; the badge shows the level the row was ranked at.
+    const int portraitLevel = isMe ? GameDataManager::sharedGameDataManager()->getLevel() : ranked.m_level;
+    SiegeRows::addPlayer(
+        row,
+        {.level = ranked.m_level, .own = isMe, .portraitLevel = portraitLevel, .name = ranked.m_name, .more = !isMe},
+        {115, 21}, {134, 21});
     kit::image(row, "ui_nonpack/multi_battleinfo_battlelog_score.png", {390, 21});
     kit::label(row, pointsText(ranked.m_score), {.at = {424, 21}, .size = 13, .anchor = anchor::kRight, .z = 1});
 }

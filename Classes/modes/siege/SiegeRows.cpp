@@ -33,8 +33,9 @@ void addTier(Node* row, const WarfareTemplate& tier, float x) {
 
 void addPlayer(Node* row, const Person& person, Vec2 portraitAt, Vec2 nameAt) {
     const EProfileType kind = person.own ? EProfileType::SmallOwn : EProfileType::Small;
+    const int portraitLevel = person.portraitLevel > 0 ? person.portraitLevel : person.level;
     if (Node* portrait =
-            ProfileImageDataManager::sharedProfileImageDataManager()->getMaskedProfileSprite(kind, person.level)) {
+            ProfileImageDataManager::sharedProfileImageDataManager()->getMaskedProfileSprite(kind, portraitLevel)) {
         portrait->setPosition(portraitAt);
         row->addChild(portrait);
         if (const Sprite* frame = ProfileImageDataManager::getProfileBackground(portrait)) {
@@ -44,8 +45,9 @@ void addPlayer(Node* row, const Person& person, Vec2 portraitAt, Vec2 nameAt) {
                        {.at = plate->getContentCenter(), .size = 7, .color = palette::kGold});
         }
     }
-    auto* name = kit::label(row, person.name,
-                            {.at = nameAt, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 110});
+    auto* name =
+        kit::label(row, person.name,
+                   {.at = nameAt, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft, .fit = person.nameFit});
     if (person.more) {
         kit::image(
             row, "ui_nonpack/common_pc_moremenu.png",

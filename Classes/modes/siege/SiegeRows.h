@@ -15,9 +15,11 @@ inline constexpr float kHeight = 44;
 
 struct Person {
     int level = 1;
-    bool own = false;  // The player's own portrait.
+    bool own = false;       // The player's own portrait.
+    int portraitLevel = 0;  // The level that chooses the portrait, when not `level`.
     std::string name;
-    bool more = true;  // The mark that says a touch opens a menu.
+    bool more = true;   // The mark that says a touch opens a menu.
+    float nameFit = 0;  // The widest the name may stand, or 0 for its own width.
 };
 
 /// A row whose top edge stands at `top`, tagged with the index. It lets its touches on to the popup, which needs to
