@@ -44,6 +44,7 @@ void PopupBattleLogWindow::initWindow() {
     kit::button(m_closeMenu, kit::kCloseButton, {411, 297}, [this] { setDeleted(true); });
     m_tabs = kit::tabRow(m_background, kTabLook, {kFirstTab, TextId{static_cast<int>(kFirstTab) + 1}}, {56, 294},
                          {78, 0}, [this](int tab) { onTapMenu(tab); });
+    for (int tab = 0; tab < m_tabs->getTabCount(); ++tab) m_tabs->getTab(tab)->getCaption()->setPosition(40, 19);
 
     kit::image(m_background, "cc_battlelog_attack_bg.png", {353, 142});
     kit::label(m_background, kTrophies,
