@@ -42,10 +42,7 @@ void PopupArenaKeepVictoriesWindow::initWindow() {
     const float middle = frame->getContentWidth() / 2;
     auto* title = kit::image(frame, "ui_nonpack/generalpopup_title.png", {middle, 237});
     kit::label(title, fmt::format("{}{}", streak + 1, formatText(kStreakTitle)),
-               {.at = {title->getContentWidth() / 2, 45},
-                .size = 24,
-                .color = palette::kRed,
-                .fit = title->getContentWidth() - 70});
+               {.at = {title->getContentWidth() / 2, 45}, .size = 24, .color = palette::kRed});
 
     auto* paper = kit::image(frame, "title/title_common_systempopup_paper.png", {middle, 132});
     kit::label(paper, formatText(kKeepQuestion, cost),

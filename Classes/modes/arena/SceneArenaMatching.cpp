@@ -276,9 +276,8 @@ void SceneArenaMatching::initRightUI() {
     m_rematchPrice->setColor(gold < globals().m_arenaMatchingValue ? palette::kRed : palette::kDarkBrown);
 
     const Vec2 tagAt{m_winSize.width - 50, m_winSize.height - 142};
-    const auto* tag = kit::image(right, "ui_nonpack/common_texttag_bg.png", {.at = tagAt, .scale = 1.45f, .z = kUiZ});
-    m_rematchTag = kit::label(right, kNextOpponent,
-                              {.at = tagAt, .size = 11, .fit = tag->getBoundingBox().size().width - 6, .z = kUiZ});
+    kit::image(right, "ui_nonpack/common_texttag_bg.png", {.at = tagAt, .scale = 1.45f, .z = kUiZ});
+    m_rematchTag = kit::label(right, kNextOpponent, {.at = tagAt, .size = 11, .z = kUiZ});
 }
 
 void SceneArenaMatching::initBottomUI() {
@@ -296,9 +295,11 @@ void SceneArenaMatching::initBottomUI() {
         {middle - 208, 34}, [this] { onGiveUp(); }));
     kit::label(m_giveUpButton, kGiveUp, {.at = {28, 7}, .size = 9});
 
-    m_deckButton = unguarded(kit::button(
-        bottom, {.image = "ui_nonpack/common_partysetting_button.png", .overlay = "ui_nonpack/common_menu_s_tap.png"},
-        {middle + 70, 38}, [this] { onArenaDeckSetting(); }));
+    constexpr std::string_view kDeckImage = "ui_nonpack/common_partysetting_button.png";
+    Sprite* pressedDeck = kit::sprite(kDeckImage);
+    kit::overlay(pressedDeck, "ui_nonpack/common_menu_s_tap.png")->setScale(0.87f);
+    m_deckButton = unguarded(kit::faceButton(bottom, kit::sprite(kDeckImage), pressedDeck, {middle + 70, 38},
+                                             [this] { onArenaDeckSetting(); }));
     auto* plate = kit::image(m_deckButton, "ui_nonpack/b_menu_name_bg.png", {30, 7});
     kit::label(plate, kArenaDeck, {.at = plate->getContentCenter(), .size = 9, .color = palette::kGold});
 

@@ -12,8 +12,9 @@ using namespace engine;
 namespace kit {
 
 Button* rankingRow(Node* cell, const RankedPlayer& player, Button::TapHandler onTap) {
-    auto* row = button(cell, {.image = "ui_nonpack/friends_invitefriend_list_bg.png"}, cell->getContentCenter(),
+    auto* row = button(cell, {.image = "ui_nonpack/friends_invitefriend_list_bg.png"}, {0, cell->getContentHeight()},
                        std::move(onTap));
+    row->setAnchorPoint(anchor::kTopLeft);
     row->setPassesTouchesOn(true);
 
     rankMark(row, player.rank, {.at = {26, 21}, .size = 10});
