@@ -45,6 +45,7 @@ public:
     /// The width is in points. An outline does not change the label's size.
     void enableOutline(Color4 color = kBlack, float width = 1);
     void disableOutline() { m_outlineWidth = 0; }
+    float getOutlineWidth() const { return m_outlineWidth; }
 
 protected:
     void draw(Renderer& renderer) override;

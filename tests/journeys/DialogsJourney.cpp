@@ -362,16 +362,34 @@ TEST_F(DialogsJourney, AUnitCardShowsWhatEquipmentAddsAndTellsWhichSlotWasTapped
     hero->m_items[2].m_strengthenLevel = 5;
     hero->InitUnitStat();
     hero->InitFullStat();
+    hero->m_strengthenLevel = 3;
 
     int tappedSlot = 0;
     const PopupRow<PopupBaseWindow> blank{PopupType::Debate};
     player.open(PopupType::Debate);
     Node* board = PopupManager::sharedPopupManager()->GetLastestPopup();
-    board->addChild(TeamUIManager::makeUnitInfoTooltipBig("hero", [&](Node* item) { tappedSlot = item->getTag(); }))
-        ->setPosition(0, 110);
+    Node* card = board->addChild(
+        TeamUIManager::makeUnitInfoTooltipBig("hero", [&](Node* item) { tappedSlot = item->getTag(); }));
+    card->setPosition(0, 110);
     player.tap(Picture{"item_mail_1.png"});
     EXPECT_EQ(tappedSlot, 3);
     EXPECT_TRUE(player.sees("(+60)"));
+    // The enchant level is outlined, the name after it is not.
+    const CharacterTemplate* row = TemplateManager::sharedTemplateManager()->findCharacterTemplate(hero->m_templateId);
+    ASSERT_NE(row, nullptr);
+    const std::string name = formatText(row->text1_id);
+    bool nameSeen = false;
+    bool enchantSeen = false;
+    for (Node* child : card->getChildren()) {
+        const auto* label = dynamic_cast<const Label*>(child);
+        if (!label || label->getText().empty()) continue;
+        const bool enchant = label->getText().starts_with('+');
+        if (!enchant && label->getText() != name) continue;
+        nameSeen |= !enchant;
+        enchantSeen |= enchant;
+        EXPECT_EQ(label->getOutlineWidth() > 0, enchant) << label->getText();
+    }
+    EXPECT_TRUE(nameSeen && enchantSeen);
 
     board->addChild(TeamUIManager::makeUnitInfoTooltipSmall(hero.get(), {}));
     Vec2 at{-180, -100};

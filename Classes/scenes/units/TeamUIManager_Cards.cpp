@@ -73,7 +73,6 @@ void addName(Node* card, const ItemDataUnit& unit, const CharacterTemplate& char
     const float width = kit::enchantMark(card, unit.m_strengthenLevel, style)->getContentWidth();
     if (width > 0) style.at.x += width + 2;
     style.color = TeamUIManager::getTierColor(character.tier);
-    style.outline = true;
     style.fit = right - style.at.x;
     kit::label(card, character.text1_id, style);
 }
