@@ -163,6 +163,14 @@ std::string HumanTank::getName() const {
     return m_template ? formatText(m_template->text1_id) : std::string();
 }
 
+RigAniNode* HumanTank::getTankSkeleton() const {
+    return m_figure ? m_figure->getBodySkeleton() : nullptr;
+}
+
+bool HumanTank::hasSkin() const {
+    return m_figure && m_figure->hasSkin();
+}
+
 float HumanTank::getWidth() const {
     return isShield() ? row().shield_width : row().width;
 }

@@ -35,7 +35,9 @@ public:
     // What it is
     TankKind getType() const { return m_kind; }
     bool isDwarf() const { return m_kind == TankKind::Dwarf; }
+    bool isDwarfCannon() const { return m_kind == TankKind::DwarfCannon; }
     bool isBerserker() const { return m_kind == TankKind::Berserker; }
+    bool isHeidrunB() const { return m_kind == TankKind::HeidrunB; }
     bool isEinherjar() const { return m_kind == TankKind::Einherjar; }
     bool isRusalka() const { return m_kind == TankKind::Rusalka; }
     const TankTemplate* getTankTemplate() const { return m_template; }
@@ -43,6 +45,10 @@ public:
     int getLevel() const { return m_tankLevel; }
     int getTier() const;
     std::string getName() const;
+    /// The body's skeleton; null when the kind has no art.
+    RigAniNode* getTankSkeleton() const;
+    /// Whether its skeletons wear the skin "001_01".
+    bool hasSkin() const;
 
     // Body. It is wider while its shield lasts.
     float getWidth() const;
@@ -84,12 +90,18 @@ public:
     void rotateCannon(float degrees);
     void setAutoCannonControlDelayTime(float seconds) { m_autoCannonDelay = seconds; }
     const MissileTemplate* getMissileTemplate() const { return m_cannonMissile; }
+    const MissileTemplate* getDefaultMissileTemplate() const { return m_cannonMissile; }
     // The cannon skill's row: 0 without one.
     int getMissileID() const;
+    float getMissileVelocity() const;
+    /// Where the shell's picture stands from its flight path.
+    engine::Vec2 getMissileOffset() const;
     int getMissileCount() const;
     /// Degrees between the shells of one shot.
     int getMissileAddValue() const;
     float getMissileLandX() const;
+    /// The least that a shell can do, as the war machine screen shows it.
+    float getAttackPower() const { return getAttackPowerMin(); }
     float getAttackPowerMin() const;
     float getAttackPowerMax() const;
     float getCriticalRate() const;
@@ -172,7 +184,6 @@ private:
     bool isBlockedAt(float x) const;
 
     // HumanTank_Cannon.cpp
-    float getMissileVelocity() const;
     void refreshDotLine(float angle);
     void updateAutoCannonControl(float dt);
     void updateImpact(float dt);

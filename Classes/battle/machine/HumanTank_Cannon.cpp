@@ -111,6 +111,10 @@ float HumanTank::getMissileVelocity() const {
     return static_cast<float>(rowOrBlank(m_cannonMissile).getVelocity(m_tankLevel));
 }
 
+Vec2 HumanTank::getMissileOffset() const {
+    return m_cannonMissile ? m_cannonMissile->offset : Vec2{};
+}
+
 int HumanTank::getMissileID() const {
     return rowOrBlank(m_slots[TankSkill::kCannon].skill).missile_id;
 }

@@ -80,6 +80,7 @@ TankFigure::TankFigure(TankKind kind, bool mobile) {
     const TankArt* art = std::ranges::find(kArt, kind, &TankArt::kind);
     if (art == std::end(kArt)) return;
 
+    m_hasSkin = art->hasSkin;
     initSpriteFrame(art->name);
     initTankRig(kind, art->name, art->hasSkin, mobile);
     for (int stage = 0; stage < kShieldStages; ++stage) {
@@ -172,7 +173,6 @@ void TankFigure::setFlippedX(bool flipped) {
     for (RigAniNode* node : {m_body.node, m_cannon.node}) {
         if (node) node->setFlippedX(flipped);
     }
-    for (const Ornament& ornament : m_ornaments) ornament.sprite->setFlippedX(flipped);
     for (Sprite* shield : m_shields) {
         if (!shield) continue;
         shield->setFlippedX(flipped);

@@ -25,6 +25,8 @@ public:
     bool updateAni(float dt);
     TankAniType getBodyType() const { return m_body.type; }
     TankAniType getCannonType() const { return m_cannon.type; }
+    RigAniNode* getBodySkeleton() const { return m_body.node; }
+    bool hasSkin() const { return m_hasSkin; }
     /// Whether the latest step took the cannon's animation past this moment.
     bool hasCannonPassed(float seconds) const;
 
@@ -67,4 +69,5 @@ private:
     Channel m_cannon;
     std::array<engine::Sprite*, kShieldStages> m_shields{};
     std::vector<Ornament> m_ornaments;
+    bool m_hasSkin = false;
 };
