@@ -337,7 +337,9 @@ float HumanTank::nextVolleyX(int slot, const MissileTemplate& missile) {
     const int scope = skill.getScope(m_slots[slot].level);
     const int earlierShots = volley.shots - 1;
 
-    if (slot == TankSkill::kTop2 && isRusalka() && missile.class_ == kTideMissileClass) {
+    if (slot == TankSkill::kTop2 && isRusalka()) {
+        // Only the tide has a place of its own on the Rusalka's second top skill.
+        if (missile.class_ != kTideMissileClass) return 0;
         const float x = volley.targetX + static_cast<float>(earlierShots * skill.missile_add_value);
         const float castleX = UtilGame::getUndeadPortalAttackX();
         log("[x : {:f}, portalAttackX : {:f}]", x, castleX);
