@@ -135,12 +135,13 @@ Sprite* MultiGameManager::createTierIconSprite(float iconScale, float gradeScale
 }
 
 int MultiGameManager::getChangeScore(bool win) {
-    if (!win && m_score == 0) return 0;
+    if (!win && m_score == 0) return m_changeScore = 0;
 
     const GlobalTemplate& globals = tables().globals();
     const int defendersLead = pointsOfTier(m_enemy.m_warfareId) - pointsOfTier(m_flagWarfareId);
     const int change = globals.m_changeScore1 + (win ? defendersLead : -defendersLead);
-    return std::min(std::max(change, globals.m_changeScore2), globals.m_changeScore3);
+    m_changeScore = std::min(std::max(change, globals.m_changeScore2), globals.m_changeScore3);
+    return m_changeScore;
 }
 
 void MultiGameManager::initUnitDeckCount() {

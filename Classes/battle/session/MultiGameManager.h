@@ -112,6 +112,7 @@ private:
     int m_addHonorPoint = 0;
     int m_flagWarfareId = 0;
     int m_flagRank = 0;
+    int m_changeScore = 0;  // As the result screen last reckoned it.
 
     int m_deckTotal = 0;
     int m_deckRest = 0;
