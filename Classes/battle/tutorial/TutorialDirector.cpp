@@ -52,7 +52,7 @@ void TutorialDirector::resume() {
 
 void TutorialDirector::update(float) {
     if (m_speedTween) Director::get().setGameSpeed(m_speedTween->getScaleX());
-    if (m_waiting ? isWaitOver(*m_waiting) : !m_pending.empty()) resume();
+    if (!m_waiting || isWaitOver(*m_waiting)) resume();
 }
 
 void TutorialDirector::stop() {

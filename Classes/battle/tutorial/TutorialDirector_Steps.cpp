@@ -402,9 +402,11 @@ void TutorialDirector::processTutorialShowUINumenSkill(int numenId) {
 
 void TutorialDirector::processTutorialGameStart() {
     GameDataManager::sharedGameDataManager()->setTutorialEnd(true);
-    m_scene.enableScrollView();
     GameUILayer* hud = m_scene.getGameUILayer();
-    if (!hud) return m_scene.createBuffIcon(kBuffIconZ);
+    if (!hud) {
+        m_scene.createBuffIcon(kBuffIconZ);
+        return m_scene.enableScrollView();
+    }
 
     hud->initBottomEnergy();
     hud->initBottomUnitButtons();
@@ -432,4 +434,5 @@ void TutorialDirector::processTutorialGameStart() {
         log("[SceneGame::onTutorialEndShowUI]");
         setPanelsInPlace(true);
     });
+    m_scene.enableScrollView();
 }
