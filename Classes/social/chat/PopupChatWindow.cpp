@@ -569,8 +569,8 @@ float PopupChatWindow::__CreateHeader(ChatMessage& message, const ChatSet& set, 
                         1 / std::max(underline->getContentHeight(), 1.f));
     underline->setColor(nameColor);
     auto* marker = kit::image(message.m_layer.get(), "ui_nonpack/common_pc_moremenu.png",
-                              {.at = {32 + width + 1, kTextY}, .anchor = anchor::kLeft});
-    return 32 + width + 1 + marker->getContentWidth() + 2;
+                              {.at = {32 + width, kTextY}, .anchor = anchor::kLeft});
+    return 32 + width + marker->getContentWidth();
 }
 
 Node* PopupChatWindow::__CreateNickname(const std::string& name, Color3 color) {
@@ -643,7 +643,7 @@ void PopupChatWindow::__CreateUserLoginMessage(ChatMessage& message, const ChatS
 
 void PopupChatWindow::__CreateSystemMessage(ChatMessage& message, const ChatSet& set, const ChatTemplate& style) {
     if (names(style.icon))
-        kit::image(message.m_layer.get(), imageFile(style.icon), {23, kTextY})->setColor(style.text_color);
+        kit::image(message.m_layer.get(), imageFile(style.icon), {23, kTextY})->setColor(style.name_color);
     if (set.m_style == EChatStyle::ChannelChange) {
         __AddText(message, 32, "< " + set.m_text + formatText(kChannelEntered) + " >", style.text_color);
     } else {
