@@ -10,7 +10,6 @@
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilJson.h"
-#include "foundation/UtilString.h"
 #include "social/debate/PopupDebateWindow.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
@@ -233,7 +232,7 @@ void PopupDebateWindow::onResponseVote(const Request& request, const HttpRespons
     const bool liked = request.kind == Kind::Vote;
     const Json::Value reply = UtilJson::str2json(response.body);
     const Json::Value& score = UtilJson::member(reply, "score");
-    row->likes->setText(score.isNull() ? std::string{} : UtilString::getNumberString(UtilJson::asInt(score)));
+    row->likes->setText(score.isNull() ? std::string{} : std::to_string(UtilJson::asInt(score)));
     row->likes->setColor(liked ? palette::kDarkBrown : palette::kWhite);
     row->like->setOn(liked);
 }
