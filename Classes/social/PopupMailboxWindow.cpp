@@ -58,6 +58,7 @@ constexpr float kRowWidth = 440;
 // Narrower than the row, so that a long message stops short of the time left.
 constexpr float kMessageWidth = 185;
 constexpr float kViewHeight = 228;
+constexpr float kListLead = 5;
 constexpr int kFirstPage = 0;
 constexpr Vec2 kNotScrolled{-100, -100};
 constexpr int kTankCollectionDeck = 110;
@@ -114,24 +115,16 @@ void PopupMailboxWindow::initWindow() {
 void PopupMailboxWindow::initBackground() {
     kit::image(m_content, "ui_nonpack/common_popupmenu_bg.png", {.anchor = anchor::kBottomLeft});
     kit::image(m_content, "ui_nonpack/mailbox_title_icon.png", {29, 298});
-    m_title =
-        kit::label(m_content, kTitle, {.at = {53, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
+    kit::label(m_content, kTitle, {.at = {53, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
 }
 
 void PopupMailboxWindow::initCount() {
-    // Just after the title, however long the title reads.
-    const float x = std::max(123.0f, m_title->getBoundingBox().maxX() + 8);
-    m_count = kit::label(m_content, "", {.at = {x, 296}, .size = 12, .anchor = anchor::kLeft});
+    m_count = kit::label(m_content, "", {.at = {123, 298}, .size = 12, .anchor = anchor::kLeft});
 }
 
 void PopupMailboxWindow::initDescription() {
-    m_description = kit::label(m_content, kDescription,
-                               {.at = {22, 266},
-                                .size = 9,
-                                .color = kFaded,
-                                .anchor = anchor::kTopLeft,
-                                .box = {320, 0},
-                                .align = HAlign::Left});
+    m_description =
+        kit::label(m_content, kDescription, {.at = {22, 266}, .size = 9, .color = kFaded, .anchor = anchor::kTopLeft});
 }
 
 void PopupMailboxWindow::initEmptyText() {
@@ -151,8 +144,8 @@ void PopupMailboxWindow::initRewardAllButton() {
 void PopupMailboxWindow::initScrollViewMenu() {
     const std::list<MailTemplate>& mails = player().getMailTemplates();
     if (mails.empty()) return;
-    m_list =
-        kit::list(m_content, {252 - kRowWidth / 2 - 15, 10, kRowWidth, kViewHeight}, {.cell = {kRowWidth, kRowHeight}});
+    m_list = kit::list(m_content, {252 - kRowWidth / 2 - 15, 10, kRowWidth, kViewHeight},
+                       {.cell = {kRowWidth, kRowHeight}, .lead = kListLead});
     int index = 0;
     m_list->fill(static_cast<int>(mails.size()),
                  [&, mail = mails.begin()](Node* cell, int) mutable { getListItem(cell, *mail++, index++); });

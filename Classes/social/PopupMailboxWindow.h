@@ -65,7 +65,6 @@ private:
     void refuseExpired();
 
     engine::Node* m_content = nullptr;
-    engine::Label* m_title = nullptr;
     engine::Label* m_count = nullptr;
     engine::Label* m_description = nullptr;
     engine::Label* m_emptyText = nullptr;
