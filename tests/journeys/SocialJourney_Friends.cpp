@@ -170,6 +170,17 @@ TEST_F(SocialJourney, NoGiftGoesBeyondTheDaysLimit) {
     EXPECT_TRUE(server().requests(Command::FriendPresentSend).empty());
 }
 
+TEST_F(SocialJourney, AGiftThatTheServerAcceptsWithoutDataStillCountsAsSent) {
+    const Player player = logIn({.level = 20, .stage = kPastTheArena, .more = befriending({"Saga"})});
+    openOn(player, 0);
+    player.waitFor(Target("Saga"));
+    EXPECT_TRUE(player.sees(Target("30/30")));
+    server().arrange(Command::FriendPresentSend, {.text = R"({"cmd": 1120061, "error": 0})"});
+    expectInLog("읽기 실패!");
+    player.tap(kGift);
+    player.waitFor(Target("29/30"));
+}
+
 TEST_F(SocialJourney, ARefusedRecommendationLeavesTheTabUsable) {
     const Player player = logIn({.level = 12, .stage = kPastTheArena});
     server().arrange(Command::FriendRecommend, {.error = server::Error::Internal});

@@ -288,8 +288,13 @@ void PopupFriendWindow::refreshPopup(RefreshCode code, RefreshData* data) {
         case RefreshCode::FriendDeleted: return responseDeleteGameFriend(parsed());
         case RefreshCode::FriendReply: return responseInviteFriendResult(parsed());
         case RefreshCode::FriendInvited: return responseFriendInvite();
-        case RefreshCode::FriendSearchList: return responseSearchFriendList(parsed());
-        case RefreshCode::FriendPresent: return responseSendPresentFriend(parsed());
+        // A reply without data still comes with its refresh data, which reads as null.
+        case RefreshCode::FriendSearchList:
+            if (data) responseSearchFriendList(parsed());
+            return;
+        case RefreshCode::FriendPresent:
+            if (data) responseSendPresentFriend(parsed());
+            return;
         default: return;
     }
 }
@@ -361,7 +366,7 @@ void PopupFriendWindow::initTapSort() {
         button->setName("menuImage");
         button->setDisabledImage(kit::sprite("ui_nonpack/friends_friend_list_sort_selected.png"));
         if (mirrored) button->setScaleX(-1);
-        kit::label(m_layer, caption, {.at = captionAt, .size = 10, .color = palette::kGold, .fit = 46, .z = 1});
+        kit::label(m_layer, caption, {.at = captionAt, .size = 10, .color = palette::kGold, .z = 1});
         m_sortButtons.push_back(button);
     };
     sortButton({350, 254}, true, kByName, {353, 254}, &PopupFriendWindow::onSortByName);
@@ -482,11 +487,10 @@ void PopupFriendWindow::setFriendData(const Json::Value& data) {
 
 void PopupFriendWindow::initGameFriendText() {
     if (m_friendCount) return refreshGameFriendText();
-    kit::label(m_layer, kFriendsCaption, {.at = {21, 254}, .size = 11, .anchor = anchor::kLeft});
-    m_friendCount =
-        kit::label(m_layer, "", {.at = {75, 254}, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft});
-    kit::label(m_layer, kGiftsCaption, {.at = {245, 254}, .size = 9, .anchor = anchor::kRight});
-    m_presentLeft = kit::label(m_layer, "", {.at = {300, 254}, .size = 9, .anchor = anchor::kRight});
+    kit::label(m_layer, kFriendsCaption, {.at = {21, 254}, .size = 11});
+    m_friendCount = kit::label(m_layer, "", {.at = {75, 254}, .size = 11, .color = palette::kGold});
+    kit::label(m_layer, kGiftsCaption, {.at = {245, 254}, .size = 9});
+    m_presentLeft = kit::label(m_layer, "", {.at = {300, 254}, .size = 9});
     refreshGameFriendText();
 }
 
@@ -529,8 +533,8 @@ void PopupFriendWindow::addFriendRow(Node* cell, int index) {
 
     auto* match = kit::button(row, kit::kSmallButton, {346, 21}, [this, index] { onGameFriendMatch(index); });
     const Vec2 middle = match->getContentSize().at(anchor::kCenter);
-    kit::image(match, "ui_nonpack/common_pc_moremenu_icon_arena.png", {.at = middle - Vec2{11, 0}, .z = 1});
-    kit::label(match, kMatch, {.at = middle + Vec2{9, 0}, .size = 11, .color = palette::kGold, .fit = 22, .z = 1});
+    kit::image(match, "ui_nonpack/common_pc_moremenu_icon_arena.png", {.at = middle - Vec2{10, 0}, .z = 1});
+    kit::label(match, kMatch, {.at = middle + Vec2{10, 0}, .size = 11, .color = palette::kGold, .z = 1});
     const int arenaStage = globals().m_arenaOpenStage;
     if (GameDataManager::sharedGameDataManager()->getMaxStage() <= arenaStage || player.stage <= arenaStage) {
         match->setCascadeOpacityEnabled(true);
@@ -621,7 +625,6 @@ void PopupFriendWindow::responseDeleteGameFriend(const Json::Value& data) {
 }
 
 void PopupFriendWindow::responseSendPresentFriend(const Json::Value& data) {
-    if (data.isNull()) return;
     for (const Json::Value& entry : UtilJson::asArray(data, "resources")) {
         GameDataManager::sharedGameDataManager()->ProcessAcquire(entry, true, false, nullptr);
     }

@@ -353,7 +353,6 @@ void PopupFriendWindow::onSearchFriend() {
 }
 
 void PopupFriendWindow::responseSearchFriendList(const Json::Value& data) {
-    if (data.isNull()) return;
     const Json::Value& found = UtilJson::member(data, "search");
     if (!found.isObject()) return kit::showMessage(kNobodyFound);
     m_recommendFriends.clear();
