@@ -234,7 +234,7 @@ TEST_F(GuildJourney, TheLogSharesRanksForEqualDamageAndOpensTheBoxOnlyOnAnotherM
     OtherUserCommunityManager& community = *OtherUserCommunityManager::sharedOtherUserCommunityManager();
     player.tap("Bjorn");
     EXPECT_TRUE(community.isEnablePopup());
-    EXPECT_TRUE(community.containsPoint(player.reach(Target("Bjorn")))) << "the box opens at the row touched";
+    EXPECT_TRUE(community.containsPoint({350, 120})) << "the box stands where the lobby placed it";
     player.tap("Astrid");
     EXPECT_FALSE(community.isEnablePopup()) << "one's own row";
 

@@ -212,7 +212,6 @@ void SceneGuildRaid::__InitMainLayer() {
                 .size = 19,
                 .color = palette::kGold,
                 .anchor = anchor::kLeft,
-                .outline = true,
                 .z = 5});
     m_backMenu = kit::group(m_mainLayer, {}, 5);
     m_backMenu->setTag(0);
@@ -353,10 +352,8 @@ void SceneGuildRaid::__InitRankLayer() {
         __InitBossItemInfoLayer(slot, nodes.info);
     }
 
-    m_rewardCaptions[0] =
-        kit::label(m_rankLayer, kGuildPointsCaption, {.at = {half + 74, 114}, .size = 7, .outline = true});
-    m_rewardCaptions[1] =
-        kit::label(m_rankLayer, kRewardsCaption, {.at = {half + 120, 114}, .size = 7, .outline = true});
+    m_rewardCaptions[0] = kit::label(m_rankLayer, kGuildPointsCaption, {.at = {half + 74, 114}, .size = 7});
+    m_rewardCaptions[1] = kit::label(m_rankLayer, kRewardsCaption, {.at = {half + 120, 114}, .size = 7});
     m_rewardCaptions[2] =
         kit::image(m_rankLayer, "ui_nonpack/common_sys_plus_small.png", {.at = {half + 143, 87}, .z = 1});
     for (Node* node : m_rewardCaptions) {
@@ -381,24 +378,22 @@ void SceneGuildRaid::__InitBossItemInfoLayer(int slot, Node* layer) {
     }
     auto* defeated = kit::image(layer, "ui_nonpack/guildraid_unit_state_bg.png", {.at = {23, 18}, .z = 1});
     defeated->setName("defeated");
-    kit::label(defeated, kDefeated,
-               {.at = defeated->getContentCenter(), .size = 10, .color = palette::kGrey, .fit = 38});
+    kit::label(defeated, kDefeated, {.at = defeated->getContentCenter(), .size = 10, .color = palette::kGrey});
     kit::image(layer, "ui_nonpack/b_unit_locked.png", {.at = {23, 18}, .scale = 0.6f, .z = 1})->setName("locked");
 
     kit::label(layer, unit ? kit::Text(formatText(TextId{unit->text1_id})) : kit::Text(""),
-               {.at = {42, 23}, .size = 8, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 100})
+               {.at = {42, 23}, .size = 8, .color = palette::kGold, .anchor = anchor::kLeft})
         ->setName("name");
     auto* bar = kit::image(layer, "ui_nonpack/ingame_bar_hp_enemy_bg.png", {.at = {90, 12}, .scale = 0.7f});
     bar->setName("bar");
     auto* fill = kit::image(layer, "ui_nonpack/ingame_bar_hp_enemy.png",
                             {.at = {40, 12}, .anchor = anchor::kLeft, .scale = 0.7f, .z = 1});
     fill->setName("fill");
-    kit::label(layer, "", {.at = {90, 12}, .size = 7, .outline = true, .z = 2})->setName("hp");
+    kit::label(layer, "", {.at = {90, 12}, .size = 7, .z = 2})->setName("hp");
 
     kit::group(layer, {164, 18}, 1)->setName("medal");
     kit::label(layer, "", {.at = {174, 18}, .size = 10, .anchor = anchor::kRight, .z = 1})->setName("rank");
-    kit::label(layer, kNotJoined, {.at = {164, 18}, .size = 7, .color = palette::kRed, .fit = 44, .z = 1})
-        ->setName("norank");
+    kit::label(layer, kNotJoined, {.at = {164, 18}, .size = 7, .color = palette::kRed, .z = 1})->setName("norank");
 
     auto* respawnMenu = kit::group(layer, {}, 2);
     respawnMenu->setName("respawnMenu");
@@ -419,7 +414,7 @@ void SceneGuildRaid::__InitBossItemInfoLayer(int slot, Node* layer) {
                {.at = {46, 18}, .size = 7, .color = palette::kGrey, .anchor = anchor::kLeft, .z = 1})
         ->setName("masterOnly");
     kit::label(layer, formatText(kOpensAt, formatText(TextId{kLevelNames + slot})),
-               {.at = {46, 18}, .size = 10, .color = palette::kRed, .anchor = anchor::kLeft, .fit = 130, .z = 1})
+               {.at = {46, 18}, .size = 10, .color = palette::kRed, .anchor = anchor::kLeft, .z = 1})
         ->setName("unlock");
 
     for (Node* child : layer->getChildren()) child->setVisible(false);
@@ -430,17 +425,16 @@ void SceneGuildRaid::__InitBossLayer() {
     m_bossLayer = kit::group(m_mainLayer, {}, 2);
     auto* plate = kit::image(m_bossLayer, "ui_nonpack/guildraid_boss_state_bg.png", {half + 122, 262});
     (void)plate;
-    m_bossName =
-        kit::label(m_bossLayer, "",
-                   {.at = {half + 122, 262}, .size = 19, .color = palette::kGold, .outline = true, .fit = 190, .z = 1});
+    m_bossName = kit::label(m_bossLayer, "", {.at = {half + 122, 262}, .size = 19, .color = palette::kGold, .z = 1});
     kit::image(m_bossLayer, "ui_nonpack/ingame_bar_hp_enemy_bg.png", {.at = {half + 122, 245}, .z = 1});
     m_hpFill = kit::image(m_bossLayer, "ui_nonpack/ingame_bar_hp_enemy.png",
                           {.at = {half + 193, 245}, .anchor = anchor::kRight, .flipped = true, .z = 2});
     m_hpFill->setTextureRect({0, 0, 0, 10});
+    // Outlined: below the plate it stands on the raid map's moon, where white alone would vanish.
     m_hpText = kit::label(m_bossLayer, "", {.at = {half + 122, 232}, .size = 8, .outline = true, .z = 3});
-    m_defeatedText = kit::label(m_bossLayer, kReturnsIn,
-                                {.at = {half + 120, 153}, .size = 9, .color = palette::kGrey, .outline = true, .z = 3});
-    m_bossCountdown = kit::label(m_bossLayer, "", {.at = {half + 120, 143}, .size = 9, .outline = true, .z = 3});
+    m_defeatedText =
+        kit::label(m_bossLayer, kReturnsIn, {.at = {half + 120, 153}, .size = 9, .color = palette::kGrey, .z = 3});
+    m_bossCountdown = kit::label(m_bossLayer, "", {.at = {half + 120, 143}, .size = 9, .z = 3});
     m_defeatedText->setVisible(false);
     m_bossCountdown->setVisible(false);
 
@@ -460,9 +454,7 @@ void SceneGuildRaid::__InitLogLayer() {
     m_logList =
         m_logPanel->addChild(make<kit::ScrollList>(kLogSize, kit::ListLayout{.cell = {kLogSize.width, kLogRow}}), 1);
     m_logList->setPosition(7, 5);
-    m_emptyLog = kit::label(
-        m_logPanel, kEmptyLog,
-        {.at = m_logPanel->getContentCenter(), .size = 10, .box = {200, 0}, .align = HAlign::Center, .z = 2});
+    m_emptyLog = kit::label(m_logPanel, kEmptyLog, {.at = m_logPanel->getContentCenter(), .size = 10, .z = 2});
 }
 
 void SceneGuildRaid::__InitBlackLyaer() {
@@ -530,15 +522,15 @@ void SceneGuildRaid::__RefreshBossInfoItem(int slot, Node* layer) {
     rank->setText(formatText(kRank, boss->m_rank));
     child("norank")->setVisible(boss->m_rank == -1 && state != RaidBossState::Locked);
 
-    nodes.normal->setVisible(alive);
-    nodes.locked->setVisible(!alive);
-
     // Whose the respawn is cannot be told before the member record arrives.
     if (state == RaidBossState::Defeated && !guilds().getMyGuildMemberData()) return;
     const bool master = isMaster();
     child("respawnMenu")->setVisible(state == RaidBossState::Defeated && master);
     child("masterOnly")->setVisible(state == RaidBossState::Defeated && !master);
     child("unlock")->setVisible(state == RaidBossState::Locked);
+
+    nodes.normal->setVisible(alive);
+    nodes.locked->setVisible(!alive);
 }
 
 RaidBossInfo* SceneGuildRaid::selectedBoss() {
@@ -682,7 +674,7 @@ void SceneGuildRaid::__CreateBattleLogItem(Node* cell, int index) {
     row->setTag(index);
     row->setGuarded(false);
     row->setSound(SoundId::None);
-    // The box opens where the touch began, which the scene's own touch handler learns.
+    // The scene's own touch handler hears the end of the touch that opened the box, which keeps it open.
     row->setPassesTouchesOn(true);
 
     if (entry->m_rank != kUnranked) kit::rankMark(row, entry->m_rank, {.at = {22, 21}, .size = 10});
@@ -702,7 +694,7 @@ void SceneGuildRaid::__CreateBattleLogItem(Node* cell, int index) {
     kit::label(row, entry->m_name,
                {.at = {74, 27}, .size = 10, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 84});
     kit::label(row, formatText(kDamage, UtilString::getNumberString(entry->m_accrueDamage)),
-               {.at = {74, 13}, .size = 8, .anchor = anchor::kLeft, .fit = 128});
+               {.at = {74, 13}, .size = 8, .anchor = anchor::kLeft});
     if (!mine) kit::image(row, "ui_nonpack/common_pc_moremenu.png", {161, 27});
     // Kept clear of the more-menu mark, however many plays there were.
     kit::label(row, formatText(kPlays, entry->m_playCount),
@@ -820,8 +812,6 @@ void SceneGuildRaid::refreshResource() {
 
 void SceneGuildRaid::onTouchesBegan(const Touches& touches) {
     SceneBase::onTouchesBegan(touches);
-    // A log row acts as its touch ends, before this scene hears of that end: the box opens where the touch began.
-    if (!touches.empty()) m_lastTouch = touches.front().location;
     if (!m_enable || touches.empty() || !m_playsButton || !m_playsButton->isVisible()) return;
     if (m_playsButton->takesTouchAt(touches.front().location)) {
         kit::playClick();
@@ -908,7 +898,6 @@ void SceneGuildRaid::_onResponseRaidStart(int deckNumber) {
 
 void SceneGuildRaid::_onRespawn(int slot) {
     if (!m_enable) return;
-    m_buttonTouched = true;
     kit::playClick();
     const RaidBossInfo* boss = raidBoss(slot);
     if (!guilds().getMyGuildData() || !guilds().getMyGuildMemberData() || !boss) return;
@@ -946,7 +935,6 @@ void SceneGuildRaid::_onPopup(int index) {
     const RaidBossBattleLog* entry = guilds().getRaidBattleLogItem(index);
     if (!entry || entry->m_uuid == network().getUUID()) return;
     community().setTouchUserInfo(entry->m_uuid, entry->m_name, entry->m_stage);
-    community().setSceneTouchPos(m_lastTouch, SceneType::GuildRaid);
     community().enablePopup(false);
 }
 

@@ -96,7 +96,6 @@ private:
     bool m_logShown = false;
     bool m_buttonTouched = false;
     float m_tooltipTime = 0;
-    engine::Vec2 m_lastTouch{};
 
     engine::Node* m_mainLayer = nullptr;
     engine::Node* m_backLayer = nullptr;
