@@ -91,6 +91,24 @@ bool onFile(const std::string& tid) {
     return std::ranges::count(tidsOnFile(), tid) > 0;
 }
 
+/// The stand-in store, which also notes whether the transaction was on file when the store was asked.
+class WitnessedStore : public engine::JavaBridge {
+public:
+    std::optional<engine::JavaValue> callStatic(const engine::JavaMethod& method,
+                                                std::span<const engine::JavaValue> arguments) override {
+        if (method.name == "requestIAB") onFileWhenAsked().push_back(onFile(std::get<std::string>(arguments[1])));
+        return m_store.callStatic(method, arguments);
+    }
+
+    static std::vector<bool>& onFileWhenAsked() {
+        static std::vector<bool> answers;
+        return answers;
+    }
+
+private:
+    desktop::DesktopBridge m_store;
+};
+
 /// A store that takes the purchase request and never answers it, and notes the purchases that it is told to consume.
 class SilentStore : public engine::JavaBridge {
 public:
@@ -147,8 +165,11 @@ private:
 
 TEST_F(ServicesJourney, BuyingDiamondsOpensPaysVerifiesAndConsumes) {
     const Player player = shopper();
+    WitnessedStore::onFileWhenAsked().clear();
+    engine::setJavaBridge(std::make_unique<WitnessedStore>());
     buy(player);
 
+    EXPECT_THAT(WitnessedStore::onFileWhenAsked(), testing::ElementsAre(true));
     ASSERT_THAT(server().requests(Command::InappPurchaseReady), testing::SizeIs(1));
     const auto verifications = server().requests(Command::InappPurchaseVerifier);
     ASSERT_THAT(verifications, testing::SizeIs(1));

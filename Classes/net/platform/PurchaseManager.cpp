@@ -70,9 +70,9 @@ void PurchaseManager::responseInappPurchaseReady(const Json::Value& reply) {
                                                         formatText(kPurchase) + " " + formatText(kFailed));
         return abandonPurchase();
     }
-    // The store answers in a later frame, by when the transaction is on file.
-    sendPurchase(row->google_inapp_id, m_tid);
+    // On file first: a payment that is not on file could not be restored after a crash.
     addReadyData(0, m_templateId, m_tid, row->google_inapp_id);
+    sendPurchase(row->google_inapp_id, m_tid);
 }
 
 void PurchaseManager::sendPurchase(const std::string& productId, const std::string& tid) {
@@ -109,10 +109,12 @@ void PurchaseManager::responseInappPurchaseVerifierError(int error) {
     clearPurchaseData();
 }
 
+// Consumed before it leaves the file: a purchase that the store still holds after a crash is restored only while its
+// entry is on file, and the server, which has settled it, then answers that it is settled and the store consumes it.
 void PurchaseManager::settle(const std::string& tid) {
     const std::string productId = getProductIdReadyData(tid);
-    delReadyData(tid);
     PushManager::getInstance()->purchaseFinishConsumeAsync(tid, productId);
+    delReadyData(tid);
 }
 
 void PurchaseManager::clearPurchaseData() {
