@@ -261,7 +261,7 @@ void SceneTempleLobbyNew::initCloseButton() {
         this, {.image = "ui_nonpack/b_header_worldmap_normal.png", .overlay = "ui_nonpack/b_menu_s_tap.png"},
         Vec2{m_windowSize.width / 2 - 216, m_windowSize.height - 17}, [this] { onClose(); });
     m_closeButton->setZOrder(kTopZ);
-    kit::label(m_closeButton, kMapCaption, {.at = {19, -1}, .size = 8, .outline = true, .fit = 36});
+    kit::label(m_closeButton, kMapCaption, {.at = {19, -1}, .size = 8, .outline = true});
 }
 
 void SceneTempleLobbyNew::onClose() {
@@ -465,10 +465,8 @@ void SceneTempleLobbyNew::onSelectedTempleFloor(kit::Button* item) {
     const MapTemplate* map = stage ? tables().findMapTemplate(stage->map) : nullptr;
     if (m_battlefield && map) {
         StageManager::getInstance()->setMapTemplate(map);
-        StageManager::getInstance()->setScrollWidth(stage->scroll_width);
         if (m_battlefield->getMapType() != map->type) m_battlefield->refreshMap(map);
     }
-    refreshTitle();
     refreshStartSweepButton();
     refreshGetReward();
 }
@@ -494,11 +492,10 @@ void SceneTempleLobbyNew::initStageInfo(bool) {
     m_infoLayer = addChild(make<LayerColor>(Color4{0, 0, 0, 0}, kPanel), 1);
     m_infoLayer->setPosition(m_windowSize.width / 2 - 233, 47);
     kit::label(m_infoLayer, fmt::format("{}", formatText(stage->text_ids[1])),
-               {.at = {5, 178}, .size = 13, .anchor = anchor::kLeft, .outline = true});
-    kit::label(m_infoLayer, kRewardsCaption, {.at = {363, 152}, .size = 8, .anchor = anchor::kRight, .outline = true});
-    m_playsCaption =
-        kit::label(m_infoLayer, kPlaysCaption, {.at = {5, 160}, .size = 8, .anchor = anchor::kLeft, .outline = true});
-    m_playsValue = kit::label(m_infoLayer, "", {.at = {72, 160}, .size = 8, .anchor = anchor::kLeft, .outline = true});
+               {.at = {5, 178}, .size = 13, .anchor = anchor::kLeft});
+    kit::label(m_infoLayer, kRewardsCaption, {.at = {363, 152}, .size = 8, .anchor = anchor::kRight});
+    m_playsCaption = kit::label(m_infoLayer, kPlaysCaption, {.at = {5, 160}, .size = 8, .anchor = anchor::kLeft});
+    m_playsValue = kit::label(m_infoLayer, "", {.at = {72, 160}, .size = 8, .anchor = anchor::kLeft});
     refreshTodayPlayCount();
     initHelpButton();
 }
@@ -554,8 +551,7 @@ void SceneTempleLobbyNew::initHelpButton() {
     m_helpTooltip = kit::nineSlice(m_infoLayer, "ui_nonpack/tooltip_bg.png", {132, 54},
                                    {.at = {box.x + 70, box.y - 28}, .z = kTopZ});
     const Vec2 centre = m_helpTooltip->getContentCenter();
-    kit::label(m_helpTooltip, kPlaysReturn,
-               {.at = centre + Vec2{-60, 8}, .size = 9, .anchor = anchor::kLeft, .box = {120, 0}});
+    kit::label(m_helpTooltip, kPlaysReturn, {.at = centre + Vec2{-60, 8}, .size = 9, .anchor = anchor::kLeft});
     const int maximum = VipDataManager::sharedVipDataManager()->getBenefitTempleRechargeMaxCount();
     const int done = temple().getRechargeCount(temple().getCurClass(), temple().getCurFloor());
     m_tooltipRecharges =
@@ -626,7 +622,7 @@ void SceneTempleLobbyNew::initUnit() {
         addPreviewUnit(lineUp->player_08_id, true, extra.at, 0.6f);
         const CharacterTemplate* row = tables().findCharacterTemplate(lineUp->player_08_id);
         // The boar runs ahead of Freyr, still on the player's half.
-        if (row && row->isFreyr()) addPreviewUnit(row->summon_wave_id, true, extra.at + Vec2{40, -10}, 0.45f);
+        if (row && row->isFreyr()) addPreviewUnit(row->summon_wave_id, true, extra.at + Vec2{40, -10}, 0.6f);
     }
     if (lineUp->enemy_08_id > 0) {
         addPreviewUnit(lineUp->enemy_08_id, false, {mirrored(extra.at.x), extra.at.y}, 0.6f);

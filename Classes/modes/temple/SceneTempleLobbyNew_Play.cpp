@@ -114,8 +114,7 @@ void SceneTempleLobbyNew::initStartButton() {
     kit::image(m_startButton, ResourceManager::getSmallResourceIconName(ResourceType::BattlePoint),
                centre + Vec2{-6, 7});
     m_startCost = kit::label(m_startButton, "", {.at = centre + Vec2{8, 7}, .size = 10, .outline = true});
-    m_startCaption =
-        kit::label(m_startButton, kStart, {.at = centre + Vec2{0, -10}, .size = 12, .outline = true, .fit = 50});
+    m_startCaption = kit::label(m_startButton, kStart, {.at = centre + Vec2{0, -10}, .size = 12, .outline = true});
     refreshStartButton();
     if (isFloorLocked()) m_startButton->setColor(palette::kGreyedOut);
 }
@@ -149,8 +148,8 @@ void SceneTempleLobbyNew::initSweepButtons() {
     m_sweepButton = kit::button(this, look, at, [this] { onSweep(); });
     m_sweepButton->setZOrder(1);
     m_sweepButton->setSound(SoundId::None);
-    m_sweepCaption = kit::label(m_sweepButton, kSweep,
-                                {.at = m_sweepButton->getContentCenter(), .size = 12, .outline = true, .fit = 50});
+    m_sweepCaption =
+        kit::label(m_sweepButton, kSweep, {.at = m_sweepButton->getContentCenter(), .size = 12, .outline = true});
 
     m_sweepOnceButton = kit::button(this, look, at, [this] { onSweepOneTime(); });
     m_sweepOnceButton->setZOrder(1);
@@ -175,7 +174,7 @@ void SceneTempleLobbyNew::initSweepButtons() {
 
     m_ticketTag =
         kit::image(this, "ui_nonpack/common_texttag_bg.png", {.at = {m_windowSize.width / 2 + 102, 62}, .z = 1});
-    kit::label(m_ticketTag, kTickets, {.at = {18, 5}, .size = 8, .anchor = anchor::kRight, .fit = 30});
+    kit::label(m_ticketTag, kTickets, {.at = {18, 5}, .size = 8, .anchor = anchor::kRight});
     kit::image(m_ticketTag, kTicketIcon, {27, 5});
     m_ticketCount = kit::label(m_ticketTag, "", {.at = {43, 5}, .size = 8});
     refreshSweepTicket();
@@ -198,9 +197,8 @@ void SceneTempleLobbyNew::initRechargeButton() {
     m_rechargePrice =
         kit::label(m_rechargeButton, "",
                    {.at = centre + Vec2{-32, 0}, .size = 14, .color = palette::kBlack, .anchor = anchor::kLeft});
-    kit::label(m_rechargeButton, kReset, {.at = centre + Vec2{35, 0}, .size = 14, .color = palette::kBlack, .fit = 56});
-    m_rechargesLeft =
-        kit::label(this, "", {.at = {m_windowSize.width / 2 + 70, 52}, .size = 9, .outline = true, .z = 1});
+    kit::label(m_rechargeButton, kReset, {.at = centre + Vec2{35, 0}, .size = 14, .color = palette::kBlack});
+    m_rechargesLeft = kit::label(this, "", {.at = {m_windowSize.width / 2 + 70, 52}, .size = 9, .z = 1});
     setVisibleRechargeButton(false);
 }
 
