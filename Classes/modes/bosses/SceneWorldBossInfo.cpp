@@ -26,7 +26,6 @@ constexpr TextId kLegend{81015};
 constexpr TextId kTactics{81016};
 
 constexpr std::string_view kBackPart = "nidhogg_back_001_01";
-constexpr float kHeaderWidth = 34;  // Of the header picture, stretched across the window.
 
 }  // namespace
 
@@ -43,7 +42,7 @@ void SceneWorldBossInfo::initScene() {
 
     kit::image(this, "ui_nonpack/worldbosslobby_bg.png", centre);
     kit::image(this, "ui_nonpack/common_header_bg.png", {.at = {middle, m_winSize.height}, .anchor = anchor::kTop})
-        ->setScaleX(m_winSize.width / kHeaderWidth);
+        ->setScaleX(m_winSize.width);
     kit::label(this, kTitle,
                {.at = {middle - 192, 298}, .size = 19, .color = palette::kGold, .anchor = anchor::kLeft, .z = 1});
     m_backMenu = kit::group(this, {}, 1);

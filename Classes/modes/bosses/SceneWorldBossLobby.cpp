@@ -161,13 +161,9 @@ void SceneWorldBossLobby::initMainLayer() {
     const float height = m_winSize.height;
     kit::image(this, "ui_nonpack/worldbosslobby_bg.png", {.at = {middle, 0}, .anchor = anchor::kBottom});
     kit::image(this, "ui_nonpack/menu_weekboss_bg.png", {.at = {middle, 0}, .anchor = anchor::kBottom, .scale = 2});
-    kit::label(this, kTitle,
-               {.at = {middle - 192, height - 20},
-                .size = 17,
-                .color = palette::kGold,
-                .anchor = anchor::kLeft,
-                .outline = true,
-                .z = 1});
+    kit::label(
+        this, kTitle,
+        {.at = {middle - 192, height - 20}, .size = 17, .color = palette::kGold, .anchor = anchor::kLeft, .z = 1});
 
     // Over the ranking board, on whose top edge the tabs stand.
     m_mainMenu = kit::group(this, {}, 3);
@@ -205,8 +201,8 @@ void SceneWorldBossLobby::initBottomLayer() {
     auto* picture = kit::image(boss, "ui_nonpack/monster_worldboss_0001.png", boss->getContentCenter());
     const Vec2 centre = picture->getContentCenter();
     auto* tag = kit::image(picture, "ui_nonpack/common_texttag_bg.png", {.at = centre + Vec2{0, 23}, .z = 1});
-    kit::label(tag, kBossTag, {.at = tag->getContentCenter(), .size = 8, .color = palette::kRed, .fit = 40});
-    kit::label(picture, kBossInfo, {.at = centre - Vec2{0, 25}, .size = 9, .color = palette::kGold, .outline = true});
+    kit::label(tag, kBossTag, {.at = tag->getContentCenter(), .size = 8, .color = palette::kRed});
+    kit::label(picture, kBossInfo, {.at = centre - Vec2{0, 25}, .size = 9, .color = palette::kGold});
 
     m_start = kit::button(
         bottom, {.image = "ui_nonpack/common_b_start_normal.png", .pressed = "ui_nonpack/common_b_start_tap.png"},
@@ -217,15 +213,10 @@ void SceneWorldBossLobby::initBottomLayer() {
                 .color = playsLeft() != 0 ? palette::kWhite : palette::kRed,
                 .outline = true});
 
-    kit::label(bottom, kPlaysLeftCaption,
-               {.at = {middle + 100, 42}, .size = 8, .anchor = anchor::kRight, .outline = true, .fit = 34});
-    m_playsLeft = kit::label(this, playsLeftText(),
-                             {.at = {middle + 100, 22},
-                              .size = 12,
-                              .color = palette::kGold,
-                              .anchor = anchor::kRight,
-                              .outline = true,
-                              .z = 9});
+    kit::label(bottom, kPlaysLeftCaption, {.at = {middle + 100, 42}, .size = 8, .anchor = anchor::kRight});
+    m_playsLeft =
+        kit::label(this, playsLeftText(),
+                   {.at = {middle + 100, 22}, .size = 12, .color = palette::kGold, .anchor = anchor::kRight, .z = 9});
 }
 
 void SceneWorldBossLobby::refreshPlaysLeft() {
