@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <iterator>
+#include <tuple>
+#include <vector>
 
 #include "battle/hud/WorldBossRewardGold.h"
 #include "battle/session/GameManager.h"
@@ -9,6 +11,7 @@
 #include "data/modes/DayBossDataManager.h"
 #include "data/modes/WorldBossManager.h"
 #include "data/player/GameDataManager.h"
+#include "engine/text/Label.h"
 #include "modes/bosses/PopupBossModeLinkWindow.h"
 #include "modes/bosses/PopupChapterBossBattleLogWindow.h"
 #include "modes/bosses/PopupRewardReceiveWorldBossWindow.h"
@@ -505,6 +508,20 @@ TEST_F(BossesJourney, TheWorldTileOpensTheLobbyWithTheBossAndTheRewardsBehindIts
     EXPECT_TRUE(player.reads("3,000,000,000 pts"));
     EXPECT_TRUE(player.reads("- place (0.0%)"));
     EXPECT_TRUE(player.reads("3/3×"));
+    // Only the start caption is outlined, and no caption is shrunk.
+    for (const auto& [text, size, outlined] : std::vector<std::tuple<Target, float, bool>>{{TextId{15}, 17, false},
+                                                                                           {TextId{30}, 8, false},
+                                                                                           {TextId{81014}, 9, false},
+                                                                                           {TextId{81012}, 8, false},
+                                                                                           {"3/3×", 12, false},
+                                                                                           {TextId{8904}, 15, true}}) {
+        const std::vector<engine::Node*> found = text.findAll();
+        ASSERT_FALSE(found.empty()) << text.describe();
+        const auto* label = dynamic_cast<const engine::Label*>(found.back());
+        ASSERT_NE(label, nullptr) << text.describe();
+        EXPECT_FLOAT_EQ(label->getFontSize(), size) << text.describe();
+        EXPECT_EQ(label->getOutlineWidth() > 0, outlined) << text.describe();
+    }
     saveScreenshot("bosses-world-lobby");
 
     OtherUserCommunityManager& community = *OtherUserCommunityManager::sharedOtherUserCommunityManager();

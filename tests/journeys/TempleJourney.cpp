@@ -2,6 +2,7 @@
 
 #include "battle/hud/GameUILayer.h"
 #include "battle/session/GameManager.h"
+#include "battle/units/CharacterBase.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/modes/TempleManager.h"
@@ -9,6 +10,7 @@
 #include "data/player/ResourceManager.h"
 #include "data/shop/ShopItemDataManager.h"
 #include "engine/core/Director.h"
+#include "engine/text/Label.h"
 #include "foundation/Text.h"
 #include "foundation/UtilGame.h"
 #include "modes/temple/SceneTempleLobbyNew.h"
@@ -155,6 +157,67 @@ TEST_F(TempleJourney, LockedTemplesFloorsAndUnclearedSweepsSayWhyAndSendNothing)
         GameDataManager::sharedGameDataManager()->getServerTime() + 1000);
     player.wait(3);
     EXPECT_EQ(server().requests(Command::TempleInfo).size(), asked + 1);
+}
+
+TEST_F(TempleJourney, TheLobbysCaptionsStandAtTheirOwnSizeAndOnlyTheButtonsAreOutlined) {
+    enterTemple();
+    struct Caption {
+        Target text;
+        float size;
+        bool outlined;
+    };
+    const std::vector<Caption> captions{
+        {TextId{270030201}, 13, false},  // The floor's description.
+        {TextId{720000391}, 8, false},   // Pieces to be won.
+        {TextId{720000076}, 8, false},   // Plays today.
+        {TextId{720000011}, 8, true},    // The map button.
+        {kStart, 12, true},
+        {kSweep, 12, true},
+        {TextId{85003}, 8, false},  // Owned tickets.
+    };
+    for (const Caption& caption : captions) {
+        const std::vector<engine::Node*> found = caption.text.findAll();
+        ASSERT_FALSE(found.empty()) << caption.text.describe();
+        const auto* label = dynamic_cast<const engine::Label*>(found.front());
+        ASSERT_NE(label, nullptr) << caption.text.describe();
+        EXPECT_FLOAT_EQ(label->getFontSize(), caption.size) << caption.text.describe();
+        EXPECT_EQ(label->getOutlineWidth() > 0, caption.outlined) << caption.text.describe();
+    }
+}
+
+TEST_F(TempleJourney, FreyrOnThePlayersSideBringsHisBoarAtHisOwnScale) {
+    const Player player = logIn({.stage = 40,
+                                 .things = kOtherClasses,
+                                 .more =
+                                     [](server::World&, server::Account& account) {
+                                         for (const char* floor : {"1", "2", "3"})
+                                             account.sections["temple"]["cleared"]["3"][floor] = 1;
+                                     },
+                                 .scene = SceneType::WorldMap});
+    player.passAnnouncements();
+    player.tap(kTempleButton);
+    player.waitFor(SceneType::TempleLobbyNew);
+    player.passAnnouncements();
+    player.tap(Picture{"tp_sanc_navi_03_normal.png"});
+    ASSERT_EQ(temple().getCurFloor(), 4);  // Whose line-up has Freyr on the player's side.
+
+    const CharacterTemplate* freyr = TemplateManager::sharedTemplateManager()->findCharacterTemplate(110320101);
+    ASSERT_NE(freyr, nullptr);
+    std::vector<const CharacterBase*> shown;
+    std::function<void(const engine::Node*)> walk = [&](const engine::Node* node) {
+        if (const auto* unit = dynamic_cast<const CharacterBase*>(node)) shown.push_back(unit);
+        for (const engine::Node* child : node->getChildren()) walk(child);
+    };
+    walk(lobby());
+    int found = 0;
+    for (const CharacterBase* unit : shown) {
+        const int id = unit->getCharacterTemplate() ? unit->getCharacterTemplate()->id : 0;
+        if (!unit->isHumanTeam() || (id != freyr->id && id != freyr->summon_wave_id)) continue;
+        EXPECT_FLOAT_EQ(unit->getScale(), 0.6f) << id;
+        EXPECT_LT(unit->getPosition().x, 183) << id;
+        ++found;
+    }
+    EXPECT_EQ(found, 2);
 }
 
 TEST_F(TempleJourney, DraggingTheFloorListChangesNoFloorAndGivesTheButtonsBack) {
