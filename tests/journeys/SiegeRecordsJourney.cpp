@@ -29,6 +29,7 @@
 #include "support/Journey.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
+#include "templates/modes/WarfareTemplate.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
@@ -49,6 +50,7 @@ constexpr TextId kAttackTab{8102};
 constexpr TextId kMailed{63227};
 const Target kNewBadge{"NEW"};
 const Picture kClose{"b_menu_header_close_normal.png"};
+const Picture kTierHelp{"multi_battleinfo_btn_help_normal.png"};
 constexpr TextId kRankingTab{63243};
 constexpr TextId kFriends{8802};
 constexpr TextId kReplay{63246};
@@ -342,6 +344,15 @@ TEST_F(SiegeRecordsInfoJourney, TheRecordShowsTheStandingAndEachSiegeWithItsRepl
     player.settle();
     EXPECT_EQ(server().requests(Command::WarfareResetHistoryBadge).size(), 1u);
     saveScreenshot("siege-info-record");
+
+    // The help beside the tier tells what the tier asks for, until it is touched again.
+    const TextId tierHelp = tier(kGoldTierGrade3)->text_01;
+    EXPECT_FALSE(player.sees(tierHelp));
+    player.tap(kTierHelp);
+    EXPECT_TRUE(player.sees(tierHelp));
+    saveScreenshot("siege-info-tier-help");
+    player.tap(kTierHelp);
+    EXPECT_FALSE(player.sees(tierHelp));
 
     EXPECT_TRUE(player.sees("- place"));  // No points yet: no rank, and a share of nothing.
     EXPECT_TRUE(player.sees("(0.0%)"));
