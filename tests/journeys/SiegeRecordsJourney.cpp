@@ -53,6 +53,7 @@ const Picture kClose{"b_menu_header_close_normal.png"};
 const Picture kTierHelp{"multi_battleinfo_btn_help_normal.png"};
 constexpr TextId kRankingTab{63243};
 constexpr TextId kFriends{8802};
+constexpr TextId kMyRank{52657};
 constexpr TextId kReplay{63246};
 constexpr TextId kNoReplay{63244};
 constexpr TextId kNoHistory{720000100};
@@ -429,6 +430,24 @@ TEST_F(SiegeRecordsInfoJourney, TheRankingsComeWithOneRequestAndSwitchWithoutAno
     const auto* info = top<PopupMultiBattleInfoWindow>(PopupType::SiegeInfo);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->getRankingType(), PopupMultiBattleInfoWindow::RankingType::Friends);
+}
+
+// Without a standing of the player's own, the rankings show their frame alone until the player picks a list.
+TEST_F(SiegeRecordsInfoJourney, WithoutAStandingTheRankingsWaitForAListToBePicked) {
+    const Player player = logIn();
+    standings().resetMyMultiBattleInfoData();
+    server().answerWith(Command::WarfareResetHistoryBadge, "{}");
+    player.open(PopupType::SiegeInfo);
+    server().answerWith(Command::WarfareGetRankInfo, R"({
+        "list": [{"uuid": "a", "name": "Eirik", "level": 30, "score": 1990, "rank": 1}],
+        "friends_info": [{"uuid": "b", "name": "Freya", "level": 28, "score": 1900, "rank": 2}]
+    })");
+    player.tap(kRankingTab);
+    player.settle();
+    EXPECT_FALSE(player.sees("Eirik"));
+    EXPECT_FALSE(player.sees(kMyRank));
+    player.tap(kFriends);
+    EXPECT_TRUE(player.sees("Freya"));
 }
 
 // The lobby greets a returning player with the season that ended meanwhile, then with the raids on the base.
