@@ -182,6 +182,11 @@ void PopupFriendWindow::initTapMenu() {
         make<kit::TabRow>([this](int tab) { tab == 0 ? onTapGameFriend() : onTapFollowFriend(); }));
     initTapGameFriend();
     initTapFollowFriend();
+    // The captions stand two points below their tabs' middle.
+    for (int tab = 0; tab < m_tabs->getTabCount(); ++tab) {
+        Label* caption = m_tabs->getTab(tab)->getCaption();
+        caption->setPositionY(caption->getPositionY() - 2);
+    }
 }
 
 void PopupFriendWindow::initTapGameFriend() {
@@ -533,8 +538,9 @@ void PopupFriendWindow::addFriendRow(Node* cell, int index) {
 
     auto* match = kit::button(row, kit::kSmallButton, {346, 21}, [this, index] { onGameFriendMatch(index); });
     const Vec2 middle = match->getContentSize().at(anchor::kCenter);
-    kit::image(match, "ui_nonpack/common_pc_moremenu_icon_arena.png", {.at = middle - Vec2{10, 0}, .z = 1});
-    kit::label(match, kMatch, {.at = middle + Vec2{10, 0}, .size = 11, .color = palette::kGold, .z = 1});
+    // A point nearer the middle and kept to 22 points, the caption stays off the plate's rim.
+    kit::image(match, "ui_nonpack/common_pc_moremenu_icon_arena.png", {.at = middle - Vec2{11, 0}, .z = 1});
+    kit::label(match, kMatch, {.at = middle + Vec2{9, 0}, .size = 11, .color = palette::kGold, .fit = 22, .z = 1});
     const int arenaStage = globals().m_arenaOpenStage;
     if (GameDataManager::sharedGameDataManager()->getMaxStage() <= arenaStage || player.stage <= arenaStage) {
         match->setCascadeOpacityEnabled(true);
