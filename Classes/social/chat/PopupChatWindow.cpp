@@ -85,7 +85,8 @@ constexpr float kWrapAt = 450;
 constexpr float kWrappedX = 32;
 constexpr float kWrapStep = 12;
 constexpr float kFontSize = 10;
-constexpr int kLongestMessage = 150;
+// The box holds 128 characters, short of the 150 code points that a line may have.
+constexpr int kLongestMessage = 128;
 constexpr int kLongestChannel = 4;
 constexpr int kDimmedIcon = 75;
 
