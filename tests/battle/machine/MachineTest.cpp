@@ -162,6 +162,30 @@ TEST_F(MachineTest, SummonsJoinThePlayersSide) {
     EXPECT_EQ(units().getHumanCharactersCount(), 3);
 }
 
+struct RusalkaRow {
+    int missileId;
+    float firstX;
+};
+
+class RusalkaRowTest : public MachineTest, public testing::WithParamInterface<RusalkaRow> {};
+
+// The skill's class sends the row out from the war machine itself. A bolt stands 6 ahead of where it is laid.
+TEST_P(RusalkaRowTest, OnlyTheTideLiesInARowAndAnythingElseAtTheLeftEnd) {
+    loadRows(TemplateType::Skill, fmt::format(R"([{{"id": 242014001}}, {{"id": 242014101}}, {{"id": 242014201}},
+        {{"id": 242014301, "type": 3, "class": 110, "missile_id": {}, "missile_shoot_type": 2, "missile_count": 3,
+          "missile_per_time": 0.1, "missile_add_value": 80, "scope": 80}}])",
+                                              GetParam().missileId));
+    startBattle();
+    simulateOnly({Part::Tank});
+    addTank(TankKind::Rusalka)->onTopSkill2(600);
+    for (int step = 0; missiles().empty() && step < 60; ++step) stepBattle();
+    ASSERT_EQ(missiles().size(), 1);
+    EXPECT_EQ(missiles().front()->getPositionX(), GetParam().firstX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Missiles, RusalkaRowTest,
+                         testing::Values(RusalkaRow{250996564, 130}, RusalkaRow{250294564, 6}));
+
 TEST_F(MachineTest, ATowerSkillBuildsForThePlayerAndForItsDuration) {
     loadRows(TemplateType::Skill, R"([{"id": 242001001, "missile_id": 250100551}, {"id": 242001101},
         {"id": 242001201, "type": 7, "missile_id": 130104001, "duration": 2}, {"id": 242001301}])");
