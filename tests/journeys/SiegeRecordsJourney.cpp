@@ -167,6 +167,10 @@ TEST_F(SiegeRecordsJourney, TheRaidAlarmSumsTheTrophiesAndLeadsOnToTheBattleLog)
     auto* log = top<PopupBattleLogWindow>(PopupType::BattleLog);
     ASSERT_TRUE(log);
     EXPECT_EQ(log->getTab(), PopupBattleLogWindow::Defence);
+    // Held, a tab already shows the chosen tab's picture.
+    int chosenLooks = 0;
+    player.hold(kAttackTab, 0.3f, [&] { chosenLooks = player.count(Picture{"cc_battlelog_tab_selected.png"}); });
+    EXPECT_EQ(chosenLooks, 2);
     player.tap(kAttackTab);
     EXPECT_EQ(log->getTab(), PopupBattleLogWindow::Attack);
     EXPECT_EQ(log->getTable()->getType(), PopupBattleLogWindow::Attack);

@@ -25,6 +25,7 @@ constexpr TextId kAttack{8109};
 constexpr TextId kNoTrainedUnits{8219};
 
 constexpr kit::TabLook kTabLook{.image = "cc_battlelog_tab_normal.png",
+                                .pressed = "cc_battlelog_tab_selected.png",
                                 .selected = "cc_battlelog_tab_selected.png",
                                 .captionSize = 11,
                                 .captionColor = palette::kWhite,
