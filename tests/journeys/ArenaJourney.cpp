@@ -1,5 +1,6 @@
 // The arena: its lobby and rankings, the search for an opponent and another one for gold, the battle and a lost streak
 // kept for diamonds, a challenge after a won stage, and the season's rewards at the next login.
+#include <algorithm>
 #include <set>
 
 #include "battle/hud/GameUILayer.h"
@@ -21,6 +22,7 @@
 #include "foundation/Text.h"
 #include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
+#include "foundation/vocabulary/Palette.h"
 #include "modes/arena/SceneArenaMatching.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
@@ -163,6 +165,14 @@ TEST_F(ArenaJourney, TheLobbyRanksAllOrFriendsAndItsRewardTableLightsThePlayersR
     EXPECT_EQ(arena().getMyCurRelayWinCount(), 2);
     EXPECT_TRUE(player.reads("1,100 pts"));
     saveScreenshot("arena-lobby");
+    // Held, a row keeps its plate's own look.
+    int darkened = -1;
+    player.hold(Target("Sigrun"), 0.3f, [&] {
+        const std::vector<engine::Node*> plates = Target(Picture{"friends_invitefriend_list_bg.png"}).findAll();
+        darkened = static_cast<int>(std::ranges::count_if(
+            plates, [](const engine::Node* plate) { return plate->getDisplayedColor() != palette::kWhite; }));
+    });
+    EXPECT_EQ(darkened, 0);
 
     // Friends: only the player, who has none.
     player.tap(kFriends);

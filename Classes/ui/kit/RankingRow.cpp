@@ -12,8 +12,8 @@ using namespace engine;
 namespace kit {
 
 Button* rankingRow(Node* cell, const RankedPlayer& player, Button::TapHandler onTap) {
-    auto* row = button(cell, {.image = "ui_nonpack/friends_invitefriend_list_bg.png"}, {0, cell->getContentHeight()},
-                       std::move(onTap));
+    constexpr std::string_view kPlate = "ui_nonpack/friends_invitefriend_list_bg.png";
+    auto* row = button(cell, {.image = kPlate, .pressed = kPlate}, {0, cell->getContentHeight()}, std::move(onTap));
     row->setAnchorPoint(anchor::kTopLeft);
     row->setPassesTouchesOn(true);
 
