@@ -162,7 +162,7 @@ void SceneArenaLobby::initBGLayer() {
     for (auto [layer, z] : {std::pair{0, 22}, {1, 24}, {2, 28}, {3, 27}}) {
         m_backgroundLayers[layer] = m_backgroundRoot->addChild(make<Layer>(), z);
     }
-    kit::image(this, "ui_nonpack/menu_weekboss_bg.png", {.at = m_winSize.center(), .scale = 2, .z = 30});
+    kit::image(m_backgroundRoot, "ui_nonpack/menu_weekboss_bg.png", {.at = m_winSize.center(), .scale = 2, .z = 30});
 }
 
 void SceneArenaLobby::initBackground() {
