@@ -166,7 +166,7 @@ void PopupMailboxWindow::releaseScrollViewMenu() {
 }
 
 void PopupMailboxWindow::getListItem(Node* cell, const MailTemplate& mail, int index) {
-    auto* row = kit::image(cell, "ui_nonpack/common_popupmenu_list_general_b.png", {kRowWidth / 2, kRowHeight / 2});
+    auto* row = kit::image(cell, "ui_nonpack/common_popupmenu_list_general_b.png", {.anchor = anchor::kBottomLeft});
     row->setTag(index);
     if (const RewardMailTemplate* reward = tables().findRewardMailTemplate(mail.rewardMailId)) {
         const std::string icon = reward->icon == "empty" ? "photo_vh.png" : reward->icon;

@@ -669,8 +669,9 @@ void SceneGuildRaid::__RefreshBattleLog() {
 void SceneGuildRaid::__CreateBattleLogItem(Node* cell, int index) {
     const RaidBossBattleLog* entry = guilds().getRaidBattleLogItem(index);
     if (!entry) return;
-    auto* row = kit::button(cell, {.image = "ui_nonpack/guildraid_list_ranking_bg.png"}, cell->getContentCenter(),
+    auto* row = kit::button(cell, {.image = "ui_nonpack/guildraid_list_ranking_bg.png"}, {0, kLogRow},
                             [this, index] { _onPopup(index); });
+    row->setAnchorPoint(anchor::kTopLeft);
     row->setTag(index);
     row->setGuarded(false);
     row->setSound(SoundId::None);
