@@ -13,12 +13,14 @@
 #include "engine/text/Label.h"
 #include "foundation/Text.h"
 #include "foundation/UtilGame.h"
+#include "foundation/vocabulary/Palette.h"
 #include "modes/temple/SceneTempleLobbyNew.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/SceneManager.h"
+#include "ui/kit/Button.h"
 
 namespace {
 
@@ -218,6 +220,21 @@ TEST_F(TempleJourney, FreyrOnThePlayersSideBringsHisBoarAtHisOwnScale) {
         ++found;
     }
     EXPECT_EQ(found, 2);
+}
+
+TEST_F(TempleJourney, ABattlePointComingBackLeavesTheStartOfALockedFloorGrey) {
+    const Player player = enterTemple();
+    player.tap("2F");
+    const std::vector<engine::Node*> face = Target(Picture{"b_circle_100px_start_normal.png"}).findAll();
+    ASSERT_EQ(face.size(), 1U);
+    const engine::Node* start = face.front();
+    while (start && !dynamic_cast<const kit::Button*>(start)) start = start->getParent();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->getColor(), palette::kGreyedOut);
+    lobby()->refreshResource();  // What the lobby does on the frame that a battle point comes back.
+    EXPECT_EQ(start->getColor(), palette::kGreyedOut);
+    player.tap("1F");
+    EXPECT_EQ(start->getColor(), palette::kWhite);
 }
 
 TEST_F(TempleJourney, DraggingTheFloorListChangesNoFloorAndGivesTheButtonsBack) {
