@@ -146,7 +146,7 @@ Node* PopupWorldBossRewardListWindow::createRewardRatio(const RewardRankTemplate
     auto* plate = kit::image(layer, "ui_nonpack/arena_rewardinfo_tr_bg.png",
                              {.at = {169, 196.0f - 18 * static_cast<float>(index)}, .anchor = anchor::kBottomLeft});
     kit::label(plate, fmt::format("{} ~ {}%", lower, row->range),
-               {.at = {66, 9}, .size = 10, .color = palette::kBrown, .anchor = anchor::kRight, .fit = kRangeWidth});
+               {.at = {66, 9}, .size = 10, .color = palette::kBrown, .anchor = anchor::kRight});
     if (Node* line = getMultiTextLayer(row, 10)) plate->addChild(line)->setPosition(72, 9);
     if (!previous) return layer;
 
@@ -175,7 +175,7 @@ Node* PopupWorldBossRewardListWindow::createRewardJoin(const RewardRankTemplate*
     const std::string caption = index == 0
                                     ? formatText(kOrMore, row->range)
                                     : fmt::format("{} ~ {}{}", row->range, previous->range - 1, formatText(kTimes));
-    kit::label(layer, caption, {.at = {x, 197}, .size = 9, .color = palette::kBrown, .fit = 44});
+    kit::label(layer, caption, {.at = {x, 197}, .size = 9, .color = palette::kBrown});
 
     if (const RewardMailTemplate* mail = templates().findRewardMailTemplate(row->reward_mail_id)) {
         const RewardMailTemplate::Entry& first = mail->items[0];
