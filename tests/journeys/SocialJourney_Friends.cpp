@@ -181,6 +181,16 @@ TEST_F(SocialJourney, AGiftThatTheServerAcceptsWithoutDataStillCountsAsSent) {
     player.waitFor(Target("29/30"));
 }
 
+TEST_F(SocialJourney, ASearchAnsweredWithoutDataFindsNobody) {
+    const Player player = logIn({.level = 12, .stage = kPastTheArena});
+    openOn(player, 1);
+    player.waitFor(kRequestsCaption);
+    server().arrange(Command::FriendSearch, {.text = R"({"cmd": 1120041, "error": 0})"});
+    expectInLog("읽기 실패!");
+    search(player, kSearchField, "yngvar");
+    player.waitFor(kNobodyFound);
+}
+
 TEST_F(SocialJourney, ARefusedRecommendationLeavesTheTabUsable) {
     const Player player = logIn({.level = 12, .stage = kPastTheArena});
     server().arrange(Command::FriendRecommend, {.error = server::Error::Internal});
