@@ -131,6 +131,14 @@ TEST(ExpGauge, ASkipPassesThroughEveryLevelAndStopsAtTheTrueOne) {
     EXPECT_EQ(levels, (std::vector{2, 3, 4}));
 }
 
+TEST(ExpGauge, ABonusRateReadsAsItsPercentCutDown) {
+    for (const auto& [rate, percent] : {std::pair{1.157, 15}, {1.15, 15}, {1.5, 50}, {1.0, 0}, {1.999, 99}}) {
+        EXPECT_EQ(bonusPercent(rate), percent) << rate;
+    }
+    // A rate stored a hair under 1.15 is still taken as the 1.15 that it stands for.
+    EXPECT_EQ(bonusPercent(1.15f), 15);
+}
+
 TEST_F(ResultsJourney, AFirstWinLeadsThroughTheRouletteAndAChapterBossToTheMap) {
     const Player player = enterPlay({.diamonds = 0, .more = [](server::World&, server::Account& account) {
                                          account.sections["encounter"] = 1;  // Arranged from the console.

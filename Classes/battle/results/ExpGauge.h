@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 struct ExpGauge {
     static constexpr float kSeconds = 2;
@@ -31,3 +32,9 @@ struct ExpGauge {
     int gain = 0;
     double pace = 0;  // Per second.
 };
+
+/// The bonus of a rate of experience: 1.157 is +15%. The percent is cut, not rounded, and a rate of 1.15 that is
+/// stored a hair under it still reads +15%.
+inline int bonusPercent(double rate) {
+    return static_cast<int>(std::floor(rate * 100 + 1e-4)) - 100;
+}

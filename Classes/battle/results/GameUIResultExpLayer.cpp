@@ -67,23 +67,26 @@ struct Bonus {
 
 std::vector<Bonus> activeBonuses() {
     std::vector<Bonus> bonuses;
-    const auto add = [&bonuses](int buffId, std::optional<int> percent = {}) {
-        const BuffTemplate* buff = tables().findBuffTemplate(buffId);
-        if (buff)
-            bonuses.push_back(
-                {buff, percent.value_or(static_cast<int>(std::lround(buff->getValue(1, 0) * 100)) - 100)});
+    const auto add = [&bonuses](const BuffTemplate* buff, int percent) {
+        if (buff) bonuses.push_back({buff, percent});
     };
-    if (player().hasBuffData(BuffData::kExpBoost)) add(player().GetBuffData(BuffData::kExpBoost).templateId);
-    if (const GuildData* guild = GuildDataManager::sharedGuildDataManager()->getMyGuildData())
-        add(guild->getPassiveBuff().templateId);
+    if (player().hasBuffData(BuffData::kExpBoost)) {
+        const BuffTemplate* boost = tables().findBuffTemplate(player().GetBuffData(BuffData::kExpBoost).templateId);
+        add(boost, boost ? bonusPercent(boost->getValue(1, 0)) : 0);
+    }
+    if (const GuildData* guild = GuildDataManager::sharedGuildDataManager()->getMyGuildData()) {
+        const BuffTemplate* passive = tables().findBuffTemplate(guild->getPassiveBuff().templateId);
+        add(passive, passive ? bonusPercent(std::round(passive->getValue(1, 0) * 1000) / 1000) : 0);
+    }
 
     const auto* vip = VipDataManager::sharedVipDataManager();
     if (vip->getVipLevel() > 0 && vip->findVipDataByVipLevel())
-        add(vip->findVipDataByVipLevel()->buff_id, vip->getVipBuffPercent());
+        add(tables().findBuffTemplate(vip->findVipDataByVipLevel()->buff_id), vip->getVipBuffPercent());
 
     const auto* events = EventManager::sharedEventManager();
     const EventTypeTemplate* event = tables().findEventTypeTemplate(static_cast<int>(EventType::BonusExpHero));
-    if (event && events->isPlayingEvent(EventType::BonusExpHero)) add(event->buff_id, events->getRateBonusExpHero());
+    if (event && !events->isEndEvent(EventType::BonusExpHero))
+        add(tables().findBuffTemplate(event->buff_id), events->getRateBonusExpHero());
     return bonuses;
 }
 
@@ -126,7 +129,7 @@ void GameUIResultExpLayer::initUserExp() {
     if (StageManager::getInstance()->isStageTypeTemple()) return;
     const ResultData& before = m_hud->getResultData();
     auto* panel = kit::image(m_playerPanel, "result_user_xp_bg.png", {m_middle, 278});
-    kit::label(panel, player().getName(), {.at = {113, 50}, .size = 11, .fit = 100});
+    kit::label(panel, player().getName(), {.at = {113, 50}, .size = 11, .box = {100, 0}});
     if (!tables().findUserLevelTemplate(before.playerLevel)) return;
 
     Meter& meter =
@@ -204,7 +207,7 @@ void GameUIResultExpLayer::playExpGageUp() {
         plate->setColor(color);
         hero.level = kit::label(plate, "", {.at = {7, 6}, .size = 7, .color = color});
         hero.bar = kit::gauge(plate, "", "ui_nonpack/unit_lvl_l_bar.png", {25.5f, 6});
-        hero.percent = kit::label(gauges, "", {.at = {hero.x, 70}, .size = 9, .outline = true});
+        hero.percent = kit::label(gauges, "", {.at = {hero.x, 68}, .size = 9, .z = 2});
         stepHero(hero, 0);
         playAddExp({hero.x - 20, 68}, hero.gauge.gain);
     }
