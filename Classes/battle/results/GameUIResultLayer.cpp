@@ -109,7 +109,7 @@ void GameUIResultLayer::initTopButtons() {
     const auto add = [this](std::string_view image, TextId caption, float x, kit::Button::TapHandler onTap) {
         auto* button = kit::button(m_topButtons, {.image = image, .overlay = "ui_nonpack/b_menu_s_tap.png"},
                                    {m_middle + x, 300}, std::move(onTap));
-        kit::label(button, caption, {.at = {19, -1}, .size = 8, .outline = true});
+        kit::label(button, caption, {.at = {19, -1}, .size = 8});
     };
     const bool village = player().getMaxStage() > TemplateManager::sharedTemplateManager()->globals().m_multiOpenStage;
     add(village ? "ui_nonpack/b_header_main_normal.png" : "ui_nonpack/b_header_cave_normal.png",

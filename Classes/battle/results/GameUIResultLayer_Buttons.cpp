@@ -160,8 +160,7 @@ kit::Button* GameUIResultLayer::addBottomButton(std::string_view frame, bool fli
     Sprite* held = face();
     kit::overlay(held, "result_b_tap.png");
     kit::Button* button = kit::faceButton(this, face(), held, {}, std::move(onTap));
-    kit::label(button, caption, {.at = {button->getContentWidth() / 2, 2}, .size = 9, .outline = true})
-        ->setName(kCaptionName);
+    kit::label(button, caption, {.at = {button->getContentWidth() / 2, 2}, .size = 9})->setName(kCaptionName);
     setStateBottomButton(button, slot, true);
     return button;
 }

@@ -215,14 +215,14 @@ void GameUIResultLayer::initClearReward() {
     const StageTemplate* row = stage().getStageTemplate();
     if (!row) return;
     const int held = stage().getStarCount();
-    kit::image(m_titlePlate, "result_starreward_bg.png", placeOfStar(1));
+    runActionResultBG(kit::image(m_titlePlate, "result_starreward_bg.png", placeOfStar(1)), false);
     for (int star = 0; star < kStars; ++star) {
         const Reward reward = rewardIcons::ofStar(row->star_rewards[star]);
         if (reward.kind == RewardKind::Item || reward.kind == RewardKind::Unit) {
             Node* face = m_titlePlate->addChild(rewardIcons::makeFace(reward, 10), 1);
             face->setPosition(placeOfStar(star));
             face->setScale(kIconScale);
-            resultMotion::fadeAsOne(face);
+            runActionResultBG(face, false);
         }
         addStar(star, held);
     }
@@ -238,15 +238,18 @@ void GameUIResultLayer::addStar(int star, int held) {
     if (star > held) {
         Node* lock =
             kit::image(m_titlePlate, "ui_nonpack/stageinfo_star_locked.png", {.at = at, .scale = 0.85f, .z = 1});
+        runActionResultBG(lock, false);
         if (cleared && star == held + 1)
             resultMotion::runActionUnlockReward(lock,
                                                 [this, star] { initNextRewardChallengeMark(m_titlePlate, star); });
-    } else if (star < held || cleared) {
-        Node* won = kit::image(m_titlePlate, kWonStars[star], {.at = at, .z = 2});
-        if (star == held) resultMotion::runActionGainIcon(won);
+    } else if (star < held) {
+        runActionResultBG(kit::image(m_titlePlate, kWonStars[star], {.at = at, .z = 1}), false);
+    } else if (cleared) {
+        resultMotion::runActionGainIcon(kit::image(m_titlePlate, kWonStars[star], {.at = at, .z = 2}));
     } else {
-        kit::label(m_titlePlate, kStarMissed,
-                   {.at = {at.x, 147}, .size = 8, .color = palette::kRed, .outline = true, .z = 2});
+        runActionResultBG(
+            kit::label(m_titlePlate, kStarMissed, {.at = {at.x, 147}, .size = 8, .color = palette::kRed, .z = 1}),
+            false);
     }
 }
 

@@ -80,7 +80,8 @@ void addBossPanel(Node* board, const BossHealth& boss, double damage) {
     const auto number = [](double value) { return UtilString::getNumberString(static_cast<std::int64_t>(value)); };
     const Node* frame = kit::image(board, "ui_nonpack/b_monster_bg.png", {38, 34});
     kit::image(board, kit::uiFile(row->cha_icon), {38, 34});
-    // The name keeps within the portrait's frame.
+    // The name lies across the frame's lower rim: without its outline the gold is lost on the red, and the longer
+    // names would run past the frame.
     kit::label(board, row->text1_id,
                {.at = {38, 8}, .size = 10, .color = palette::kGold, .outline = true, .fit = frame->getContentWidth()});
     kit::label(board, fmt::format("{} +{}", formatText(kDamageDealt), number(damage)),
@@ -92,7 +93,7 @@ void addBossPanel(Node* board, const BossHealth& boss, double damage) {
     before->set(boss.start, boss.most);
     resultMotion::runActionHPBar(before->getBar(), 1);
     kit::gauge(board, "", kBar, kBarAt)->set(boss.now, boss.most);
-    kit::label(board, number(boss.now) + "/" + number(boss.most), {.at = kBarAt, .size = 8, .outline = true});
+    kit::label(board, number(boss.now) + "/" + number(boss.most), {.at = kBarAt, .size = 8});
 }
 
 /// A step with about a digit fewer than the score, none of whose own digits stands still.
@@ -250,11 +251,11 @@ void GameUIResultLayer::initArenaRecord() {
 }
 
 void GameUIResultLayer::initArenaRelayWinMark() {
-    kit::image(m_titlePlate, "result_arenawins_bg.png", {150, 160});
-    kit::label(m_titlePlate, kWinsInARow, {.at = {150, 150}, .size = 9, .outline = true});
+    runActionResultBG(kit::image(m_titlePlate, "result_arenawins_bg.png", {.at = {150, 160}, .z = 1}), false);
+    runActionResultBG(kit::label(m_titlePlate, kWinsInARow, {.at = {150, 150}, .size = 9, .z = 1}), false);
     const int wins = ArenaManager::sharedInstance()->getMyCurRelayWinCount();
     resultMotion::runActionGainIcon(
-        kit::label(m_titlePlate, std::to_string(wins), {.at = {150, 164}, .size = 18, .outline = true}));
+        kit::label(m_titlePlate, std::to_string(wins), {.at = {150, 164}, .size = 18, .z = 1}));
 }
 
 void GameUIResultLayer::initWorldBossResult() {
@@ -319,8 +320,18 @@ void GameUIResultLayer::initFriendlySiegeMatchResult() {
 
 void GameUIResultLayer::initRecord(TextId caption, const MatchRecord& record) {
     initResultInfoBG();
-    kit::label(m_infoBoard, caption,
-               {.at = {5, 68}, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true});
+    if (is({Siege})) {
+        runActionResultInfoBG(kit::label(m_plateLayer, caption,
+                                         {.at = {m_middle - 113, 127},
+                                          .color = palette::kGold,
+                                          .anchor = anchor::kLeft,
+                                          .outline = true,
+                                          .z = 3}),
+                              true);
+    } else {
+        kit::label(m_infoBoard, caption,
+                   {.at = {5, 68}, .color = palette::kGold, .anchor = anchor::kLeft, .outline = true});
+    }
     m_infoBoard->addChild(make<RecordPanel>(record, is({Siege}), [this] { initBottomButtons(); }));
 }
 
@@ -337,8 +348,7 @@ void GameUIResultLayer::initMatchUserInfo(int level, const std::string& name, co
                                  {.at = {7 - ground.width / 2, ground.height / 2 - 7}, .z = 1});
         kit::label(plate, std::to_string(level), {.at = plate->getContentCenter(), .size = 7, .color = palette::kGold});
     }
-    kit::label(card, UtilString::getStringLimit(name, 10),
-               {.at = {32, 11}, .size = 7, .color = palette::kGold, .outline = true});
+    kit::label(card, UtilString::getStringLimit(name, 10), {.at = {32, 11}, .size = 7, .color = palette::kGold});
     kit::image(card, "ui_nonpack/common_pc_moremenu.png", {47, 50});
     runActionResultInfoBG(card, true);
     community().initCommunityPopupByScene(kResultCommunityMenu);

@@ -126,7 +126,7 @@ void RewardRoulette::initGetAllRewardButton() {
     kit::image(m_getAll, ResourceManager::getSmallResourceIconName(ResourceType::Diamond),
                {.at = {19, 24}, .scale = 0.7f});
     m_getAllCost = kit::label(m_getAll, "", {.at = {19, 12}, .size = 11, .color = palette::kBlack});
-    kit::label(m_getAll, kGetAll, {.at = {19, 0}, .size = 9, .outline = true});
+    kit::label(m_getAll, kGetAll, {.at = {19, 0}, .size = 9});
     hideUntilShown(m_getAll);
 }
 
