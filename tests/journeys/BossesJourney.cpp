@@ -12,6 +12,7 @@
 #include "data/modes/WorldBossManager.h"
 #include "data/player/GameDataManager.h"
 #include "engine/text/Label.h"
+#include "foundation/vocabulary/Palette.h"
 #include "modes/bosses/PopupBossModeLinkWindow.h"
 #include "modes/bosses/PopupChapterBossBattleLogWindow.h"
 #include "modes/bosses/PopupRewardReceiveWorldBossWindow.h"
@@ -550,6 +551,7 @@ TEST_F(BossesJourney, TheWorldTileOpensTheLobbyWithTheBossAndTheRewardsBehindIts
     player.tap(fmt::format("{} {}", "World Boss", "Rewards"));
     player.waitFor(PopupType::WorldBossRewardList);
     EXPECT_TRUE(player.sees(kWorldBossRewardsTitle));
+    EXPECT_EQ(Target(kWorldBossRewardsTitle).findReachable()->getColor(), palette::kWhite);  // The label's own colour.
     saveScreenshot("bosses-world-rewards");
     player.tap(kCloseButton);
     player.settle();

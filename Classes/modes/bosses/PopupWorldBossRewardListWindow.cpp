@@ -57,7 +57,7 @@ void PopupWorldBossRewardListWindow::initWindow() {
     PopupBaseWindow::initWindow();
     auto* background = kit::image(this, "ui_nonpack/common_popupmenu_bg.png");
     kit::image(background, "ui_nonpack/common_rewardpopup_title_big.png", {237, 267});
-    kit::label(background, kTitle, {.at = {237, 277}, .size = 19, .color = palette::kGold});
+    kit::label(background, kTitle, {.at = {237, 277}, .size = 19});
     kit::image(background, "ui_nonpack/common_rewardinfo_paper.png", {237, 129});
     kit::image(background, "ui_nonpack/worldboss_patternimg.png", {237, 129});
 
