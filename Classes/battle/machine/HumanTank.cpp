@@ -56,7 +56,7 @@ HumanTank* HumanTank::create() {
 void HumanTank::initHumanTank(Node* layer, const TankInitData& data, bool withAim) {
     const auto* templates = TemplateManager::sharedTemplateManager();
     m_kind = data.kind;
-    m_tankLevel = data.level;
+    m_tankLevel = data.m_level;
     m_template = templates->findTankTemplate(templates->getTankID(static_cast<int>(m_kind)));
     check(m_template, "탱크 템플릿 없으면 절대 안된다.!!");
     initSkills(data);
@@ -82,7 +82,7 @@ void HumanTank::initSkills(const TankInitData& data) {
     const auto* templates = TemplateManager::sharedTemplateManager();
     for (int i = 0; i < TankSkill::kCount; ++i) {
         SkillSlot& slot = m_slots[i];
-        slot.level = i == TankSkill::kCannon ? data.level : data.skillLevels[i];
+        slot.level = i == TankSkill::kCannon ? data.m_level : data.skillLevels[i];
         slot.skill = templates->findSkillTemplate(row().skills[i] + slot.level - 1);
     }
     m_cannonMissile = templates->findMissileTemplate(getMissileID());

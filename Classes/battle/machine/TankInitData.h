@@ -35,7 +35,7 @@ inline constexpr int kCount = 4;
 
 struct TankInitData {
     TankKind kind = TankKind::None;
-    int level = 1;
+    int m_level = 1;
     engine::Vec2 position;
     std::array<int, TankSkill::kCount> skillLevels{1, 1, 1, 1};  // The cannon goes by `level` instead.
 };

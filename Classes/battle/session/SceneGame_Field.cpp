@@ -68,11 +68,11 @@ std::optional<TankInitData> findTankData() {
     TankInitData data;
     if (siege().isReplayMode()) {
         const ReplayManager* replay = ReplayManager::sharedInstance();
-        data = {.kind = static_cast<TankKind>(replay->getTankType()), .level = replay->getTankLevel()};
+        data = {.kind = static_cast<TankKind>(replay->getTankType()), .m_level = replay->getTankLevel()};
         for (int slot = 0; slot < TankSkill::kCount; ++slot) data.skillLevels[slot] = replay->getTankSkillLevel(slot);
     } else if (const ItemDataTankPtr owned = ItemDataManager::sharedItemDataManager()->getSelectedTankItemData()) {
         data = {.kind = static_cast<TankKind>(owned->m_class),
-                .level = owned->m_level,
+                .m_level = owned->m_level,
                 .skillLevels = owned->m_skillLevels};
     } else {
         return std::nullopt;

@@ -146,7 +146,7 @@ void TutorialDirector::initTutorialTank(const TankTemplate& row, int level, floa
     } else {
         HumanTank* tank = HumanTank::create();
         tank->setGameScene(&m_scene);
-        tank->initHumanTank(ground, {.kind = TankKind{row.class_}, .level = level, .position = {x, kTankY}}, true);
+        tank->initHumanTank(ground, {.kind = TankKind{row.class_}, .m_level = level, .position = {x, kTankY}}, true);
         m_scene.m_tank = ground->addChild(tank, kTankZ);
         CharacterManager::sharedCharacterManager()->setHumanTank(tank);
     }

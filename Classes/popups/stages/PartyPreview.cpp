@@ -76,7 +76,8 @@ void PartyPreview::addTank() {
 
     HumanTank* tank = addChild(HumanTank::create(), kTankPlace.z);
     tank->initHumanTank(
-        this, {.kind = static_cast<TankKind>(row->class_), .level = owned->m_level, .position = kTankPlace.at}, false);
+        this, {.kind = static_cast<TankKind>(row->class_), .m_level = owned->m_level, .position = kTankPlace.at},
+        false);
     tank->setScale(kTankPlace.scale);
     tank->scheduleUpdate();
     Node* plate = addPlate(this, kTankPlace, tank->getHeight() + 10, row->tier, owned->m_level);

@@ -91,8 +91,8 @@ void PopupTankAcquireWindow::__AddImage() {
     m_tank = HumanTank::create();
     m_background->addChild(m_tank, 1);
     m_tank->setScale(0.6f);  // Our war machines are wider than the panel allows at 0.7.
-    m_tank->initHumanTank(nullptr,
-                          {.kind = static_cast<TankKind>(m_record.classType), .level = 1, .position = {80, 61}}, false);
+    m_tank->initHumanTank(
+        nullptr, {.kind = static_cast<TankKind>(m_record.classType), .m_level = 1, .position = {80, 61}}, false);
     if (m_record.templateId == tables().globals().m_platformTankId) {
         Sprite* ribbon =
             kit::image(m_background, "ui_nonpack/common_popup_eventribbon_bg.png", {.at = {90, 72}, .z = 2});

@@ -115,7 +115,8 @@ void SceneMainLobbyCave::initTurret(const TankTemplate& row, int level) {
     const Vec2 at{m_winSize.width / 2 - (row.class_ == kWideTankClass ? 124 : 114), 204};
     // The machine itself stays out of sight: the cave shows its turret in its place.
     auto* tank = m_figures->addChild(HumanTank::create(), 8);
-    tank->initHumanTank(m_figures, {.kind = static_cast<TankKind>(row.class_), .level = level, .position = at}, false);
+    tank->initHumanTank(m_figures, {.kind = static_cast<TankKind>(row.class_), .m_level = level, .position = at},
+                        false);
     tank->setVisible(false);
     m_team.push_back(tank);
     m_team.push_back(

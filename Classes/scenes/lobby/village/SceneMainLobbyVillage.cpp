@@ -204,8 +204,8 @@ void SceneMainLobbyVillage::initTeamTank() {
     const bool walks = !isVisit() && game().isGainVillageDirect();
     const Vec2 at = kTankPlace - Vec2{walks ? kWalkInDistance : 0, 0};
     m_tank = m_ground->addChild(HumanTank::create(), 4);
-    m_tank->initHumanTank(m_ground,
-                          {.kind = static_cast<TankKind>(row->class_), .level = owned->m_level, .position = at}, false);
+    m_tank->initHumanTank(
+        m_ground, {.kind = static_cast<TankKind>(row->class_), .m_level = owned->m_level, .position = at}, false);
     if (walks) m_tank->playTankAni(TankAniType::MoveFront);
     m_tankTag = m_ground->addChild(makeTankTag(*row, owned->m_level), 5);
     m_tankTag->setPosition(at + kTankTagOffset);

@@ -341,7 +341,7 @@ void SceneTeamSettingTank::__SelectTank(int templateId) {
     m_shownTemplateId = templateId;
     const ItemDataTankPtr tank = owned().getItemDataTank(templateId);
     TankInitData data{.kind = static_cast<TankKind>(row->class_),
-                      .level = tank ? tank->m_level : 1,
+                      .m_level = tank ? tank->m_level : 1,
                       .position = {m_winSize.width / 2 - 110, 74}};
     for (int slot = 1; slot <= kSkillSlots; ++slot) {
         data.skillLevels[static_cast<std::size_t>(slot)] =
@@ -412,7 +412,7 @@ void SceneTeamSettingTank::__refreshTankInfoLayer() {
     const ItemDataTankPtr tank = shownTank();
 
     TankInitData next{.kind = static_cast<TankKind>(row->class_),
-                      .level = std::min(m_pTank->getLevel() + 1, highestTankLevel()),
+                      .m_level = std::min(m_pTank->getLevel() + 1, highestTankLevel()),
                       .skillLevels = {1, 0, 0, 0}};
     const RefPtr<HumanTank> preview(HumanTank::create());
     preview->initHumanTank(nullptr, next, false);
