@@ -696,14 +696,20 @@ TEST_F(HeroesJourney, FreyrWithoutHisBoarStandsWhereHeCameToBeSeenAndHurt) {
     EXPECT_FALSE(freyr->isSuper());
 }
 
-TEST_F(HeroesJourney, HelsFireOnThePlayersSideSparesTheWarMachine) {
+TEST_F(HeroesJourney, HelsFireOnThePlayersSideBurnsTheCastleAndSparesTheWarMachine) {
     expectAssertion(kMissingSkill);  // She has no entrance to make.
+    startBattle(R"({"castle_type": 101, "castle_hp": 1000000, "max_damage": 100000})");
     HumanTank* tank = warMachine();
-    CharacterBase* hel = units().createNumen(kHel, 1, {200, battlefield::kGroundY}, true);
+    auto* castle = ground()->addChild(engine::make<UndeadPortal>());
+    castle->initUndeadPortal(nullptr);
+    units().setUndeadPortal(castle);
+    // Her first burst lands on the war machine itself, her last ones inside the castle's front.
+    CharacterBase* hel = units().createNumen(kHel, 1, {tank->getPositionX() - 30, battlefield::kGroundY}, true);
+    castle->setPosition(hel->getPositionX() + 200 + castle->getWidthHalfFront(), 60);
     hel->setForceStand(true);
-    CharacterBase* foe = dummy(false, 260);
     useSlot(hel, 0);
-    ASSERT_TRUE(fightUntil([&] { return isHurt(foe); }, 3));
+    ASSERT_EQ(skillClass(hel), 8);
+    ASSERT_TRUE(fightUntil([&] { return castle->getHP() < castle->getHPMax(); }, 3));
     fightFor(1);
     EXPECT_FALSE(isHurt(tank));
 }
