@@ -58,8 +58,8 @@ void BattleEffects::playPurpleFireEffect(float lifetime, Vec2 at, float scale) {
     playLastingFire({"fire_002_01", "fire", "002_01"}, lifetime, at, scale);
 }
 
-void BattleEffects::playEffectTankSleipnirDrop(Vec2 at, int z) {
-    playSleipnirDrop(at, 1, z);
+void BattleEffects::playEffectTankSleipnirDrop(Vec2 at, float scale, int z) {
+    playSleipnirDrop(at, scale, z);
 }
 
 void BattleEffects::playSleipnirDrop(Vec2 at, float scale, int z) {

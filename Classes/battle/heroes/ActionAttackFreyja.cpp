@@ -18,6 +18,8 @@ enum class FreyjaSkill { Appearance = 31, Lure = 32, CatCharge = 33 };
 
 constexpr std::string_view kCatBone = "cat_bone";
 constexpr int kSleipnirDropZ = 82;
+/// The drop's picture is drawn this wide, and is scaled to the width that her blessing covers.
+constexpr float kSleipnirDropWidth = 128;
 constexpr int kLureZOverLane = 58;
 
 bool passed(float impact, float previousTime, float time) {
@@ -68,7 +70,9 @@ void ActionAttackFreyja::updateAppearance(float previousTime, float time, const 
     if (!isBattleScene()) return;
     const int scope = m_skill->getScope(1);
     const Vec2 at = m_owner->getPosition();
-    if (auto* effects = BattleEffects::current()) effects->playEffectTankSleipnirDrop(at, kSleipnirDropZ);
+    if (auto* effects = BattleEffects::current()) {
+        effects->playEffectTankSleipnirDrop(at, static_cast<float>(scope) / kSleipnirDropWidth, kSleipnirDropZ);
+    }
     const auto from = at.x - static_cast<float>(scope);
     const auto to = at.x + static_cast<float>(scope);
     if (m_owner->isHumanTeam()) {

@@ -31,6 +31,8 @@ namespace {
 
 constexpr float kFarLaneY = 80;
 constexpr int kFarLaneZ = 50;
+/// The blessing's drop is drawn this wide, and is scaled to the width that the blessing covers.
+constexpr float kDropArtWidth = 128;
 constexpr int kSummonLane = 4;
 constexpr int kSummonZ = 63;
 constexpr int kWarriorClass = 1;
@@ -80,8 +82,10 @@ void playEnergyGlow() {
 }
 
 void blessArea(const SkillTemplate& skill, float x) {
-    if (auto* effects = BattleEffects::current()) effects->playEffectTankSleipnirDrop({x, kFarLaneY}, kFarLaneZ);
     const auto scope = static_cast<float>(skill.getScope(1));
+    if (auto* effects = BattleEffects::current()) {
+        effects->playEffectTankSleipnirDrop({x, kFarLaneY}, scope / kDropArtWidth, kFarLaneZ);
+    }
     units().addBuffHumanCharactersInScope(x - scope, x + scope, skill.buff1, 0);
 }
 

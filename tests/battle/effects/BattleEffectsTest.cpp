@@ -60,10 +60,10 @@ TEST_F(BattleEffectsTest, EveryEffectHasItsArtAndGoesByItself) {
          {&E::playSparkEffect, &E::playFireBomb, &E::playSparkBomb, &E::playSteamEffect, &E::playIceHoldBreakEffect}) {
         (effects.*play)(at, 1);
     }
-    for (auto play : {&E::playGoldEffect, &E::playEffectTankSleipnirDrop, &E::playGimmickBreakEffect,
-                      &E::playTowerBreakEffect, &E::playMultiGimmickBreakEffect, &E::playMultiWallGimmickBreakEffect,
-                      &E::playMultiTowerBreakEffect, &E::playMultiTowerBreakEffect2, &E::playPoisonGasEffect,
-                      &E::playHealNumber, &E::playGoldNumber, &E::playGainDiamond, &E::playTimeNumber}) {
+    for (auto play :
+         {&E::playGoldEffect, &E::playGimmickBreakEffect, &E::playTowerBreakEffect, &E::playMultiGimmickBreakEffect,
+          &E::playMultiWallGimmickBreakEffect, &E::playMultiTowerBreakEffect, &E::playMultiTowerBreakEffect2,
+          &E::playPoisonGasEffect, &E::playHealNumber, &E::playGoldNumber, &E::playGainDiamond, &E::playTimeNumber}) {
         (effects.*play)(at, 1);
     }
     for (auto play : {&E::playCrashEffect,
@@ -75,6 +75,7 @@ TEST_F(BattleEffectsTest, EveryEffectHasItsArtAndGoesByItself) {
                       &E::playWizardIceMeteorGroundEffect,
                       &E::playSleipnirDropMeteorGroundEffect,
                       &E::playSleipnirDrop,
+                      &E::playEffectTankSleipnirDrop,
                       &E::playEffectBlastSkel,
                       &E::playEffectMusSporeBomb,
                       &E::playEffectNIflSporeBomb,
