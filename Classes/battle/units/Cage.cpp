@@ -64,8 +64,9 @@ void Cage::update(float dt) {
     if (m_ended) return;
     if (m_breaking) checkEndAni(dt);
     if (!m_bars) return;
-    m_bars->update(dt);
+    // The prisoner follows the bars as they stood before this frame moves them.
     if (m_prisoner) m_prisoner->setPosition(getPosition() + m_bars->getBonePos("bone2"));
+    m_bars->update(dt);
 }
 
 void Cage::checkEndAni(float dt) {
