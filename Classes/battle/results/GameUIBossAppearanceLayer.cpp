@@ -115,7 +115,7 @@ void GameUIBossAppearanceLayer::updata(float dt) {
 
 void GameUIBossAppearanceLayer::createEffectLabel() {
     log("[GameUIBossAppearanceLayer::createEffectLabel]");
-    kit::label(m_notice, kBossAppears, {.at = {0, -100}, .size = 32, .color = palette::kRed, .outline = true, .z = 1})
+    kit::label(m_notice, kBossAppears, {.at = {0, -100}, .size = 32, .color = palette::kRed, .z = 1})
         ->runAction(act::sequence(act::delay(1.96647f), act::fadeOut(0.3333f)));
 }
 
@@ -146,7 +146,7 @@ void GameUIBossAppearanceLayer::createInfo() {
                {.at = {centre.x, 245}, .size = 9, .outline = true});
 
     m_timeLeft = m_boss.m_timeAfterSync;
-    m_timeLabel = kit::label(this, "", {.at = {centre.x, 72}, .size = 11, .outline = true});
+    m_timeLabel = kit::label(this, "", {.at = {centre.x, 68}, .size = 11});
     refreshTime();
     initMenu(*stage);
     refreshResource();
@@ -167,12 +167,11 @@ void GameUIBossAppearanceLayer::initMenu(const StageTemplate& stage) {
             kit::overlay(held, kWideTap)->setScale(0.88f);
         }
         auto* button = kit::faceButton(menu, kit::sprite(image), held, {x, 36}, std::move(onTap));
-        return std::pair{button, kit::label(button, caption,
-                                            {.at = {button->getContentWidth() / 2, 5}, .size = 9, .outline = true})};
+        return std::pair{button, kit::label(button, caption, {.at = {button->getContentWidth() / 2, 5}, .size = 9})};
     };
     add(kExitImage, -60, kLater, [this] { closePopupAppeareChapterBoss(); });
     Node* edit = add("ui_nonpack/common_btn_partyedit_normal.png", 0, kEditParty, [] { onPartyEdit(); }).first;
-    m_partyLabel = kit::label(edit, "", {.at = {30, 28}, .size = 14, .color = palette::kGold, .outline = true});
+    m_partyLabel = kit::label(edit, "", {.at = {30, 28}, .size = 14, .color = palette::kGold});
 
     const auto [attack, caption] =
         add("ui_nonpack/b_battlestart_normal.png", 60, stageEntry::kStartCaption, [this] { onAttack(); });

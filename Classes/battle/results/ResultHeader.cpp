@@ -3,6 +3,7 @@
 #include "data/player/ResourceManager.h"
 #include "engine/core/Director.h"
 #include "foundation/Text.h"
+#include "foundation/Util.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 #include "ui/frame/CounterTooltips.h"
@@ -87,7 +88,7 @@ void ResultHeader::showTooltip(TopSlot slot) {
     if (m_tooltip && m_tooltipSlot == slot) return;
     removeAndClear(m_tooltip);
     const Vec2 at{m_counters[slot]->getPositionX(), 265};
-    m_tooltip = slot == TopSlot::HonorPoint ? createHonorPointTooltip(this, at) : createPlayCountTooltip(this, at);
+    m_tooltip = slot == TopSlot::HonorPoint ? createHonorPointTooltip(this, at) : createPlayCountTooltip(this, at, 36);
     m_tooltipSlot = slot;
 }
 
@@ -115,5 +116,5 @@ void ResultHeader::update(float dt) {
     const auto plays = m_counters.find(TopSlot::SiegePlays);
     if (plays != m_counters.end() && plays->second->isHighlighted()) m_tooltipTime = kTooltipSeconds;
     m_tooltipTime -= dt;
-    if (m_tooltipTime <= 0) removeAndClear(m_tooltip);
+    if (Util::isBelow(m_tooltipTime, 0.0f)) removeAndClear(m_tooltip);
 }

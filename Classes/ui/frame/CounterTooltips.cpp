@@ -27,11 +27,11 @@ Node* createHonorPointTooltip(Node* bar, Vec2 at) {
     return card;
 }
 
-Node* createPlayCountTooltip(Node* bar, Vec2 at) {
+Node* createPlayCountTooltip(Node* bar, Vec2 at, float helpY) {
     const double timeLeft = ResourceManager::getInstance()->getMultiPlayCountResetTime() -
                             GameDataManager::sharedGameDataManager()->getServerCurTime();
     Node* card = kit::nineSlice(bar, kTooltipImage, {148, 58}, {.at = at, .z = kTooltipZ});
-    kit::label(card, kSiegePlaysHelp, {.at = {74, 42}, .size = 9, .box = {148, 32}});
+    kit::label(card, kSiegePlaysHelp, {.at = {74, helpY}, .size = 9, .box = {148, 32}});
     kit::label(card, kSiegePlaysRenewal,
                {.at = {74, 16}, .size = 9, .color = palette::kGold, .anchor = anchor::kBottom});
     kit::label(card, UtilString::getRestTime(std::max(0.0, timeLeft), true),
