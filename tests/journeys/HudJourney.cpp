@@ -16,6 +16,7 @@
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
@@ -240,6 +241,14 @@ TEST_F(HudJourney, PauseFreezesTheStepsAndGivingUpLoses) {
     player.tap(kPause);
     const int step = game().getUpdateCounts();
     saveScreenshot("hud-pause");
+    // The panel's captions are written plainly, at their own size.
+    for (const auto& [text, size] :
+         std::vector<std::pair<TextId, float>>{{kResume, 14}, {kGiveUp, 9}, {TextId{316}, 9}}) {
+        const auto* label = dynamic_cast<const engine::Label*>(Target(text).findAll().back());
+        ASSERT_NE(label, nullptr) << static_cast<int>(text);
+        EXPECT_FLOAT_EQ(label->getFontSize(), size) << static_cast<int>(text);
+        EXPECT_EQ(label->getOutlineWidth(), 0) << static_cast<int>(text);
+    }
     player.tap(Picture{"pause_btn_options_normal.png"});
     player.tap(player.reach(kMusic) - engine::Vec2{0, 28});
     saveScreenshot("hud-options");

@@ -18,6 +18,7 @@
 #include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
+#include "engine/text/Label.h"
 #include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
 #include "foundation/UtilString.h"
@@ -35,6 +36,7 @@ constexpr int kSkeleton = 110203101;
 constexpr int kWarrior = 110101011;
 constexpr int kChapterBossStage = 270020001;
 constexpr TextId kRepeating{720000856};
+constexpr TextId kNextBattleIn{720000855};
 constexpr int kGuildRaidStage = 14;
 
 GameManager& game() {
@@ -239,6 +241,9 @@ TEST_F(HudShowsJourney, ARepeatedStageCountsDownToItsNextBattle) {
     player.wait(1.2f);
     saveScreenshot("hud-countdown");
     EXPECT_TRUE(player.sees(Target("4")));
+    const auto* caption = dynamic_cast<const engine::Label*>(Target(kNextBattleIn).findAll().back());
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getOutlineWidth(), 0);
     player.waitFor(SceneType::WorldMap, 10);  // Where the next battle of the run is asked for.
 }
 

@@ -40,7 +40,7 @@ ContinueBattleCountdown::ContinueBattleCountdown() {
     setPosition(winSize().at(anchor::kTop));
     m_disc = kit::image(this, "ui_nonpack/ingame_continuos_countdown_bg.png", {0, -36});
     m_number = kit::label(m_disc, "", {.at = m_disc->getContentCenter(), .size = 44});
-    kit::label(this, kNextBattleIn, {.at = {0, -9}, .size = 9, .outline = true});
+    kit::label(this, kNextBattleIn, {.at = {0, -9}, .size = 9});
     setVisible(false);
 }
 

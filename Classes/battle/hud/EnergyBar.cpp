@@ -44,7 +44,7 @@ void EnergyBar::initFixedBar() {
     kit::image(this, "ingame_mana_bar_bg.png", {.anchor = anchor::kLeft});
     m_fill = kit::image(this, "ui_nonpack/ingame_mana_bar.png", {.at = {1, 0}, .anchor = anchor::kLeft});
     kit::image(this, "ingame_icon_mana.png", {341, 0});
-    m_count = kit::label(this, "", {.at = {347, 0}, .size = 10, .anchor = anchor::kLeft, .outline = true});
+    m_count = kit::label(this, "", {.at = {347, 0}, .size = 10, .anchor = anchor::kLeft});
 }
 
 void EnergyBar::setEnergy(double energy) {

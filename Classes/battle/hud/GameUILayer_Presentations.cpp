@@ -57,21 +57,16 @@ void GameUILayer::runActionGameStart() {
     const StageTemplate* row = stage().getStageTemplate();
     if (!row || !TemplateManager::sharedTemplateManager()->findMapTemplate(row->map)) return;
 
-    // Each line grows from its edge away from the other, so that the two stay apart while they pop in.
-    const auto addLine = [this](const kit::Text& text, float y, float size, float away) {
-        Label* line = kit::label(
-            this, text, {.at = fromCenter(0, y), .size = size, .outline = true, .fit = winSize().width - 40, .z = 2});
-        line->setAnchorPoint({0.5f, away > 0 ? 0.f : 1.f});
-        line->setPositionY(y - away * line->getContentSize().height / 2);
-        return line;
+    const auto addLine = [this](const kit::Text& text, float y, float size) {
+        return kit::label(this, text, {.at = fromCenter(0, y), .size = size, .z = 2});
     };
     const bool quest = stage().isStageTypeQuest();
     showTitlePart(kit::image(this, "ui_nonpack/ingame_text_stage.png", {.at = fromCenter(0, 170), .z = 1}), 2);
-    showTitlePart(quest ? addLine(stageTitle(*row), 184, 24, 1) : addLine(stageTitle(*row), 188, 14, 1));
+    showTitlePart(quest ? addLine(stageTitle(*row), 184, 24) : addLine(stageTitle(*row), 188, 14));
     if (isSiege()) {
         showTitlePart(addVersus(this));
     } else if (row->text_ids[1] != TextId{}) {
-        showTitlePart(quest ? addLine(row->text_ids[1], 162, 14, -1) : addLine(row->text_ids[1], 166, 24, -1));
+        showTitlePart(quest ? addLine(row->text_ids[1], 162, 14) : addLine(row->text_ids[1], 166, 24));
     }
     runActionGameStartText(stage().isStageCameraTypeFix() ? 2.5f : 3.5f);
     SoundManager::getInstance()->playEffect(SoundId::BattleStart);
@@ -117,7 +112,7 @@ void GameUILayer::onEndDoubleKOFadeInOut() {
     const Action show = sequence(delay(1), popInAndBurst());
     loom(kit::image(this, "ui_nonpack/ingame_text_rematch_kr.png", winSize().center()))->runAction(show);
     if (!arena.isEncounterMode()) {
-        loom(kit::label(this, kRematchNote, {.at = fromCenter(0, 110), .size = 18, .outline = true}))->runAction(show);
+        loom(kit::label(this, kRematchNote, {.at = fromCenter(0, 110), .size = 18}))->runAction(show);
     }
     scheduleOnce(1.5f, [this] { onStartRematch(); });
 }

@@ -62,8 +62,7 @@ void GameUIMultiBottomLayer::createUnitDeck() {
                          {.at = atDeck(-28, 10), .anchor = anchor::kLeft, .z = 4});
     refreshUnitDeckGauge();
     m_count = kit::label(this, "", {.at = atDeck(30, 10), .size = 9, .anchor = anchor::kRight, .z = 4});
-    m_fullLabel = kit::label(this, kHandFull,
-                             {.at = atDeck(0, kCardY), .size = 9, .color = palette::kGrey, .outline = true, .z = 5});
+    m_fullLabel = kit::label(this, kHandFull, {.at = atDeck(0, kCardY), .size = 9, .color = palette::kGrey, .z = 5});
     m_fullLabel->runAction(blinkForever());
     hideFullDeckLabel();
     refreshUnitDeckCount();

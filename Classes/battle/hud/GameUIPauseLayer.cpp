@@ -57,8 +57,10 @@ void addSetting(Node* box, const Setting& setting, float x) {
             .image = on ? "ui_nonpack/toggle_small_100px_on.png" : "ui_nonpack/toggle_small_100px_off.png",
             .overlay = "ui_nonpack/toggle_small_100px_tap.png"};
         kit::Button* button = kit::button(box, look, {x, 117}, {});
+        // On the toggle's middle line: any higher and the caption would stick out over its top edge.
+        const float middle = button->getContentHeight() / 2;
         kit::label(button, on ? kOn : kOff,
-                   {.at = {on ? 15.0f : 35.0f, 11}, .size = 11, .color = on ? palette::kWhite : kOffColor});
+                   {.at = {on ? 20.0f : 40.0f, middle}, .size = 11, .color = on ? palette::kWhite : kOffColor});
         button->setGuarded(false);
         return button;
     };
@@ -85,7 +87,7 @@ void addRoundButton(Node* panel, std::string_view image, TextId caption, Color3 
                     kit::Button::TapHandler onTap) {
     Node* button =
         kit::button(panel, {.image = image, .overlay = "result_b_tap.png"}, fromCenter(x, 54), std::move(onTap));
-    kit::label(button, caption, {.at = {28, 0}, .size = 9, .color = color, .outline = true});
+    kit::label(button, caption, {.at = {28, 0}, .size = 9, .color = color});
 }
 
 void onAutoSetting() {
@@ -100,7 +102,7 @@ GameUIPauseLayer::GameUIPauseLayer(GameUILayer& hud)
     kit::label(this, kTitle, {.at = fromCenter(0, 272), .size = 36, .color = palette::kGold});
     Node* resume = kit::button(this, {.image = "pause_btn_resume_normal.png", .pressed = "pause_btn_resume_tap.png"},
                                fromCenter(0, 164), [this] { onResume(); });
-    kit::label(resume, kResume, {.at = {49, 0}, .size = 14, .outline = true});
+    kit::label(resume, kResume, {.at = {49, 0}, .size = 14});
     initLowerRow();
     initBtnAdviceAlways();
 }

@@ -71,7 +71,7 @@ GameUIUnitButton::GameUIUnitButton(int slot, GameUILayer& hud, SceneGame& scene)
         disableBtn(true);
         showEnergy(m_costInCells);
         m_energy->setColor(palette::kDimmed);
-        kit::label(this, kNotAllowed, {.size = 10, .outline = true, .fit = 48, .z = 100});
+        kit::label(this, kNotAllowed, {.size = 10, .outline = true, .z = 100});
     }
     refresh();
 }

@@ -106,7 +106,7 @@ kit::Button* silentButton(Node* parent, const kit::ButtonLook& look, Vec2 at, ki
 Node* autoMarker(Node* parent, Vec2 at, int z) {
     Node* marker = kit::group(parent, at, z);
     kit::image(marker, kActiveRing)->runAction(spinForever());
-    kit::label(marker, kAutoCaption, {.size = 10, .outline = true})->runAction(blinkForever());
+    kit::label(marker, kAutoCaption, {.size = 10})->runAction(blinkForever());
     marker->setVisible(false);
     return marker;
 }

@@ -274,5 +274,5 @@ void TopDisplays::initStageName() {
     if (name.empty()) return;
     const Vec2 at = fromCenter(0, winSize().height - 28);
     kit::image(this, "ui_nonpack/common_texttag_bg.png", at)->setOpacity(102);
-    kit::label(this, name, {.at = at, .size = 8, .outline = true, .fit = 60});
+    kit::label(this, name, {.at = at, .size = 8});
 }
