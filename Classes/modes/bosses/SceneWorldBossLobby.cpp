@@ -139,7 +139,6 @@ void SceneWorldBossLobby::enableScene() {
     for (Node* menu : {m_mainMenu, m_rewardInfoMenu}) {
         if (menu) menu->resumeListeners();
     }
-    if (m_rankingList) m_rankingList->setTouchEnabled(true);
     community().initCommunityPopupByScene(static_cast<int>(SceneType::WorldBossLobby));
 }
 
@@ -148,7 +147,6 @@ void SceneWorldBossLobby::disableScene() {
     for (Node* menu : {m_mainMenu, m_rewardInfoMenu}) {
         if (menu) menu->pauseListeners();
     }
-    if (m_rankingList) m_rankingList->setTouchEnabled(false);
     community().disablePopup();
 }
 
@@ -289,7 +287,7 @@ void SceneWorldBossLobby::initMyInfoLayer() {
 std::string SceneWorldBossLobby::rewardTimeText() const {
     const double left =
         worldBoss().getRewardResetStartTime() - GameDataManager::sharedGameDataManager()->getServerTime();
-    return formatText(kRewardsIn, UtilString::getRestTime(std::max(left, 0.0), false));
+    return formatText(kRewardsIn, UtilString::getRestTime(left, false));
 }
 
 void SceneWorldBossLobby::refreshLayer() {
@@ -312,7 +310,6 @@ void SceneWorldBossLobby::removeRankingListLayer() {
 void SceneWorldBossLobby::refreshRankingListLayer() {
     removeRankingListLayer();
     initRankingListLayer();
-    if (!isEnable()) m_rankingList->setTouchEnabled(false);
 }
 
 void SceneWorldBossLobby::removeMyInfoLayer() {
@@ -329,7 +326,6 @@ void SceneWorldBossLobby::refreshMyInfoLayer() {
 
 void SceneWorldBossLobby::update(float dt) {
     SceneBase::update(dt);
-    refreshResourceTime();
     if (m_rewardTimeLabel) m_rewardTimeLabel->setText(rewardTimeText());
     PopupManager::sharedPopupManager()->update(dt);
 }
