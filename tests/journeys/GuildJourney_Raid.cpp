@@ -206,6 +206,9 @@ TEST_F(GuildJourney, TheMasterBringsABeatenBossBackAndSpentPlaysAreRecharged) {
     EXPECT_EQ(respawns[0]["data"]["boss_uuid"].asString(), bossId);
     EXPECT_NE(guilds().getMyGuildData()->getRaidBoss(1)->m_bossUuid, bossId) << "a new boss stands in the slot";
     EXPECT_TRUE(player.sees(kRaid));
+
+    // The lobby hears the end of the recharge's touch, and the respawn keeps nothing from the boss.
+    EXPECT_FALSE(lobby().isButtonTouched());
 }
 
 TEST_F(GuildJourney, TheLogSharesRanksForEqualDamageAndOpensTheBoxOnlyOnAnotherMembersRow) {

@@ -234,6 +234,8 @@ void SceneGuildRaid::__InitMainLayer() {
         {half + 120, 39}, [this] { _onStart(); });
     m_start->setGuarded(false);
     m_start->setSound(SoundId::None);
+    // The lobby hears the end of the touch too, and its touched flag keeps that end from the boss.
+    m_start->setPassesTouchesOn(true);
     kit::image(m_start, "ui_nonpack/common_icon_rsc_guildraidticket.png", {.at = {30, 33}, .z = 1});
     kit::label(m_start, fmt::format("{}", globals().m_guildRaidShownCount),
                {.at = {40, 33}, .size = 10, .anchor = anchor::kLeft, .outline = true, .z = 1});
@@ -245,6 +247,7 @@ void SceneGuildRaid::__InitMainLayer() {
                                "ui_nonpack/b_big_256px_tap.png", {half + 120, 39}, [this] { _onRecharge(); });
     m_recharge->setGuarded(false);
     m_recharge->setSound(SoundId::None);
+    m_recharge->setPassesTouchesOn(true);
     const Vec2 centre = m_recharge->getContentCenter();
     kit::image(m_recharge, ResourceManager::getSmallResourceIconName(ResourceType::Diamond),
                {.at = centre + Vec2{-55, -8}, .anchor = anchor::kBottomLeft, .scale = 0.85f, .z = 1});
@@ -443,6 +446,7 @@ void SceneGuildRaid::__InitBossLayer() {
                               [this] { _onLog(); });
     m_logButton->setGuarded(false);
     m_logButton->setSound(SoundId::None);
+    m_logButton->setPassesTouchesOn(true);
     m_logHighlight = kit::overlay(m_logButton, "ui_nonpack/guildraid_btn_rankinglist_tap.png", 1);
     m_logHighlight->setVisible(false);
 }
@@ -592,6 +596,7 @@ void SceneGuildRaid::__RefreshBossLayer(const RaidBossInfo& boss) {
             button->setGuarded(false);
             button->setSound(SoundId::None);
             if (m_logShown) button->pauseListeners();
+            button->setPassesTouchesOn(true);
             m_rewardButtons[index] = button;
             return true;
         };

@@ -43,6 +43,8 @@ public:
     bool isListRequested() const { return m_listRequested; }
     bool isLogShown() const { return m_logShown; }
     int getSelectedSlot() const { return m_selected; }
+    /// A button's touch is still to end, and that end is not for the boss.
+    bool isButtonTouched() const { return m_buttonTouched; }
 
 private:
     struct SlotNodes {
