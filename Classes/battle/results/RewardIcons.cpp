@@ -19,14 +19,14 @@ constexpr int kUnitCategory = 11;
 constexpr int kItemCategory = 16;
 constexpr float kUnitScale = 0.8f;
 
-void addCount(Node* face, int count, float size, Color3 color) {
-    kit::label(face, UtilString::getNumberString(count),
-               {.at = {0, -15}, .size = size, .color = color, .outline = true, .z = 2});
+void addCount(Node* face, const std::string& count, float size, Color3 color) {
+    kit::label(face, count, {.at = {0, -15}, .size = size, .color = color, .outline = true, .z = 2});
 }
 
+// Gold, diamonds and hearts count in plain digits; only items have thousands separators.
 void addResource(Node* face, ResourceType resource, int count, float countSize, Color3 color) {
     kit::image(face, ResourceManager::getResourceIconName(resource));
-    addCount(face, count, countSize, color);
+    addCount(face, std::to_string(count), countSize, color);
 }
 
 void addItem(Node* face, const Reward& reward, float countSize) {
@@ -37,7 +37,7 @@ void addItem(Node* face, const Reward& reward, float countSize) {
     if (!item->icon.empty()) kit::image(face, kit::uiFile(item->icon));
     kit::itemStars(face, *item, {.at = {0, 15}, .z = 3}, kit::kUnitStarStep);
     const Color3 color = item->isGold() ? palette::kGold : item->isDiamond() ? palette::kDiamond : palette::kWhite;
-    if (item->stackable) addCount(face, reward.count, countSize, color);
+    if (item->stackable) addCount(face, UtilString::getNumberString(reward.count), countSize, color);
 }
 
 void addUnit(Node* face, int characterId) {
