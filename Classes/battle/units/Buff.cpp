@@ -59,10 +59,6 @@ void scatter(void (BattleEffects::*play)(Vec2), const CharacterBase& unit, float
     if (auto* effects = BattleEffects::current()) (effects->*play)(at);
 }
 
-void playHealEffect(const CharacterBase& unit) {
-    scatter(&BattleEffects::playHealEffect, unit, unit.getHeight() - kSparkleDrop);
-}
-
 }  // namespace
 
 void Buff::init(BuffManager* manager, CharacterBase* owner, const BuffTemplate* row, BuffCasterData caster) {
@@ -74,7 +70,7 @@ void Buff::init(BuffManager* manager, CharacterBase* owner, const BuffTemplate* 
 
     if (row->icon_visible && row->icon_name != "empty") {
         m_icon = owner->effects().addSprite(row->icon_name);
-        manager->refreshStateSprite();
+        if (m_icon) manager->addStateCount();
     }
     if (row->color_enable) owner->setColor(row->color, row->color_forced);
     if (announcesItself(*row)) owner->texts().playActiveBuffName(getTextID(0));
@@ -97,7 +93,7 @@ void Buff::refreshPerTime() {
 }
 
 void Buff::refreshPerValue() {
-    m_perValue = getValue();
+    m_perValue = calculateValue();
 }
 
 void Buff::addStack() {
@@ -224,17 +220,33 @@ void Buff::tick() {
     } else if (row().isBuffFireWall()) {
         doFireWallDamage();
     } else if (row().isPassiveBeastWarlord()) {
-        drain(m_owner->isHumanTeam());
+        doBeastWarlord();
     } else if (row().isPassiveEinherjarWarlord()) {
-        drain(!m_owner->isHumanTeam());
+        doEinherjarWarlord();
     }
 }
 
 void Buff::playTickEffect() {
-    if (row().isBuffHeal()) playHealEffect(*m_owner);
-    if (row().isPoison()) scatter(&BattleEffects::playPoisonEffect, *m_owner, m_owner->getHeight() - kSparkleDrop);
-    if (row().isSlow()) scatter(&BattleEffects::playSlowEffect, *m_owner, 0);
-    if (row().isBuffAttackDelayDown()) m_owner->effects().playAttackSpeedUpEffect();
+    if (row().isBuffHeal()) playHealEffect();
+    if (row().isPoison()) playPoisonEffect();
+    if (row().isSlow()) playSlowEffect();
+    if (row().isBuffAttackDelayDown()) playAttackDelayDownEffect();
+}
+
+void Buff::playHealEffect() {
+    scatter(&BattleEffects::playHealEffect, *m_owner, m_owner->getHeight() - kSparkleDrop);
+}
+
+void Buff::playPoisonEffect() {
+    scatter(&BattleEffects::playPoisonEffect, *m_owner, m_owner->getHeight() - kSparkleDrop);
+}
+
+void Buff::playSlowEffect() {
+    scatter(&BattleEffects::playSlowEffect, *m_owner, 0);
+}
+
+void Buff::playAttackDelayDownEffect() {
+    m_owner->effects().playAttackSpeedUpEffect();
 }
 
 void Buff::endBuff(bool force) {
@@ -248,7 +260,7 @@ void Buff::endBuff(bool force) {
 void Buff::releaseSpriteState() {
     if (!m_icon) return;
     removeAndClear(m_icon);
-    m_manager->refreshStateSprite();
+    m_manager->subStateCount();
 }
 
 void Buff::finish() {
@@ -331,6 +343,14 @@ void Buff::doFireWallDamage() {
     }
 }
 
+void Buff::doBeastWarlord() {
+    drain(m_owner->isHumanTeam());
+}
+
+void Buff::doEinherjarWarlord() {
+    drain(!m_owner->isHumanTeam());
+}
+
 void Buff::drain(bool humanTeam) {
     const float x = m_owner->getPositionX();
     const float reach = static_cast<float>(row().condition_value1) * 0.5f;
@@ -344,7 +364,7 @@ void Buff::drain(bool humanTeam) {
         m_owner->addHP(amount);
         drained = true;
     }
-    if (drained) playHealEffect(*m_owner);
+    if (drained) playHealEffect();
 }
 
 void Buff::spreadDefenderAura() {

@@ -40,6 +40,9 @@ public:
     TextId getTextID(int index) const;
     /// At the caster's level and strengthen level.
     float getValue() const;
+    /// What each tick deals or heals: the value at the caster's level and strengthen level.
+    float calculateValue() const { return getValue(); }
+    void setPerValue(float value) { m_perValue = value; }
     int getCount() const { return m_count; }
 
     /// Grows a buff that builds up with every attack or every hit taken.
@@ -60,7 +63,15 @@ private:
     void refreshMoveSpeed();
     void raiseBarrier();
     void doFireWallDamage();
+    /// Drains the unit's own side.
+    void doBeastWarlord();
+    /// Drains the other side.
+    void doEinherjarWarlord();
     void drain(bool humanTeam);
+    void playHealEffect();
+    void playPoisonEffect();
+    void playSlowEffect();
+    void playAttackDelayDownEffect();
     void spreadDefenderAura();
 
     BuffManager* m_manager = nullptr;

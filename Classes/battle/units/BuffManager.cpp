@@ -92,6 +92,13 @@ void BuffManager::endAtDeath() {
     });
 }
 
+void BuffManager::delAll() {
+    for (const auto& buff : m_buffs) buff->releaseSpriteState();
+    m_buffs.clear();
+    m_reserved.clear();
+    m_stateCount = 0;
+}
+
 Buff* BuffManager::find(Kind kind) const {
     return findLive(kind);
 }
@@ -185,14 +192,25 @@ float BuffManager::getAttackAniSpeedRate() const {
 }
 
 void BuffManager::refreshStateSprite() {
-    const auto count =
-        std::ranges::count_if(m_buffs, [](const auto& buff) { return buff->getSpriteState() != nullptr; });
-    float x = -kIconSpacing * static_cast<float>(count - 1) / 2;
+    // An odd row has its middle icon over the unit, an even one its middle gap.
+    const int half = m_stateCount / 2;
+    float x = -kIconSpacing * static_cast<float>(half);
+    if (m_stateCount % 2 == 0) x += kIconSpacing / 2;
     for (const auto& buff : m_buffs) {
-        if (!buff->getSpriteState()) continue;
+        if (buff->isDelete() || !buff->getSpriteState()) continue;
         buff->getSpriteState()->setPosition(x, m_owner.getHeight() + kIconLift);
         x += kIconSpacing;
     }
+}
+
+void BuffManager::addStateCount() {
+    ++m_stateCount;
+    refreshStateSprite();
+}
+
+void BuffManager::subStateCount() {
+    m_stateCount = std::max(m_stateCount - 1, 0);
+    refreshStateSprite();
 }
 
 bool BuffManager::setBuffColor() {

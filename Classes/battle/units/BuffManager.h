@@ -27,6 +27,8 @@ public:
     void setAllDebuffDelete();
     /// Drops the queue, and ends all but what the death itself needs.
     void endAtDeath();
+    /// Forgets every buff and every one waiting, with no end effects; their icons leave the unit.
+    void delAll();
 
     // The first live one, or null
     Buff* find(Kind kind) const;
@@ -66,8 +68,14 @@ public:
     float getMoveSpeedRate() const;
     float getAttackAniSpeedRate() const;
 
+    /// In the order they were made; the ended ones too, until the end of the step.
+    const std::vector<std::unique_ptr<Buff>>& getBuffVector() const { return m_buffs; }
+
     /// Centres the row of icons over the unit.
     void refreshStateSprite();
+    /// One icon more or less over the unit, and the row laid out again.
+    void addStateCount();
+    void subStateCount();
     /// Tints the unit for its first buff that has a colour, and answers whether there is one.
     bool setBuffColor();
     bool hasColorForced() const;
@@ -90,4 +98,5 @@ private:
     CharacterBase& m_owner;
     std::vector<std::unique_ptr<Buff>> m_buffs;
     std::deque<BuffReserveData> m_reserved;
+    int m_stateCount = 0;  // The icons shown.
 };

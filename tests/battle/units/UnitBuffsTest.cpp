@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "UnitsTest.h"
 #include "battle/towers/TowerBase.h"
 #include "battle/towers/TowerManager.h"
 #include "data/items/ItemDataUnit.h"
+#include "engine/scene/Sprite.h"
 #include "templates/BuffTemplate.h"
 #include "templates/TemplateManager.h"
 
@@ -27,6 +30,27 @@ TEST_F(UnitBuffs, PoisonTicksShowsItsIconAndEnds) {
     fightFor(4);
     EXPECT_EQ(m_unit->getHP(), 1000 - 2 * 8);
     EXPECT_EQ(m_unit->getChildrenCount(), children);
+}
+
+TEST_F(UnitBuffs, TheIconsStandInARowCentredOverTheUnitAndCloseUpWhenOneEnds) {
+    const auto row = [&] {
+        std::vector<float> xs;
+        for (const auto& buff : m_unit->getBuffManager().getBuffVector()) {
+            if (const engine::Sprite* icon = buff->getSpriteState()) {
+                EXPECT_FLOAT_EQ(icon->getPositionY(), m_unit->getHeight() + 15);
+                xs.push_back(icon->getPositionX());
+            }
+        }
+        return xs;
+    };
+    give(m_unit, {kMarkedSkin});
+    EXPECT_THAT(row(), testing::ElementsAre(0));
+    give(m_unit, {kPoison});
+    EXPECT_THAT(row(), testing::ElementsAre(-8, 8));
+    give(m_unit, {kMarkedMight});
+    EXPECT_THAT(row(), testing::ElementsAre(-16, 0, 16));
+    fightFor(1.2f);
+    EXPECT_THAT(row(), testing::ElementsAre(-8, 8));
 }
 
 TEST_F(UnitBuffs, OnlyAnEqualOrHigherGradeReplaces) {

@@ -58,7 +58,9 @@ protected:
         kMending,
         kShrug,
         kWarCry,
-        kFrenzy
+        kFrenzy,
+        kMarkedMight,
+        kMarkedSkin
     };
 
     UnitsTest() {
@@ -116,7 +118,9 @@ protected:
             {"id": 28, "type": 17, "duration": 5, "per_time": 1, "value": 10},
             {"id": 29, "type": 14, "duration": 5},
             {"id": 30, "type": 19, "duration": 5, "condition_value1": 7},
-            {"id": 31, "type": 1, "class": 11, "kind": 1, "duration": 100, "per_time": 5, "value_end": 12}])");
+            {"id": 31, "type": 1, "class": 11, "kind": 1, "duration": 100, "per_time": 5, "value_end": 12},
+            {"id": 32, "type": 1, "class": 4, "duration": 5, "icon_visible": 1, "icon_name": "state_icon_poison.png"},
+            {"id": 33, "type": 1, "class": 22, "duration": 1, "icon_visible": 1, "icon_name": "state_icon_poison.png"}])");
         simulateOnly({Part::Units, Part::Drops, Part::Numbers});
         startBattle();
     }
