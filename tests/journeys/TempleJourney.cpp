@@ -102,6 +102,7 @@ protected:
         player.tap("1F");
         player.tap(kSweepButton);
         player.wait(0.5f);
+        saveScreenshot("temple-sweep-choices");
         player.tap("Sweep x1");
     }
 
@@ -161,7 +162,7 @@ TEST_F(TempleJourney, LockedTemplesFloorsAndUnclearedSweepsSayWhyAndSendNothing)
     EXPECT_EQ(server().requests(Command::TempleInfo).size(), asked + 1);
 }
 
-TEST_F(TempleJourney, TheLobbysCaptionsStandAtTheirOwnSizeAndOnlyTheButtonsAreOutlined) {
+TEST_F(TempleJourney, TheLobbysCaptionsStandAtTheirOwnSizeOutlinedOverButtonsAndTheBattlefield) {
     enterTemple();
     struct Caption {
         Target text;
@@ -169,10 +170,10 @@ TEST_F(TempleJourney, TheLobbysCaptionsStandAtTheirOwnSizeAndOnlyTheButtonsAreOu
         bool outlined;
     };
     const std::vector<Caption> captions{
-        {TextId{270030201}, 13, false},  // The floor's description.
-        {TextId{720000391}, 8, false},   // Pieces to be won.
-        {TextId{720000076}, 8, false},   // Plays today.
-        {TextId{720000011}, 8, true},    // The map button.
+        {TextId{270030201}, 13, true},  // The floor's description.
+        {TextId{720000391}, 8, true},   // Pieces to be won.
+        {TextId{720000076}, 8, true},   // Plays today.
+        {TextId{720000011}, 8, true},   // The map button.
         {kStart, 12, true},
         {kSweep, 12, true},
         {TextId{85003}, 8, false},  // Owned tickets.

@@ -491,11 +491,13 @@ void SceneTempleLobbyNew::initStageInfo(bool) {
     if (!stage || !tables().findTempleTemplate(stage->sanctuary_id)) return;
     m_infoLayer = addChild(make<LayerColor>(Color4{0, 0, 0, 0}, kPanel), 1);
     m_infoLayer->setPosition(m_windowSize.width / 2 - 233, 47);
+    // Outlined, since the panel is clear and white letters would vanish into the bright skies of some battlefields.
     kit::label(m_infoLayer, fmt::format("{}", formatText(stage->text_ids[1])),
-               {.at = {5, 178}, .size = 13, .anchor = anchor::kLeft});
-    kit::label(m_infoLayer, kRewardsCaption, {.at = {363, 152}, .size = 8, .anchor = anchor::kRight});
-    m_playsCaption = kit::label(m_infoLayer, kPlaysCaption, {.at = {5, 160}, .size = 8, .anchor = anchor::kLeft});
-    m_playsValue = kit::label(m_infoLayer, "", {.at = {72, 160}, .size = 8, .anchor = anchor::kLeft});
+               {.at = {5, 178}, .size = 13, .anchor = anchor::kLeft, .outline = true});
+    kit::label(m_infoLayer, kRewardsCaption, {.at = {363, 152}, .size = 8, .anchor = anchor::kRight, .outline = true});
+    m_playsCaption =
+        kit::label(m_infoLayer, kPlaysCaption, {.at = {5, 160}, .size = 8, .anchor = anchor::kLeft, .outline = true});
+    m_playsValue = kit::label(m_infoLayer, "", {.at = {72, 160}, .size = 8, .anchor = anchor::kLeft, .outline = true});
     refreshTodayPlayCount();
     initHelpButton();
 }
