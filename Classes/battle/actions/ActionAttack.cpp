@@ -155,7 +155,7 @@ void ActionAttack::exit() {
 void ActionAttack::checkImpactTime() {
     if (typeOf(*m_skill) == SkillType::WithoutImpact) return;
     std::vector<int> impacts = passedImpacts(*m_owner);
-    if (showsAppearanceRig() && impacts.empty()) {
+    if (!m_owner->getAniTemplate() && showsAppearanceRig()) {
         const AniRigSet& set = *m_owner->getAniRigSet();
         impacts = passedImpacts(set.getAniTemplate(), set.getNode()->getPreAniTime(), set.getNode()->getAniTime());
     }
