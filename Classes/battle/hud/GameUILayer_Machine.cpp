@@ -180,7 +180,8 @@ void GameUILayer::refreshTankTopSkillCount() {
 }
 
 void GameUILayer::refreshTankSkill() {
-    for (int button : {1, 2}) {
+    for (int button : {1, 2, kNumenButton}) {
+        if (button == kNumenButton && m_usedNumen) continue;
         if (topSkill(button) && !isTankTopSkillCooltime(button)) enableTankTopSkillBtn(button);
     }
 }
@@ -207,6 +208,7 @@ bool GameUILayer::canPayTopSkill(int button) const {
 }
 
 void GameUILayer::onTankActiveSkill() {
+    if (!m_tank || !isEnableTankActiveSkill()) return;
     disableTankActiveSkillBtn();
     m_scene->addInputEventData(InputEventType::TankActiveSkill);
     if (player().isTutorial()) {
@@ -237,13 +239,15 @@ void GameUILayer::doTankTopSkill(int button) {
     }
     m_scene->addInputEventData(first ? InputEventType::TopSkill1 : InputEventType::TopSkill2, x);
 
-    if (!player().isTutorial()) return;
-    endTeaching();
-    if (first) {
-        scheduleOnce(kNextLessonDelay, [this] { onTutorialSkill2(); });
-    } else {
-        m_scene->processTutorialSequence();
+    if (player().isTutorial()) {
+        endTeaching();
+        if (first) {
+            scheduleOnce(kNextLessonDelay, [this] { onTutorialSkill2(); });
+        } else {
+            m_scene->processTutorialSequence();
+        }
     }
+    refreshTankSkill();
 }
 
 bool GameUILayer::isEnableTankActiveSkill() const {

@@ -104,6 +104,7 @@ void GameUILayer::onAutoBattleOff() {
     kit::playClick();
     m_autoSwitch->setOn(false);
     if (m_unitRow) m_unitRow->setAutoMode(false);
+    m_scene->resetAutoBattle();
     setReservedCannonState(CannonState::Stop, true);
     keepAutoBattle(false);
     player().saveClientData();
@@ -215,7 +216,7 @@ void GameUILayer::unlockButtonInfo(bool autoOpens, bool fastOpens) {
     if (!autoOpens && !fastOpens) return;
     Node* tag = kit::image(m_buttonLayer, "ui_nonpack/common_righttexttag_bg.png", {winSize().width - 28, 240});
     const TextId news = !fastOpens ? kAutoUnlocked : !autoOpens ? kFastUnlocked : kBothUnlocked;
-    kit::label(tag, news, {.at = {108, 7}, .size = 8, .anchor = anchor::kRight, .fit = 104});
+    kit::label(tag, news, {.at = {108, 7}, .size = 8, .anchor = anchor::kRight});
     kit::image(tag, "ui_nonpack/common_unlocked.png", {.at = {120, 7}, .scale = 0.8f});
     fadeAsOne(tag);
     tag->setOpacity(0);

@@ -33,8 +33,8 @@ TextId orElse(TextId text, TextId fallback) {
 void GameUILayer::createTutorialMessage(TextId text, float y) {
     releaseTutorialMessage();
     m_tutorialMessage = kit::group(this, fromCenter(0, y), kPanelZ);
-    const Node* band = kit::image(m_tutorialMessage, "ui_nonpack/sysmsg_text_bg.png");
-    kit::label(m_tutorialMessage, text, {.size = 11, .fit = band->getContentWidth()});
+    kit::image(m_tutorialMessage, "ui_nonpack/sysmsg_text_bg.png");
+    kit::label(m_tutorialMessage, text, {.size = 11});
 }
 
 void GameUILayer::releaseTutorialMessage() {
