@@ -592,6 +592,14 @@ TEST_F(ResultsJourney, TheArenaCountsItsPointsBeforeItOffersItsButtons) {
     waitForButtons(player);
     saveScreenshot("results-arena");
 
+    // The arena counter's plus stays as the screen found it, whatever the points do afterwards.
+    const Picture plus{"ui_nonpack/header_rsc_btn.png"};
+    const int pluses = player.count(plus);
+    ResourceManager& resources = *ResourceManager::getInstance();
+    resources.SetResource(ResourceType::ArenaPoint, resources.GetResource(ResourceType::ArenaPoint) > 0 ? 0 : 5);
+    hud().refreshResource();
+    EXPECT_EQ(player.count(plus), pluses);
+
     // The opponent's card opens the menu of what can be done with her; a touch elsewhere closes it.
     OtherUserCommunityManager& community = *OtherUserCommunityManager::sharedOtherUserCommunityManager();
     player.tap("Ingrid");

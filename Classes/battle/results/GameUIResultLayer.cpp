@@ -23,6 +23,7 @@
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
+#include "ui/frame/ResourceCounter.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Skeleton.h"
@@ -91,7 +92,7 @@ void GameUIResultLayer::initTopMenu() {
     initTopButtons();
     if (is({Single})) m_header->addCounter(TopSlot::Heart, 15);
     if (is({ChapterBoss, Temple, DayBoss})) m_header->addCounter(TopSlot::BattlePoint, 15);
-    if (is({Arena})) m_header->addCounter(TopSlot::ArenaPoint, 15);
+    if (is({Arena})) m_header->addCounter(TopSlot::ArenaPoint, 15)->holdLook(10);
     if (is({Siege})) {
         m_header->addCounter(TopSlot::SiegePlays, -66);
         m_header->addCounter(TopSlot::HonorPoint, 11);

@@ -32,17 +32,20 @@ void openStore(PopupType tab) {
 
 }  // namespace
 
-void ResultHeader::addCounter(TopSlot slot, float x) {
+ResourceCounter* ResultHeader::addCounter(TopSlot slot, float x) {
     ResourceCounter* counter = m_counters[slot] = addChild(ResourceCounter::create(slot, false));
     counter->setPosition(middle() + x, kRowY);
-    if (slot != TopSlot::HonorPoint && slot != TopSlot::SiegePlays)
-        return counter->setTapHandler([this, slot] { onCounter(slot); });
+    if (slot != TopSlot::HonorPoint && slot != TopSlot::SiegePlays) {
+        counter->setTapHandler([this, slot] { onCounter(slot); });
+        return counter;
+    }
 
     counter->setSound(SoundId::None);
     counter->setTouchHandler([this, slot](Widget*, TouchEventType event) {
         if (event == TouchEventType::Began) kit::playClick();
         if (event == TouchEventType::Began || event == TouchEventType::Moved) showTooltip(slot);
     });
+    return counter;
 }
 
 void ResultHeader::addChatButton() {

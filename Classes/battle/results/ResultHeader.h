@@ -14,7 +14,7 @@ public:
     explicit ResultHeader(bool everyStoreStopsRepeat = false) : m_everyStoreStopsRepeat(everyStoreStopsRepeat) {}
 
     /// `x` counts from the middle of the window.
-    void addCounter(TopSlot slot, float x);
+    ResourceCounter* addCounter(TopSlot slot, float x);
     void addChatButton();
 
     void refreshAmounts();

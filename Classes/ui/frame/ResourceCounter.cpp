@@ -87,10 +87,10 @@ ResourceCounter::ResourceCounter(const Look& look) : Button(look.plate), m_resou
 void ResourceCounter::refreshAmount() {
     if (m_resource == None) return m_valueLabel->setText(describeSiegePlays());
 
-    m_valueLabel->setFontSize(resources().IsNeedMaxUI(m_resource) ? 8 : 9);
+    m_valueLabel->setFontSize(m_heldSize > 0 ? m_heldSize : resources().IsNeedMaxUI(m_resource) ? 8 : 9);
     m_valueLabel->setText(resources().GetResourceToString(m_resource));
     // Arena points are sold only to a player who has none.
-    if (m_resource == ArenaPoint) m_extra->setVisible(resources().GetResource(ArenaPoint) <= 0);
+    if (m_resource == ArenaPoint && m_heldSize == 0) m_extra->setVisible(resources().GetResource(ArenaPoint) <= 0);
 }
 
 void ResourceCounter::showAmount(int amount) {
@@ -100,6 +100,11 @@ void ResourceCounter::showAmount(int amount) {
 void ResourceCounter::centreAmount(float extraX) {
     m_valueLabel->setPositionX(getContentWidth() / 2);
     if (m_extra) m_extra->setPositionX(extraX);
+}
+
+void ResourceCounter::holdLook(float amountSize) {
+    m_heldSize = amountSize;
+    m_valueLabel->setFontSize(amountSize);
 }
 
 void ResourceCounter::refreshTime() {

@@ -19,10 +19,14 @@ public:
     void refreshTime();
     /// As a popup's own header lays it out: the amount in the middle of the plate, the plus at `extraX`.
     void centreAmount(float extraX);
+    /// The result screen's arena counter: its amount in one size whatever it reads, and its plus kept as it was when
+    /// the counter was made.
+    void holdLook(float amountSize);
 
 private:
     ResourceType m_resource;  // None for the siege plays.
     engine::Node* m_extra = nullptr;
     engine::Label* m_valueLabel;
     engine::Label* m_timeLabel = nullptr;
+    float m_heldSize = 0;  // 0 while the amount sizes itself to its length.
 };
