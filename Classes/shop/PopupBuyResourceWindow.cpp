@@ -60,7 +60,9 @@ int PopupBuyResourceWindow::priceOf(const ShopTemplate& row) {
 int PopupBuyResourceWindow::setPriceByActingPower(const ShopTemplate& row) {
     const int allowance = VipDataManager::sharedVipDataManager()->getBenefitActingPowerBuyCount(row.class_);
     const int left = ShopItemDataManager::sharedShopItemDataManager()->getTodayRemainBuyCountOfAP(row.class_);
-    return static_cast<int>(row.buy_value) + scaledInt(0, row.buy_value_cid, allowance - left + 1);
+    const ConstantTemplate* surcharges = findScalingRow(row.buy_value_cid);
+    const int surcharge = surcharges ? static_cast<int>(surcharges->getValue(allowance - left + 1)) : 0;
+    return static_cast<int>(row.buy_value) + surcharge;
 }
 
 void PopupBuyResourceWindow::initWindow() {

@@ -2,6 +2,7 @@
 // with every purchase of the day, and the sale that each offers on its first visit.
 #include <json/value.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "data/shop/VipDataManager.h"
@@ -55,6 +56,17 @@ SceneShop* hall() {
 
 PopupResourceWindow* store() {
     return dynamic_cast<PopupResourceWindow*>(PopupManager::sharedPopupManager()->getPopupResourceWindow());
+}
+
+/// Whether a text of the popup itself, not of the screens beneath it, reads so.
+bool popupReads(PopupType type, const std::string& text) {
+    const engine::Node* popup = PopupManager::sharedPopupManager()->findPopup(type);
+    return popup && std::ranges::any_of(Target(text).findAll(), [popup](const engine::Node* node) {
+               for (; node; node = node->getParent()) {
+                   if (node == popup) return true;
+               }
+               return false;
+           });
 }
 
 int unitsOwned(server::Account account) {
@@ -217,7 +229,7 @@ TEST_F(ShopJourney, HeartsCostMoreWithEachPurchaseOfTheDay) {
     player.waitFor(kBuysToday);
     player.tap(kHearts);
     player.waitFor(PopupType::BuyResource);
-    EXPECT_TRUE(player.reads("30"));
+    EXPECT_TRUE(popupReads(PopupType::BuyResource, "30"));
     saveScreenshot("shop-buy-hearts");
     player.tap(kDiamondBuy);
     player.settle();
@@ -225,7 +237,8 @@ TEST_F(ShopJourney, HeartsCostMoreWithEachPurchaseOfTheDay) {
 
     player.tap(kHearts);
     player.waitFor(PopupType::BuyResource);
-    EXPECT_TRUE(player.reads("40"));
+    // The confirmation asks the price that the purchase will take.
+    EXPECT_TRUE(popupReads(PopupType::BuyResource, "40"));
     player.tap(kDiamondBuy);
     player.settle();
     EXPECT_EQ(server().amount(server::Resource::Diamond), 130);
