@@ -94,7 +94,7 @@ void GameUIResultLayer::initTopMenu() {
     if (is({ChapterBoss, Temple, DayBoss})) m_header->addCounter(TopSlot::BattlePoint, 15);
     if (is({Arena})) m_header->addCounter(TopSlot::ArenaPoint, 15)->holdLook(10);
     if (is({Siege})) {
-        m_header->addCounter(TopSlot::SiegePlays, -66);
+        m_header->addCounter(TopSlot::SiegePlays, -66)->placeAmount(43);
         m_header->addCounter(TopSlot::HonorPoint, 11);
     }
     m_header->addCounter(TopSlot::Gold, 89);

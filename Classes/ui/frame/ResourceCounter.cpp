@@ -102,6 +102,10 @@ void ResourceCounter::centreAmount(float extraX) {
     if (m_extra) m_extra->setPositionX(extraX);
 }
 
+void ResourceCounter::placeAmount(float x) {
+    m_valueLabel->setPositionX(x);
+}
+
 void ResourceCounter::holdLook(float amountSize) {
     m_heldSize = amountSize;
     m_valueLabel->setFontSize(amountSize);

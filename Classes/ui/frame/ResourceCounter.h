@@ -19,6 +19,7 @@ public:
     void refreshTime();
     /// As a popup's own header lays it out: the amount in the middle of the plate, the plus at `extraX`.
     void centreAmount(float extraX);
+    void placeAmount(float x);
     /// The result screen's arena counter: its amount in one size whatever it reads, and its plus kept as it was when
     /// the counter was made.
     void holdLook(float amountSize);
