@@ -104,6 +104,10 @@ TEST_F(HudShowsJourney, EverySummonFillsTheBerserkerGaugeAndAFullOneTurnsTheEinh
     player.wait(0.1f);
     saveScreenshot("hud-berserker-rising");
     EXPECT_FALSE(game().isEinherjarBerserkerMode());
+    // The step mark moves 13 points along the gauge with each summon.
+    const engine::Node* step = Target(Picture{"ingame_unitskill_gaugebar_1step.png"}).findAll().back();
+    EXPECT_FLOAT_EQ(step->getPositionX(), 13.0f * static_cast<float>(full - 1) + 11);
+    EXPECT_FLOAT_EQ(step->getPositionY(), 7);
 
     player.waitUntil([] { return battle().getHumanTank()->getEnergyCur() >= 20; }, "energy for the archer");
     player.wait(0.2f);

@@ -28,7 +28,7 @@ void BerserkerGauge::setCount(int count, int full) {
 
     m_step->stopAllActions();
     m_step->setVisible(count > 0 && count < full);
-    m_step->setPosition(kBarStart + Vec2{width, 0});
+    m_step->setPosition(13.0f * static_cast<float>(count) + 11, 7);
     m_step->setOpacity(kOpaque);
     m_step->runAction(sequence(fadeOut(0.3f), hide()));
 }

@@ -307,7 +307,7 @@ private:
     void updateHumanIndicator(float dt);
     void onUndeadIndicator();
     void onHumanIndicator();
-    void lookAtIndicatorTarget(const CharacterBase* target);
+    bool lookAtIndicatorTarget(const CharacterBase* target);
     void updateUnitGuide(float dt);
     void onShowBottomLayer();
     /// The countdown has run out: the next battle of the run, from the result screen or the boss's panel.

@@ -85,22 +85,21 @@ void GameUILayer::updateHumanIndicator(float) {
 
 void GameUILayer::onUndeadIndicator() {
     log("[GameUILayer::onUndeadIndicator]");
-    lookAtIndicatorTarget(getTargetUndeadIndicator());
-    hideUndeadIndicator();
+    if (lookAtIndicatorTarget(getTargetUndeadIndicator())) hideUndeadIndicator();
 }
 
 void GameUILayer::onHumanIndicator() {
     log("[GameUILayer::onHumanIndicator]");
-    lookAtIndicatorTarget(getTargetHumanIndicator());
-    hideHumanIndicator();
+    if (lookAtIndicatorTarget(getTargetHumanIndicator())) hideHumanIndicator();
 }
 
 /// Brings the unit to the middle of the view, or as near as the stage's width allows.
-void GameUILayer::lookAtIndicatorTarget(const CharacterBase* target) {
-    if (!target) return;
+bool GameUILayer::lookAtIndicatorTarget(const CharacterBase* target) {
+    if (!target) return false;
     const float width = winSize().width;
     const float left = std::max(std::min(target->getPositionX() - width / 2, stage().getScrollWidth() - width), 0.0f);
     m_scene->setAutoBattleSpring(left);
     m_scene->setScrollViewOffsetX(-left);
     m_scene->setAutoScrollDelayTime();
+    return true;
 }

@@ -25,10 +25,10 @@ Vec2 HealthBar::fromOuterEnd(float x, float y) const {
     return {m_enemy ? m_plate->getContentWidth() - x : x, y};
 }
 
-void HealthBar::setRatio(float ratio) {
+void HealthBar::setRatio(float ratio, bool withLight) {
     const float width = ratio > 0 ? kBar.width * std::min(ratio, 1.0f) : 0;
     m_fill->setTextureRect({m_enemy ? kBar.width - width : 0, 0, width, kBar.height});
-    hud::cutBar(m_light, width, kBar.height);
+    if (withLight) hud::cutBar(m_light, width, kBar.height);
 }
 
 void HealthBar::flash() {

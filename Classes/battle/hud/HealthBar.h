@@ -9,7 +9,8 @@ class HealthBar : public engine::Node {
 public:
     explicit HealthBar(bool enemy);
 
-    void setRatio(float ratio);
+    /// The light follows the fill only where it is told to; elsewhere it keeps its whole length.
+    void setRatio(float ratio, bool withLight);
     void flash();
     void shake();
 

@@ -49,7 +49,6 @@ void ManaCharge::update(float dt) {
         return;
     }
     m_dial->setVisible(false);
-    if (!hasPrice()) return refreshPrice();
     setEnabled(true);
     m_button->runAction(skillPulse());
 }
@@ -63,9 +62,7 @@ bool ManaCharge::isChargeEnergyCooltime() const {
 }
 
 void ManaCharge::refreshPrice() {
-    if (hasPrice()) return;
-    m_price->setColor(palette::kRed);
-    setEnabled(false);
+    if (!hasPrice()) setEnabled(false);
 }
 
 void ManaCharge::onChargeEnergy() {

@@ -185,14 +185,14 @@ void TopDisplays::initTier(bool enemy, Node* label, Node* icon) {
 
 void TopDisplays::refreshMyHP(const HumanTank* tank) {
     if (hasArenaRules()) {
-        m_ownBar->setRatio(arena().getHPMePercentage());
+        m_ownBar->setRatio(arena().getHPMePercentage(), false);
     } else if (tank) {
-        m_ownBar->setRatio(tank->getHPPercentage());
+        m_ownBar->setRatio(tank->getHPPercentage(), true);
     }
 }
 
 void TopDisplays::refreshEnemyHP() {
-    m_enemyBar->setRatio(enemyRatio());
+    m_enemyBar->setRatio(enemyRatio(), stage().hasStageBoss());
 }
 
 float TopDisplays::enemyRatio() const {

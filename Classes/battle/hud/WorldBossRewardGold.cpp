@@ -20,7 +20,7 @@ WorldBossRewardGold::WorldBossRewardGold()
 }
 
 int WorldBossRewardGold::worldBossGold(int damage) {
-    const int score = damage / kDamagePerScore;
+    const int score = static_cast<int>(static_cast<float>(damage) / static_cast<float>(kDamagePerScore));
     const GlobalTemplate& all = globals();
     if (score < 1 || all.m_worldBossRewardGold1 <= 1) return 0;
     const double gold = std::round(std::log(score) / std::log(all.m_worldBossRewardGold1) * all.m_worldBossRewardGold2);
