@@ -136,8 +136,7 @@ void GameUIBossAppearanceLayer::createInfo() {
     m_header->addCounter(TopSlot::Diamond, 169);
 
     auto* plate = kit::image(this, "ui_nonpack/guildraid_boss_state_bg.png", {centre.x, 280});
-    kit::label(plate, row->text1_id,
-               {.at = plate->getContentCenter(), .size = 19, .color = palette::kGold, .fit = 170});
+    kit::label(plate, row->text1_id, {.at = plate->getContentCenter(), .size = 19, .color = palette::kGold});
     kit::image(this, "ui_nonpack/ingame_bar_hp_enemy_bg.png", {centre.x, 258});
     kit::image(this, "ui_nonpack/ingame_bar_hp_enemy.png", {centre.x, 258});
     kit::label(this,

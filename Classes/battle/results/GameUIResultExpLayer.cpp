@@ -182,7 +182,7 @@ void GameUIResultExpLayer::showBonusLines() {
         auto* line = kit::image(this, "ui_nonpack/result_unit_xp_bonus_bg.png", {-50, y += kLineStep});
         kit::image(line, kit::uiFile(bonus.buff->buff_icon), {.at = {18, 14}, .scale = 0.5f});
         kit::label(line, bonus.buff->text3_id,
-                   {.at = {28, 19}, .size = 7, .color = palette::kDarkBrown, .anchor = anchor::kLeft, .fit = 56});
+                   {.at = {28, 19}, .size = 7, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
         kit::label(line, fmt::format("+{}%", bonus.percent),
                    {.at = {28, 10}, .size = 10, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
         slideInFromLeft(line, 44, 6);

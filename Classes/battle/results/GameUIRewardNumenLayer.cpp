@@ -37,7 +37,7 @@ bool GameUIRewardNumenLayer::present(int characterId) {
 
     const Vec2 feet{winSize().width / 2, 70};
     kit::label(this, formatText(kNumenWon, formatText(row->text1_id)),
-               {.at = {feet.x, 280}, .size = 32, .color = palette::kGold, .fit = 460, .z = 3});
+               {.at = {feet.x, 280}, .size = 32, .color = palette::kGold});
     auto* numen = addChild(make<UnitFigure>(characterId), 2);
     numen->setPosition(feet);
     kit::rewardGlow(this, {.at = feet + Vec2{0, numen->getUnitHeight() / 2}, .scale = 3, .z = 1});
