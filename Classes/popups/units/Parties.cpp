@@ -48,12 +48,13 @@ void fillSwitch(engine::Node* row, const std::function<void(int)>& onTap) {
         const Look look = lookOf(GameDataManager::sharedGameDataManager()->getNormalPartyState(party));
         if (!look.enabled) {
             kit::image(row, "ui_nonpack/gameready_partybtn_selected.png", at);
-            kit::label(row, std::to_string(party), {.at = at, .color = look.ink});
+            kit::label(row, std::to_string(party), {.at = at, .color = look.ink})->setName("index");
             continue;
         }
         auto* button = kit::button(row, kPartyButton, std::to_string(party), at, [onTap, party] { onTap(party); });
         button->setColor(look.tint);
         button->getCaption()->setColor(look.ink);
+        button->getCaption()->setName("index");
     }
 }
 
