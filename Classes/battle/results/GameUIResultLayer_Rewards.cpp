@@ -219,7 +219,8 @@ void GameUIResultLayer::initClearReward() {
     for (int star = 0; star < kStars; ++star) {
         const Reward reward = rewardIcons::ofStar(row->star_rewards[star]);
         if (reward.kind == RewardKind::Item || reward.kind == RewardKind::Unit) {
-            Node* face = m_titlePlate->addChild(rewardIcons::makeFace(reward, 10), 1);
+            // A star's unit stands at the star panel's own scale, not shrunk again as in a slot.
+            Node* face = m_titlePlate->addChild(rewardIcons::makeFace(reward, 10, 1), 1);
             face->setPosition(placeOfStar(star));
             face->setScale(kIconScale);
             runActionResultBG(face, false);

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kUnitCategory = 11;
 constexpr int kItemCategory = 16;
-constexpr float kUnitScale = 0.8f;
 
 void addCount(Node* face, const std::string& count, float size, Color3 color) {
     kit::label(face, count, {.at = {0, -15}, .size = size, .color = color, .outline = true, .z = 2});
@@ -40,12 +39,12 @@ void addItem(Node* face, const Reward& reward, float countSize) {
     if (item->stackable) addCount(face, UtilString::getNumberString(reward.count), countSize, color);
 }
 
-void addUnit(Node* face, int characterId) {
+void addUnit(Node* face, int characterId, float scale) {
     const CharacterTemplate* unit = TemplateManager::sharedTemplateManager()->findCharacterTemplate(characterId);
     if (!unit) return;
     Node* icon = unit->isBossType() ? kit::sprite(UtilGame::getNumenIconNameByBossType(unit->class_))
                                     : TeamUIManager::getUnitIconSprite(characterId);
-    face->addChild(icon)->setScale(kUnitScale);
+    face->addChild(icon)->setScale(scale);
 }
 
 }  // namespace
@@ -57,7 +56,7 @@ Reward ofStar(const StageTemplate::StarReward& star) {
     return {kind, star.item, star.count};
 }
 
-Node* makeFace(const Reward& reward, float countSize) {
+Node* makeFace(const Reward& reward, float countSize, float unitScale) {
     auto* face = make<Node>();
     switch (reward.kind) {
         case RewardKind::Gold: addResource(face, ResourceType::Gold, reward.count, countSize, palette::kGold); break;
@@ -66,7 +65,7 @@ Node* makeFace(const Reward& reward, float countSize) {
             break;
         case RewardKind::Heart: addResource(face, ResourceType::Heart, reward.count, countSize, palette::kWhite); break;
         case RewardKind::Item: addItem(face, reward, countSize); break;
-        case RewardKind::Unit: addUnit(face, reward.templateId); break;
+        case RewardKind::Unit: addUnit(face, reward.templateId, unitScale); break;
         default: break;
     }
     return face;

@@ -16,7 +16,8 @@ using Reward = ResultData::Reward;
 Reward ofStar(const StageTemplate::StarReward& star);
 
 /// Picture, stars and count, 44 points wide around the node's origin. Empty when the kind or the template is unknown.
-engine::Node* makeFace(const Reward& reward, float countSize);
+/// A unit's icon stands at `unitScale` within the face.
+engine::Node* makeFace(const Reward& reward, float countSize, float unitScale = 0.8f);
 /// The face in an item slot; null for an unknown kind.
 engine::Node* getRewardIcon(const Reward& reward);
 

@@ -84,8 +84,10 @@ void RewardRoulette::mixRandomRewardIndex() {
 
 namespace {
 
+// Items and resources stand at 0.85 in a box, units at 0.8.
 void addFace(Node* parent, const ResultData::Reward& reward) {
-    parent->addChild(rewardIcons::makeFace(reward, 8), 1)->setScale(kFaceScale);
+    constexpr float kUnitScale = 0.8f;
+    parent->addChild(rewardIcons::makeFace(reward, 8, kUnitScale / kFaceScale), 1)->setScale(kFaceScale);
 }
 
 void hideUntilShown(Node* button) {
