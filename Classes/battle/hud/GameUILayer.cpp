@@ -208,8 +208,13 @@ void GameUILayer::setEnabled(bool enabled) {
     for (HudPanel* panel : {m_leftLayer, m_topLayer, m_bottomLayer, m_buttonLayer}) {
         if (panel) panel->setEnabled(enabled);
     }
-    if (m_pauseLayer) enabled ? m_pauseLayer->enableLayer() : m_pauseLayer->disableLayer();
-    if (m_resultLayer) enabled ? m_resultLayer->enableLayer() : m_resultLayer->disableLayer();
+    if (enabled) {
+        if (m_pauseLayer) m_pauseLayer->enableLayer();
+        if (m_resultLayer) m_resultLayer->enableLayer();
+    } else {
+        if (m_resultLayer) m_resultLayer->disableLayer();
+        if (m_pauseLayer) m_pauseLayer->disableLayer();
+    }
     enabled ? enableAppearanceLayer() : disableAppearanceLayer();
     enableBottomUnitButtons(enabled);
     if (m_manaCharge) m_manaCharge->setEnabled(enabled && m_manaCharge->isReady());

@@ -80,7 +80,7 @@ void GameUIUnitButton::initBtn(int tier) {
     m_face = addChild(make<UnitFace>(*m_unit, tier, [this] { onUnit(); }));
     m_energy = addChild(make<Sprite>(), 1);
     m_energy->setAnchorPoint(anchor::kBottomLeft);
-    m_energy->setPosition(3, -22);
+    m_energy->setPosition(3, -16.5f);
     m_orderFlag = kit::image(this, "ui_nonpack/common_battleorder_flag.png", {.at = {-17, 13}, .scale = 0.9f, .z = 3});
     m_orderFlag->setVisible(false);
 }
