@@ -26,6 +26,7 @@
 #include "server/model/Seasons.h"
 #include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
+#include "templates/AniTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
@@ -213,6 +214,17 @@ TEST_F(BossesJourney, TheDayTileLeadsToTodaysBossesWhereALockedOneSaysWhenItOpen
     player.pressBack();
     player.waitFor(SceneType::WorldMap);
     player.waitFor(PopupType::BossModeLink);
+}
+
+TEST_F(BossesJourney, TheChosenDayBossStandsAtItsOwnPace) {
+    const Player player = enterDayBosses();
+    const UnitFigure* figure = dayScene()->getBossFigure();
+    ASSERT_TRUE(figure && figure->getUnit());
+    CharacterBase& boss = *figure->getUnit();
+    ASSERT_GT(boss.getAniTemplate()->duration, 0.5f);
+    boss.setAniTime(0);
+    player.wait(0.25f);
+    EXPECT_NEAR(boss.getAniTime(), 0.25f * boss.getAniSpeed(), 0.03f);
 }
 
 TEST_F(BossesJourney, ABeatenDayBossCountsDownAndComesBackForDiamonds) {

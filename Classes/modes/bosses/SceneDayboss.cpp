@@ -621,5 +621,5 @@ void SceneDayboss::update(float dt) {
     if (ResourceManager::getInstance()->IsGenResource(ResourceType::BattlePoint)) refreshResource();
     refreshResourceTime();
     if (m_timersRunning) updateTimers();
-    if (m_figure) m_figure->update(dt);
+    // No step for the boss figure here: it steps itself, and a second step would play it at twice its speed.
 }

@@ -52,6 +52,8 @@ public:
     void refreshSelectedInfoLayer();
 
     bool isListRequested() const { return m_listRequested; }
+    /// The selected boss as it stands on the panel, if it does.
+    const UnitFigure* getBossFigure() const { return m_figure; }
 
 private:
     struct Slot {
