@@ -51,14 +51,14 @@ std::string priceOf(const ShopTemplate& row) {
 bool card(Node* frame, const PackageTemplate& package, const ShopTemplate& row) {
     const Vec2 middle = frame->getContentSize().center();
     kit::image(frame, kit::uiFile(package.frame_image), {middle.x, middle.y + 20});
-    kit::label(frame, package.name_text, {.at = {72, 37}, .size = 11, .color = palette::kGold, .fit = 128});
+    kit::label(frame, package.name_text, {.at = {72, 37}, .size = 11, .color = palette::kGold});
     kit::label(frame, priceOf(row), {.at = {72, 19}, .size = 12});
 
     const int left =
         package.buy_count - PackageManager::sharedPackageManager()->getBuyCountRecommendPackageByID(package.id);
     if (package.buy_count > 0 && left < 1) {
         kit::overlay(frame, "ui_nonpack/packageshop_recommend_itemlist_bg_soldout.png", 2);
-        kit::label(frame, kSold, {.at = {72, 170}, .size = 19, .color = palette::kRed, .fit = 130, .z = 3});
+        kit::label(frame, kSold, {.at = {72, 170}, .size = 19, .color = palette::kRed, .z = 3});
         return true;
     }
     if (!package.buy_count_visible) return false;
@@ -105,15 +105,14 @@ void titleMark(Node* parent, const char* mark, TextId text) {
     auto* badge = kit::image(parent, mark, {-208, 295});
     const std::vector<std::string> words = split(formatText(text), ' ');
     for (std::size_t i = 0; i < words.size() && i < 2; ++i) {
-        kit::label(badge, words[i], {.at = {25, 35 - 10.0f * i}, .size = 9, .fit = 48});
+        kit::label(badge, words[i], {.at = {25, 35 - 10.0f * i}, .size = 9});
     }
 }
 
 void heading(Node* parent, TextId text) {
     // Lower than the edge itself, where the frame's chain border would run through the letters.
     constexpr Vec2 kHeadingAt{-176, 282};
-    kit::label(parent, text,
-               {.at = kHeadingAt, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 360});
+    kit::label(parent, text, {.at = kHeadingAt, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft});
 }
 
 void startPurchase(int productId) {

@@ -59,7 +59,7 @@ void PopupHotTimeWindow::initWindow() {
     PopupBaseWindow::initWindow();
     m_background = kit::image(this, "ui_nonpack/common_new_systempopup_bg.png");
     kit::image(m_background, "ui_nonpack/common_rewardpopup_title.png", {170, 240});
-    kit::label(m_background, kTitle, {.at = {170, 251}, .size = 22, .color = palette::kGold, .fit = 260});
+    kit::label(m_background, kTitle, {.at = {170, 251}, .size = 22, .color = palette::kGold});
     kit::image(m_background, "ui_nonpack/common_systempopup_paper.png", {170, 132});
     auto* ok = kit::button(m_background, kit::kMediumButton.captioned(14, palette::kGold), kOk, {170, 28}, [this] {
         if (m_bHotTimeEnabled) setDeleted(true);
@@ -101,9 +101,9 @@ void PopupHotTimeWindow::addRow(Node* container, const EventTypeTemplate& row, f
 
     const EventType type{row.type};
     kit::label(plate, events().getHotTimeEventTitle(type),
-               {.at = {48, 38}, .size = 12, .color = palette::kDarkBrown, .anchor = anchor::kLeft, .fit = 250});
+               {.at = {48, 38}, .size = 12, .color = palette::kDarkBrown, .anchor = anchor::kLeft});
     kit::label(plate, events().getHotTimeEventDesc(type),
-               {.at = {48, 24}, .size = 9, .color = palette::kBrown, .anchor = anchor::kLeft, .fit = 250});
+               {.at = {48, 24}, .size = 9, .color = palette::kBrown, .anchor = anchor::kLeft});
     auto* time = kit::label(plate, "", {.at = {48, 11}, .size = 7, .color = palette::kBrown, .anchor = anchor::kLeft});
     m_vecHotTimeTimers.push_back({events().getEventEndTime(type), time});
 }

@@ -35,7 +35,8 @@ constexpr TextId kOrMore{720000000};
 
 constexpr int kArenaRanking = 1;
 constexpr int kTopRanks = 3;
-constexpr float kRangeWidth = 62;  // Left of the reward, within the plate.
+// Ranks written as ordinals run wider than the room left of the reward.
+constexpr float kRangeWidth = 62;
 
 constexpr std::string_view kFocus = "ui_nonpack/arena_rewardinfo_tr_foucs.png";
 
@@ -142,7 +143,7 @@ Node* PopupArenaRewardListWindow::createRewardRatio(const RewardRankTemplate* re
     auto* plate = kit::image(layer, "ui_nonpack/arena_rewardinfo_tr_bg.png",
                              {.at = {169, 196.0f - 18 * index}, .anchor = anchor::kBottomLeft});
     kit::label(plate, fmt::format("{} ~ {}%", lower, record->range),
-               {.at = {66, 9}, .size = 10, .color = palette::kBrown, .anchor = anchor::kRight, .fit = kRangeWidth});
+               {.at = {66, 9}, .size = 10, .color = palette::kBrown, .anchor = anchor::kRight});
     if (Node* line = getMultiTextLayer(record, 10)) plate->addChild(line)->setPosition(72, 9);
 
     if (!previous) return layer;
