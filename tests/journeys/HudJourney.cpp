@@ -131,7 +131,7 @@ TEST_F(HudJourney, SummoningCostsEnergyAndDiamondsBuyMore) {
     EXPECT_LT(inputs.back().m_floatValue, StageManager::getInstance()->getScrollWidth());
 }
 
-TEST_F(HudJourney, ANumenPaidInDiamondsGreysTheChargeThatTheyNoLongerBuy) {
+TEST_F(HudJourney, ANumenPaidInDiamondsLeavesTooFewForTheCharge) {
     constexpr int kNumenPrice = 20;  // One summon horn, at the diamonds of one.
     const Player player = enter({.stage = kClearedStage + 1, .diamonds = kNumenPrice + 5, .things = {kArcher, kFreyja}},
                                 [](StageTemplate& stage) { stage.usable_numen = true; });

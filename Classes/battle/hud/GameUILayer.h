@@ -63,6 +63,8 @@ public:
     /// The result screens follow no drag; the scene still reports every one.
     void touchMove(engine::Vec2 point);
     void touchEnd(engine::Vec2 point);
+    /// A cancelled touch is reported as ended instead; this hears nothing of its own.
+    void touchCancel(engine::Vec2 point);
     /// Leaves a replay.
     void onMultiRetreat();
 
@@ -155,6 +157,7 @@ public:
     /// Pays, aims and queues the input.
     void doTankTopSkill(int button);
     bool isUsedNumen() const { return m_usedNumen; }
+    void enableNumenButton();
 
     // The other controls
     /// Plays the card of that unit.
@@ -188,6 +191,7 @@ public:
     void createResultLayer(ResultType type);
     /// Null while there is none.
     GameUIResultLayer* getResultLayer() const { return m_resultLayer; }
+    GameUIResultLayer* getGameUIResultLayer() const { return m_resultLayer; }
     void releaseResult();
     /// The experience screen after a win, which leads to the result screen.
     void onResultExp();

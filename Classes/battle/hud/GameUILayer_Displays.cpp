@@ -51,9 +51,6 @@ void GameUILayer::refreshGold() {
 
 void GameUILayer::refreshDiamond() {
     if (m_topDisplays) m_topDisplays->refreshDiamond();
-    // What the numen or a charge has spent may leave too few for the other.
-    refreshChargeEnergy();
-    refreshNumenButton();
 }
 
 void GameUILayer::refreshChargeEnergy() {

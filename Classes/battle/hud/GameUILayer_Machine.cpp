@@ -308,6 +308,10 @@ void GameUILayer::setVisibleTankTopSkillProgress(int button, bool visible) {
     if (SkillButton* skill = topSkill(button)) skill->setProgressVisible(visible);
 }
 
+void GameUILayer::enableNumenButton() {
+    enableTankTopSkillBtn(kNumenButton);
+}
+
 bool GameUILayer::isNumenSkillCooltime() const {
     return isTankTopSkillCooltime(kNumenButton);
 }
@@ -338,8 +342,9 @@ void GameUILayer::onNumen() {
     log("[GameUILayer::onNumen]");
     kit::playClick();
     if (!m_numen->pay()) return;
-    m_usedNumen = true;
     refreshDiamond();
+    refreshNumenButton();
+    m_usedNumen = true;
     game().addLogNumenCount();
     callNumen();
 }

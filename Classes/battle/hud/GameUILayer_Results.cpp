@@ -52,6 +52,8 @@ void GameUILayer::touchBegin(Vec2 point) {
 
 void GameUILayer::touchMove(Vec2) {}
 
+void GameUILayer::touchCancel(Vec2) {}
+
 void GameUILayer::touchEnd(Vec2 point) {
     if (m_resultLayer) return m_resultLayer->onTouch(point);
     if (!m_expLayer || isArena() || isReplay()) return;

@@ -75,16 +75,12 @@ void NumenButton::update(float dt) {
 bool NumenButton::pay() {
     button().setEnabled(false);
     if (player().isTutorial() || hasSummonItems()) return true;
-    if (!hasDiamonds(diamondPrice())) {
-        button().setUsable(false);
-        return false;
-    }
+    if (!hasDiamonds(diamondPrice())) return false;
     ResourceManager::getInstance()->SubResource(ResourceType::Diamond, diamondPrice());
     return true;
 }
 
 void NumenButton::refreshPrice() {
     if (!m_payable || player().isTutorial() || hasSummonItems() || hasDiamonds(diamondPrice())) return;
-    initTag();
-    setReady(false);
+    if (button().isEnabled()) button().setUsable(false);
 }
