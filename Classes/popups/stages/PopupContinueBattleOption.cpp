@@ -63,7 +63,7 @@ void PopupContinueBattleOption::initWindow() {
     auto* frame = kit::image(this, "ui_nonpack/common_systempopup_bg.png");
     const float middle = frame->getContentWidth() / 2;
     const float top = frame->getContentHeight();
-    kit::image(frame, "ui_nonpack/common_systempopup_paper.png", {middle, 134});
+    auto* paper = kit::image(frame, "ui_nonpack/common_systempopup_paper.png", {middle, 134});
     kit::image(frame, "ui_nonpack/generalpopup_title.png", {middle, top - 30});
     kit::label(frame, kTitle, {.at = {middle, top - 18}, .size = 22, .color = palette::kGold});
     kit::button(frame, kit::kCloseButton, {2 * middle - 16, top - 18}, [this] { setDeleted(true); });
@@ -73,7 +73,7 @@ void PopupContinueBattleOption::initWindow() {
                {.at = {middle - 6, 168}, .size = 9, .color = palette::kBrown, .anchor = anchor::kRight});
     auto* plate =
         kit::image(frame, "ui_nonpack/common_pricetext_bg.png", {.at = {middle, 168}, .anchor = anchor::kLeft});
-    kit::label(frame, kWarning, {.at = {middle, 139}, .size = 9, .color = palette::kRed});
+    kit::label(frame, kWarning, {.at = paper->getPosition(), .size = 9, .color = palette::kRed});
     kit::image(frame, "ui_nonpack/common_line_horizontal_572px.png", {middle, 126});
     for (int index = 0; index < std::ssize(kOptionCaptions); ++index) addOption(frame, index);
 
