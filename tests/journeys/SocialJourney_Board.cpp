@@ -170,6 +170,7 @@ TEST_F(SocialJourney, ABoardThatCannotBeReachedClosesWithAMessage) {
     player.open(PopupType::UnitInfo);
     player.tap(kDiscussionButton);
     player.waitFor(kConnectFailed, 60);
+    EXPECT_TRUE(player.sees(PopupType::None)) << "the connection notice is the plain box of type 0";
     EXPECT_FALSE(player.sees(PopupType::Debate));
 }
 

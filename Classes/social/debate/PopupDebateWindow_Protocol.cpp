@@ -13,6 +13,7 @@
 #include "social/debate/PopupDebateWindow.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
+#include "ui/PopupManager.h"
 #include "ui/kit/Prompts.h"
 #include "ui/kit/Toggle.h"
 
@@ -273,6 +274,6 @@ void PopupDebateWindow::retry(const Request& request) {
 
 void PopupDebateWindow::debateConnectFail() {
     hideLoadingCircle();
-    kit::showMessage(kConnectFailed);
+    PopupManager::sharedPopupManager()->showOkPopup(PopupType::None, formatText(kConnectFailed));
     setDeleted(true);
 }
