@@ -363,6 +363,9 @@ void PopupMailboxWindow::responseMailReward(const Json::Value& data) {
         player().ProcessAcquire(entry, true, true);
         NewObjectManager::sharedInstance()->AddNewObject(entry);
     }
+    if (CookieManager::sharedCookieManager()->IsNewBucketData()) {
+        NetworkManager::sharedNetworkManager()->requestSaveDeck(kTankCollectionDeck, false);
+    }
     afterReward(data);
 }
 
@@ -381,9 +384,6 @@ void PopupMailboxWindow::responseMailRewardAll(const Json::Value& data) {
 }
 
 void PopupMailboxWindow::afterReward(const Json::Value& data) {
-    if (CookieManager::sharedCookieManager()->IsNewBucketData()) {
-        NetworkManager::sharedNetworkManager()->requestSaveDeck(kTankCollectionDeck, false);
-    }
     refreshMailTemplatesList(true, true);
     SceneManager& scenes = *SceneManager::sharedSceneManager();
     if (scenes.getCurrentSceneType() == SceneType::Forge &&
