@@ -6,6 +6,7 @@
 #include "data/items/ItemDataManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/social/GuildDataManager.h"
+#include "engine/audio/Audio.h"
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
@@ -267,9 +268,19 @@ TEST_F(GuildJourney, ThePlaysTooltipStaysWhileHeldAndFadesAfterwards) {
     Player player = logIn(kRaider);
     foundGuild(player);
     enterRaid(player);
+    int clicks = 0;
+    engine::audio::setPlayObserver(
+        [&](std::string_view file) { clicks += file.ends_with("effect_ui_button_click.wav"); });
     player.hold(Picture{"header_rsc_btn_help_normal.png"}, 5, [&] { EXPECT_TRUE(player.sees(kPlaysHelp)); });
+    EXPECT_EQ(clicks, 1) << "the click comes as the touch begins";
     EXPECT_TRUE(player.sees(kPlaysHelp)) << "held longer than its three seconds";
     saveScreenshot("guild-raid-plays-tooltip");
     player.wait(4.5f);
     EXPECT_FALSE(player.sees(kPlaysHelp));
+
+    clicks = 0;
+    player.tap(Picture{"b_header_back_normal.png"});
+    player.waitFor(PopupType::Guild);
+    engine::audio::setPlayObserver({});
+    EXPECT_EQ(clicks, 1) << "the way back clicks once";
 }

@@ -215,8 +215,10 @@ void SceneGuildRaid::__InitMainLayer() {
                 .z = 5});
     m_backMenu = kit::group(m_mainLayer, {}, 5);
     m_backMenu->setTag(0);
+    // The way back clicks in its handler, which the back key shares.
     pictureButton(m_backMenu, "ui_nonpack/b_header_back_normal.png", "ui_nonpack/b_menu_s_tap.png",
-                  {half - 216, m_winSize.height - 20}, [this] { _onBack(); });
+                  {half - 216, m_winSize.height - 20}, [this] { _onBack(); })
+        ->setSound(SoundId::None);
 
     m_countdown =
         kit::label(m_mainLayer, "",
