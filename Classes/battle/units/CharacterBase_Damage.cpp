@@ -97,12 +97,15 @@ std::optional<LastingHP> findLastingHP() {
     return std::nullopt;
 }
 
-/// The world boss's gauge shows how much of its week is left.
-float getWorldBossShare() {
-    constexpr double kHour = 3'600'000;
-    constexpr float kPercentPerHour = 0.5952381f;
-    const int hours = static_cast<int>(WorldBossManager::getInstance()->getRewardResetEnd_RemainTime() / kHour);
-    return std::clamp(static_cast<float>(hours) * kPercentPerHour * 0.01f, 0.1f, 1.0f);
+/// The world boss's gauge shows how much of its week is left, counted in whole hours.
+double getWorldBossShare() {
+    constexpr int kDay = 86400;
+    constexpr int kHour = 3600;
+    constexpr double kPercentPerHour = 0.5952381;  // 100 / 168
+    const double seconds = WorldBossManager::getInstance()->getRewardResetEnd_RemainTime() / 1000;
+    const int days = static_cast<int>(seconds / kDay);
+    const int hours = static_cast<int>((seconds - days * kDay) / kHour);
+    return std::clamp((days * 24 + hours) * kPercentPerHour * 0.01, 0.1, 1.0);
 }
 
 void explode(CharacterBase& unit) {

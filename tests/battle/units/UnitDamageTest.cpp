@@ -4,6 +4,7 @@
 #include "battle/actions/ActionBase.h"
 #include "battle/units/UnitEffects.h"
 #include "data/modes/BigBossManager.h"
+#include "data/modes/WorldBossManager.h"
 #include "data/player/GameDataManager.h"
 
 namespace {
@@ -127,6 +128,23 @@ TEST_F(UnitDamage, AWorldBossOnlyCountsWhatItTakes) {
     for (int hit = 0; hit < 3; ++hit) strike(boss, m_hero, 60);
     EXPECT_EQ(boss->getHP(), hp);
     EXPECT_EQ(GameDataManager::sharedGameDataManager()->getBossAccrueDamage(), 150);
+}
+
+// A world boss comes with the share of its week that is left, counted in whole hours: 168 hours are all of it.
+TEST_F(UnitDamage, AWorldBossStartsWithTheWholeHoursLeftOfItsWeek) {
+    constexpr double kHour = 3'600'000;
+    struct Row {
+        double hoursLeft;
+        double share;
+    };
+    for (const Row& row :
+         {Row{100.5, 100 * 0.5952381 * 0.01}, Row{30.9, 30 * 0.5952381 * 0.01}, Row{200, 1.0}, Row{5, 0.1}}) {
+        SCOPED_TRACE(row.hoursLeft);
+        const double now = GameDataManager::sharedGameDataManager()->getServerTime();
+        WorldBossManager::getInstance()->insertRewardResetTime(now - kHour, now + row.hoursLeft * kHour);
+        CharacterBase* boss = units().createUndeadBoss(kWorldBoss, 1);
+        EXPECT_DOUBLE_EQ(boss->getHP(), static_cast<float>(boss->getHPMax()) * row.share);
+    }
 }
 
 TEST_F(UnitDamage, AChapterBossComesWithTheHPItHasLeft) {
