@@ -69,12 +69,12 @@ void UnitPassives::startPassiveSkill() {
     if (m_skill && (row.isEinherjarArcher() || row.isEinherjarBerserkerArcher())) {
         m_unit.effects().createPassiveBladeDefense();
     }
-    if (row.isEinherjarBerserkerWarrior()) m_unit.effects().create(UnitEffect::Passive);
+    if (row.isEinherjarBerserkerWarrior()) m_unit.createPassiveProtect();
 }
 
 void UnitPassives::updatePassiveSkill(float dt) {
     m_unit.effects().updatePassiveRigNode(dt);
-    if (!m_unit.isInGame() || m_unit.isDie()) return;
+    if (!m_unit.isInGame()) return;
     if (m_unit.row().isEinherjarBerserkerWarrior()) updatePassiveProtect();
     if (m_skill && unitRules::countDown(m_pulseTime, dt)) {
         m_pulseTime = m_skill->per_time;
