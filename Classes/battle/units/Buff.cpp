@@ -170,9 +170,9 @@ void Buff::start() {
         holdOwner();
         m_manager->addBuff(kind.condition_value1, m_caster);
     } else if (kind.isDebuffDotThunder()) {
-        effects.create(UnitEffect::Thunder);
+        m_owner->createBuffDotThunderEffect();
     } else if (kind.isFire()) {
-        effects.create(UnitEffect::Fire);
+        m_owner->createBuffDotFireEffect();
         if (!m_owner->row().isBossType()) m_manager->addBuff(kind.condition_value1, m_caster);
     } else if (kind.isWaterBall()) {
         effects.createWaterBallEffect();
@@ -183,7 +183,7 @@ void Buff::start() {
         m_owner->setAniSpeed(1);  // A frantic unit takes any speed for its own.
     } else if (kind.isPassiveBeastDefender()) {
         m_finalValue = static_cast<float>(kind.getValue(1, 0));
-        effects.create(UnitEffect::DefenderShield);
+        m_owner->createBuffBeastDefenderEffect();
     } else if (kind.IsAttackBarrierChanceItemBuff()) {
         raiseBarrier();
     } else if (kind.IsAttackBenefitChanceItemBuff() || kind.IsEnterBenefitChanceItemBuff()) {
@@ -368,7 +368,7 @@ void Buff::drain(bool humanTeam) {
 }
 
 void Buff::spreadDefenderAura() {
-    m_owner->effects().setScale(UnitEffect::DefenderShield, m_finalValue / kDefenderShieldWidth);
+    m_owner->setScaleAtBuffBeastDefenderEffect(m_finalValue / kDefenderShieldWidth);
     auto* units = CharacterManager::sharedCharacterManager();
     if (m_owner->isHumanTeam()) {
         units->addAuraBuffHumanCharacters(m_owner, row().condition_value1, 0, m_finalValue);

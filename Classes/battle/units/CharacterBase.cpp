@@ -61,9 +61,8 @@ void CharacterBase::initCharacter(const CharacterInitData& data) {
     initSkeleton();
 
     if (m_inGame) {
-        if (row().isBeastWarlord()) effects().create(UnitEffect::BeastWarlordOrb);
-        if (row().isEinherjarBerserkerWarlord()) effects().create(UnitEffect::EinherjarWarlordOrb);
-        HideEinherjarWarlordEffect();
+        if (row().isBeastWarlord()) createBeastWarlordEffect();
+        if (row().isEinherjarBerserkerWarlord()) createEinherjarWarlordEffect();
         m_parts->passives.addInnateBuffs();
     }
     startAction();

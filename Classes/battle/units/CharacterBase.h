@@ -150,6 +150,8 @@ public:
     bool isReservedSkillTime() const;
     int popReservedSkillTimeSkillIndex();
     void resetSkillTime();
+    /// The timers hold nothing that needs giving back; they go with the unit.
+    void releaseSkillTime() {}
 
     // Stats: `get` is the row's value, `calculate` includes equipment and buffs.
     float getSpeed() const { return static_cast<float>(row().m_speed); }
@@ -160,6 +162,7 @@ public:
     float getGroggyTime() const { return row().groggy_time; }
     float getAttackDelay() const;
     float getAuraScope() const;
+    float calculateAuraScope() const { return getAuraScope(); }
     float getAttackPowerMin() const;
     float getAttackPowerMax() const;
     float getCritical() const;
@@ -339,6 +342,8 @@ public:
 
     // Look
     void setOpacity(int opacity) override;
+    /// The skeleton's opacity, which a fade may have set apart from the node's.
+    virtual int getOpacity() const;
     void setColor(engine::Color3 color) override { setColor(color, false); }
     /// Unless forced, it yields to death and to a buff's colour.
     void setColor(engine::Color3 color, bool force);
@@ -375,6 +380,9 @@ public:
     void ShowEinherjarWarlordEffect();
     void HideEinherjarWarlordEffect();
     void createEinherjarWizardEffect();
+    void createBeastWarlordEffect();
+    /// It shows only while the warlord's skill is up.
+    void createEinherjarWarlordEffect();
     void createRusalkaWave();
     void playEndAniRusalkaWave();
     void releaseRusalkaWave();
@@ -384,6 +392,13 @@ public:
     void hidePassiveRigNode();
     void releasePassiveRigNode();
     void releaseAllEffect();
+
+    // The effects that buffs switch
+    void createBuffDotFireEffect();
+    void createBuffDotThunderEffect();
+    void createBuffBeastDefenderEffect();
+    void setScaleAtBuffBeastDefenderEffect(float scale);
+    void createPassiveProtect();
 
     // The parts of its look that its buffs work
     UnitEffects& effects() const;

@@ -48,7 +48,7 @@ void CharacterBase::playAni(AniType type, int aniId, bool resetTime, bool force)
 
     const bool moving = type == AniType::Move || type == AniType::Move2;
     setAniSpeed(moving ? calculateAniSpeed() : type >= AniType::Skill ? calculateAttackAniSpeed() : 1);
-    if (auto* effects = ani && row().isNidHogg() ? BattleEffects::current() : nullptr) {
+    if (auto* effects = ani && row().isNidhogg() ? BattleEffects::current() : nullptr) {
         effects->playAniNidhoggBack(ani->ani_name, ani->loop);
     }
 }
@@ -118,6 +118,10 @@ void CharacterBase::releaseAniRigSet() {
 void CharacterBase::setOpacity(int opacity) {
     Node::setOpacity(opacity);
     if (m_parts->skeleton) m_parts->skeleton->setOpacity(opacity);
+}
+
+int CharacterBase::getOpacity() const {
+    return m_parts->skeleton ? m_parts->skeleton->getOpacity() : kOpaque;
 }
 
 void CharacterBase::setColor(Color3 color, bool force) {
@@ -324,6 +328,35 @@ void CharacterBase::HideEinherjarWarlordEffect() {
 
 void CharacterBase::createEinherjarWizardEffect() {
     effects().create(UnitEffect::WizardPush);
+}
+
+void CharacterBase::createBeastWarlordEffect() {
+    effects().create(UnitEffect::BeastWarlordOrb);
+}
+
+void CharacterBase::createEinherjarWarlordEffect() {
+    effects().create(UnitEffect::EinherjarWarlordOrb);
+    HideEinherjarWarlordEffect();
+}
+
+void CharacterBase::createBuffDotFireEffect() {
+    effects().create(UnitEffect::Fire);
+}
+
+void CharacterBase::createBuffDotThunderEffect() {
+    effects().create(UnitEffect::Thunder);
+}
+
+void CharacterBase::createBuffBeastDefenderEffect() {
+    effects().create(UnitEffect::DefenderShield);
+}
+
+void CharacterBase::setScaleAtBuffBeastDefenderEffect(float scale) {
+    effects().setScale(UnitEffect::DefenderShield, scale);
+}
+
+void CharacterBase::createPassiveProtect() {
+    effects().create(UnitEffect::Passive);
 }
 
 void CharacterBase::createRusalkaWave() {

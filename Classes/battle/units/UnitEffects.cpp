@@ -127,21 +127,23 @@ void UnitEffects::update(float dt) {
 }
 
 void UnitEffects::updateRusalkaWave(float dt) {
-    const bool backEnded = advancePhases(UnitEffect::Wave, "appearance", dt);
-    if (advancePhases(UnitEffect::FrontWave, "appearance", dt) || backEnded) releaseRusalkaWave();
+    const bool backEnded = advancePhases(UnitEffect::Wave, "appearance_begin", "appearance_loop", dt);
+    if (advancePhases(UnitEffect::FrontWave, "appearance_begin", "appearance_loop", dt) || backEnded) {
+        releaseRusalkaWave();
+    }
 }
 
 void UnitEffects::updateWaterBallEffect(float dt) {
-    if (advancePhases(UnitEffect::WaterBall, "attack", dt)) release(UnitEffect::WaterBall);
+    if (advancePhases(UnitEffect::WaterBall, "attack_begin", "attack_loop", dt)) release(UnitEffect::WaterBall);
 }
 
-bool UnitEffects::advancePhases(UnitEffect effect, std::string_view name, float dt) {
+bool UnitEffects::advancePhases(UnitEffect effect, std::string_view begin, std::string_view loop, float dt) {
     RigAniNode* rig = node(effect);
     if (!rig) return false;
     rig->update(dt);
     if (!rig->isEndAni()) return false;
-    if (!rig->getAniName().ends_with("_begin")) return true;
-    rig->playAni(std::string(name) + "_loop", true);
+    if (rig->getAniName() != begin) return true;
+    rig->playAni(loop, true);
     return false;
 }
 

@@ -86,8 +86,8 @@ private:
     /// Both waves go together, when either has played its end.
     void updateRusalkaWave(float dt);
     void updateWaterBallEffect(float dt);
-    /// Leads from "<name>_begin" into "<name>_loop". Answers whether it has played its end.
-    bool advancePhases(UnitEffect effect, std::string_view name, float dt);
+    /// Leads from its beginning into its loop. Answers whether it has played its end.
+    bool advancePhases(UnitEffect effect, std::string_view begin, std::string_view loop, float dt);
     void addAuraCircle(int index, std::string_view image);
 
     CharacterBase& m_unit;
