@@ -83,9 +83,11 @@ void GameUILayer::runActionGameStartText(float wait) {
 }
 
 void GameUILayer::playVictoryText(float fromScale, std::function<void()> next) {
-    kit::image(this, "ui_nonpack/ingame_text_victory.png", {.at = winSize().center(), .scale = fromScale})
-        ->runAction(sequence(scaleTo(0.2f, 0.95f), scaleTo(0.1f, 1), delay(1), fadeOut(0.3f), call(std::move(next)),
-                             removeSelf()));
+    Sprite* text =
+        kit::image(this, "ui_nonpack/ingame_text_victory.png", {.at = winSize().center(), .scale = fromScale});
+    if (!text) return next();
+    text->runAction(
+        sequence(scaleTo(0.2f, 0.95f), scaleTo(0.1f, 1), delay(1), fadeOut(0.3f), call(std::move(next)), removeSelf()));
 }
 
 void GameUILayer::playDoubleKO() {

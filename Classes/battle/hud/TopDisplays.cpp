@@ -144,13 +144,13 @@ void TopDisplays::initStageEnemy() {
     if (!row) return;
 
     const std::string& icon = row->ingame_icon_img;
-    if (!icon.empty() && icon != "empty") {
-        const bool isBoss = stage().isStageModeTypeBoss() || row->stageType() == kGuildRaidStage;
-        Sprite* picture = kit::sprite(isBoss || stage().isStageTypeQuest() ? kit::uiFile(icon) : icon);
-        picture->setFlippedX(isBoss);
-        picture->setScale(isBoss ? 0.65f : 1);
-        m_enemyBar->setPortrait(picture);
-    }
+    const bool isBoss = stage().isStageModeTypeBoss() || row->stageType() == kGuildRaidStage;
+    Sprite* picture =
+        icon.empty() ? nullptr : kit::sprite(isBoss || stage().isStageTypeQuest() ? kit::uiFile(icon) : icon);
+    if (!picture) return;
+    picture->setFlippedX(isBoss);
+    picture->setScale(isBoss ? 0.65f : 1);
+    m_enemyBar->setPortrait(picture);
     if (!stage().hasStageBoss()) return;
     if (const auto* unit = TemplateManager::sharedTemplateManager()->findCharacterTemplate(row->boss_id)) {
         m_enemyBar->setCaption(formatText(unit->text1_id));
