@@ -1,6 +1,7 @@
 // The guild raid lobby: the boss list of the guild's open slots, a raid started through the deck, the shared HP that a
 // result lowers and the battle log that it fills, the master's respawn and the plays that diamonds win back.
 #include "battle/session/GameManager.h"
+#include "battle/units/CharacterBase.h"
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemDataManager.h"
@@ -13,11 +14,13 @@
 #include "social/OtherUserCommunityManager.h"
 #include "social/guild/SceneGuildRaid.h"
 #include "support/Journey.h"
+#include "templates/AniTemplate.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
+#include "ui/dialogs/UnitFigure.h"
 
 namespace {
 
@@ -245,6 +248,20 @@ TEST_F(GuildJourney, TheLogSharesRanksForEqualDamageAndOpensTheBoxOnlyOnAnotherM
     // The log closes again, and the boss's rewards take taps once more.
     player.tap(kLogButton);
     EXPECT_FALSE(lobby().isLogShown());
+}
+
+TEST_F(GuildJourney, TheRaidBossStandsAtItsOwnPace) {
+    Player player = logIn(kRaider);
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    foundGuild(player);
+    enterRaid(player);
+    const UnitFigure* figure = lobby().getBossFigure();
+    ASSERT_TRUE(figure && figure->getUnit());
+    CharacterBase& boss = *figure->getUnit();
+    ASSERT_GT(boss.getAniTemplate()->duration, 0.5f);
+    boss.setAniTime(0);
+    player.wait(0.25f);
+    EXPECT_NEAR(boss.getAniTime(), 0.25f * boss.getAniSpeed(), 0.03f);
 }
 
 TEST_F(GuildJourney, TheRaidAsksForItsListOnceTheResetHasPassedAndAgainEveryTenSeconds) {

@@ -757,7 +757,7 @@ void SceneGuildRaid::update(float dt) {
     SceneBase::update(dt);
     PopupManager::sharedPopupManager()->update(dt);
     if (m_battlefield) m_battlefield->update(dt, {0, 0});
-    if (m_figure) m_figure->update(dt);
+    // No step for the boss figure here: it steps itself, and a second step would play it at twice its speed.
 
     const double remaining = guilds().GetGuildraidResetTime() - player().getServerTime();
     if (!m_listRequested && remaining < 0) {

@@ -43,6 +43,8 @@ public:
     bool isListRequested() const { return m_listRequested; }
     bool isLogShown() const { return m_logShown; }
     int getSelectedSlot() const { return m_selected; }
+    /// The chosen slot's boss as it stands in the lobby, if it does.
+    const UnitFigure* getBossFigure() const { return m_figure; }
     /// A button's touch is still to end, and that end is not for the boss.
     bool isButtonTouched() const { return m_buttonTouched; }
 
