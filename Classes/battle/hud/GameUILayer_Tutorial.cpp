@@ -32,7 +32,7 @@ TextId orElse(TextId text, TextId fallback) {
 
 void GameUILayer::createTutorialMessage(TextId text, float y) {
     releaseTutorialMessage();
-    m_tutorialMessage = kit::group(this, fromCenter(0, y), kPanelZ);
+    m_tutorialMessage = kit::group(this, fromCenter(0, y));
     kit::image(m_tutorialMessage, "ui_nonpack/sysmsg_text_bg.png");
     kit::label(m_tutorialMessage, text, {.size = 11});
 }
