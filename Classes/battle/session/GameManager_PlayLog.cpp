@@ -28,13 +28,13 @@ constexpr std::pair<const char*, float (CharacterBase::*)() const> kUnitStats[] 
     {"add_damage_ratio", &CharacterBase::getUIHumanUnitAddDamageRatio},
 };
 
-/// Null when no stat character can be made of the record.
+/// Empty when no stat character can be made of the record.
 Json::Value describeUnit(const ItemDataUnitPtr& record, int count, int maxDamage) {
+    Json::Value entry(Json::objectValue);
     CharacterBase* unit = CharacterManager::sharedCharacterManager()->createUnitNode(
         record->m_templateId, record->m_level, record->m_strengthenLevel, true, record);
-    if (!unit) return Json::nullValue;
+    if (!unit) return entry;
 
-    Json::Value entry(Json::objectValue);
     entry["hp"] = unit->getUIHpMax();
     for (const auto& [key, stat] : kUnitStats) entry[key] = (unit->*stat)();
     entry["count"] = count;
@@ -43,12 +43,12 @@ Json::Value describeUnit(const ItemDataUnitPtr& record, int count, int maxDamage
     return entry;
 }
 
-/// Null when the battle has no war machine.
+/// Empty when the battle has no war machine.
 Json::Value describeTank(int maxDamage) {
-    const HumanTank* tank = CharacterManager::sharedCharacterManager()->getHumanTank();
-    if (!tank) return Json::nullValue;
-
     Json::Value entry(Json::objectValue);
+    const HumanTank* tank = CharacterManager::sharedCharacterManager()->getHumanTank();
+    if (!tank) return entry;
+
     entry["hp"] = tank->getHPMax();
     entry["ap_min"] = tank->getAttackPowerMin();
     entry["ap_max"] = tank->getAttackPowerMax();

@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include "data/items/ItemDataManager.h"
 #include "support/BattlefieldTest.h"
 
 namespace {
@@ -54,6 +55,16 @@ TEST_F(GameManagerTest, ThePlayLogRemembersAnOptionUntilTheNextBattle) {
     EXPECT_EQ(game.getLogInGame()["stage_type"].asInt(), 2);
     game.resetInGame();
     EXPECT_FALSE(game.getLogInGame()["auto_play"].asBool());
+}
+
+TEST_F(GameManagerTest, ThePlayLogGivesAWarMachineOutsideTheBattleAnEmptyEntry) {
+    ItemDataManager* owned = ItemDataManager::sharedItemDataManager();
+    owned->createItemDataTank(ItemCategory::Tank, 1, "tank-1", 1, 1, {});
+    owned->setSelectedTankItemData("tank-1");
+    startBattle();
+    const Json::Value entry = game.getLogInGame()["unit_info"]["tank-1"];
+    EXPECT_TRUE(entry.isObject());
+    EXPECT_TRUE(entry.empty());
 }
 
 }  // namespace
