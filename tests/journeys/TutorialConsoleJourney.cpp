@@ -35,7 +35,7 @@ TEST_F(TutorialConsoleJourney, EachCommandWaitsForTheReplyBeforeIt) {
     EXPECT_EQ(server().amount(server::Resource::Diamond), 5);
 }
 
-TEST_F(TutorialConsoleJourney, WordsAreCountedAndIdsKeepTheirCase) {
+TEST_F(TutorialConsoleJourney, WordsAreCountedAndReadInLowerCase) {
     const Player player = logInAsDeveloper();
     for (const char* ignored : {"gold", "gold 1 2", "", " ; ", "nonsense 1", "ul 5 3", "start 1"}) {
         game().setCheatText(ignored);
@@ -47,8 +47,8 @@ TEST_F(TutorialConsoleJourney, WordsAreCountedAndIdsKeepTheirCase) {
     game().setCheatText("floor 4 2");
     player.settle();
     EXPECT_EQ(server().requests(Command::CheatTemple).at(0)["data"]["floor"], 4);
-    game().setCheatText("RE MixedCase");
-    EXPECT_EQ(NetworkManager::sharedNetworkManager()->getUUID(), "MixedCase");
+    game().setCheatText("RE 0A1B2C");
+    EXPECT_EQ(NetworkManager::sharedNetworkManager()->getUUID(), "0a1b2c");
 }
 
 TEST_F(TutorialConsoleJourney, WithoutTheRightNothingIsSent) {

@@ -31,7 +31,7 @@ constexpr int kFirstDayBossStage = 270090000;
 constexpr int kStageIdsPerDay = 1000;
 constexpr int kMostTempleClasses = 100;
 
-/// The words that follow a command's name, as they were typed.
+/// The words that follow a command's name, in lower case.
 struct Arguments {
     /// The leading digits of a word, or 0.
     int number(int index = 0) const {
@@ -39,7 +39,7 @@ struct Arguments {
             std::clamp<long long>(std::strtoll(words[index].c_str(), nullptr, 10), INT_MIN, INT_MAX));
     }
     float real() const { return std::strtof(words[0].c_str(), nullptr); }
-    bool is(std::string_view keyword) const { return UtilString::ToLower(words[0]) == keyword; }
+    bool is(std::string_view keyword) const { return words[0] == keyword; }
     /// The optional count after an id.
     int count() const { return words.size() == 2 ? number(1) : 1; }
 
@@ -244,10 +244,10 @@ void DeveloperConsole::runNext() {
 
 void DeveloperConsole::cheat(const std::string& command) {
     if (!game().isEnableCheat() || !game().isCheatVersion()) return;
-    const std::vector<std::string> words = UtilString::componentsSeparatedByString(command, " ");
+    const std::vector<std::string> words = UtilString::componentsSeparatedByString(UtilString::ToLower(command), " ");
     if (words.empty()) return;
 
-    const std::string name = UtilString::ToLower(words.front());
+    const std::string& name = words.front();
     const Arguments args{{words.begin() + 1, words.end()}};
     for (const ConsoleCommand& known : commands()) {
         const bool fits = args.words.size() >= known.arguments.least && args.words.size() <= known.arguments.most;
