@@ -21,7 +21,9 @@ constexpr int kScattered = 3;
 void GameEventMissile::initMissile(int skillId, float x, int grade) {
     m_grade = grade;
     m_x = x;
-    m_skill = skillId > 0 ? TemplateManager::sharedTemplateManager()->findSkillTemplate(skillId) : nullptr;
+    // Without a skill id, as without a global skill, the event stands idle until the battle ends.
+    if (skillId < 1) return;
+    m_skill = TemplateManager::sharedTemplateManager()->findSkillTemplate(skillId);
     m_ended = !m_skill;
     if (!m_skill || m_skill->type != kGlobalSkillType) return;
 
