@@ -1,6 +1,8 @@
+#include "battle/machine/HumanTank.h"
 #include "battle/missiles/MissileBase.h"
 #include "battle/missiles/MissileManager.h"
 #include "battle/session/GameManager.h"
+#include "battle/session/SceneGame.h"
 #include "battle/units/CharacterBase.h"
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
@@ -324,6 +326,7 @@ TEST_F(StagestartJourney, TheClockWarnsHalfAMinuteBeforeTheStarTime) {
     player.tap(kStart);
     player.waitFor(SceneType::Game, 60);
     const GameManager& game = *GameManager::sharedGameManager();
+    SceneGame::current()->getHumanTank()->setSuper(true);  // The battle lasts to the star time, whatever its draws.
     const double countdown = StageManager::getInstance()->getStageTimeCountdown();
     const double caution = StageManager::getInstance()->getCautionTime();
     ASSERT_GT(countdown, caution);
@@ -442,7 +445,7 @@ TEST_F(StagestartJourney, RepeatBattleNeedsThreeStarsAndGoesOnUntilTheGoldIsShor
     // A won stage pays more gold than a repeat costs, so the gold runs short only in a chain of defeats: a lone warrior
     // of level 1 loses Midgard's castle on auto, and the player lets the chain go on after a defeat.
     const Player player = openStage(
-        {.level = 40, .stage = kCastle + 1, .gold = 200, .more = [](server::World&, server::Account& account) {
+        {.level = 40, .stage = kCastle + 1, .gold = 150, .more = [](server::World&, server::Account& account) {
              account.stars[kCastle] = 3;
          }});
     player.tap(kRepeatToggle);

@@ -138,7 +138,7 @@ void BattleEffects::startShake(ShakeKind kind, float amplitude, float duration) 
 void BattleEffects::updateShake(float dt) {
     if (m_shake.timeLeft <= 0) return;
     m_shake.timeLeft -= dt;
-    if (m_shake.timeLeft <= 0) return endShake();
+    if (Util::isBelow(m_shake.timeLeft, 0.f)) return endShake();
 
     m_shake.angle += dt * kSwaySpeed;
     const float swing =

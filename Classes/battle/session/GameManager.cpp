@@ -163,7 +163,7 @@ void GameManager::gameOver(bool win) {
 
 void GameManager::update(float) {
     if (!isPlaying() || !stage().isStageModeTypeTimeDefense()) return;
-    if (m_battle.playTime >= stage().getStageTimeCountdown()) gameOver(true);
+    if (Util::isAbove(m_battle.playTime, double{stage().getStageTimeCountdown()})) gameOver(true);
 }
 
 void GameManager::updatePlayTime(float dt) {

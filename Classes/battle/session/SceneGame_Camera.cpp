@@ -34,6 +34,7 @@ void SceneGame::initScrollView() {
     m_scrollView->setTouchRect({62, 60, m_winSize.width - 62, m_winSize.height - 140});  // Clear of the HUD.
     m_scrollView->setDirection(ScrollView::Direction::Horizontal);
     m_scrollView->setBounceable(false);
+    m_scrollView->setZoomLimits(1, 1);
     m_scrollView->scrollViewDidScroll = [this] {
         if (m_scrollView->isTouchMoved()) setAutoScrollDelayTime();
     };
@@ -152,9 +153,11 @@ void SceneGame::updateAutoScroll(float dt) {
     if (!m_scrollView || stage().isStageCameraTypeFix()) return;
     if (player().isTutorial() ? m_tutorialScrollLock : Util::isBelow(game().getPlayTime(), kRestAtStart)) return;
 
-    if (m_autoScrollDelay > 0) {
-        m_autoScrollDelay = std::max(m_autoScrollDelay - dt, 0.f);
-        if (m_autoScrollDelay == 0) setAutoBattleSpring(std::abs(getScrollViewOffsetX()));
+    if (Util::isOver(m_autoScrollDelay, 0.f)) {
+        m_autoScrollDelay -= dt;
+        if (!Util::isBelow(m_autoScrollDelay, 0.f)) return;
+        m_autoScrollDelay = 0;
+        setAutoBattleSpring(std::abs(getScrollViewOffsetX()));
         return;
     }
     const bool hasUnits = characters().getHumanCharactersCount() + characters().getHumanFlyCharactersCount() > 0;

@@ -150,6 +150,15 @@ TEST_F(BattleEffectsTest, AJitterDrawsOnceAStepAndYieldsToASway) {
     EXPECT_EQ(ground->getPositionY(), 0);
 }
 
+TEST_F(BattleEffectsTest, AJitterEndsInTheStepThatBringsItsTimeWithinTheToleranceOfZero) {
+    // 0.2 s is twelve steps but for less than the tolerance, so the twelfth step ends it without a draw.
+    effects.startShake(ShakeKind::GroundJitter, 1, 0.2f);
+    Util::setRandomSeed(5);
+    for (int step = 0; step < 12; ++step) effects.updateShake(battlefield::kStep);
+    EXPECT_EQ(Util::getRandomCallCount(), 11);
+    EXPECT_EQ(ground->getPositionY(), 0);
+}
+
 TEST_F(BattleEffectsTest, EverySeventhMeteorFlashes) {
     for (int meteor = 1; meteor <= 7; ++meteor) {
         EXPECT_FALSE(flash->isVisible());

@@ -24,6 +24,15 @@ TEST_F(GameManagerTest, TheTimeEventFiresWhenPlayTimeCrossesTheCountdown) {
     EXPECT_FALSE(game.isPlayTimeOver());
 }
 
+TEST_F(GameManagerTest, ATimeDefenceIsWonInTheStepThatBringsPlayTimeWithinTheToleranceOfItsLength) {
+    startBattle(R"({"mode_type": 5, "time1_countdown": 1})");
+    stepBattle(59);
+    EXPECT_FALSE(game.isGameOver());
+    stepBattle();  // 60 steps are 0.9996 s.
+    EXPECT_TRUE(game.isGameOver());
+    EXPECT_TRUE(game.isWin());
+}
+
 TEST_F(GameManagerTest, FixedEnergyStaysWithinItsBounds) {
     startBattle(R"({"energy_type": 2, "energy_value": 50})");
     game.addCurEnergy(80);
