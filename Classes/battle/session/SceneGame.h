@@ -97,7 +97,10 @@ public:
     /// For GameManager, which decides it.
     void gameOver();
     void requestResult();
+    /// Plays the same battle again in place, from the ready phase.
     void restart();
+    void reset();
+    /// As `reset`, but the arena's waves and the damage numbers stay as they are.
     void restartQuest();
 
     // Replies
@@ -208,7 +211,8 @@ private:
     void onEndGameOver();
     void onArenaResult();
     int getBossDamage() const;
-    void clearBattlefield();
+    /// `whole` also restarts the arena's waves and clears the damage numbers.
+    void clearBattlefield(bool whole);
     void rebuildBattlefield();
 
     /// Does nothing without a HUD.

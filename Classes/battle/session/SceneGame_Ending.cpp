@@ -121,7 +121,7 @@ void SceneGame::playSiegeEnding(bool win) {
                        act::after(0.3f, [this] { onMultiEndMeteor4(); })};
     finale.push_back(act::after(0.8f, [this] { onMultiEndGroundBomb(); }));
     finale.push_back(act::after(0.5f, end));
-    runAction(act::sequence(std::move(finale)));
+    if (m_groundLayer) m_groundLayer->runAction(act::sequence(std::move(finale)));
 }
 
 void SceneGame::onMultiEndScroll() {
@@ -273,19 +273,21 @@ void SceneGame::responseQuestRestart(const StageTemplate* row) {
 
 void SceneGame::restart() {
     log("[SceneGame::restart]");
+    reset();
+}
+
+void SceneGame::reset() {
     log("[SceneGame::reset]");
-    clearBattlefield();
-    arena().restartWave();
-    DamageManager::sharedInstance()->reset();
+    clearBattlefield(true);
     rebuildBattlefield();
 }
 
 void SceneGame::restartQuest() {
-    clearBattlefield();
+    clearBattlefield(false);
     rebuildBattlefield();
 }
 
-void SceneGame::clearBattlefield() {
+void SceneGame::clearBattlefield(bool whole) {
     m_inputs.clear();
     m_stageClearDialogue = false;
     game().initInGame();
@@ -296,10 +298,12 @@ void SceneGame::clearBattlefield() {
 
     GameEventManager::getInstance()->releaseManager();
     WaveManager::sharedWaveManager()->restartWave();
+    if (whole) arena().restartWave();
     towers().delAll();
     characters().delAll();
     DropItemManager::sharedDropItemManager()->delAll();
     MissileManager::sharedMissileManager()->delAll();
+    if (whole) DamageManager::sharedInstance()->reset();
     m_effects->endShake();
 }
 
