@@ -10,11 +10,11 @@ namespace {
 constexpr int kMostRowsPerStep = 101;
 }
 
-void WaveSchedule::load(int waveId) {
+void WaveSchedule::load(int waveId, std::source_location caller) {
     TemplateDocument document;
     const bool read =
         TemplateReader::sharedTemplateReader()->readDocument(fmt::format("template/wave{}", waveId), document);
-    if (!engine::check(read, "wave template 읽기 실패!")) return;
+    if (!engine::check(read, "wave template 읽기 실패!", caller)) return;
     for (WaveTemplate& row : document.records<WaveTemplate>()) m_rows.push_back(std::move(row));
 }
 

@@ -2,14 +2,15 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 #include <vector>
 
 #include "templates/battle/WaveTemplate.h"
 
 class WaveSchedule {
 public:
-    /// Appends the rows of "template/wave<id>". A file that does not parse is logged and adds none.
-    void load(int waveId);
+    /// Appends the rows of "template/wave<id>". A file that does not parse adds none, and is logged as the caller's.
+    void load(int waveId, std::source_location caller = std::source_location::current());
     void clear() { m_rows.clear(); }
     void rewind();
 
