@@ -262,7 +262,6 @@ void SceneGame::onPlayBGM() {
 void SceneGame::createCaution() {
     if (!m_hud) return;
     log("[SceneGame::createCaution]");
-    releaseCaution();
     m_caution = TimeCaution::show(m_hud);
 }
 
@@ -303,7 +302,7 @@ void SceneGame::onGameStartTemp() {
 
 void SceneGame::onGameStart() {
     log("[SceneGame::onGameStart] dt : {:f}", 0.f);
-    updateCameraFollow(0);
+    updateCameraFollow(0);  // The pan's last move lands in the frame that removes its node.
     removeAndClear(m_cameraFollowNode);
     setAutoBattleSpring(0);
     game().setGameState(GameState::Play);
@@ -324,9 +323,9 @@ void SceneGame::update(float dt) {
     PopupManager::sharedPopupManager()->update(dt);
 
     // A faster siege takes more steps, so that its replay is the same at any speed. Other battles take longer ones.
-    const float step = battlefield::kStep * (siege().isMultiMode() ? 1 : Director::get().getGameSpeed());
-    if (!(step > 0)) return;
     game().addExecutionTime(dt);
+    const float step = battlefield::kStep * (siege().isMultiMode() ? 1 : Director::get().getGameSpeed());
+    if (!(step > 0)) return;  // A game speed of 0 would never use up the time.
     while (Util::isOver(game().getExecutionTime(), step)) {
         if (carryOutPause()) return;
         const bool paused = game().getGameState() == GameState::Pause;
