@@ -11,6 +11,7 @@
 #include "data/player/GameDataManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
+#include "foundation/SoundManager.h"
 #include "net/NetworkManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
@@ -109,6 +110,14 @@ TEST_F(BattleJourney, AWinIsReportedOnceAndOpensTheNextStage) {
     EXPECT_TRUE(results[0]["data"]["play_info"].isMember("unit_info"));
     EXPECT_EQ(GameDataManager::sharedGameDataManager()->getStar(kStage), 1);
     EXPECT_EQ(GameDataManager::sharedGameDataManager()->getMaxStage(), kStage + 1);
+    player.goTo(kBlankScene);
+}
+
+TEST_F(BattleJourney, ABattleLostInItsFirstSecondStartsNoBattleMusicAfterTheDefeat) {
+    const Player player = enterPlay();
+    game().gameOver(false);
+    player.wait(2);
+    EXPECT_FALSE(SoundManager::getInstance()->isBgmPlaying());
     player.goTo(kBlankScene);
 }
 
