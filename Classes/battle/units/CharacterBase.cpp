@@ -41,8 +41,8 @@ void CharacterBase::initCharacter(const CharacterInitData& data) {
 
     m_inGame = data.inGame;
     m_uniqueIndex = data.uniqueIndex;
-    m_level = data.level;
-    m_strengthenLevel = data.strengthenLevel;
+    m_level = data.m_level;
+    m_strengthenLevel = data.m_strengthenLevel;
     m_humanTeam = data.humanTeam;
     m_record = data.record;
     m_lineIndex = data.lineIndex;

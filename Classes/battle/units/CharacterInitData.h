@@ -5,14 +5,14 @@
 #include "engine/core/Geometry.h"
 
 struct CharacterInitData {
-    int templateId = 0;
-    int level = 1;
-    int strengthenLevel = 0;
-    bool humanTeam = true;
-    UnitRecord record;
     bool inGame = true;  // False for a figure on a screen outside a battle.
-    bool alternativeSkin = false;
+    int templateId = 0;
+    int m_level = 1;
+    int m_strengthenLevel = 0;
+    bool humanTeam = true;
     engine::Vec2 position;
     int lineIndex = 0;
     int uniqueIndex = 0;
+    UnitRecord record;
+    bool alternativeSkin = false;
 };

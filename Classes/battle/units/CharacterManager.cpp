@@ -50,15 +50,15 @@ int takeLane(int& counter) {
 }
 
 CharacterInitData initDataOf(const UnitSpawn& spawn, Vec2 position, int lane) {
-    return {.templateId = spawn.templateId,
-            .level = spawn.level,
-            .strengthenLevel = spawn.record ? spawn.record->m_strengthenLevel : 0,
+    return {.inGame = spawn.inGame,
+            .templateId = spawn.templateId,
+            .m_level = spawn.level,
+            .m_strengthenLevel = spawn.record ? spawn.record->m_strengthenLevel : 0,
             .humanTeam = spawn.humanTeam,
-            .record = spawn.record,
-            .inGame = spawn.inGame,
-            .alternativeSkin = spawn.alternativeSkin,
             .position = position,
-            .lineIndex = lane};
+            .lineIndex = lane,
+            .record = spawn.record,
+            .alternativeSkin = spawn.alternativeSkin};
 }
 
 /// By insertion: the lists are nearly in order already, and a library's sort may place units that are equal within the
@@ -204,7 +204,7 @@ CharacterBase* CharacterManager::createHuman(int templateId, int level, int stre
                                              const UnitPlacement& placement) {
     if (!findRow(templateId)) return nullptr;
     CharacterInitData data = initDataOf({templateId, level}, placement.position, placement.lane);
-    data.strengthenLevel = strengthenLevel;
+    data.m_strengthenLevel = strengthenLevel;
     CharacterBase* unit = create(data, placement.drawOrder);
     return listFor(*unit).emplace_back(unit);
 }
@@ -233,7 +233,13 @@ CharacterBase* CharacterManager::createUnitNode(int templateId, int level, int s
                                                 UnitRecord record, bool inGame, bool alternativeSkin) {
     if (!findRow(templateId)) return nullptr;
     auto* unit = make<CharacterBase>();
-    unit->initCharacter({templateId, level, strengthenLevel, humanTeam, std::move(record), inGame, alternativeSkin});
+    unit->initCharacter({.inGame = inGame,
+                         .templateId = templateId,
+                         .m_level = level,
+                         .m_strengthenLevel = strengthenLevel,
+                         .humanTeam = humanTeam,
+                         .record = std::move(record),
+                         .alternativeSkin = alternativeSkin});
     unit->playAction(ActionType::Stand);
     return unit;
 }
