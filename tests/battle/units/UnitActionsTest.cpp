@@ -81,7 +81,18 @@ const KindCase kKinds[] = {
      typeid(ActionAttack)},
 };
 
-enum Boss { kJormungand = 101, kHel, kTroll, kGullinbursti, kEinherjar, kBerserkerGolem, kTimed, kStill };
+enum Boss {
+    kJormungand = 101,
+    kHel,
+    kTroll,
+    kGullinbursti,
+    kEinherjar,
+    kBerserkerGolem,
+    kTimed,
+    kStill,
+    kBerserkerArcher
+};
+constexpr int kWitch = 4;
 
 class UnitActions : public BattlefieldTest {
 protected:
@@ -102,6 +113,8 @@ protected:
         add(kEinherjar, R"("type": 1, "class": 1, "hero_book_type": 12)");
         add(kBerserkerGolem, R"("type": 1, "class": 6, "hero_book_type": 13)");
         add(kTimed, R"("type": 1, "class": 1, "skill2_time": 1)");
+        // Its passive pushes whatever stands within 55 points every 3 seconds.
+        add(kBerserkerArcher, R"("type": 1, "class": 3, "hero_book_type": 13, "skill_passive": 240103251)");
         loadRows(TemplateType::Character, rows + R"(,{"id": 108, "type": 1, "class": 1, "hp": 1000, "speed": 0,
             "cha_ani_id": 225001001, "resource_name": "hero_warrior_1", "skin_name": "001_01"}])");
         simulateOnly({Part::Units});
@@ -228,6 +241,21 @@ TEST_F(UnitActions, AnAttackTakesTheSkillWhoseTimeHasComeWhateverItWasAskedFor) 
     const ActionBase* plain = other->playAction(ActionType::Attack, 21);
     ASSERT_TRUE(plain && plain->getSkillTemplate());
     EXPECT_EQ(plain->getSkillTemplate()->id, 240101011);
+}
+
+TEST_F(UnitActions, AFallingBerserkerArcherSendsOutItsLastPulse) {
+    startBattle();
+    CharacterBase* archer = spawn(kBerserkerArcher, true, 100);
+    archer->setForceStand(true);
+    CharacterBase* foe = spawn(kWitch, false, 130);
+    foe->setForceStand(true);
+    fightFor(2.9f);
+    ASSERT_FLOAT_EQ(foe->getPositionX(), 130);
+
+    archer->die(false);
+    ASSERT_TRUE(archer->isDie());
+    fightFor(0.4f);
+    EXPECT_GT(foe->getPositionX(), 130);
 }
 
 }  // namespace
