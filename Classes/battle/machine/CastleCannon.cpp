@@ -108,7 +108,7 @@ CastleCannon::CastleCannon(const UndeadPortal& castle, CastleLook& look, const S
 }
 
 void CastleCannon::reset() {
-    CastleWeapon::reset();
+    m_skillCooltimeLeft = m_skillCooltime;
     pointBarrel(0);
     m_landingX = 0;
     m_aimHoldTimer = 0;

@@ -42,14 +42,14 @@ void CastleGuardian::update(float dt) {
     }
 }
 
-void CastleGuardian::reset() {
-    CastleWeapon::reset();
-    m_shotDelay = 0;
-}
-
 bool CastleGuardian::animate(float dt) {
+    if (isFigureHidden()) return false;
     advance(m_figure, dt);
     return true;
+}
+
+bool CastleGuardian::isFigureHidden() const {
+    return m_figure && !m_figure->isVisible();
 }
 
 bool CastleGuardian::isInReach() const {
@@ -95,6 +95,7 @@ void AlfheimGuardian::onEvent(CastleEventType type, int /*id*/) {
 }
 
 bool AlfheimGuardian::animate(float dt) {
+    if (isFigureHidden()) return false;
     advance(m_figure, dt);
     return !m_figure || m_figure->getAniName() != kAlfheimCall;
 }
@@ -114,6 +115,7 @@ void SvartalfheimGuardian::onEvent(CastleEventType type, int /*id*/) {
 }
 
 bool SvartalfheimGuardian::animate(float dt) {
+    if (isFigureHidden()) return false;
     advance(m_figure, dt);
     advance(m_egg, dt);
     return true;
@@ -179,6 +181,11 @@ void VanaheimGuardian::playOnWalls(std::string_view animation) {
 NiflheimGuardian::NiflheimGuardian(const UndeadPortal& castle, CastleLook& look, const StageTemplate& stage)
     : CastleGuardian(castle, stage, {"attack", 0.233f}) {
     m_figure = look.addFigure("rig/g_nifl_001_01.skel", {{-85, 259}, 74});
+}
+
+bool NiflheimGuardian::animate(float dt) {
+    advance(m_figure, dt);
+    return true;
 }
 
 void NiflheimGuardian::release() {

@@ -9,7 +9,6 @@
 class CastleGuardian : public CastleWeapon {
 public:
     void update(float dt) override;
-    void reset() override;
 
 protected:
     struct Attack {
@@ -19,8 +18,9 @@ protected:
 
     CastleGuardian(const UndeadPortal& castle, const StageTemplate& stage, Attack attack);
 
-    /// False while an event keeps it from fighting.
+    /// False while an event keeps it from fighting, and while its figure is hidden.
     virtual bool animate(float dt);
+    bool isFigureHidden() const;
     virtual bool isInReach() const;
     virtual void startAttack();
     virtual void release() = 0;
@@ -96,6 +96,7 @@ public:
     NiflheimGuardian(const UndeadPortal& castle, CastleLook& look, const StageTemplate& stage);
 
 private:
+    bool animate(float dt) override;
     bool isInReach() const override { return true; }
     void release() override;
 };

@@ -25,8 +25,9 @@ public:
     virtual ~CastleWeapon() = default;
 
     virtual void update(float dt) = 0;
-    /// Back to the start of the stage.
-    virtual void reset() { m_skillCooltimeLeft = m_skillCooltime; }
+    /// Back to the start of the stage. Only a cannon has anything to take back: a figure keeps its cooldown and its
+    /// pending shot through a restart.
+    virtual void reset() {}
     /// Its own part in an HP event, whose id is a skill for a summon.
     virtual void onEvent(CastleEventType /*type*/, int /*id*/) {}
 

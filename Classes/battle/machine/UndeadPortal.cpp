@@ -158,6 +158,7 @@ void UndeadPortal::doDamage(float damage, HitKind kind, Vec2 hitPoint) {
 }
 
 void UndeadPortal::minusHP(int amount) {
+    if (GameDataManager::sharedGameDataManager()->isTutorial()) return;
     if (!GameManager::sharedGameManager()->isPlaying()) return;
     const float previousHP = m_hp;
     m_hp -= static_cast<float>(amount);

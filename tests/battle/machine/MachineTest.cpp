@@ -15,6 +15,7 @@
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
 #include "engine/scene/Sprite.h"
+#include "rig/RigAniNode.h"
 #include "support/BattlefieldTest.h"
 
 using namespace engine;
@@ -296,6 +297,39 @@ TEST_P(EveryCastleTest, OneHitStartsEveryEventThatItCrosses) {
     EXPECT_EQ(missiles().size(), GetParam() == 502 ? 2 : 1);  // Only Jotunheim answers a summon.
     fightFor(1);
     EXPECT_EQ(units().getUndeadCharactersCount(), 1);
+}
+
+struct HiddenFigure {
+    int castleType;
+    bool fights;
+};
+
+class HiddenFigureTest : public MachineTest, public testing::WithParamInterface<HiddenFigure> {};
+
+// Only the figures of Alfheim, Svartalfheim and Jotunheim rest while they are out of sight.
+TEST_P(HiddenFigureTest, AHiddenFigureFightsOnlyWhereItsKindAllows) {
+    UndeadPortal* castle = startSiegeOf(GetParam().castleType);
+    const CharacterBase* attacker = post(kWarrior, true, castle->getFrontX() - 170);
+    for (Node* node : ground()->getChildren()) {
+        if (dynamic_cast<RigAniNode*>(node)) node->setVisible(false);
+    }
+    fightFor(7);
+    EXPECT_EQ(attacker->getHP() < attacker->getHPMax(), GetParam().fights);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, HiddenFigureTest,
+                         testing::Values(HiddenFigure{202, false}, HiddenFigure{302, false}, HiddenFigure{502, false},
+                                         HiddenFigure{702, true}, HiddenFigure{802, true}, HiddenFigure{902, true}));
+
+TEST_F(MachineTest, ARestartLeavesAFigureItsCooldown) {
+    UndeadPortal* castle = startSiegeOf(802);
+    CharacterBase* attacker = post(kWarrior, true, castle->getFrontX() - 170);
+    ASSERT_TRUE(fightUntil([&] { return attacker->getHP() < attacker->getHPMax(); }, 4));
+    fightFor(1);
+    castle->reset();
+    attacker->setHP(attacker->getHPMax());
+    fightFor(1.4f);
+    EXPECT_LT(attacker->getHP(), attacker->getHPMax());
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, EveryCastleTest,
