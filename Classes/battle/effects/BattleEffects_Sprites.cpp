@@ -181,8 +181,7 @@ void BattleEffects::playAlertBigWaveUI() {
     if (!hud) return;
     const float x = winSize().width / 2 + 18;
     Node* sign = addLight(hud, "ui_nonpack/ingame_sign_bigwave.png", {.at = {x, 205}, .z = kBigWaveZ});
-    Node* text = kit::label(hud, kBigWave,
-                            {.at = {x, 135}, .size = 18, .color = {255, 218, 218}, .outline = true, .z = kBigWaveZ});
+    Node* text = kit::label(hud, kBigWave, {.at = {x, 135}, .size = 18, .color = {255, 218, 218}, .z = kBigWaveZ});
     text->setOpacity(0);
     for (Node* part : {sign, text}) perform(part, repeat(sequence(fadeIn(0.7f), fadeOut(0.7f)), 2));
 }
