@@ -141,7 +141,7 @@ public:
     void playIceMeteorGroundEffect(Vec2 at, float scale, int z);
     void playWizardIceMeteorGroundEffect(Vec2 at, float scale, int z);
     void playSleipnirDropMeteorGroundEffect(Vec2 at, float scale, int z);
-    void playEffectTankSleipnirDrop(Vec2 at, float scale, int z);
+    void playEffectTankSleipnirDrop(Vec2 at, float width, int z);
     /// The same drop, of another size: the light of a wizard's healing.
     void playSleipnirDrop(Vec2 at, float scale, int z);
 

@@ -58,8 +58,9 @@ void BattleEffects::playPurpleFireEffect(float lifetime, Vec2 at, float scale) {
     playLastingFire({"fire_002_01", "fire", "002_01"}, lifetime, at, scale);
 }
 
-void BattleEffects::playEffectTankSleipnirDrop(Vec2 at, float scale, int z) {
-    playSleipnirDrop(at, scale, z);
+// The blessing hands over its width, but its drop of light keeps the size it was drawn at.
+void BattleEffects::playEffectTankSleipnirDrop(Vec2 at, float /*width*/, int z) {
+    playSleipnirDrop(at, 1, z);
 }
 
 void BattleEffects::playSleipnirDrop(Vec2 at, float scale, int z) {

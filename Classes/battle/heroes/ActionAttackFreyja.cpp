@@ -18,7 +18,7 @@ enum class FreyjaSkill { Appearance = 31, Lure = 32, CatCharge = 33 };
 
 constexpr std::string_view kCatBone = "cat_bone";
 constexpr int kSleipnirDropZ = 82;
-/// The drop's picture is drawn this wide, and is scaled to the width that her blessing covers.
+/// Her blessing hands its drop of light its width in widths of this.
 constexpr float kSleipnirDropWidth = 128;
 constexpr int kLureZOverLane = 58;
 

@@ -31,7 +31,7 @@ namespace {
 
 constexpr float kFarLaneY = 80;
 constexpr int kFarLaneZ = 50;
-/// The blessing's drop is drawn this wide, and is scaled to the width that the blessing covers.
+/// The blessing hands its drop of light its width in widths of this.
 constexpr float kDropArtWidth = 128;
 constexpr int kSummonLane = 4;
 constexpr int kSummonZ = 63;

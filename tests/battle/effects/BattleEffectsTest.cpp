@@ -159,6 +159,15 @@ TEST_F(BattleEffectsTest, AJitterEndsInTheStepThatBringsItsTimeWithinTheToleranc
     EXPECT_EQ(ground->getPositionY(), 0);
 }
 
+TEST_F(BattleEffectsTest, TheWarMachinesDropKeepsItsOwnSizeWhateverWidthItIsHanded) {
+    effects.playEffectTankSleipnirDrop({}, 3, 50);
+    effects.playSleipnirDrop({}, 3, 50);
+    ASSERT_EQ(ground->getChildrenCount(), 2);
+    EXPECT_EQ(ground->getChildren().at(0)->getScale(), 1);
+    EXPECT_EQ(ground->getChildren().at(1)->getScale(), 3);
+    EXPECT_EQ(ground->getChildren().at(0)->getZOrder(), 51);
+}
+
 TEST_F(BattleEffectsTest, EverySeventhMeteorFlashes) {
     for (int meteor = 1; meteor <= 7; ++meteor) {
         EXPECT_FALSE(flash->isVisible());
