@@ -28,6 +28,7 @@ constexpr int kGargoyle = 110208101;
 constexpr int kArrow = 252000001;
 constexpr int kBlast = 250911001;
 constexpr int kTankShell = 250200001;
+constexpr int kTankBolt = 250100551;
 
 constexpr double kFullHP = 100000;
 constexpr float kPower = 500;
@@ -159,6 +160,18 @@ TEST_F(MissilesJourney, AnArrowPiercesItsCountOfUnitsOnceEach) {
     fire(arrow, {400, 70});
     ASSERT_TRUE(allEnd());
     EXPECT_EQ(hitsOn(line), (std::vector{1, 1, 1, 0}));
+}
+
+TEST_F(MissilesJourney, AWarMachineBoltPiercesItsCountAndStillComesDown) {
+    for (const int count : {2, 0}) {
+        const CharacterList line{stand(520), stand(540), stand(560), stand(580)};
+        MissileTemplate& bolt = rowOf(kTankBolt);
+        bolt.att_count = count;
+        fire(bolt, {400, 90}, true, MissileOwnerType::HumanTank)->setVelocity({30, 0});
+        ASSERT_TRUE(allEnd()) << count;
+        EXPECT_EQ(hitsOn(line), count == 2 ? (std::vector{1, 1, 0, 0}) : (std::vector{0, 0, 0, 0})) << count;
+        units().reset();
+    }
 }
 
 TEST_F(MissilesJourney, AShotFacingLeftIsMirroredAndSparesItsOwnSide) {

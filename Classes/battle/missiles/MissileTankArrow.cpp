@@ -49,7 +49,7 @@ bool MissileTankArrow::checkDamageByFlyCharacters() {
 }
 
 bool MissileTankArrow::checkDamageByUndeadCharacters() {
-    if (isCountFull()) return false;
+    if (isCountFull()) return false;  // It still comes down, and is not left to fall for ever.
     for (CharacterBase* unit : groundUnits(Side::Undead)) {
         if (m_hitUnits.contains(unit) || !hasStruck(unit)) continue;
         damage(unit);
