@@ -55,10 +55,10 @@ int drawBetween(int least, int most) {
     return least + Util::getRandom(most - least + 1);
 }
 
-void explode(Explosion explosion, Vec2 centre, std::initializer_list<Vec2> offsets) {
+void explode(Explosion explosion, Vec2 centre, std::initializer_list<Vec2> offsets, int z) {
     BattleEffects* effects = BattleEffects::current();
     if (!effects || !explosion) return;
-    for (const Vec2 offset : offsets) (effects->*explosion)(centre + offset, 1, battlefield::kSmallEffectZ);
+    for (const Vec2 offset : offsets) (effects->*explosion)(centre + offset, 1, z);
 }
 
 void burst(Vec2 centre, std::initializer_list<Vec2> offsets) {

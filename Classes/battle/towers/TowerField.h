@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "battle/BattleFwd.h"
+#include "battle/Battlefield.h"
 #include "battle/missiles/MissileOwnerData.h"
 #include "engine/core/Geometry.h"
 #include "templates/TemplateFwd.h"
@@ -43,7 +44,8 @@ constexpr const auto& entryOf(const auto& table, int kind) {
 
 using Explosion = void (BattleEffects::*)(engine::Vec2 at, float scale, int z);
 /// One explosion at each offset from `centre`. Null is none.
-void explode(Explosion explosion, engine::Vec2 centre, std::initializer_list<engine::Vec2> offsets);
+void explode(Explosion explosion, engine::Vec2 centre, std::initializer_list<engine::Vec2> offsets,
+             int z = battlefield::kSmallEffectZ);
 /// The same with the burst of a shell.
 void burst(engine::Vec2 centre, std::initializer_list<engine::Vec2> offsets = {{0, 0}});
 

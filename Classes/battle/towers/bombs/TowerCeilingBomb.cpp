@@ -65,8 +65,8 @@ void TowerCeilingBomb::playExplosion() {
         case Kind::Stalactite:
         case Kind::LinkedStalactite:
             return tower::explode(&BattleEffects::playNiflStalactiteExplosion, getPosition(), points);
-        case Kind::Fruit:
-        case Kind::Brazier: m_body = addFrame(row().image_layer1, {.anchor = anchor::kCenter}); return;
+        case Kind::Fruit: m_body = addFrame(row().image_layer1, {.anchor = anchor::kCenter}); return;
+        case Kind::Brazier: m_body = addFrame(row().image_layer1, {.anchor = anchor::kCenter, .z = 0}); return;
         default: return tower::burst(getPosition(), points);
     }
 }

@@ -60,10 +60,15 @@ void TowerStalactiteBarricade::startDie() {
 }
 
 void TowerStalactiteBarricade::crumble() {
+    // Plain rock only raises dust, drawn over the units like the dust of its blows.
     tower::Explosion explosion = &BattleEffects::playCrashEffect;
-    if (kind() == Kind::Jotunheim) explosion = &BattleEffects::playEffectJotumBombExplosion;
-    if (kind() == Kind::Muspelheim) explosion = &BattleEffects::playEffectMusBombExplosion;
-    tower::explode(explosion, getPosition(), {{-15, 30}, {15, 15}, {0, 60}});
+    int z = battlefield::kLargeEffectZ;
+    if (kind() == Kind::Jotunheim || kind() == Kind::Muspelheim) {
+        explosion = kind() == Kind::Jotunheim ? &BattleEffects::playEffectJotumBombExplosion
+                                              : &BattleEffects::playEffectMusBombExplosion;
+        z = battlefield::kSmallEffectZ;
+    }
+    tower::explode(explosion, getPosition(), {{-15, 30}, {15, 15}, {0, 60}}, z);
     leaveWreck(0, 1);
 }
 
