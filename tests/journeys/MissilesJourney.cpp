@@ -13,6 +13,7 @@
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
 #include "data/player/GameDataManager.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/AnimationResourceManager.h"
 #include "foundation/Util.h"
 #include "support/BattlefieldTest.h"
@@ -197,6 +198,20 @@ TEST_F(MissilesJourney, ABoomerangHitsOnBothLegs) {
     fire(rowOf(252300001), {400, 70});
     ASSERT_TRUE(allEnd());
     EXPECT_EQ(hitsOn(unit), 2);
+}
+
+TEST_F(MissilesJourney, AThrownStoneTurnsFromUprightWhateverItsStartAngle) {
+    for (const int id : {252200001, 250600001}) {
+        MissileTemplate& stone = rowOf(id);
+        stone.angle = 30;
+        stone.angle_accel = 600;
+        MissileBase* shot = fire(stone, {400, 150});
+        if (shot->getType() == MissileType::Parabola) shot->setParabola({600, 65}, 40);
+        const auto* picture = dynamic_cast<const Sprite*>(shot->getChildren().at(0));
+        ASSERT_NE(picture, nullptr) << id;
+        stepBattle(3);
+        EXPECT_NEAR(picture->getRotation(), 3 * 600 * battlefield::kStep, 0.01f) << id;
+    }
 }
 
 TEST_F(MissilesJourney, AFireBurnsEveryoneInItAtEachTick) {

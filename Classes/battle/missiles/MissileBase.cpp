@@ -122,6 +122,11 @@ void MissileBase::spin(float degrees) {
     setPictureRotation(m_angle);
 }
 
+void MissileBase::turnPicture(float degrees) {
+    if (m_sprite) m_sprite->setRotation(m_sprite->getRotation() + degrees);
+    if (m_skeleton) m_skeleton->setRotation(m_skeleton->getRotation() + degrees);
+}
+
 bool MissileBase::isAnimationOver() const {
     return m_skeleton && m_skeleton->isEndAni();
 }

@@ -132,6 +132,8 @@ protected:
     void glowAndPulse();
     void setPictureRotation(float degrees);
     void spin(float degrees);
+    /// Turns the picture further from wherever it stands, whatever the start angle.
+    void turnPicture(float degrees);
     bool isAnimationOver() const;
 
     // Flight

@@ -21,7 +21,7 @@ void MissileDragonStone::update(float dt) {
     m_velocity.y += static_cast<float>(row().accel_y) * dt;
     m_stonePos += Vec2{m_velocity.x, -m_velocity.y} * dt;
     if (m_sprite) m_sprite->setPosition(m_stonePos);
-    spin(static_cast<float>(row().angle_accel) * dt);
+    turnPicture(static_cast<float>(row().angle_accel) * dt);
     checkGround(m_stonePos);
 }
 

@@ -100,7 +100,7 @@ void MissileParabola::updateOrientation(float dt) {
     if (row().bullet_type == kPointedBullet) {
         setPictureRotation(headingOf(getPosition() - m_prePos));
     } else if (getDetailType() != kCannon && row().angle_accel > 0) {
-        spin(static_cast<float>(row().angle_accel) * dt);
+        turnPicture(static_cast<float>(row().angle_accel) * dt);
     }
 }
 
