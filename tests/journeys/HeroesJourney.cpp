@@ -24,7 +24,10 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/Util.h"
+#include "foundation/UtilGame.h"
 #include "support/BattlefieldTest.h"
+#include "templates/SkillTemplate.h"
+#include "templates/TemplateManager.h"
 
 using namespace actions;
 using engine::WeakPtr;
@@ -1204,6 +1207,20 @@ TEST_F(HeroesJourney, TheSnowWarlordComesDownFrozenInASporeWhenTheEnemyIsNear) {
     const CharacterBase* warlord = units().getHumanCharacters().front();
     EXPECT_EQ(warlord->getID(), kSnowWarlord);
     EXPECT_NEAR(warlord->getPositionX(), x, 1);
+}
+
+TEST_F(HeroesJourney, TheSnowWarlordCountsAnEnemyAsNearWithinTheTolerance) {
+    warMachine();
+    selectUnit(7, kSnowWarlord);
+    const auto* tables = TemplateManager::sharedTemplateManager();
+    const SkillTemplate* skill =
+        tables->findSkillTemplate(tables->findCharacterTemplate(kSnowWarlord)->skill_appearance);
+    ASSERT_TRUE(skill);
+    CharacterBase* enemy = dummy(false, UtilGame::getHumanTankPosX() + skill->distance + 0.0005f);
+    EXPECT_EQ(units().createSelectedHuman(7, true)->getID(), kPlayersSnowSpore);
+
+    enemy->setPositionX(enemy->getPositionX() + 0.01f);
+    EXPECT_EQ(units().createSelectedHuman(7, true)->getID(), kSnowWarlord);
 }
 
 TEST_F(HeroesJourney, ABomberWithoutItsSkillReportsItAndFallsWithoutHarm) {

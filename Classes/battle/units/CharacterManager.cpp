@@ -175,7 +175,7 @@ CharacterBase* CharacterManager::createSelectedHuman(int slot, bool special) {
     if (row->isSnowSeries()) {
         const SkillTemplate* skill = unitRules::findSkill(row->skill_appearance);
         if (!skill) return nullptr;
-        if (UtilGame::getDistanceFirstTarget(true, UtilGame::getHumanTankPos()) <= skill->distance) {
+        if (Util::isBelow(UtilGame::getDistanceFirstTarget(true, UtilGame::getHumanTankPos()), skill->distance)) {
             CharacterBase* spore = createCharacter({.templateId = skill->summon_wave_id});
             const float x =
                 UtilGame::getSkillAutoTargetPosX(skill, true, StageManager::getInstance()->isStageModeTypeBoss());
