@@ -160,9 +160,7 @@ void Garrison::addDeckCost() {
     const float left = -track->getContentWidth() / 2;
     Sprite* bar = kit::image(m_panel, "ui_nonpack/multi_unitsetting_manabar_bar.png",
                              {.at = {left + 1, kCostY}, .anchor = anchor::kLeft});
-    // As in the deck popups, the bar never runs past its track.
-    const float share = std::clamp(decks().GetDeckRemainRate(m_deck), 0.0f, 1.0f);
-    bar->setTextureRect({0, 0, share * kCostBar.width, kCostBar.height});
+    bar->setTextureRect({0, 0, decks().GetDeckRemainRate(m_deck) * kCostBar.width, kCostBar.height});
 
     const int most = decks().GetDeckMaxCost(m_deck);
     const int used = most - decks().GetDeckRemainCost(m_deck);
