@@ -111,6 +111,8 @@ void TowerBase::countTowardTotalHP() {
 
 bool TowerBase::canAttackByCharacter(const CharacterBase* unit, bool skillHit) const {
     if (!unit || m_die || unit->isHumanTeam() == m_humanTeam || !isAttackEnable()) return false;
+    // A regen bomb that has gone off is out of reach until it has grown back.
+    if (row().isGimmickRegenBomb() && m_body && !m_body->isVisible()) return false;
     if (isAirTower()) return !skillHit && unit->canAttackAir() && isAttackAir();
     return isAttackGround();
 }
