@@ -8,6 +8,8 @@ public:
     bool initTower(const TowerInitData& data) override;
     void update(float dt) override;
     engine::Rect getRectLocal() const override;
+    /// Dried up, it counts as invincible.
+    virtual bool isSuper() const { return m_spent; }
 
 private:
     void playDamageEffect() override { startColor(); }

@@ -7,4 +7,6 @@ class TowerIcyRoad : public TowerBase {
 public:
     bool initTower(const TowerInitData& data) override;
     void update(float dt) override;
+    /// Its pictures go with it; there is nothing to take down first.
+    void releaseTower() override {}
 };

@@ -7,4 +7,6 @@ class TowerLava : public GroundHazard {
 public:
     bool initTower(const TowerInitData& data) override;
     void update(float dt) override;
+    /// Lava always counts as invincible.
+    virtual bool isSuper() const { return true; }
 };

@@ -7,6 +7,8 @@ class TowerMissileShield : public TowerBase {
 public:
     bool initTower(const TowerInitData& data) override;
     void update(float dt) override;
+    /// Its pictures go with it; there is nothing to take down first.
+    void releaseTower() override {}
 
 private:
     void startDie() override;
