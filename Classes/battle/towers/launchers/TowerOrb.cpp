@@ -1,6 +1,5 @@
 #include "battle/towers/launchers/TowerOrb.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "battle/missiles/MissileTowerOrb.h"
@@ -54,7 +53,11 @@ void TowerOrb::update(float dt) {
         m_burstInterval = kBurstInterval;
         shootMissile(false);
     }
-    m_burstTime = std::max(m_burstTime - dt, 0.0f);
+    m_burstTime -= dt;
+    if (Util::isUnder(m_burstTime, 0.0f)) {
+        m_burstTime = 0;
+        m_burstInterval = 0;
+    }
 }
 
 void TowerOrb::playDamageEffect() {
