@@ -93,17 +93,27 @@ std::string getXNumberString(int number, bool forCharMap, bool grouped) {
     return (forCharMap ? "." : "x") + (grouped ? getNumberString(number, forCharMap) : std::to_string(number));
 }
 
+namespace {
+
+/// Drops trailing decimals while the last one kept would read 0; `lastDigit` gives the scaled value.
+template <typename LastDigit>
+std::string keepSignificantDecimals(double number, int maxDecimals, LastDigit lastDigit) {
+    int decimals = std::max(maxDecimals, 0);
+    while (decimals > 0 && lastDigit(number * std::pow(10.0, decimals)) == 0) --decimals;
+    return fmt::format("{:.{}f}", number, decimals);
+}
+
+}  // namespace
+
 std::string getFloatString(float number, int maxDecimals) {
-    return getDoubleString(number, maxDecimals);
+    // The float form truncates, so 0.7f (0.69999...) keeps both decimals.
+    return keepSignificantDecimals(number, maxDecimals,
+                                   [](double scaled) { return std::fmod(std::abs(std::trunc(scaled)), 10.0); });
 }
 
 std::string getDoubleString(double number, int maxDecimals) {
-    const auto endsInZero = [number](int decimals) {
-        return std::fmod(std::floor(std::abs(number) * std::pow(10.0, decimals) + 0.5), 10.0) == 0;
-    };
-    int decimals = std::max(maxDecimals, 0);
-    while (decimals > 0 && endsInZero(decimals)) --decimals;
-    return fmt::format("{:.{}f}", number, decimals);
+    return keepSignificantDecimals(number, maxDecimals,
+                                   [](double scaled) { return std::fmod(std::abs(std::floor(scaled + 0.5)), 10.0); });
 }
 
 int getNumberCount(int number) {

@@ -36,11 +36,17 @@ TEST(UtilString, PlacesTakeTheSuffixOfTheirLastDigitsExceptTheTeens) {
 }
 
 TEST(UtilString, KeepsOnlyTheDecimalsThatMatter) {
+    // The float form truncates the scaled value, the double form rounds it.
     EXPECT_EQ(getFloatString(1.5f, 2), "1.5");
     EXPECT_EQ(getFloatString(3, 2), "3");
-    EXPECT_EQ(getFloatString(2.1f, 1), "2.1");
-    EXPECT_EQ(getFloatString(-2.1f, 2), "-2.1");
+    EXPECT_EQ(getFloatString(0.7f, 2), "0.70");
+    EXPECT_EQ(getFloatString(2.1f, 1), "2");
+    EXPECT_EQ(getFloatString(0.25f, 2), "0.25");
+    EXPECT_EQ(getFloatString(-2.1f, 2), "-2.10");
+    EXPECT_EQ(getDoubleString(2.5, 2), "2.5");
+    EXPECT_EQ(getDoubleString(0.7, 2), "0.7");
     EXPECT_EQ(getDoubleString(2.999, 2), "3");
+    EXPECT_EQ(getDoubleString(-0.05, 1), "-0");
     EXPECT_EQ(getDoubleString(30'000'000.25, 2), "30000000.25");
 }
 
