@@ -1,5 +1,6 @@
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
+#include "data/shop/ShopItemDataManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Settings.h"
 #include "foundation/CookieManager.h"
@@ -93,6 +94,23 @@ TEST_F(FrameworkJourney, HeartsCostMoreEachTimeUntilTheDiamondsRunOut) {
     player.tap("Purchase");
     EXPECT_THAT(player.popups(), ElementsAre(BuyHearts, NotEnoughDiamonds));
     EXPECT_EQ(server().amount(Resource::Diamond), 39);
+}
+
+TEST_F(FrameworkJourney, APriceInGoldIsColouredByTheGoldOwned) {
+    // Each price label keeps to the currency of its own price, whichever that is, when the resources change.
+    const Player player = start({.gold = 1000, .diamonds = 0});
+    loadRows(TemplateType::Shop, R"([{"id": 200020001, "enable": 1, "category": 20, "group_id": 5, "type": 6,
+        "class": 1, "template_id": 160603001, "gain_type": 4, "count": 50, "buy_type": 1, "buy_value": 30,
+        "buy_value_cid": 320000021, "icon": "resourceshop_hearts.png"}])");
+    ShopItemDataManager::sharedShopItemDataManager()->reset();
+    player.open(BuyHearts);
+    ASSERT_TRUE(player.sees("30"));
+    popups().refreshResource();
+    EXPECT_EQ(Target("30").findReachable()->getColor(), palette::kBlack);
+
+    ResourceManager::getInstance()->SetResource(ResourceType::Gold, 10);
+    popups().refreshResource();
+    EXPECT_EQ(Target("30").findReachable()->getColor(), palette::kRed);
 }
 
 TEST_F(FrameworkJourney, SoldOutArenaTicketsLeaveOneButtonThatCancels) {
