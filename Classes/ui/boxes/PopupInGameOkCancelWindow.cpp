@@ -30,7 +30,8 @@ PopupInGameOkCancelWindow::PopupInGameOkCancelWindow() {
 void PopupInGameOkCancelWindow::addButtons() {
     const auto onOk = [] { notifications::post(kAccepted); };
     const auto onCancel = [] { notifications::post(kDeclined); };
-    const kit::ButtonLook look = kit::kPlainButton;
+    // This box swaps the tap picture in for the button's own when pressed.
+    constexpr kit::ButtonLook look{.image = kit::kPlainButton.image, .pressed = kit::kButtonTap};
     for (kit::Button* button : {
              kit::button(m_background, look.captioned(18, palette::kWhite), MessageBox::kCancel, {91, 57}, onCancel),
              kit::button(m_background, look.captioned(18), MessageBox::kOk, {196, 57}, onOk),
