@@ -85,11 +85,6 @@ const ShopTemplate* findCatalogueEntry(ResourceType resource) {
     return entry ? entry->shopTemplate : nullptr;
 }
 
-std::string describeArenaOffer(bool soldOut) {
-    const std::string offer = formatText(soldOut ? kArenaPointsSoldOut : kOfferArenaPoints);
-    return resources().GetResource(ResourceType::ArenaPoint) > 0 ? offer : formatText(kOutOfArenaPoints) + "\n" + offer;
-}
-
 }  // namespace
 
 /// One of the three resources that can be bought a few times a day.
@@ -141,7 +136,15 @@ void PopupImageOkCancelWindow::initRecharge(const Recharge& recharge) {
     switch (recharge.resource) {
         case ResourceType::Heart: addDescription(kOfferHearts, kDescriptionBox); break;
         case ResourceType::BattlePoint: addDescription(kOfferBattlePoints, {120, 60}); break;
-        default: addDescription(describeArenaOffer(soldOut), kDescriptionBox);
+        default: {
+            // Only the two-line form is laid out in the box.
+            const std::string offer = formatText(soldOut ? kArenaPointsSoldOut : kOfferArenaPoints);
+            if (resources().GetResource(ResourceType::ArenaPoint) > 0) {
+                addDescription(offer, {});
+            } else {
+                addDescription(formatText(kOutOfArenaPoints) + "\n" + offer, kDescriptionBox);
+            }
+        }
     }
 
     if (arena && soldOut) {
