@@ -25,6 +25,11 @@ void MissileTankArrow::init(const MissileTemplate* missileRow, const MissileOwne
     setPosition(m_startPos);
 }
 
+Rect MissileTankArrow::getRect() const {
+    const Rect local = getAnchoredRect(isAxe() ? 0.5f : 1);
+    return {getPosition() + local.origin(), local.size()};
+}
+
 void MissileTankArrow::update(float dt) {
     beginStep(dt);
     followTrajectory(dt);

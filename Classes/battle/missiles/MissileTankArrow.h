@@ -8,7 +8,9 @@ public:
     void init(const MissileTemplate* row, const MissileOwnerData& owner, engine::Vec2 position,
               bool faceRight) override;
     void update(float dt) override;
-    engine::Rect getRectLocal() const override { return getAnchoredRect(isAxe() ? 0.5f : 1); }
+    /// The bolt's point is its front end; an axe spins about its middle.
+    engine::Rect getRect() const override;
+    engine::Rect getRectLocal() const override { return getAnchoredRect(getBullet() == Bullet::Arrow ? 1 : 0.5f); }
 
 private:
     bool isAxe() const { return getBullet() == Bullet::Axe; }

@@ -124,7 +124,11 @@ protected:
         engine::Vec2 at{};
         int z = 0;
         bool flipped = false;
+        /// How far it is played before it is first shown.
+        float lead = 0;
     };
+    /// One frame of the display, by which some skeletons are played ahead to show their first pose.
+    static constexpr float kOneFrame = 1.0f / 60;
 
     /// The kind's own way of dying, which sooner or later flags most kinds for removal.
     virtual void startDie() { setDelete(true); }

@@ -84,7 +84,7 @@ RigAniNode* TowerBase::createSkeleton(std::string_view file, std::string_view sh
     node->setFlippedX(style.flipped);
     node->setPosition(style.at);
     node->setZOrder(style.z);
-    node->update(0);  // Poses the bones, on which other parts are placed.
+    node->update(style.lead);  // Poses the bones, on which other parts are placed.
     return node;
 }
 

@@ -8,7 +8,7 @@
 
 bool TowerPlantBomb::initTower(const TowerInitData& data) {
     if (!TowerBase::initTower(data)) return false;
-    m_skeleton = addSkeleton("alf_barricade_001_01", {});
+    m_skeleton = addSkeleton("alf_barricade_001_01", {.lead = kOneFrame});
     return true;
 }
 

@@ -35,7 +35,7 @@ std::string_view skeletonOf(const TowerKind& kind) {
 
 bool TowerCage::initTower(const TowerInitData& data) {
     if (!TowerBase::initTower(data)) return false;
-    m_skeleton = addSkeleton(skeletonOf(row()), "cage_001", {.animation = "normal", .z = 2});
+    m_skeleton = addSkeleton(skeletonOf(row()), "cage_001", {.animation = "normal", .z = 2, .lead = kOneFrame});
     setPositionY(tower::kCeilingY - getHeight() / 2 - kChainLength);
     m_wave = tower::templates().findTowerWaveTemplate(row().wave_id);
     for (std::size_t slot = 0; m_wave && slot < m_prisoners.size(); ++slot) {

@@ -21,6 +21,7 @@ void TowerLotusCharmedGas::update(float dt) {
 }
 
 void TowerLotusCharmedGas::playDamageEffect() {
+    if (!tower::isInBattle()) return;
     startColor();
     tower::squash(*this);
 }

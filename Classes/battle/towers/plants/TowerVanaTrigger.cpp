@@ -64,6 +64,7 @@ void TowerVanaTrigger::fireDueVolley() const {
 }
 
 void TowerVanaTrigger::playDamageEffect() {
+    if (!tower::isInBattle()) return;
     startColor();
     tower::squash(*this);
 }

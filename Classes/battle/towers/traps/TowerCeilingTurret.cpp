@@ -35,7 +35,7 @@ constexpr float kShotDelay = 0.4f;
 
 bool TowerCeilingTurret::initTower(const TowerInitData& data) {
     if (!TowerBase::initTower(data)) return false;
-    m_skeleton = addSkeleton(tower::entryOf(kKinds, row().kind).skeleton, {});
+    m_skeleton = addSkeleton(tower::entryOf(kKinds, row().kind).skeleton, {.lead = kOneFrame});
     setPositionY(tower::kCeilingY - getHeight());
     if (tower::isInBattle() && isHideType()) {
         m_state = State::Hidden;
