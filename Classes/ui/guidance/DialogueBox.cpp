@@ -66,12 +66,13 @@ void DialogueBox::addTexts() {
 }
 
 bool DialogueBox::step(float dt) {
+    // The portrait moves only while the line is timed.
+    if (!Util::isOver(m_dialogueTime, 0.0f)) return false;
+    m_dialogueTime -= dt;
     if (m_dialogueRig) {
         m_dialogueRig->update(dt);
         if (m_dialogueRig->isEndAni()) m_dialogueRig->playAni(kIdleAnimation, true);
     }
-    if (!Util::isOver(m_dialogueTime, 0.0f)) return false;
-    m_dialogueTime -= dt;
     return Util::isBelow(m_dialogueTime, 0.0f);
 }
 
