@@ -54,9 +54,8 @@ std::vector<const MissileTemplate*> stockRows() {
 
 MissileBase* fire(const MissileTemplate& row, Vec2 from, bool humanTeam = true,
                   MissileOwnerType owner = MissileOwnerType::Character) {
-    return missiles().createMissile(&row,
-                                    {.ownerType = owner, .humanTeam = humanTeam, .damage = {.attackPower = kPower}},
-                                    from, humanTeam, battlefield::kMissileZ);
+    MissileOwnerData shooter{.ownerType = owner, .humanTeam = humanTeam, .damage = {.attackPower = kPower}};
+    return missiles().createMissile(&row, shooter, from, humanTeam, battlefield::kMissileZ);
 }
 
 /// Fires it at whoever stands near `targetX`, and does for it what its kind of shooter would.
@@ -255,7 +254,9 @@ TEST_F(MissilesJourney, WhatIsThrownMayLeaveATowerAUnitOrAWave) {
 }
 
 TEST_F(MissilesJourney, ADeferredMissileSitsOutTheNextStep) {
-    MissileBase* arrow = missiles().createMissile(&rowOf(kArrow), {}, {400, 70}, true, 0, true);
+    MissileOwnerData shooter;
+    MissileBase* arrow = missiles().createMissile(&rowOf(kArrow), shooter, {400, 70}, true, 7, true);
+    EXPECT_EQ(shooter.drawOrder, 7);  // The shooter's own record takes the draw order.
     EXPECT_TRUE(missiles().getMissiles().empty());
     stepBattle();
     EXPECT_EQ(arrow->getPositionX(), 420);
@@ -285,6 +286,26 @@ TEST_F(MissilesJourney, TheWarMachinesShellTakesAHundredthOffTheCastle) {
     fire(rowOf(kTankShell), {950, 150}, true, MissileOwnerType::HumanTank)->setVelocity({40, 20});
     ASSERT_TRUE(allEnd());
     EXPECT_FLOAT_EQ(m_castle->getHPMax() - m_castle->getHP(), kPower / 100);
+}
+
+TEST_F(MissilesJourney, AScopedShotReachesTheCastleWithinItsWindowOrFiftyWhenItsScopeIsNegative) {
+    struct Case {
+        int scope;
+        float shortOfFront;
+        bool reached;
+    };
+    for (const auto [scope, shortOfFront, reached] :
+         {Case{-1, 20, true}, Case{-1, 30, false}, Case{0, 20, false}, Case{0, 0, true}, Case{80, 30, true}}) {
+        MissileTemplate& row = rowOf(kArrow);
+        row.collision_type = static_cast<int>(MissileCollisionType::Scope);
+        row.m_scope = scope;
+        row.scope_cid = 0;
+        MissileBase* shot = fire(row, {m_castle->getFrontX() - shortOfFront - row.offset.x, 150});
+        shot->setPositionX(m_castle->getFrontX() - shortOfFront);
+        EXPECT_EQ(units().checkDamageUndeadPortalByMissile(shot), reached) << scope << " " << shortOfFront;
+        EXPECT_EQ(shot->isDelete(), reached);
+        missiles().delAll();
+    }
 }
 
 TEST_F(MissilesJourney, TheCastlesShellHurtsTheWarMachine) {
@@ -318,7 +339,8 @@ TEST_F(MissilesJourney, ATowerStopsAnArrowAndTakesAStrikeOnce) {
         TowerManager::sharedTowerManager()->createTower({.templateId = kPalisade, .position = {500, 70}}, 0);
     CharacterBase* sheltered = stand(600);
     const auto shoot = [](const MissileTemplate& row, float x) {
-        missiles().createMissile(&row, {.damage = {.attackPower = 100}}, {x, 80}, true, 0);
+        MissileOwnerData shooter{.damage = {.attackPower = 100}};
+        missiles().createMissile(&row, shooter, {x, 80}, true, 0);
     };
 
     shoot(rowOf(kArrow), 400);

@@ -178,8 +178,9 @@ TEST_F(TowersJourney, AChestAddsGoldAndThePlantHasASecondLife) {
 TEST_F(TowersJourney, SomeTowersYieldOnlyToTheWarMachine) {
     const TowerBase* bomb = build(kRegenBomb);
     for (const MissileOwnerType owner : {MissileOwnerType::Character, MissileOwnerType::HumanTank}) {
+        MissileOwnerData shooter{.ownerType = owner};
         const MissileBase* shot = MissileManager::sharedMissileManager()->createMissile(
-            templates().findMissileTemplate(kArrowMissile), {.ownerType = owner}, {}, true, 0);
+            templates().findMissileTemplate(kArrowMissile), shooter, {}, true, 0);
         EXPECT_EQ(bomb->canAttackByMissile(shot), owner == MissileOwnerType::HumanTank);
     }
 }
@@ -192,8 +193,9 @@ TEST_F(TowersJourney, AWarriorBreaksThroughABarricade) {
 
 TEST_F(TowersJourney, AShieldStopsAMissileAtItsRim) {
     const TowerBase* shield = build(kMissileShield);
+    MissileOwnerData shooter;
     const engine::RefPtr<MissileBase> shot = MissileManager::sharedMissileManager()->createMissile(
-        templates().findMissileTemplate(kArrowMissile), {}, {400, 70}, true, 0);
+        templates().findMissileTemplate(kArrowMissile), shooter, {400, 70}, true, 0);
     ASSERT_TRUE(fightUntil([&] { return shot->isDelete(); }, 2));
     EXPECT_NEAR(shot->getPosition().distance(shield->getPosition()), shield->row().getAttackScope(1), 10);
     EXPECT_EQ(shield->getHP(), shield->getHPMax());

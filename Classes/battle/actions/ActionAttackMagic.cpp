@@ -275,7 +275,7 @@ void ActionAttackMagic::createMissile(int missileId, Vec2 position) {
 
     const int level = m_owner->getLevel();
     const int strengthenLevel = m_owner->getStrengthenLevel();
-    const MissileOwnerData caster{
+    MissileOwnerData caster{
         .ownerType = MissileOwnerType::Character,
         .level = level,
         .humanTeam = m_owner->isHumanTeam(),

@@ -348,7 +348,7 @@ MissileBase* ActionBase::createMissile(int missileId, Vec2 position, int volleyI
 
     const int level = m_owner->getLevel();
     const int strengthenLevel = m_owner->getStrengthenLevel();
-    const MissileOwnerData shooter{
+    MissileOwnerData shooter{
         .ownerType = MissileOwnerType::Character,
         .level = level,
         .strengthenLevel = strengthenLevel,

@@ -86,8 +86,8 @@ void ActionAttackFreyja::updateLure(float previousTime, float time, const AniTem
     if (animation.m_impactTimes.empty() || !passed(animation.m_impactTimes[0], previousTime, time)) return;
     const MissileTemplate* row = tables().findMissileTemplate(m_skill->missile_id);
     if (!row) return;
-    MissileManager::sharedMissileManager()->createMissile(row, skillMissileOwner(1), m_owner->getPosition(),
-                                                          m_owner->isFaceRight(),
+    MissileOwnerData lure = skillMissileOwner(1);
+    MissileManager::sharedMissileManager()->createMissile(row, lure, m_owner->getPosition(), m_owner->isFaceRight(),
                                                           m_owner->getLineIndex() + kLureZOverLane, false);
 }
 

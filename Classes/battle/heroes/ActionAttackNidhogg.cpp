@@ -82,7 +82,7 @@ void ActionAttackNidhogg::updateBlackhole(const AniTemplate& animation) {
     if (!crossed(impactTime(animation, 0))) return;
     const MissileTemplate* hole = tables().findMissileTemplate(m_skill->missile_id);
     if (!hole) return;
-    const MissileOwnerData owner = skillMissileOwner(1);
+    MissileOwnerData owner = skillMissileOwner(1);
     MissileManager::sharedMissileManager()->createMissile(hole, owner, m_owner->getPosition(), m_owner->isFaceRight(),
                                                           m_owner->getLineIndex() + kMissileZOverLane);
 }

@@ -205,10 +205,11 @@ float MissileBase::calculateAttackPowerPlusAddBuffDamage(float attackPower, doub
 }
 
 void MissileBase::knockBack(CharacterBase* unit) {
-    doKnockbackAndPush(unit, unit->getPosition(), m_pushDistance, isCritical());
+    doKnockbackAndPush(unit, unit->getPosition(), getGrade(), m_pushDistance, isCritical());
 }
 
-void MissileBase::doKnockbackAndPush(CharacterBase* unit, Vec2 unitPosition, float pushDistance, bool forced) {
+void MissileBase::doKnockbackAndPush(CharacterBase* unit, Vec2 unitPosition, int /*grade*/, float pushDistance,
+                                     bool forced) {
     if (!unit || unit->isDie()) return;
     if (unit->canKnockback(forced, row().knockback_force, row().knockback_rate)) {
         unit->playAction(ActionType::Damage, ActionArgument::knockback(row().knockback_big));
@@ -296,8 +297,9 @@ bool MissileBase::hitOpposingFlyer() {
 
 void MissileBase::createLinkMissile(Vec2 at, int drawOrder) const {
     if (row().link_missile_id < 1) return;
-    MissileManager::sharedMissileManager()->createMissile(templates().findMissileTemplate(row().link_missile_id),
-                                                          m_owner, at, isHumanTeam(), drawOrder, true);
+    MissileOwnerData owner = m_owner;  // A follow-up drawn at another depth leaves this missile's own record alone.
+    MissileManager::sharedMissileManager()->createMissile(templates().findMissileTemplate(row().link_missile_id), owner,
+                                                          at, isHumanTeam(), drawOrder, true);
 }
 
 TowerBase* MissileBase::leaveTower(float x) const {

@@ -72,6 +72,7 @@ public:
     // Who fired it
     MissileOwnerType getOwnerType() const { return m_owner.ownerType; }
     int getOwnerLevel() const { return m_owner.level; }
+    int getLevel() const { return m_owner.level; }
     int getOwnerStrengthenLevel() const { return m_owner.strengthenLevel; }
     int getGrade() const { return m_owner.grade; }
     bool isHumanTeam() const { return m_owner.humanTeam; }
@@ -112,7 +113,9 @@ public:
     virtual bool isDamageTower(const TowerBase* /*tower*/) const { return false; }
     virtual void addDamageTower(const TowerBase* /*tower*/) {}
     // These may draw from the shared generator.
-    virtual void doKnockbackAndPush(CharacterBase* unit, engine::Vec2 unitPosition, float pushDistance, bool forced);
+    /// The grade is the shooter's; neither the knockback nor the push asks it.
+    virtual void doKnockbackAndPush(CharacterBase* unit, engine::Vec2 unitPosition, int grade, float pushDistance,
+                                    bool forced);
     void addBuff(CharacterBase* unit) const;
     float calculateAddBuffDamage(double hpMax, double hp) const;
     float calculateAttackPowerPlusAddBuffDamage(float attackPower, double hpMax, double hp) const;

@@ -80,7 +80,7 @@ MissileManager* MissileManager::sharedMissileManager() {
     return &instance;
 }
 
-MissileBase* MissileManager::createMissile(const MissileTemplate* row, MissileOwnerData owner, Vec2 position,
+MissileBase* MissileManager::createMissile(const MissileTemplate* row, MissileOwnerData& owner, Vec2 position,
                                            bool faceRight, int drawOrder, bool deferred) {
     if (!row) return nullptr;
     const RefPtr<MissileBase> missile = makeMissile(static_cast<MissileType>(row->type));
@@ -89,9 +89,20 @@ MissileBase* MissileManager::createMissile(const MissileTemplate* row, MissileOw
     owner.drawOrder = drawOrder;
     missile->init(row, owner, position, faceRight);
     if (m_layer) m_layer->addChild(missile, drawOrder);
-    m_held.push_back(missile);
-    (deferred || m_stepping ? m_reserved : m_missiles).push_back(missile.get());
+    if (deferred) {
+        m_held.push_back(missile);
+        m_reserved.push_back(missile.get());
+    } else {
+        addMissile(missile.get());
+    }
     return missile.get();
+}
+
+void MissileManager::addMissile(MissileBase* missile) {
+    if (!missile) return;
+    if (std::ranges::find(m_held, missile, &RefPtr<MissileBase>::get) == m_held.end()) m_held.emplace_back(missile);
+    // The list being walked is left alone; the missile joins it at the end of the update.
+    (m_stepping ? m_reserved : m_missiles).push_back(missile);
 }
 
 void MissileManager::update(float dt) {

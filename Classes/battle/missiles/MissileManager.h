@@ -16,11 +16,16 @@ public:
     void setMissileLayer(engine::Node* layer) { m_layer = layer; }
     engine::Node* getMissileLayer() const { return m_layer; }
 
-    /// Null without a row or for a type that has no class. A deferred missile, and any that is made while the missiles
-    /// are being stepped, joins the list at the end of that update.
-    MissileBase* createMissile(const MissileTemplate* row, MissileOwnerData owner, engine::Vec2 position,
+    /// Null without a row or for a type that has no class. The shooter's record takes the draw order. A deferred
+    /// missile, and any that is made while the missiles are being stepped, joins the list at the end of that update.
+    MissileBase* createMissile(const MissileTemplate* row, MissileOwnerData& owner, engine::Vec2 position,
                                bool faceRight, int drawOrder, bool deferred = false);
     void update(float dt);
+    void updateMissiles(float dt);
+    void updateDelete();
+    void updateReservedMissiles();
+
+    void addMissile(MissileBase* missile);
     // While the missiles are being stepped, these two only flag them.
     void delMissile(MissileBase* missile);
     void delAll();
@@ -28,9 +33,7 @@ public:
     const MissileList& getMissiles() const { return m_missiles; }
 
 private:
-    void updateMissiles(float dt);
-    void updateDelete();
-    void updateReservedMissiles();
+    /// Only for a missile that has left both lists.
     void releaseMissile(MissileBase* missile);
 
     engine::Node* m_layer = nullptr;

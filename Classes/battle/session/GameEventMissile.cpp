@@ -57,7 +57,7 @@ void GameEventMissile::createMissile(float x) const {
     const MissileTemplate* row = TemplateManager::sharedTemplateManager()->findMissileTemplate(m_skill->missile_id);
     if (!engine::check(row, "미사일 템플릿 없으면 절대 안된다.!!")) return;
 
-    const MissileOwnerData owner{
+    MissileOwnerData owner{
         .grade = m_grade, .humanTeam = false, .damage = {.attackPower = row->calculateFinalAttackPower(1, 0)}};
     MissileManager::sharedMissileManager()->createMissile(row, owner, {x, battlefield::kGroundY}, false,
                                                           battlefield::kMissileZ);

@@ -82,7 +82,7 @@ MissileOwnerData rollOwner(const MissileTemplate& missile, int level) {
     return owner;
 }
 
-MissileBase* shoot(const MissileTemplate& missile, const MissileOwnerData& owner, Vec2 from) {
+MissileBase* shoot(const MissileTemplate& missile, MissileOwnerData owner, Vec2 from) {
     return MissileManager::sharedMissileManager()->createMissile(&missile, owner, from, false, battlefield::kMissileZ);
 }
 

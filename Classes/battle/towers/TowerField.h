@@ -55,7 +55,7 @@ void addBuffs(bool humanTeam, float x, float width, int buff1, int buff2 = 0);
 /// An enemy tower that shoots with the missile's own power. Draws the critical hit, then the power.
 MissileOwnerData rollOwner(const MissileTemplate& missile, int level);
 /// Sends a missile off to the left. Null when it has no class.
-MissileBase* shoot(const MissileTemplate& missile, const MissileOwnerData& owner, engine::Vec2 from);
+MissileBase* shoot(const MissileTemplate& missile, MissileOwnerData owner, engine::Vec2 from);
 /// The row's missile, with the power that the tower rolls and never critical.
 void spit(const TowerBase& shooter, engine::Vec2 from);
 
