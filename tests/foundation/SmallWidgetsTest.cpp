@@ -59,6 +59,7 @@ TEST_F(SmallWidgets, AnEditBoxCutsToItsWidthOnlyWhenAskedTo) {
                               Case{true, "abcdefghijklmnopqrstu", "abcdefghijklmnopqrst"},
                               Case{false, "abcdefghijklmnopqrstu", "abcdefghijklmnopqrstu"}}) {
         auto* box = addEditBox({.cutsToWidth = entry.cuts, .maxWidth = 20});
+        EXPECT_EQ(box->getContentSize(), (Size{200, 30}));
         enter(entry.typed);
         EXPECT_EQ(box->getText(), entry.kept);
         box->removeFromParent();

@@ -32,6 +32,7 @@ void VHEditBox::initEditBox(std::string_view backgroundImage, const EditTextInfo
     m_box->editBoxReturn = whileAlive(this, [this] { editBoxReturn(); });
 
     m_text = info.placeholder;
+    setContentSize(m_box->getContentSize());
     m_cutsToWidth = info.cutsToWidth;
     setMaxCodePoint(info.maxWidth);
 }
