@@ -101,8 +101,9 @@ void VHEditBox::editBoxEditingDidEnd() {
 
 void VHEditBox::editBoxReturn() {
     m_editing = false;
-    setText(getCodePointString());
-    log("[VHEditBox::editBoxReturn] strText : ({} bytes)", m_text.size());
+    const std::string text = getCodePointString();
+    log("[VHEditBox::editBoxReturn] strText : ({} bytes)", text.size());
+    setText(text);
     m_onReturn.call(this);
 }
 
