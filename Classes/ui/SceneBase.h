@@ -342,7 +342,8 @@ private:
 
     void initOverlays();
     void initEventUI();
-    void fillEventBanner(const EventAlarmSet& alarm);
+    /// Fills the banner from the alarm; true when the frame took its tier picture.
+    bool fillEventBanner(const EventAlarmSet& alarm);
     void initTooltipUI();
     void initDynamicTooltipUI();
     void initSystemMessage();

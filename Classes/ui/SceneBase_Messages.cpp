@@ -127,12 +127,14 @@ void SceneBase::updateAdventureFinishEffect() {
 
 void SceneBase::showEventMessage(const EventAlarmSet& alarm, bool animate) {
     if (!m_eventLayer) return;
-    fillEventBanner(alarm);
     m_eventShown = false;
     m_eventLayer->stopAllActions();
     m_eventLayer->setVisible(true);
+    const bool framed = fillEventBanner(alarm);
     for (Node* part : m_eventLayer->getChildren()) {
         part->stopAllActions();
+        // A frame whose tier picture is not taken keeps its last picture and opacity.
+        if (part->getTag() == kEventFrame && !framed) continue;
         part->setOpacity(kBannerFirstOpacity);
         part->runAction(act::fadeIn(kBannerSeconds));
     }
@@ -144,7 +146,7 @@ void SceneBase::showEventMessage(const EventAlarmSet& alarm, bool animate) {
         act::spawn(act::easeOut(act::moveTo(kBannerSeconds, m_eventPos), 3), act::fadeIn(kBannerSeconds)));
 }
 
-void SceneBase::fillEventBanner(const EventAlarmSet& alarm) {
+bool SceneBase::fillEventBanner(const EventAlarmSet& alarm) {
     for (int line = 0; const int part : {kEventTitle, kEventText, kEventSmallText}) {
         m_eventLayer->getChildByTag<Label>(part)->setText(formatText(alarm.textIds[line++]));
     }
@@ -153,7 +155,7 @@ void SceneBase::fillEventBanner(const EventAlarmSet& alarm) {
 
     auto* frame = m_eventLayer->getChildByTag<Sprite>(kEventFrame);
     frame->setVisible(alarm.isEvent);
-    if (alarm.isEvent && alarm.kind > 0) frame->setImage(UtilGame::getTierUnitBGSpriteName(alarm.kind));
+    return alarm.kind > 0 && frame->setImage(UtilGame::getTierUnitBGSpriteName(alarm.kind));
 }
 
 void SceneBase::hideEventMessage() {

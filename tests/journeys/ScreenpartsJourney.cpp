@@ -1,11 +1,15 @@
 // The frame around the screens, on two stand-ins that build it as a lobby and as any other screen would.
 #include "data/marks/NewObjectManager.h"
+#include "data/player/EventAlarmSet.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/social/ChatSet.h"
 #include "data/social/GuildDataManager.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/CookieManager.h"
+#include "foundation/Text.h"
+#include "foundation/UtilGame.h"
 #include "net/platform/PlatformManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
@@ -57,7 +61,9 @@ public:
         hideDialogue();
     }
 
+    using SceneBase::kEventFrame;
     using SceneBase::m_dynamicTooltip;
+    using SceneBase::m_eventLayer;
     std::vector<RefreshCode> heard;
     int agreements = 0;
 
@@ -380,6 +386,26 @@ TEST_F(ScreenpartsJourney, AlarmsTakeTurnsWhileAChatLinePreviews) {
     scenes().showSystemMessage("Your gold has arrived.");
     player.wait(0.5f);
     saveScreenshot("screenparts-messages");
+}
+
+TEST_F(ScreenpartsJourney, AUnitLineOfTheSecondKindEndsWithASpaceAndTheBannerFrameFollowsTheTierAlone) {
+    const Player player = enter(kLobby);
+    scenes().ShowChatPreview(EChatType::All, {.m_senderName = "Bjorn",
+                                              .m_itemId = templates().findCharacterTemplatebyinfo(1, 1, 3)->id,
+                                              .m_style = EChatStyle::Acquisition4});
+    EXPECT_TRUE(player.sees(" " + formatText(TextId{58114}) + " "));
+
+    auto* frame = screen().m_eventLayer->getChildByTag<Sprite>(FramedScreen::kEventFrame);
+    screen().showEventMessage({.icon = "common_icon_rsc_gold.png", .kind = 2, .isEvent = false}, false);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(frame->getImageName(), UtilGame::getTierUnitBGSpriteName(2));
+    EXPECT_EQ(frame->getOpacity(), 100);
+
+    frame->setOpacity(40);
+    screen().showEventMessage({.icon = "common_icon_rsc_gold.png", .kind = 0, .isEvent = true}, false);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->getImageName(), UtilGame::getTierUnitBGSpriteName(2));
+    EXPECT_EQ(frame->getOpacity(), 40);
 }
 
 TEST_F(ScreenpartsJourney, MessagesAndNoticesLeaveByThemselves) {

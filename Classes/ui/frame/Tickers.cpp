@@ -103,9 +103,13 @@ bool ChatPreview::appendAcquisition(const ChatSet& line, Color3 color) {
     const std::optional<Acquisition> thing = findAcquisition(line);
     if (!thing) return false;
     append(formatText(kHasAcquired) + " ", color);
+    // The name starts where the line so far ends: placing it by the byte count of its text would run it into
+    // the words before it.
     append(fmt::format("{}{} {}", thing->tier, formatText(kTierSuffix), formatText(thing->name)),
            TeamUIManager::getTierColor(thing->tier));
-    append(" " + formatText(line.m_style == EChatStyle::Acquisition4 ? kRaisedEnding : kAcquiredEnding), color);
+    append(line.m_style == EChatStyle::Acquisition4 ? " " + formatText(kRaisedEnding) + " "
+                                                    : " " + formatText(kAcquiredEnding),
+           color);
     return true;
 }
 
