@@ -162,6 +162,16 @@ TEST_F(MissilesJourney, AnArrowPiercesItsCountOfUnitsOnceEach) {
     EXPECT_EQ(hitsOn(line), (std::vector{1, 1, 1, 0}));
 }
 
+TEST_F(MissilesJourney, AStraightShotsSpriteTrailsItsPointAboveTheMissilesOtherChildren) {
+    for (const int id : {kArrow, 252015001}) {
+        const MissileBase* shot = fire(rowOf(id), {400, 70});
+        ASSERT_EQ(shot->getChildrenCount(), 1) << id;
+        const Node* sprite = shot->getChildren().front();
+        EXPECT_EQ(sprite->getZOrder(), 2) << id;
+        EXPECT_EQ(sprite->getAnchorPoint().x, id == kArrow ? 1 : 0.5f) << id;
+    }
+}
+
 TEST_F(MissilesJourney, AWarMachineBoltPiercesItsCountAndStillComesDown) {
     for (const int count : {2, 0}) {
         const CharacterList line{stand(520), stand(540), stand(560), stand(580)};

@@ -20,6 +20,7 @@ constexpr int kLinkedArrow = 68;
 constexpr int kEinherjarShell = 74;
 
 constexpr int kSplashHitType = 1;
+constexpr int kSpriteZ = 2;
 constexpr float kFloorY = 60;
 constexpr float kSpinSpeed = 2000;
 constexpr std::array<std::string_view, 3> kShellBursts{"bomb1", "bomb2", "bomb3"};
@@ -34,6 +35,7 @@ void MissileStraight::init(const MissileTemplate* missileRow, const MissileOwner
     } else {
         createPicture(faceRight);
     }
+    if (m_sprite) m_sprite->setZOrder(kSpriteZ);
     applyRowBlend();
     setPosition(m_startPos);
     m_intervalTimer = row().impact_time;
