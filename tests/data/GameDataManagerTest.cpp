@@ -192,6 +192,17 @@ TEST_F(GameDataManagerTest, CompletedQuestsComeFirstAndRewardsEndAtTheFirstGap) 
     QuestData quest;
     quest.SetRewardTemplate(&reward);
     EXPECT_EQ(quest.rewardCount, 1);
+
+    loadRows(TemplateType::Item, R"([{"id": 160601001, "icon": "gold.png", "stackable": 1}])");
+    const auto rows = recordOf<RewardItemTemplate>(
+        R"({"item1_id": 160601001, "item1_count": 50, "item2_id": 110101001, "item2_count": 1, "item3_id": 9})");
+    QuestData full;
+    full.SetRewardTemplate(&rows);
+    EXPECT_EQ(full.rewardCount, 3);
+    EXPECT_THAT(full.rewards[0],
+                AllOf(Field(&QuestData::Reward::itemId, 160601001), Field(&QuestData::Reward::icon, "gold.png"),
+                      Field(&QuestData::Reward::stackable, true), Field(&QuestData::Reward::count, 50)));
+    EXPECT_THAT(full.rewards[1], AllOf(Field(&QuestData::Reward::itemId, 0), Field(&QuestData::Reward::count, 0)));
 }
 
 TEST_F(GameDataManagerTest, TheControlBuildingLimitsTheStorage) {

@@ -42,8 +42,7 @@ void QuestData::SetRewardTemplate(const RewardItemTemplate* reward) {
     for (rewardCount = 0; rewardCount < std::ssize(rewards); ++rewardCount) {
         const RewardItemTemplate::Entry& entry = reward->items[rewardCount];
         if (entry.id == 0) break;
-        // A hero or a war machine among the rewards has no item row, but is shown all the same.
-        rewards[rewardCount] = {entry.id, "", false, entry.count};
+        // A reward without an item row keeps an empty slot, which still counts.
         if (const ItemTemplate* item = TemplateManager::sharedTemplateManager()->findItemTemplate(entry.id)) {
             rewards[rewardCount] = {entry.id, item->icon, item->stackable, entry.count};
         }
