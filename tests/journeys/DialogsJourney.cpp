@@ -343,13 +343,14 @@ TEST_F(DialogsJourney, HeroesAndWarMachinesHaveAnInformationViewToo) {
     struct Case {
         int kind;
         int templateId;
-        bool hasRows;  // A hero has none, and so no table frame either.
+        int rows;  // A hero has none, yet keeps the table's frame.
     };
-    for (const auto& [kind, templateId, hasRows] : {Case{1, kHero, false}, Case{2, kMachine, true}}) {
+    for (const auto& [kind, templateId, rows] : {Case{1, kHero, 0}, Case{2, kMachine, 3}}) {
         cookies().setItemInfo("thing", kind, 0, templateId, 1);
         player.open(PopupType::Info);
         EXPECT_EQ(cookies().getItemInfo().templateId, 0);
-        EXPECT_EQ(player.sees(Picture{"cc_info_status_bg.png"}), hasRows);
+        EXPECT_TRUE(player.sees(Picture{"cc_info_status_bg.png"}));
+        EXPECT_EQ(player.count(Picture{"cc_info_status_line.png"}), rows);
         saveScreenshot(fmt::format("dialogs-info-{}", kind));
         player.tap(kOk);
     }

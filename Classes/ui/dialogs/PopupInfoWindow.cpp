@@ -56,8 +56,7 @@ bool PopupInfoWindow::build() {
     SpriteFrameCache::get().addSheet("ui/ui_info.plist");
     kit::image(this, "ui_nonpack/team_popup_bg.png", {.scale = 0.95f});
     kit::image(this, "ui_nonpack/cc_info_image_bg.png", {kPictureX, -16});
-    // A hero has no rows to list, and an empty table would look as if it had failed to fill.
-    if (!m_info.attributes.empty()) kit::image(this, "cc_info_status_bg.png", {110, 2});
+    kit::image(this, "cc_info_status_bg.png", {110, 2});
     kit::button(this, kit::kCloseButton, {170, 100}, [this] { onClose(); })->setZOrder(1);
     addTitle();
 
