@@ -99,12 +99,14 @@ void RigAniNode::updateLifetime(float dt) {
     if (!Util::isOver(m_lifetime, 0.f)) return;
 
     m_lifetime -= dt;
+    // The update that ends a life still fades when a little of it is left.
+    if (m_endFade && m_lifetime > 0 && Util::isUnder(m_lifetime, kEndFadeTime)) {
+        const float opacity = m_fadeOpacity - (kEndFadePerUpdate + dt * kEndFadePerSecond);
+        setFadeOpacity(Util::isBelow(opacity, 0.f) ? 0 : opacity);
+    }
     if (Util::isBelow(m_lifetime, 0.f)) {
         m_lifetime = 0;
         m_ended = true;
-    } else if (m_endFade && Util::isUnder(m_lifetime, kEndFadeTime)) {
-        const float opacity = m_fadeOpacity - (kEndFadePerUpdate + dt * kEndFadePerSecond);
-        setFadeOpacity(Util::isBelow(opacity, 0.f) ? 0 : opacity);
     }
 }
 

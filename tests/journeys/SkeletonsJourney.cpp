@@ -206,6 +206,13 @@ TEST_F(SkeletonsJourney, ALoopWithALifetimeFadesOutAndEnds) {
     EXPECT_FALSE(node->isEndAni());
     node->update(0.05);
     EXPECT_TRUE(node->isEndAni());
+
+    // Ending with a trace of life left, the last update fades as well.
+    RigAniNode* last = playDummy(true, 2.5);
+    last->update(1.25);
+    last->update(1.2495);
+    EXPECT_TRUE(last->isEndAni());
+    EXPECT_EQ(colorAt(paint({last}), -8).a, 0);
 }
 
 TEST_F(SkeletonsJourney, DamagedFilesGiveNoDataAndNoCrash) {
