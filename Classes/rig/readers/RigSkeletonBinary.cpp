@@ -131,7 +131,7 @@ private:
     RigAnimation readAnimation() {
         RigAnimation animation(m_input.readString());
         const auto add = [&](TimelinePtr timeline) {
-            if (timeline && timeline->getKeyframeCount() > 0) animation.addTimeline(std::move(timeline));
+            if (timeline) animation.addTimeline(std::move(timeline));
         };
         readList([&] {
             const int boneIndex = m_input.readIndex(m_data.getBoneCount(), "bone");
@@ -216,8 +216,11 @@ private:
         return timeline;
     }
 
+    /// A key count of 0 means that there is none.
     TimelinePtr readEventTimeline() {
-        auto timeline = std::make_unique<RigEventTimeline>(m_input.readCount());
+        const int keyCount = m_input.readCount();
+        if (keyCount == 0) return nullptr;
+        auto timeline = std::make_unique<RigEventTimeline>(keyCount);
         for (int key = 0; key < timeline->getKeyframeCount(); ++key) {
             const float time = m_input.readFloat();
             timeline->setKeyframe(key, time, readEvent());
@@ -235,8 +238,11 @@ private:
         return event;
     }
 
+    /// A key count of 0 means that there is none.
     TimelinePtr readDrawOrderTimeline() {
-        auto timeline = std::make_unique<RigDrawOrderTimeline>(m_input.readCount());
+        const int keyCount = m_input.readCount();
+        if (keyCount == 0) return nullptr;
+        auto timeline = std::make_unique<RigDrawOrderTimeline>(keyCount);
         for (int key = 0; key < timeline->getKeyframeCount(); ++key) {
             std::vector<int> order = readDrawOrder();
             timeline->setKeyframe(key, m_input.readFloat(), std::move(order));
