@@ -97,9 +97,14 @@ void MissileTankCannon::strike(CharacterBase* unit, bool bigHit) {
 }
 
 bool MissileTankCannon::playImpactEffect() {
+    if (!BattleEffects::current()) return false;
+    playExplosionSkyEffect(getPosition());
+    return true;
+}
+
+void MissileTankCannon::playExplosionSkyEffect(Vec2 at) const {
     auto* effects = BattleEffects::current();
-    if (!effects) return false;
-    const Vec2 at = getPosition();
+    if (!effects) return;
     if (getDetailType() == kWeb) {
         effects->playSpiderWeb(at, true, 1, kSmallEffectZ);
     } else if (getDetailType() == kBeastWeb) {
@@ -112,7 +117,6 @@ bool MissileTankCannon::playImpactEffect() {
             default: effects->playStoneCannonSkyEffect(at);
         }
     }
-    return true;
 }
 
 void MissileTankCannon::playExplosionGroundEffect(Vec2 at) const {

@@ -19,5 +19,6 @@ private:
     bool checkDamageByUndeadFlyCharacters();
     void checkDamageByGround();
     void strike(CharacterBase* unit, bool bigHit);
+    void playExplosionSkyEffect(engine::Vec2 at) const;
     void playExplosionGroundEffect(engine::Vec2 at) const;
 };

@@ -91,7 +91,7 @@ void MissileUndeadCastleCannon::checkDamageByGround() {
 }
 
 void MissileUndeadCastleCannon::sendIceWave(IceWave wave) {
-    playIceWave(wave, m_wavePosition, true);
+    playChapter4GroundEffect(m_wavePosition, wave);
     m_hitCount = 0;
     blast(m_wavePosition.x, wave == IceWave::Impact);
 }
@@ -108,12 +108,16 @@ void MissileUndeadCastleCannon::blast(float x, bool knocksBack) {
     }
 }
 
-void MissileUndeadCastleCannon::playImpactEffectSky(Vec2 hitPoint) {
-    if (const ShellBursts* bursts = burstsOf(getDetailType())) return playBlast(bursts->sky, hitPoint, bursts->flipped);
-    playStoneBurst(hitPoint);
+void MissileUndeadCastleCannon::playSkyEffect(Vec2 at) const {
+    if (const ShellBursts* bursts = burstsOf(getDetailType())) return playBlast(bursts->sky, at, bursts->flipped);
+    playStoneBurst(at);
 }
 
 void MissileUndeadCastleCannon::playGroundEffect(Vec2 at) const {
     if (const ShellBursts* bursts = burstsOf(getDetailType())) return playBlast(bursts->ground, at, bursts->flipped);
     if (auto* effects = BattleEffects::current()) effects->playStoneCannonGroundEffect(at, false);
+}
+
+void MissileUndeadCastleCannon::playChapter4GroundEffect(Vec2 at, IceWave wave) const {
+    playIceWave(wave, at, true);
 }

@@ -10,7 +10,7 @@ public:
     void init(const MissileTemplate* row, const MissileOwnerData& owner, engine::Vec2 position,
               bool faceRight) override;
     void update(float dt) override;
-    void playImpactEffectSky(engine::Vec2 hitPoint) override;
+    void playImpactEffectSky(engine::Vec2 hitPoint) override { playSkyEffect(hitPoint); }
 
 private:
     bool isIce() const;
@@ -19,7 +19,9 @@ private:
     void checkDamageByGround();
     void sendIceWave(missile::IceWave wave);
     void blast(float x, bool knocksBack);
+    void playSkyEffect(engine::Vec2 at) const;
     void playGroundEffect(engine::Vec2 at) const;
+    void playChapter4GroundEffect(engine::Vec2 at, missile::IceWave wave) const;
 
     engine::Vec2 m_wavePosition;
     float m_waveTimer = missile::kIceWavePeriod;

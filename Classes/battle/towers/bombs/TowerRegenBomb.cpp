@@ -36,7 +36,7 @@ void TowerRegenBomb::update(float dt) {
     }
 }
 
-void TowerRegenBomb::startDie() {
+void TowerRegenBomb::startRegen() {
     tower::burst(getPosition(), {{0, getHeight() / 2}});
     blastBothSides();
     tower::setShown(m_body, false);

@@ -9,7 +9,9 @@ public:
     void update(float dt) override;
 
 private:
-    void startDie() override;
+    void startDie() override { startRegen(); }
+    /// It goes off, and begins to grow back.
+    void startRegen();
 
     float m_regrowthTime = 0;
 };
