@@ -153,11 +153,7 @@ void PopupImageOkCancelWindow::initRecharge(const Recharge& recharge) {
         return;
     }
     // Greyed out it still asks, and the server says why not.
-    kit::Button* buy =
-        addBuyButton(entry->buy_type, shop().getActingPowerPrice(&row), MessageBox::kPurchase, [&row, entry] {
-            const int price = shop().getActingPowerPrice(&row);
-            if (resources().IsEnough(entry->buy_type, price, true)) network().requestBuyResouce(entry->id);
-        });
+    kit::Button* buy = addBuyButton(entry->buy_type, shop().getActingPowerPrice(&row), MessageBox::kPurchase);
     if (soldOut) buy->setColor(palette::kDimmed);
     __AddCancelButton();
 }
@@ -172,9 +168,7 @@ void PopupImageOkCancelWindow::initRaidReset() {
     addGoods("ui_nonpack/common_icon_rsc_guildraidticket.png", std::to_string(globals.m_guildRaidPlayCount));
     addDescription(kOfferRaidReset, kDescriptionBox);
 
-    kit::Button* buy = addBuyButton(ResourceType::Diamond, price, kReset, [price] {
-        if (resources().IsEnough(ResourceType::Diamond, price, true)) network().requestGuildRaidResetCount();
-    });
+    kit::Button* buy = addBuyButton(ResourceType::Diamond, price, kReset);
     if (left <= 0) buy->setColor(palette::kDimmed);
     __AddCancelButton();
 }
@@ -209,11 +203,10 @@ void PopupImageOkCancelWindow::addDescription(const kit::Text& text, Size box) {
     kit::label(m_background, text, {.at = {kMiddle, 104}, .size = 12, .color = palette::kBrown, .box = box});
 }
 
-kit::Button* PopupImageOkCancelWindow::addBuyButton(ResourceType currency, int price, TextId caption,
-                                                    kit::Button::TapHandler onBuy) {
+kit::Button* PopupImageOkCancelWindow::addBuyButton(ResourceType currency, int price, TextId caption) {
     const std::string image = ResourceManager::getBuyButtonImageName(currency);
     kit::Button* buy =
-        kit::button(m_background, {.image = image, .overlay = kit::kWideButtonTap}, {183, 51}, std::move(onBuy));
+        kit::button(m_background, {.image = image, .overlay = kit::kWideButtonTap}, {183, 51}, [this] { _onOK(); });
     kit::image(buy, ResourceManager::getSmallResourceIconName(currency), {20, 20});
     for (Label* label : {
              kit::label(buy, UtilString::getNumberString(price), {.at = {30, 20}, .size = 15, .anchor = anchor::kLeft}),
@@ -238,22 +231,38 @@ void PopupImageOkCancelWindow::initMemberSelection() {
         name = formatText(item->text1_id);
     }
     if (icon) m_background->addChild(icon)->setPosition(kMiddle, 168);
-    addSelectionQuestion(name, [this] { useTicketOnMember(); });
+    addSelectionQuestion(name);
 }
 
 void PopupImageOkCancelWindow::initSeriesSelection() {
     const int seriesId = CookieManager::sharedCookieManager()->getSeriesInfo().seriesId;
     const SeriesTemplate* series = templates().findSeriesTemplate(seriesId);
     if (series) kit::image(m_background, kit::uiFile(series->title_icon), {kMiddle, 168});
-    addSelectionQuestion(series ? formatText(series->text02_id) : "", [this] { useTicketOnSeries(); });
+    addSelectionQuestion(series ? formatText(series->text02_id) : "");
 }
 
-void PopupImageOkCancelWindow::addSelectionQuestion(const kit::Text& name, kit::Button::TapHandler onOk) {
+void PopupImageOkCancelWindow::addSelectionQuestion(const kit::Text& name) {
     kit::label(m_background, name, {.at = {kMiddle, 133}, .size = 13, .color = palette::kDarkBrown});
     kit::label(m_background, kChoiceIsFinal, {.at = {kMiddle, 101}, .size = 11, .color = palette::kBrown});
     kit::label(m_background, kAskUseTicket, {.at = {kMiddle, 88}, .size = 13, .color = palette::kBrown});
-    kit::button(m_background, kit::kConfirmButton, kUse, {206, 51}, std::move(onOk));
+    kit::button(m_background, kit::kConfirmButton, kUse, {206, 51}, [this] { _onOK(); });
     __AddCancelButton();
+}
+
+void PopupImageOkCancelWindow::_onOK() {
+    if (const auto recharge = Recharge::of(m_type)) {
+        const ShopTemplate* entry = findCatalogueEntry(recharge->resource);
+        if (!recharge->row || !entry) return;
+        const int price = shop().getActingPowerPrice(recharge->row);
+        if (resources().IsEnough(entry->buy_type, price, true)) network().requestBuyResouce(entry->id);
+    } else if (m_type == PopupType::ResetGuildRaidCount) {
+        const int price = templates().globals().m_guildRaidRechargeCost;
+        if (resources().IsEnough(ResourceType::Diamond, price, true)) network().requestGuildRaidResetCount();
+    } else if (m_type == PopupType::UseSelectionSingle) {
+        useTicketOnMember();
+    } else if (m_type == PopupType::UseSelectionSet) {
+        useTicketOnSeries();
+    }
 }
 
 void PopupImageOkCancelWindow::useTicketOnMember() {

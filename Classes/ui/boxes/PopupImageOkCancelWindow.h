@@ -26,18 +26,19 @@ private:
     void addDailyCount(TextId format, int left, int allowance);
     void addGoods(std::string_view icon, const std::string& amount);
     void addDescription(const kit::Text& text, engine::Size box);
-    kit::Button* addBuyButton(ResourceType currency, int price, TextId caption, kit::Button::TapHandler onBuy);
+    kit::Button* addBuyButton(ResourceType currency, int price, TextId caption);
     void refreshBuyResource();
     void updateResetRemainTimeOfAP();
 
     // Selection tickets
     void initMemberSelection();
     void initSeriesSelection();
-    void addSelectionQuestion(const kit::Text& name, kit::Button::TapHandler onOk);
+    void addSelectionQuestion(const kit::Text& name);
     void useTicketOnMember();
     void useTicketOnSeries();
 
     void __AddCancelButton();
+    void _onOK();
     void _onClose();
 
     engine::Node* m_background = nullptr;
