@@ -109,9 +109,17 @@ void ArenaManager::calculateHP() {
             const int size = squadOf(mine->m_templateId).size;
             const int added = rows * size * getHP(mine);
             m_myHP.total += added;
-            engine::log(
-                "[ArenaManager::calculateHP] totalHPMe : {}, addHP : {}, unitType: {}, unitCount : {}, spawnNum : {}",
-                m_myHP.total, added, unitClass, rows, size);
+            if (m_arenaMode) {
+                engine::log(
+                    "[ArenaManager::calculateHP] totalHPMe : {}, addHP : {}, unitType: {}, unitCount : {}, spawnNum : "
+                    "{}",
+                    m_myHP.total, added, unitClass, rows, size);
+            } else {
+                engine::log(
+                    "[ArenaManager::calculateHP] totalHPMe : {}, unitType: {}, unitHP : {}, unitCount : {}, spawnNum : "
+                    "{}",
+                    m_myHP.total, unitClass, getHP(mine), rows, size);
+            }
         }
         if (m_arenaMode) {
             const ItemDataUnit& enemy = m_enemy.m_units[unitClass];
@@ -123,7 +131,11 @@ void ArenaManager::calculateHP() {
     }
     m_myHP.current = m_myHP.total;
     m_enemyHP.current = m_enemyHP.total;
-    engine::log("[ArenaManager::calculateHP] totalHPMe : {}, totalHPEnemy : {}", m_myHP.total, m_enemyHP.total);
+    if (m_arenaMode) {
+        engine::log("[ArenaManager::calculateHP] totalHPMe : {}, totalHPEnemy : {}", m_myHP.total, m_enemyHP.total);
+    } else if (isArenaGoalStage()) {
+        engine::log("[ArenaManager::calculateHP] totalHPMe : {}", m_myHP.total);
+    }
 }
 
 void ArenaManager::addCurHPMe(int hp) {
