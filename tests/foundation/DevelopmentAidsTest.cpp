@@ -41,4 +41,6 @@ TEST_F(DevelopmentAids, EffectsAreCollectedOnceAndOnlyForTheChosenCategory) {
     EXPECT_FALSE(effects.getEntries().contains(kTower));
     effects.insertDataAllType(kTower, "flame", "d");
     EXPECT_TRUE(effects.getEntries().contains(kTower));
+    effects.insertDataAllType(0, "spark", "e");
+    EXPECT_THAT(effects.getEntries().at(0).m_resources, testing::ElementsAre(testing::FieldsAre("spark", "e")));
 }

@@ -78,8 +78,8 @@ void EffectInfoDataManager::insertData(int templateId, const std::string& key, c
 }
 
 void EffectInfoDataManager::insertDataAllType(int templateId, const std::string& key, const std::string& value) {
-    if (templateId <= 0) return;
-    const SaveType type = categorySaveType(templateId);
+    // An id of 0 or less is collected under the category chosen before.
+    const SaveType type = templateId > 0 ? categorySaveType(templateId) : SaveType::None;
     if (type != SaveType::None && type != SaveType::Stage) m_saveType = type;
 
     recordForSaveType(templateId, {key, value});
@@ -89,6 +89,8 @@ void EffectInfoDataManager::insertDataAllType(int templateId, const std::string&
 void EffectInfoDataManager::recordForSaveType(int templateId, const ResourceData& resource) {
     using enum SaveType;
     if (m_saveType == None || m_saveType == UnitType2 || m_saveType == OtherUnit || m_saveType == Stage) return;
+    // Collecting the third kind of unit, another unit is not one of them.
+    if (m_saveType == UnitType3 && unitSaveType(templates().findCharacterTemplate(templateId)) != UnitType3) return;
     EffectInfoData* entry = record(templateId, resource);
     if (!entry) return;
 
