@@ -87,8 +87,10 @@ void PopupManager::onHttpRequestCheckNoticeInfoCompleted(const HttpResponse& res
     initNoticeInfo();
     m_events = readUnseenPages(UtilJson::member(*reply, "Event"), NoticeInfo::Kind::Event);
     m_notices = readUnseenPages(UtilJson::member(*reply, "Notice"), NoticeInfo::Kind::Notice);
-    takeWebAddress(*reply, "Notice2", m_strCombineNoticeURL);
-    log("{} m_strCombineNoticeURL : {}", kNoticeReplyTag, m_strCombineNoticeURL);
+    if (!UtilJson::member(*reply, "Notice2").isNull()) {
+        takeWebAddress(*reply, "Notice2", m_strCombineNoticeURL);
+        log("{} m_strCombineNoticeURL : {}", kNoticeReplyTag, m_strCombineNoticeURL);
+    }
 
     // The notices wait for the lobby.
     if (m_events.empty()) {
