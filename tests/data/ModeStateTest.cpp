@@ -98,6 +98,13 @@ TEST_F(ModeState, ASweepGivesEveryHeroThatGainedTheLargestGain) {
     EXPECT_EQ(result.m_units[3].m_exp, 100);
     EXPECT_EQ(owned->getItemDataUnit(1, "u1")->m_level, 5);
     ASSERT_EQ(result.m_plusRewards.size(), 1u);
+
+    // The largest gain is taken among the heroes that moved, even when every one of them lost experience.
+    temple->setSweepResult(str2json(R"({"units": [{"class": 1, "unique_id": "u1", "level": 5, "exp": 190},
+        {"class": 2, "unique_id": "u2", "level": 4, "exp": 100}, {"class": 3, "unique_id": "u3", "level": 4, "exp": 40}]})"));
+    gains.clear();
+    for (const int unitClass : {1, 2, 3}) gains.push_back(temple->getSweepResultData().m_units[unitClass].m_gainedExp);
+    EXPECT_THAT(gains, ElementsAre(-30, 0, -30));
 }
 
 TEST_F(ModeState, TheTreesWindowFollowsTheHourInUtcPlusNine) {

@@ -1,5 +1,7 @@
 #include "data/modes/TempleManager.h"
 
+#include <optional>
+
 #include "data/Lookup.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
@@ -242,11 +244,14 @@ void TempleManager::takeSweepExperience(const Json::Value& units) {
     }
 
     // A unit that reached its last level gained less, but all gauges show the full gain.
-    const int largest =
-        std::ranges::max(m_sweepResult.m_units, {}, &SweepResultData::UnitGain::m_gainedExp).m_gainedExp;
+    std::optional<int> largest;
+    for (const auto& gain : m_sweepResult.m_units) {
+        if (gain.m_gainedExp != 0) largest = std::max(largest.value_or(gain.m_gainedExp), gain.m_gainedExp);
+    }
+    if (!largest) return;
     for (auto& gain : m_sweepResult.m_units) {
         if (gain.m_gainedExp == 0) continue;
-        gain.m_gainedExp = largest;
-        gain.m_expPerSecond = static_cast<float>(largest) / kGaugeSeconds;
+        gain.m_gainedExp = *largest;
+        gain.m_expPerSecond = static_cast<float>(*largest) / kGaugeSeconds;
     }
 }
