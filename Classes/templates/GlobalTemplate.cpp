@@ -11,7 +11,7 @@ constexpr int kSpecialPackageSwitch = 7120;
 
 GlobalTemplate::GlobalTemplate(std::span<const GlobalData> rows) : m_rows(rows) {
     for (const GlobalData& row : std::exchange(m_rows, {})) {
-        if (row.m_type == kEventSwitch) m_enableEvent = row.m_value == 1;
+        if (row.m_type == kEventSwitch) m_enableEvent = row.m_doubleValue == 1;
         if (row.m_type == kLimitedPackageSwitch && row.m_value == 0) m_enableLimitedPackage = false;
         if (row.m_type == kSpecialPackageSwitch && row.m_doubleValue <= 0) m_enableSpecialPackage = false;
     }

@@ -53,6 +53,8 @@ TEST_F(TemplateManagerTest, RowsAndAStoresReviewTurnTheSwitchesOff) {
         switchesAfter(R"([{"type": 7310, "value": 2}, {"type": 7119, "value": -1}, {"type": 7120, "value": -1}])"),
         ElementsAre(false, true, false));
     EXPECT_THAT(switchesAfter(R"([{"type": 7119, "value": 0}])"), ElementsAre(true, false, true));
+    EXPECT_THAT(switchesAfter(R"([{"type": 7310, "value": 1.5}, {"type": 7120, "value": 0.5}])"),
+                ElementsAre(false, true, true));
     GameManager::sharedGameManager()->setKestrinStatus_Review(true);
     EXPECT_THAT(switchesAfter(R"([{"type": 7310, "value": 1}])"), ElementsAre(false, false, false));
 }
