@@ -188,8 +188,10 @@ void TemplateReader::loadTutorialSequenceTemplate(const TemplateDocument& docume
 }
 
 void TemplateReader::__loadGlobalTemplate(const TemplateDocument& document) {
+    logLoader(__func__);
     registry().releaseGlobalTemplate();
-    refill(__func__, document, &Registry::releaseGlobalData, &Registry::InsertGlobalData);
+    registry().releaseGlobalData();
+    fileRows(document, &Registry::InsertGlobalData);
 
     GlobalTemplate constants(document.records<GlobalData>());
     if (GameManager::sharedGameManager()->isKestrinStatus_Review()) {
