@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "data/modes/TempleManager.h"
 #include "foundation/Util.h"
 #include "support/EngineTest.h"
 #include "support/Tables.h"
@@ -125,6 +126,12 @@ TEST_F(BattleRecordsTest, ASkillScalesByLevelAndRollsAboveItsMinimum) {
     for (int enchant : {0, 1, 7}) {
         EXPECT_THAT(outcomes([&] { return skill.getAttackPower(2, enchant); }), ElementsAre(16, 17, 18, 19)) << enchant;
     }
+
+    // Less than a whole point apart, the roll answers the minimum and leaves the generator alone.
+    const auto narrow = recordOf<SkillTemplate>(R"({"att_min": 10, "att_max": 10.9})");
+    const long long before = Util::getRandomCallCount();
+    EXPECT_EQ(narrow.getAttackPower(1, 0), 10);
+    EXPECT_EQ(Util::getRandomCallCount(), before);
 }
 
 TEST_F(BattleRecordsTest, ABuffScalesItsValueByEnchantLevelOnlyAboveZero) {
@@ -173,6 +180,23 @@ TEST_F(BattleRecordsTest, AStageTellsAGravestoneFromACastleAndReadsItsNumberedKe
     EXPECT_EQ(stage.pos, engine::Vec2(0, 1.5f));
     EXPECT_EQ(stage.line, engine::Vec2(2, 0));
     EXPECT_FALSE(stage.isUsable(9));
+}
+
+// The temple finds a floor's line-up from the sanctuary of the first floor of its class.
+TEST_F(BattleRecordsTest, TheStageTableTellsTheTempleTheSanctuaryOfTheFirstFloorOfEachClassInFileOrder) {
+    const auto* temples = TempleManager::sharedInstance();
+    loadRows(TemplateType::Stage, R"([{"id": 9, "type": 3, "kind": 1, "class": 4, "sanctuary_id": 90}])");
+    EXPECT_EQ(temples->getFirstTempleTemplateID(4), 90);
+
+    loadRows(TemplateType::Stage, R"([
+        {"id": 20, "type": 3, "kind": 1, "class": 1, "sanctuary_id": 11},
+        {"id": 10, "type": 3, "kind": 1, "class": 1, "sanctuary_id": 22},
+        {"id": 30, "type": 3, "kind": 2, "class": 2, "sanctuary_id": 33},
+        {"id": 40, "type": 1, "kind": 1, "class": 3, "sanctuary_id": 44}])");
+    EXPECT_EQ(temples->getFirstTempleTemplateID(1), 11);
+    EXPECT_EQ(temples->getFirstTempleTemplateID(2), 0);
+    EXPECT_EQ(temples->getFirstTempleTemplateID(3), 0);
+    EXPECT_EQ(temples->getFirstTempleTemplateID(4), 0);  // Forgotten with the table it came from.
 }
 
 TEST_F(BattleRecordsTest, AMapReadsFiveParticleLayersCountedFromZero) {

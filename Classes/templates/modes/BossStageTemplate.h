@@ -3,10 +3,15 @@
 
 #include "templates/TemplateRecord.h"
 
-struct BossStageTemplate : TemplateRecord {
-    using TemplateRecord::TemplateRecord;
+/// This table has no "kind".
+struct BossStageTemplate : RowRecord {
+    using RowRecord::RowRecord;
 
+    int id = key("id");
+    int category = key("category");
+    int type = key("type");
+    int class_ = key("class");
     int stage_id = key("stage_id");
-    int time = key("time");
     std::array<int, 3> reward_mail_ids = keys("reward_mail_id%d");
+    int time = key("time");
 };
