@@ -31,7 +31,10 @@ void planCopies(const fs::path& content, const std::string& folder, const fs::pa
 void planSkeleton(const Skeleton& skeleton, Gallery& gallery, Plan& plan) {
     WrittenSkeleton written = writeSkeleton(skeleton);
     plan.addFile(skeleton.origin, "common/" + skeleton.fileName(), std::move(written.bytes));
-    for (const auto& [name, drawing] : written.frames) gallery.add({skeleton.origin, skeleton.sheet, name, *drawing});
+    for (const auto& [name, drawing] : written.frames) {
+        gallery.add({skeleton.origin, skeleton.sheet, name, *drawing});
+        for (const std::string& sheet : skeleton.sharedSheets) gallery.add({skeleton.origin, sheet, name, *drawing});
+    }
 
     for (const auto& [name, animation] : skeleton.animations) {
         for (const auto& key : animation.sounds) {

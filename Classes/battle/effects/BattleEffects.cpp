@@ -63,7 +63,7 @@ RigAniNode* BattleEffects::playOn(Node* parent, const RigEffect& effect) {
 RigEffect BattleEffects::describe(const Look& look, Vec2 at, float scale, int z) {
     const std::string name(look.name);
     return {.skeleton = "rig/" + name + ".skel",
-            .sheet = "effect/" + name + ".plist",
+            .sheet = "effect/" + std::string(look.sheet.empty() ? look.name : look.sheet) + ".plist",
             .skin = std::string(look.skin),
             .animation = std::string(look.animation),
             .at = at,

@@ -201,12 +201,14 @@ public:
     void playParticleFire(Vec2 at);
 
 private:
-    /// A skeleton and its sheet by their name. An empty skin is the skeleton's own.
+    /// A skeleton and its sheet by their name. An empty skin is the skeleton's own; a named sheet is one that the
+    /// skeleton shares with others ("destroy_001" for every break).
     struct Look {
         std::string_view name;
         std::string_view animation;
         std::string_view skin = "001_01";
         bool additive = false;
+        std::string_view sheet;
     };
 
     struct Shake {

@@ -10,6 +10,7 @@ using battlefield::kLargeEffectZ;
 namespace {
 
 constexpr std::string_view kOwnSkin;
+constexpr std::string_view kBreakSheet = "destroy_001";
 constexpr int kHelCounterZ = 30;
 constexpr int kIceBoltsPerFlash = 5;
 
@@ -144,23 +145,23 @@ void BattleEffects::playGimmickBreakEffect(Vec2 at, int z) {
 }
 
 void BattleEffects::playTowerBreakEffect(Vec2 at, int z) {
-    play({"destroy_002", "destruction", kOwnSkin}, at, 1, z);
+    play({.name = "destroy_002", .animation = "destruction", .skin = kOwnSkin, .sheet = kBreakSheet}, at, 1, z);
 }
 
 void BattleEffects::playMultiGimmickBreakEffect(Vec2 at, int z) {
-    play({"destroy_m_001", "destruction_01", kOwnSkin}, at, 1, z);
+    play({.name = "destroy_m_001", .animation = "destruction_01", .skin = kOwnSkin, .sheet = kBreakSheet}, at, 1, z);
 }
 
 void BattleEffects::playMultiWallGimmickBreakEffect(Vec2 at, int z) {
-    play({"destroy_m_001", "destruction_02", kOwnSkin}, at, 1, z);
+    play({.name = "destroy_m_001", .animation = "destruction_02", .skin = kOwnSkin, .sheet = kBreakSheet}, at, 1, z);
 }
 
 void BattleEffects::playMultiTowerBreakEffect(Vec2 at, int z) {
-    play({"destroy_m_002", "destruction_01", kOwnSkin}, at, 1, z);
+    play({.name = "destroy_m_002", .animation = "destruction_01", .skin = kOwnSkin, .sheet = kBreakSheet}, at, 1, z);
 }
 
 void BattleEffects::playMultiTowerBreakEffect2(Vec2 at, int z) {
-    play({"destroy_m_002", "destruction_02", kOwnSkin}, at, 1, z);
+    play({.name = "destroy_m_002", .animation = "destruction_02", .skin = kOwnSkin, .sheet = kBreakSheet}, at, 1, z);
 }
 
 void BattleEffects::playGolemRockEffect(Vec2 at, float scale, int z, bool flipped) {

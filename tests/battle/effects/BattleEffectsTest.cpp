@@ -1,5 +1,6 @@
 #include "battle/effects/BattleEffects.h"
 
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Layer.h"
 #include "foundation/AnimationResourceManager.h"
 #include "foundation/Util.h"
@@ -115,6 +116,20 @@ TEST_F(BattleEffectsTest, EveryEffectHasItsArtAndGoesByItself) {
 
     letPass(3);
     EXPECT_EQ(ground->getChildrenCount(), 0);
+    EXPECT_EQ(logged(LogLevel::Missing), std::vector<std::string>());
+}
+
+TEST_F(BattleEffectsTest, EveryBreakDrawsFromTheSheetOfTheFirst) {
+    using E = BattleEffects;
+    for (auto play : {&E::playTowerBreakEffect, &E::playMultiGimmickBreakEffect, &E::playMultiWallGimmickBreakEffect,
+                      &E::playMultiTowerBreakEffect, &E::playMultiTowerBreakEffect2}) {
+        (effects.*play)({280, 120}, 1);
+    }
+    const SpriteFrameCache& frames = SpriteFrameCache::get();
+    EXPECT_TRUE(frames.hasSheet("effect/destroy_001.plist"));
+    for (const char* own : {"effect/destroy_002.plist", "effect/destroy_m_001.plist", "effect/destroy_m_002.plist"})
+        EXPECT_FALSE(frames.hasSheet(own)) << own;
+    EXPECT_EQ(ground->getChildrenCount(), 5);
     EXPECT_EQ(logged(LogLevel::Missing), std::vector<std::string>());
 }
 

@@ -96,8 +96,9 @@ struct Skeleton {
     Origin origin;
     std::string name;
     std::string sheet;
-    std::vector<Bone> bones{{kRoot}};  // parents before their children
-    std::vector<Slot> slots;           // back to front
+    std::vector<std::string> sharedSheets;  // other sheets that carry these frames too
+    std::vector<Bone> bones{{kRoot}};       // parents before their children
+    std::vector<Slot> slots;                // back to front
     Parts parts;
     std::map<std::string, Parts> skins{{kUsualSkin, {}}};  // each replaces or adds some parts
     std::map<std::string, Animation> animations;

@@ -173,7 +173,8 @@ Skeleton build(const std::vector<SkeletonSource>& lineage, const Studio& studio)
                              "wear", "palette", "looks", "moves"});
         buildFigure(skeleton, lineage, studio);
     } else {
-        own.entry.allowOnly({"from", "sheet", "bones", "slots", "parts", "skins", "animations", "effect", "scenery"});
+        own.entry.allowOnly(
+            {"from", "sheet", "also_in", "bones", "slots", "parts", "skins", "animations", "effect", "scenery"});
         for (const auto& [entry, member] : lineage) {
             forEachLine(entry.find("effect"), member, [&](const std::string& animation, const std::string& recipe) {
                 addEffect(skeleton, animation, recipe, studio.kit().wardrobe());
@@ -185,6 +186,7 @@ Skeleton build(const std::vector<SkeletonSource>& lineage, const Studio& studio)
     }
     skeleton.sheet =
         own.find("sheet").value_or(fmt::format("{}/{}.plist", has("effect") ? "effect" : "cha", skeleton.name));
+    if (const auto shared = own.find("also_in")) skeleton.sharedSheets.push_back(*shared);
     return skeleton;
 }
 
