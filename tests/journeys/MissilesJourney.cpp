@@ -298,14 +298,14 @@ TEST_F(MissilesJourney, TheWarMachinesShellTakesAHundredthOffTheCastle) {
     EXPECT_FLOAT_EQ(m_castle->getHPMax() - m_castle->getHP(), kPower / 100);
 }
 
-TEST_F(MissilesJourney, AScopedShotReachesTheCastleWithinItsWindowOrFiftyWhenItsScopeIsNegative) {
+TEST_F(MissilesJourney, AScopedShotReachesTheCastleWithinItsWindowOrFiftyWhenItHasNone) {
     struct Case {
         int scope;
         float shortOfFront;
         bool reached;
     };
-    for (const auto [scope, shortOfFront, reached] :
-         {Case{-1, 20, true}, Case{-1, 30, false}, Case{0, 20, false}, Case{0, 0, true}, Case{80, 30, true}}) {
+    for (const auto [scope, shortOfFront, reached] : {Case{-1, 20, true}, Case{-1, 30, false}, Case{0, 20, true},
+                                                      Case{0, 30, false}, Case{1, 20, false}, Case{80, 30, true}}) {
         MissileTemplate& row = rowOf(kArrow);
         row.collision_type = static_cast<int>(MissileCollisionType::Scope);
         row.m_scope = scope;

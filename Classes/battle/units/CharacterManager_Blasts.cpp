@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kDefaultMissileScope = 50;  // Of a missile whose scope is negative.
+constexpr float kDefaultMissileScope = 50;  // Of a missile that has no scope of its own.
 // Classes of missile
 constexpr int kSparesWarMachine = 31;
 constexpr int kPiercesFlyers = 59;
@@ -83,7 +83,7 @@ bool canHit(const MissileBase* missile) {
 
 /// Whether the missile has come to the front of a base, which lies in `direction` from the field. If so, it is spent.
 bool strikesBase(MissileBase& missile, float frontX, float direction) {
-    const float scope = missile.getScope() < 0 ? kDefaultMissileScope : missile.getScope();
+    const float scope = Util::isBelow(missile.getScope(), 0.0f) ? kDefaultMissileScope : missile.getScope();
     const bool arrived = missile.getCollisionType() == MissileCollisionType::Scope
                              ? Span::around(missile.getPositionX(), scope).contains(frontX)
                              : Util::isAbove(missile.getPositionX() * direction, frontX * direction);
