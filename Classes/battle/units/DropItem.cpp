@@ -75,6 +75,12 @@ void DropItem::playEndAction(int amount) {
         if (const Look* look = findLook(*m_item)) label->setColor(look->color);
     }
     if (m_picture) m_picture->runAction(sequence(delay(0.2f), fadeOut(0.2f)));
-    runAction(sequence(moveBy(0.2f, {0, 15}), spawn(moveBy(0.2f, {0, 15}), fadeOut(0.2f)),
-                       call([this] { setDeleted(true); })));
+    runAction(
+        sequence(moveBy(0.2f, {0, 15}), spawn(moveBy(0.2f, {0, 15}), fadeOut(0.2f)), call([this] { onEndAction(); })));
+}
+
+void DropItem::releaseDropItem() {
+    if (!m_picture) return;
+    m_picture->removeFromParent();
+    m_picture = nullptr;
 }

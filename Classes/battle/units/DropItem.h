@@ -16,9 +16,12 @@ public:
     bool isDie() const { return m_finished; }
     float getHeight() const { return getRect().height; }
     engine::Rect getRect() const;
+    /// Lets go of its picture before the item leaves the layer.
+    void releaseDropItem();
 
 private:
     void playEndAction(int amount);
+    void onEndAction() { setDeleted(true); }
 
     const ItemTemplate* m_item = nullptr;
     RigAniNode* m_picture = nullptr;

@@ -22,7 +22,7 @@ void DropItemManager::createDropItem(const CharacterBase* unit, const ItemTempla
     const auto drop = engine::makeRef<DropItem>();
     drop->initDropItem(*item, unit->getPosition());
     addDropItem(drop);
-    if (m_layer) m_layer->addChild(drop, UtilGame::getDrawOrderUnit(unit->getLineIndex()) + 1);
+    if (m_layer) m_layer->addChild(drop, UtilGame::getDrawOrderUnitEffect(unit->getLineIndex()));
 }
 
 void DropItemManager::addDropItem(DropItem* item) {
@@ -31,14 +31,17 @@ void DropItemManager::addDropItem(DropItem* item) {
 
 void DropItemManager::releaseDropItem(DropItem* item) {
     if (!item) return;
+    item->releaseDropItem();
     item->removeFromParent();
     std::erase_if(m_items, [item](const DropItem* drop) { return drop == item; });
 }
 
 void DropItemManager::update(float dt) {
+    for (DropItem* drop : m_items) drop->update(dt);
     for (DropItem* drop : m_items) {
-        drop->update(dt);
-        if (drop->isDeleted()) drop->removeFromParent();
+        if (!drop->isDeleted()) continue;
+        drop->releaseDropItem();
+        drop->removeFromParent();
     }
     std::erase_if(m_items, [](const DropItem* drop) { return drop->isDeleted(); });
 }
@@ -48,5 +51,8 @@ void DropItemManager::delAll() {
 }
 
 void DropItemManager::releaseAll() {
-    for (DropItem* drop : std::exchange(m_items, {})) drop->removeFromParent();
+    for (DropItem* drop : std::exchange(m_items, {})) {
+        drop->releaseDropItem();
+        drop->removeFromParent();
+    }
 }
