@@ -26,28 +26,18 @@ struct ItemTemplate : TemplateRecord {
 
     int tier = key("tier");
     int count = key("count");  // The amount that the item stands for.
-    bool stackable = key("stackable");
-    int order01 = key("order01");
-    int order02 = key("order02");
-    int character_id = key("character_id");      // The unit on a unit card.
-    int series_item_id = key("series_item_id");  // What a selection item opens.
-
-    // Looks
-    std::string icon = key("icon").optionalName();
-    std::string tier_transcendence_icon = key("tier_transcendence_icon");  // Reads "empty" when there is none.
-    TextId text1_id = key("text1_id");
-    TextId text2_id = key("text2_id");
-    TextId text3_id = key("text3_id");
-
-    // Growth and trade
     ResourceType sell_type = key("sell_type");
     int sell_value = key("sell_value");
+    std::string icon = key("icon").optionalName();
     int enchant_gold = key("enchant_gold");
     int enchant_gold_cid = key("enchant_gold_cid");
     int upgrade_gold = key("upgrade_gold");
     int upgrade_item = key("upgrade_item");
     int upgrade_item_count = key("upgrade_item_count");
     int next_id = key("next_id");
+    TextId text1_id = key("text1_id");
+    TextId text2_id = key("text2_id");
+    TextId text3_id = key("text3_id");
 
     // The option for units of one class
     int option_class = key("option_class");
@@ -59,8 +49,8 @@ struct ItemTemplate : TemplateRecord {
     // The options for any wearer. A slot whose type is 0 is empty, and the others keep their places.
     std::array<int, kOptionSlots> option_types = keys("option_type_%02d");
     std::array<int, kOptionSlots> option_value_types = keys("option_value_type_%02d");
-    std::array<double, kOptionSlots> m_optionValue = keys("option_value_%02d");
     std::array<int, kOptionSlots> option_value_cids = keys("option_value_%02d_cid");
+    std::array<double, kOptionSlots> m_optionValue = keys("option_value_%02d");
     std::array<int, kOptionSlots> option_buffs = keys("option_%02d_buff");
     int option_count = countOptions();
 
@@ -69,6 +59,13 @@ struct ItemTemplate : TemplateRecord {
     int use_exp_gold = key("use_exp_gold");
     int use_exp_gold_cid1 = key("use_exp_gold_cid1");  // By the level of the unit that is fed.
     int use_exp_gold_cid2 = key("use_exp_gold_cid2");  // By its tier.
+
+    bool stackable = key("stackable");
+    int order01 = key("order01");
+    int order02 = key("order02");
+    int character_id = key("character_id");                                // The unit on a unit card.
+    int series_item_id = key("series_item_id");                            // What a selection item opens.
+    std::string tier_transcendence_icon = key("tier_transcendence_icon");  // Reads "empty" when there is none.
 
 private:
     int countOptions() const;

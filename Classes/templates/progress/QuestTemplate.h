@@ -6,7 +6,6 @@
 struct QuestTemplate : TemplateRecord {
     using TemplateRecord::TemplateRecord;
 
-    int group_id = key("group_id");
     int difficullty = key("difficullty");
     int discardable = key("discardable");
     std::string img_icon = key("img_icon");
@@ -18,4 +17,5 @@ struct QuestTemplate : TemplateRecord {
     TextId text_name = key("text_name");
     int stage_ID = key("stage_ID");
     int reward_ID = key("reward_ID");
+    int group_id = key("group_id");
 };

@@ -12,9 +12,9 @@ struct UserLevelTemplate : TemplateRecord {
     int save_battlepoint = key("save_battlepoint");
     int save_arenapoint = key("save_arenapoint");
     int max_friendpoint = key("max_friendpoint");
+    int reward_honorpoint = key("reward_honorpoint");
     int tank_unlock_level = key("tank_unlock_level");  // The highest war machine level allowed.
     int unit_capacity = key("unit_capacity");
-    int reward_honorpoint = key("reward_honorpoint");
     int reward_item_id = key("reward_item_id");
     std::string profile_image = key("profile_image");
 };

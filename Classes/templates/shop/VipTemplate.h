@@ -14,6 +14,7 @@ struct VipTemplate : TemplateRecord {
     int buy_dia_max = key("buy_dia_max");
 
     int daily_reward_mail_00 = key("daily_reward_mail_00");
+    int mshop_vip_grade = key("mshop_vip_grade");
     int buff_id = key("buff_id");
     int add_bonus_gold = key("add_bonus_gold");
     int add_bonus_gold_max = key("add_bonus_gold_max");
@@ -21,14 +22,13 @@ struct VipTemplate : TemplateRecord {
     int add_bonus_dia_max = key("add_bonus_dia_max");
     int bonus_exp_change_time = key("bonus_exp_change_time");
     int bonus_exp_full_time = key("bonus_exp_full_time");
-    int mshop_vip_grade = key("mshop_vip_grade");
     int mshop_normal_refresh = key("mshop_normal_refresh");
     int mshop_vip_refresh = key("mshop_vip_refresh");
     double manufacture_resource_rate = key("manufacture_resource_rate");
-    int guild_point_rate = key("guild_point_rate");
-    int add_warfare_playcount = key("add_warfare_playcount");
     int add_buy_count_food = key("add_buy_count_food");
     int add_buy_count_battlepoint = key("add_buy_count_battlepoint");
+    int add_warfare_playcount = key("add_warfare_playcount");
+    int guild_point_rate = key("guild_point_rate");
     int add_buy_count_arenapoint = key("add_buy_count_arenapoint");
     int add_buy_count_dayboss = key("add_buy_count_dayboss");
     int add_buy_count_sanctuary = key("add_buy_count_sanctuary");
