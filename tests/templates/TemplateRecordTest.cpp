@@ -22,6 +22,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(TemplateRecordTest, AValueOfTheWrongTypeReadsAsMissing) {
     const auto unit = recordOf<CharacterTemplate>(R"({"id": "7", "tier": 2.5, "grade": 9000000000, "width": [1],
@@ -126,7 +127,9 @@ TEST(TemplateRecordTest, CountsFollowWhatIsSet) {
     EXPECT_THAT(recordOf<CollectionTemplate>(R"({"count": 1, "template1_id": 5, "template2_id": 6})").template_ids,
                 ElementsAre(5));
     EXPECT_EQ(recordOf<CollectionTemplate>(R"({"count": 9})").count, 7);
-    EXPECT_EQ(recordOf<CollectionTemplate>(R"({"count": -2})").count, 0);
+    const auto none = recordOf<CollectionTemplate>(R"({"count": -2, "template1_id": 5})");
+    EXPECT_THAT(none.template_ids, IsEmpty());
+    EXPECT_EQ(none.count, -2);
 
     const auto mail = recordOf<RewardMailTemplate>(
         R"({"item1_category": 16, "item1_id": 1, "item2_id": 2, "item3_category": 11, "item3_id": 3})");

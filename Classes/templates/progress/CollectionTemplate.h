@@ -11,8 +11,8 @@ struct CollectionTemplate : TemplateRecord {
 
     static constexpr int kMaxMembers = 7;
 
-    std::vector<int> template_ids = firstMembers(keys("template%d_id"), key("count"));
-    int count = static_cast<int>(template_ids.size());
+    int count = std::min<int>(key("count"), kMaxMembers);
+    std::vector<int> template_ids = firstMembers(keys("template%d_id"), count);
     int reward_item = key("reward_item");
     int reward_item_count = key("reward_item_count");
 
