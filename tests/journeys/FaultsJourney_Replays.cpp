@@ -138,10 +138,10 @@ public:
             }
             case 1: scene->addInputEventData(InputEventType::TankActiveSkill); break;
             case 2:
-                scene->addInputEventData(InputEventType::TopSkill1, static_cast<float>(draw(20000, 90000)) / 97.f);
+                scene->addInputEventData(InputEventType::TopSkill1, 0, static_cast<float>(draw(20000, 90000)) / 97.f);
                 break;
             case 3:
-                scene->addInputEventData(InputEventType::TopSkill2, static_cast<float>(draw(20000, 90000)) / 97.f);
+                scene->addInputEventData(InputEventType::TopSkill2, 0, static_cast<float>(draw(20000, 90000)) / 97.f);
                 break;
             // Aimed and paid for as the buttons do.
             default: UtilGame::getGameUILayer()->doTankTopSkill(draw(1, 2));

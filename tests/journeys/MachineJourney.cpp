@@ -77,7 +77,7 @@ TEST_F(MachineJourney, TheCannonFindsTheFirstEnemyAndTheSkillsFollowTheirInputs)
     player.waitUntil([] { return !tank().isCooltimeSkill(TankSkill::kTop1); }, "the cooldowns", 40);
     SceneGame::current()->addInputEventData(InputEventType::TankActiveSkill);
     player.waitUntil([] { return isSkillFlying(TankSkill::kActive); }, "the iron ball");
-    SceneGame::current()->addInputEventData(InputEventType::TopSkill1, enemy->getPositionX());
+    SceneGame::current()->addInputEventData(InputEventType::TopSkill1, 0, enemy->getPositionX());
     player.waitUntil([] { return isSkillFlying(TankSkill::kTop1); }, "the storm");
     EXPECT_TRUE(tank().isCooltimeSkill(TankSkill::kActive));
     EXPECT_TRUE(tank().isCooltimeSkill(TankSkill::kTop1));

@@ -532,7 +532,7 @@ TEST_F(SiegeRecordsInfoJourney, ASiegeIsListedAndItsReplayEndsAsItDid) {
     const auto& inputs = ReplayManager::sharedInstance()->getPlayData().m_replay.m_events;
     ASSERT_FALSE(inputs.empty());
     ASSERT_EQ(inputs.back().m_type, InputEventType::GiveUp);
-    const int givenUpAt = inputs.back().m_updateCount;
+    const int givenUpAt = static_cast<int>(inputs.back().m_updateCount);
 
     player.goTo(kBlankScene);
     NetworkManager::sharedNetworkManager()->requestWarfareGetMyInfo();

@@ -93,7 +93,7 @@ TEST_F(TutorialReplayJourney, ASiegeReplaysExactlyAtAnotherSpeed) {
     sendInDefenders(player);
     player.tapQuickly(player.reach(Picture{"hero_warrior_1.png"}));
     ASSERT_TRUE(SceneGame::current()->hasInputEventData(InputEventType::UseDeckUnit));
-    SceneGame::current()->addInputEventData(InputEventType::TopSkill1, 612.3f);
+    SceneGame::current()->addInputEventData(InputEventType::TopSkill1, 0, 612.3f);
     const std::map<int, std::string> fought = watchUntil(player, kLastStep);
     saveScreenshot("siege-fought");
     const auto& inputs = ReplayManager::sharedInstance()->getPlayData().m_replay.m_events;

@@ -237,7 +237,7 @@ void GameUILayer::doTankTopSkill(int button) {
         game().minuseTankSkillUseCount(button - 1);
         refreshTankTopSkillCount();
     }
-    m_scene->addInputEventData(first ? InputEventType::TopSkill1 : InputEventType::TopSkill2, x);
+    m_scene->addInputEventData(first ? InputEventType::TopSkill1 : InputEventType::TopSkill2, 0, x);
 
     if (player().isTutorial()) {
         endTeaching();

@@ -42,7 +42,7 @@ void MultiUnitButton::clickUse() {
     if (!scene || scene->hasInputEventData(InputEventType::UseDeckUnit)) return;
     disableButton();
     m_used = true;
-    scene->addInputEventData(InputEventType::UseDeckUnit, 0, m_uniqueId);
+    scene->addInputEventData(InputEventType::UseDeckUnit, 0, 0, m_uniqueId);
 }
 
 void MultiUnitButton::doUse() {

@@ -56,7 +56,7 @@ ReplayManager* ReplayManager::sharedInstance() {
 void ReplayManager::update(float) {
     std::vector<InputEventData>& inputs = m_record.m_replay.m_events;
     const int step = GameManager::sharedGameManager()->getUpdateCounts();
-    while (!inputs.empty() && inputs.front().m_updateCount <= step) {
+    while (!inputs.empty() && static_cast<int>(inputs.front().m_updateCount) <= step) {
         const InputEventData input = std::move(inputs.front());
         inputs.erase(inputs.begin());
         if (input.m_type == InputEventType::UseDeckUnit) {

@@ -13,7 +13,9 @@ public:
     // The inputs
     /// Forgets them, and keeps the rest of the record.
     void reset() { m_record.m_replay.reset(); }
-    void addEventData(InputEventData input) { m_record.m_replay.m_events.push_back(std::move(input)); }
+    void addEventData(int step, InputEventType type, int intValue, float floatValue, const std::string& stringValue) {
+        m_record.m_replay.m_events.push_back({static_cast<float>(step), type, intValue, floatValue, stringValue});
+    }
     /// Leaves them as they are: they are recorded in the order of their steps.
     void sort() {}
     /// Runs those that are due in this step.

@@ -90,7 +90,8 @@ public:
     void doBossScrollMove();
 
     // Inputs. Whatever the player does that changes a siege goes through here, to be run and recorded by the next step.
-    void addInputEventData(InputEventType type, float x = 0, const std::string& unitId = {});
+    void addInputEventData(InputEventType type, int intValue = 0, float floatValue = 0,
+                           const std::string& stringValue = {});
     bool hasInputEventData(InputEventType type) const;
 
     // The end

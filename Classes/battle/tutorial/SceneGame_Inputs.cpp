@@ -8,11 +8,9 @@
 #include "battle/session/SceneGame.h"
 #include "battle/tutorial/BattleInputs.h"
 
-void SceneGame::addInputEventData(InputEventType type, float x, const std::string& unitId) {
-    InputEventData& input = m_inputs.emplace_back();
-    input.m_type = type;
-    if (type == InputEventType::TopSkill1 || type == InputEventType::TopSkill2) input.m_floatValue = x;
-    if (type == InputEventType::UseDeckUnit) input.m_stringValue = unitId;
+void SceneGame::addInputEventData(InputEventType type, int intValue, float floatValue, const std::string& stringValue) {
+    m_inputs.push_back(
+        {.m_type = type, .m_intValue = intValue, .m_floatValue = floatValue, .m_stringValue = stringValue});
 }
 
 bool SceneGame::hasInputEventData(InputEventType type) const {
@@ -20,10 +18,13 @@ bool SceneGame::hasInputEventData(InputEventType type) const {
 }
 
 void SceneGame::updateInputDatas(float) {
-    for (InputEventData& input : std::exchange(m_inputs, {})) {
-        input.m_updateCount = GameManager::sharedGameManager()->getUpdateCounts();
+    const int step = GameManager::sharedGameManager()->getUpdateCounts();
+    for (const InputEventData& input : std::exchange(m_inputs, {})) {
+        const bool aims = input.m_type == InputEventType::TopSkill1 || input.m_type == InputEventType::TopSkill2;
+        const bool names = input.m_type == InputEventType::UseDeckUnit;
         // Recorded first, since giving up sends the record.
-        ReplayManager::sharedInstance()->addEventData(input);
+        ReplayManager::sharedInstance()->addEventData(step, input.m_type, 0, aims ? input.m_floatValue : 0,
+                                                      names ? input.m_stringValue : std::string());
         if (input.m_type != InputEventType::UseDeckUnit) {
             runCommandInput(input);
         } else if (m_hud) {

@@ -13,7 +13,7 @@ enum class InputEventType {
 };
 
 struct InputEventData {
-    int m_updateCount = 0;
+    float m_updateCount = 0;  // A whole step number, 0 while the input waits.
     InputEventType m_type = InputEventType::None;
     int m_intValue = 0;
     float m_floatValue = 0;

@@ -19,7 +19,7 @@ Json::Value writeInput(const InputEventData& input) {
 
 InputEventData readInput(const Json::Value& input) {
     return {
-        .m_updateCount = asInt(input, "update_count"),
+        .m_updateCount = static_cast<float>(asInt(input, "update_count")),
         .m_type = InputEventType{asInt(input, "type")},
         .m_intValue = asInt(input, "int_value"),
         .m_floatValue = asFloat(input, "float_value"),
