@@ -30,6 +30,7 @@ constexpr int kArrow = 252000001;
 constexpr int kBlast = 250911001;
 constexpr int kTankShell = 250200001;
 constexpr int kTankBolt = 250100551;
+constexpr int kSkeletonBullet = 250700001;
 
 constexpr double kFullHP = 100000;
 constexpr float kPower = 500;
@@ -405,6 +406,27 @@ TEST_F(MissilesJourney, WhatAHitSetsOffJoinsTheFieldAfterTheWalk) {
 
     ASSERT_EQ(missiles().getMissiles().size(), 1u);
     EXPECT_EQ(missiles().getMissiles().front()->getPositionX(), 580);  // Where it was made.
+}
+
+TEST_F(MissilesJourney, AShotWhosePictureIsMissingIsLeftWhereItsArtWouldStand) {
+    MissileTemplate& bullet = rowOf(kSkeletonBullet);
+    bullet.resource_name = "no_such_bullet.png";
+    const MissileBase* inert = fire(bullet, {400, 70});
+    const Vec2 bulletStart = inert->getPosition();
+    MissileTemplate& lostShell = rowOf(kTankShell);
+    lostShell.resource_name = "no_such_shell.png";
+    MissileBase* unplaced = fire(lostShell, {400, 90}, true, MissileOwnerType::HumanTank);
+    MissileBase* shell = fire(rowOf(kTankShell), {400, 90}, true, MissileOwnerType::HumanTank);
+    for (MissileBase* each : {unplaced, shell}) each->setVelocity({30, 25});
+    EXPECT_EQ(unplaced->getPosition(), Vec2{});
+
+    stepBattle();
+    EXPECT_EQ(unplaced->getPosition(), shell->getPosition());
+    fightFor(2);
+    const MissileList& left = missiles().getMissiles();
+    ASSERT_NE(std::ranges::find(left, inert), left.end());
+    EXPECT_EQ(inert->getPosition(), bulletStart);
+    takeLog();
 }
 
 TEST_F(MissilesJourney, ATypeWithoutAClassMakesNothing) {

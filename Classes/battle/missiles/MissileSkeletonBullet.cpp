@@ -29,7 +29,7 @@ void MissileSkeletonBullet::init(const MissileTemplate* missileRow, const Missil
 }
 
 void MissileSkeletonBullet::update(float dt) {
-    if (!m_sprite) return setDelete(true);
+    if (!m_sprite) return;  // Without its picture it is inert, and goes with the battle.
     beginStep(dt);
     setPositionX(getPositionX() + dt * m_velocity.x);
     if (isOutOfRange()) return setDelete(true);

@@ -24,6 +24,7 @@ void MissileTankCannon::init(const MissileTemplate* missileRow, const MissileOwn
                              bool faceRight) {
     MissileBase::init(missileRow, owner, position, faceRight);
     createPicture(faceRight && hasSkeletonRow());
+    if (hasSpriteRow() && !m_sprite) return;  // Its flight puts it on its curve all the same.
     setPosition(m_startPos);
 }
 
