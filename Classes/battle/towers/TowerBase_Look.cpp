@@ -72,8 +72,9 @@ void TowerBase::initSpriteLayer() {
     };
     const bool air = isAirTower();
     m_body2 = addLayer(row().image_layer2, {air ? Vec2{40, 50} : Vec2{38, 122}, anchor::kBottomRight, 3});
-    m_body = addLayer(row().image_layer1, {.z = air ? 4 : 5});
+    if (air) m_body = addLayer(row().image_layer1, {.z = 4});
     addLayer(row().image_layer3, {air ? Vec2{45, 55} : Vec2{45, 122}, anchor::kBottomRight, air ? 5 : 4});
+    if (!air) m_body = addLayer(row().image_layer1, {.z = 5});
 }
 
 RigAniNode* TowerBase::createSkeleton(std::string_view file, std::string_view sheetFile, const SkeletonStyle& style) {

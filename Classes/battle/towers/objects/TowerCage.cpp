@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "battle/Battlefield.h"
 #include "battle/towers/TowerField.h"
 #include "battle/towers/TowerInitData.h"
 #include "battle/units/CharacterBase.h"
@@ -45,7 +44,7 @@ bool TowerCage::initTower(const TowerInitData& data) {
         prisoner->setFaceRight(true);
         prisoner->setIsInCage(true);
         prisoner->playAction(ActionType::Stand);
-        prisoner->update(battlefield::kStep);
+        prisoner->update(kOneFrame);
         prisoner->setPosition(getPrisonerPlace(slot));
         m_prisoners[slot] = prisoner;
     }
