@@ -205,7 +205,7 @@ struct CharacterKind : TemplateRecord {
     bool isJormungand() const { return isBoss(BossClass::Jormungand); }
     bool isHel() const { return isBoss(BossClass::Hel); }
     bool isThor() const { return isBoss(BossClass::Thor); }
-    bool isNidhogg() const { return isBoss(BossClass::Nidhogg); }
+    bool isNidHogg() const { return isBoss(BossClass::Nidhogg); }
     bool isGarmr() const { return isBoss(BossClass::Garmr); }
     bool isSurt() const { return isBoss(BossClass::Surt); }
     bool isHeimdallr() const { return isBoss(BossClass::Heimdallr); }

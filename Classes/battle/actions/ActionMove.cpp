@@ -33,7 +33,7 @@ bool mustHalt() {
 
 bool ActionMove::canAction() {
     if (!m_owner) return true;
-    return !m_owner->row().isNidhogg() && Util::isOver(m_owner->getSpeed(), 0.0f) &&
+    return !m_owner->row().isNidHogg() && Util::isOver(m_owner->getSpeed(), 0.0f) &&
            m_owner->getNowActionType() != ActionType::Move;
 }
 

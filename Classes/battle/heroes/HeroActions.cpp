@@ -52,7 +52,7 @@ constexpr std::array kHeroAttacks{
     KindAction{&CharacterKind::isJormungand, &makeAction<ActionAttackJormungand>},
     KindAction{&CharacterKind::isHel, &makeAction<ActionAttackHel>},
     KindAction{&CharacterKind::isTroll, &makeAction<ActionAttackTroll>},
-    KindAction{&CharacterKind::isNidhogg, &makeAction<ActionAttackNidhogg>},
+    KindAction{&CharacterKind::isNidHogg, &makeAction<ActionAttackNidhogg>},
     KindAction{&CharacterKind::isThor, &makeAction<ActionAttackThor>},
     KindAction{&CharacterKind::isFreyja, &makeAction<ActionAttackFreyja>},
     KindAction{&CharacterKind::isHeimdallr, &makeAction<ActionAttackHeimdallr>},

@@ -48,7 +48,7 @@ void CharacterBase::playAni(AniType type, int aniId, bool resetTime, bool force)
 
     const bool moving = type == AniType::Move || type == AniType::Move2;
     setAniSpeed(moving ? calculateAniSpeed() : type >= AniType::Skill ? calculateAttackAniSpeed() : 1);
-    if (auto* effects = ani && row().isNidhogg() ? BattleEffects::current() : nullptr) {
+    if (auto* effects = ani && row().isNidHogg() ? BattleEffects::current() : nullptr) {
         effects->playAniNidhoggBack(ani->ani_name, ani->loop);
     }
 }
