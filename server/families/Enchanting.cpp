@@ -79,8 +79,10 @@ void enchantUnit(Call& call) {
         bonus += rates[fmt::format("tier{}_bonus", materialTier)].asDouble();
     }
 
-    // The game shows the price as the next level's gold for each material, rounded half up.
-    const double gold = call.tables().scaled(targetRow, "enchant_gold", target.enchantLevel + 1);
+    // The game shows the price as the next level's gold for each material, rounded half up; the level's factor is
+    // first rounded to two decimals, as the game's own price has it.
+    const double factor = call.tables().scale(targetRow["enchant_gold_cid"].asInt(), target.enchantLevel + 1);
+    const double gold = targetRow["enchant_gold"].asDouble() * (std::floor(factor * 100 + 0.5) * 0.01);
     call.pay(Resource::Gold, static_cast<int>(std::lround(gold * static_cast<double>(materialIds.size()))));
 
     const bool success = call.world.chance(rate + target.enchantPoint);

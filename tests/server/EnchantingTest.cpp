@@ -13,12 +13,16 @@ constexpr int kSword = 160401111;
 class EnchantingTest : public ServerTest {
 protected:
     // A tier-1 hero is certain with a tier-1 material; a tier-2 hero never with one, and keeps 12.5 points from it.
-    EnchantingTest()
-        : ServerTest({{"enchant_rate", R"([
-              {"id": 330000001, "type": 1, "tier1": 100, "tier1_bonus": 20},
-              {"id": 330000002, "type": 2, "tier1": 0, "tier1_bonus": 12.5, "tier2": 100, "tier2_bonus": 20}])"}}) {
+    explicit EnchantingTest(std::map<std::string, std::string> tables = {}) : ServerTest(withRates(std::move(tables))) {
         logIn();
         withAccount([](World&, Account& account) { account.resources[Resource::Gold] = 10000; });
+    }
+
+    static std::map<std::string, std::string> withRates(std::map<std::string, std::string> tables) {
+        tables.emplace("enchant_rate", R"([
+              {"id": 330000001, "type": 1, "tier1": 100, "tier1_bonus": 20},
+              {"id": 330000002, "type": 2, "tier1": 0, "tier1_bonus": 12.5, "tier2": 100, "tier2_bonus": 20}])");
+        return tables;
     }
 
     std::string give(int templateId) {
@@ -57,6 +61,19 @@ TEST_F(EnchantingTest, ASuccessRaisesTheLevelAndSpendsTheMaterialsAndTheGold) {
     EXPECT_FALSE(owns(stone));
     EXPECT_EQ(amountOf(Resource::Gold), 10000 - 2 * 400);  // The first enchant level's gold, once a material.
     EXPECT_EQ(reply["data"]["resources"][0]["template_id"].asInt(), 160601001);
+}
+
+// The heroes' enchant gold scales by this row; here its first level has a factor with three decimals.
+class EnchantingAtAnOddFactorTest : public EnchantingTest {
+protected:
+    EnchantingAtAnOddFactorTest() : EnchantingTest({{"constant", R"([{"id": 320000008, "lv1": 1.234}])"}}) {}
+};
+
+TEST_F(EnchantingAtAnOddFactorTest, ThePriceRoundsTheLevelsFactorToTwoDecimalsAsTheGameShowsIt) {
+    const std::string target = give(kRogue);
+
+    ASSERT_EQ(errorOf(enchant(target, {give(kSoulStone), give(kSoulStone), give(kSoulStone)})), Error::None);
+    EXPECT_EQ(amountOf(Resource::Gold), 10000 - 1476);  // 3 × 400 × 1.23, where the bare factor would make 1481.
 }
 
 TEST_F(EnchantingTest, AFailureKeepsTheBonusForTheNextTry) {
