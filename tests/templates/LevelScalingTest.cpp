@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/items/ItemDataItem.h"
+#include "data/items/ItemOptionManager.h"
 #include "foundation/Util.h"
 #include "support/EngineTest.h"
 #include "support/Tables.h"
@@ -69,6 +71,29 @@ TEST_F(LevelScalingTest, CombatPowerScalesTheAttackButNotItsCriticalShare) {
         "att_pw_range": 20, "att_speed": 2, "att_critical": 50, "att_critical_rate": 100})");
 
     EXPECT_DOUBLE_EQ(unit.getPow(2, 0), 1500 + 60 + 60 + 8 + 1.5 * 2 * 100 * 5);
+}
+
+TEST_F(LevelScalingTest, EquipmentRaisesEachShareOfTheCombatPowerByItsOwnOption) {
+    loadRows(TemplateType::Global, R"([{"type": 6104, "value": 10}, {"type": 6105, "value": 2},
+        {"type": 6106, "value": 3}, {"type": 6107, "value": 4}, {"type": 6108, "value": 5}])");
+    // Flat attack 20, then attack, critical damage, critical rate, speed and cool-down by percent.
+    loadRows(TemplateType::Item, R"([{"id": 160401111,
+        "option_value_type_01": 1, "option_type_01": 1, "option_value_01": 20,
+        "option_value_type_02": 2, "option_type_02": 1, "option_value_02": 50,
+        "option_value_type_03": 2, "option_type_03": 4, "option_value_03": 100,
+        "option_value_type_04": 2, "option_type_04": 5, "option_value_04": 50,
+        "option_value_type_05": 2, "option_type_05": 10, "option_value_05": 50,
+        "option_value_type_06": 2, "option_type_06": 9, "option_value_06": 20}])");
+    ItemDataItem gear;
+    gear.m_templateId = 160401111;
+    ItemOptionManager::getInstance()->AppendEquipedOption(gear);
+    const auto unit = recordOf<CharacterTemplate>(R"({"att_power": 100, "att_power_cid": 1, "speed": 30,
+        "att_pw_range": 20, "att_speed": 2, "att_critical": 50, "att_critical_rate": 100, "cooltime": 10})");
+
+    // (150 + 20) × 10 × 1.5, 30 × 1.5 × 2, 20 × 3, 100 × (1 + 50 × 2 / 100) × (1 + 100 × 1.5 / 100) × 5, 2 × 4
+    const std::map<int, double> options{
+        {1, 2550 + 90 + 60 + 2500 + 8}, {4, 150}, {5, 150}, {9, 8}, {10, 45}, {0, 0}, {20, 0}};
+    for (const auto& [option, value] : options) EXPECT_DOUBLE_EQ(unit.getFullOption(option, 2, 0), value) << option;
 }
 
 TEST_F(LevelScalingTest, AWarMachineRoundsItsHitPointsAndCapsOnlyScaledEnergy) {
