@@ -16,6 +16,7 @@
 #include "data/rewards/ManufactureManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/social/ChatManager.h"
+#include "data/social/FriendManager.h"
 #include "data/social/GuildDataManager.h"
 #include "data/social/ProfileImageDataManager.h"
 #include "data/social/ServerInfoDataManager.h"
@@ -415,6 +416,34 @@ TEST_F(ModeState, AnEventThatHasEndedOrHasNoRowGivesNothing) {
     EXPECT_EQ(events->getCountBonusRechargeDiamond(5), 0);
     EXPECT_EQ(events->getRateBonusGold(), 0);
     EXPECT_EQ(events->getHottimeEventCount(), 1);
+}
+
+TEST_F(ModeState, AchievementsStartUncountedAndLockedUntilTheirRequirementIsMet) {
+    loadRows(TemplateType::Global, R"([{"id": 1, "type": 6001, "value": 1}, {"id": 900, "type": 900, "value": 50}])");
+    loadRows(TemplateType::Achievement, R"([{"id": 10, "group_id": 0, "grade": 0, "count": 0},
+        {"id": 11, "group_id": 1, "grade": 0, "count": 5, "require_user_level": 900}])");
+    auto* missions = AchievementManager::sharedAchievementManager();
+    missions->InitMissionList();
+
+    EXPECT_EQ(missions->GetMissionState(EMissionType::Achievement, 10), EMissionState::InProgress);
+    EXPECT_EQ(missions->GetMissionState(EMissionType::Achievement, 11), EMissionState::Locked);
+    const std::vector<MissionSet> shown = missions->getMissionVector(EMissionType::Achievement);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().m_id, 10);
+    EXPECT_EQ(shown.front().m_progress, 0);
+}
+
+TEST_F(ModeState, FriendsAreTheIdsOfTheGameDataOnceEach) {
+    auto* friends = FriendManager::sharedFriendManager();
+    friends->init(str2json(R"({"friends": ["a", null, 7, "b", "a"]})"));
+    EXPECT_EQ(friends->getFriendCount(), 2);
+    EXPECT_TRUE(friends->isMyFriend("b"));
+    EXPECT_FALSE(friends->isMyFriend(""));
+    friends->addFriend("b");
+    friends->deleteFriend("nobody");
+    EXPECT_EQ(friends->getFriendCount(), 2);
+    friends->init(str2json(R"({})"));
+    EXPECT_EQ(friends->getFriendCount(), 0);
 }
 
 TEST_F(ModeState, MissionsShowReadyFirstAndAdventureGoalsFollowOneAnother) {

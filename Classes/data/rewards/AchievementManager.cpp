@@ -56,9 +56,13 @@ void AchievementManager::InitMissionList() {
 
 void AchievementManager::__InitMissionAchieveMent() {
     for (int group = 0; group <= m_groupCount; ++group) {
-        if (const MissionTemplate* row = TemplateManager::sharedTemplateManager()->getAchievementMission(group, 0)) {
-            AddMissionSet(EMissionType::Achievement, makeMissionSet(EMissionType::Achievement, *row, 0, false));
-        }
+        const MissionTemplate* row = TemplateManager::sharedTemplateManager()->getAchievementMission(group, 0);
+        if (!row) continue;
+        // Nothing is counted yet, not even towards a goal of 0.
+        MissionSet entry = makeMissionSet(EMissionType::Achievement, *row, 0, false);
+        entry.m_progress = 0;
+        if (entry.m_state != EMissionState::Locked) entry.m_state = EMissionState::InProgress;
+        AddMissionSet(EMissionType::Achievement, entry);
     }
 }
 

@@ -9,5 +9,7 @@ FriendManager* FriendManager::sharedFriendManager() {
 
 void FriendManager::init(const Json::Value& gameData) {
     clearFriendData();
-    for (const Json::Value& uuid : UtilJson::asArray(gameData, "friends")) addFriend(UtilJson::asString(uuid));
+    for (const Json::Value& uuid : UtilJson::asArray(gameData, "friends")) {
+        if (uuid.isString()) addFriend(uuid.asString());
+    }
 }
