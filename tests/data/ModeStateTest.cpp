@@ -55,11 +55,14 @@ TEST_F(ModeState, ServersAreOfferedNewFirstAndDeadLastInTheGroupOfTheLatestLogin
         "4": {"NAME": "low", "ALIVE": true, "USER_LEVEL": 2, "LAST_LOGIN_TIME": 4},
         "5": {"NAME": "high", "ALIVE": true, "USER_LEVEL": 30, "LAST_LOGIN_TIME": 3},
         "6": {"NAME": "last", "ALIVE": true, "HOST": "home", "LAST_LOGIN_TIME": 5},
-        "7": {"NAME": "new", "ALIVE": true, "NEW_MARK": true}}}})"));
+        "7": {"NAME": "new", "ALIVE": true, "NEW_MARK": true},
+        "8": {"ALIVE": true}}}})"));
 
+    // A server without a name sorts before the named ones: a rule that called it equal to every name would leave the
+    // sort without an order.
     std::vector<std::string> names;
     for (const auto& server : servers->getCurGroupInfoData()->m_servers) names.push_back(server.m_name);
-    EXPECT_THAT(names, ElementsAre("new", "last", "high", "low", "abc", "ABD", "dead"));
+    EXPECT_THAT(names, ElementsAre("new", "last", "high", "low", "", "abc", "ABD", "dead"));
     EXPECT_EQ(servers->getSelectedHost(), "home");
 }
 
