@@ -34,8 +34,8 @@ constexpr std::array kStyles{
     Style{"", 0.5f},
 };
 
-Sprite* makePicture(const UserLevelTemplate* level) {
-    return level ? VhProfileSprite::create("ui_nonpack/" + level->profile_image) : nullptr;
+std::string pictureOf(const UserLevelTemplate& level) {
+    return "ui_nonpack/" + level.profile_image;
 }
 
 void addOwnBadge(Node* portrait, float backgroundHeight) {
@@ -63,7 +63,8 @@ void ProfileImageDataManager::init() {
 
 Node* ProfileImageDataManager::getMaskedProfileSprite(EProfileType type, int level) const {
     const Style& style = kStyles[static_cast<int>(type)];
-    Sprite* picture = makePicture(valueOr(m_levels, level));
+    const UserLevelTemplate* row = valueOr(m_levels, level);
+    Sprite* picture = row ? VhProfileSprite::create(pictureOf(*row)) : nullptr;
     if (!picture) return nullptr;
     Sprite* background = style.background.empty() ? make<Sprite>() : Sprite::create(style.background);
     Sprite* mask = Sprite::create("ui_nonpack/common_pc_img_mask_110.png");
@@ -82,7 +83,8 @@ Node* ProfileImageDataManager::getMaskedProfileSprite(EProfileType type, int lev
 }
 
 Sprite* ProfileImageDataManager::getProfileImage(int level) const {
-    Sprite* picture = makePicture(valueOr(m_levels, level));
+    const UserLevelTemplate* row = valueOr(m_levels, level);
+    Sprite* picture = row ? Sprite::create(pictureOf(*row)) : nullptr;
     if (picture) picture->setScale(kPlainPictureScale);
     return picture;
 }
