@@ -17,6 +17,7 @@ constexpr TextId kSiegePlaysHelp{63400};
 constexpr TextId kSiegePlaysRenewal{63222};
 
 constexpr int kTooltipZ = 100;
+constexpr int kLineZ = 2;
 
 }  // namespace
 
@@ -31,10 +32,10 @@ Node* createPlayCountTooltip(Node* bar, Vec2 at, float helpY) {
     const double timeLeft = ResourceManager::getInstance()->getMultiPlayCountResetTime() -
                             GameDataManager::sharedGameDataManager()->getServerCurTime();
     Node* card = kit::nineSlice(bar, kTooltipImage, {148, 58}, {.at = at, .z = kTooltipZ});
-    kit::label(card, kSiegePlaysHelp, {.at = {74, helpY}, .size = 9, .box = {148, 32}});
+    kit::label(card, kSiegePlaysHelp, {.at = {74, helpY}, .size = 9, .box = {148, 32}, .z = kLineZ});
     kit::label(card, kSiegePlaysRenewal,
-               {.at = {74, 16}, .size = 9, .color = palette::kGold, .anchor = anchor::kBottom});
+               {.at = {74, 16}, .size = 9, .color = palette::kGold, .anchor = anchor::kBottom, .z = kLineZ});
     kit::label(card, UtilString::getRestTime(std::max(0.0, timeLeft), true),
-               {.at = {74, 16}, .size = 9, .color = palette::kGold, .anchor = anchor::kTop});
+               {.at = {74, 16}, .size = 9, .color = palette::kGold, .anchor = anchor::kTop, .z = kLineZ});
     return card;
 }

@@ -78,7 +78,7 @@ ResourceCounter::ResourceCounter(const Look& look) : Button(look.plate), m_resou
 
     m_valueLabel = kit::label(this, "", {.at = {look.valueX, kMiddleY}, .size = 9, .color = look.color});
     if (look.regenerates) {
-        m_timeLabel = kit::label(this, "", {.at = {getContentWidth() / 2, 20}, .size = 7, .outline = true});
+        m_timeLabel = kit::label(this, "", {.at = {getContentWidth() / 2, 20}, .size = 7});
     }
     refreshAmount();
     refreshTime();
