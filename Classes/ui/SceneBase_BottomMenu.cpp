@@ -94,11 +94,7 @@ constexpr std::array kRows{
 void addNamePlate(Node* button, const NamePlate& plate) {
     if (plate.image.empty()) return;
     Sprite* board = kit::image(button, plate.image, {.at = {button->getContentWidth() / 2, 8}, .z = 1});
-    kit::label(board, plate.text,
-               {.at = board->getContentCenter(),
-                .size = plate.size,
-                .color = plate.color,
-                .fit = board->getContentWidth() - 8});
+    kit::label(board, plate.text, {.at = board->getContentCenter(), .size = plate.size, .color = plate.color});
 }
 
 /// The goal that the guide finger is leading to, if it is.

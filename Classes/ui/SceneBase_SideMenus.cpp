@@ -152,7 +152,7 @@ bool SceneBase::addSideEntry(Node* parent, MenuButton which, Vec2 at) {
     auto* button = make<kit::Button>(kit::ButtonLook{.image = row.image, .overlay = row.overlay},
                                      [this, &row] { (this->*row.handler)(); });
     addSharedButton(parent, button, at, 1)->setTag(which.index);
-    kit::label(button, row.caption, {.at = {19, 4}, .size = 8, .color = row.color, .outline = true, .fit = 44});
+    kit::label(button, row.caption, {.at = {19, 4}, .size = 8, .color = row.color, .outline = true});
     if (which == RightButton::Reward || which == RightButton::Event) addPulse(*button, row.overlay);
 
     const MenuEntry entry = entryOf(which);
