@@ -176,6 +176,8 @@ public:
     void initBtnAdviceOnce(const SceneDefinitionTemplate* row);
     void appearBtnAdviceOnce();
     void hideBtnAdviceOnce(bool animated);
+    /// Hides the one-time button where it stands, as its slide out does at the end.
+    void disableBtnAdviceOnce();
     bool isBtnAdviceOnceSelected() const;
     void runTextBalloon();
     void resetTimeTextBallon() { m_balloonTime = 0; }

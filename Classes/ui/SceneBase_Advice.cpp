@@ -127,6 +127,10 @@ void SceneBase::hideBtnAdviceOnce(bool animated) {
     if (m_adviceOnceButton) m_adviceOnceButton->hide(animated);
 }
 
+void SceneBase::disableBtnAdviceOnce() {
+    if (m_adviceOnceButton) m_adviceOnceButton->setVisible(false);
+}
+
 bool SceneBase::isBtnAdviceOnceSelected() const {
     return m_adviceOnceButton && m_adviceOnceButton->isHighlighted();
 }
