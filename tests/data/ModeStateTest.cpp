@@ -12,6 +12,7 @@
 #include "data/rewards/AchievementManager.h"
 #include "data/rewards/AdventureDataManager.h"
 #include "data/rewards/EventManager.h"
+#include "data/rewards/GuideDataManager.h"
 #include "data/rewards/IntegratedRewardDataManager.h"
 #include "data/rewards/ManufactureManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
@@ -22,6 +23,7 @@
 #include "data/social/ServerInfoDataManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "foundation/Util.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
 #include "support/EngineTest.h"
@@ -29,6 +31,7 @@
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
 #include "templates/modes/WarfareTemplate.h"
+#include "templates/screens/GuideTemplate.h"
 #include "ui/PopupManager.h"
 
 using testing::ElementsAre;
@@ -166,6 +169,46 @@ TEST_F(ModeState, TheTreesBlessingRipensOnceTheThreeFruitsArePickedAndIsLostWith
         EXPECT_EQ(rewards->getIdunTreeRewardState(0)->m_state, given.blessing) << trace;
         EXPECT_EQ(rewards->IsIntergatedReward(IntegratedRewardType::IdunTree), given.waiting) << trace;
     }
+}
+
+TEST_F(ModeState, LevelGiftsWaitAsListedAndTheStallsFollowTheirReplies) {
+    loadRows(TemplateType::Global, R"([{"id": 1, "type": 3001, "value": 10}])");
+    loadRows(TemplateType::UserLevel, R"([{"id": 1, "type": 3, "reward_item_id": 5},
+        {"id": 2, "type": 6, "reward_item_id": 5}, {"id": 3, "type": 8, "reward_item_id": 0}])");
+    player().setLevel(4);
+    auto* rewards = IntegratedRewardDataManager::sharedIntegratedRewardDataManager();
+    rewards->init();
+    rewards->setResetTime(kNow + 48 * kHour);
+    for (const IntegratedRewardType kind :
+         {IntegratedRewardType::LevelUp, IntegratedRewardType::Diamond, IntegratedRewardType::RichKing}) {
+        rewards->setIntegratedRewardOpenInfo(kind, true);
+    }
+
+    EXPECT_TRUE(rewards->isRewardLevel(6));
+    EXPECT_FALSE(rewards->isRewardLevel(8));
+    rewards->setLevelUpRewardState(str2json(R"([{"level": 3}, {"level": 7}])"));
+    using enum LevelUpRewardState;
+    EXPECT_THAT(rewards->getLevelUpRewardState(), ElementsAre(std::pair{3, Waiting}, std::pair{6, NotReached}));
+    EXPECT_TRUE(rewards->IsIntergatedReward(IntegratedRewardType::LevelUp));
+    rewards->setLevelUpRewardState(str2json("[]"));
+    EXPECT_EQ(rewards->getLevelUpRewardState(3), Received);
+    EXPECT_FALSE(rewards->IsIntergatedReward(IntegratedRewardType::LevelUp));
+
+    // The jeweller has boxes waiting until the day's are opened; a closed stall waits for nothing.
+    rewards->setDiamondRewardState(str2json("[]"));
+    EXPECT_TRUE(rewards->IsIntergatedReward(IntegratedRewardType::Diamond));
+    rewards->setDiamondRewardState(str2json(R"([{"item_count": 3}, {"item_count": 4}])"));
+    EXPECT_EQ(rewards->getDiamondRewardTotal(), 7);
+    EXPECT_FALSE(rewards->IsIntergatedReward(IntegratedRewardType::Diamond));
+    rewards->setIntegratedRewardOpenInfo(IntegratedRewardType::Diamond, false);
+    rewards->setDiamondRewardState(str2json("[]"));
+    EXPECT_EQ(rewards->getDiamondRewardTotal(), 7);
+
+    // With no play left the rich king is used up, whatever his rest.
+    rewards->setRichKingRemainCount(rewards->getRichKingMaxCount());
+    rewards->update(0);
+    EXPECT_EQ(rewards->getRichKingState(), RichKingState::UsedUp);
+    EXPECT_FALSE(rewards->IsIntergatedReward(IntegratedRewardType::RichKing));
 }
 
 TEST_F(ModeState, ASiegeLogIsSeenFromThePlayersSide) {
@@ -376,6 +419,71 @@ TEST_F(ModeState, ChatDropsRepeatedTalkAndKeepsFiftyLines) {
     EXPECT_FALSE(ScheduleNoticeSet::fromJson(str2json(R"({"start_time": 100})"), 1000));
     EXPECT_EQ(ScheduleNoticeSet::fromJson(str2json(R"({"start_time": 100, "notice_inverval": 400})"), 1000)->m_nextTime,
               1300);
+}
+
+TEST_F(ModeState, ARepeatingNoticeKeepsItsFirstScheduleAndStopsWhenTheServerDropsIt) {
+    auto* chat = ChatManager::sharedChatManager();
+    chat->ClearList(EChatType::All);
+    chat->AddNoticeSchedule(
+        {.m_id = 4, .m_senderName = "Odin", .m_text = "first", .m_nextTime = kNow - 1, .m_interval = kHour});
+    chat->AddNoticeSchedule({.m_id = 4, .m_text = "second", .m_nextTime = kNow - 1, .m_interval = kHour});
+    chat->NoticeUpdate(0);
+    chat->NoticeUpdate(0);  // Due again only an interval later.
+    std::vector<ChatSet> lines = chat->getChatList(EChatType::All);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front().m_text, "first");
+    EXPECT_EQ(lines.front().m_senderName, "Odin");
+    EXPECT_EQ(lines.front().m_style, EChatStyle::RepeatingNotice);
+    EXPECT_EQ(lines.front().m_serial, 4);
+    EXPECT_GE(lines.front().m_time, kNow);
+
+    player().setServerCurTime(kNow + kHour);
+    chat->NoticeUpdate(0);
+    EXPECT_EQ(chat->getChatList(EChatType::All).size(), 2u);
+    chat->ProcessNoticeEnd({});
+    player().setServerCurTime(kNow + 3 * kHour);
+    chat->NoticeUpdate(0);
+    EXPECT_EQ(chat->getChatList(EChatType::All).size(), 2u);
+}
+
+TEST_F(ModeState, AGuideMustFitTheBattleAndOneThatDoesNotRepeatShowsOnce) {
+    // The draw that the guide of a chance will meet.
+    int seed = 0;
+    int draw = 0;
+    while (draw < 2) {
+        Util::setRandomSeed(++seed);
+        draw = Util::getRandom(100);
+    }
+    loadRows(TemplateType::Global, R"([{"id": 1, "type": 3001, "value": 50}, {"id": 700, "type": 700, "value": 12}])");
+    loadRows(TemplateType::Guide, fmt::format(R"([
+        {{"id": 1, "type": 100, "class": 7, "kind": 2, "loop": 1, "stage": 700}},
+        {{"id": 2, "type": 101, "class": 8, "kind": 2, "loop": 0, "stage": 700, "end_lv": 5}},
+        {{"id": 3, "type": 100, "class": 7, "kind": 2, "loop": 1, "stage": 700}},
+        {{"id": 4, "type": 100, "class": 7, "kind": 3, "stage": 700, "rate": {}}},
+        {{"id": 5, "type": 100, "class": 7, "kind": 4, "stage": 700, "rate": {}}}])",
+                                              draw, draw - 1));
+    auto* guides = GuideDataManager::sharedGuideDataManager();
+    guides->init();
+    player().setLevel(4);
+    const auto shown = [&](bool won, int stage, int kind) {
+        const GuideData* guide = guides->getGuide(won, player().getLevel(), stage, kind);
+        return guide ? guide->m_template->id : 0;
+    };
+
+    EXPECT_EQ(shown(true, 13, 2), 0);
+    EXPECT_EQ(shown(true, 12, 1), 0);
+    EXPECT_EQ(shown(true, 12, 2), 1);
+    EXPECT_EQ(player().getGuideSatateByID(3), GuideData::kShown);  // Every guide of its class counts as shown.
+    EXPECT_EQ(shown(true, 12, 2), 0);
+    EXPECT_EQ(shown(false, 12, 2), 0);  // Below its level.
+    player().setLevel(5);
+    EXPECT_EQ(shown(false, 12, 2), 2);
+    EXPECT_EQ(shown(false, 12, 2), 2);
+
+    Util::setRandomSeed(seed);
+    EXPECT_EQ(shown(true, 12, 3), 4);
+    Util::setRandomSeed(seed);
+    EXPECT_EQ(shown(true, 12, 4), 0);
 }
 
 TEST_F(ModeState, ARecipeWantsAllItsMaterialsAndTheForgeListsTiersThreeToSix) {
