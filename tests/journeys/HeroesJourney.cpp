@@ -944,6 +944,22 @@ TEST_F(HeroesJourney, BombersWithoutArchersToHuntDiveOnTheWarMachine) {
     EXPECT_GE(drops, 3);
 }
 
+TEST_F(HeroesJourney, AnEvilBomberDropsInTheVeryStepItsCountdownRunsOut) {
+    simulateOnly({Part::Units});
+    const WeakPtr<CharacterBase> evil = flyer(kEvilBomber, {900, 180});
+    const float every = templates().findSkillTemplate(evil->getSkillID(0))->missile_per_time;
+    ASSERT_GT(every, battlefield::kStep);
+    int due = 0;
+    for (float left = every; Util::isOver(left, 0.0f); left -= battlefield::kStep) ++due;
+
+    for (const int drops : {1, 2}) {
+        stepBattle(due - 1);
+        EXPECT_EQ(missiles().size(), static_cast<std::size_t>(drops - 1));
+        stepBattle();
+        EXPECT_EQ(missiles().size(), static_cast<std::size_t>(drops));
+    }
+}
+
 TEST_F(HeroesJourney, ASmallFireSpiderChargesAndBurstsOnTheUnitBeforeTheWarMachine) {
     HumanTank* tank = warMachine();
     CharacterBase* guard = dummy(true, 230);
