@@ -868,6 +868,19 @@ TEST_F(HeroesJourney, JormungandSpraysVenomFromItsMouthBetweenTwoImpacts) {
     EXPECT_FLOAT_EQ(shots[4].y - shots[3].y, 81 - 68);
 }
 
+TEST_F(HeroesJourney, JormungandFallsAtTheEndOfItsSpinOnlyWithNoLifeLeft) {
+    // A sliver of life first: the fall of a boss ends the battle.
+    for (const auto& [hp, after] : {std::pair{0.0005, ActionType::Stand}, std::pair{0.0, ActionType::Die}}) {
+        CharacterBase* jormungand = boss(kJormungand, 700);
+        jormungand->setForceStand(true);
+        useSlot(jormungand, 3);
+        ASSERT_TRUE(fightUntil([&] { return jormungand->getNowAniType() == AniType::SkillBack; }, 5));
+        jormungand->setHP(hp);
+        ASSERT_TRUE(fightUntil([&] { return !jormungand->isAttackAction(); }, 3));
+        EXPECT_EQ(jormungand->getNowActionType(), after) << hp;
+    }
+}
+
 TEST_F(HeroesJourney, JormungandsShortSpinStrikesAgainAndAgain) {
     CharacterBase* jormungand = boss(kJormungand, 700);
     jormungand->setForceStand(true);

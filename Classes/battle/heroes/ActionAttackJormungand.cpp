@@ -256,7 +256,7 @@ void ActionAttackJormungand::checkEndAni() {
     if (playing == m_skill->ani_id && m_skill->ani_loop_id > 0) {
         m_owner->playAni(AniType::SkillLoop, m_skill->ani_loop_id, true, false);
     } else if (playing == m_skill->ani_back_id) {
-        m_owner->playAction(Util::isBelow(m_owner->getHP(), 0.0) ? ActionType::Die : ActionType::Stand);
+        m_owner->playAction(m_owner->getHP() <= 0 ? ActionType::Die : ActionType::Stand);
     } else {
         stand();
     }
