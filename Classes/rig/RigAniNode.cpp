@@ -148,13 +148,16 @@ void RigAniNode::updateFade(float dt) {
 
     const bool fadesIn = m_fade == Fade::In;
     m_fadeTimeLeft -= dt;
-    if (Util::isBelow(m_fadeTimeLeft, 0.f)) {
+    if (Util::isBelow(m_fadeTimeLeft, 0.f)) m_fadeTimeLeft = 0;
+    // With no time left the fade is complete, which also spares a fade of no time a division by zero.
+    const float shownTime = fadesIn ? m_fadeDuration - m_fadeTimeLeft : m_fadeTimeLeft;
+    float opacity = m_fadeTimeLeft == 0 ? (fadesIn ? kFullOpacity : 0) : shownTime / m_fadeDuration * kFullOpacity;
+    const bool isOver = fadesIn ? Util::isAbove(opacity, kFullOpacity) : Util::isBelow(opacity, 0.f);
+    if (isOver) {
+        opacity = fadesIn ? kFullOpacity : 0;
         m_fade = Fade::None;
-        setFadeOpacity(fadesIn ? kFullOpacity : 0);
-    } else {
-        const float shownTime = fadesIn ? m_fadeDuration - m_fadeTimeLeft : m_fadeTimeLeft;
-        setFadeOpacity(shownTime / m_fadeDuration * kFullOpacity);
     }
+    setFadeOpacity(opacity);
     log("[RigAniNode::updateFade] {}, m_opacity : {}", fadesIn ? "RigFadeTypeFadeIn" : "RigFadeTypeFadeOut",
         getOpacity());
 }

@@ -177,6 +177,10 @@ TEST_F(RigAniNodeTest, Fades) {
     EXPECT_THAT(opacities(), testing::ElementsAre(255, 127, 0, 0, 0));
     node->startFadeIn(0);
     EXPECT_THAT(opacities(), testing::ElementsAre(0, 255, 255, 255, 255));
+    // Within a thousandth of full the fade is complete, however much time it had left.
+    node->startFadeIn(1000);
+    node->update(999.998f);
+    EXPECT_EQ(node->getRigSkeleton()->getOpacity(), 255);
 }
 
 TEST_F(RigAniNodeTest, StandsStillWithoutAnAnimationOrASkeleton) {
