@@ -206,7 +206,8 @@ Rect MissileDropThunder::getAirArea() const {
     const Vec2 at = getPosition();
     if (m_airTarget && getCollisionType() == MissileCollisionType::ForwardScope) {
         const Vec2 way = m_airTargetPos - at;
-        return {at, Size{std::abs(way.x), std::abs(way.y) + kAirAreaMargin}};
+        const Size size{std::abs(way.x), std::abs(way.y) + kAirAreaMargin};
+        return {{isHumanTeam() ? at.x : at.x - size.width, at.y}, size};
     }
     const Size size{row().width, row().height};
     return {at - size.at(anchor::kBottom), size};
