@@ -365,7 +365,8 @@ private:
     void onTopHeart();
     void onTopBattlePoint();
     void onTopGold();
-    void onTopDia();
+    /// Logs every touch, and opens the store at its end.
+    void onTopDia(engine::TouchEventType event);
     void onTopArenaTicket();
     void onTopHonorPoint(engine::TouchEventType event);
     void onTopWarfarePlayCount(engine::TouchEventType event);

@@ -42,7 +42,7 @@ void SceneBase::initTopMenu(TopSlot slot, float x) {
         case TopSlot::Heart: return onTap(&SceneBase::onTopHeart);
         case TopSlot::BattlePoint: return onTap(&SceneBase::onTopBattlePoint);
         case TopSlot::Gold: return onTap(&SceneBase::onTopGold);
-        case TopSlot::Diamond: return onTap(&SceneBase::onTopDia);
+        case TopSlot::Diamond: return onTouch(&SceneBase::onTopDia);
         case TopSlot::ArenaPoint: return onTap(&SceneBase::onTopArenaTicket);
         case TopSlot::SiegePlays: return onTouch(&SceneBase::onTopWarfarePlayCount);
         case TopSlot::HonorPoint: return inShop ? void() : onTouch(&SceneBase::onTopHonorPoint);
@@ -91,9 +91,10 @@ void SceneBase::onTopGold() {
     if (!isVisibleSideLayer() && acceptTap("onTopGold")) kit::open(PopupType::StoreGold);
 }
 
-void SceneBase::onTopDia() {
+void SceneBase::onTopDia(TouchEventType event) {
     log("[SceneMainLobbyVillage::onDia]");
-    if (!isVisibleSideLayer() && acceptTap("onTopDia")) kit::open(PopupType::StoreDiamonds);
+    if (event != TouchEventType::Ended || isVisibleSideLayer() || !acceptTap("onTopDia")) return;
+    kit::open(PopupType::StoreDiamonds);
 }
 
 void SceneBase::onTopArenaTicket() {

@@ -180,6 +180,7 @@ TEST_F(ScreenpartsJourney, TheLobbysButtonsOpenTheirPopups) {
     const std::vector<std::pair<Target, PopupType>> cases{
         {kGoldCounter, PopupType::StoreGold},
         {Picture{"common_icon_rsc_heart.png"}, PopupType::StoreEnergy},
+        {"340", PopupType::StoreDiamonds},
         {kMailCaption, PopupType::Mailbox},
         {Picture{"b_menu_mission_normal.png"}, PopupType::Mission},
         {Picture{"b_menu_totalreward_normal.png"}, PopupType::IntegratedReward},
