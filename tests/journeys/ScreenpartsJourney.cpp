@@ -352,14 +352,21 @@ TEST_F(ScreenpartsJourney, ThePlatformLogShowsOnlyWhileItIsSwitchedOn) {
 TEST_F(ScreenpartsJourney, TheDynamicTooltipGrowsWithItsRows) {
     const Player player = enter(kLobby);
     const Node& card = *screen().m_dynamicTooltip;
+    // The parts by their tags: the icon holders 0 and 1, the names 10 and 11, the descriptions 30 and 31.
+    const auto part = [&card](int tag) { return card.getChildByTag(tag); };
     scenes().ShowDynamicToolTip({400, 150}, {kGoldBoost});
     const float oneRow = card.getContentHeight();
     EXPECT_LT(card.getPositionX(), screen().getContentWidth() / 2);
+    EXPECT_FLOAT_EQ(oneRow, 46 + part(30)->getContentHeight());
+    EXPECT_EQ(part(0)->getPosition(), (Vec2{30, oneRow - 34}));
+    EXPECT_FALSE(part(11)->isVisible());
 
     scenes().ShowDynamicToolTip({10, 150}, {160601001, kGoldBoost, 230617001});
     EXPECT_GT(card.getContentHeight(), oneRow + 28);
     EXPECT_TRUE(player.sees(TextId{kGoldBoost}));
     EXPECT_FALSE(player.sees(TextId{230617001}));
+    EXPECT_EQ(part(0)->getChildrenCount(), 1);
+    EXPECT_EQ(part(1)->getChildrenCount(), 0);
     scenes().ShowToolTip(160602001, {400, 150});
     saveScreenshot("screenparts-tooltips");
 }

@@ -74,7 +74,7 @@ Subject describe(const ItemTemplate& item) {
 }
 
 Subject describe(const BuffTemplate& buff) {
-    return {makeIcon(buff.buff_icon), buff.text1_id, buff.text2_id};
+    return {kit::sprite(kit::uiFile(buff.buff_icon)), buff.text1_id, buff.text2_id};
 }
 
 Subject describe(const SkillTemplate& skill) {
@@ -103,33 +103,70 @@ void replaceIcon(Node& holder, Node* icon) {
     holder.addChild(icon);
 }
 
-void showAwayFrom(Node& card, Vec2 touch) {
+void placeAwayFrom(Node& card, Vec2 touch) {
     constexpr float kFromCenter = 128;
     const float center = winSize().width / 2;
     card.setPosition(touch.x > center ? center - kFromCenter : center + kFromCenter, touch.y);
+}
+
+void showAwayFrom(Node& card, Vec2 touch) {
+    placeAwayFrom(card, touch);
     card.setVisible(true);
 }
 
-Label* addName(Node* card, Vec2 at) {
-    return kit::label(card, "", {.at = at, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft});
+// Every part of a card is found by its tag, in front of the frame.
+constexpr int kPartZ = 5;
+enum PlainTag { kIconTag, kNameTag, kTypeTag, kDescriptionTag, kTimeTag, kExtraTag };
+constexpr int kRowNameTag = 10;
+constexpr int kRowTypeTag = 20;
+constexpr int kRowDescriptionTag = 30;
+
+template <class Part>
+Part* tagged(Part* part, int tag) {
+    part->setTag(tag);
+    return part;
+}
+
+Label* addLabel(Node* card, const kit::Text& text, int tag, kit::LabelStyle style) {
+    style.z = kPartZ;
+    return tagged(kit::label(card, text, style), tag);
+}
+
+Label* addName(Node* card, Vec2 at, int tag) {
+    return addLabel(card, "", tag, {.at = at, .size = 11, .color = palette::kGold, .anchor = anchor::kLeft});
+}
+
+Label* addHidden(Node* card, const kit::Text& text, int tag, const kit::LabelStyle& style) {
+    Label* made = addLabel(card, text, tag, style);
+    made->setVisible(false);
+    return made;
+}
+
+void placeHidden(Node& card) {
+    card.setPosition(200, 100);
+    card.setVisible(false);
 }
 
 }  // namespace
 
 TooltipCard::TooltipCard() : NineSlice(kit::sprite(kTooltipImage)) {
     setContentSize({210, 70});
-    setVisible(false);
-    m_icon = kit::group(this, {30, 38});
-    m_name = addName(this, {60, 55});
-    m_description = kit::label(this, "", {.at = {60, 45}, .size = 9, .anchor = anchor::kTopLeft, .box = {143, 60}});
-    m_time = kit::label(this, "", {.at = {60, 22}, .size = 8, .color = palette::kGrey, .anchor = anchor::kTopLeft});
-    m_owned = kit::label(this, "", {.at = {60, 12}, .size = 8, .color = palette::kGold, .anchor = anchor::kTopLeft});
+    placeHidden(*this);
+    m_icon = tagged(kit::group(this, {30, 38}, kPartZ), kIconTag);
+    m_name = addName(this, {60, 55}, kNameTag);
+    addHidden(this, "Type", kTypeTag, {.at = {194, 55}, .size = 8, .color = palette::kGrey, .anchor = anchor::kRight});
+    m_description =
+        addLabel(this, "", kDescriptionTag, {.at = {60, 45}, .size = 9, .anchor = anchor::kTopLeft, .box = {143, 60}});
+    m_time = addHidden(this, "Time", kTimeTag,
+                       {.at = {60, 22}, .size = 8, .color = palette::kGrey, .anchor = anchor::kTopLeft});
+    m_owned = addHidden(this, "", kExtraTag,
+                        {.at = {60, 12}, .size = 8, .color = palette::kGold, .anchor = anchor::kTopLeft});
 }
 
 void TooltipCard::show(int templateId, Vec2 touch) {
     const Subject subject = findSubject(templateId);
     replaceIcon(*m_icon, subject.icon);
-    kit::setFittedText(*m_name, subject.name, 11, 143);
+    m_name->setText(formatText(subject.name));
     m_description->setText(formatText(subject.description));
     m_time->setVisible(false);
 
@@ -143,7 +180,7 @@ void TooltipCard::show(int templateId, Vec2 touch) {
 
 void TooltipCard::show(const BuffData& buff, Vec2 touch) {
     const BuffTemplate* row = templates().findBuffTemplate(buff.templateId);
-    if (!row) return;
+    if (!row) return placeAwayFrom(*this, touch);
     show(row->id, touch);
 
     const auto* events = EventManager::sharedEventManager();
@@ -156,11 +193,15 @@ void TooltipCard::show(const BuffData& buff, Vec2 touch) {
 }
 
 DynamicTooltipCard::DynamicTooltipCard() : NineSlice(kit::sprite(kTooltipImage)) {
-    setVisible(false);
-    m_icon = kit::group(this);
-    for (Row& row : m_rows) {
-        row.name = addName(this, {58, 0});
-        row.description = kit::label(this, "", {.at = {58, 0}, .size = 9, .anchor = anchor::kTopLeft});
+    placeHidden(*this);
+    for (int k = 0; k < std::ssize(m_rows); ++k) {
+        Row& row = m_rows[k];
+        row.icon = tagged(kit::group(this, {11, 0}, kPartZ), k);
+        row.name = addName(this, {58, 0}, kRowNameTag + k);
+        row.type = addHidden(this, "Type", kRowTypeTag + k,
+                             {.at = {0, 0}, .size = 8, .color = palette::kGrey, .anchor = anchor::kLeft});
+        row.description =
+            addLabel(this, "", kRowDescriptionTag + k, {.at = {58, 0}, .size = 9, .anchor = anchor::kTopLeft});
         row.description->setMaxLineWidth(134);
     }
 }
@@ -169,30 +210,33 @@ void DynamicTooltipCard::show(std::span<const int> templateIds, Vec2 touch) {
     constexpr float kGap = 18;
     constexpr float kNameHeight = 10;
     const auto heightOf = [](const Row& row) { return kNameHeight + row.description->getContentHeight() + kGap; };
+
+    placeAwayFrom(*this, touch);
+    for (const Row& row : m_rows) {
+        row.icon->removeAllChildren();
+        for (Node* part : {row.name, row.type, row.description}) part->setVisible(false);
+    }
     const std::size_t count = std::min(templateIds.size(), m_rows.size());
     if (count == 0) return;
 
     float height = kGap;
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const Row& row = m_rows[i];
-        row.name->setVisible(i < count);
-        row.description->setVisible(i < count);
-        if (i >= count) continue;
-
         const Subject subject = findSubject(templateIds[i]);
-        if (i == 0) replaceIcon(*m_icon, subject.icon);
-        kit::setFittedText(*row.name, subject.name, 11, 138);
+        if (i == 0) row.icon->addChild(subject.icon);
+        row.name->setText(formatText(subject.name));
         row.description->setText(formatText(subject.description));
+        row.name->setVisible(true);
+        row.description->setVisible(true);
         height += heightOf(row);
     }
 
     setContentSize({204, height});
-    // On a card of a single line the icon would hang over the lower edge.
-    m_icon->setPosition(30, std::max(height - 34, height / 2));
-    for (float y = height - kGap; const Row& row : m_rows) {
-        row.name->setPositionY(y);
-        row.description->setPositionY(y - kNameHeight);
+    m_rows[0].icon->setPosition(30, height - 34);
+    for (float y = height - kGap; const Row& row : std::span(m_rows).first(count)) {
+        row.name->setPosition(58, y);
+        row.description->setPosition(58, y - kNameHeight);
         y -= heightOf(row);
     }
-    showAwayFrom(*this, touch);
+    setVisible(true);
 }

@@ -42,10 +42,11 @@ public:
 
 private:
     struct Row {
+        engine::Node* icon;
         engine::Label* name;
+        engine::Label* type;
         engine::Label* description;
     };
 
-    engine::Node* m_icon;
     std::array<Row, 2> m_rows{};
 };
