@@ -18,7 +18,9 @@ void showCardOf(const BuffTemplate& buff, Vec2 touch) {
     } else if (!buff.isGuildBuff()) {
         scenes->ShowToolTip(buff.id, touch);
     } else if (const GuildData* guild = GuildDataManager::sharedGuildDataManager()->getMyGuildData()) {
-        scenes->ShowBuffInfo({.templateId = buff.id, .endTime = guild->getBuffData(buff.id).endTime}, touch);
+        BuffData entry = guild->getBuffData(buff.id);
+        if (entry.templateId == 0) entry = {.templateId = buff.id};
+        scenes->ShowBuffInfo(entry, touch);
     }
 }
 

@@ -82,9 +82,22 @@ Vec2 BuffRow::getTogglePlace() const {
 
 void BuffRow::refreshBuffIcon(bool keepHidden) {
     const bool unfolded = player().getBuffVisible();
-    for (MenuItem* icon : m_buffIcons) icon->setVisible(unfolded && !keepHidden);
+    if (!unfolded) {
+        showIcons(false);
+    } else if (!keepHidden) {
+        showIcons(true);
+    }
+    flipToggle();
+}
+
+void BuffRow::showIcons(bool shown) {
+    for (MenuItem* icon : m_buffIcons) icon->setVisible(shown);
+}
+
+void BuffRow::flipToggle() {
+    const bool folded = !player().getBuffVisible();
     for (Node* face : {m_buffToggle->getNormalImage(), m_buffToggle->getPressedImage()}) {
-        static_cast<Sprite*>(face)->setFlippedX(!unfolded);
+        static_cast<Sprite*>(face)->setFlippedX(folded);
     }
 }
 
@@ -95,14 +108,13 @@ void BuffRow::onBuffIcon() {
 void BuffRow::onBuffIconOnOff() {
     if (!m_isUsable()) return;
     player().setBuffVisible(!player().getBuffVisible());
-    player().saveClientData();
-
     refreshBuffIcon(true);
-    m_buffToggle->stopAllActions();
     m_buffToggle->runAction(
         act::sequence(act::easeOut(act::moveTo(0.2f, getTogglePlace()), 3), act::call([this] { onBuffMoveEnd(); })));
+    player().saveClientData();
 }
 
 void BuffRow::onBuffMoveEnd() {
-    refreshBuffIcon(false);
+    flipToggle();
+    if (player().getBuffVisible()) showIcons(true);
 }

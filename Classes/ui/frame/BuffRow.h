@@ -21,7 +21,11 @@ public:
 private:
     /// Null for a buff without a row, or one that has run out.
     engine::MenuItem* getBuffMenuItemSprite(const BuffData& buff, double serverTime);
+    /// Folded, the icons are hidden; unfolded, they are shown unless `keepHidden` leaves them as they are.
     void refreshBuffIcon(bool keepHidden);
+    void showIcons(bool shown);
+    /// The toggle is mirrored while the row is folded away.
+    void flipToggle();
     void onBuffIcon();
     void onBuffIconOnOff();
     void onBuffMoveEnd();
