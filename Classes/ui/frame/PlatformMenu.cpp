@@ -58,7 +58,7 @@ PlatformMenu::PlatformMenu()
       m_leaderboardButton(addButton(this, "ui_nonpack/header_b_leaderboard_normal.png", [] { onShowLeaderboard(); })) {
     m_achievementButton->setVisible(false);
     m_leaderboardButton->setVisible(false);
-    addButton(this, "ui_nonpack/header_b_aosgamecenter_normal.png", [this] { onPlatformMenu(); });
+    addButton(this, "ui_nonpack/header_b_aosgamecenter_normal.png", [this] { onPlatformMenu(); })->setZOrder(1);
 }
 
 void PlatformMenu::onPlatformMenu() {
