@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogParts.h"
 
 #include "data/items/ItemDataUnit.h"
+#include "foundation/UtilMath.h"
 #include "foundation/UtilString.h"
 #include "templates/TemplateManager.h"
 #include "ui/kit/Marks.h"
@@ -16,7 +17,6 @@ constexpr int kUnitStatNames = 84000;
 constexpr int kItemStatNames = 84100;
 constexpr int kLastNamedStat = static_cast<int>(ItemOptionType::DebuffTimeReduction);
 
-constexpr float kPaperWidth = 290;
 constexpr float kLineLength = 150;
 
 constexpr std::array kMainStats{Attribute::Power, Attribute::Strength, Attribute::HP};
@@ -43,7 +43,7 @@ std::string write(Attribute attribute, int value) {
 }
 
 int statOf(const ItemDataUnit& unit, Attribute stat) {
-    return static_cast<int>(std::lround(unit.m_baseStats[static_cast<std::size_t>(stat)]));
+    return static_cast<int>(UtilMath::round(unit.m_baseStats[static_cast<std::size_t>(stat)], 0));
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ Node* frame(Node* popup, Banner banner) {
 }
 
 void title(Node* frame, const kit::Text& text, Color3 color) {
-    kit::label(frame, text, {.at = {kMiddle, 249}, .size = 22, .color = color, .fit = 236});
+    kit::label(frame, text, {.at = {kMiddle, 249}, .size = 22, .color = color});
 }
 
 kit::Button* okButton(Node* frame, float x, kit::Button::TapHandler onTap) {
@@ -70,7 +70,7 @@ void glow(Node* frame, Vec2 at) {
 }
 
 void note(Node* frame, const kit::Text& text, Vec2 at, float size) {
-    kit::label(frame, text, {.at = at, .size = size, .color = palette::kBrown, .fit = kPaperWidth});
+    kit::label(frame, text, {.at = at, .size = size, .color = palette::kBrown});
 }
 
 void remark(Node* frame, const kit::Text& text) {

@@ -23,7 +23,7 @@ void title(engine::Node* frame, const kit::Text& text, engine::Color3 color = pa
 kit::Button* okButton(engine::Node* frame, float x, kit::Button::TapHandler onTap);
 /// The turning rays behind a picture.
 void glow(engine::Node* frame, engine::Vec2 at);
-/// Brown words, centred, and shrunk to stay on the paper.
+/// Brown words, centred.
 void note(engine::Node* frame, const kit::Text& text, engine::Vec2 at, float size);
 /// The two lines at the foot of the paper: a small remark over the main sentence.
 void remark(engine::Node* frame, const kit::Text& text);

@@ -38,6 +38,13 @@ constexpr TextId kDebate{720000374};
 /// Where a name must end.
 constexpr float kRightEdge = 306;
 
+/// Lowers the font one size at a time while the label runs past the right edge.
+void shrinkToRightEdge(Label& label) {
+    while (label.getBoundingBox().maxX() > kRightEdge && label.getFontSize() > 1) {
+        label.setFontSize(label.getFontSize() - 1);
+    }
+}
+
 }  // namespace
 
 void PopupCommonAcquireWindow::initWindow() {
@@ -119,19 +126,13 @@ void PopupCommonAcquireWindow::showItem() {
             ->setScale(0.6f);
     }
     if (isResource) return;
-    kit::label(
-        m_frame, name,
-        {.at = {dialog::kMiddle, 96}, .size = 13, .color = palette::kBrown, .fit = 2 * (kRightEdge - dialog::kMiddle)});
+    shrinkToRightEdge(*kit::label(m_frame, name, {.at = {dialog::kMiddle, 96}, .size = 13, .color = palette::kBrown}));
 }
 
 void PopupCommonAcquireWindow::addName(TextId name, int tier, Vec2 at) {
-    kit::label(m_frame, name,
-               {.at = at,
-                .size = 14,
-                .color = TeamUIManager::getTierColor(tier),
-                .anchor = anchor::kLeft,
-                .outline = true,
-                .fit = kRightEdge - at.x});
+    shrinkToRightEdge(*kit::label(
+        m_frame, name,
+        {.at = at, .size = 14, .color = TeamUIManager::getTierColor(tier), .anchor = anchor::kLeft, .outline = true}));
 }
 
 void PopupCommonAcquireWindow::onKeyReleased(KeyCode) {
