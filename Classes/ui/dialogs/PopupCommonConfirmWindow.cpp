@@ -52,7 +52,7 @@ struct MaterialLayout {
     std::array<Vec2, 5> places{};
 };
 
-/// By the number of materials, from one.
+/// By the number of materials, from one. Any other number has every icon at full size in the frame's corner.
 constexpr std::array kMaterialLayouts{
     MaterialLayout{1, {{{249, 151}}}},
     MaterialLayout{0.9f, {{{226, 151}, {272, 151}}}},
@@ -150,10 +150,11 @@ void PopupCommonConfirmWindow::showEnchant() {
          .unit = chosen ? ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(chosen->unitId) : nullptr});
     if (!chosen || chosen->materialIds.empty()) return;
 
-    const std::size_t count = std::min(chosen->materialIds.size(), kMaterialLayouts.size());
-    const MaterialLayout& layout = kMaterialLayouts[count - 1];
+    const std::size_t count = chosen->materialIds.size();
+    const MaterialLayout layout = count <= kMaterialLayouts.size() ? kMaterialLayouts[count - 1] : MaterialLayout{};
     for (std::size_t i = 0; i < count; ++i) {
-        addIcon(makeMaterialIcon(chosen->materialIds[i]), layout.places[i], layout.scale);
+        addIcon(makeMaterialIcon(chosen->materialIds[i]), i < layout.places.size() ? layout.places[i] : Vec2{},
+                layout.scale);
     }
 }
 
@@ -209,6 +210,7 @@ void PopupCommonConfirmWindow::addPriceButton(TextId caption, ResourceType resou
                                               kit::Button::TapHandler onTap) {
     const kit::ButtonLook& look = resource == ResourceType::Diamond ? kDiamondButton : kit::kWideConfirmButton;
     Node* button = kit::button(m_frame, look, {x, 28}, std::move(onTap));
+    button->setZOrder(1);
     kit::image(button, ResourceManager::getSmallResourceIconName(resource), {20, 20});
     Label* amount =
         kit::label(button, UtilString::getNumberString(price), {.at = {30, 20}, .size = 14, .anchor = anchor::kLeft});
