@@ -3,11 +3,13 @@
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/stage/StageManager.h"
+#include "engine/core/Director.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
+#include "foundation/UtilGame.h"
 #include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
@@ -189,6 +191,46 @@ TEST_F(DialogsJourney, EachResultShowsWhatChangedAndClosesWithItsCode) {
     StageManager::getInstance()->initStage(&stage);
     expect(PopupType::ResultNewUnit, formatText(TextId{110103011}), RescueFinished);
     StageManager::getInstance()->resetStage();
+}
+
+TEST_F(DialogsJourney, EnchantMaterialsStandWhereTheirNumberPutsThem) {
+    const Player player = start();
+    for (const char* id : {"d", "e", "f"}) {
+        owned().createItemDataUnit(ItemCategory::Unit, 1, id, kHero, 11, 0, 1, 0, 0, {});
+    }
+    const Picture frame{UtilGame::getTierUnitBGSpriteName(templates().findCharacterTemplate(kHero)->tier)};
+    struct Case {
+        std::vector<std::string> materials;
+        std::vector<Vec2> places;
+        float scale;
+    };
+    for (const auto& [materials, places, scale] : {Case{{"a", "b", "c"}, {{209, 151}, {249, 151}, {289, 151}}, 0.8f},
+                                                   Case{{"a", "b", "c", "d", "e", "f"}, std::vector<Vec2>(6), 1}}) {
+        team().SetUnitEnchantSet(std::make_unique<UnitEnchantSet>(UnitEnchantSet{"hero", materials, 0}));
+        player.open(PopupType::ConfirmUnitEnchant);
+        std::vector<Vec2> seen;
+        for (const Node* icon : Target(frame).findAll()) {
+            if (icon->getScale() == 1.12f) continue;  // The hero to enchant.
+            seen.push_back(icon->getPosition());
+            EXPECT_FLOAT_EQ(icon->getScale(), scale);
+        }
+        EXPECT_THAT(seen, testing::UnorderedElementsAreArray(places)) << materials.size();
+        player.tap(kClose);
+    }
+}
+
+TEST_F(DialogsJourney, TheHeaderSetsPlateEnchantAndNameApartAndCentresThem) {
+    const Player player = start();
+    team().getMainUnit()->m_strengthenLevel = 3;
+    cookies().setFromLevel(6);
+    player.open(PopupType::ResultLevelUp);
+    const Rect plate = Target(Picture{"b_unit_lvl_bg.png"}).findAll().at(0)->getWorldBoundingBox();
+    const Rect enchant = Target("+3").findAll().at(0)->getWorldBoundingBox();
+    const TextId heroName = templates().findCharacterTemplate(kHero)->text1_id;
+    const Rect name = Target(heroName).findAll().at(0)->getWorldBoundingBox();
+    EXPECT_NEAR(enchant.minX() - plate.maxX(), 6, 0.01);
+    EXPECT_NEAR(name.minX() - enchant.maxX(), 5, 0.01);
+    EXPECT_NEAR((plate.minX() + name.maxX()) / 2, winSize().width / 2, 0.01);
 }
 
 // The new values of a transcendence are all written big, and stand apart from one another.

@@ -180,19 +180,20 @@ void PopupCommonResultWindow::showItemEnchant() {
     play(SoundId::LevelUp);
     dialog::title(m_frame, kItemEnchantTitle);
     const ItemDataItemPtr item = team().getItemDataItem(0);
-    const ItemTemplate* row = item ? templates().findItemTemplate(item->m_templateId) : nullptr;
-    if (!row) return;
+    if (!item) return;
+    const int level = item->m_strengthenLevel;
+    if (level >= templates().globals().m_maxItemEnchant) m_closeCode = RefreshCode::ItemEnchantMaxed;
 
     const Vec2 place{90, 119};
     dialog::glow(m_frame, place);
     m_frame->addChild(TeamUIManager::getEquipItemSpriteInven(item->m_templateId), 1)->setPosition(place);
 
-    const int level = item->m_strengthenLevel;
-    addHeader(nullptr, level, row->text1_id, row->tier);
+    const ItemTemplate* row = templates().findItemTemplate(item->m_templateId);
+    if (!row) return;
+    addHeader(std::nullopt, level, row->text1_id, row->tier);
     AttributeRows rows(m_frame, 124, AttributeRows::Subject::Item);
     rows.addChange(Attribute::ItemEnchant, level - 1, level, kHighlighted);
     rows.addChange(Attribute{row->option_types[0]}, writeFirstOption(*row, level - 1), writeFirstOption(*row, level));
-    if (level >= templates().globals().m_maxItemEnchant) m_closeCode = RefreshCode::ItemEnchantMaxed;
 }
 
 void PopupCommonResultWindow::showTranscendence() {
@@ -219,16 +220,30 @@ void PopupCommonResultWindow::showTranscendence() {
 UnitFigure* PopupCommonResultWindow::presentUnit(ItemDataUnit& unit) {
     unit.InitUnitStat();
     if (const CharacterTemplate* character = dialog::characterOf(&unit)) {
-        addHeader(kit::levelPlate(m_frame, character->tier, unit.m_level, {}), unit.m_strengthenLevel,
-                  character->text1_id, character->tier);
+        addHeader(unit.m_level, unit.m_strengthenLevel, character->text1_id, character->tier);
     }
     return UnitFigure::present(m_frame, unit.m_templateId, unit.m_class, {90, 93});
 }
 
-void PopupCommonResultWindow::addHeader(Node* levelPlate, int enchantLevel, TextId name, int tier) {
-    Node* enchant = enchantLevel > 0 ? kit::enchantMark(m_frame, enchantLevel, {.size = 11}) : nullptr;
-    Node* words = kit::label(m_frame, name, {.size = 14, .color = TeamUIManager::getTierColor(tier), .outline = true});
-    kit::lineUp({levelPlate, enchant, words}, {dialog::kMiddle, 187}, anchor::kCenter, 5);
+void PopupCommonResultWindow::addHeader(std::optional<int> level, int enchantLevel, TextId name, int tier) {
+    Node* header = kit::group(m_frame);
+    float x = 0;
+    if (level) {
+        const Sprite* plate = kit::levelPlate(header, tier, *level, {.anchor = anchor::kLeft});
+        x = plate->getBoundingBox().maxX() + 6;
+    }
+    if (enchantLevel > 0) {
+        const Label* enchant =
+            kit::enchantMark(header, enchantLevel, {.at = {x, 0}, .size = 11, .anchor = anchor::kLeft});
+        x = enchant->getBoundingBox().maxX() + 5;
+    }
+    const Label* words = kit::label(header, name,
+                                    {.at = {x, 0},
+                                     .size = 14,
+                                     .color = TeamUIManager::getTierColor(tier),
+                                     .anchor = anchor::kLeft,
+                                     .outline = true});
+    header->setPosition(dialog::kMiddle - words->getBoundingBox().maxX() / 2, 187);
 }
 
 void PopupCommonResultWindow::onKeyReleased(KeyCode key) {

@@ -2,6 +2,8 @@
 // It closes with a refresh code that tells its opener whether there is more to gain.
 #pragma once
 
+#include <optional>
+
 #include "data/items/ItemDataFwd.h"
 #include "foundation/vocabulary/TextId.h"
 #include "ui/PopupBaseWindow.h"
@@ -24,7 +26,8 @@ private:
 
     /// The unit's figure and the header line.
     UnitFigure* presentUnit(ItemDataUnit& unit);
-    void addHeader(engine::Node* levelPlate, int enchantLevel, TextId name, int tier);
+    /// The level plate (for a unit), "+3" and the name in a row centred over the paper.
+    void addHeader(std::optional<int> level, int enchantLevel, TextId name, int tier);
 
     void _onClose();
 
