@@ -114,8 +114,10 @@ TEST_F(HudShowsJourney, EverySummonFillsTheBerserkerGaugeAndAFullOneTurnsTheEinh
     player.tap(buttonOfClass(3));
     EXPECT_EQ(game().getEinherjarBerserkerCount(), full);
     EXPECT_TRUE(game().isEinherjarBerserkerMode());
-    EXPECT_TRUE(player.sees(Picture{"hero_einherjar_archer_b.png"}));
-    player.wait(0.5f);
+    // The archer's button cools down first, and comes back in its berserker look.
+    const Picture berserkerLook{"hero_einherjar_archer_b.png"};
+    EXPECT_FALSE(player.sees(berserkerLook));
+    player.waitUntil([&] { return player.sees(berserkerLook); }, "the archer's berserker look", 30);
     saveScreenshot("hud-berserker");
 }
 

@@ -7,8 +7,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kHintOpacity = 85;
-
 Sprite* greyPicture(std::string_view name) {
     Sprite* picture = kit::sprite(name);
     picture->setColor(palette::kGreyedOut);
@@ -19,8 +17,6 @@ Sprite* greyPicture(std::string_view name) {
 
 CooldownDial::CooldownDial(std::string_view frame, const Pictures& pictures) {
     kit::image(this, frame);
-    m_hintHolder = addChild(make<Node>());
-    showHint(pictures.back());
     for (std::string_view picture : pictures) {
         m_timers.push_back(addChild(make<ProgressTimer>(greyPicture(picture), 100.0f)));
     }
@@ -33,10 +29,4 @@ void CooldownDial::setShare(float share) {
 
 void CooldownDial::setFrontPicture(std::string_view picture) {
     m_timers.back()->setSprite(greyPicture(picture));
-    showHint(picture);
-}
-
-void CooldownDial::showHint(std::string_view picture) {
-    m_hintHolder->removeAllChildren();
-    kit::image(m_hintHolder, picture)->setOpacity(kHintOpacity);
 }

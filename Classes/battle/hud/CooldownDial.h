@@ -1,5 +1,4 @@
 // What stands in a control's place while it cools down: an empty frame, over which its pictures sweep back in grey.
-// The front picture shows faintly from the start, so the player can tell what is coming back.
 #pragma once
 
 #include <string_view>
@@ -19,8 +18,5 @@ public:
     void setFrontPicture(std::string_view picture);
 
 private:
-    void showHint(std::string_view picture);
-
-    engine::Node* m_hintHolder = nullptr;
     std::vector<engine::ProgressTimer*> m_timers;
 };
