@@ -14,11 +14,13 @@
 #include "data/player/ResourceManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/stage/StageManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
+#include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
 #include "rig/RigAniNode.h"
 #include "support/Journey.h"
@@ -104,6 +106,10 @@ TEST_F(HudJourney, SummoningCostsEnergyAndDiamondsBuyMore) {
     player.wait(0.5f);
     player.tapQuickly(archerButton());
     player.wait(0.5f);
+    // A button that cools down shows only the grey sweep of its picture, and nothing of it at first.
+    const Picture archerIcon{
+        UtilString::getUnitIconFilename(templates().findCharacterTemplate(kArcher)->resource_name)};
+    EXPECT_FALSE(player.sees(archerIcon));
     player.tapQuickly(archerButton());  // Still cooling down.
     player.wait(0.2f);
     EXPECT_TRUE(hasArcher());
@@ -122,7 +128,12 @@ TEST_F(HudJourney, SummoningCostsEnergyAndDiamondsBuyMore) {
 
     player.waitUntil([] { return !tank().isCooltimeSkill(TankSkill::kTop1); }, "the first top skill");
     player.wait(0.5f);
+    int clicks = 0;
+    engine::audio::setPlayObserver(
+        [&](std::string_view file) { clicks += file.ends_with("effect_ui_button_click.wav"); });
     player.tap(engine::Vec2{32, 156});
+    engine::audio::setPlayObserver({});
+    EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(tank().isCooltimeSkill(TankSkill::kTop1));
     const auto& inputs = ReplayManager::sharedInstance()->getPlayData().m_replay.m_events;
     ASSERT_FALSE(inputs.empty());

@@ -138,6 +138,7 @@ void GameUILayer::initTankTopSkill() {
     if (player().isTutorial()) return;
 
     initNumenButton();
+    refreshTankSkill();
     refreshTankTopSkillCount();
     initTankSkillCooltime();
 }
@@ -153,12 +154,14 @@ void GameUILayer::initTankSkillCooltime() {
 
 void GameUILayer::onTankTopSkill1() {
     if (!isEnableTankTopSkill(1)) return;
+    kit::playClick();
     doTankTopSkill(1);
     m_scene->effects().playButtonLightEffect(kTopSkillPlaces[0]);
 }
 
 void GameUILayer::onTankTopSkill2() {
     if (!isEnableTankTopSkill(2)) return;
+    kit::playClick();
     doTankTopSkill(2);
     m_scene->effects().playButtonLightEffect(kTopSkillPlaces[1]);
 }
@@ -344,9 +347,9 @@ void GameUILayer::onNumen() {
     if (!m_numen->pay()) return;
     refreshDiamond();
     refreshNumenButton();
-    m_usedNumen = true;
-    game().addLogNumenCount();
     callNumen();
+    game().addLogNumenCount();
+    m_usedNumen = true;
 }
 
 void GameUILayer::callNumen() {

@@ -19,12 +19,17 @@ int diamondPrice() {
     return static_cast<int>(game().getNumenNeedSummonItemCount() * globals().m_numenItemPrice);
 }
 
+/// What the player owns of the summon items, against what the numen needs. Short of them, the count is plain.
 void showSummonItems(Node* tag) {
     const int owned = UtilGame::getNumenSummonItemCount();
+    const int needs = game().getNumenNeedSummonItemCount();
     const int most = globals().m_maxNumenItemCount;
-    const std::string count = UtilString::getNumberString(std::min(owned, most)) + (owned > most ? "+" : "");
-    const std::string needed = "/" + UtilString::getNumberString(game().getNumenNeedSummonItemCount());
-    const Color3 color = hasSummonItems() ? palette::kWhite : palette::kRed;
+    const bool enough = hasSummonItems();
+    const std::string count = !enough        ? std::to_string(owned)
+                              : owned > most ? UtilString::getNumberString(most) + "+"
+                                             : UtilString::getNumberString(owned);
+    const std::string needed = "/" + (enough ? UtilString::getNumberString(needs) : std::to_string(needs));
+    const Color3 color = enough ? palette::kWhite : palette::kRed;
     kit::image(tag, "ui_nonpack/item_numen_scroll_01_s.png", {2, 7});
     kit::lineUp({kit::label(tag, count, {.size = 10}), kit::label(tag, needed, {.size = 8, .color = color})}, {22, 7},
                 anchor::kCenter);
@@ -40,7 +45,6 @@ void showDiamonds(Node* tag) {
 NumenButton::NumenButton(kit::Button::TapHandler onTap)
     : SkillButton(UtilGame::getNumenIconNameByNumenType(game().getNumenType()), std::move(onTap)) {
     setPosition(fromCenter(167, 37));
-    setScale(0.85f);  // To fit between the unit buttons and the mana charge.
     if (player().isTutorial()) return;
 
     initTag();
