@@ -16,7 +16,10 @@ BerserkerGauge::BerserkerGauge() {
     m_bar =
         kit::image(track, "ui_nonpack/ingame_unitskill_gaugebar_bar.png", {.at = kBarStart, .anchor = anchor::kLeft});
     m_flames = kit::skeleton(track, "ein_berserk_effect_a",
-                             {.animation = "loop", .loop = true, .at = track->getContentCenter()});
+                             {.animation = "loop",
+                              .loop = true,
+                              .at = track->getContentCenter(),
+                              .sheet = "effect/ein_berserk_effect.plist"});
     m_step = kit::image(track, "ingame_unitskill_gaugebar_1step.png");
     setCount(0, 1);
 }

@@ -15,6 +15,8 @@ struct SkeletonStyle {
     int z = 0;
     /// Of its sheet: "cha" for a figure.
     std::string_view folder = "effect";
+    /// A sheet that the skeleton shares with another, in place of its own in `folder`.
+    std::string_view sheet{};
     std::string_view skin = "001_01";
 };
 
