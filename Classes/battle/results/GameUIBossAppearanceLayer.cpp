@@ -1,5 +1,7 @@
 #include "battle/results/GameUIBossAppearanceLayer.h"
 
+#include <cmath>
+
 #include "battle/hud/GameUILayer.h"
 #include "battle/results/ResultHeader.h"
 #include "data/player/GameDataManager.h"
@@ -69,6 +71,24 @@ void onPartyEdit() {
 
 GameUIBossAppearanceLayer::~GameUIBossAppearanceLayer() {
     bosses().removeAppearanceBigBossData();
+}
+
+void GameUIBossAppearanceLayer::enableMenu() {
+    m_enabled = true;
+    enableAttackMenu();
+}
+
+void GameUIBossAppearanceLayer::disableMenu() {
+    m_enabled = false;
+    disableAttackMenu();
+}
+
+void GameUIBossAppearanceLayer::enableAttackMenu() {
+    if (m_attack) m_attack->setEnabled(true);
+}
+
+void GameUIBossAppearanceLayer::disableAttackMenu() {
+    if (m_attack) m_attack->setEnabled(false);
 }
 
 void GameUIBossAppearanceLayer::initLayer(SelectedBigBossData* boss) {
@@ -174,6 +194,8 @@ void GameUIBossAppearanceLayer::initMenu(const StageTemplate& stage) {
 
     const auto [attack, caption] =
         add("ui_nonpack/b_battlestart_normal.png", 60, stageEntry::kStartCaption, [this] { onAttack(); });
+    m_attack = attack;
+    caption->setPositionX(30);
     kit::image(attack, ResourceManager::getSmallResourceIconName(ResourceType::BattlePoint), {28, 35});
     m_costLabels = {caption, kit::label(attack, std::to_string(stage.use_value),
                                         {.at = {attack->getContentWidth() / 2, 19}, .size = 11, .outline = true})};
@@ -205,10 +227,10 @@ void GameUIBossAppearanceLayer::onAttack() {
     const StageTemplate& stage = *m_boss.findStage();
     if (!ResourceManager::getInstance()->IsEnough(stage.use_type, stage.use_value, true)) return;
 
-    disableMenu();  // A refusal's box enables it again when it closes.
+    disableAttackMenu();  // A refusal's box enables it again when it closes.
     NetworkManager::sharedNetworkManager()->requestBigBossStart(m_boss.m_bossUuid);
-    bosses().setSelectedBigBossData(m_boss.m_bossUuid, m_boss.m_bossStageId, m_boss.m_curHp, m_boss.m_maxHp,
-                                    m_boss.m_time);
+    bosses().setSelectedBigBossData(m_boss.m_bossUuid, m_boss.m_bossStageId, std::trunc(m_boss.m_curHp),
+                                    std::trunc(m_boss.m_maxHp), m_boss.m_time);
     bosses().removeAppearanceBigBossData();
 }
 

@@ -14,6 +14,9 @@ struct StageTemplate;
 namespace engine {
 class Label;
 }
+namespace kit {
+class Button;
+}
 
 class GameUIBossAppearanceLayer : public engine::Node, public kit::TapGate {
 public:
@@ -21,8 +24,10 @@ public:
 
     void initLayer(SelectedBigBossData* boss);
     void updata(float dt);
-    void enableMenu() { m_enabled = true; }
-    void disableMenu() { m_enabled = false; }
+    void enableMenu();
+    void disableMenu();
+    void enableAttackMenu();
+    void disableAttackMenu();
     bool acceptsTaps() const override { return m_enabled; }
     void refreshResource();
     void refreshPartyMenu();
@@ -47,5 +52,6 @@ private:
     engine::Label* m_timeLabel = nullptr;
     engine::Label* m_partyLabel = nullptr;
     engine::Node* m_partyButtons = nullptr;
+    kit::Button* m_attack = nullptr;
     std::vector<engine::Node*> m_costLabels;
 };

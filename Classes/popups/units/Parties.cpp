@@ -42,7 +42,7 @@ Look lookOf(PartyState state) {
 
 void fillSwitch(engine::Node* row, const std::function<void(int)>& onTap) {
     row->removeAllChildren();
-    kit::label(row, kCaption, {.at = {-16, 0}, .size = 9, .anchor = engine::anchor::kRight});
+    kit::label(row, kCaption, {.at = {-15, 0}, .size = 9, .anchor = engine::anchor::kRight});
     for (int party = 1; party <= GameDataManager::kPartyCount; ++party) {
         const engine::Vec2 at{30.0f * static_cast<float>(party - 1), 0};
         const Look look = lookOf(GameDataManager::sharedGameDataManager()->getNormalPartyState(party));
