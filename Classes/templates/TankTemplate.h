@@ -29,43 +29,20 @@ struct TankTemplate : TemplateRecord {
 
     int tier = key("tier");
     int gain_type = key("gain_type");
-    ResourceType buy_type = key("buy_type");
-    bool enable = key("enable");
-
-    // Body
     float width = key("width").whole();
     float height = key("height").whole();
     float width_half_front = key("width_half_front").whole();
     float shield_width = key("shield_width").whole();
     float shield_width_half_front = key("shield_width_half_front").whole();
     float rotation_speed = key("rotation_speed");
+    ResourceType buy_type = key("buy_type");
 
-    // Stats
-    int m_hp = key("hp");
-    int hp_cid = key("hp_cid");
-    int m_shield = key("shield");
-    int shield_cid = key("shield_cid");
-    int m_energy = key("energy");
-    int energy_cid = key("energy_cid");
-    double m_energyRegeneration = key("energy_r");
-    int energy_r_cid = key("energy_r_cid");
-
-    // Skills. A slot names its skill at level 1 and the higher levels have the ids after it; slot 0 has no levels.
+    // A slot names its skill at level 1 and the higher levels have the ids after it; slot 0 has no levels.
     std::array<int, kSkillSlots> skills = keys("skill%1%");
-    std::array<double, kSkillSlots> m_skillCooltime = keys("skill%1%_cooltime");
-    std::array<int, kSkillSlots> skill_cooltime_cids = keys("skill%1%_cooltime_cid");
     std::array<int, kSkillSlots> skill_max_lvs =
         numbered<kSkillSlots>([this](int n) { return n == 1 ? 0 : int(key("skill%1%_max_lv", n)); });
     int skill3_use_value = key("skill3_use_value");
     int skill4_use_value = key("skill4_use_value");
-    std::array<int, 2> passive_effects = keys("passive_effect_%02d");
-
-    // Costs
-    int upgrade_gold = key("upgrade_gold");
-    int upgrade_gold_cid = key("upgrade_gold_cid");
-    int skill_upgrade_gold = key("skill_upgrade_gold");
-    int skill_upgrade_gold_cid = key("skill_upgrade_gold_cid");
-
     TextId text1_id = key("text1_id");
     TextId text2_id = key("text2_id");
     TextId text3_id = key("text3_id");
@@ -73,10 +50,27 @@ struct TankTemplate : TemplateRecord {
     TextId text5_id = key("text5_id");
     TextId text6_id = key("text6_id");
     TextId text7_id = key("text7_id");
+    bool enable = key("enable");
+    std::array<int, 2> passive_effects = keys("passive_effect_%02d");
     std::string preload_1 = key("preload_1");
     std::string preload_2 = key("preload_2");
     std::string preload_3 = key("preload_3");
     std::string preload_4 = key("preload_4");
+
+    int energy_cid = key("energy_cid");
+    int energy_r_cid = key("energy_r_cid");
+    int hp_cid = key("hp_cid");
+    int shield_cid = key("shield_cid");
+    int upgrade_gold = key("upgrade_gold");
+    int upgrade_gold_cid = key("upgrade_gold_cid");
+    int skill_upgrade_gold = key("skill_upgrade_gold");
+    int skill_upgrade_gold_cid = key("skill_upgrade_gold_cid");
+    std::array<int, kSkillSlots> skill_cooltime_cids = keys("skill%1%_cooltime_cid");
+    int m_energy = key("energy");
+    double m_energyRegeneration = key("energy_r");
+    int m_hp = key("hp");
+    int m_shield = key("shield");
+    std::array<double, kSkillSlots> m_skillCooltime = keys("skill%1%_cooltime");
 
 private:
     int m_missileId = 0;  // No key of the table fills it.

@@ -37,7 +37,7 @@ float TowerTemplate::getAttackRangeMax(int level) const {
 }
 
 int TowerTemplate::getUpgradeCost(int level) const {
-    return scaledInt(upgrade_cost, upgrade_time_cid, level);
+    return scaledInt(upgrade_cost, upgrade_cost_cid, level);
 }
 
 int TowerTemplate::getUpgradeTime(int level) const {
