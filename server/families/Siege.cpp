@@ -33,6 +33,7 @@ constexpr int kByPlace = 1;
 constexpr int kByPercentile = 2;
 constexpr int kLastRankedPlace = 100;
 constexpr int kLogLength = 30;
+constexpr const char* kSiegeCounters = "siege";
 
 // What a newcomer is matched with until real players have bases worth attacking.
 struct SeededBase {
@@ -359,6 +360,15 @@ void start(Call& call) {
     issuePlayKey(call, object({{"siege", enemy}}));
 }
 
+/// Each siege has one number in the logs of both sides, and no other siege in the world has it, so that a defender
+/// who names it for a revenge finds that very raid.
+int nextLogIndex(World& world) {
+    const Json::Value counter = world.store().get(kSiegeCounters, "logs");
+    const int index = counter["last"].asInt() + 1;
+    world.store().put(kSiegeCounters, "logs", object({{"last", index}}));
+    return index;
+}
+
 std::string keepReplay(Call& call) {
     Json::Value& kept = call.account().sections["replays_kept"];
     kept = kept.asInt() + 1;
@@ -392,9 +402,7 @@ void settle(Call& call) {
     Json::Value entry = sideOf(call.world, attacker, "attacker");
     const Json::Value defending = sideOf(call.world, defender, "defender");
     for (const std::string& member : defending.getMemberNames()) entry[member] = defending[member];
-    Json::Value& logIndex = siege["logs_made"];
-    logIndex = logIndex.asInt() + 1;
-    entry["idx"] = logIndex;
+    entry["idx"] = nextLogIndex(call.world);
     entry["reg_date"] = call.now();
     entry["read_date"] = 0;
     entry["is_win"] = win;
@@ -441,19 +449,28 @@ void readHistory(Call& call) {
     }
 }
 
+/// The entry of that siege in a list of the account, as long as it is one that the account defended.
+Json::Value* defenceNumbered(Json::Value& list, const Account& account, int index) {
+    for (Json::Value& entry : list) {
+        if (entry["idx"].asInt() == index && entry["defender_uuid"].asString() == account.uuid) return &entry;
+    }
+    return nullptr;
+}
+
 void revenge(Call& call) {
     refuseWhileTallying(call);
     const int index = call.request["idx"].asInt();
-    for (Json::Value& entry : siegeOf(call.account())["history"]) {
-        if (entry["idx"].asInt() != index) continue;
-        require(!entry["type"].asBool() && !entry.isMember("revenge_date"), Error::AlreadyClaimed);
-        Account& attacker = found(call.world.findAccount(entry["attacker_uuid"].asString()));
-        entry["revenge_date"] = call.now();
-        siegeOf(call.account())["opponent"] = attacker.uuid;
-        call.reply = opponentRecord(call.world, attacker);
-        return;
+    Json::Value& siege = siegeOf(call.account());
+    Json::Value& raid = found(defenceNumbered(siege["history"], call.account(), index));
+    require(!raid["type"].asBool() && !raid.isMember("revenge_date"), Error::AlreadyClaimed);
+    Account& attacker = found(call.world.findAccount(raid["attacker_uuid"].asString()));
+    raid["revenge_date"] = call.now();
+    // The log that the siege information lists is told too, so that it no longer offers the revenge.
+    if (Json::Value* listed = defenceNumbered(siege["log"], call.account(), index)) {
+        (*listed)["revenge_date"] = call.now();
     }
-    throw Refusal{Error::NotFound};
+    siege["opponent"] = attacker.uuid;
+    call.reply = opponentRecord(call.world, attacker);
 }
 
 // A player who has set defenders on their siege base is visited there, and its data has no "bucket". Others are

@@ -271,6 +271,33 @@ TEST_F(SiegeTest, TheDefenderSeesAttacksUntilTheBadgeIsReset) {
     EXPECT_EQ(send(Command::WarfareGetDecksInfo)["data"]["badge_count"].asInt(), 0);
 }
 
+TEST_F(SiegeTest, ARevengeAnswersTheRaidThatItNamesAndOnlyOnce) {
+    defend(kArrowTower, {give(kArcher)});
+    withAccount([](World&, Account& account) { siegeOf(account)["score"] = 500; });
+    std::string astrid;
+    m_service->edit([&](World& world) { astrid = world.findAccountByName("Astrid")->uuid; });
+    // Each raider's first siege: the numbers of the two raids must still tell them apart.
+    for (const auto& [device, name] : {std::pair{"rival", "Rurik"}, {"other", "Sven"}}) {
+        logIn(device, name);
+        m_service->edit([&](World& world) { siegeOf(*world.findAccountByName(name))["opponent"] = astrid; });
+        const Json::Value started = send(Command::WarfareStart, object({{"enemy_uuid", astrid}}))["data"];
+        send(Command::WarfareResult,
+             object({{"play_key", started["play_key"]}, {"enemy_uuid", astrid}, {"is_win", true}}));
+    }
+    logIn();
+    const auto raids = [&] { return send(Command::WarfareGetMyInfo)["data"]["log_list"]; };
+    const Json::Value before = raids();
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_NE(before[0]["idx"], before[1]["idx"]);
+    const Json::Value sven = before[0]["attacker_name"] == "Sven" ? before[0] : before[1];
+
+    EXPECT_EQ(send(Command::WarfareRevenge, object({{"idx", sven["idx"]}}))["data"]["name"], "Sven");
+    for (const Json::Value& raid : raids()) {
+        EXPECT_EQ(raid.isMember("revenge_date"), raid["attacker_name"] == "Sven") << raid["attacker_name"];
+    }
+    EXPECT_EQ(errorOf(send(Command::WarfareRevenge, object({{"idx", sven["idx"]}}))), Error::AlreadyClaimed);
+}
+
 TEST_F(SiegeTest, AVisitShowsTheOtherBaseWithoutAParty) {
     const std::string archer = give(kArcher);
     defend(kArrowTower, {archer});
