@@ -80,10 +80,9 @@ void addBossPanel(Node* board, const BossHealth& boss, double damage) {
     const auto number = [](double value) { return UtilString::getNumberString(static_cast<std::int64_t>(value)); };
     const Node* frame = kit::image(board, "ui_nonpack/b_monster_bg.png", {38, 34});
     kit::image(board, kit::uiFile(row->cha_icon), {38, 34});
-    // The name lies across the frame's lower rim: without its outline the gold is lost on the red, and the longer
-    // names would run past the frame.
+    // The name is the frame's caption, and the longer names would run past it.
     kit::label(board, row->text1_id,
-               {.at = {38, 8}, .size = 10, .color = palette::kGold, .outline = true, .fit = frame->getContentWidth()});
+               {.at = {38, 8}, .size = 10, .color = palette::kGold, .fit = frame->getContentWidth()});
     kit::label(board, fmt::format("{} +{}", formatText(kDamageDealt), number(damage)),
                {.at = {144, 41}, .size = 10, .color = palette::kBrown});
 
