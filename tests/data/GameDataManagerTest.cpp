@@ -35,6 +35,10 @@ TEST_F(GameDataManagerTest, ExperienceAndStarsStayWithinTheirBounds) {
     EXPECT_FLOAT_EQ(player().getExpPercentage(), 0.25f);
     EXPECT_EQ(player().getExpPercentage(3, 999), 1);
     EXPECT_EQ(player().getExpPercentage(4), 0);
+    // Only a level of 0 stands for the player's own, but the war machine's unlock level takes any level below 1 so.
+    EXPECT_EQ(player().getMaxExp(), 300);
+    EXPECT_EQ(player().getMaxExp(-1), 0);
+    EXPECT_EQ(player().getTankUnlockLevel(-1), 4);
 }
 
 TEST_F(GameDataManagerTest, PartyStatesFollowSelectionAndLevel) {

@@ -84,7 +84,7 @@ void GameDataManager::setLevel(int level) {
 }
 
 const UserLevelTemplate* GameDataManager::getLevelTemplate(int level) const {
-    return tables().findUserLevelTemplate(level > 0 ? level : m_level);
+    return tables().findUserLevelTemplate(level == 0 ? m_level : level);
 }
 
 int GameDataManager::getMaxExp(int level) const {
@@ -102,7 +102,7 @@ float GameDataManager::getExpPercentage(int level, int exp) const {
 }
 
 int GameDataManager::getTankUnlockLevel(int level) const {
-    const UserLevelTemplate* row = getLevelTemplate(level);
+    const UserLevelTemplate* row = getLevelTemplate(std::max(level, 0));
     return row ? row->tank_unlock_level : 0;
 }
 
