@@ -13,6 +13,7 @@
 #include "engine/core/Director.h"
 #include "foundation/SoundManager.h"
 #include "net/NetworkManager.h"
+#include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/GlobalTemplate.h"
@@ -111,6 +112,39 @@ TEST_F(BattleJourney, AWinIsReportedOnceAndOpensTheNextStage) {
     EXPECT_EQ(GameDataManager::sharedGameDataManager()->getStar(kStage), 1);
     EXPECT_EQ(GameDataManager::sharedGameDataManager()->getMaxStage(), kStage + 1);
     player.goTo(kBlankScene);
+}
+
+TEST_F(BattleJourney, MovingOnAfterWinsSigrunPointsOnceAtEachThingToImprove) {
+    constexpr int kStageWithoutUnlocks = 7;
+    constexpr int kMead = 161004001;
+    const Player player = logIn({.level = 5, .stage = kStageWithoutUnlocks + 2, .things = {110101011, kMead}});
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    const auto winAndMoveOn = [&] {
+        StageManager::getInstance()->initStage(templates().findStageTemplateByStage(kStageWithoutUnlocks));
+        NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStageWithoutUnlocks, false);
+        player.waitUntil([] { return game().isPlaying(); }, "play");
+        game().gameOver(true);
+        player.skipDialogues();
+        player.waitFor(Picture{"result_b_next_normal.png"});
+        player.tap(Picture{"result_b_next_normal.png"});
+        player.settle();
+    };
+    winAndMoveOn();
+    ASSERT_TRUE(SceneGame::current() && SceneGame::current()->hasDialogue());
+    saveScreenshot("battle-guide");
+    EXPECT_TRUE(player.sees(TextId{610208001}));
+    player.tap(TextId{610103062});
+    player.waitFor(SceneType::Inventory);
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->getGuideUnitId().empty());
+    EXPECT_EQ(GameDataManager::sharedGameDataManager()->getGuideSatateByID(640000001), 2);
+
+    // Said once: the next win speaks of the war machine instead, and can be put off.
+    player.goTo(kBlankScene);
+    winAndMoveOn();
+    EXPECT_FALSE(player.sees(TextId{610208001}));
+    EXPECT_TRUE(player.sees(TextId{610208004}));
+    player.tap(TextId{8903});
+    player.waitFor(SceneType::WorldMap);
 }
 
 TEST_F(BattleJourney, ABattleLostInItsFirstSecondStartsNoBattleMusicAfterTheDefeat) {
