@@ -262,11 +262,10 @@ TEST_F(BossesJourney, ADayBossStartedWithTooFewBattlePointsOffersToBuyThemAndThe
     player.waitFor(PopupType::BuyBattlePoints);
     EXPECT_TRUE(server().requests(Command::DayBossStart).empty());
     saveScreenshot("bosses-day-battle-points");
-    // The box's picture stays inside the box, and so clear of the resource bar over the screen.
+    // The box's picture stays clear of the day's count and of the resource bar over the screen.
     const engine::Rect card = Target(Picture{"resourceshop_battle_points.png"}).findAll().at(0)->getWorldBoundingBox();
-    const engine::Rect box = Target(Picture{"common_systempopups_bg.png"}).findAll().at(0)->getWorldBoundingBox();
-    constexpr float kWoodBelowItsTop = 14;  // The box's picture is clear above its wood.
-    EXPECT_LE(card.maxY(), box.maxY() - kWoodBelowItsTop);
+    const engine::Rect count = Target(Picture{"common_texttag_bg.png"}).findAll().at(0)->getWorldBoundingBox();
+    EXPECT_GE(card.minY(), count.maxY() - 0.01f);
     const float cardTop = card.maxY();
     std::vector<engine::Node*> counters;
     for (const char* counter :

@@ -130,6 +130,11 @@ TEST_F(FrameworkJourney, SoldOutArenaTicketsLeaveOneButtonThatCancels) {
 TEST_F(FrameworkJourney, TheRaidResetAsksOnceMoreWhenTheDayTurnsAndClosesOnItsReply) {
     const Player player = start({.diamonds = 50});
     player.open(ResetGuildRaidCount);
+    // A picture with room enough keeps its place and size.
+    const Node* ticket = Target(Picture{"guildraid_ticketicon_b.png"}).findReachable();
+    ASSERT_NE(ticket, nullptr);
+    EXPECT_EQ(ticket->getPosition(), Vec2(137, 190));
+    EXPECT_EQ(ticket->getScale(), 1);
     const auto asked = server().requests(Command::ShopRechargeShopInfo).size();
     clock::setByHand(clock::nowMilliseconds() + 12.5 * server::kHour);
     player.wait(1);

@@ -174,11 +174,11 @@ void PopupImageOkCancelWindow::initRaidReset() {
 }
 
 void PopupImageOkCancelWindow::addPicture(std::string_view file, float y, float scale) {
-    // The store's own pictures are larger than the room between the day's count and the top of the box's wood, and
-    // above the box they would reach into the resource bar. A picture that does not fit is made smaller and comes
+    // The store's cards are larger than the room between the day's count and the resource bar, which the picture
+    // would cover, and run off the top of the screen. Only a picture that does not fit is made smaller, and it comes
     // down as far as it has to.
-    constexpr float kLowestEdge = 160;
-    constexpr float kHighestEdge = 204;
+    constexpr float kLowestEdge = 156;   // The top of the day's count.
+    constexpr float kHighestEdge = 244;  // The foot of the resource bar, while the box stands in the middle.
     Sprite* picture = kit::image(m_background, file, {kMiddle, y});
     const float height = std::max(picture->getContentHeight(), 1.0f);
     const float shown = std::min(scale * height, kHighestEdge - kLowestEdge);
@@ -194,6 +194,7 @@ void PopupImageOkCancelWindow::addDailyCount(TextId format, int left, int allowa
 }
 
 void PopupImageOkCancelWindow::addGoods(std::string_view icon, const std::string& amount) {
+    if (icon.empty()) return;
     kit::lineUp(
         {kit::image(m_background, icon), kit::label(m_background, amount, {.size = 15, .color = palette::kDarkBrown})},
         {kMiddle, 131}, anchor::kCenter);

@@ -218,7 +218,8 @@ void PopupOkCancelWindow::initWindow() {
     addMessage(getMessageSize(), 76);
     addTwoButtons([this] { onCancel(); }, isNeedConfirmText() ? kOk : kPurchase, [this] { onOk(); });
     if (m_type == AskWithPrice) {
-        kit::image(m_background, ResourceManager::getSmallResourceIconName(ResourceType::Diamond), {114, 112});
+        const std::string icon = ResourceManager::getSmallResourceIconName(ResourceType::Diamond);
+        if (!icon.empty()) kit::image(m_background, icon, {114, 112});
     }
 }
 
