@@ -381,6 +381,14 @@ private:
     void updateBadgesOf(MenuButton which);
     /// Starts a new button's unlock, or has it glow, as its state asks.
     void presentButton(MenuButton which);
+    // The steps of an unlock, for the button node of each menu: it grows into place, then it is announced.
+    void onUnlockBottomButton(engine::Node* button);
+    void onEndUnlockBottomButton(engine::Node* button);
+    void onUnlockLeftButton(engine::Node* button);
+    void onEndUnlockLeftButton(engine::Node* button);
+    void onUnlockRightButton(engine::Node* button);
+    void onEndUnlockRightButton(engine::Node* button);
+    void runUnlockStep(MenuGroup group, engine::Node* button, bool ending);
     void onUnlockButton(MenuButton which);
     void onEndUnlockButton(MenuButton which);
     void endUnlockEventOf(int dialogueId);

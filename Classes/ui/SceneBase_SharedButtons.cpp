@@ -93,9 +93,42 @@ void SceneBase::presentButton(MenuButton which) {
     if (state == ContentsButtonState::Announced) addUnvisitedGlow(entry.button);
     if (!entry.unlockPending) return;
 
-    entry.button->setScale(kUnlockScale);
-    entry.button->setVisible(false);
-    entry.button->runAction(act::after(kUnlockDelay, [this, which] { onUnlockButton(which); }));
+    Node* button = entry.button;
+    button->setScale(kUnlockScale);
+    button->setVisible(false);
+    button->runAction(act::after(kUnlockDelay, [this, which, button] { runUnlockStep(which.group, button, false); }));
+}
+
+void SceneBase::runUnlockStep(MenuGroup group, Node* button, bool ending) {
+    switch (group) {
+        case MenuGroup::Bottom: return ending ? onEndUnlockBottomButton(button) : onUnlockBottomButton(button);
+        case MenuGroup::Left: return ending ? onEndUnlockLeftButton(button) : onUnlockLeftButton(button);
+        case MenuGroup::Right: return ending ? onEndUnlockRightButton(button) : onUnlockRightButton(button);
+    }
+}
+
+void SceneBase::onUnlockBottomButton(Node* button) {
+    if (button) onUnlockButton({MenuGroup::Bottom, button->getTag()});
+}
+
+void SceneBase::onEndUnlockBottomButton(Node* button) {
+    if (button) onEndUnlockButton({MenuGroup::Bottom, button->getTag()});
+}
+
+void SceneBase::onUnlockLeftButton(Node* button) {
+    if (button) onUnlockButton({MenuGroup::Left, button->getTag()});
+}
+
+void SceneBase::onEndUnlockLeftButton(Node* button) {
+    if (button) onEndUnlockButton({MenuGroup::Left, button->getTag()});
+}
+
+void SceneBase::onUnlockRightButton(Node* button) {
+    if (button) onUnlockButton({MenuGroup::Right, button->getTag()});
+}
+
+void SceneBase::onEndUnlockRightButton(Node* button) {
+    if (button) onEndUnlockButton({MenuGroup::Right, button->getTag()});
 }
 
 void SceneBase::onUnlockButton(MenuButton which) {
@@ -112,8 +145,10 @@ void SceneBase::onUnlockButton(MenuButton which) {
     }
     entry.button->setVisible(true);
     entry.button->setEnabled(false);
-    entry.button->runAction(act::sequence(act::easeOut(act::scaleTo(0.4f, 1), 2),
-                                          act::after(0.6f, [this, which] { onEndUnlockButton(which); })));
+    Node* button = entry.button;
+    button->runAction(act::sequence(act::easeOut(act::scaleTo(0.4f, 1), 2), act::after(0.6f, [this, which, button] {
+                                        runUnlockStep(which.group, button, true);
+                                    })));
 }
 
 void SceneBase::onEndUnlockButton(MenuButton which) {
