@@ -1,7 +1,6 @@
 #include "templates/GlobalTemplate.h"
 
 #include "templates/ConstantTemplate.h"
-#include "templates/GlobalData.h"
 
 namespace {
 constexpr int kEventSwitch = 7310;
@@ -9,11 +8,11 @@ constexpr int kLimitedPackageSwitch = 7119;
 constexpr int kSpecialPackageSwitch = 7120;
 }  // namespace
 
-GlobalTemplate::GlobalTemplate(std::span<const GlobalData> rows) : m_rows(rows) {
-    for (const GlobalData& row : std::exchange(m_rows, {})) {
-        if (row.m_type == kEventSwitch) m_enableEvent = row.m_doubleValue == 1;
-        if (row.m_type == kLimitedPackageSwitch && row.m_value == 0) m_enableLimitedPackage = false;
-        if (row.m_type == kSpecialPackageSwitch && row.m_doubleValue <= 0) m_enableSpecialPackage = false;
+GlobalTemplate::GlobalTemplate(std::span<const CodedRow> rows) : m_rows(rows) {
+    for (const auto& [type, row] : std::exchange(m_rows, {})) {
+        if (type == kEventSwitch) m_enableEvent = row.m_doubleValue == 1;
+        if (type == kLimitedPackageSwitch && row.m_value == 0) m_enableLimitedPackage = false;
+        if (type == kSpecialPackageSwitch && row.m_doubleValue <= 0) m_enableSpecialPackage = false;
     }
 }
 
@@ -29,8 +28,8 @@ int GlobalTemplate::getArenaMaintainCash(int n) const {
 
 const GlobalData& GlobalTemplate::lastRow(int code) const {
     static const GlobalData kNone;
-    const auto found = std::find_if(m_rows.rbegin(), m_rows.rend(), [&](auto& row) { return row.m_type == code; });
-    return found == m_rows.rend() ? kNone : *found;
+    const auto found = std::find_if(m_rows.rbegin(), m_rows.rend(), [&](auto& coded) { return coded.type == code; });
+    return found == m_rows.rend() ? kNone : found->row;
 }
 
 double GlobalTemplate::number(int code) const {

@@ -6,15 +6,24 @@
 #include <span>
 #include <type_traits>
 
-struct GlobalData;
+#include "templates/GlobalData.h"
 
 class GlobalTemplate {
-    std::span<const GlobalData> m_rows;  // Only while the fields are being initialised.
+public:
+    /// A row of the table with the type code that chooses the field it fills.
+    struct CodedRow {
+        int type = 0;
+        GlobalData row;
+    };
+
+private:
+    std::span<const CodedRow> m_rows;  // Only while the fields are being initialised.
 
 public:
     /// Without rows every constant is zero.
     GlobalTemplate() = default;
-    explicit GlobalTemplate(std::span<const GlobalData> rows);
+    /// The rows in file order.
+    explicit GlobalTemplate(std::span<const CodedRow> rows);
 
     /// The price of another reward draw, and of keeping an arena win streak, the n-th time.
     int getRewardAgainRequireDia(int n) const;

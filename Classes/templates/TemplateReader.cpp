@@ -191,9 +191,13 @@ void TemplateReader::__loadGlobalTemplate(const TemplateDocument& document) {
     logLoader(__func__);
     registry().releaseGlobalTemplate();
     registry().releaseGlobalData();
-    fileRows(document, &Registry::InsertGlobalData);
+    std::vector<GlobalTemplate::CodedRow> rows;
+    for (const TemplateRow& row : document.rows()) {
+        rows.push_back({.type = row["type"], .row = row.read<GlobalData>()});
+        registry().InsertGlobalData(rows.back().row);
+    }
 
-    GlobalTemplate constants(document.records<GlobalData>());
+    GlobalTemplate constants(rows);
     if (GameManager::sharedGameManager()->isKestrinStatus_Review()) {
         constants.m_enableEvent = false;
         constants.m_enableLimitedPackage = false;
