@@ -10,10 +10,11 @@ using namespace engine;
 namespace {
 constexpr float kFullOpacity = kOpaque;
 
-// In its last moments a node loses some opacity with every update, and more with the time that the update took.
+// In its last moments a node loses some opacity with every update, and more with the time that the update took and
+// the length of those moments.
 constexpr float kEndFadeTime = 0.5f;
 constexpr float kEndFadePerUpdate = 20;
-constexpr float kEndFadePerSecond = kEndFadeTime * 1000;
+constexpr float kEndFadeRate = 1000;
 }  // namespace
 
 RigAniNode* RigAniNode::create() {
@@ -37,7 +38,7 @@ void RigAniNode::init(RigSkeletonData* data, std::string_view animation, bool lo
     setRigSkeleton(m_ownSkeleton.get());
     selectAnimation(animation, loop);
     m_lifetime = lifetime;
-    m_endFade = endFade;
+    m_endFadeTime = endFade ? kEndFadeTime : 0;
     m_fade = Fade::None;
     setFadeOpacity(kFullOpacity);
 }
@@ -100,8 +101,8 @@ void RigAniNode::updateLifetime(float dt) {
 
     m_lifetime -= dt;
     // The update that ends a life still fades when a little of it is left.
-    if (m_endFade && m_lifetime > 0 && Util::isUnder(m_lifetime, kEndFadeTime)) {
-        const float opacity = m_fadeOpacity - (kEndFadePerUpdate + dt * kEndFadePerSecond);
+    if (m_endFadeTime > 0 && m_lifetime > 0 && Util::isUnder(m_lifetime, m_endFadeTime)) {
+        const float opacity = m_fadeOpacity - (kEndFadePerUpdate + dt * m_endFadeTime * kEndFadeRate);
         setFadeOpacity(Util::isBelow(opacity, 0.f) ? 0 : opacity);
     }
     if (Util::isBelow(m_lifetime, 0.f)) {

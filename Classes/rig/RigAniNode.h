@@ -70,7 +70,7 @@ private:
     float m_lifetime = 0;
     bool m_loop = false;
     bool m_ended = false;
-    bool m_endFade = false;
+    float m_endFadeTime = 0;  // Seconds before the end of its life in which a node fades out.
 
     Fade m_fade = Fade::None;
     float m_fadeDuration = 0;
