@@ -204,6 +204,11 @@ TEST_F(ResultsJourney, AFirstWinLeadsThroughTheRouletteAndAChapterBossToTheMap) 
     player.tap(kNext);
     player.waitFor(kLater, 10);
     saveScreenshot("results-chapter-boss");
+    // The panel's counters: battle points and gold on the wide plate, every plus at the same place.
+    EXPECT_EQ(player.count(Picture{"ui_nonpack/common_header_rsc_bg_160px.png"}), 2);
+    const std::vector<engine::Node*> pluses = Target(Picture{"ui_nonpack/header_rsc_btn.png"}).findAll();
+    EXPECT_EQ(pluses.size(), 3u);
+    for (const engine::Node* plus : pluses) EXPECT_FLOAT_EQ(plus->getPositionX(), 74);
     player.tap(kLater);
     player.waitFor(SceneType::WorldMap);
 }

@@ -33,7 +33,8 @@ void openStore(PopupType tab) {
 }  // namespace
 
 ResourceCounter* ResultHeader::addCounter(TopSlot slot, float x) {
-    ResourceCounter* counter = m_counters[slot] = addChild(ResourceCounter::create(slot, false));
+    ResourceCounter* counter = m_counters[slot] =
+        addChild(m_onBossPanel ? ResourceCounter::createOnBossPanel(slot) : ResourceCounter::create(slot, false));
     counter->setPosition(middle() + x, kRowY);
     if (slot != TopSlot::HonorPoint && slot != TopSlot::SiegePlays) {
         counter->setTapHandler([this, slot] { onCounter(slot); });
@@ -68,7 +69,7 @@ void ResultHeader::onHeart() const {
 }
 
 void ResultHeader::onBattlePoint() const {
-    m_everyStoreStopsRepeat ? openStore(PopupType::StoreEnergy) : kit::open(PopupType::StoreEnergy);
+    m_onBossPanel ? openStore(PopupType::StoreEnergy) : kit::open(PopupType::StoreEnergy);
 }
 
 void ResultHeader::onGold() const {

@@ -10,8 +10,9 @@ class ResourceCounter;
 
 class ResultHeader : public engine::Node {
 public:
-    /// Off the result screen, every store ends a repeat battle, the battle points' too.
-    explicit ResultHeader(bool everyStoreStopsRepeat = false) : m_everyStoreStopsRepeat(everyStoreStopsRepeat) {}
+    /// On the panel of an uncovered chapter boss the counters have a look of their own, and every store ends a repeat
+    /// battle, the battle points' too.
+    explicit ResultHeader(bool onBossPanel = false) : m_onBossPanel(onBossPanel) {}
 
     /// `x` counts from the middle of the window.
     ResourceCounter* addCounter(TopSlot slot, float x);
@@ -31,7 +32,7 @@ private:
     void onArenaTicket() const;
     void showTooltip(TopSlot slot);
 
-    bool m_everyStoreStopsRepeat;
+    bool m_onBossPanel;
     std::map<TopSlot, ResourceCounter*> m_counters;
     engine::Node* m_tooltip = nullptr;
     TopSlot m_tooltipSlot{};

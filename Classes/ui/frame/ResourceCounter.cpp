@@ -18,6 +18,7 @@ struct ResourceCounter::Look {
     std::string_view extra{};
     float extraX = 59;
     float iconX = 11;
+    float iconScale = 1;
     float valueX = 36;
     Color3 color = palette::kWhite;
     bool regenerates = false;
@@ -69,10 +70,21 @@ ResourceCounter* ResourceCounter::create(TopSlot slot, bool inShop) {
     return make<ResourceCounter>(plainHonor ? kHonorInShop : kLooks[static_cast<std::size_t>(slot)]);
 }
 
+ResourceCounter* ResourceCounter::createOnBossPanel(TopSlot slot) {
+    constexpr float kPlusX = 74;
+    Look look = kLooks[static_cast<std::size_t>(slot)];
+    if (slot != TopSlot::Diamond) look.plate = kWide;
+    look.extraX = kPlusX;
+    look.iconScale = 0.8f;
+    auto* counter = make<ResourceCounter>(look);
+    counter->centreAmount(kPlusX);
+    return counter;
+}
+
 ResourceCounter::ResourceCounter(const Look& look) : Button(look.plate), m_resource(look.resource) {
     const std::string iconFile = m_resource == None ? "ui_nonpack/common_icon_walfare.png"
                                                     : ResourceManager::getSmallResourceIconName(m_resource);
-    Sprite* icon = kit::image(this, iconFile, {look.iconX, kMiddleY});
+    Sprite* icon = kit::image(this, iconFile, {.at = {look.iconX, kMiddleY}, .scale = look.iconScale});
     if (m_resource == Diamond) ResourceManager::setAniDiamond(icon);
     if (!look.extra.empty()) m_extra = kit::image(this, look.extra, {look.extraX, kMiddleY});
 

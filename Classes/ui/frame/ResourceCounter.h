@@ -11,6 +11,9 @@ public:
 
     /// The shop's honour counter is a plain one, without its help button.
     static ResourceCounter* create(TopSlot slot, bool inShop);
+    /// As the panel of an uncovered chapter boss has it: wide plates but the diamonds', a smaller icon, the amount in
+    /// the middle and the plus at one place on every plate.
+    static ResourceCounter* createOnBossPanel(TopSlot slot);
     explicit ResourceCounter(const Look& look);
 
     void refreshAmount();
