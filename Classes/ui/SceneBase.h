@@ -253,6 +253,7 @@ protected:
     void becomeDelegateOf(engine::EditBox& box);
     /// The developer console's input, in a version that has one.
     void initCheatBox(engine::Vec2 position);
+    void initCheatBox(float x, float y) { initCheatBox(engine::Vec2{x, y}); }
     /// What the shared buttons ask before they act: enabled, with no entry event running and no dialogue showing.
     bool passesTapGuard() const { return isIdle() && !hasDialogue(); }
     bool isIdle() const { return m_enable && m_sceneEnterStep == 0; }

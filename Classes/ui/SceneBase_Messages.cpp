@@ -110,19 +110,12 @@ void SceneBase::removeAdventureAlramLayer() {
 }
 
 void SceneBase::updateAdventureFinishEffect() {
-    AdventureDataManager::sharedAdventureDataManager()->setFinishEffect(false);
-    Widget* button = getMenuButton(LeftButton::Adventure);
-    if (!button || m_adventureFinishEffect) return;
-
-    m_adventureFinishEffect =
-        kit::skeleton(button, "window_bomb", {.animation = "bomb", .at = button->getContentCenter()});
-    if (!m_adventureFinishEffect) return;
-    // The burst must not fade with the button.
-    button->setCascadeOpacityEnabled(false);
-    for (Node* part : button->getChildren()) {
-        if (part != m_adventureFinishEffect) part->runAction(act::fadeOut(0.5f));
+    if (Widget* button = getMenuButton(LeftButton::Adventure)) {
+        m_adventureFinishEffect =
+            kit::skeleton(button, "window_bomb", {.animation = "bomb", .at = button->getContentCenter()});
+        if (m_adventureFinishEffect) button->runAction(act::fadeOut(0.5f));
     }
-    button->runAction(act::fadeOut(0.5f));
+    AdventureDataManager::sharedAdventureDataManager()->setFinishEffect(false);
 }
 
 void SceneBase::showEventMessage(const EventAlarmSet& alarm, bool animate) {

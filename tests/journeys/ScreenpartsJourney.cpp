@@ -1,4 +1,6 @@
 // The frame around the screens, on two stand-ins that build it as a lobby and as any other screen would.
+#include <algorithm>
+
 #include "data/marks/NewObjectManager.h"
 #include "data/player/EventAlarmSet.h"
 #include "data/player/GameDataManager.h"
@@ -11,6 +13,7 @@
 #include "foundation/Text.h"
 #include "foundation/UtilGame.h"
 #include "net/platform/PlatformManager.h"
+#include "rig/RigAniNode.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
@@ -264,7 +267,14 @@ TEST_F(ScreenpartsJourney, SideColumnsHaveNoGaps) {
     EXPECT_EQ(screen().getMenuButton(LeftButton::Adventure)->getPosition(), (Vec2{68, 250}));
 
     screen().updateAdventureFinishEffect();
-    player.wait(1);
+    // The button fades with all it carries, and goes when the burst has played.
+    player.wait(0.6f);
+    const auto& parts = screen().getMenuButton(LeftButton::Adventure)->getChildren();
+    const auto burst =
+        std::ranges::find_if(parts, [](const Node* part) { return dynamic_cast<const RigAniNode*>(part); });
+    ASSERT_NE(burst, parts.end());
+    EXPECT_EQ((*burst)->getDisplayedOpacity(), 0);
+    player.wait(0.4f);
     EXPECT_FALSE(screen().getMenuButton(LeftButton::Adventure)->isVisible());
 }
 
