@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
+#include "templates/SkillTemplate.h"
 
 namespace {
 
@@ -139,6 +140,29 @@ TEST_F(UnitsJourney, AHiddenCageOpensTheStagesClearDialogueTwoSecondsAfterTheBre
     EXPECT_TRUE(cage->isClearDialogue());
     EXPECT_TRUE(player.reads("The road is clear!"));
     EXPECT_FALSE(player.sees(PopupType::ResultNewUnit));
+}
+
+TEST_F(UnitsJourney, AUnitOnTheFieldIsKeptOnItWhileItChangesShape) {
+    const Player player = enterQuietBattle();
+    // A dragon golem that turns into its stronger form.
+    const CharacterTemplate* golemRow = nullptr;
+    for (const auto& [id, row] : templates().getCharacterTemplates()) {
+        const SkillTemplate* passive = templates().findSkillTemplate(row->skill_passive);
+        if (row->isDragonGolem() && passive && templates().findAniTemplate(passive->ani_id)) {
+            golemRow = row;
+            break;
+        }
+    }
+    ASSERT_TRUE(golemRow);
+    CharacterBase* golem = post(units().createCharacter({.templateId = golemRow->id}), 200);
+    player.wait(0.05f);
+    ASSERT_TRUE(golem->isPushOutSide());
+
+    ASSERT_TRUE(golem->playAction(ActionType::Transform, 0, true));
+    golem->setPositionX(-40);
+    player.wait(0.05f);
+    EXPECT_EQ(golem->getNowActionType(), ActionType::Transform);
+    EXPECT_FLOAT_EQ(golem->getPositionX(), golem->getWidthHalfBack());
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ void ActionPrivew::enter(int) {
     if (!showSkill(0)) m_owner->playAction(ActionType::Stand);
 }
 
-void ActionPrivew::update(float) {
+void ActionPrivew::update(float dt) {
+    ActionBase::update(dt);
     if (m_owner && m_owner->isEndAni()) m_owner->playAction(ActionType::Stand);
 }
 

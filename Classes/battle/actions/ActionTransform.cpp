@@ -22,6 +22,7 @@ void ActionTransform::enter(int) {
 }
 
 void ActionTransform::update(float dt) {
+    ActionBase::update(dt);
     if (!m_owner || !m_skill) return;
     if (m_owner->isEndAni()) checkEndAni();
     if (isRunning(m_timeLeft) && countDown(m_timeLeft, dt)) expire();
