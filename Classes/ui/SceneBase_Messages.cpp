@@ -6,7 +6,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Menu.h"
 #include "foundation/Text.h"
-#include "foundation/UtilGame.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
@@ -148,7 +147,7 @@ bool SceneBase::fillEventBanner(const EventAlarmSet& alarm) {
 
     auto* frame = m_eventLayer->getChildByTag<Sprite>(kEventFrame);
     frame->setVisible(alarm.isEvent);
-    return alarm.kind > 0 && frame->setImage(UtilGame::getTierUnitBGSpriteName(alarm.kind));
+    return alarm.kind > 0 && frame->setImage(fmt::format("ui_nonpack/b_unit_bg_tier{:02}.png", alarm.kind));
 }
 
 void SceneBase::hideEventMessage() {

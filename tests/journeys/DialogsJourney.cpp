@@ -7,6 +7,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Widget.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilGame.h"
@@ -360,6 +361,10 @@ TEST_F(DialogsJourney, ATowerShowsItsAttributesAndItsNextLevel) {
     open(PopupType::InfoLevelUp, kGreatHall, 20);
     player.tap(sight::middleOf(*Target(TextId{8609}).findAll().at(0)));
     EXPECT_TRUE(server().requests(Command::LevelUp).empty()) << "the highest level has no next one";
+    const auto* levelUp = dynamic_cast<const engine::Widget*>(Target(TextId{8609}).findAll().at(0)->getParent());
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_FALSE(levelUp->isEnabled());
+    EXPECT_EQ(levelUp->getColor(), palette::kWhite) << "a disabled button keeps its face";
     player.tap(kClose);
 
     open(PopupType::InfoLevelUp, kGreatHall, 1);

@@ -82,8 +82,8 @@ void PopupInfoWindow::addTitle() {
     if (tower && tower->tower_class > 0) {
         classIcon = kit::image(this, fmt::format("cc_cat_icon_0{}_0{}.png", tower->grid_type, tower->tower_class));
     }
-    Node* title = kit::label(this, m_info.name, {.size = 22, .color = palette::kGold, .fit = 340});
-    kit::lineUp({classIcon, title}, {-205, 124}, anchor::kLeft, 3);
+    Node* title = kit::label(this, m_info.name, {.size = 22, .color = palette::kGold});
+    kit::lineUp({classIcon, title}, {-205, 124});
 }
 
 bool PopupInfoWindow::addPicture() {
@@ -93,12 +93,15 @@ bool PopupInfoWindow::addPicture() {
         case ItemInfo::Kind::Tank:
             kit::image(this, m_info.icons[0], m_info.isLevelUp() ? Vec2{kPictureX, -43} : usual);
             break;
-        case ItemInfo::Kind::Tower:
+        case ItemInfo::Kind::Tower: {
+            bool drawn = false;
             for (const std::string& icon : m_info.icons) {
-                if (!icon.empty())
-                    kit::image(this, kit::uiFile(icon), m_info.isLevelUp() ? Vec2{kPictureX, -13} : usual);
+                if (icon.empty()) continue;
+                drawn |=
+                    kit::image(this, kit::uiFile(icon), m_info.isLevelUp() ? Vec2{kPictureX, -13} : usual) != nullptr;
             }
-            return !std::ranges::all_of(m_info.icons, &std::string::empty);
+            return drawn;
+        }
         case ItemInfo::Kind::Item:
             if (SpriteFrameCache::get().hasFrame(m_info.icons[0])) kit::image(this, m_info.icons[0], usual);
             break;
@@ -120,14 +123,14 @@ void PopupInfoWindow::addLevelUpButton() {
         cost->setColor(color);
     }
     kit::label(button, kLevelUp, {.at = {180, 27}, .size = 18, .color = color, .anchor = anchor::kRight});
-    button->setUsable(m_info.level < m_info.maxLevel);
+    // The close button stays usable, or the popup could not be closed by touch.
+    button->setEnabled(m_info.level < m_info.maxLevel);
 }
 
 void PopupInfoWindow::addRow(Node* cell, const ItemAttribute& row) const {
     const Vec2 right{171, 6};
     kit::image(cell, "cc_info_status_line.png", {.anchor = {0, 0}});
-    kit::label(cell, row.name,
-               {.at = {4, 6}, .color = kRowNameColor, .anchor = anchor::kLeft, .fit = m_info.isLevelUp() ? 72.0f : 0});
+    kit::label(cell, row.name, {.at = {4, 6}, .color = kRowNameColor, .anchor = anchor::kLeft});
 
     if (m_info.isLevelUp()) {
         kit::label(cell, std::to_string(row.value), {.at = {79, 6}, .anchor = anchor::kLeft});
