@@ -3,9 +3,14 @@
 
 #include "templates/TemplateRecord.h"
 
-struct CharacterCombineTemplate : TemplateRecord {
-    using TemplateRecord::TemplateRecord;
+/// This table has no "kind".
+struct CharacterCombineTemplate : RowRecord {
+    using RowRecord::RowRecord;
 
+    int id = key("id");
+    int category = key("category");
+    int type = key("type");  // The recipes are filed by it.
+    int class_ = key("class");
     int combine_gold = key("combine_gold");
     int need_item_id = key("need_item_id");
     int need_item_count = key("need_item_count");
