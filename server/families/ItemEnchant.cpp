@@ -24,10 +24,12 @@ double rateColumn(Call& call, int targetTier, int materialTier, const char* suff
     return row ? (*row)[fmt::format("tier{}{}", materialTier, suffix)].asDouble() : 0;
 }
 
-/// In the game's own way: the target's price for its next level, once for each material.
+/// In the game's own way: the target's price for its next level, once for each material, without its fraction and
+/// with the level's factor as it stands; nothing when no scaling row names the price.
 int costPerMaterial(Call& call, const Json::Value& row, int level) {
-    return static_cast<int>(row["enchant_gold"].asDouble() *
-                            call.tables().scale(row["enchant_gold_cid"].asInt(), level + 1));
+    const int scaling = row["enchant_gold_cid"].asInt();
+    if (scaling <= 0 || !call.tables().find("constant", scaling)) return 0;
+    return static_cast<int>(row["enchant_gold"].asDouble() * call.tables().scale(scaling, level + 1));
 }
 
 void enchant(Call& call) {

@@ -17,11 +17,15 @@ constexpr int kAle = 161004001;
 class ServerItems : public ServerTest {
 protected:
     // Tier 2 takes a tier-2 material for certain and a tier-1 one never, with a bonus of 7.5 for the failure.
-    ServerItems()
-        : ServerTest(
-              {{"item_enchant_rate",
-                R"([{"id": 460000002, "type": 2, "tier1": 0, "tier1_bonus": 7.5, "tier2": 100, "tier2_bonus": 20}])"}}) {
+    explicit ServerItems(std::map<std::string, std::string> tables = {}) : ServerTest(withRates(std::move(tables))) {
         logIn();
+    }
+
+    static std::map<std::string, std::string> withRates(std::map<std::string, std::string> tables) {
+        tables.emplace(
+            "item_enchant_rate",
+            R"([{"id": 460000002, "type": 2, "tier1": 0, "tier1_bonus": 7.5, "tier2": 100, "tier2_bonus": 20}])");
+        return tables;
     }
 
     int unitRoom() {
@@ -101,6 +105,31 @@ TEST_F(ServerItems, AFailedEnchantSpendsTheMaterialsAndLeavesTheBonusForTheNextT
     EXPECT_EQ(succeeded["item"]["enchant_point"].asDouble(), 0);
     EXPECT_EQ(amountOf(Resource::Gold), 10'000 - 200 - 2 * 200);
     EXPECT_EQ(thing(sword).enchantLevel, 1);
+}
+
+// Equipment's enchant gold scales by this row, whose first level here has a factor of four decimals, or by none.
+class ServerItemsAtAnOddFactor : public ServerItems {
+protected:
+    ServerItemsAtAnOddFactor() : ServerItems({{"constant", R"([{"id": 320000008, "lv1": 1.2375}])"}}) {}
+};
+
+class ServerItemsWithoutAFactor : public ServerItems {
+protected:
+    ServerItemsWithoutAFactor() : ServerItems({{"constant", "[]"}}) {}
+};
+
+TEST_F(ServerItemsAtAnOddFactor, AnEnchantCostsWhatTheGameShowsEachMaterialDroppingTheFraction) {
+    setAmount(Resource::Gold, 10'000);
+    const std::string sword = give(kSturdySword);
+    ASSERT_TRUE(enchant(sword, array({give(kSturdyHelm), give(kSturdySword)}))["data"]["result"].asBool());
+    // 200 × 1.2375 is 247.5 a material; a rounded factor or a rounded price would make 496 or 495.
+    EXPECT_EQ(amountOf(Resource::Gold), 10'000 - 2 * 247);
+}
+
+TEST_F(ServerItemsWithoutAFactor, AnEnchantWhosePriceNoRowScalesCostsNothingAsTheGameShowsIt) {
+    setAmount(Resource::Gold, 10'000);
+    ASSERT_TRUE(enchant(give(kSturdySword), array({give(kSturdyHelm)}))["data"]["result"].asBool());
+    EXPECT_EQ(amountOf(Resource::Gold), 10'000);
 }
 
 TEST_F(ServerItems, AnEnchantIsRefusedForWrongMaterialsTooLittleGoldOrTheHighestLevel) {
