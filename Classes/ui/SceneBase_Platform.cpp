@@ -23,8 +23,8 @@ public:
     void writeAt(float x, const std::string& text, Color3 color) const {
         kit::label(m_layer, text, {.at = {x, m_y}, .size = 9, .color = color, .anchor = anchor::kLeft});
     }
-    void writeLine(const std::string& text, Color3 color = palette::kWhite) {
-        writeAt(10, text, color);
+    void writeLine(const std::string& text, Color3 color = palette::kWhite, float x = 10) {
+        writeAt(x, text, color);
         skipLine();
     }
     void writeLogin(PlatformType type, const std::string& id) {
@@ -39,8 +39,8 @@ private:
 };
 
 void writeOwnAccount(LogWriter& out) {
-    out.writeAt(210, "CountryCode = " + GameManager::sharedGameManager()->getDeviceCountry(), palette::kRed);
-    out.writeLine("my platform", palette::kGold);
+    out.writeAt(10, "my platform", palette::kGold);
+    out.writeLine("CountryCode = " + GameManager::sharedGameManager()->getDeviceCountry(), palette::kRed, 210);
     out.writeLine("my account_id = " + NetworkManager::sharedNetworkManager()->getUUID());
     using enum PlatformType;
     for (const PlatformType type : {GameCenter, GooglePlay, Facebook, Naver, Guest}) {

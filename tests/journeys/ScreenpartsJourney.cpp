@@ -349,6 +349,29 @@ TEST_F(ScreenpartsJourney, AGuildsPassiveBuffNeverExpires) {
     });
 }
 
+TEST_F(ScreenpartsJourney, TheGameServicesButtonUnfoldsItsTwoButtonsBelowItAndFoldsThemAway) {
+    const Player player = enter(kLobby);
+    const Picture services{"header_b_aosgamecenter_normal.png"};
+    const Picture achievements{"header_b_achievement_normal.png"};
+    const Picture leaderboard{"header_b_leaderboard_normal.png"};
+    const float x = screen().getContentWidth() / 2 - 142;
+    EXPECT_FALSE(player.sees(achievements));
+
+    player.tap(services);
+    player.wait(0.3f);
+    for (const auto& [button, y] : {std::pair{services, 282.0f}, {achievements, 256.0f}, {leaderboard, 230.0f}}) {
+        ASSERT_EQ(player.count(button), 1) << button.name;
+        const Vec2 middle = sight::middleOf(*Target(button).findAll().front());
+        EXPECT_NEAR(middle.x, x, 0.01f) << button.name;
+        EXPECT_NEAR(middle.y, y, 0.01f) << button.name;
+    }
+
+    player.tap(services);
+    player.wait(0.3f);
+    EXPECT_FALSE(player.sees(achievements));
+    EXPECT_FALSE(player.sees(leaderboard));
+}
+
 TEST_F(ScreenpartsJourney, ThePlatformLogShowsOnlyWhileItIsSwitchedOn) {
     const Player player = enter(kLobby);
     player.wait(1.1f);
@@ -357,6 +380,8 @@ TEST_F(ScreenpartsJourney, ThePlatformLogShowsOnlyWhileItIsSwitchedOn) {
     player.goTo(kOtherScreen);
     player.wait(2.1f);
     EXPECT_EQ(player.count("my platform"), 1);
+    // Every platform of both accounts has its line, linked or not.
+    EXPECT_EQ(player.count("empty"), 10);
 }
 
 TEST_F(ScreenpartsJourney, TheDynamicTooltipGrowsWithItsRows) {

@@ -22,7 +22,7 @@ Node* addButton(Node* menu, std::string_view image, kit::Button::TapHandler onTa
 
 /// Suggests signing in when the player has not.
 bool checkSignedIn() {
-    const bool signedIn = PlatformManager::getInstance()->isLogined_platform(PlatformType::GooglePlay);
+    const bool signedIn = PlatformManager::getInstance()->isLogined_gooleplus();
     if (!signedIn) kit::open(PopupType::RecommendLogin);
     return signedIn;
 }
