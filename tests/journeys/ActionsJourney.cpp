@@ -83,6 +83,15 @@ TEST_F(ActionsJourney, AWarriorWalksUpAndStrikesTheForemostAtTheImpactTime) {
     EXPECT_TRUE(fightUntilAction(warrior, ActionType::Stand));
 }
 
+// The siege base clears its walk-in flag only once its defenders stand; a battle begun before then still fights.
+TEST_F(ActionsJourney, AWalkInLeftUnfinishedDoesNotKeepTheNextBattleFromFighting) {
+    game().setGainWarfareDirect(true);
+    CharacterBase* warrior = spawn(kWarrior, true, 200);
+    dummy(false, 400);
+    EXPECT_TRUE(fightUntilAction(warrior, ActionType::Attack));
+    game().setGainWarfareDirect(false);
+}
+
 TEST_F(ActionsJourney, ACriticalHitThrowsItsVictimBackAndItStandsUp) {
     spawn(kWarrior, true, 370)->setSuper(true);
     CharacterBase* victim = dummy(false, 400);

@@ -123,6 +123,12 @@ TEST_F(UnitBuffs, ARemedyShortensItsDebuff) {
     EXPECT_EQ(heldId(15), kFire);
     fightFor(0.2f);
     EXPECT_EQ(heldId(15), 0);
+
+    // Cut to nothing, the fire goes out at once rather than burning for ever.
+    CharacterBase* immune = post(kSkeleton, false, 700);
+    give(immune, {kFireImmunity, kFire});
+    fightFor(0.1f);
+    EXPECT_EQ(immune->findBuffSameType({BuffType::Debuff, 15}), nullptr);
 }
 
 TEST_F(UnitBuffs, HealsTakeTheirShareOfTheMaximum) {

@@ -60,7 +60,8 @@ protected:
         kWarCry,
         kFrenzy,
         kMarkedMight,
-        kMarkedSkin
+        kMarkedSkin,
+        kFireImmunity
     };
 
     UnitsTest() {
@@ -120,7 +121,8 @@ protected:
             {"id": 30, "type": 19, "duration": 5, "condition_value1": 7},
             {"id": 31, "type": 1, "class": 11, "kind": 1, "duration": 100, "per_time": 5, "value_end": 12},
             {"id": 32, "type": 1, "class": 4, "duration": 5, "icon_visible": 1, "icon_name": "state_icon_poison.png"},
-            {"id": 33, "type": 1, "class": 22, "duration": 1, "icon_visible": 1, "icon_name": "state_icon_poison.png"}])");
+            {"id": 33, "type": 1, "class": 22, "duration": 1, "icon_visible": 1, "icon_name": "state_icon_poison.png"},
+            {"id": 34, "type": 1, "class": 28, "value": 1}])");
         simulateOnly({Part::Units, Part::Drops, Part::Numbers});
         startBattle();
     }
