@@ -122,9 +122,18 @@ public:
         }
     }
 
-    /// A hero dropped, a skill or a machine shot, or nothing, for this step.
+    /// A hero dropped, a skill or a machine shot, or nothing, for this step; now and then two, which the replay must
+    /// then run in one step as the siege did.
     void maybeAct() {
         if (draw(0, 40) != 0) return;
+        act();
+        if (draw(0, 2) == 0) act();
+    }
+
+    int inputs() const { return m_inputs; }
+
+private:
+    void act() {
         SceneGame* scene = SceneGame::current();
         switch (draw(0, 4)) {
             case 0: {
@@ -149,9 +158,6 @@ public:
         ++m_inputs;
     }
 
-    int inputs() const { return m_inputs; }
-
-private:
     std::mt19937 m_random;
     int m_inputs = 0;
 };
