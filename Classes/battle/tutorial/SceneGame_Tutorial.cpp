@@ -20,7 +20,6 @@ void SceneGame::initTutorial() {
     SpriteFrameCache::get().addSheet("ui/ui_game.plist");
     AnimationResourceManager::sharedInstance()->initAnimation();
 
-    initRandomSeed();
     m_tutorial = addChild(make<TutorialDirector>(*this));
     TutorialDirector::loadStageTutorialTemplate();
     m_tutorial->buildField();
