@@ -403,27 +403,25 @@ void TutorialDirector::processTutorialShowUINumenSkill(int numenId) {
 void TutorialDirector::processTutorialGameStart() {
     GameDataManager::sharedGameDataManager()->setTutorialEnd(true);
     GameUILayer* hud = m_scene.getGameUILayer();
-    if (!hud) {
-        m_scene.createBuffIcon(kBuffIconZ);
-        return m_scene.enableScrollView();
+    if (hud) {
+        hud->initBottomEnergy();
+        hud->initBottomUnitButtons();
+        hud->InitEinherjarUI();
+        hud->initChargeEnergy();
+        hud->initCannonFrame();
+        hud->initTankTopSkill();
+        hud->initTopHP();
+        hud->initPauseMenu();
     }
-
-    hud->initBottomEnergy();
-    hud->initBottomUnitButtons();
-    hud->InitEinherjarUI();
-    hud->initChargeEnergy();
-    hud->initCannonFrame();
-    hud->initTankTopSkill();
-    hud->initTopHP();
-    hud->initPauseMenu();
     m_scene.createBuffIcon(kBuffIconZ);
-
-    hud->runActionGameStartText();
-    hud->runShowLeftLayer();
-    hud->runShowTopLayer();
-    hud->runShowBottomLayer();
-    hud->runShowIngameButtonLayer();
-    hud->appearBtnAdviceOnce();
+    if (hud) {
+        hud->runActionGameStartText();
+        hud->runShowLeftLayer();
+        hud->runShowTopLayer();
+        hud->runShowBottomLayer();
+        hud->runShowIngameButtonLayer();
+        hud->appearBtnAdviceOnce();
+    }
 
     const auto setPanelsInPlace = [this](bool inPlace) {
         if (HumanTank* tank = m_scene.getHumanTank()) tank->setUpdateEnergy(inPlace);
