@@ -72,7 +72,7 @@ int RigSkeleton::findSlotIndex(std::string_view name) const {
 Vec2 RigSkeleton::getBonePos(std::string_view name) const {
     const int index = findBoneIndex(name);
     if (index == kNotFound) return {};
-    return Vec2{m_bones[index].worldX, m_bones[index].worldY} * rig::pointsPerPixel();
+    return Vec2{m_bones[index].worldX, m_bones[index].worldY} * rig::bonePositionScale();
 }
 
 float RigSkeleton::getBoneRotation(std::string_view name) const {

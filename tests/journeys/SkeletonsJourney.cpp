@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "battle/session/GameManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
@@ -135,6 +136,7 @@ TEST_F(SkeletonsJourney, AnAnimationPlaysAlikeInHdAndSd) {
         SCOPED_TRACE(contentScale);
         m_cache.releaseSkeletonData();
         Director::get().setContentScale(contentScale);
+        GameManager::sharedGameManager()->setHD(contentScale > 1);
         RigAniNode* node = playDummy();
         EXPECT_EQ(colorAt(paint({node}), 0), kClear);
 

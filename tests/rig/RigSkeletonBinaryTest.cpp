@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/session/GameManager.h"
+#include "engine/core/Director.h"
 #include "rig/RigSkeleton.h"
 #include "rig/data/RigSkeletonData.h"
 #include "rig/readers/RigDataInput.h"
@@ -53,9 +55,17 @@ TEST(RigDataInput, StaysInStepAfterStringsThatItCuts) {
     EXPECT_EQ(longName.readString(), "next");
 }
 
-TEST(RigSkeletonBinary, ReadsTheSetupPoseAtHalfSizeInSd) {
+TEST(RigSkeletonBinary, ReadsLengthsInPixelsOfTheArtInUse) {
+    // The art set decides, whatever the content scale at the time.
+    engine::Director::get().setContentScale(1);
+    for (const auto& [hd, x] : {std::pair{true, 100.f}, std::pair{false, 50.f}}) {
+        GameManager::sharedGameManager()->setHD(hd);
+        EXPECT_EQ(RigSkeletonBinary().parse(fourSlots().ints({0}).str())->findBone("root")->x, x) << hd;
+    }
+}
+
+TEST(RigSkeletonBinary, ReadsTheSetupPose) {
     const auto data = RigSkeletonBinary().parse(fourSlots().ints({0}).str());
-    EXPECT_EQ(data->findBone("root")->x, 50);
     EXPECT_TRUE(data->findBone("root")->inheritScale);
     EXPECT_FALSE(data->findBone("root")->inheritRotation);
     EXPECT_EQ(data->findSlot("c")->attachmentName, "");

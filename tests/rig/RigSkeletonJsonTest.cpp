@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/session/GameManager.h"
 #include "rig/data/RigSkeletonData.h"
 
 TEST(RigSkeletonJson, FillsInDefaults) {
+    GameManager::sharedGameManager()->setHD(false);  // With SD art, lengths are half those of the file.
     EXPECT_TRUE(RigSkeletonJson().readSkeletonData("{}")->bones.empty());
 
     const auto data = RigSkeletonJson().readSkeletonData(R"({

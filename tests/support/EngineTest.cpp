@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "battle/session/GameManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -76,6 +77,8 @@ void EngineTest::useScreen(const Screen& screen) {
     director.setView(View::open({.size = screen.frame, .offscreen = true}));
     director.setDesignResolution(screen.design);
     director.setContentScale(screen.contentScale);
+    // What the launch decides from the frame: the skeleton readers take their scale from it.
+    GameManager::sharedGameManager()->setHD(screen.contentScale > 1);
     director.runScene(make<Scene>());
 }
 

@@ -13,7 +13,7 @@ using namespace engine;
 RigAttachment::RigAttachment(std::string name, const Region& region)
     : m_name(std::move(name)), m_region(region), m_sprite(ShaderSprite::createWithSpriteFrameName(m_name + ".png")) {
     if (m_sprite) {
-        m_sprite->setScale(rig::pointsPerPixel());
+        m_sprite->setScale(rig::pictureScale());
         m_quad = m_sprite->getQuad();
         m_material = m_sprite->getMaterial();
         m_scale = m_sprite->getScale();

@@ -1,18 +1,30 @@
 #include "rig/data/RigUnits.h"
 
+#include "battle/session/GameManager.h"
 #include "engine/core/Director.h"
 
 namespace rig {
 
 namespace {
-constexpr float kFilePixelsPerPoint = 2;
+
+constexpr float kHdScale = 1;
+constexpr float kSdScale = 0.5f;
+
+bool isHD() {
+    return GameManager::sharedGameManager()->isHD();
+}
+
 }  // namespace
 
 float positionScale() {
-    return engine::Director::get().getContentScale() / kFilePixelsPerPoint;
+    return isHD() ? kHdScale : kSdScale;
 }
 
-float pointsPerPixel() {
+float bonePositionScale() {
+    return isHD() ? kSdScale : kHdScale;
+}
+
+float pictureScale() {
     return 1 / engine::Director::get().getContentScale();
 }
 

@@ -8,8 +8,10 @@ namespace rig {
 
 /// From a length in a file to one in memory: 1 with HD art, 0.5 with SD art.
 float positionScale();
-/// From a length in memory to design points: 0.5 with HD art, 1 with SD art.
-float pointsPerPixel();
+/// From a bone's position in memory to design points: 0.5 with HD art, 1 with SD art.
+float bonePositionScale();
+/// The scale of an attachment's picture, whose pixels are those of the art in use.
+float pictureScale();
 
 /// Computed in double precision: bone positions decide where missiles start, so replays depend on the rounding.
 constexpr float toRadians(float degrees) {
