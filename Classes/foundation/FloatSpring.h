@@ -3,6 +3,8 @@
 
 class FloatSpring {
 public:
+    virtual ~FloatSpring() = default;
+
     /// Critically damped: the fastest approach that does not overshoot.
     void init(float springK);
     /// Leaves the spring at rest at 0.

@@ -18,6 +18,8 @@ struct EditTextInfo {
     engine::Color3 textColor = engine::kWhite;
     std::string placeholder;
     engine::Color3 placeholderColor{166, 166, 166};
+    /// Not read: the placeholder takes the font size.
+    int placeholderFontSize = 10;
     /// A display width: ASCII counts 1, anything else 2.
     int maxWidth = 128;
     /// The most code points that can be typed.

@@ -11,8 +11,8 @@ public:
     virtual ~RigTimeline() = default;
 
     /// The time of the last key.
-    float getDuration() const { return m_times.empty() ? 0 : m_times.back(); }
-    int getKeyframeCount() const { return static_cast<int>(m_times.size()); }
+    virtual float getDuration() const { return m_times.empty() ? 0 : m_times.back(); }
+    virtual int getKeyframeCount() const { return static_cast<int>(m_times.size()); }
 
     virtual void apply(RigSkeleton& skeleton, float lastTime, float time, float alpha) const = 0;
 
