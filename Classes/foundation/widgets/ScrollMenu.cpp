@@ -6,8 +6,12 @@ ScrollMenu* ScrollMenu::createWithArray(const std::vector<MenuItem*>& items) {
     return make<ScrollMenu>(items);
 }
 
-ScrollMenu::ScrollMenu(const std::vector<MenuItem*>& items) : Menu(items) {
+ScrollMenu::ScrollMenu(const std::vector<MenuItem*>& items) {
     setSwallowsTouches(false);
+    // Each item lies in front of those listed before it.
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (items[index]) addChild(items[index], static_cast<int>(index));
+    }
 }
 
 void ScrollMenu::onTouchEnded(const Touch& touch) {
