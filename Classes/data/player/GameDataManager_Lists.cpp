@@ -4,6 +4,7 @@
 #include "data/Lookup.h"
 #include "data/marks/NewObjectManager.h"
 #include "data/player/GameDataManager.h"
+#include "foundation/ListOrders.h"
 #include "foundation/UtilJson.h"
 
 namespace {
@@ -32,7 +33,7 @@ void GameDataManager::pushMailTemplatesToList(const Json::Value& mail) {
 }
 
 void GameDataManager::sortMailTemplates() {
-    m_mails.sort([](const MailTemplate& a, const MailTemplate& b) { return a.mailId > b.mailId; });
+    m_mails.sort(compareMailTemplates);
 }
 
 int GameDataManager::getSavedMailCount() {
