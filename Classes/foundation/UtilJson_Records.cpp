@@ -77,7 +77,6 @@ void UtilJson::setStageInfoAll(const Json::Value& reply) {
 }
 
 void UtilJson::setStageInfo(const Json::Value& reply) {
-    if (!has(reply, "stage_info")) return;
     const StageInfo info = storeStageInfo(member(reply, "stage_info"));
     engine::log("[UtilJson::setStageInfo] stage : {}, star : {}", info.stage, info.star);
 }
