@@ -18,6 +18,7 @@
 #include "engine/core/Files.h"
 #include "engine/scene/Layer.h"
 #include "foundation/Text.h"
+#include "foundation/Util.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
 #include "socketlib/VHSocket.h"
@@ -228,12 +229,26 @@ TEST_F(ModestateJourney, AGuildRanksItsMembersAndTheChatPollsAndHoldsBackAFlood)
     player.wait(2);
     EXPECT_EQ(polls(), before + 2);
 
-    const int allowed = TemplateManager::sharedTemplateManager()->globals().m_chatBlockCount;
+    const GlobalTemplate& globals = TemplateManager::sharedTemplateManager()->globals();
+    const int allowed = globals.m_chatBlockCount;
+    const auto blockedFor = [](int seconds) { return Target(formatText(TextId{58502}, seconds)); };
     for (int line = 0; line < allowed; ++line) EXPECT_TRUE(chat->CheckBlocked()) << line;
     EXPECT_FALSE(chat->CheckBlocked());
+    const double blockStart = Util::getMillisecondNow();
     player.waitFor(PopupType::Message);
-    EXPECT_TRUE(player.sees(Target(formatText(
-        TextId{58502}, static_cast<int>(TemplateManager::sharedTemplateManager()->globals().m_chatBlockTime)))));
+    EXPECT_TRUE(player.sees(blockedFor(static_cast<int>(globals.m_chatBlockTime))));
+
+    // During the block the box counts the whole seconds left; after it, a line opens a new window as its first.
+    const auto waitTillIntoTheBlock = [&](double seconds) {
+        player.wait(static_cast<float>((blockStart - Util::getMillisecondNow()) / 1000 + seconds));
+    };
+    waitTillIntoTheBlock(10.5);
+    EXPECT_FALSE(chat->CheckBlocked());
+    player.waitUntil([&] { return player.sees(blockedFor(static_cast<int>(globals.m_chatBlockTime - 10.5))); },
+                     "the seconds left");
+    waitTillIntoTheBlock(globals.m_chatBlockTime + 0.5);
+    for (int line = 0; line < allowed; ++line) EXPECT_TRUE(chat->CheckBlocked()) << line;
+    EXPECT_FALSE(chat->CheckBlocked());
 }
 
 TEST_F(ModestateJourney, TheDailyResetAsksForAttendanceAndTheTreeOnce) {
