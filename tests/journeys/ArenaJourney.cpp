@@ -14,6 +14,7 @@
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/rewards/AdventureDataManager.h"
+#include "data/rewards/GuideDataManager.h"
 #include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Clock.h"
@@ -465,6 +466,10 @@ protected:
                  account.sections["encounter"] = 2;
              }});
         GameDataManager::sharedGameDataManager()->setPrologue(false);
+        // Sigrun has said all she has to say after a victory, or her advice would come before the challenger.
+        for (const auto& [id, guide] : TemplateManager::sharedTemplateManager()->getGuideTemplates())
+            GameDataManager::sharedGameDataManager()->setGuideStateData(id, 2);
+        GuideDataManager::sharedGuideDataManager()->init();
         StageManager::getInstance()->initStage(
             TemplateManager::sharedTemplateManager()->findStageTemplateByStage(kStage));
         NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, repeating);

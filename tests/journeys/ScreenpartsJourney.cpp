@@ -14,6 +14,8 @@
 #include "foundation/UtilGame.h"
 #include "net/platform/PlatformManager.h"
 #include "rig/RigAniNode.h"
+#include "rig/RigSkeleton.h"
+#include "rig/RigSlot.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
@@ -481,6 +483,21 @@ TEST_F(ScreenpartsJourney, AQuestionWaitsForItsAnswerAndATimedLineDoesNot) {
     player.tap(Vec2{49, 62});
     EXPECT_EQ(screen().agreements, 1);
     EXPECT_FALSE(screen().hasDialogue());
+}
+
+TEST_F(ScreenpartsJourney, ASpeakerOfALineWithoutATimeStandsInHerPoseFromTheStart) {
+    const Player player = enter(kLobby);
+    screen().showDialogue(static_cast<int>(kShopUnlocked));
+    player.wait(1);
+    RigAniNode* speaker = nullptr;
+    screen().forEachInDrawingOrder([&](engine::Node& node) {
+        if (auto* rig = dynamic_cast<RigAniNode*>(&node)) speaker = rig;
+    });
+    ASSERT_NE(speaker, nullptr);
+    const RigSlot* head = speaker->getRigSkeleton()->findSlot("head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_NE(head->getAttachment(), nullptr) << "her head is drawn";
+    EXPECT_GT(speaker->getRigSkeleton()->getBonePos("head").y, 40);
 }
 
 TEST_F(ScreenpartsJourney, ADialogueThatEndsUnderAPopupLeavesTheScreenDisabled) {

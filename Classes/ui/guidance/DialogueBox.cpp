@@ -52,6 +52,8 @@ void DialogueBox::addPortrait(bool continued) {
                                    .at = mirrored({95, 20}),
                                    .flipped = m_line.isFlip(),
                                    .folder = "cha"});
+    // Posed at once: a line that is not timed never moves it, and an unposed skeleton draws nothing.
+    if (m_dialogueRig) m_dialogueRig->restart();
 }
 
 void DialogueBox::addTexts() {
