@@ -110,6 +110,8 @@ TEST_F(TutorialReplayJourney, ASiegeReplaysExactlyAtAnotherSpeed) {
     ReplayManager::sharedInstance()->setPlayData({});
     NetworkManager::sharedNetworkManager()->requestReplayData(server().account().uuid + "-1");
     player.waitFor(SceneType::Game);
+    // A look along the field in the ready time, which must not start the replay before the siege started.
+    SceneGame::current()->setScrollViewOffsetX(-40);
     sendInDefenders(player);
     engine::Director::get().setGameSpeed(3);
 
