@@ -266,6 +266,14 @@ TEST_F(SiegeJourney, TheDefendersWalkInOnceBesideTheirTowersBeneathThePanelOfThe
     player.wait(0.2f);
     EXPECT_TRUE(deckButton->isEnabled());
 
+    // The tower popup's own tower takes its garrison along when it closes.
+    player.tap(onScreen(*towerWhere(&TowerKind::isMultiArrow)));
+    player.waitFor(PopupType::TowerInfo);
+    player.pressBack();
+    player.waitUntil([] { return PopupManager::sharedPopupManager()->getPopupCount() == 0; }, "the tower popup closed");
+    player.wait(0.2f);
+    EXPECT_EQ(defenders().size(), 4u);
+
     // A saved deck in another order stands anew, its last entry in the first slot; an unchanged one stays as it is.
     const auto nearest = [&] {
         const CharacterBase* found = nullptr;

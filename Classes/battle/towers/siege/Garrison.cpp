@@ -118,8 +118,8 @@ void Garrison::update(float dt) {
         defender.unit->update(dt);
         if (defender.unit->isEndAni()) defender.unit->playAni(AniType::Stand);
     }
-    if (m_deckButton) m_deckButton->setEnabled(PopupManager::sharedPopupManager()->getPopupCount() == 0);
     updateEntry();
+    if (m_deckButton) m_deckButton->setEnabled(PopupManager::sharedPopupManager()->getPopupCount() == 0);
 }
 
 void Garrison::updateEntry() {

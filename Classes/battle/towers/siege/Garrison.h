@@ -14,6 +14,11 @@ class Button;
 class Garrison {
 public:
     Garrison(TowerBase& tower, DeckType deck) : m_tower(tower), m_deck(deck) {}
+    // The defenders stand on the unit layer, not on the tower, so a tower that goes without being released (the one
+    // the tower popup shows) takes them along here.
+    ~Garrison() { releaseUnitDeckData(); }
+    Garrison(const Garrison&) = delete;
+    Garrison& operator=(const Garrison&) = delete;
 
     void initUnitDeckData();
     void releaseUnitDeckData();
