@@ -79,6 +79,7 @@ void TowerCeilingBomb::update(float dt) {
         case Kind::LinkedStalactite: return;
         case Kind::Fruit: return burstOpen();
         case Kind::Brazier:
+            if (!m_body) return;
             setPositionY(getPositionY() - dt * kFallSpeed);
             if (Util::isBelow(getPositionY(), battlefield::kGroundY)) burstOpen();
             return;
@@ -106,7 +107,7 @@ void TowerCeilingBomb::createMissile(bool fromSky) const {
     Vec2 from = getPosition();
     if (fromSky) {
         const int scope = static_cast<int>(row().getAttackScope(1));
-        from = {from.x + static_cast<float>(Util::getRandom(scope) - scope / 2), tower::kCeilingY};
+        from = {from.x - static_cast<float>(scope) / 2 + static_cast<float>(Util::getRandom(scope)), tower::kCeilingY};
     }
     tower::shoot(*missile, tower::rollOwner(*missile, m_level), from);
 }

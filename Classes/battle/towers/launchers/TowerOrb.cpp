@@ -77,8 +77,12 @@ void TowerOrb::shootMissile(bool first) {
     Vec2 from = getPosition();
     if (type == ShootType::Spread) {
         const auto gap = static_cast<float>(row().missile_add_value);
-        const float left = target->x - gap * static_cast<float>(count) / 2;
-        for (int i = 0; i < count; ++i) createMissile(from, left + gap * static_cast<float>(i), i);
+        Vec2 to = *target;
+        to.x -= gap * static_cast<float>(count) * 0.5f;
+        for (int i = 0; i < count; ++i) {
+            createMissile(row().missile_id, from, to, i);
+            to.x += gap;
+        }
     } else {
         if (type == ShootType::Burst && first) {
             m_burstInterval = kBurstInterval;
@@ -87,17 +91,17 @@ void TowerOrb::shootMissile(bool first) {
             from.x += static_cast<float>(Util::getRandom(2 * kBurstJitter + 1) - kBurstJitter);
             from.y += static_cast<float>(Util::getRandom(2 * kBurstJitter + 1) - kBurstJitter);
         }
-        createMissile(from, target->x, 0);
+        createMissile(row().missile_id, from, *target, 0);
     }
     playEffectAction();
 }
 
-void TowerOrb::createMissile(Vec2 from, float targetX, int index) const {
-    const MissileTemplate* missile = tower::templates().findMissileTemplate(row().missile_id);
+void TowerOrb::createMissile(int missileId, Vec2 from, Vec2 to, int index) const {
+    const MissileTemplate* missile = tower::templates().findMissileTemplate(missileId);
     if (!missile) return;
     MissileOwnerData owner = tower::rollOwner(*missile, m_level);
     owner.volleyIndex = index;
-    if (auto* orb = dynamic_cast<MissileTowerOrb*>(tower::shoot(*missile, owner, from))) orb->playAction(targetX);
+    if (auto* orb = dynamic_cast<MissileTowerOrb*>(tower::shoot(*missile, owner, from))) orb->playAction(to.x);
 }
 
 void TowerOrb::playEffectAction() {

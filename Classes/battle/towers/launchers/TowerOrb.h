@@ -14,7 +14,7 @@ private:
     float getCooltime() const;
     /// `first` is false for the later orbs of a burst.
     void shootMissile(bool first);
-    void createMissile(engine::Vec2 from, float targetX, int index) const;
+    void createMissile(int missileId, engine::Vec2 from, engine::Vec2 to, int index) const;
     void playEffectAction();
 
     engine::Sprite* m_flash = nullptr;

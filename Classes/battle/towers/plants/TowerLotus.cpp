@@ -30,5 +30,5 @@ void TowerLotus::playDamageEffect() {
     if (m_spent || (!row().isGimmickLotusMushroomNormal() && !row().isGimmickLotusMushroomBig())) return;
     m_spent = true;
     tower::explode(&BattleEffects::playMushroomPoisonGasEffect, getPosition(), {{0, row().offset}});
-    tower::addBuffs(true, getPositionX(), row().getAttackScope(1), row().buff1);
+    if (row().buff1 > 0) tower::addBuffs(true, getPositionX(), row().getAttackScope(1), row().buff1);
 }

@@ -34,6 +34,7 @@ constexpr float kTargetY = 70;
 bool TowerVanaTrigger::initTower(const TowerInitData& data) {
     if (!TowerBase::initTower(data)) return false;
     m_skeleton = addSkeletonFile(row().image_layer1, row().plist_name, {.animation = "stand1"});
+    m_attackTimer = row().regen_time;
     setPositionY(tower::kCeilingY);
     return true;
 }

@@ -7,6 +7,7 @@ class TowerVanaTrigger : public TowerBase {
 public:
     bool initTower(const TowerInitData& data) override;
     void update(float dt) override;
+    void releaseTower() override {}
     engine::Rect getRectLocal() const override { return {-getWidth() / 2, -getHeight(), getWidth(), getHeight()}; }
 
 private:

@@ -20,5 +20,5 @@ void TowerControl::update(float dt) {
 void TowerControl::playDamageEffect() {
     startColor();
     const int width = static_cast<int>(getWidth() - 10);
-    playCrashEffect({-width / 2, 30, width, getHeight() - 50});
+    playCrashEffect({-static_cast<float>(width) / 2, 30, static_cast<float>(width), getHeight() - 50});
 }

@@ -26,17 +26,21 @@ void TowerAsgardTrapRotator::update(float dt) {
     if (!tower::isInBattle() || m_delete) return;
     m_angle += kRadiansPerSecond * dt;
     setPosition(m_centre + Vec2{std::sin(m_angle), std::cos(m_angle)} * kRadius);
-    if (!tower::countDown(m_hitTimer, dt)) return;
-    m_hitTimer = kHitInterval;
-    checkRectDamageHumanCharactersByTower();
+    checkDamage(dt);
 }
 
-void TowerAsgardTrapRotator::checkRectDamageHumanCharactersByTower() const {
+void TowerAsgardTrapRotator::checkDamage(float dt) {
+    if (!tower::countDown(m_hitTimer, dt)) return;
+    m_hitTimer = kHitInterval;
+    checkRectDamageHumanCharactersByTower(*this);
+}
+
+void TowerAsgardTrapRotator::checkRectDamageHumanCharactersByTower(const TowerBase& tower) const {
     int cuts = 0;
     for (CharacterBase* unit : missile::groundUnits(missile::Side::Human)) {
-        if (!Util::isCollisionRect(unit->getRect(), getRect())) continue;
+        if (!Util::isCollisionRect(unit->getRect(), tower.getRect())) continue;
         const bool critical = rollCritical();
-        unit->damageByTower(getAttackPower(critical), this, hitKindOf(critical), row().knockback_big, true);
+        unit->damageByTower(getAttackPower(critical), &tower, hitKindOf(critical), row().knockback_big, true);
         if (unit->canKnockback(critical, row().knockback_force, row().knockback_rate)) {
             unit->playAction(ActionType::Damage, ActionArgument::knockback(row().knockback_big));
         }

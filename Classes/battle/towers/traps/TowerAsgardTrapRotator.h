@@ -12,7 +12,8 @@ public:
 
 private:
     void playDamageEffect() override { playWallDamageEffect(); }
-    void checkRectDamageHumanCharactersByTower() const;
+    void checkDamage(float dt);
+    void checkRectDamageHumanCharactersByTower(const TowerBase& tower) const;
 
     engine::Vec2 m_centre;
     float m_angle = 0;

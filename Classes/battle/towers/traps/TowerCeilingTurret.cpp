@@ -66,7 +66,10 @@ void TowerCeilingTurret::update(float dt) {
             return;
         case State::Attacking:
             if (isEndAni()) return enter(State::Standing, "stand");
-            if (tower::countDown(m_shotDelay, dt)) createMissile();
+            if (tower::countDown(m_shotDelay, dt)) {
+                const CharacterList targets = findUnits(kShotGap);
+                createMissile(row().missile_id, targets.empty() ? nullptr : targets.front());
+            }
             return;
     }
 }
@@ -90,11 +93,9 @@ CharacterList TowerCeilingTurret::findUnits(float gap) const {
     return tower::units().getHumanCharactersInScope(getPositionX() - row().getAttackScope(1), getPositionX() - gap);
 }
 
-void TowerCeilingTurret::createMissile() const {
-    const CharacterList targets = findUnits(kShotGap);
-    const MissileTemplate* missile = tower::templates().findMissileTemplate(row().missile_id);
-    if (targets.empty() || !missile) return;
-    const CharacterBase* target = targets.front();
+void TowerCeilingTurret::createMissile(int missileId, const CharacterBase* target) const {
+    const MissileTemplate* missile = tower::templates().findMissileTemplate(missileId);
+    if (!target || !missile) return;
     MissileBase* shot = tower::shoot(*missile, tower::rollOwner(*missile, m_level), getPosition());
     if (shot) shot->setAirTargetPos(target->getPosition());
 }

@@ -23,7 +23,7 @@ private:
     void enter(State state, std::string_view animation);
     /// Those in its range that are at least `gap` ahead of it.
     CharacterList findUnits(float gap) const;
-    void createMissile() const;
+    void createMissile(int missileId, const CharacterBase* target) const;
 
     State m_state = State::Standing;
     float m_shotDelay = 0;

@@ -41,7 +41,11 @@ void TowerFrame::updateCheckDamage(float dt) {
 }
 
 void TowerFrame::checkDamage() const {
-    const auto area = missile::Span::around(getPositionX(), row().getAttackScope(1));
+    checkDamageByHumanCharacter(getPosition());
+}
+
+void TowerFrame::checkDamageByHumanCharacter(engine::Vec2 point) const {
+    const auto area = missile::Span::around(point.x, row().getAttackScope(1));
     for (CharacterBase* unit : missile::groundUnits(missile::Side::Human)) {
         if (!area.contains(unit->getPositionX())) continue;
         const bool critical = rollCritical();

@@ -12,7 +12,9 @@ private:
     static constexpr float kCycleTime = 5;
 
     void updateCheckDamage(float dt);
+    /// Burns at the vent.
     void checkDamage() const;
+    void checkDamageByHumanCharacter(engine::Vec2 point) const;
 
     RigAniNode* m_drop = nullptr;
     float m_cycleTimer = kCycleTime;

@@ -35,8 +35,12 @@ void TowerThorn::update(float dt) {
     } else if (tower::countDown(m_strikeTimer, dt)) {
         m_strikeTimer = row().regen_time;
         checkDamage();
-        if (m_body) m_body->runAction(act::animate(AnimationResourceManager::sharedInstance()->getAniGimmickThorn()));
+        playAni();
     }
+}
+
+void TowerThorn::playAni() {
+    if (m_body) m_body->runAction(act::animate(AnimationResourceManager::sharedInstance()->getAniGimmickThorn()));
 }
 
 void TowerThorn::checkDamage() {

@@ -13,6 +13,8 @@ private:
     /// The cactus's burst as it dies.
     void playEffectExplosion();
     void checkDamage();
+    /// The thorns spring up once.
+    void playAni();
 
     float m_strikeTimer = 0;
     float m_previousAniTime = 0;
