@@ -57,9 +57,8 @@ void addSetting(Node* box, const Setting& setting, float x) {
             .image = on ? "ui_nonpack/toggle_small_100px_on.png" : "ui_nonpack/toggle_small_100px_off.png",
             .overlay = "ui_nonpack/toggle_small_100px_tap.png"};
         kit::Button* button = kit::button(box, look, {x, 117}, {});
-        // On the toggle's middle line: any higher and the caption rises out of the toggle's well.
         kit::label(button, on ? kOn : kOff,
-                   {.at = {on ? 20.0f : 40.0f, button->getContentHeight() / 2},
+                   {.at = {on ? 20.0f : 40.0f, 17},
                     .size = 11,
                     .color = on ? palette::kWhite : kOffColor});
         button->setGuarded(false);
