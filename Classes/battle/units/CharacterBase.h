@@ -233,6 +233,8 @@ public:
     void damageByTower(float damage, const TowerBase* tower, HitKind kind, bool knockbackDeath, bool showNumber);
     void damageByBuff(float damage, const Buff* buff);
     float calculateFinalDamage(const DamageData& hit) const;
+    /// What the unit's own buff of type 7 adds to every hit on it, as a share of its HP.
+    float getAddBuffDamage() const;
     /// What a buff's damage of `damage` takes off after the unit's reductions.
     float calculateFinalDamageByBuff(float damage) const;
     void minusDamage(float damage, HitKind kind, bool knockbackDeath, engine::Vec2 effectPosition,
@@ -433,6 +435,7 @@ private:
     void updateAura();
     void updatePush(float dt);
     void updateShake(float dt);
+    void endShake();
     void updateHitBrightColor(float dt);
     void endHitBrightColor();
 

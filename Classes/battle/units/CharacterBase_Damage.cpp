@@ -59,18 +59,6 @@ Vec2 hitPoint(const CharacterBase& victim, const MissileBase& missile) {
     }
 }
 
-float getAddBuffDamage(const CharacterBase& unit) {
-    const Buff* buff = unit.findBuffOnlyType(buffs::kExtraDamageType);
-    if (!buff) return 0;
-    const float share = buff->getValue() * 0.01f;
-    switch (static_cast<ExtraDamageOf>(buff->row().class_)) {
-        case ExtraDamageOf::MaxHP: return static_cast<float>(unit.getHPMax() * share);
-        case ExtraDamageOf::HP: return static_cast<float>(unit.getHP() * share);
-        case ExtraDamageOf::LostHP: return static_cast<float>((unit.getHPMax() - unit.getHP()) * share);
-    }
-    return 0;
-}
-
 /// The HP of a boss that is worn down over many battles.
 struct LastingHP {
     double max = 0;
@@ -190,7 +178,19 @@ float CharacterBase::calculateFinalDamage(const DamageData& hit) const {
         const float least = globals.m_damageRate2 * attack;
         damage = least + static_cast<float>(Util::getRandom(static_cast<int>(globals.m_damageRate3 * attack - least)));
     }
-    return damage + hit.addDamage + getAddBuffDamage(*this);
+    return damage + hit.addDamage + getAddBuffDamage();
+}
+
+float CharacterBase::getAddBuffDamage() const {
+    const Buff* buff = findBuffOnlyType(buffs::kExtraDamageType);
+    if (!buff) return 0;
+    const float share = buff->getValue() * 0.01f;
+    switch (static_cast<ExtraDamageOf>(buff->row().class_)) {
+        case ExtraDamageOf::MaxHP: return static_cast<float>(m_hpMax * share);
+        case ExtraDamageOf::HP: return static_cast<float>(m_hp * share);
+        case ExtraDamageOf::LostHP: return static_cast<float>((m_hpMax - m_hp) * share);
+    }
+    return 0;
 }
 
 bool CharacterBase::checkEvasionPassive() {

@@ -152,8 +152,13 @@ void CharacterBase::startShake() {
 
 void CharacterBase::updateShake(float dt) {
     if (!Util::isOver(m_parts->shakeTime, 0.0f)) return;
-    const bool ended = unitRules::countDown(m_parts->shakeTime, dt);
-    setPosition(m_parts->shakeBase + Vec2{ended ? 0 : Util::getRandomFloatMinus1_1(), 0});
+    if (unitRules::countDown(m_parts->shakeTime, dt)) return endShake();
+    setPosition(m_parts->shakeBase + Vec2{Util::getRandomFloatMinus1_1(), 0});
+}
+
+void CharacterBase::endShake() {
+    m_parts->shakeTime = 0;
+    setPosition(m_parts->shakeBase);
 }
 
 void CharacterBase::refreshSpriteScopeEffectPos() {
