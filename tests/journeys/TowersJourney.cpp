@@ -28,6 +28,8 @@ constexpr int kAirBomb = 130112001;
 constexpr int kSpellTrap = 130113001;
 constexpr int kTankBomb = 130114001;
 constexpr int kFruit = 130116004;
+constexpr int kSpiritStone = 130121001;      // Hatches after 30 s of play.
+constexpr int kLateSpiritStone = 130121002;  // After 60 s.
 constexpr int kLinkedIcicle = 130116006;
 constexpr int kNest = 130117001;
 constexpr int kBladeHub = 130127001;
@@ -159,6 +161,28 @@ TEST_F(TowersJourney, WhatWaitsForRemovalActsOnlyOnce) {
     simulateOnly({Part::Units});
     stepBattle(2);
     EXPECT_EQ(characters().getHumanCharactersCount(), 1);
+}
+
+TEST_F(TowersJourney, SpiritStonesHatchAtTheirPlayTimeAndADestroyedOneGivesNothing) {
+    simulateOnly({Part::Towers});
+    fightFor(20);
+    build(kSpiritStone, 500);
+    build(kLateSpiritStone, 700);
+    destroy(build(kSpiritStone, 900));
+    const auto hatched = [](int count) { return characters().getUndeadCharactersCount() == count; };
+    fightFor(9.9f);
+    EXPECT_TRUE(hatched(0));
+    ASSERT_TRUE(fightUntil([&] { return hatched(1); }, 5));
+    const int spirit = templates().getCharacterUndeadID(20, 1);
+    const CharacterBase* first = characters().getCharacters(false).front();
+    EXPECT_EQ(first->getID(), spirit);
+    EXPECT_FLOAT_EQ(first->getPositionX(), 500);
+    EXPECT_TRUE(fightUntil([&] { return hatched(2); }, 35));
+    EXPECT_GT(game().getPlayTime(), 60);
+    EXPECT_EQ(characters().getCharacters(false).back()->getID(), spirit + 1);
+    fightFor(10);
+    EXPECT_TRUE(hatched(2));
+    EXPECT_TRUE(towers().getTowers().empty());
 }
 
 TEST_F(TowersJourney, AChestAddsGoldAndThePlantHasASecondLife) {
