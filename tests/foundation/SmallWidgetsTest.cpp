@@ -133,6 +133,9 @@ TEST_F(SmallWidgets, ATrailKeepsItsNewestPointsAndDrainsAway) {
     EXPECT_EQ(blade->getStrip().size(), 8u);
     EXPECT_EQ(pixelAt({134, 106}), kRed);
     EXPECT_EQ(pixelAt({118, 106}), kBlack);
+    blade->setOpacity(128);
+    EXPECT_EQ(pixelAt({134, 106}), kRed);
+    blade->setOpacity(255);
 
     blade->autoCleanup();
     step(2, 0.02f);

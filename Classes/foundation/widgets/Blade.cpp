@@ -87,7 +87,8 @@ void Blade::populateVertices() {
 
 void Blade::draw(Renderer& renderer) {
     if (m_strip.empty()) return;
-    const Color4 color = getVertexColor();
+    // The ribbon is tinted by its colour and opacity as they are, not premultiplied, so a fading trail keeps its glow.
+    const Color4 color(getDisplayedColor(), getDisplayedOpacity());
     for (Vertex& vertex : m_strip) vertex.color = color;
     renderer.drawTriangleStrip({m_texture, m_blend}, m_strip);
 }
