@@ -275,6 +275,52 @@ TEST_F(MissilesJourney, ADeferredMissileSitsOutTheNextStep) {
     EXPECT_GT(arrow->getPositionX(), 420);
 }
 
+TEST_F(MissilesJourney, AnAreaBlastHurtsNoMoreUnitsThanItsCount) {
+    struct Case {
+        int id;
+        int count;
+        std::vector<int> hits;
+    };
+    constexpr int kSplashingArrow = 252033001;
+    constexpr int kLandingBomb = 252253001;  // It only acts where it lands.
+    constexpr int kDragonStone = 250600001;
+    for (const auto& [id, count, hits] :
+         {Case{kSplashingArrow, 0, {1, 0}}, Case{kSplashingArrow, 2, {1, 1}}, Case{kLandingBomb, 0, {0, 0}},
+          Case{kLandingBomb, 1, {1, 0}}, Case{kDragonStone, 0, {0, 0}}, Case{kDragonStone, 1, {1, 0}}}) {
+        const CharacterList pair{stand(500), stand(510)};
+        MissileTemplate& row = rowOf(id);
+        row.att_count = count;
+        row.m_scope = 100;
+        row.scope_cid = 0;
+        row.link_missile_id = 0;
+        if (id == kDragonStone) {
+            row.offset = {};
+            fire(row, {505, 70})->setVelocity({0, 100});
+        } else {
+            MissileBase* shot = fire(row, {400, 70});
+            if (id == kLandingBomb) shot->setParabola({505, 65}, 40);
+        }
+        ASSERT_TRUE(allEnd()) << id;
+        EXPECT_EQ(hitsOn(pair), hits) << id << " of count " << count;
+        units().reset();
+    }
+}
+
+TEST_F(MissilesJourney, ATowerOrbTakesBetweenFourAndSevenTenthsOfASecondToComeDown) {
+    constexpr int kOrb = 251800001;
+    for (const auto& [height, seconds] : {std::pair{240.f, 0.4f}, std::pair{400.f, 0.5f}, std::pair{800.f, 0.7f}}) {
+        MissileBase* orb = fire(rowOf(kOrb), {600, 0}, false, MissileOwnerType::Tower);
+        orb->setPosition(600, battlefield::kGroundY + height);
+        static_cast<MissileTowerOrb*>(orb)->playAction(600);
+        int steps = 0;
+        while (!missiles().getMissiles().empty() && steps < 100) {
+            stepBattle();
+            ++steps;
+        }
+        EXPECT_NEAR(static_cast<float>(steps) * battlefield::kStep, seconds, 2 * battlefield::kStep) << height;
+    }
+}
+
 TEST_F(MissilesJourney, ABlackHolePullsAndHurtsItsCountOfUnits) {
     const CharacterList line{stand(560), stand(570), stand(580), stand(590)};
     simulateOnly({Part::Units, Part::Missiles});

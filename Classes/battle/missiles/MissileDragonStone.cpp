@@ -41,8 +41,9 @@ void MissileDragonStone::checkDamageByUndeadCharacter(Vec2 at) {
     const Size size{row().width, row().height};
     const Rect area{at - size.center(), size};
     for (CharacterBase* unit : groundUnits(Side::Undead)) {
+        if (isCountFull()) break;
         if (!Util::isCollisionRect(area, unit->getRect())) continue;
         damage(unit);
-        if (countHit()) break;
+        ++m_hitCount;
     }
 }

@@ -78,8 +78,11 @@ void MissileParabola::setParabola(Vec2 target, float arc) {
 }
 
 void MissileParabola::update(float dt) {
+    if (m_shotsLeft > 0) {
+        m_prePos = getPosition();
+        return updateLingering(dt);
+    }
     beginStep(dt);
-    if (m_shotsLeft > 0) return updateLingering(dt);
     if (getDetailType() == kTimeBomb) {
         if (isAnimationOver() || (isDie() && !m_skeleton)) return detonate();
         if (isDie()) return;
@@ -90,6 +93,8 @@ void MissileParabola::update(float dt) {
 }
 
 void MissileParabola::updateLingering(float dt) {
+    // Of the kinds that stay to fire, only the cannon is still animated.
+    if (getDetailType() == kCannon && m_skeleton) m_skeleton->update(dt);
     if (!tick(m_shotTimer, dt, kShotPeriod)) return;
     createLinkMissile(m_shotPoint);
     m_shotPoint.x -= kShotSpacing;
@@ -150,9 +155,10 @@ void MissileParabola::damageArea(float x) {
     const Span window = Span::around(x, m_scope);
     m_hitCount = 0;
     for (CharacterBase* unit : groundUnits(side)) {
+        if (isCountFull()) break;
         if (!window.overlaps(bodyOf(unit, side))) continue;
         strike(unit);
-        if (countHit()) break;
+        ++m_hitCount;
     }
 }
 

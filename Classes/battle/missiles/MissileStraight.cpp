@@ -154,9 +154,10 @@ void MissileStraight::splash() {
     const Span window = Span::around(getPositionX(), m_scope);
     int victims = 0;
     for (CharacterBase* unit : groundUnits(side)) {
+        if (victims >= row().att_count) break;
         if (isDamageCharacter(unit) || !window.overlaps(bodyOf(unit, side))) continue;
         damage(unit);
-        if (++victims >= row().att_count) break;
+        ++victims;
     }
 }
 

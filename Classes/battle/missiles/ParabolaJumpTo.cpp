@@ -29,6 +29,6 @@ void ParabolaJumpTo::step(float dt) {
 void ParabolaJumpTo::update(float progress) {
     const float hop = std::fmod(progress * static_cast<float>(m_jumps), 1.0f);
     m_start += m_node->getPosition() - m_previous;  // A move from outside carries the arc along.
-    m_previous = m_start + m_delta * progress + Vec2{0, 4 * m_height * hop * (1 - hop)};
+    m_previous = m_start + Vec2{m_delta.x * progress, m_delta.y * progress + 4 * m_height * hop * (1 - hop)};
     m_node->setPosition(m_previous);
 }
