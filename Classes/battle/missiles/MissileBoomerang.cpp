@@ -20,7 +20,7 @@ void MissileBoomerang::update(float dt) {
     beginStep(dt);
     const float ahead = battlefield::forward(isHumanTeam());
     m_velocity.x -= ahead * static_cast<float>(row().accel_x) * dt;
-    if (m_outgoing && Util::isBelow(ahead * m_velocity.x, 0.0f)) {
+    if (m_outgoing && ahead * m_velocity.x <= 0) {
         m_outgoing = false;
         m_hitCount = 0;
         m_hitUnits.clear();

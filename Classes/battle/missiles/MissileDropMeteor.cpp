@@ -91,19 +91,20 @@ void MissileDropMeteor::strikeGround(float x) {
 }
 
 void MissileDropMeteor::playGroundEffect(Vec2 at) const {
-    const int detail = getDetailType();
-    if (detail == kDragonFire || detail == kFlame) createLinkMissile({at.x, kGroundY}, battlefield::kMissileZ);
-
     auto* effects = BattleEffects::current();
     if (!effects) return;
     effects->startShake(ShakeKind::SceneJitter, 2, 0.2f);
     if (row().isHeidrunDropStone()) return;
-    switch (detail) {
+    switch (getDetailType()) {
         case kSleipnir: return effects->playSleipnirDropMeteorGroundEffect(at, 1, kSmallEffectZ);
         case kWizardIce: return effects->playWizardIceMeteorGroundEffect(at, 1, m_owner.drawOrder);
         case kIce: return effects->playIceMeteorGroundEffect(at, 1, m_owner.drawOrder);
-        case kDragonFire: return playBlast({"fefnir_meteor_bomb", "attack"}, at - Vec2{0, 10});
-        case kFlame: return playBlast({"flame_meteor_bomb", "attack"}, at);
+        case kDragonFire:
+            playBlast({"fefnir_meteor_bomb", "attack"}, at - Vec2{0, 10});
+            return createLinkMissile({at.x, kGroundY}, battlefield::kMissileZ);
+        case kFlame:
+            playBlast({"flame_meteor_bomb", "attack"}, at);
+            return createLinkMissile({at.x, kGroundY}, battlefield::kMissileZ);
         case kEinherjar: return playBlast({"ein_bomb_01", "bomb"}, at, !isHumanTeam());
         default: return effects->playMeteorGroundEffect(at);
     }

@@ -14,6 +14,6 @@ private:
     bool checkDamageByHumanTank(engine::Vec2 hitPoint);
     void checkDamageByFlyCharacters(engine::Vec2 hitPoint);
     void strikeGround(float x);
-    /// Also leaves the follow-up missile of the kinds that have one.
+    /// Also leaves the follow-up missile of the kinds that have one. Only in the battle scene.
     void playGroundEffect(engine::Vec2 at) const;
 };
