@@ -204,8 +204,8 @@ float MissileBase::calculateAttackPowerPlusAddBuffDamage(float attackPower, doub
     return attackPower + calculateAddBuffDamage(hpMax, hp);
 }
 
-void MissileBase::knockBack(CharacterBase* unit) {
-    doKnockbackAndPush(unit, unit->getPosition(), getGrade(), m_pushDistance, isCritical());
+void MissileBase::knockBack(CharacterBase* unit, int grade) {
+    doKnockbackAndPush(unit, unit->getPosition(), grade, m_pushDistance, isCritical());
 }
 
 void MissileBase::doKnockbackAndPush(CharacterBase* unit, Vec2 unitPosition, int /*grade*/, float pushDistance,
@@ -252,7 +252,7 @@ void MissileBase::addFirstBuff(CharacterBase* unit) const {
 
 void MissileBase::smash(CharacterBase* unit) {
     damage(unit, row().knockback_big);
-    knockBack(unit);
+    knockBack(unit, kHeavyGrade);
     if (row().buff1 > 0) addFirstBuff(unit);
 }
 

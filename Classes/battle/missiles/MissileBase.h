@@ -160,7 +160,11 @@ protected:
     void damage(CharacterBase* unit, HitKind kind, bool bigHit) const;
     /// Sets the bonus damage of the next hit.
     void rollAddDamage(const CharacterBase* unit);
-    void knockBack(CharacterBase* unit);
+    /// What most heavy and tower missiles hand on to the knockback.
+    static constexpr int kHeavyGrade = 8;
+    void knockBack(CharacterBase* unit) { knockBack(unit, getGrade()); }
+    /// With the grade that this kind of missile hands on in place of its shooter's.
+    void knockBack(CharacterBase* unit, int grade);
     /// Moves the unit by the push distance at once. `direction` is 1 or -1.
     void shove(CharacterBase* unit, float direction) const;
     /// Draws whatever the rate is.
@@ -169,7 +173,7 @@ protected:
     void addPlainBuffs(CharacterBase* unit) const;
     /// Only the first buff, from nobody. It draws whatever the rate is.
     void addFirstBuff(CharacterBase* unit) const;
-    /// The whole hit of something heavy that falls: damage, knockback and the first buff.
+    /// The whole hit of something heavy that falls: damage, knockback at grade 8 and the first buff.
     void smash(CharacterBase* unit);
     /// Brings the unit over to the missile's side under the first buff, unless it resists.
     void charm(CharacterBase* unit) const;

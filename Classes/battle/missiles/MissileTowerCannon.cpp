@@ -1,6 +1,7 @@
 #include "battle/missiles/MissileTowerCannon.h"
 
 #include "battle/effects/BattleEffects.h"
+#include "battle/machine/HumanTank.h"
 #include "battle/missiles/MissileEffects.h"
 #include "battle/missiles/MissileField.h"
 #include "engine/scene/Sprite.h"
@@ -22,7 +23,17 @@ void MissileTowerCannon::init(const MissileTemplate* missileRow, const MissileOw
 
 void MissileTowerCannon::update(float dt) {
     beginStep(dt);
-    if (!stopAtTank(getHitKind())) checkDamageByGround();
+    m_hitCount = 0;
+    if (!checkDamageByHumanTank()) checkDamageByGround();
+}
+
+bool MissileTowerCannon::checkDamageByHumanTank() {
+    HumanTank* tank = tankReachedAt(getPositionX());
+    if (!tank) return false;
+    setDelete(true);
+    playCannonSkyEffect({tank->getFrontX(), getPositionY()});
+    damageTank(*tank, getHitKind());
+    return true;
 }
 
 void MissileTowerCannon::checkDamageByGround() {
@@ -34,13 +45,13 @@ void MissileTowerCannon::checkDamageByGround() {
         // The body is measured as if it faced left; the towers are balanced for that.
         if (!window.containsEndOf(bodyOf(unit, Side::Undead))) continue;
         damage(unit, row().knockback_big);
-        knockBack(unit);
+        knockBack(unit, kHeavyGrade);
         if (countHit()) break;
     }
 }
 
-void MissileTowerCannon::playImpactEffectSky(Vec2 hitPoint) {
-    playStoneBurst(hitPoint);
+void MissileTowerCannon::playCannonSkyEffect(Vec2 at) const {
+    playStoneBurst(at);
 }
 
 void MissileTowerCannon::playCannonGroundEffect() const {

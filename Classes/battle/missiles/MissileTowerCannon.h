@@ -8,9 +8,10 @@ public:
     void init(const MissileTemplate* row, const MissileOwnerData& owner, engine::Vec2 position,
               bool faceRight) override;
     void update(float dt) override;
-    void playImpactEffectSky(engine::Vec2 hitPoint) override;
 
 private:
+    bool checkDamageByHumanTank();
     void checkDamageByGround();
     void playCannonGroundEffect() const;
+    void playCannonSkyEffect(engine::Vec2 at) const;
 };

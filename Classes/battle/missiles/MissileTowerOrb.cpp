@@ -22,8 +22,10 @@ void MissileTowerOrb::init(const MissileTemplate* missileRow, const MissileOwner
 
 void MissileTowerOrb::playAction(float targetX) {
     const Vec2 target{targetX, kGroundY};
-    runAction(
-        act::moveTo(std::clamp(getPosition().distance(target) / kSpeed, kShortestFlight, kLongestFlight), target));
+    float duration = getPosition().distance(target) / kSpeed;
+    if (Util::isUnder(duration, kShortestFlight)) duration = kShortestFlight;
+    if (Util::isOver(duration, kLongestFlight)) duration = kLongestFlight;
+    runAction(act::moveTo(duration, target));
 }
 
 HitKind MissileTowerOrb::getHitType() const {
@@ -49,7 +51,7 @@ void MissileTowerOrb::checkDamageByHumanCharacters() {
         damage(unit, getHitType(), row().knockback_big);
         addPlainBuffs(unit);
         m_hitUnits.add(unit);
-        knockBack(unit);
+        knockBack(unit, kHeavyGrade);
         if (unit->isEinherjarDefending() || countHit()) return setDelete(true);
     }
 }

@@ -91,9 +91,7 @@ void TowerLauncher::refreshDotLine() {
 
 void TowerLauncher::shootMissile() const {
     if (!m_missile) return;
-    const Vec2 offset = getMissileOffset();
-    const Vec2 from = getMissileWorldOffset() + getMuzzle() + Vec2{offset.x, -offset.y};
-    MissileBase* shot = tower::shoot(*m_missile, tower::rollOwner(*m_missile, 1), from);
+    MissileBase* shot = tower::shoot(*m_missile, tower::rollOwner(*m_missile, 1), getShotStart());
     if (!shot) return;
     shot->setVelocity(getLaunchVelocity());
     shot->setAngle(m_angle);
@@ -114,6 +112,15 @@ Node* TowerLauncher::getTurningPart() const {
     return m_barrel;
 }
 
+Vec2 TowerLauncher::getShotStart() const {
+    const Vec2 offset = getMissileOffset();
+    return getMissileWorldOffset() + getMuzzle() + Vec2{offset.x, -offset.y};
+}
+
+float TowerLauncher::getMissileVelocity() const {
+    return m_missile ? static_cast<float>(m_missile->getVelocity(1)) : 0;
+}
+
 float TowerLauncher::getMissileScope() const {
     return m_missile ? static_cast<float>(m_missile->getScope(1)) : 0;
 }
@@ -131,5 +138,5 @@ Vec2 TowerLauncher::getMuzzle() const {
 }
 
 Vec2 TowerLauncher::getLaunchVelocity() const {
-    return UtilMath::rotateByDegree({m_missile ? -m_missile->getVelocity(1) : 0, 0}, -m_angle);
+    return UtilMath::rotateByDegree({-getMissileVelocity(), 0}, -m_angle);
 }

@@ -34,15 +34,19 @@ protected:
     virtual float getOffsetSide() const { return -1; }
     virtual engine::Node* getTurningPart() const;
 
+    /// Where the shot leaves: the aim origin, the muzzle, and the missile's offset taken back off.
+    virtual engine::Vec2 getShotStart() const;
+
     float getLandingX() const { return m_landingX; }
+    float getMissileVelocity() const;
     float getMissileScope() const;
+    engine::Vec2 getMuzzle() const;
 
     RigAniNode* m_barrel = nullptr;
 
 private:
     engine::Vec2 getMissileOffset() const;
     engine::Vec2 getMissileWorldOffset() const;
-    engine::Vec2 getMuzzle() const;
     engine::Vec2 getLaunchVelocity() const;
 
     const MissileTemplate* m_missile = nullptr;

@@ -30,6 +30,7 @@ protected:
     void startDie() override;
     /// Asked once in every step of a siege.
     virtual bool mayRelease(float dt) = 0;
+    engine::Vec2 getShotStart() const override { return getPosition() + getMuzzle(); }
 
     RigAniNode* m_base = nullptr;  // Behind the crew, where the body is in front of it.
 
