@@ -15,13 +15,17 @@ enum class Kind { Muspelheim = 1, Niflheim };
 
 bool TowerLava::initTower(const TowerInitData& data) {
     if (!TowerBase::initTower(data)) return false;
+    createLava();
+    return true;
+}
+
+void TowerLava::createLava() {
     if (Kind{row().kind} == Kind::Muspelheim) {
         m_skeleton = addSkeleton("mus_lava_001_01", {.animation = "lava", .at = kSunken});
     } else if (Kind{row().kind} == Kind::Niflheim) {
         m_skeleton = addSkeleton("nifl_barricade_002_01", {.animation = "lava", .skin = "002_01", .at = kSunken});
     }
     if (!m_skeleton) log("[TowerGimmickPosion::initTower] - createLava Error");
-    return true;
 }
 
 void TowerLava::update(float dt) {

@@ -9,4 +9,7 @@ public:
     void update(float dt) override;
     /// Lava always counts as invincible.
     virtual bool isSuper() const { return true; }
+
+private:
+    void createLava();
 };

@@ -39,7 +39,8 @@ void TowerMissileShield::stop(MissileBase& shot) const {
     shot.playImpactSound();
 }
 
-void TowerMissileShield::startDie() {
+void TowerMissileShield::destroy() {
     log("[TowerMissileShield::destroy]");
+    setDie(true);
     playAni("bomb", false);
 }

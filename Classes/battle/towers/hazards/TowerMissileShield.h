@@ -11,7 +11,9 @@ public:
     void releaseTower() override {}
 
 private:
-    void startDie() override;
+    void startDie() override { destroy(); }
+    /// It goes on stopping missiles while its burst plays.
+    void destroy();
     bool isEntering(const MissileBase& shot) const;
     void stop(MissileBase& shot) const;
     float getRadius() const { return row().getAttackScope(1); }

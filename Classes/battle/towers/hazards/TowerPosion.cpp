@@ -13,17 +13,23 @@ using namespace engine;
 
 bool TowerPosion::initTower(const TowerInitData& data) {
     if (!TowerBase::initTower(data)) return false;
+    createPoison();
+    return true;
+}
+
+void TowerPosion::createPoison() {
     initBody(0, kSunken);
     if (!m_body) log("[TowerGimmickPosion::initTower] - createPoison Error");
-    return true;
+}
+
+void TowerPosion::playPoisonBubbleEffect(Vec2 at) const {
+    if (BattleEffects* effects = BattleEffects::current()) effects->playPoisonBubbleEffect(at);
 }
 
 void TowerPosion::update(float dt) {
     TowerBase::update(dt);
     if (!tower::isInBattle() || updateFadeOut(dt)) return;
     fadeAfterDuration(dt);
-    const std::optional<Vec2> bubble = drawBubble(dt);
-    BattleEffects* effects = BattleEffects::current();
-    if (bubble && effects) effects->playPoisonBubbleEffect(*bubble);
+    if (const std::optional<Vec2> bubble = drawBubble(dt)) playPoisonBubbleEffect(*bubble);
     addBuffInside(true);
 }

@@ -7,4 +7,8 @@ class TowerPosion : public GroundHazard {
 public:
     bool initTower(const TowerInitData& data) override;
     void update(float dt) override;
+
+private:
+    void createPoison();
+    void playPoisonBubbleEffect(engine::Vec2 at) const;
 };

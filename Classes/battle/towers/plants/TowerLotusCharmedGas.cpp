@@ -17,6 +17,10 @@ void TowerLotusCharmedGas::update(float dt) {
     if (!tower::isInBattle() || !tower::countDown(m_puffTimer, dt)) return;
     m_puffTimer = row().regen_time;
     playAni("attack", false);
+    createMissile();
+}
+
+void TowerLotusCharmedGas::createMissile() const {
     tower::spit(*this, getPosition());
 }
 
@@ -26,7 +30,7 @@ void TowerLotusCharmedGas::playDamageEffect() {
     tower::squash(*this);
 }
 
-void TowerLotusCharmedGas::startDie() {
+void TowerLotusCharmedGas::destroy() {
     tower::explode(&BattleEffects::playEffectPlantExplosion, getPosition(), {{-42, 110}, {1, 91}, {27, 126}});
     setDelete(true);
 }

@@ -12,7 +12,10 @@ public:
 
 private:
     void playDamageEffect() override;
-    void startDie() override;
+    void startDie() override { destroy(); }
+    void destroy();
+    /// One puff.
+    void createMissile() const;
 
     float m_puffTimer = 0;
 };

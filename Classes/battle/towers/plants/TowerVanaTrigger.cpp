@@ -54,11 +54,15 @@ void TowerVanaTrigger::fireDueVolley() const {
     const auto volley = std::ranges::find_if(kVolleys, [this](const Volley& each) {
         return tower::passed(each.moment, m_skeleton->getPreAniTime(), m_skeleton->getAniTime());
     });
-    if (volley == kVolleys.end()) return;
+    if (volley != kVolleys.end()) createMissile(static_cast<int>(volley - kVolleys.begin()) + 1);
+}
+
+void TowerVanaTrigger::createMissile(int volley) const {
     const MissileTemplate* missile = tower::templates().findMissileTemplate(row().missile_id);
-    if (!missile) return;
-    const Vec2 from = getPosition() + volley->mouth;
-    for (const float reach : volley->reaches) {
+    if (!missile || volley < 1 || volley > std::ssize(kVolleys)) return;
+    const Volley& shots = kVolleys[volley - 1];
+    const Vec2 from = getPosition() + shots.mouth;
+    for (const float reach : shots.reaches) {
         MissileBase* shot = tower::shoot(*missile, tower::rollOwner(*missile, m_level), from);
         if (shot) shot->setAirTargetPos({from.x + reach, kTargetY});
     }
@@ -70,7 +74,7 @@ void TowerVanaTrigger::playDamageEffect() {
     tower::squash(*this);
 }
 
-void TowerVanaTrigger::startDie() {
+void TowerVanaTrigger::destroy() {
     constexpr tower::Explosion explosion = &BattleEffects::playEffectPlantExplosion;
     tower::explode(explosion, getPosition(), {{-60.5, -56.5}, {2.5, -80.5}, {52.75, -55}});
     if (m_secondLife) tower::explode(explosion, getPosition(), {{7.25, -31}});

@@ -12,8 +12,12 @@ public:
 
 private:
     void playDamageEffect() override;
-    void startDie() override;
+    void startDie() override { destroy(); }
+    /// The end of a life: the first wakes it, the second removes it.
+    void destroy();
     void fireDueVolley() const;
+    /// Volley 1, 2 or 3.
+    void createMissile(int volley) const;
 
     bool m_secondLife = false;
     float m_attackTimer = 0;
