@@ -17,6 +17,7 @@
 #include "data/player/ResourceManager.h"
 #include "data/shop/VipDataManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
+#include "data/social/GuildDataManager.h"
 #include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
@@ -286,28 +287,42 @@ TEST_F(ResultsJourney, ScreensWhoseRowsAreMissingStillLeadOn) {
     player.waitFor(SceneType::WorldMap, 10);
 }
 
-TEST_F(ResultsJourney, AtThePlayLimitTheSiegeRetryExplainsItselfAndTheWorldBossRetryIsInert) {
+TEST_F(ResultsJourney, AtThePlayLimitTheRetryRestsAndPastItTheSiegeRetryExplainsTheLimit) {
     const Player player = enterPlay();
-    const auto retryButton = [] { return Target{kRetry}.findAll().at(0)->getParent(); };
+    const auto retryButton = [](TextId caption) { return Target{caption}.findAll().at(0)->getParent(); };
+    const auto closeScreen = [&] {
+        hud().getResultLayer()->setDelete(true);
+        player.waitUntil([] { return !hud().getResultLayer(); }, "the screen's removal");
+    };
 
     WorldBossManager::getInstance()->setWorldBossPlayCount(templates().globals().m_worldBossPlayCount);
     endAs(ResultType::WorldBoss, false);
     waitForButtons(player);
-    EXPECT_EQ(retryButton()->getOpacity(), 50);
+    EXPECT_EQ(retryButton(kRetry)->getOpacity(), 50);
     player.tap(kRetry);
     player.settle();
     EXPECT_TRUE(server().requests(Command::WorldBossStart).empty());
     EXPECT_TRUE(player.popups().empty());
-    hud().getResultLayer()->setDelete(true);
-    player.waitUntil([] { return !hud().getResultLayer(); }, "the screen's removal");
+    closeScreen();
 
-    ResourceManager::getInstance()->setMultiPlayCount(VipDataManager::sharedVipDataManager()->getSiegePlayAllowance());
+    const int allowed = VipDataManager::sharedVipDataManager()->getSiegePlayAllowance();
     MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->setWarfareTemplateIDForMultiResult(670303001);
+    ResourceManager::getInstance()->setMultiPlayCount(allowed);
     endAs(ResultType::Siege, true);
     waitForButtons(player);
     EXPECT_TRUE(player.reads(formatText(kPlaysLeft, 0)));
-    const auto nextSiege = [] { return Target{kNextSiege}.findAll().at(0)->getParent(); };
-    EXPECT_EQ(nextSiege()->getOpacity(), 50);
+    EXPECT_EQ(retryButton(kNextSiege)->getOpacity(), 50);
+    player.tap(kNextSiege);
+    player.settle();
+    EXPECT_TRUE(player.popups().empty());
+    EXPECT_EQ(player.scene(), SceneType::Game);
+    closeScreen();
+
+    ResourceManager::getInstance()->setMultiPlayCount(allowed + 1);
+    endAs(ResultType::Siege, true);
+    waitForButtons(player);
+    EXPECT_TRUE(player.reads(formatText(kPlaysLeft, -1)));
+    EXPECT_EQ(retryButton(kNextSiege)->getOpacity(), 255);
     player.tap(kNextSiege);
     player.waitFor(PopupType::SiegeStartWarning);
     EXPECT_EQ(player.scene(), SceneType::Game);
@@ -444,12 +459,14 @@ TEST_F(ResultsJourney, TheExperienceScreenNamesTheBoostsThatRaisedTheGain) {
     constexpr TextId kBoostsCaption{588};
     constexpr int kExpBoost = 230617001;
     constexpr int kHeroEventBoost = 230635001;
+    constexpr int kBanner = 230504001;  // The first guild level's.
     const Player player = enterPlay({.more = [](server::World& world, server::Account&) {
         scheduleEvent(world, server::EventType::BonusExpHero, world.now() - 1000, world.now() + 3'600'000,
                       server::object({{"bonus_rate", 20}}));
     }});
     GameDataManager& me = *GameDataManager::sharedGameDataManager();
     me.UpdateBuff(BuffData::kExpBoost, {kExpBoost, me.getServerTime() + 3'600'000, 1.5});
+    GuildDataManager::sharedGuildDataManager()->setMyGuildData({.m_uuid = "ravens", .m_passiveBuff = {kBanner, 0}});
     win(player);
     player.wait(0.8f);
 
@@ -458,6 +475,8 @@ TEST_F(ResultsJourney, TheExperienceScreenNamesTheBoostsThatRaisedTheGain) {
     EXPECT_TRUE(player.reads("+50%"));
     EXPECT_TRUE(player.sees(templates().findBuffTemplate(kHeroEventBoost)->text3_id));
     EXPECT_TRUE(player.reads("+20%"));
+    EXPECT_TRUE(player.sees(templates().findBuffTemplate(kBanner)->text3_id));
+    EXPECT_TRUE(player.reads("+2%"));
     saveScreenshot("results-experience-boosted");
 }
 

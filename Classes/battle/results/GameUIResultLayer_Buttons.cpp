@@ -55,9 +55,12 @@ void addTag(Node* button, const std::string& text) {
     kit::label(tag, text, {.at = tag->getContentCenter(), .size = 8, .color = palette::kGold, .fit = 42});
 }
 
-void showPlaysLeft(Node* button, int plays) {
+// With the last play spent the retry rests; past the limit it stays open, and its handler explains the limit.
+void showPlaysLeft(kit::Button* button, int plays) {
     addTag(button, formatText(kPlaysLeft, plays));
-    if (plays <= 0) button->setOpacity(kSpentOpacity);
+    if (plays != 0) return;
+    button->setOpacity(kSpentOpacity);
+    button->setEnabled(false);
 }
 
 }  // namespace
@@ -200,9 +203,7 @@ void GameUIResultLayer::initRetryButton(Slot slot) {
         const int plays = VipDataManager::sharedVipDataManager()->getSiegePlayAllowance();
         showPlaysLeft(m_retry, plays - ResourceManager::getInstance()->getMultiPlayCount());
     } else if (is({WorldBoss})) {
-        const int plays = globals.m_worldBossPlayCount - WorldBossManager::getInstance()->getWorldBossPlayCount();
-        showPlaysLeft(m_retry, plays);
-        m_retry->setEnabled(plays > 0);
+        showPlaysLeft(m_retry, globals.m_worldBossPlayCount - WorldBossManager::getInstance()->getWorldBossPlayCount());
     } else if (is({DayBoss})) {
         const DayBossData* boss = DayBossDataManager::getInstance()->getSelectedBossData();
         if (boss && boss->getTemplate()) watchCost(ResourceType::BattlePoint, boss->getTemplate()->stage_id);
