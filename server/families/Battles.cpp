@@ -1,9 +1,11 @@
 #include "server/families/Battles.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "server/Family.h"
 #include "server/core/Secrets.h"
+#include "server/families/Guild.h"
 #include "server/model/Events.h"
 
 namespace server {
@@ -92,10 +94,19 @@ void chargeCalledNumen(Call& call) {
 
 namespace {
 
-/// The percentage that a running event of that type adds.
-int withBonus(Call& call, EventType type, int amount) {
-    const int rate = std::max(runningEvent(call.world, type)["bonus_rate"].asInt(), 0);
+/// The percentage that a running event of that type adds, and any other share on top of it.
+int withBonus(Call& call, EventType type, int amount, int morePercent = 0) {
+    const int rate = std::max(runningEvent(call.world, type)["bonus_rate"].asInt(), 0) + morePercent;
     return static_cast<int>(static_cast<std::int64_t>(amount) * (100 + rate) / 100);
+}
+
+/// What the guild's banner adds to the heroes' experience, a rate read to three places as the result screen reads it:
+/// 1.05 is 5 percent.
+int guildBannerPercent(Call& call) {
+    const Json::Value* banner = call.tables().find("buff", guildBannerOf(call.world, call.account()));
+    if (!banner) return 0;
+    const double rate = std::round(call.tables().scaled(*banner, "value", 1) * 1000) / 1000;
+    return static_cast<int>(std::floor(rate * 100 + 1e-4)) - 100;
 }
 
 }  // namespace
@@ -117,7 +128,7 @@ void raisePlayer(Call& call, int exp, Json::Value& resources) {
 }
 
 void raiseParty(Call& call, int exp) {
-    exp = withBonus(call, EventType::BonusExpHero, exp);
+    exp = withBonus(call, EventType::BonusExpHero, exp, guildBannerPercent(call));
     Inventory inventory = call.inventory();
     const int highestLevel = call.tables().globalInt(kHighestUnitLevel);
     for (const std::string& uniqueId : call.account().party()) {

@@ -712,6 +712,12 @@ Json::Value guildBuffsOf(World& world, const Account& account) {
     return guild.isNull() ? object() : buffsOf(world, guild);
 }
 
+int guildBannerOf(World& world, const Account& account) {
+    const Json::Value guild = loadGuild(world, guildIdOf(account));
+    const Json::Value* row = guild.isNull() ? nullptr : levelRowOf(world, guild);
+    return row ? (*row)["passive_buff1"].asInt() : 0;
+}
+
 Json::Value guildShownOf(World& world, const Account& account) {
     const Json::Value guild = loadGuild(world, guildIdOf(account));
     if (!guild.isNull()) {

@@ -13,6 +13,9 @@ std::string guildIdOf(const Account& account);
 /// The buffs in force of the player's guild, as the game reads them: end times by buff id. Empty without a guild.
 Json::Value guildBuffsOf(World& world, const Account& account);
 
+/// The banner of the player's guild level, the passive buff that it holds for every member; 0 without a guild.
+int guildBannerOf(World& world, const Account& account);
+
 /// The player's guild as a reply about the player tells it to another: "guild_name", "guild_level", "guild_icon_b",
 /// "guild_icon_f" and the buffs in force, "guild_buff". Without a guild the name is empty, the numbers 0 and no buff is
 /// held.

@@ -92,5 +92,42 @@ TEST_F(BattlesTest, AHotTimeAddsItsShareToTheGoldPickedUpAndToTheHeroesExperienc
     }
 }
 
+// The first level's banner, made large enough to show on a small stage's experience.
+struct GuildBannerTest : ServerTest {
+    GuildBannerTest() : ServerTest({{"buff", R"([{"id": 230504001, "type": 5, "class": 17, "value": 1.25}])"}}) {
+        logIn();
+    }
+};
+
+TEST_F(GuildBannerTest, AGuildsBannerAddsItsShareToTheHeroesExperienceBesideAHotTime) {
+    const auto gainOfFirstHero = [&] {
+        const auto finish = [&] {
+            const Json::Value key = send(Command::SingleStart, object({{"stage", 1}}))["data"]["play_key"];
+            return send(Command::SingleResult, object({{"play_key", key}, {"stage", 1}, {"is_win", true}}))["data"];
+        };
+        const int before = finish()["units"][0]["exp"].asInt();
+        return finish()["units"][0]["exp"].asInt() - before;
+    };
+    const int plainGain = gainOfFirstHero();
+    ASSERT_GE(plainGain, 8);
+
+    withAccount([](World&, Account& account) {
+        account.level = 10;
+        account.resources[Resource::Gold] = 100000;
+    });
+    ASSERT_EQ(errorOf(send(Command::GuildCreate, object({{"guild_name", "Sea Wolves"},
+                                                         {"guild_intro", ""},
+                                                         {"guild_icon_b", 2},
+                                                         {"guild_icon_f", 103},
+                                                         {"guild_option_freeJoin", false}}))),
+              Error::None);
+    EXPECT_EQ(gainOfFirstHero(), plainGain * 125 / 100);
+
+    m_service->edit([&](World& world) {
+        scheduleEvent(world, EventType::BonusExpHero, m_now, m_now + kHour, object({{"bonus_rate", 50}}));
+    });
+    EXPECT_EQ(gainOfFirstHero(), plainGain * 175 / 100);
+}
+
 }  // namespace
 }  // namespace server
