@@ -65,6 +65,11 @@ void SiegeTower::initDefenders() {
 
 void SiegeTower::releaseTower() {
     TowerBase::releaseTower();
+    removeAndClear(m_skeleton);
+    removeAndClear(m_base);
+    removeAndClear(m_crew);
+    removeAndClear(m_barrel);
+    removeAndClear(m_destruction);
     m_garrison.releaseUnitDeckData();
 }
 
