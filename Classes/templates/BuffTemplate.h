@@ -27,20 +27,12 @@ struct BuffTemplate : TemplateRecord {
     float getDuration(int level) const;
     double getValue(int level, int enchant) const;
 
-    double m_duration = key("duration");
-    int duration_cid = key("duration_cid");
     double m_perTime = key("per_time");
-    float per_effect_time = key("per_effect_time");
-    double m_value = key("value");
-    int value_cid = key("value_cid");
-    int value_cid2 = key("value_cid2");
     int m_endValue = key("value_end");
+    float per_effect_time = key("per_effect_time");
     int condition_value1 = key("condition_value1");
     int condition_value2 = key("condition_value2");
     int condition_value3 = key("condition_value3");
-    int grade = key("grade");
-
-    // Looks
     bool icon_visible = key("icon_visible");
     std::string icon_name = key("icon_name");
     std::string buff_icon = key("buff_icon");  // Shown over the unit.
@@ -51,6 +43,12 @@ struct BuffTemplate : TemplateRecord {
     TextId text2_id = key("text2_id");
     TextId text3_id = key("text3_id");
     TextId text4_id = key("text4_id");
+    int grade = key("grade");
+    double m_duration = key("duration");
+    double m_value = key("value");
+    int duration_cid = key("duration_cid");
+    int value_cid = key("value_cid");
+    int value_cid2 = key("value_cid2");
 
     BuffType buffType() const { return static_cast<BuffType>(type); }
     bool is(BuffType wanted) const { return buffType() == wanted; }

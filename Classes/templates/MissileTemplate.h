@@ -32,8 +32,6 @@ struct MissileTemplate : TemplateRecord {
 
     int bullet_type = key("bullet_type");
     int class_type = key("class_type");
-
-    // Looks
     int resource_type = key("resource_type");
     std::string resource_name = key("resource_name");
     std::string resource_ani = key("resource_ani");
@@ -41,17 +39,9 @@ struct MissileTemplate : TemplateRecord {
     std::string resource_skin = key("resource_skin");
     bool resource_blend = key("resource_blend");  // Additive.
     float scale = key("scale");
-    std::string aura_resource_name = key("aura_resource_name");
-    std::string preload_1 = key("preload_1");
-    std::string preload_2 = key("preload_2");
-    std::string preload_3 = key("preload_3");
-
-    // Flight
     int width = key("width");
     int height = key("height");
     engine::Vec2 offset{float(key("offset_x")), float(key("offset_y"))};
-    int m_velocity = key("velocity");
-    int velocity_cid = key("velocity_cid");
     int velocity_y = key("velocity_y");
     int accel_x = key("accel_x");
     int accel_y = key("accel_y");
@@ -59,39 +49,41 @@ struct MissileTemplate : TemplateRecord {
     int angle_accel = key("angle_accel");
     float duration = key("duration");
     float impact_time = key("impact_time");
-
-    // Impact
-    int collision_type = key("collision_type");
-    int hit_type = key("hit_type");
-    int m_scope = key("scope");
-    int scope_cid = key("scope_cid");
-    float att_distance = key("att_distance").whole();
-    int att_count = key("att_count");
-    double m_attackMin = key("att_min");
-    int att_min_cid = key("att_min_cid");
-    int att_min_cid2 = key("att_min_cid2");
-    double m_attackMax = key("att_max");
-    int att_max_cid = key("att_max_cid");
-    int att_max_cid2 = key("att_max_cid2");
-    double m_critical = key("critical");
-    float critical_rate = key("critical_rate");
-    double m_damagePerValue = key("damage_per_value");
     double m_damagePerTime = key("damage_per_time");
-    float push = key("push");
-    float push_duration = key("push_duration");
-    float push_speed = key("push_speed");
-    bool knockback_force = key("knockback_force");
-    int knockback_rate = key("knockback_rate");
-    bool knockback_big = key("knockback_big");
-
-    // What follows the impact
+    double m_damagePerValue = key("damage_per_value");
     int buff_rate = key("buff_rate");
     int buff1 = key("buff1");
     int buff2 = key("buff2");
     int add_buff = key("add_buff");
     int add_buff_rate = key("add_buff_rate");
+    int collision_type = key("collision_type");
+    float att_distance = key("att_distance").whole();
+    int att_count = key("att_count");
+    float critical_rate = key("critical_rate");
+    bool knockback_force = key("knockback_force");
+    int knockback_rate = key("knockback_rate");
+    bool knockback_big = key("knockback_big");
+    float push = key("push");
+    float push_duration = key("push_duration");
+    float push_speed = key("push_speed");
+    int hit_type = key("hit_type");
     int summon_wave_id = key("summon_wave_id");
     int summon_wave_id_2 = key("summon_wave_id_2");
     int summon_wave_id_3 = key("summon_wave_id_3");
     int link_missile_id = key("link_missile_id");
+    std::string aura_resource_name = key("aura_resource_name");
+    std::string preload_1 = key("preload_1");
+    std::string preload_2 = key("preload_2");
+    std::string preload_3 = key("preload_3");
+    int velocity_cid = key("velocity_cid");
+    int scope_cid = key("scope_cid");
+    int att_min_cid = key("att_min_cid");
+    int att_min_cid2 = key("att_min_cid2");
+    int att_max_cid = key("att_max_cid");
+    int att_max_cid2 = key("att_max_cid2");
+    int m_velocity = key("velocity");
+    int m_scope = key("scope");
+    double m_attackMin = key("att_min");
+    double m_attackMax = key("att_max");
+    double m_critical = key("critical");
 };

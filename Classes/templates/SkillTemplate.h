@@ -26,74 +26,61 @@ struct SkillTemplate : TemplateRecord {
     bool isMoveType() const { return move_type == 1; }
     bool isTankSkill() const { return require_type == 2; }
 
-    // Looks
     int ani_id = key("ani_id");
     int ani_loop_id = key("ani_loop_id");
     int ani_back_id = key("ani_back_id");
-    int library_ani = key("library_ani");
-    std::string icon = key("icon");
-    std::string preload = key("preload");
-    TextId text1_id = key("text1_id");
-    TextId text2_id = key("text2_id");
-
-    // Movement and timing
+    int link_skill_id = key("link_skill_id");
     int move_type = key("move_type");
     float move_speed = key("move_speed");
     float move_back_speed = key("move_back_speed");
     float move_start_time = key("move_start_time");
     float move_end_time = key("move_end_time");
-    float duration = key("duration");
-    int duration_cid = key("duration_cid").truncated();
     float per_time = key("per_time");
-
-    // Reach
-    float distance = key("distance");
-    int scope = key("scope");
-    int scope_cid = key("scope_cid");
-    int collision_type = key("collision_type");
-    float add_att_range = key("add_att_range").whole();
-    int autotarget_type = key("autotarget_type");
-    int autotarget_x_pos = key("autotarget_x_pos");
-    int autotarget_x_pos_2 = key("autotarget_x_pos_2");
-
-    // Damage
-    int m_attackCount = key("att_count");
-    double m_attackMin = key("att_min");
-    int att_min_cid = key("att_min_cid");
-    int att_min_cid2 = key("att_min_cid2");
-    double m_attackMax = key("att_max");
-    int att_max_cid = key("att_max_cid");
-    int att_max_cid2 = key("att_max_cid2");
-    double m_critical = key("critical");
-    double m_criticalRate = key("critical_rate");
-    int push_rate = key("push_rate");
-    float push = key("push");
-    float push_duration = key("push_duration");
-    float push_speed = key("push_speed");
-    float knockback_rate = key("knockback_rate");
-    bool knockback_force = key("knockback_force");
-    bool knockback_big = key("knockback_big");
-
-    // Buffs
     int buff_rate = key("buff_rate");
     int buff1 = key("buff1");
     int buff2 = key("buff2");
     int buff_self = key("buff_self");
     int add_buff = key("add_buff");
     int add_buff_rate = key("add_buff_rate");
-
-    // Missiles
+    float distance = key("distance");
     int missile_id = key("missile_id");
     int missile_count = key("missile_count");
     int missile_shoot_type = key("missile_shoot_type");
     float missile_per_time = key("missile_per_time");
     int missile_add_value = key("missile_add_value");
     float missile_delay_time = key("missile_delay_time");
-
-    // What it needs and what it leads to
+    int collision_type = key("collision_type");
+    float add_att_range = key("add_att_range").whole();
+    int push_rate = key("push_rate");
+    float push = key("push");
+    float push_duration = key("push_duration");
+    float push_speed = key("push_speed");
+    int m_attackCount = key("att_count");
+    double m_critical = key("critical");
+    double m_criticalRate = key("critical_rate");
+    bool knockback_force = key("knockback_force");
+    float knockback_rate = key("knockback_rate");
+    bool knockback_big = key("knockback_big");
+    TextId text1_id = key("text1_id");
+    TextId text2_id = key("text2_id");
     int require_type = key("require_type");
     int require_lv = key("require_lv");
-    int link_skill_id = key("link_skill_id");
-    int next_skill = key("next_skill");
+    std::string icon = key("icon");
+    int autotarget_type = key("autotarget_type");
+    int autotarget_x_pos = key("autotarget_x_pos");
+    int autotarget_x_pos_2 = key("autotarget_x_pos_2");
+    std::string preload = key("preload");
     int summon_wave_id = key("summon_wave_id");
+    int next_skill = key("next_skill");
+    int library_ani = key("library_ani");
+    float duration = key("duration");
+    int duration_cid = key("duration_cid").truncated();
+    int scope = key("scope");
+    int scope_cid = key("scope_cid");
+    int att_min_cid = key("att_min_cid");
+    int att_min_cid2 = key("att_min_cid2");
+    int att_max_cid = key("att_max_cid");
+    int att_max_cid2 = key("att_max_cid2");
+    double m_attackMin = key("att_min");
+    double m_attackMax = key("att_max");
 };
