@@ -147,6 +147,12 @@ void TemplateManager::releaseAchievementTemplate() {
 }
 
 void TemplateManager::InsertMissionTemplate(MissionTemplate record) {
+    // The mission file has no steps and no featured ids: a row that carries them anyway keeps none.
+    record.grade = 0;
+    record.prev_id = 0;
+    record.next_id = 0;
+    record.aos_featured.clear();
+    record.ios_featured.clear();
     record.isMission = true;
     const auto& mission = m_tables->m_mapMissionTemplates.insert(record.group_id, std::move(record));
     AchievementManager::sharedAchievementManager()->SetMaxLevel(EMissionType::Daily, mission.group_id, 1);

@@ -139,7 +139,9 @@ TEST_F(GameRecordsTest, RewardsKeepTheirRatesAndGoalsTheirLists) {
     for (const auto& entry : reward->items) rates.push_back(entry.rate);
     EXPECT_THAT(rates, ElementsAre(12.5f, 0, 30, 0.25f, 0));
 
-    loadRows(Mission, R"([{"id": 5, "group_id": 2}, {"id": 6, "group_id": 2, "grade": 4}])");
+    loadRows(
+        Mission,
+        R"([{"id": 5, "group_id": 2}, {"id": 6, "group_id": 2, "grade": 4, "next_id": 7, "ios_featured": "CgkJ"}])");
     loadRows(Achievement, R"([{"id": 5, "group_id": 2, "grade": 3, "aos_featured": "CgkI"}])");
     const MissionTemplate* mission = templates().findMissionTemplatebyType(EMissionType::Daily, 5);
     const MissionTemplate* achievement = templates().findMissionTemplatebyType(EMissionType::Achievement, 5);
@@ -147,7 +149,12 @@ TEST_F(GameRecordsTest, RewardsKeepTheirRatesAndGoalsTheirLists) {
     EXPECT_TRUE(mission->isMission);
     EXPECT_FALSE(achievement->isMission);
     EXPECT_EQ(achievement->aos_featured, "CgkI");
-    EXPECT_NE(templates().findMissionTemplatebyType(EMissionType::Daily, 6), nullptr);
+    // A mission row keeps none of the keys that only achievement steps have.
+    const MissionTemplate* stepless = templates().findMissionTemplatebyType(EMissionType::Daily, 6);
+    ASSERT_NE(stepless, nullptr);
+    EXPECT_EQ(stepless->grade, 0);
+    EXPECT_EQ(stepless->next_id, 0);
+    EXPECT_EQ(stepless->ios_featured, "");
     EXPECT_EQ(templates().findMissionTemplate(5), mission);
 }
 
