@@ -2,6 +2,7 @@
 // edges, the boss panels, the looks of the other kinds of battle and the shows at their ends.
 #include "battle/Battlefield.h"
 #include "battle/hud/GameUILayer.h"
+#include "battle/hud/HudParts.h"
 #include "battle/hud/WorldBossRewardGold.h"
 #include "battle/machine/HumanTank.h"
 #include "battle/results/GameUIResultLayer.h"
@@ -266,6 +267,25 @@ TEST_F(HudShowsJourney, TheToggleStopsARepeatAndItsCountdown) {
     EXPECT_FALSE(player.sees(kRepeating));
 }
 
+TEST_F(HudShowsJourney, TheStageTitleLandsInFullSightWhileTheStartTextFadesIn) {
+    const Player player = logIn({.level = 20, .stage = kStage + 1});
+    settings().setPrologue(false);
+    m_stage = *templates().findStageTemplateByStage(kStage);
+    StageManager::getInstance()->initStage(&m_stage);
+    NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, false);
+    player.waitFor(SceneType::Game);
+
+    // The name tag of the top bar reads the same as the title, at its own size.
+    for (const Target& title : {Target(Picture{"ingame_text_stage.png"}), Target(hud::stageTitle(m_stage))}) {
+        const std::vector<engine::Node*> shown = title.findAll();
+        ASSERT_FALSE(shown.empty()) << title.describe();
+        const engine::Node* largest = *std::ranges::max_element(shown, {}, &engine::Node::getScale);
+        EXPECT_EQ(largest->getOpacity(), 255) << title.describe();
+        EXPECT_GT(largest->getScale(), 1) << title.describe();
+    }
+    EXPECT_FALSE(player.sees(Picture{"ingame_text_start.png"}));
+}
+
 TEST_F(HudShowsJourney, AnArenaShowsBothPlayersAndADoubleKnockOutFightsAgain) {
     // The arena's own field cannot be entered yet, so a campaign battle takes on the arena's dress.
     const Player player = enter({.level = 20});
@@ -291,7 +311,11 @@ TEST_F(HudShowsJourney, AnArenaShowsBothPlayersAndADoubleKnockOutFightsAgain) {
     player.wait(1);
     saveScreenshot("hud-double-ko");
     EXPECT_TRUE(player.sees(Picture{"ingame_text_doubleko_kr.png"}));
-    player.wait(3.5f);
+    player.waitUntil([] { return !Target(TextId{8830}).findAll().empty(); }, "the rematch note");
+    // The picture shrinks in from three times its size; the note below it keeps its own.
+    EXPECT_GT(Target(Picture{"ingame_text_rematch_kr.png"}).findAll().at(0)->getScale(), 1.5f);
+    EXPECT_FLOAT_EQ(Target(TextId{8830}).findAll().at(0)->getScale(), 1);
+    player.wait(1.1f);
     saveScreenshot("hud-rematch");
     EXPECT_TRUE(player.sees(Picture{"ingame_text_rematch_kr.png"}));
     EXPECT_TRUE(player.sees(TextId{8830}));

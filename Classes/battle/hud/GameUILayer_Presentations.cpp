@@ -26,15 +26,18 @@ Action popInAndBurst() {
 }
 
 /// Readies a node to pop in: unseen, and three times its size.
-Node* loom(Node* node, float scale = 1) {
+Node* loom(Node* node) {
     fadeAsOne(node);
     node->setOpacity(0);
-    node->setScale(3 * scale);
+    node->setScale(3);
     return node;
 }
 
+/// The stage's title lands in full sight at three times its size, and shrinks into place.
 void showTitlePart(Node* node, float scale = 1) {
-    loom(node, scale)->runAction(sequence(popIn(scale), delay(1.5f), fadeOut(0.25f), removeSelf()));
+    fadeAsOne(node);
+    node->setScale(3 * scale);
+    node->runAction(sequence(popIn(scale), delay(1.5f), fadeOut(0.25f), removeSelf()));
 }
 
 Node* addVersus(Node* parent) {
@@ -114,7 +117,9 @@ void GameUILayer::onEndDoubleKOFadeInOut() {
     const Action show = sequence(delay(1), popInAndBurst());
     loom(kit::image(this, "ui_nonpack/ingame_text_rematch_kr.png", winSize().center()))->runAction(show);
     if (!arena.isEncounterMode()) {
-        loom(kit::label(this, kRematchNote, {.at = fromCenter(0, 110), .size = 18}))->runAction(show);
+        Node* note = kit::label(this, kRematchNote, {.at = fromCenter(0, 110), .size = 18});
+        note->setOpacity(0);
+        note->runAction(show);
     }
     scheduleOnce(1.5f, [this] { onStartRematch(); });
 }

@@ -35,6 +35,7 @@ constexpr TextId kGuildRaidName{52645};
 
 constexpr StageType kGuildRaidStage{14};
 constexpr int kTimeGlyphs = 12;
+constexpr int kChatZ = 2;
 constexpr kit::ButtonLook kChatLook{.image = "ui_nonpack/b_header_chat_normal.png",
                                     .pressed = "ui_nonpack/b_header_chat_tap.png"};
 
@@ -100,6 +101,7 @@ TopDisplays::TopDisplays(SceneGame& scene, const HumanTank* tank) : m_scene(scen
 void TopDisplays::initChatMenu() {
     releaseChatMenu();
     m_chat = kit::button(this, kChatLook, fromCenter(220, winSize().height - 15), [] { kit::open(PopupType::Chat); });
+    m_chat->setZOrder(kChatZ);
 }
 
 void TopDisplays::releaseChatMenu() {
