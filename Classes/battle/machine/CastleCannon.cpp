@@ -107,9 +107,10 @@ CastleCannon::CastleCannon(const UndeadPortal& castle, CastleLook& look, const S
     pointBarrel(0);
 }
 
+// The barrel stays drawn as it stood; its first turn in the new battle starts from rest.
 void CastleCannon::reset() {
     m_skillCooltimeLeft = m_skillCooltime;
-    pointBarrel(0);
+    m_cannonAngle = 0;
     m_landingX = 0;
     m_aimHoldTimer = 0;
 }

@@ -366,6 +366,16 @@ TEST_P(CastleCannonTest, TheBarrelFollowsItsTargetAsFarAsItsChapterAllows) {
     EXPECT_EQ(barrelAngle(), GetParam().lowest);
 }
 
+TEST_P(CastleCannonTest, ARestartLeavesTheBarrelWhereItStandsUntilItTurnsOnFromRest) {
+    UndeadPortal* castle = startSiegeOf(GetParam().castleType);
+    post(kWarrior, true, 100);
+    fightFor(3);
+    castle->reset();
+    EXPECT_EQ(barrelAngle(), GetParam().highest);
+    stepBattle(1);
+    EXPECT_NEAR(barrelAngle(), 0, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Chapters, CastleCannonTest,
                          testing::Values(CannonReach{102, -20, 30}, CannonReach{402, -25, 35},
                                          CannonReach{602, -25, 40}));
