@@ -51,7 +51,10 @@ void GameUIMultiBottomLayer::createEmptySlots() {
 
 void GameUIMultiBottomLayer::initAutoBattle() {
     m_autoTimer = m_rules.autoInterval;
-    m_autoMarker = autoMarker(this, rowPlace(0, kCardY), 105);
+    // Under the cards, its caption over them.
+    m_autoRing = autoRing(this, rowPlace(0, kCardY), 1);
+    m_autoCaption = autoCaption(this, rowPlace(0, kCardY), 105);
+    hideAutoBattle();
 }
 
 void GameUIMultiBottomLayer::createUnitDeck() {

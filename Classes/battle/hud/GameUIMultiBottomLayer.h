@@ -52,8 +52,12 @@ private:
 
     void initAutoBattle();
     void updateAutoBattle(float dt);
-    void showAutoBattle() { m_autoMarker->setVisible(true); }
-    void hideAutoBattle() { m_autoMarker->setVisible(false); }
+    void showAutoBattle() { setAutoBattleVisible(true); }
+    void hideAutoBattle() { setAutoBattleVisible(false); }
+    void setAutoBattleVisible(bool visible) {
+        m_autoRing->setVisible(visible);
+        m_autoCaption->setVisible(visible);
+    }
 
     GameUILayer& m_hud;
     const Rules m_rules = currentRules();
@@ -64,7 +68,8 @@ private:
     engine::Sprite* m_gauge = nullptr;
     engine::Label* m_count = nullptr;
     engine::Label* m_fullLabel = nullptr;
-    engine::Node* m_autoMarker = nullptr;
+    engine::Node* m_autoRing = nullptr;
+    engine::Node* m_autoCaption = nullptr;
 
     int m_cardsToDeal = 0;
     float m_dealTimer = 0;

@@ -103,10 +103,22 @@ kit::Button* silentButton(Node* parent, const kit::ButtonLook& look, Vec2 at, ki
     return button;
 }
 
+Node* autoRing(Node* parent, Vec2 at, int z) {
+    Node* ring = kit::image(parent, kActiveRing, {.at = at, .z = z});
+    ring->runAction(spinForever());
+    return ring;
+}
+
+Node* autoCaption(Node* parent, Vec2 at, int z) {
+    Node* caption = kit::label(parent, kAutoCaption, {.at = at, .size = 10, .z = z});
+    caption->runAction(blinkForever());
+    return caption;
+}
+
 Node* autoMarker(Node* parent, Vec2 at, int z) {
     Node* marker = kit::group(parent, at, z);
-    kit::image(marker, kActiveRing)->runAction(spinForever());
-    kit::label(marker, kAutoCaption, {.size = 10})->runAction(blinkForever());
+    autoRing(marker, {}, 0);
+    autoCaption(marker, {}, 0);
     marker->setVisible(false);
     return marker;
 }

@@ -63,6 +63,9 @@ kit::Button* silentButton(engine::Node* parent, const kit::ButtonLook& look, eng
                           kit::Button::TapHandler onTap);
 /// The turning ring and blinking caption over what auto battle will summon next. It starts hidden.
 engine::Node* autoMarker(engine::Node* parent, engine::Vec2 at, int z);
+/// Its two pieces, for a row whose buttons stand between them.
+engine::Node* autoRing(engine::Node* parent, engine::Vec2 at, int z);
+engine::Node* autoCaption(engine::Node* parent, engine::Vec2 at, int z);
 /// The swelling halo on the control that a lesson waits for.
 engine::Node* tapHint(engine::Node* parent, engine::Vec2 at, float fromScale, float toScale, int z);
 
