@@ -187,7 +187,7 @@ void GameUIResultLayer::initBrightBG() {
 
 void GameUIResultLayer::endActionResultInfoBg() {
     RigAniNode* show =
-        kit::skeleton(m_plateLayer, "result_show", {.animation = "appearance", .at = {m_middle, kPlateY}, .z = -2});
+        kit::skeleton(m_plateLayer, "result_show", {.animation = "appearance", .at = {m_middle, kPlateY}, .z = -1});
     if (show) show->scheduleUpdate();
 }
 
