@@ -58,7 +58,7 @@ void offer(kit::Button* button, Label* cost, bool offered, int price) {
 }  // namespace
 
 RewardRoulette::RewardRoulette(Node* board, const std::array<ResultData::Reward, kBoxes>& rewards, Hooks hooks)
-    : m_hooks(std::move(hooks)), m_board(board) {
+    : m_hooks(std::move(hooks)), m_board(board), m_rewards(rewards) {
     mixRandomRewardIndex();
     for (int index = 0; index < kBoxes; ++index) {
         addRandomRewardIcon(index, rewards[m_boxes[index].pick - 1]);
@@ -106,8 +106,12 @@ void RewardRoulette::addSelectedRandomRewardIcon(int index, const ResultData::Re
     Node* mark = m_boxes[index].wonMark = kit::group(m_board, centreOf(index), 2);
     kit::image(mark, "ui_nonpack/result_luckyspin_got.png");
     addFace(mark, reward);
-    kit::label(mark, kWon, {.at = {0, -27}, .size = 7, .color = palette::kGold, .outline = true});
     mark->setVisible(false);
+    // Over the marker, which stays blinking on the box last won.
+    Node* caption = m_boxes[index].wonCaption =
+        kit::label(m_board, kWon,
+                   {.at = centreOf(index) + Vec2{0, -27}, .size = 7, .color = palette::kGold, .outline = true, .z = 4});
+    caption->setVisible(false);
 }
 
 void RewardRoulette::initMoreRewardButton() {
@@ -164,6 +168,11 @@ void RewardRoulette::onGetAllReward() {
 }
 
 void RewardRoulette::selectRandomReward(int price) {
+    const auto target = std::ranges::find(m_boxes, m_pick, &Box::pick);
+    const ResultData::Reward& reward = m_rewards[m_pick - 1];
+    log("[GameUIResultLayer::selectRandomReward] [{}]rewardType : {}, rewardTemplateID : {}, rewardCount : {}, "
+        "randomIndex : {}",
+        m_pick - 1, static_cast<int>(reward.kind), reward.templateId, reward.count, target - m_boxes.begin());
     setStartPositionRoulette();
     m_running = true;
     m_replied = false;
@@ -208,7 +217,9 @@ void RewardRoulette::hop() {
     if (m_replied && m_slowStep < kSlowest) m_slowStep += kSlowing;
     m_markerBox = (m_markerBox + 1) % kBoxes;
     SoundManager::getInstance()->playEffect(SoundId::Slot);
-    if (m_slowStep >= kSlowest && m_boxes[m_markerBox].pick == m_pick) endRoulette();
+    if (m_slowStep < kSlowest) return;
+    if (m_boxes[m_markerBox].pick == m_pick) return endRoulette();
+    m_tick = kFastHop + m_slowStep;
 }
 
 void RewardRoulette::endRoulette() {
@@ -241,6 +252,7 @@ void RewardRoulette::refuse() {
 void RewardRoulette::win(Box& box) {
     box.won = true;
     box.wonMark->setVisible(true);
+    box.wonCaption->setVisible(true);
 }
 
 int RewardRoulette::getTouchRewardID(Vec2 point) const {

@@ -48,6 +48,7 @@ private:
         int pick = 0;  // Which pick wins it, from 1.
         int templateId = 0;
         engine::Node* wonMark = nullptr;
+        engine::Node* wonCaption = nullptr;
         bool won = false;
     };
 
@@ -72,6 +73,7 @@ private:
 
     Hooks m_hooks;
     engine::Node* m_board;
+    std::array<ResultData::Reward, kBoxes> m_rewards;  // By the pick that wins each.
     std::array<Box, kBoxes> m_boxes;
     engine::Node* m_marker = nullptr;
     kit::Button* m_more = nullptr;
