@@ -275,6 +275,28 @@ TEST_F(MissilesJourney, ADeferredMissileSitsOutTheNextStep) {
     EXPECT_GT(arrow->getPositionX(), 420);
 }
 
+TEST_F(MissilesJourney, ABonusFromABuffRowTakesItsShareOfTheTargetsLifeOrAFlatAmount) {
+    struct Case {
+        int buff;  // Of class 1 (10 % of the most), 3 (-35 % of what is lost) or 4 (30 flat).
+        int rate;
+        double hp;
+        float bonus;
+        long long draws;
+    };
+    for (const auto& [buff, rate, hp, bonus, draws] :
+         {Case{230101451, 100, 400, 100, 1}, Case{230101451, 0, 400, 0, 0}, Case{230203551, 100, 1000, 0, 1},
+          Case{230203551, 100, 400, -210, 1}, Case{230104551, 100, 400, 30, 1}, Case{0, 100, 400, 0, 0}}) {
+        MissileTemplate& row = rowOf(kArrow);
+        row.add_buff = buff;
+        row.add_buff_rate = rate;
+        const MissileBase* shot = fire(row, {400, 70});
+        const long long before = Util::getRandomCallCount();
+        EXPECT_FLOAT_EQ(shot->calculateAddBuffDamage(1000, hp), bonus) << buff << " at " << hp;
+        EXPECT_EQ(Util::getRandomCallCount() - before, draws) << buff << " at rate " << rate;
+        missiles().delAll();
+    }
+}
+
 TEST_F(MissilesJourney, AnAreaBlastHurtsNoMoreUnitsThanItsCount) {
     struct Case {
         int id;

@@ -26,7 +26,7 @@ void MissileDragonStone::update(float dt) {
 }
 
 void MissileDragonStone::checkGround(Vec2 at) {
-    if (Util::isOver(at.y, kGroundY)) return;
+    if (at.y > kGroundY) return;
     at.y = kGroundY;
     setDelete(true);
     playGroundBombEffect(at);
