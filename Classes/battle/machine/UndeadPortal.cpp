@@ -96,6 +96,10 @@ bool UndeadPortal::isCastle() const {
     return UtilGame::isStageCastle(m_castleType);
 }
 
+bool UndeadPortal::isCastle1() const {
+    return CastleType{m_castleType} == CastleType::Midgard;
+}
+
 float UndeadPortal::getWidth() const {
     return bodyOf(m_castleType).width;
 }

@@ -45,6 +45,9 @@ public:
     /// The war machine's missiles do a hundredth of their damage.
     void damageByMissile(const MissileBase* missile, float damage, HitKind kind, engine::Vec2 hitPoint);
     void startShake();
+    /// The first chapter's castle.
+    bool isCastle1() const;
+    SceneGame* getGameScene() const { return m_gameScene; }
 
 private:
     bool isCastle() const;
