@@ -4,6 +4,9 @@
 #include "battle/towers/launchers/StageLauncher.h"
 
 class TowerArrow : public StageLauncher {
+public:
+    void setArrowRotationSpeed(float speed) { setRotationSpeed(speed); }
+
 private:
     float getMuzzleLength() const override { return row().kind == 1 ? 30 : 35; }
     bool holdsFire() const override { return !isAttack(); }

@@ -6,6 +6,9 @@
 #include "battle/towers/launchers/StageLauncher.h"
 
 class TowerCannon : public StageLauncher {
+public:
+    void setCannonRotationSpeed(float speed) { setRotationSpeed(speed); }
+
 private:
     float getMuzzleLength() const override { return row().kind >= 1 && row().kind <= 4 ? 45 : 40; }
     std::optional<float> findTargetX() const override;

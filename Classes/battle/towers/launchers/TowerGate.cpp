@@ -34,7 +34,7 @@ void TowerGate::update(float dt) {
     TowerBase::update(dt);
     if (!canFight()) return;
     if (tower::runDown(m_reloadTime, dt)) {
-        m_reloadTime = kCannonCooltime;
+        m_reloadTime = getCannonCooltime();
         shootMissile();
     }
     updateAim(dt);

@@ -9,10 +9,11 @@ public:
     void update(float dt) override;
     engine::Rect getRect() const override { return toField(getRectLocal()); }
     engine::Rect getRectLocal() const override { return {-getWidth() / 2, 0, getWidth(), 2 * getHeight()}; }
+    void setCannonRotationSpeed(float speed) { setRotationSpeed(speed); }
+    /// Seconds between two shots.
+    static constexpr float getCannonCooltime() { return 3; }
 
 private:
-    static constexpr float kCannonCooltime = 3;
-
     bool isOnTarget() const override;
     float getAimX() const override;
     float getOffsetSide() const override { return 1; }
@@ -22,5 +23,5 @@ private:
     void exit() override;
 
     engine::Node* m_cannon = nullptr;
-    float m_reloadTime = kCannonCooltime;
+    float m_reloadTime = getCannonCooltime();
 };

@@ -36,6 +36,7 @@ constexpr int kSampledSteps = 300;
 void TowerLauncher::initLauncher(float muzzleLength, float aimHoldTime) {
     m_muzzleLength = muzzleLength;
     m_aimHoldTime = aimHoldTime;
+    m_rotationSpeed = kRotationSpeed;
     m_missile = tower::templates().findMissileTemplate(row().missile_id);
     check(m_missile, "미사일 템플릿 없으면 절대 안된다.!!");
 }
@@ -71,7 +72,7 @@ void TowerLauncher::updateAim(float dt) {
         return;
     }
     const bool fallsShort = Util::isOver(m_landingX, getAimX());
-    m_angle = std::clamp(m_angle + dt * (fallsShort ? kRotationSpeed : -kRotationSpeed), -kMaxAngle, kMaxAngle);
+    m_angle = std::clamp(m_angle + dt * (fallsShort ? m_rotationSpeed : -m_rotationSpeed), -kMaxAngle, kMaxAngle);
     if (Node* part = getTurningPart()) part->setRotation(m_angle);
     refreshDotLine();
 }

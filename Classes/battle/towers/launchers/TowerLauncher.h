@@ -16,6 +16,8 @@ public:
 protected:
     /// `aimHoldTime` is how long the barrel rests once it is on target.
     void initLauncher(float muzzleLength, float aimHoldTime);
+    /// In degrees a second.
+    void setRotationSpeed(float speed) { m_rotationSpeed = speed; }
     /// Alive, in a battle that is being played.
     bool canFight() const;
     /// Runs the barrel's firing animation, and shoots at its moment.
@@ -52,6 +54,7 @@ private:
     const MissileTemplate* m_missile = nullptr;
     float m_muzzleLength = 0;
     float m_aimHoldTime = 0;
+    float m_rotationSpeed = 0;
     float m_angle = 0;
     float m_landingX = 0;
     float m_aimHold = 0;
