@@ -38,7 +38,7 @@ void MissileBall::update(float dt) {
 
     m_speedFactor = std::min(m_speedFactor + kSpeedGainPerStep, 1.0f);
     setPositionX(getPositionX() + dt * m_velocity.x * m_speedFactor);
-    if (checkDamageBase()) return;
+    if (isHumanTeam() ? checkDamageUndeadPortal() : checkDamageHumanTank()) return;
     if (isHumanTeam()) hitTower();
     checkDamageByCharacters();
 }
@@ -51,18 +51,19 @@ void MissileBall::updateBrake() {
     if (isAnimationOver()) setDelete(true);
 }
 
-bool MissileBall::checkDamageBase() {
-    if (isHumanTeam()) {
-        UndeadPortal* castle = castleReachedAt(getPositionX());
-        if (!castle) return false;
-        damageCastle(*castle);
-        deleteEffect({castle->getFrontX(), getPositionY()});
-    } else {
-        HumanTank* tank = tankReachedAt(getPositionX());
-        if (!tank) return false;
-        damageTank(*tank, getHitKind());
-        deleteEffect({tank->getFrontX(), getPositionY()});
-    }
+bool MissileBall::checkDamageUndeadPortal() {
+    UndeadPortal* castle = castleReachedAt(getPositionX());
+    if (!castle) return false;
+    damageCastle(*castle);
+    deleteEffect({castle->getFrontX(), getPositionY()});
+    return true;
+}
+
+bool MissileBall::checkDamageHumanTank() {
+    HumanTank* tank = tankReachedAt(getPositionX());
+    if (!tank) return false;
+    damageTank(*tank, getHitKind());
+    deleteEffect({tank->getFrontX(), getPositionY()});
     return true;
 }
 

@@ -12,7 +12,8 @@ public:
 
 private:
     void updateBrake();
-    bool checkDamageBase();
+    bool checkDamageUndeadPortal();
+    bool checkDamageHumanTank();
     void checkDamageByCharacters();
     bool hasRolledInto(const CharacterBase* unit) const;
     void deleteEffect(engine::Vec2 at);

@@ -25,14 +25,16 @@ void MissileFreyjaLure::update(float dt) {
     m_prePos = getPosition();
     if (m_state == MissileState::Move) {
         glide(dt);
-        if (checkDamage()) {
-            m_state = MissileState::Burst;
-            m_skeleton->playAni("burst", false);
-        }
+        if (checkDamage()) setState(MissileState::Burst);
     } else if (isAnimationOver()) {
         setDelete(true);
     }
     m_skeleton->update(dt);
+}
+
+void MissileFreyjaLure::setState(MissileState state) {
+    m_state = state;
+    if (m_skeleton) m_skeleton->playAni(state == MissileState::Move ? "move" : "burst", false);
 }
 
 void MissileFreyjaLure::glide(float dt) {

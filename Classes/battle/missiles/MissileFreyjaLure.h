@@ -10,8 +10,10 @@ public:
     void update(float dt) override;
 
 private:
-    enum class MissileState { Move, Burst };
+    enum class MissileState { Move = 0, Burst = 1 };
 
+    /// Plays the state's animation once.
+    void setState(MissileState state);
     void glide(float dt);
     bool checkDamage();
 
