@@ -232,10 +232,12 @@ void GameUIResultLayer::initArenaResult() {
     initReward();
     initMatchUserInfo(arena.getEnemyLevel(), arena.getEnemyName(), arena.getEnemyUUID());
     prepareOffer(kChallengeOffers, win);
-    if (arena.isEncounterMode()) return initBottomButtonsAfter(1);
-
-    if (win) initArenaRelayWinMark();
-    initArenaRecord();
+    if (arena.isEncounterMode()) {
+        initBottomButtonsAfter(1);
+    } else {
+        if (win) initArenaRelayWinMark();
+        initArenaRecord();
+    }
     log("[GameUIResultLayer::initArenaResult] end");
 }
 
@@ -282,13 +284,15 @@ void GameUIResultLayer::initMultiResult() {
     const MultiGameManager& siege = *MultiGameManager::sharedInstance();
     const bool win = siege.isReplayMode() ? ReplayManager::sharedInstance()->isWin() : isWon();
     prepareOffer(kSiegeOffers, win);
-    if (siege.isReplayMode()) return initBareResult(win, 0.3f);
-
-    initBattleResultBG(win);
-    if (win) initBrightBG();
-    initReward();
-    initMatchUserInfo(siege.getEnemyLevel(), siege.getEnemyName(), siege.getEnemyUUID());
-    initMultiRecord(win);
+    if (siege.isReplayMode()) {
+        initBareResult(win, 0.3f);
+    } else {
+        initBattleResultBG(win);
+        if (win) initBrightBG();
+        initReward();
+        initMatchUserInfo(siege.getEnemyLevel(), siege.getEnemyName(), siege.getEnemyUUID());
+        initMultiRecord(win);
+    }
     log("[GameUIResultLayer::initMultiResult] end");
 }
 
