@@ -27,7 +27,8 @@ public:
 
     /// A popup calls this first, then builds its contents.
     virtual void initWindow();
-    /// The kit's buttons and lists follow the enabled state by themselves. An override calls the base.
+    /// The kit's buttons and lists follow the enabled state by themselves. An override calls the base, unless it
+    /// switches its own controls instead.
     virtual void disableWindow() { m_enable = false; }
     virtual void enableWindow() { m_enable = true; }
     void update(float dt) override;

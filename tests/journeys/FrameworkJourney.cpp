@@ -5,9 +5,11 @@
 #include "engine/core/Settings.h"
 #include "foundation/CookieManager.h"
 #include "net/NetworkManager.h"
+#include "net/NetworkPopupManager.h"
 #include "support/FrameworkTest.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
+#include "ui/boxes/MessageBox.h"
 #include "ui/kit/Prompts.h"
 
 using namespace engine;
@@ -224,6 +226,13 @@ TEST_F(FrameworkJourney, ALostRequestIsSentAgainAndOnlyTheTopPopupWakes) {
 
     server().arrange(Command::ShopRechargeShopInfo, {.loseRequest = true});
     NetworkManager::sharedNetworkManager()->requestRechargeShopInfo();
+    player.waitFor("Cancel");
+    MessageBox* box = NetworkPopupManager::getInstance()->getPopup();
+    box->disableWindow();
+    player.tap("Cancel");
+    player.settle();
+    EXPECT_FALSE(box->isDeleted()) << "a disabled box keeps its buttons off";
+    box->enableWindow();
     player.tap("Cancel");
     player.waitFor(SceneType::Title);
 }

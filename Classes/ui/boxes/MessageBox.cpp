@@ -26,9 +26,10 @@ void MessageBox::addOnlyButton(kit::Button::TapHandler onOk) {
     kit::button(m_background, m_titleArt ? kTitlePlainButton : kit::kPlainButton, kOk, {137, 51}, std::move(onOk));
 }
 
-void MessageBox::addTwoButtons(kit::Button::TapHandler onCancel, TextId okCaption, kit::Button::TapHandler onOk) {
-    kit::button(m_background, m_titleArt ? kTitlePlainButton : kit::kPlainButton, kCancel, {68, 51},
-                std::move(onCancel));
-    kit::button(m_background, m_titleArt ? kTitleConfirmButton : kit::kConfirmButton, okCaption, {206, 51},
-                std::move(onOk));
+MessageBox::TwoButtons MessageBox::addTwoButtons(kit::Button::TapHandler onCancel, TextId okCaption,
+                                                 kit::Button::TapHandler onOk) {
+    return {kit::button(m_background, m_titleArt ? kTitlePlainButton : kit::kPlainButton, kCancel, {68, 51},
+                        std::move(onCancel)),
+            kit::button(m_background, m_titleArt ? kTitleConfirmButton : kit::kConfirmButton, okCaption, {206, 51},
+                        std::move(onOk))};
 }

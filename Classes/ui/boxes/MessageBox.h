@@ -24,7 +24,11 @@ protected:
 
     void addMessage(float fontSize, float height, Art art = Art::OfCurrentScreen);
     void addOnlyButton(kit::Button::TapHandler onOk);
-    void addTwoButtons(kit::Button::TapHandler onCancel, TextId okCaption, kit::Button::TapHandler onOk);
+    struct TwoButtons {
+        kit::Button* cancel;
+        kit::Button* ok;
+    };
+    TwoButtons addTwoButtons(kit::Button::TapHandler onCancel, TextId okCaption, kit::Button::TapHandler onOk);
 
     engine::Node* m_background = nullptr;
 

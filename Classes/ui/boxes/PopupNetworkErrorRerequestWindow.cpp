@@ -13,7 +13,21 @@ const PopupRow<PopupNetworkErrorRerequestWindow> kRow{PopupType::NetworkRetry};
 void PopupNetworkErrorRerequestWindow::initWindow() {
     PopupBaseWindow::initWindow();
     addMessage(15, 60, Art::OfTitle);
-    addTwoButtons([this] { onCancel(); }, kOk, [this] { onOk(); });
+    const auto [cancel, ok] = addTwoButtons([this] { onCancel(); }, kOk, [this] { onOk(); });
+    m_cancelMenu = cancel;
+    m_okMenu = ok;
+}
+
+void PopupNetworkErrorRerequestWindow::disableWindow() {
+    for (kit::Button* button : {m_okMenu, m_cancelMenu}) {
+        if (button) button->setEnabled(false);
+    }
+}
+
+void PopupNetworkErrorRerequestWindow::enableWindow() {
+    for (kit::Button* button : {m_okMenu, m_cancelMenu}) {
+        if (button) button->setEnabled(true);
+    }
 }
 
 void PopupNetworkErrorRerequestWindow::onOk() {
@@ -24,6 +38,14 @@ void PopupNetworkErrorRerequestWindow::onOk() {
 
 void PopupNetworkErrorRerequestWindow::onCancel() {
     setDeleted(true);
+    changeScene();
+}
+
+void PopupNetworkErrorRerequestWindow::onClose() {
+    onCancel();
+}
+
+void PopupNetworkErrorRerequestWindow::changeScene() {
     PurchaseManager::sharedPurchaseManager()->abandonPurchase();
     kit::goTo(SceneType::Title);
 }
