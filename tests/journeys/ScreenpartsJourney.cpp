@@ -67,6 +67,7 @@ public:
     }
 
     using SceneBase::kEventFrame;
+    using SceneBase::m_bottomSubBadges;
     using SceneBase::m_dynamicTooltip;
     using SceneBase::m_eventLayer;
     std::vector<RefreshCode> heard;
@@ -176,6 +177,25 @@ TEST_F(ScreenpartsJourney, ButtonsOfAllThreeMenusUnlockTogether) {
     player.skipDialogues();
     EXPECT_TRUE(screen().IsEndButtonEvents());
     EXPECT_EQ(player.count(kGlow), 4);
+}
+
+// The war machine's second mark counts upgrades, the shop's free summons: each keeps its own count through an unlock.
+TEST_F(ScreenpartsJourney, AnUnlockedButtonsSecondBadgeFollowsItsOwnCount) {
+    const Player player = logInAt(kLateStage);
+    setState(BottomButton::Tank, ContentsButtonState::JustOpened);
+    player.goTo(kLobby);
+    marks().UpdateBadgeInfo(BadgeSlot::FreeSummon, 1);
+    marks().UpdateBadgeInfo(BadgeSlot::TankUpgrade, 0);
+    player.waitUntil([] { return screen().hasDialogue(); });
+    EXPECT_FALSE(screen().m_bottomSubBadges[static_cast<int>(BottomButton::Tank)]->isVisible());
+
+    setState(BottomButton::Tank, ContentsButtonState::JustOpened);
+    player.goTo(kOtherScreen);
+    player.goTo(kLobby);
+    marks().UpdateBadgeInfo(BadgeSlot::FreeSummon, 0);
+    marks().UpdateBadgeInfo(BadgeSlot::TankUpgrade, 1);
+    player.waitUntil([] { return screen().hasDialogue(); });
+    EXPECT_TRUE(screen().m_bottomSubBadges[static_cast<int>(BottomButton::Tank)]->isVisible());
 }
 
 TEST_F(ScreenpartsJourney, TheLobbysButtonsOpenTheirPopups) {
