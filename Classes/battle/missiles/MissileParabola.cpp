@@ -119,17 +119,18 @@ void MissileParabola::detonate() {
 bool MissileParabola::updateCheckDamage() {
     if (isHumanTeam()) {
         if (isOnlyCheckGround()) return false;
-        return hitCastle() || (getDetailType() != kPoisonCloud && hitTower()) || checkDamageByCharacters();
+        return hitCastle() || (getDetailType() != kPoisonCloud && hitTower()) || checkDamageByUndeadCharacter();
     }
     if (getDetailType() == kQuickMeteor) return false;
-    return hitTank() || (!isOnlyCheckGround() && checkDamageByCharacters());
+    if (isOnlyCheckGround()) return hitTank();
+    if (getDetailType() == kBoulder) return hitTank() || checkDamageByBigHumanCharacter();
+    return hitTank() || checkDamageByHumanCharacter();
 }
 
-bool MissileParabola::checkDamageByCharacters() {
+bool MissileParabola::checkDamageByCharacters(Side side, bool onlyBigUnits) {
     const int detail = getDetailType();
     if (detail == kQuake || detail == kQuickMeteor || detail == kPoisonCloud) return false;
-    const bool onlyBigUnits = detail == kBoulder && !isHumanTeam();
-    for (CharacterBase* unit : groundUnits(opponentOf(isHumanTeam()))) {
+    for (CharacterBase* unit : groundUnits(side)) {
         if ((onlyBigUnits && !isBossOrBigHuman(unit)) || !touches(unit)) continue;
         row().att_count < 2 ? strike(unit) : damageArea(getPositionX());
         if (onlyBigUnits) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/missiles/MissileBase.h"
+#include "battle/missiles/MissileField.h"
 #include "battle/missiles/ParabolaJumpTo.h"
 
 class MissileParabola : public MissileBase {
@@ -22,7 +23,12 @@ private:
     /// Whether something stopped it in flight.
     bool updateCheckDamage();
     bool isOnlyCheckGround() const { return row().kind == 1; }
-    bool checkDamageByCharacters();
+    // The first unit of the other side that it touches in flight.
+    bool checkDamageByUndeadCharacter() { return checkDamageByCharacters(missile::Side::Undead, false); }
+    bool checkDamageByHumanCharacter() { return checkDamageByCharacters(missile::Side::Human, false); }
+    /// Only a boss or a big unit stands tall enough to stop it.
+    bool checkDamageByBigHumanCharacter() { return checkDamageByCharacters(missile::Side::Human, true); }
+    bool checkDamageByCharacters(missile::Side side, bool onlyBigUnits);
     void strike(CharacterBase* unit);
     void damageArea(float x);
 
