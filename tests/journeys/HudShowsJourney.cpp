@@ -274,6 +274,7 @@ TEST_F(HudShowsJourney, TheStageTitleLandsInFullSightWhileTheStartTextFadesIn) {
     StageManager::getInstance()->initStage(&m_stage);
     NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, false);
     player.waitFor(SceneType::Game);
+    saveScreenshot("hud-stage-title");
 
     // The name tag of the top bar reads the same as the title, at its own size.
     for (const Target& title : {Target(Picture{"ingame_text_stage.png"}), Target(hud::stageTitle(m_stage))}) {
