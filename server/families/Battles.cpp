@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "server/Family.h"
 #include "server/core/Secrets.h"
@@ -100,13 +101,24 @@ int withBonus(Call& call, EventType type, int amount, int morePercent = 0) {
     return static_cast<int>(static_cast<std::int64_t>(amount) * (100 + rate) / 100);
 }
 
-/// What the guild's banner adds to the heroes' experience, a rate read to three places as the result screen reads it:
-/// 1.05 is 5 percent.
+/// A rate of experience as the result screen reads it: 1.157 is 15 percent.
+int percentOfRate(double rate) {
+    return static_cast<int>(std::floor(rate * 100 + 1e-4)) - 100;
+}
+
+/// What the guild's banner adds to the heroes' experience, its rate read to three places.
 int guildBannerPercent(Call& call) {
     const Json::Value* banner = call.tables().find("buff", guildBannerOf(call.world, call.account()));
     if (!banner) return 0;
-    const double rate = std::round(call.tables().scaled(*banner, "value", 1) * 1000) / 1000;
-    return static_cast<int>(std::floor(rate * 100 + 1e-4)) - 100;
+    return percentOfRate(std::round(call.tables().scaled(*banner, "value", 1) * 1000) / 1000);
+}
+
+/// What the account's running experience boost adds to the heroes' experience.
+int expBoostPercent(Call& call) {
+    const Json::Value& boost = std::as_const(call.account().sections)["boosts"]["exp_boost"];
+    if (boost["end_time"].asInt64() <= call.now()) return 0;
+    const Json::Value* row = call.tables().find("buff", boost["template_id"].asInt());
+    return row ? percentOfRate(call.tables().scaled(*row, "value", 1)) : 0;
 }
 
 }  // namespace
@@ -128,7 +140,7 @@ void raisePlayer(Call& call, int exp, Json::Value& resources) {
 }
 
 void raiseParty(Call& call, int exp) {
-    exp = withBonus(call, EventType::BonusExpHero, exp, guildBannerPercent(call));
+    exp = withBonus(call, EventType::BonusExpHero, exp, guildBannerPercent(call) + expBoostPercent(call));
     Inventory inventory = call.inventory();
     const int highestLevel = call.tables().globalInt(kHighestUnitLevel);
     for (const std::string& uniqueId : call.account().party()) {

@@ -92,14 +92,16 @@ TEST_F(BattlesTest, AHotTimeAddsItsShareToTheGoldPickedUpAndToTheHeroesExperienc
     }
 }
 
-// The first level's banner, made large enough to show on a small stage's experience.
-struct GuildBannerTest : ServerTest {
-    GuildBannerTest() : ServerTest({{"buff", R"([{"id": 230504001, "type": 5, "class": 17, "value": 1.25}])"}}) {
+// The first level's banner and the experience boost, made large enough to show on a small stage's experience.
+struct ExperienceBonusTest : ServerTest {
+    ExperienceBonusTest()
+        : ServerTest({{"buff", R"([{"id": 230504001, "type": 5, "class": 17, "value": 1.25},
+                                   {"id": 230617001, "type": 1, "class": 17, "value": 1.5}])"}}) {
         logIn();
     }
 };
 
-TEST_F(GuildBannerTest, AGuildsBannerAddsItsShareToTheHeroesExperienceBesideAHotTime) {
+TEST_F(ExperienceBonusTest, TheBannerTheBoostAndAHotTimeEachAddTheirShareToTheHeroesExperience) {
     const auto gainOfFirstHero = [&] {
         const auto finish = [&] {
             const Json::Value key = send(Command::SingleStart, object({{"stage", 1}}))["data"]["play_key"];
@@ -127,6 +129,17 @@ TEST_F(GuildBannerTest, AGuildsBannerAddsItsShareToTheHeroesExperienceBesideAHot
         scheduleEvent(world, EventType::BonusExpHero, m_now, m_now + kHour, object({{"bonus_rate", 50}}));
     });
     EXPECT_EQ(gainOfFirstHero(), plainGain * 175 / 100);
+
+    const auto boostUntil = [&](Millis end) {
+        withAccount([end](World&, Account& account) {
+            account.sections["boosts"]["exp_boost"] =
+                object({{"template_id", 230617001}, {"end_time", static_cast<Json::Int64>(end)}, {"value", 1.5}});
+        });
+    };
+    boostUntil(m_now + kHour);
+    EXPECT_EQ(gainOfFirstHero(), plainGain * 225 / 100);
+    boostUntil(m_now - 1);
+    EXPECT_EQ(gainOfFirstHero(), plainGain * 175 / 100) << "a boost that has run out";
 }
 
 }  // namespace
