@@ -184,7 +184,7 @@ void ActionAttackMagic::doHeal() {
     }
 
     if (auto* effects = BattleEffects::current()) {
-        effects->playSleipnirDrop(weakest->getPosition(), scope() / kHealCircleDiameter, kHealCircleZ);
+        effects->playEffectTankSleipnirDrop(weakest->getPosition(), scope() / kHealCircleDiameter, kHealCircleZ);
     }
     const float from = weakest->getPositionX() - scope() / 2;
     const float to = weakest->getPositionX() + scope() / 2;
@@ -200,7 +200,7 @@ void ActionAttackMagic::addBuff() {
     const float x = m_owner->getPositionX();
     const float radius = scope() / 2;
     if (auto* effects = BattleEffects::current(); effects && classOf(*m_skill) == SkillClass::Heal) {
-        effects->playSleipnirDrop(m_owner->getPosition(), scope() / kHealCircleDiameter, kHealCircleZ);
+        effects->playEffectTankSleipnirDrop(m_owner->getPosition(), scope() / kHealCircleDiameter, kHealCircleZ);
     }
     m_owner->setScopeEffectScale(scope() / kScopeEffectDiameter);
 

@@ -141,9 +141,8 @@ public:
     void playIceMeteorGroundEffect(Vec2 at, float scale, int z);
     void playWizardIceMeteorGroundEffect(Vec2 at, float scale, int z);
     void playSleipnirDropMeteorGroundEffect(Vec2 at, float scale, int z);
+    /// Also the light of a wizard's healing. It keeps the size it was drawn at, whatever width it is handed.
     void playEffectTankSleipnirDrop(Vec2 at, float width, int z);
-    /// The same drop, of another size: the light of a wizard's healing.
-    void playSleipnirDrop(Vec2 at, float scale, int z);
 
     // Units' skills
     void playHumanBottomEffect(Vec2 at, float scaleX, float scaleY, int z);

@@ -59,13 +59,8 @@ void BattleEffects::playPurpleFireEffect(float lifetime, Vec2 at, float scale) {
     playLastingFire({"fire_002_01", "fire", "002_01"}, lifetime, at, scale);
 }
 
-// The blessing hands over its width, but its drop of light keeps the size it was drawn at.
 void BattleEffects::playEffectTankSleipnirDrop(Vec2 at, float /*width*/, int z) {
-    playSleipnirDrop(at, 1, z);
-}
-
-void BattleEffects::playSleipnirDrop(Vec2 at, float scale, int z) {
-    Node* effect = play({"sleipnir_drop1_001_01", "hope"}, at, scale, z + 1);
+    Node* effect = play({"sleipnir_drop1_001_01", "hope"}, at, 1, z + 1);
     Sprite* trail = effect ? effect->addChild(Sprite::createWithFrameName("sleipnir_skill_a_02.png"), z) : nullptr;
     if (!trail) return;
     trail->setPosition(0, 20);

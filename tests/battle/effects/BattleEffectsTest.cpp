@@ -75,7 +75,6 @@ TEST_F(BattleEffectsTest, EveryEffectHasItsArtAndGoesByItself) {
                       &E::playIceMeteorGroundEffect,
                       &E::playWizardIceMeteorGroundEffect,
                       &E::playSleipnirDropMeteorGroundEffect,
-                      &E::playSleipnirDrop,
                       &E::playEffectTankSleipnirDrop,
                       &E::playEffectBlastSkel,
                       &E::playEffectMusSporeBomb,
@@ -176,10 +175,8 @@ TEST_F(BattleEffectsTest, AJitterEndsInTheStepThatBringsItsTimeWithinTheToleranc
 
 TEST_F(BattleEffectsTest, TheWarMachinesDropKeepsItsOwnSizeWhateverWidthItIsHanded) {
     effects.playEffectTankSleipnirDrop({}, 3, 50);
-    effects.playSleipnirDrop({}, 3, 50);
-    ASSERT_EQ(ground->getChildrenCount(), 2);
+    ASSERT_EQ(ground->getChildrenCount(), 1);
     EXPECT_EQ(ground->getChildren().at(0)->getScale(), 1);
-    EXPECT_EQ(ground->getChildren().at(1)->getScale(), 3);
     EXPECT_EQ(ground->getChildren().at(0)->getZOrder(), 51);
 }
 
