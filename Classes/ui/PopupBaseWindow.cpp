@@ -34,6 +34,7 @@ constexpr float kFrameHalfWidth = 237;
 constexpr float kAdviceHalfWidth = 14;
 constexpr float kAdviceInset = 15;
 constexpr float kAdviceY = 105;
+constexpr float kAdviceOnceY = 85;
 constexpr Vec2 kAdviceInTopRow{182, 138};
 
 Vec2 adviceAlwaysPlace() {
@@ -234,9 +235,11 @@ void PopupBaseWindow::onAdviceAlways() {
 
 void PopupBaseWindow::initBtnAdviceOnce(const PopupDefinitionTemplate& row) {
     removeAndClear(m_adviceOnceButton);
-    const Vec2 place{winSize().width / 2 - 65, 85};
+    // Out of sight it waits just past the window's edge; leaving by itself, it slides on half a window further.
+    const Vec2 place{winSize().width / 2 - 65, kAdviceOnceY};
+    const Vec2 leaveTo{winSize().width + 65, kAdviceOnceY};
     m_adviceOnceButton = addChild(makeRef<AdviceOnceButton>(
-                                      row, place, [this] { onAdviceOnce(); }, [this] { onAdviceClose(); }),
+                                      row, place, leaveTo, [this] { onAdviceOnce(); }, [this] { onAdviceClose(); }),
                                   kAdviceZ);
 }
 

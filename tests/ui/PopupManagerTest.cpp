@@ -164,6 +164,13 @@ TEST_F(Popups, AdviceIsOfferedOnceAndThenWaitsBehindTheHelpButton) {
     EXPECT_TRUE(popups().isOpenPopup(PopupType::Advice));
 }
 
+TEST_F(Popups, AOneTimeAdviceLeavesByItselfForHalfAWindowBeyondTheEdge) {
+    open(PopupType::UnitEnchant);
+    const Node* button = findLabel("How it works")->getParent();
+    runFor(templates().globals().m_adviceButtonTime + 1);
+    EXPECT_EQ(button->getPosition(), Vec2(winSize().width + 65, 85));
+}
+
 TEST_F(Popups, NoGuidanceIsLookedUpWhileTheTitleMayBeLoadingTheTables) {
     loadRows(TemplateType::SceneDefinition, R"([{"id": 1, "type": 2, "always_advice_check": 1}])");
     enter(SceneType::Title);

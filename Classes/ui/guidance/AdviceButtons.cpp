@@ -93,7 +93,11 @@ void AdviceAlwaysButton::runTextBalloon() {
 
 AdviceOnceButton::AdviceOnceButton(const ScreenDefinitionTemplate& row, Vec2 place, TapHandler onTap,
                                    TapHandler onClose)
-    : Button(kOnceLook, std::move(onTap)), m_rowId(row.id), m_place(place) {
+    : AdviceOnceButton(row, place, place + kOnceOutOfSight, std::move(onTap), std::move(onClose)) {}
+
+AdviceOnceButton::AdviceOnceButton(const ScreenDefinitionTemplate& row, Vec2 place, Vec2 leaveTo, TapHandler onTap,
+                                   TapHandler onClose)
+    : Button(kOnceLook, std::move(onTap)), m_rowId(row.id), m_place(place), m_leaveTo(leaveTo) {
     kit::label(this, row.once_advice_text,
                {.at = {47, 16}, .size = 9, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 52});
     if (!row.once_advice_img.empty() && row.once_advice_img != "empty") {
@@ -120,8 +124,7 @@ void AdviceOnceButton::hide(bool animated) {
         setPosition(m_place + kOnceOutOfSight);
         setVisible(false);
     } else if (isVisible()) {
-        runAction(act::sequence(act::moveTo(0.2f, m_place + kOvershoot), act::moveTo(0.8f, m_place + kOnceOutOfSight),
-                                act::hide()));
+        runAction(act::sequence(act::moveTo(0.2f, m_place + kOvershoot), act::moveTo(0.8f, m_leaveTo), act::hide()));
     }
 }
 

@@ -31,6 +31,9 @@ private:
 class AdviceOnceButton : public kit::Button {
 public:
     AdviceOnceButton(const ScreenDefinitionTemplate& row, engine::Vec2 place, TapHandler onTap, TapHandler onClose);
+    /// One that slides off to `leaveTo` when it leaves by itself, rather than to where it waits.
+    AdviceOnceButton(const ScreenDefinitionTemplate& row, engine::Vec2 place, engine::Vec2 leaveTo, TapHandler onTap,
+                     TapHandler onClose);
 
     /// Slides in, uses the advice up, and leaves by itself after a while.
     void appear();
@@ -40,6 +43,7 @@ public:
 private:
     int m_rowId;
     engine::Vec2 m_place;
+    engine::Vec2 m_leaveTo;
 };
 
 /// Opens the advice book, at that advice's page if it has one.
