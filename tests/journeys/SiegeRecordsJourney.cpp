@@ -13,6 +13,7 @@
 #include "data/player/ResourceManager.h"
 #include "data/rewards/AdventureDataManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
+#include "engine/text/CharMapLabel.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/Text.h"
 #include "foundation/UtilJson.h"
@@ -249,12 +250,19 @@ TEST_F(SiegeRecordsJourney, TheRaidTableReusesItsCellsForTheRaidsInView) {
     const Player player = logIn();
     ::player().removeAllEnemyAttackAlram();
     ::player().addEnemyAttackAlram("Ragna", 1200, 3, 12, 2 * 86'400'000 + 3 * 3'600'000);
-    ::player().addEnemyAttackAlram("Ulf", 0, 0, 7, 40 * 60'000);
+    ::player().addEnemyAttackAlram("Ulf", 0, 0, -7, 40 * 60'000);
     auto* table = SceneManager::sharedSceneManager()->getCurrentScene()->addChild(AttackAlramTableLayer::create(), 5);
     table->initTable(::player().getEnemyAttackAlramCount());
     player.settle();
     EXPECT_TRUE(player.sees("2d 3h ago"));
     EXPECT_TRUE(player.sees("40m ago"));
+    // The digit atlas draws its minus for '/', the character before its first digit.
+    std::vector<std::string> trophies;
+    table->forEachInDrawingOrder([&](engine::Node& node) {
+        if (const auto* digits = dynamic_cast<const engine::CharMapLabel*>(&node))
+            trophies.push_back(digits->getText());
+    });
+    EXPECT_THAT(trophies, testing::UnorderedElementsAre("12", "/7"));
     EXPECT_EQ(table->getTableView()->getVisibleCells().size(), 2u);
     EXPECT_EQ(AttackAlramTableViewCell::create(2), nullptr);  // No such raid.
 }

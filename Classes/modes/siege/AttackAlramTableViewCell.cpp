@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/player/GameDataManager.h"
 #include "engine/text/CharMapLabel.h"
 #include "foundation/Calendar.h"
@@ -57,6 +59,9 @@ void AttackAlramTableViewCell::refreshCell(int index) {
     if (!m_time) m_time = kit::label(this, "", {.at = {250, 0}, .size = 12, .anchor = anchor::kBottomLeft});
 
     m_name->setText(alarm->name);
-    if (m_trophy) m_trophy->setText(fmt::format("{}", alarm->trophy));
+    // The digit atlas starts at '.', and keeps its minus where '/' would be: a lost defence shows as a loss.
+    std::string trophies = fmt::format("{}", alarm->trophy);
+    std::ranges::replace(trophies, '-', '/');
+    if (m_trophy) m_trophy->setText(trophies);
     m_time->setText(getPassTime(alarm->elapsedTime));
 }
