@@ -56,6 +56,7 @@ void GameUILayer::initLayer(SceneGame* scene) {
     m_topLayer = addChild(make<HudPanel>(Vec2{0, HudPanel::kTravel}), kPanelZ);
     m_bottomLayer = addChild(make<HudPanel>(Vec2{0, -HudPanel::kTravel}), kPanelZ);
     m_buttonLayer = addChild(make<HudPanel>(Vec2{0, HudPanel::kTravel}), kPanelZ);
+    m_tooltipLayer = addChild(make<Node>(), kPanelZ);
     m_unitGuide = m_bottomLayer->addChild(make<UnitGuide>(), 94);
     if (player().isTutorial()) return;
 

@@ -407,6 +407,7 @@ private:
     HudPanel* m_topLayer = nullptr;
     HudPanel* m_bottomLayer = nullptr;
     HudPanel* m_buttonLayer = nullptr;
+    engine::Node* m_tooltipLayer = nullptr;  // Holds the notice of a locked switch.
     UnitGuide* m_unitGuide = nullptr;
 
     TopDisplays* m_topDisplays = nullptr;

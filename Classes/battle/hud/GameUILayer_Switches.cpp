@@ -183,7 +183,7 @@ void GameUILayer::createFastButtonTooltip() {
 void GameUILayer::createLockedTooltip(TextId title) {
     onFadeOutTooltip();
     m_tooltip =
-        kit::nineSlice(this, "ui_nonpack/tooltip_bg.png", {110, 46}, {.at = {winSize().width - 63, 225}, .z = kPanelZ});
+        kit::nineSlice(m_tooltipLayer, "ui_nonpack/tooltip_bg.png", {110, 46}, {.at = {winSize().width - 63, 225}});
     kit::label(m_tooltip, title, {.at = {8, 36}, .size = 9, .color = palette::kGold, .anchor = anchor::kLeft});
     kit::label(m_tooltip, kClearOnceFirst, {.at = {8, 18}, .size = 9, .anchor = anchor::kLeft});
     fadeAsOne(m_tooltip);
@@ -193,6 +193,7 @@ void GameUILayer::createLockedTooltip(TextId title) {
 void GameUILayer::onFadeOutTooltip() {
     if (m_tooltip) m_tooltip->stopAllActions();
     removeAndClear(m_tooltip);
+    if (m_tooltipLayer) m_tooltipLayer->removeAllChildren();
 }
 
 void GameUILayer::unlockAutoBattleMenu() {
