@@ -315,16 +315,24 @@ TEST_F(ModeState, TempleMarksKeepTheirFloorsAndTheLastClassHasFloors) {
         {"id": 20, "type": 3, "class": 3, "kind": 1}, {"id": 21, "type": 3, "class": 3}, {"id": 22, "type": 3, "class": 3}])");
     auto* temple = TempleManager::sharedInstance();
     temple->setVecTempleStageInfo(
-        str2json(R"({"sanctuary_info": {"3": {"1": {"star": 1}, "3": {"star": 1, "play_count": 2}}}})"));
+        str2json(R"({"sanctuary_info": {"3": {"1": {"star": 1}, "2": null, "3": {"star": 1, "play_count": 2}}}})"));
     temple->setCurrentStageIDByClass(3);
     EXPECT_EQ(temple->getMaxFloorOnStage(), 3);
     EXPECT_EQ(temple->getCurFloor(), 2);
     EXPECT_EQ(temple->getPlayCount(3, 3), 2);
     EXPECT_EQ(temple->getMyFloorByClass(1), 1);
 
+    // A floor that the game data left out takes no mark until the next game data names it.
+    temple->setTempleClearInfoOnStage(1);
+    EXPECT_EQ(temple->getMyFloorOnStage(), 2);
+    temple->setVecTempleStageInfo(str2json(
+        R"({"sanctuary_info": {"3": {"1": {"star": 1}, "2": {"star": 0}, "3": {"star": 1, "play_count": 2}}}})"));
     temple->setTempleClearInfoOnStage(1);
     temple->setCurFloor(temple->getMyFloorOnStage());
     EXPECT_EQ(temple->getCurFloor(), 3);
+
+    temple->resetTemplePlayInfo();
+    EXPECT_EQ(temple->getPlayCount(3, 3), 0);
 }
 
 TEST_F(ModeState, ATemplesRechargeAddsItsScalingRowToItsPriceAndCountsPlaysLeftOnTheFloor) {

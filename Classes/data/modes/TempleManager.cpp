@@ -115,7 +115,8 @@ void TempleManager::setVecTempleStageInfo(const Json::Value& data) {
     clearTemplePlayInfo();
     for (const auto& [templeClass, floors] : numberedMembers(member(data, "sanctuary_info"))) {
         for (const auto& [floor, info] : numberedMembers(*floors)) {
-            setTempleClearInfo(templeClass, floor, asInt(*info, "star"));
+            if (info->isNull()) continue;
+            m_stars[{templeClass, floor}] = asInt(*info, "star");
             readPlayInfo({templeClass, floor}, *info);
         }
     }
@@ -125,8 +126,9 @@ int TempleManager::getTempleClearInfo(int templeClass, int floor) const {
     return valueOr(m_stars, ClassAndFloor{templeClass, floor});
 }
 
+// A floor that the game data did not mention is left unknown.
 void TempleManager::setTempleClearInfo(int templeClass, int floor, int star) {
-    m_stars[{templeClass, floor}] = star;
+    if (int* mark = valueAt(m_stars, ClassAndFloor{templeClass, floor})) *mark = star;
 }
 
 void TempleManager::setTempleClearInfoOnStage(int star) {
@@ -137,6 +139,10 @@ void TempleManager::setFloorPlayInfo(const Json::Value& data) {
     const Json::Value& floors = member(member(data, "sanctuary_info"), std::to_string(m_curClass));
     const Json::Value& floor = member(floors, std::to_string(m_curFloor));
     if (floor.isObject()) readPlayInfo({m_curClass, m_curFloor}, floor);
+}
+
+void TempleManager::resetTemplePlayInfo() {
+    for (auto& [where, counts] : m_plays) counts = {};
 }
 
 void TempleManager::readPlayInfo(ClassAndFloor where, const Json::Value& floor) {

@@ -87,7 +87,8 @@ public:
     /// Diamonds for the current floor's next recharge: its price plus the scaling row's value for that recharge.
     /// Empty without a floor or its scaling row.
     std::optional<int> getRechargePriceCurFloor() const;
-    void resetTemplePlayInfo() { m_plays.clear(); }
+    /// Every count back to 0, the floors kept.
+    void resetTemplePlayInfo();
     void clearTemplePlayInfo() { m_plays.clear(); }
 
     // Classes open with the campaign.
