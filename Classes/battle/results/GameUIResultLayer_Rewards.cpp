@@ -220,7 +220,9 @@ void GameUIResultLayer::initClearReward() {
         const Reward reward = rewardIcons::ofStar(row->star_rewards[star]);
         if (reward.kind == RewardKind::Item || reward.kind == RewardKind::Unit) {
             // A star's unit stands at the star panel's own scale, not shrunk again as in a slot.
-            Node* face = m_titlePlate->addChild(rewardIcons::makeFace(reward, 10, 1), 1);
+            const rewardIcons::FaceLayout layout{
+                .countSize = 10, .unitScale = 1, .unitStarsOnFrame = true, .unitStarY = 44};
+            Node* face = m_titlePlate->addChild(rewardIcons::makeFace(reward, layout), 1);
             face->setPosition(placeOfStar(star));
             face->setScale(kIconScale);
             runActionResultBG(face, false);

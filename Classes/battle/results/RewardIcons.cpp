@@ -28,23 +28,33 @@ void addResource(Node* face, ResourceType resource, int count, float countSize, 
     addCount(face, std::to_string(count), countSize, color);
 }
 
-void addItem(Node* face, const Reward& reward, float countSize) {
+void addItem(Node* face, const Reward& reward, const FaceLayout& layout) {
     const ItemTemplate* item = TemplateManager::sharedTemplateManager()->findItemTemplate(reward.templateId);
     if (!item) return;
     if (item->isEquipItem())
         kit::image(face, "ui_nonpack/item_bg_tier.png")->setColor(TeamUIManager::getTierColor(item->tier));
     if (!item->icon.empty()) kit::image(face, kit::uiFile(item->icon));
-    kit::itemStars(face, *item, {.at = {0, 15}, .z = 3}, kit::kUnitStarStep);
+    kit::itemStars(face, *item, {.at = {0, 15}, .z = 3}, layout.itemStarStep);
     const Color3 color = item->isGold() ? palette::kGold : item->isDiamond() ? palette::kDiamond : palette::kWhite;
-    if (item->stackable) addCount(face, UtilString::getNumberString(reward.count), countSize, color);
+    if (item->stackable) addCount(face, UtilString::getNumberString(reward.count), layout.countSize, color);
 }
 
-void addUnit(Node* face, int characterId, float scale) {
+void addUnit(Node* face, int characterId, const FaceLayout& layout) {
     const CharacterTemplate* unit = TemplateManager::sharedTemplateManager()->findCharacterTemplate(characterId);
     if (!unit) return;
-    Node* icon = unit->isBossType() ? kit::sprite(UtilGame::getNumenIconNameByBossType(unit->class_))
-                                    : TeamUIManager::getUnitIconSprite(characterId);
-    face->addChild(icon)->setScale(scale);
+    if (unit->isBossType()) {
+        kit::image(face, UtilGame::getNumenIconNameByBossType(unit->class_), {.scale = layout.unitScale, .z = 1});
+        return;
+    }
+    Sprite* frame =
+        kit::image(face, UtilGame::getTierUnitBGSpriteName(unit->tier), {.scale = layout.unitScale, .z = 1});
+    kit::overlay(frame, UtilString::getUnitIconFilename(unit->resource_name));
+    if (layout.unitStarsOnFrame) {
+        kit::tierStars(frame, unit->tier, {.at = {frame->getContentWidth() / 2, layout.unitStarY}, .z = 3},
+                       layout.unitStarStep);
+    } else {
+        kit::tierStars(face, unit->tier, {.at = {0, layout.unitStarY}, .z = 3}, layout.unitStarStep);
+    }
 }
 
 }  // namespace
@@ -56,16 +66,17 @@ Reward ofStar(const StageTemplate::StarReward& star) {
     return {kind, star.item, star.count};
 }
 
-Node* makeFace(const Reward& reward, float countSize, float unitScale) {
+Node* makeFace(const Reward& reward, const FaceLayout& layout) {
     auto* face = make<Node>();
+    const float size = layout.countSize;
     switch (reward.kind) {
-        case RewardKind::Gold: addResource(face, ResourceType::Gold, reward.count, countSize, palette::kGold); break;
+        case RewardKind::Gold: addResource(face, ResourceType::Gold, reward.count, size, palette::kGold); break;
         case RewardKind::Diamond:
-            addResource(face, ResourceType::Diamond, reward.count, countSize, palette::kDiamond);
+            addResource(face, ResourceType::Diamond, reward.count, size, palette::kDiamond);
             break;
-        case RewardKind::Heart: addResource(face, ResourceType::Heart, reward.count, countSize, palette::kWhite); break;
-        case RewardKind::Item: addItem(face, reward, countSize); break;
-        case RewardKind::Unit: addUnit(face, reward.templateId, unitScale); break;
+        case RewardKind::Heart: addResource(face, ResourceType::Heart, reward.count, size, palette::kWhite); break;
+        case RewardKind::Item: addItem(face, reward, layout); break;
+        case RewardKind::Unit: addUnit(face, reward.templateId, layout); break;
         default: break;
     }
     return face;
@@ -73,7 +84,7 @@ Node* makeFace(const Reward& reward, float countSize, float unitScale) {
 
 Node* getRewardIcon(const Reward& reward) {
     if (reward.kind < RewardKind::Gold || reward.kind > RewardKind::Heart) return nullptr;
-    Node* icon = makeFace(reward, 12);
+    Node* icon = makeFace(reward, {});
     kit::image(icon, "ui_nonpack/item_slot_bg.png", {.z = -1});
     return icon;
 }

@@ -84,10 +84,16 @@ void RewardRoulette::mixRandomRewardIndex() {
 
 namespace {
 
-// Items and resources stand at 0.85 in a box, units at 0.8.
+// Items and resources stand at 0.85 in a box, units at 0.8, with their stars closer together than elsewhere.
 void addFace(Node* parent, const ResultData::Reward& reward) {
     constexpr float kUnitScale = 0.8f;
-    parent->addChild(rewardIcons::makeFace(reward, 8, kUnitScale / kFaceScale), 1)->setScale(kFaceScale);
+    const rewardIcons::FaceLayout layout{.countSize = 8,
+                                         .unitScale = kUnitScale / kFaceScale,
+                                         .itemStarStep = 5,
+                                         .unitStarsOnFrame = true,
+                                         .unitStarY = 46,
+                                         .unitStarStep = 6};
+    parent->addChild(rewardIcons::makeFace(reward, layout), 1)->setScale(kFaceScale);
 }
 
 void hideUntilShown(Node* button) {
