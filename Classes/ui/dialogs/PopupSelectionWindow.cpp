@@ -1,19 +1,26 @@
 #include "ui/dialogs/PopupSelectionWindow.h"
 
+#include <fmt/format.h>
+
 #include <span>
 
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "foundation/CookieManager.h"
+#include "foundation/UtilGame.h"
+#include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
+#include "templates/CharacterTemplate.h"
 #include "templates/ItemTemplate.h"
 #include "templates/TemplateManager.h"
 #include "templates/TemplateType.h"
 #include "templates/rewards/SeriesItemTemplate.h"
 #include "templates/rewards/SeriesTemplate.h"
 #include "ui/PopupTable.h"
+#include "ui/kit/Image.h"
 #include "ui/kit/Marks.h"
 #include "ui/kit/Prompts.h"
 #include "ui/kit/ScrollList.h"
@@ -37,10 +44,6 @@ constexpr float kLineHeight = 60;
 constexpr float kFootMargin = 40;
 constexpr int kHighlightTag = 1000;
 constexpr int kCheckMarkTag = 1001;
-constexpr int kOverIconZ = 5;
-// The list fades out under the mask at its foot, and the buttons stand on that.
-constexpr int kCoverZ = 1;
-constexpr int kButtonZ = 2;
 /// A button that has nothing to act on yet.
 constexpr Color3 kIdle{75, 75, 75};
 
@@ -64,16 +67,43 @@ float heightOf(const SeriesTemplate& series) {
     return series.count > kMembersPerLine ? 2 * kLineHeight : kLineHeight;
 }
 
-// Both answer null for an id without its row.
-Sprite* __MakeUnitIcon(int templateId) {
-    if (!templates().findCharacterTemplate(templateId)) return nullptr;
-    Sprite* icon = TeamUIManager::getUnitIconSprite(templateId);
+using OnTap = kit::Button::TapHandler;
+
+// Both answer null for an id without its row. A chosen icon shows its frame lit, under the picture.
+kit::Button* __MakeUnitIcon(Node* list, int templateId, Vec2 at, const OnTap& onTap) {
+    const CharacterTemplate* unit = templates().findCharacterTemplate(templateId);
+    if (!unit) return nullptr;
+    const std::string frame = UtilGame::getTierUnitBGSpriteName(unit->tier);
+    Sprite* chosen = kit::sprite(frame);
+    kit::overlay(chosen, "ui_nonpack/b_unit_tap.png");
+
+    kit::Button* icon = kit::faceButton(list, kit::sprite(frame), nullptr, at, onTap);
+    icon->setDisabledImage(chosen);
+    kit::overlay(icon, UtilString::getUnitIconFilename(unit->resource_name));
+    kit::tierStars(icon, unit->tier, {.at = {icon->getContentWidth() / 2, 50}});
     kit::masterMark(icon, templateId);
     return icon;
 }
 
-Sprite* __MakeItemIcon(int templateId) {
-    return templates().findItemTemplate(templateId) ? TeamUIManager::getEquipItemSpriteInven(templateId) : nullptr;
+kit::Button* __MakeItemIcon(Node* list, int templateId, Vec2 at, const OnTap& onTap) {
+    const ItemTemplate* item = templates().findItemTemplate(templateId);
+    if (!item) return nullptr;
+    const auto frame = [item](bool chosen) {
+        Sprite* made = kit::sprite(item->isEquipItem() ? "ui_nonpack/item_bg_tier.png" : "ui_nonpack/item_slot_bg.png");
+        made->setColor(TeamUIManager::getTierColor(item->tier));
+        if (chosen) kit::overlay(made, "ui_nonpack/item_slot_tap.png");
+        return made;
+    };
+
+    kit::Button* icon = kit::faceButton(list, frame(false), nullptr, at, onTap);
+    icon->setDisabledImage(frame(true));
+    kit::overlay(icon, kit::uiFile(item->icon));
+    if (item->isEquipItem()) {
+        const std::string heroClass = TeamUIManager::getStrFileNameUnit(item->option_class);
+        kit::image(icon, fmt::format("ui_nonpack/item_bullet_{}_inactive.png", heroClass), {10, 10});
+    }
+    kit::itemStars(icon, *item, {.at = {icon->getContentWidth() / 2, 37}});
+    return icon;
 }
 
 /// A chosen button shows its disabled picture and takes no more taps.
@@ -115,7 +145,7 @@ bool PopupSelectionWindow::__InitUiType() {
 }
 
 void PopupSelectionWindow::__InitCoverLayer(Node* frame) {
-    kit::image(frame, "ui_nonpack/choice_mask_bg.png", {.at = {237, 44}, .z = kCoverZ});
+    kit::image(frame, "ui_nonpack/choice_mask_bg.png", {237, 44});
 }
 
 void PopupSelectionWindow::__MakeUnitEquipItemList() {
@@ -126,9 +156,10 @@ void PopupSelectionWindow::__MakeUnitEquipItemList() {
 
 Node* PopupSelectionWindow::__InitMainLayer() {
     Node* frame = kit::image(this, "ui_nonpack/choice_bg.png");
+    m_frameSize = frame->getContentSize();
     kit::label(frame, m_ticket->text1_id,
-               {.at = {29, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft, .fit = 400});
-    kit::Button* close = kit::button(frame, kit::kCloseButton, {452, 298}, [this] { setDeleted(true); });
+               {.at = {29, 298}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
+    kit::button(frame, kit::kCloseButton, {452, 298}, [this] { setDeleted(true); });
     m_debateButton = kit::button(frame, kit::kPlainButton.captioned(14), kDebate, {152, 36}, [this] { _onDebate(); });
     m_debateButton->setVisible(false);
     m_infoButton = kit::button(frame, kit::kPlainButton, kInformation, {62, 36}, [this] { _onShowInfo(); });
@@ -137,7 +168,6 @@ Node* PopupSelectionWindow::__InitMainLayer() {
     m_confirmButton =
         kit::button(frame, kit::kWideConfirmButton.captioned(17), kChoose, {387, 36}, [this] { _onSelectConfirm(); });
     m_confirmButton->setColor(kIdle);
-    for (Node* button : {close, m_debateButton, m_infoButton, m_confirmButton}) button->setZOrder(kButtonZ);
     return frame;
 }
 
@@ -195,25 +225,24 @@ void PopupSelectionWindow::addCheckBox(Node* list, int seriesId) {
 }
 
 void PopupSelectionWindow::addMember(Node* list, int seriesId, int templateId, Vec2 at) {
-    const bool unit = isUnit(templateId);
-    Sprite* (*const makeIcon)(int) = unit ? __MakeUnitIcon : __MakeItemIcon;
-    Sprite* picked = makeIcon(templateId);
-    if (!picked) return;
-    kit::overlay(picked, unit ? "ui_nonpack/b_unit_tap.png" : "ui_nonpack/item_slot_tap.png", kOverIconZ);
-
-    kit::Button* icon = kit::faceButton(list, makeIcon(templateId), nullptr, at,
-                                        [=, this](kit::Button* tapped) { _onPickItem(tapped, seriesId, templateId); });
-    icon->setDisabledImage(picked);
+    const OnTap onTap = [=, this](kit::Button* tapped) { _onPickItem(tapped, seriesId, templateId); };
+    kit::Button* icon = nullptr;
+    switch (templateTypeOf(templateId)) {
+        case TemplateType::Character: icon = __MakeUnitIcon(list, templateId, at, onTap); break;
+        case TemplateType::Item: icon = __MakeItemIcon(list, templateId, at, onTap); break;
+        default: return;
+    }
+    if (!icon) return;
     icon->setTag(templateId);
 
-    if (isOwned(templateId)) {
-        Node* tag = kit::image(icon, "ui_nonpack/common_texttag_bg.png", {icon->getContentWidth() / 2, 8});
-        kit::label(tag, kOwned, {.at = tag->getContentCenter(), .size = 8});
-    }
     if (!m_offer->picksWholeSeries()) {
         Node* checkMark = kit::overlay(icon, "ui_nonpack/common_check_yellow.png");
         checkMark->setTag(kCheckMarkTag);
         checkMark->setVisible(false);
+    }
+    if (isOwned(templateId)) {
+        Node* tag = kit::image(icon, "ui_nonpack/common_texttag_bg.png", {icon->getContentWidth() / 2, 8});
+        kit::label(tag, kOwned, {.at = tag->getContentCenter(), .size = 8});
     }
 }
 
@@ -266,6 +295,19 @@ void PopupSelectionWindow::__OnSelectComplate() const {
     } else {
         network->requestUseSingleSelectionItem(choice.ticketId, choice.seriesId, choice.memberTemplateId);
     }
+}
+
+// A touch that begins outside the list cannot press an icon in it: the list takes no touch where it shows nothing.
+void PopupSelectionWindow::onTouchesBegan(const Touches& touches) {
+    PopupBaseWindow::onTouchesBegan(touches);
+    const Vec2 touch = touches.front().location;
+    const Vec2 start = kView.origin();
+    const Vec2 fromStart = touch - start;
+    const Vec2 local = touch - (winSize().center() - m_frameSize.center()) - start;
+    log("Touch : {:f} / {:f}", touch.x, touch.y);
+    log("Start : {:f} / {:f}", start.x, start.y);
+    log("touch pos - start Pos : {:f} / {:f}", fromStart.x, fromStart.y);
+    log("localPos : {:f} / {:f}", local.x, local.y);
 }
 
 void PopupSelectionWindow::refreshPopup(RefreshCode code, RefreshData*) {

@@ -15,6 +15,9 @@ public:
     void initWindow() override;
     void refreshPopup(RefreshCode code, RefreshData* data) override;
     void onKeyReleased(engine::KeyCode key) override;
+    void onTouchesBegan(const engine::Touches& touches) override;
+    void onTouchesMoved(const engine::Touches&) override {}
+    void onTouchesEnded(const engine::Touches&) override {}
 
     /// Spends the ticket on the parked choice, without asking again.
     void __OnSelectComplate() const;
@@ -38,6 +41,7 @@ private:
     void _onDebate();
     void _onSelectConfirm();
 
+    engine::Size m_frameSize;
     const ItemTemplate* m_ticket = nullptr;
     const SeriesItemTemplate* m_offer = nullptr;
     std::set<int> m_wornItems;
