@@ -68,6 +68,7 @@ public:
 
     using SceneBase::kEventFrame;
     using SceneBase::m_bottomSubBadges;
+    using SceneBase::m_buffMenu;
     using SceneBase::m_dynamicTooltip;
     using SceneBase::m_eventLayer;
     std::vector<RefreshCode> heard;
@@ -360,10 +361,12 @@ TEST_F(ScreenpartsJourney, TheBuffRowShowsCardsAndFolds) {
 
 TEST_F(ScreenpartsJourney, AGuildsPassiveBuffNeverExpires) {
     const Player player = enter(kLobby);
+    EXPECT_EQ(screen().m_buffMenu, nullptr) << "no buff, no guild: no row";
     auto* guilds = GuildDataManager::sharedGuildDataManager();
     guilds->setMyGuildInfoData("ravens", 0, "");
     guilds->setMyGuildData({.m_uuid = "ravens", .m_activeBuffs = {{230404001, 1}}, .m_passiveBuff = {230504001, 0}});
     screen().createBuffIcon(31);
+    EXPECT_NE(screen().m_buffMenu, nullptr);
     EXPECT_FALSE(player.sees(Picture{"buff_icon_guild_attack.png"}));
     player.hold(Picture{"buff_icon_guild_banner.png"}, 0.2f, [&] {
         EXPECT_TRUE(player.sees(TextId{230504001}));

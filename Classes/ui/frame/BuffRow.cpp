@@ -59,7 +59,8 @@ BuffRow::BuffRow(Vec2 start, std::function<bool()> isUsable)
 
 MenuItem* BuffRow::getBuffMenuItemSprite(const BuffData& buff, double serverTime) {
     const BuffTemplate* row = findBuff(buff.templateId);
-    if (!row || (!row->is(BuffType::GuildPassive) && buff.endTime <= serverTime)) return nullptr;
+    const auto timeLeft = static_cast<float>(buff.endTime - serverTime);
+    if (!row || (!row->is(BuffType::GuildPassive) && timeLeft <= 0)) return nullptr;
 
     const std::string image = kit::uiFile(row->buff_icon);
     Sprite* pressed = kit::sprite("ui_nonpack/icon_guildbuff_passive_tap.png");

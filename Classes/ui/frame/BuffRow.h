@@ -15,6 +15,9 @@ public:
     /// The row runs to the right from `start`. It answers taps only while `isUsable` says so.
     BuffRow(engine::Vec2 start, std::function<bool()> isUsable);
 
+    /// Without an icon there is no toggle either, and the screen shows no row.
+    bool hasIcons() const { return !m_buffIcons.empty(); }
+
     /// The buff whose icon lies at that point of the window; null when there is none.
     const BuffTemplate* findBuffAt(engine::Vec2 point) const;
 
