@@ -4,6 +4,7 @@
 #include "data/items/ItemDataUnit.h"
 #include "data/player/ResourceManager.h"
 #include "foundation/Text.h"
+#include "foundation/UtilMath.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
@@ -233,7 +234,7 @@ int PopupCommonConfirmWindow::__GetCost() const {
     if (m_type == PopupType::ConfirmUnitEnchant) {
         const UnitEnchantSet* chosen = team().GetUnitEnchantSet();
         const auto materials = static_cast<double>(chosen ? chosen->materialIds.size() : 0);
-        return static_cast<int>(std::lround(character->getEnchantGold(unit->m_strengthenLevel + 1) * materials));
+        return static_cast<int>(UtilMath::round(character->getEnchantGold(unit->m_strengthenLevel + 1) * materials, 0));
     }
     if (m_type == PopupType::ConfirmPromotion) {
         const auto* promotion = TemplateManager::sharedTemplateManager()->findPromotionTemplateByTier(character->tier);
