@@ -19,6 +19,7 @@ enum class PriceKind { RealMoney = 0, Diamond = 1 };
 class ResourceManager {
 public:
     ResourceManager() { Init(); }
+    virtual ~ResourceManager() = default;
     static ResourceManager* getInstance();
 
     /// Zeroes the amounts and times, and reads the caps and regeneration times from the global table.

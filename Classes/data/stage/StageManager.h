@@ -13,6 +13,7 @@ enum class LogStageType { None = 0, Portal = 1, Boss = 2, Castle = 3 };
 class StageManager {
 public:
     static StageManager* getInstance();
+    virtual ~StageManager() = default;
 
     void initStage(const StageTemplate* stage);
     void resetStage() { *this = {}; }
@@ -118,8 +119,8 @@ private:
     const StageTemplate& stage() const;
 
     const StageTemplate* m_stage = nullptr;
+    float m_scrollWidth = 0;
+    int m_starCount = 0;
     const MapTemplate* m_map = nullptr;
     int m_mapType = 0;
-    int m_starCount = 0;
-    float m_scrollWidth = 0;
 };
