@@ -32,6 +32,14 @@ void storeMasterChangeTime(double time) {
     GameDataManager::sharedGameDataManager()->saveClientData();
 }
 
+bool compareGuildPoint(const GuildMemberData& a, const GuildMemberData& b) {
+    return a.m_guildPoint > b.m_guildPoint;
+}
+
+bool comepareBattleLogData(const RaidBossBattleLog& a, const RaidBossBattleLog& b) {
+    return a.m_accrueDamage > b.m_accrueDamage;
+}
+
 bool isSameBuff(const BuffData& a, const BuffData& b) {
     return a.templateId == b.templateId && a.endTime == b.endTime;
 }
@@ -96,7 +104,7 @@ GuildDataManager::Members GuildDataManager::readMembers(const Json::Value& membe
     for (const Json::Value& entry : members) {
         if (!entry.isNull()) read.push_back(GuildMemberData::fromJson(entry));
     }
-    rankByScore(read, &GuildMemberData::m_guildPoint);
+    rankByScore(read, &GuildMemberData::m_guildPoint, compareGuildPoint);
     for (GuildMemberData& one : read) {
         if (one.m_guildPoint == 0) one.m_rank = 0;
         one.m_master = one.m_uuid == masterUuid;
@@ -249,7 +257,7 @@ bool GuildDataManager::hasAccountBuffEnded() {
 }
 
 void GuildDataManager::sortRaidBattleLog() {
-    rankByScore(m_battleLog, &RaidBossBattleLog::m_accrueDamage);
+    rankByScore(m_battleLog, &RaidBossBattleLog::m_accrueDamage, comepareBattleLogData);
 }
 
 void GuildDataManager::AddOneSceondGuildraidResetTime() {
