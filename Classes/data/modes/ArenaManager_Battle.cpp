@@ -212,10 +212,9 @@ void ArenaManager::createUnit(int unitType, int unitId, int level) {
     if (const ItemDataUnit* mine = getFightingUnit(unitType)) {
         reserveFollowers(mine->m_templateId, mine->m_level, true, mine);
     }
-    const ItemDataUnit* enemy = m_arenaMode ? getEnemyUnit(unitType) : nullptr;
-    if (enemy && enemy->m_templateId != 0) {
+    // A class that the opponent lacks has a record without a template, which makes no unit.
+    if (const ItemDataUnit* enemy = m_arenaMode ? getEnemyUnit(unitType) : nullptr)
         spawnSquad(enemy->m_templateId, enemy->m_level, false, enemy);
-    }
 }
 
 bool ArenaManager::checkGameOver(bool mySide) const {
