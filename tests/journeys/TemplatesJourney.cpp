@@ -11,6 +11,7 @@
 #include "socketlib/VHSocket.h"
 #include "support/EngineTest.h"
 #include "support/Tables.h"
+#include "templates/BuffTemplate.h"
 #include "templates/TemplateReader.h"
 #include "templates/registry/TemplateTables.h"
 #include "templates/worldmap/WorldMapDataManager.h"
@@ -228,6 +229,12 @@ TEST_F(PackagedTemplatesJourney, TheGamesOwnTablesLoadAndHoldWhatTheCodeCountsOn
         EXPECT_EQ(templates().findUnitTrainTemplate(heroClass)->class_, heroClass);
     }
     EXPECT_NE(templates().getItemTemplateSuhmmonNumen(), nullptr);
+    // A guild's active buff adds its value to its heroes' option as a percent, as an item's option does.
+    for (const auto& [id, buff] : templates().getGuildBuffTemplates()) {
+        if (buff->is(BuffType::GuildActive)) {
+            EXPECT_GE(buff->getValue(1, 0), 1) << id;
+        }
+    }
     using enum ResourceType;
     for (const ResourceType resource : {Gold, Diamond, Heart, Trophy, Key, BattlePoint, FriendPoint, HonorPoint,
                                         ArenaPoint, GuildPoint, SweepTicket}) {
