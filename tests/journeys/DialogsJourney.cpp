@@ -283,6 +283,16 @@ TEST_F(DialogsJourney, ATicketIsSpentOnThePickedMember) {
     EXPECT_TRUE(player.sees(TextId{720000346}));
     player.tap(kOk);
 
+    // The member's stars stand 7 points apart, as the heroes' do.
+    std::vector<float> stars;
+    Target{Picture{"item_dagger_3.png"}}.findAll().at(0)->getParent()->forEachInDrawingOrder([&stars](Node& node) {
+        const auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (sprite && sprite->getImageName().find("common_icon_tier") != std::string::npos)
+            stars.push_back(sprite->getPositionX());
+    });
+    ASSERT_GE(stars.size(), 2u);
+    for (std::size_t star = 1; star < stars.size(); ++star) EXPECT_FLOAT_EQ(stars[star] - stars[star - 1], 7);
+
     player.tap(Picture{"item_dagger_3.png"});
     saveScreenshot("dialogs-selection");
     player.tap(kChoose);

@@ -44,6 +44,8 @@ constexpr float kLineHeight = 60;
 constexpr float kFootMargin = 40;
 constexpr int kHighlightTag = 1000;
 constexpr int kCheckMarkTag = 1001;
+/// Heroes and items alike have their stars this far apart here.
+constexpr float kStarStep = 7;
 /// A button that has nothing to act on yet.
 constexpr Color3 kIdle{75, 75, 75};
 
@@ -80,7 +82,7 @@ kit::Button* __MakeUnitIcon(Node* list, int templateId, Vec2 at, const OnTap& on
     kit::Button* icon = kit::faceButton(list, kit::sprite(frame), nullptr, at, onTap);
     icon->setDisabledImage(chosen);
     kit::overlay(icon, UtilString::getUnitIconFilename(unit->resource_name));
-    kit::tierStars(icon, unit->tier, {.at = {icon->getContentWidth() / 2, 50}});
+    kit::tierStars(icon, unit->tier, {.at = {icon->getContentWidth() / 2, 50}}, kStarStep);
     kit::masterMark(icon, templateId);
     return icon;
 }
@@ -102,7 +104,7 @@ kit::Button* __MakeItemIcon(Node* list, int templateId, Vec2 at, const OnTap& on
         const std::string heroClass = TeamUIManager::getStrFileNameUnit(item->option_class);
         kit::image(icon, fmt::format("ui_nonpack/item_bullet_{}_inactive.png", heroClass), {10, 10});
     }
-    kit::itemStars(icon, *item, {.at = {icon->getContentWidth() / 2, 37}});
+    kit::itemStars(icon, *item, {.at = {icon->getContentWidth() / 2, 37}}, kStarStep);
     return icon;
 }
 
