@@ -15,6 +15,11 @@ double levelFactor(int cid, int level) {
     return row ? row->getValue(level) : 1.0;
 }
 
+double factorOfAnyRow(int cid, int level) {
+    const ConstantTemplate* row = TemplateManager::sharedTemplateManager()->findConstantTemplate(cid);
+    return row ? row->getValue(level) : 1.0;
+}
+
 int scaledInt(double base, int cid, int level) {
     return truncateToInt(base * levelFactor(cid, level));
 }

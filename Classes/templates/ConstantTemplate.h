@@ -23,6 +23,9 @@ const ConstantTemplate* findScalingRow(int cid);
 /// The factor of row `cid` at `level`; 1 when there is no such row, which leaves a value unscaled.
 double levelFactor(int cid, int level);
 
+/// The same, but row `cid` is looked up even when its id is 0 or below, for the values that scale by any row filed.
+double factorOfAnyRow(int cid, int level);
+
 /// `base` times that factor, without its fraction or narrowed.
 int scaledInt(double base, int cid, int level);
 float scaledFloat(double base, int cid, int level);

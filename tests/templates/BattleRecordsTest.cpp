@@ -80,6 +80,19 @@ TEST_F(BattleRecordsTest, AMissileScalesItsSpeedAndReachByLevelAndItsAttackByEnc
     EXPECT_EQ(unscaled.getAttackPowerMin(2, 3), 4.5f);
 }
 
+TEST_F(BattleRecordsTest, AMissileSkipsOnlyItsLevelStepOfAttackWhenItsRowIdIsZeroOrBelow) {
+    loadRows(TemplateType::Constant, R"([{"id": 0, "lv1": 4, "lv2": 2}, {"id": -3, "lv1": 3}])");
+    const auto missile = recordOf<MissileTemplate>(R"({"velocity": 10, "scope": 7, "att_min": 10, "att_max": 20,
+        "att_min_cid2": -3})");
+
+    EXPECT_EQ(missile.getVelocity(2), 20);
+    EXPECT_EQ(missile.getScope(2), 14);
+    EXPECT_EQ(missile.getAttackPowerMin(2, 0), 10);
+    EXPECT_EQ(missile.getAttackPowerMin(2, 1), 30);
+    EXPECT_EQ(missile.getAttackPowerMax(2, 2), 40);
+    EXPECT_EQ(missile.getAttackPowerMax(1, 0), 20);
+}
+
 TEST_F(BattleRecordsTest, AMissileRollsItsAttackAndItsCriticalHitWithOneDrawEach) {
     // Even a spread below 1 takes its draw; only a maximum a whole point or more below the minimum takes none.
     const auto roll = [](const std::string& row, int draws) {
