@@ -24,7 +24,6 @@ struct SkillTemplate : TemplateRecord {
     bool isJormungandSpin() const { return class_ == 5; }
     bool isJormungandShortSpin() const { return class_ == 16; }
     bool isMoveType() const { return move_type == 1; }
-    bool isTankSkill() const { return require_type == 2; }
 
     int ani_id = key("ani_id");
     int ani_loop_id = key("ani_loop_id");
@@ -63,7 +62,7 @@ struct SkillTemplate : TemplateRecord {
     bool knockback_big = key("knockback_big");
     TextId text1_id = key("text1_id");
     TextId text2_id = key("text2_id");
-    int require_type = key("require_type");
+    int require_type = key("require_type");  // 2 for a war machine's skill.
     int require_lv = key("require_lv");
     std::string icon = key("icon");
     int autotarget_type = key("autotarget_type");

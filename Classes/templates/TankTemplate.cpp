@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kMaxScaledEnergy = 160;
+constexpr int kTankSkillRequirement = 2;  // The "require_type" of a war machine's skills.
 
 bool isSlot(int slot) {
     return slot >= 0 && slot < TankTemplate::kSkillSlots;
@@ -67,7 +68,7 @@ int TankTemplate::getSkillUpgradeLevel(int slot, int skillLevel) const {
     engine::check(skillLevel <= skill_max_lvs[slot], "전차가 획득할 수 있는 스킬레벨이 아닙니다.");
     const SkillTemplate* skill = TemplateManager::sharedTemplateManager()->findSkillTemplate(skillId);
     if (!engine::check(skill, "전차 SkillTemplate를 찾을 수 없습니다.")) return 0;
-    engine::check(skill->isTankSkill(), "전차의 SkillTemplate이 아닙니다.");
+    engine::check(skill->require_type == kTankSkillRequirement, "전차의 SkillTemplate이 아닙니다.");
     return skill->require_lv;
 }
 

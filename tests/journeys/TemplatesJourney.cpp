@@ -319,7 +319,7 @@ TEST_F(PackagedTemplatesJourney, UndeadVariantsAndWarMachineSkillLevelsFollowOne
         for (int slot = 1; slot < TankTemplate::kSkillSlots; ++slot) {
             for (int level = 1; level <= tank->skill_max_lvs[slot]; ++level) {
                 const SkillTemplate* skill = templates().findSkillTemplate(tank->skills[slot] + level - 1);
-                EXPECT_TRUE(skill && skill->isTankSkill()) << id << ", slot " << slot << ", level " << level;
+                EXPECT_TRUE(skill && skill->require_type == 2) << id << ", slot " << slot << ", level " << level;
             }
         }
     }
