@@ -130,6 +130,17 @@ TEST_F(TowersJourney, AnArrowTowerTurnsUntilItHits) {
     EXPECT_TRUE(fightUntil([&] { return human->getHP() < human->getHPMax(); }, 15));
 }
 
+TEST_F(TowersJourney, AnArrowTowerShootsInTheStepThatCarriesItsBowPastTheShotMoment) {
+    simulateOnly({Part::Towers, Part::Missiles});
+    TowerBase* tower = build(kArrowTower);
+    tower->update(1 / 60.0f);  // The first step of play starts the firing animation.
+    const std::size_t before = missiles().size();
+    tower->update(0.0905f);  // From 0 to just past 0.09 s into it.
+    EXPECT_EQ(missiles().size(), before + 1);
+    tower->update(0.0905f);
+    EXPECT_EQ(missiles().size(), before + 1);
+}
+
 TEST_F(TowersJourney, APoolPoisonsAndANestSpawns) {
     build(kPoisonPool, 300);
     build(kNest, 900);

@@ -48,7 +48,7 @@ bool TowerGate::isOnTarget() const {
 
 float TowerGate::getAimX() const {
     const float tankX = UtilGame::getHumanTankPosX();
-    return Util::isAbove(tankX, kTankInReachX) ? tankX : TowerLauncher::getAimX();
+    return tankX >= kTankInReachX ? tankX : TowerLauncher::getAimX();
 }
 
 void TowerGate::playDamageEffect() {

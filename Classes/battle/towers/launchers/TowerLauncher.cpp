@@ -54,8 +54,9 @@ void TowerLauncher::checkImpactTime(float dt) {
     if (!m_barrel) return;
     const bool due = tower::runDown(m_shotTimer, dt);
     if (m_barrel->getAniName() == kFiring) {
-        if (!due && tower::passed(kShotMoment, m_previousAniTime, m_barrel->getAniTime())) shootMissile();
-        m_previousAniTime = m_barrel->getAniTime();
+        const float time = m_barrel->getAniTime();
+        if (!due && m_previousAniTime <= kShotMoment && kShotMoment < time) shootMissile();
+        m_previousAniTime = time;
     }
     if (due) {
         m_shotTimer = row().missile_per_time;
@@ -71,7 +72,7 @@ void TowerLauncher::updateAim(float dt) {
         m_aimHold = m_aimHoldTime;
         return;
     }
-    const bool fallsShort = Util::isOver(m_landingX, getAimX());
+    const bool fallsShort = fallsShortOf(getAimX());
     m_angle = std::clamp(m_angle + dt * (fallsShort ? m_rotationSpeed : -m_rotationSpeed), -kMaxAngle, kMaxAngle);
     if (Node* part = getTurningPart()) part->setRotation(m_angle);
     refreshDotLine();
@@ -83,7 +84,7 @@ void TowerLauncher::refreshDotLine() {
     for (int steps = kStepsPerSample; steps <= kSampledSteps; steps += kStepsPerSample) {
         const Vec2 point = UtilMath::getTrajectoryPoint(kSampleStep, muzzle, velocity, static_cast<float>(steps)) +
                            getMissileWorldOffset();
-        if (Util::isUnder(point.y, battlefield::kGroundY)) {
+        if (point.y < battlefield::kGroundY) {
             m_landingX = point.x;
             return;
         }

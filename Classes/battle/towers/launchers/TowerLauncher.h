@@ -32,6 +32,8 @@ protected:
     virtual bool isOnTarget() const;
     /// Where the barrel turns to while it is not on target.
     virtual float getAimX() const { return findTargetX().value_or(0); }
+    /// Whether the shot comes down before `aimX`, so that the barrel must rise.
+    virtual bool fallsShortOf(float aimX) const { return m_landingX > aimX; }
     /// 1 where the missile's offset counts to the right of the tower, -1 to the left.
     virtual float getOffsetSide() const { return -1; }
     virtual engine::Node* getTurningPart() const;

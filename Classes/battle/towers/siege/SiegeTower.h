@@ -8,6 +8,7 @@
 #include "battle/towers/launchers/TowerLauncher.h"
 #include "battle/towers/siege/Garrison.h"
 #include "battle/units/UnitRecord.h"
+#include "foundation/Util.h"
 
 class SiegeTower : public TowerLauncher {
 public:
@@ -31,6 +32,8 @@ protected:
     /// Asked once in every step of a siege.
     virtual bool mayRelease(float dt) = 0;
     engine::Vec2 getShotStart() const override { return getPosition() + getMuzzle(); }
+    /// A siege tower only rises for a shot that falls short by more than the shared tolerance.
+    bool fallsShortOf(float aimX) const override { return Util::isOver(getLandingX(), aimX); }
 
     RigAniNode* m_base = nullptr;  // Behind the crew, where the body is in front of it.
 
