@@ -64,7 +64,7 @@ void PopupTranscendenceRewardHelp::initWindow() {
 
 void PopupTranscendenceRewardHelp::initTitle() {
     kit::image(m_background, "ui_nonpack/common_rewardpopup_title_s.png", Vec2{170, 240});
-    kit::label(m_background, kTitle, {.at = {170, 249}, .size = 22, .fit = 190});
+    kit::label(m_background, kTitle, {.at = {170, 249}, .size = 22});
 }
 
 void PopupTranscendenceRewardHelp::initBg() {
