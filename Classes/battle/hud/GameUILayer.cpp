@@ -90,7 +90,7 @@ void GameUILayer::reset() {
     m_usedNumen = false;
     initTankTopSkill();
     hideUndeadIndicator();
-    refreshCannonNeedle();
+    updateCannonUp(0);  // The gauge and the barrel back at the angle of rest.
     initBottomControls();
     InitEinherjarUI();
     game().resetPlayTime();

@@ -96,7 +96,6 @@ void GameUILayer::setReservedCannonState(CannonState state, bool force) {
 
 void GameUILayer::refreshCannonNeedle() {
     if (m_cannonGauge) m_cannonGauge->setAngle(game().getCannonAngle());
-    if (m_tank) m_tank->rotateCannon(game().getCannonAngle());
 }
 
 void GameUILayer::updateCannonControl(float dt) {
