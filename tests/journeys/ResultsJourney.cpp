@@ -274,11 +274,13 @@ TEST_F(ResultsJourney, TheUncoveredBossPanelEndsARepeatRunWhenItsBattlePointsAre
 TEST_F(ResultsJourney, ScreensWhoseRowsAreMissingStillLeadOn) {
     const Player player = enterPlay();
 
-    // A siege standing without its tier has no record to count up, and offers its buttons all the same.
+    // A siege standing without its tier has no record to count up, and offers its buttons all the same
+    // under the board that the record would have filled.
     MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->setWarfareTemplateIDForMultiResult(0);
     endAs(ResultType::Siege, true);
     waitForButtons(player);
     EXPECT_TRUE(player.sees(kLeave));
+    EXPECT_TRUE(player.sees(Picture{"result_desc_bg.png"}));
     EXPECT_FALSE(player.sees(Picture{"ui_nonpack/multi_battleinfo_list_tiericon_bg.png"}));
 
     // A boss of no known stage has nothing to show after its omen, and lets the player go to the map.

@@ -228,16 +228,14 @@ void GameUIResultLayer::initArenaResult() {
     const ArenaManager& arena = *ArenaManager::sharedInstance();
     const bool win = isWon();
     initBattleResultBG(win);
+    const bool encounter = arena.isEncounterMode();
+    if (win && !encounter) initArenaRelayWinMark();
     if (win) initBrightBG();
     initReward();
+    if (!encounter) initResultInfoBG();
     initMatchUserInfo(arena.getEnemyLevel(), arena.getEnemyName(), arena.getEnemyUUID());
     prepareOffer(kChallengeOffers, win);
-    if (arena.isEncounterMode()) {
-        initBottomButtonsAfter(1);
-    } else {
-        if (win) initArenaRelayWinMark();
-        initArenaRecord();
-    }
+    encounter ? initBottomButtonsAfter(1) : initArenaRecord();
     log("[GameUIResultLayer::initArenaResult] end");
 }
 
@@ -263,6 +261,7 @@ void GameUIResultLayer::initWorldBossResult() {
     log("[GameUIResultLayer::initWorldBossResult]");
     initBattleResultBG(true);
     initReward();
+    initResultInfoBG();
     initWorldBossRecord();
     log("[GameUIResultLayer::initWorldBossResult] end");
 }
@@ -290,6 +289,7 @@ void GameUIResultLayer::initMultiResult() {
         initBattleResultBG(win);
         if (win) initBrightBG();
         initReward();
+        initResultInfoBG();
         initMatchUserInfo(siege.getEnemyLevel(), siege.getEnemyName(), siege.getEnemyUUID());
         initMultiRecord(win);
     }
@@ -322,7 +322,6 @@ void GameUIResultLayer::initFriendlySiegeMatchResult() {
 }
 
 void GameUIResultLayer::initRecord(TextId caption, const MatchRecord& record) {
-    initResultInfoBG();
     if (is({Siege})) {
         runActionResultInfoBG(kit::label(m_plateLayer, caption,
                                          {.at = {m_middle - 113, 127},
