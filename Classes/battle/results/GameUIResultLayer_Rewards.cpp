@@ -219,9 +219,10 @@ void GameUIResultLayer::initClearReward() {
     for (int star = 0; star < kStars; ++star) {
         const Reward reward = rewardIcons::ofStar(row->star_rewards[star]);
         if (reward.kind == RewardKind::Item || reward.kind == RewardKind::Unit) {
-            // A star's unit stands at the star panel's own scale, not shrunk again as in a slot.
+            // A star's unit stands at the star panel's own scale, not shrunk again as in a slot, and a star's
+            // gear lies on the panel without the slot's tier colour.
             const rewardIcons::FaceLayout layout{
-                .countSize = 10, .unitScale = 1, .unitStarsOnFrame = true, .unitStarY = 44};
+                .countSize = 10, .itemTierGround = false, .unitScale = 1, .unitStarsOnFrame = true, .unitStarY = 44};
             Node* face = m_titlePlate->addChild(rewardIcons::makeFace(reward, layout), 1);
             face->setPosition(placeOfStar(star));
             face->setScale(kIconScale);

@@ -31,7 +31,7 @@ void addResource(Node* face, ResourceType resource, int count, float countSize, 
 void addItem(Node* face, const Reward& reward, const FaceLayout& layout) {
     const ItemTemplate* item = TemplateManager::sharedTemplateManager()->findItemTemplate(reward.templateId);
     if (!item) return;
-    if (item->isEquipItem())
+    if (layout.itemTierGround && item->isEquipItem())
         kit::image(face, "ui_nonpack/item_bg_tier.png")->setColor(TeamUIManager::getTierColor(item->tier));
     if (!item->icon.empty()) kit::image(face, kit::uiFile(item->icon));
     kit::itemStars(face, *item, {.at = {0, 15}, .z = 3}, layout.itemStarStep);

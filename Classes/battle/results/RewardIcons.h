@@ -19,7 +19,8 @@ Reward ofStar(const StageTemplate::StarReward& star);
 /// or on the unit's own tier frame, which shrinks with the unit's icon.
 struct FaceLayout {
     float countSize = 12;
-    float unitScale = 0.8f;  // Of the unit's icon within the face.
+    bool itemTierGround = true;  // Equipment on its tier's colour.
+    float unitScale = 0.8f;      // Of the unit's icon within the face.
     float itemStarStep = 7;
     bool unitStarsOnFrame = false;
     float unitStarY = 18;  // Above the face's middle, or from the frame's bottom edge when on the frame.
