@@ -150,19 +150,20 @@ void GameUIBossAppearanceLayer::createInfo() {
     auto* figure = addChild(make<UnitFigure>(row->id, false));
     figure->setPosition(centre - Vec2{0, figure->getUnitHeight() / 2});
 
-    m_header = addChild(make<ResultHeader>(true), 1);
+    m_header = addChild(make<ResultHeader>(true));
     m_header->addCounter(TopSlot::BattlePoint, -11);
     m_header->addCounter(TopSlot::Gold, 90);
     m_header->addCounter(TopSlot::Diamond, 169);
 
-    auto* plate = kit::image(this, "ui_nonpack/guildraid_boss_state_bg.png", {centre.x, 280});
+    // The plate and the bar stand over the boss.
+    auto* plate = kit::image(this, "ui_nonpack/guildraid_boss_state_bg.png", {.at = {centre.x, 280}, .z = 1});
     kit::label(plate, row->text1_id, {.at = plate->getContentCenter(), .size = 19, .color = palette::kGold});
-    kit::image(this, "ui_nonpack/ingame_bar_hp_enemy_bg.png", {centre.x, 258});
-    kit::image(this, "ui_nonpack/ingame_bar_hp_enemy.png", {centre.x, 258});
+    kit::image(this, "ui_nonpack/ingame_bar_hp_enemy_bg.png", {.at = {centre.x, 258}, .z = 1});
+    kit::image(this, "ui_nonpack/ingame_bar_hp_enemy.png", {.at = {centre.x, 258}, .z = 1});
     kit::label(this,
                UtilString::getNumberString(static_cast<int>(m_boss.m_curHp)) + "/" +
                    UtilString::getNumberString(static_cast<int>(m_boss.m_maxHp)),
-               {.at = {centre.x, 245}, .size = 9, .outline = true});
+               {.at = {centre.x, 245}, .size = 9, .outline = true, .z = 1});
 
     m_timeLeft = m_boss.m_timeAfterSync;
     m_timeLabel = kit::label(this, "", {.at = {centre.x, 68}, .size = 11});
@@ -177,7 +178,7 @@ void GameUIBossAppearanceLayer::refreshTime() {
 }
 
 void GameUIBossAppearanceLayer::initMenu(const StageTemplate& stage) {
-    Node* menu = kit::group(this, {winSize().width / 2, 0}, 1);
+    Node* menu = kit::group(this, {winSize().width / 2, 0});
     const auto add = [menu](std::string_view image, float x, TextId caption, kit::Button::TapHandler onTap) {
         Sprite* held = kit::sprite(image);
         if (image == kExitImage) {
