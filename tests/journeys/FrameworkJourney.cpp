@@ -1,6 +1,7 @@
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/shop/ShopItemDataManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Settings.h"
 #include "foundation/CookieManager.h"
@@ -96,6 +97,26 @@ TEST_F(FrameworkJourney, HeartsCostMoreEachTimeUntilTheDiamondsRunOut) {
     player.tap("Purchase");
     EXPECT_THAT(player.popups(), ElementsAre(BuyHearts, NotEnoughDiamonds));
     EXPECT_EQ(server().amount(Resource::Diamond), 39);
+}
+
+TEST_F(FrameworkJourney, ACoveredPurchaseBoxNeitherClicksNorBuys) {
+    const Player player = start({.diamonds = 500});
+    player.open(BuyHearts);
+    const Vec2 purchase = player.reach("Purchase");
+    player.open(kUpperPopup);
+    int clicks = 0;
+    audio::setPlayObserver([&](std::string_view file) { clicks += file.ends_with("effect_ui_button_click.wav"); });
+    player.tap(purchase);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_THAT(server().requests(Command::ShopBuy1), IsEmpty());
+    EXPECT_TRUE(popups().findPopup(BuyHearts)->isEnable()) << "the box switches only its own buttons off";
+
+    popups().findPopup(kUpperPopup)->setDeleted(true);
+    player.settle();
+    player.tap(purchase);
+    audio::setPlayObserver({});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(server().requests(Command::ShopBuy1), SizeIs(1));
 }
 
 TEST_F(FrameworkJourney, APriceInGoldIsColouredByTheGoldOwned) {

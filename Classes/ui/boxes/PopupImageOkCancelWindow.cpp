@@ -85,6 +85,13 @@ const ShopTemplate* findCatalogueEntry(ResourceType resource) {
     return entry ? entry->shopTemplate : nullptr;
 }
 
+/// OK and Cancel keep to the box's own switch, not to the popup's, and click once they may act.
+kit::Button* ownSwitch(kit::Button* button) {
+    button->setGuarded(false);
+    button->setSound(SoundId::None);
+    return button;
+}
+
 }  // namespace
 
 /// One of the three resources that can be bought a few times a day.
@@ -148,8 +155,8 @@ void PopupImageOkCancelWindow::initRecharge(const Recharge& recharge) {
     }
 
     if (arena && soldOut) {
-        kit::button(m_background, kit::kConfirmButton.captioned(15, palette::kBrown), MessageBox::kOk, {kMiddle, 51},
-                    [this] { _onClose(); });
+        ownSwitch(kit::button(m_background, kit::kConfirmButton.captioned(15, palette::kBrown), MessageBox::kOk,
+                              {kMiddle, 51}, [this] { _onClose(); }));
         return;
     }
     // Greyed out it still asks, and the server says why not.
@@ -206,8 +213,8 @@ void PopupImageOkCancelWindow::addDescription(const kit::Text& text, Size box) {
 
 kit::Button* PopupImageOkCancelWindow::addBuyButton(ResourceType currency, int price, TextId caption) {
     const std::string image = ResourceManager::getBuyButtonImageName(currency);
-    kit::Button* buy =
-        kit::button(m_background, {.image = image, .overlay = kit::kWideButtonTap}, {183, 51}, [this] { _onOK(); });
+    kit::Button* buy = ownSwitch(
+        kit::button(m_background, {.image = image, .overlay = kit::kWideButtonTap}, {183, 51}, [this] { _onOK(); }));
     kit::image(buy, ResourceManager::getSmallResourceIconName(currency), {20, 20});
     for (Label* label : {
              kit::label(buy, UtilString::getNumberString(price), {.at = {30, 20}, .size = 15, .anchor = anchor::kLeft}),
@@ -246,11 +253,13 @@ void PopupImageOkCancelWindow::addSelectionQuestion(const kit::Text& name) {
     kit::label(m_background, name, {.at = {kMiddle, 133}, .size = 13, .color = palette::kDarkBrown});
     kit::label(m_background, kChoiceIsFinal, {.at = {kMiddle, 101}, .size = 11, .color = palette::kBrown});
     kit::label(m_background, kAskUseTicket, {.at = {kMiddle, 88}, .size = 13, .color = palette::kBrown});
-    kit::button(m_background, kit::kConfirmButton, kUse, {206, 51}, [this] { _onOK(); });
+    ownSwitch(kit::button(m_background, kit::kConfirmButton, kUse, {206, 51}, [this] { _onOK(); }));
     __AddCancelButton();
 }
 
 void PopupImageOkCancelWindow::_onOK() {
+    if (!m_buttonsEnabled) return;
+    kit::playClick();
     if (const auto recharge = Recharge::of(m_type)) {
         const ShopTemplate* entry = findCatalogueEntry(recharge->resource);
         if (!recharge->row || !entry) return;
@@ -288,10 +297,12 @@ void PopupImageOkCancelWindow::useTicketOnSeries() {
 }
 
 void PopupImageOkCancelWindow::__AddCancelButton() {
-    kit::button(m_background, kit::kPlainButton, MessageBox::kCancel, {68, 51}, [this] { _onClose(); });
+    ownSwitch(kit::button(m_background, kit::kPlainButton, MessageBox::kCancel, {68, 51}, [this] { _onClose(); }));
 }
 
 void PopupImageOkCancelWindow::_onClose() {
+    if (!m_buttonsEnabled) return;
+    kit::playClick();
     broadcastRefresh(RefreshCode::QuestionCancelled);
     setDeleted(true);
 }

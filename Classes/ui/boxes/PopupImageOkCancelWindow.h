@@ -15,6 +15,9 @@ public:
     void update(float dt) override;
     void refreshPopup(RefreshCode code, RefreshData* data) override;
     void refreshResource() override;
+    // Only OK and Cancel are switched off while another popup lies above.
+    void disableWindow() override { m_buttonsEnabled = false; }
+    void enableWindow() override { m_buttonsEnabled = true; }
 
 private:
     struct Recharge;
@@ -42,6 +45,7 @@ private:
     void _onClose();
 
     engine::Node* m_background = nullptr;
+    bool m_buttonsEnabled = true;
     engine::Label* m_resetTimeLabel = nullptr;
     std::vector<RefreshLabelSet> m_costLabels;
 };
