@@ -18,14 +18,15 @@ namespace {
 constexpr int kUnitCategory = 11;
 constexpr int kItemCategory = 16;
 
-void addCount(Node* face, const std::string& count, float size, Color3 color) {
-    kit::label(face, count, {.at = {0, -15}, .size = size, .color = color, .outline = true, .z = 2});
+void addCount(Node* face, const std::string& count, const FaceLayout& layout, Color3 color) {
+    kit::label(face, count,
+               {.at = {0, layout.countY}, .size = layout.countSize, .color = color, .outline = true, .z = 2});
 }
 
 // Gold, diamonds and hearts count in plain digits; only items have thousands separators.
-void addResource(Node* face, ResourceType resource, int count, float countSize, Color3 color) {
+void addResource(Node* face, ResourceType resource, int count, const FaceLayout& layout, Color3 color) {
     kit::image(face, ResourceManager::getResourceIconName(resource));
-    addCount(face, std::to_string(count), countSize, color);
+    addCount(face, std::to_string(count), layout, color);
 }
 
 void addItem(Node* face, const Reward& reward, const FaceLayout& layout) {
@@ -36,7 +37,7 @@ void addItem(Node* face, const Reward& reward, const FaceLayout& layout) {
     if (!item->icon.empty()) kit::image(face, kit::uiFile(item->icon));
     kit::itemStars(face, *item, {.at = {0, 15}, .z = 3}, layout.itemStarStep);
     const Color3 color = item->isGold() ? palette::kGold : item->isDiamond() ? palette::kDiamond : palette::kWhite;
-    if (item->stackable) addCount(face, UtilString::getNumberString(reward.count), layout.countSize, color);
+    if (item->stackable) addCount(face, UtilString::getNumberString(reward.count), layout, color);
 }
 
 void addUnit(Node* face, int characterId, const FaceLayout& layout) {
@@ -68,13 +69,12 @@ Reward ofStar(const StageTemplate::StarReward& star) {
 
 Node* makeFace(const Reward& reward, const FaceLayout& layout) {
     auto* face = make<Node>();
-    const float size = layout.countSize;
     switch (reward.kind) {
-        case RewardKind::Gold: addResource(face, ResourceType::Gold, reward.count, size, palette::kGold); break;
+        case RewardKind::Gold: addResource(face, ResourceType::Gold, reward.count, layout, palette::kGold); break;
         case RewardKind::Diamond:
-            addResource(face, ResourceType::Diamond, reward.count, size, palette::kDiamond);
+            addResource(face, ResourceType::Diamond, reward.count, layout, palette::kDiamond);
             break;
-        case RewardKind::Heart: addResource(face, ResourceType::Heart, reward.count, size, palette::kWhite); break;
+        case RewardKind::Heart: addResource(face, ResourceType::Heart, reward.count, layout, palette::kWhite); break;
         case RewardKind::Item: addItem(face, reward, layout); break;
         case RewardKind::Unit: addUnit(face, reward.templateId, layout); break;
         default: break;

@@ -19,6 +19,7 @@ Reward ofStar(const StageTemplate::StarReward& star);
 /// or on the unit's own tier frame, which shrinks with the unit's icon.
 struct FaceLayout {
     float countSize = 12;
+    float countY = -15;          // From the face's middle.
     bool itemTierGround = true;  // Equipment on its tier's colour.
     float unitScale = 0.8f;      // Of the unit's icon within the face.
     float itemStarStep = 7;

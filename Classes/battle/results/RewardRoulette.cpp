@@ -88,6 +88,7 @@ namespace {
 void addFace(Node* parent, const ResultData::Reward& reward) {
     constexpr float kUnitScale = 0.8f;
     const rewardIcons::FaceLayout layout{.countSize = 8,
+                                         .countY = -14,
                                          .unitScale = kUnitScale / kFaceScale,
                                          .itemStarStep = 5,
                                          .unitStarsOnFrame = true,
