@@ -210,6 +210,21 @@ TEST_F(MissilesJourney, ABoomerangHitsOnBothLegs) {
     EXPECT_EQ(hitsOn(unit), 2);
 }
 
+TEST_F(MissilesJourney, OnlyAPlayersBoomerangCountsAReturnThatFallsJustShortAsHome) {
+    for (const bool humanTeam : {true, false}) {
+        MissileTemplate& boomerang = rowOf(252300001);
+        boomerang.accel_x = 0;
+        MissileBase* shot = fire(boomerang, {400, 70}, humanTeam);
+        // Steps away from its start by less than the shared tolerance, and no further.
+        shot->setVelocity({battlefield::forward(humanTeam) * 0.0005f / battlefield::kStep, 0});
+        stepBattle();
+        EXPECT_EQ(std::ranges::find(missiles().getMissiles(), shot) == missiles().getMissiles().end(), humanTeam)
+            << humanTeam;
+        missiles().delAll();
+        stepBattle();
+    }
+}
+
 TEST_F(MissilesJourney, AThrownStoneTurnsFromUprightWhateverItsStartAngle) {
     for (const int id : {252200001, 250600001}) {
         MissileTemplate& stone = rowOf(id);

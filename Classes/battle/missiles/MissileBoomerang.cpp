@@ -26,7 +26,9 @@ void MissileBoomerang::update(float dt) {
         m_hitUnits.clear();
     }
     setPosition(m_prePos + Vec2{m_velocity.x, isHumanTeam() ? 0 : m_velocity.y} * dt);
-    if (Util::isBelow(ahead * getPositionX(), ahead * m_startPos.x)) return setDelete(true);
+    // A player's boomerang is home within the shared tolerance; an enemy's must reach its start.
+    const bool home = isHumanTeam() ? Util::isBelow(getPositionX(), m_startPos.x) : getPositionX() >= m_startPos.x;
+    if (home) return setDelete(true);
 
     const bool stopped = m_outgoing && (hitOpposingBase() || hitTower());
     if (!stopped) checkDamageByCharacters();
