@@ -57,7 +57,7 @@ bool PopupInfoWindow::build() {
     kit::image(this, "ui_nonpack/team_popup_bg.png", {.scale = 0.95f});
     kit::image(this, "ui_nonpack/cc_info_image_bg.png", {kPictureX, -16});
     kit::image(this, "cc_info_status_bg.png", {110, 2});
-    kit::button(this, kit::kCloseButton, {170, 100}, [this] { onClose(); })->setZOrder(1);
+    kit::button(this, kit::kCloseButton, {170, 100}, [this] { onClose(); });
     addTitle();
 
     if (m_info.isLevelUp()) {
