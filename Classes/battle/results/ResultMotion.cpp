@@ -2,6 +2,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
+#include "foundation/Text.h"
+#include "ui/kit/Label.h"
 
 using namespace engine;
 
@@ -22,10 +24,19 @@ void enter(Node* node, float delay, float seconds, Vec2 travel) {
         act::sequence(act::delay(delay), act::spawn(act::fadeTo(seconds, opacity), act::moveBy(seconds, travel))));
 }
 
-void runActionGainIcon(Node* node) {
+void runActionGainIcon(Node* node, bool withText) {
+    constexpr TextId kStarMissed{720000012};
+    const auto landing = [] {
+        return act::sequence(act::delay(0.3f), act::spawn(act::fadeIn(0.3f), act::scaleTo(0.3f, 1)));
+    };
     node->setOpacity(0);
     node->setScale(10);
-    node->runAction(act::sequence(act::delay(0.3f), act::spawn(act::fadeIn(0.3f), act::scaleTo(0.3f, 1))));
+    node->runAction(landing());
+    if (!withText) return;
+    Node* words = kit::label(
+        node, kStarMissed, {.at = node->getContentCenter() + Vec2{0, -20}, .size = 8, .color = palette::kRed, .z = 1});
+    words->setOpacity(0);
+    words->runAction(landing());
 }
 
 void runActionUnlockReward(Node* lock, std::function<void()> then) {

@@ -18,8 +18,8 @@ void fadeAsOne(engine::Node* node);
 /// Unseen for `delay` seconds, then fades in while it moves by `travel` to where it was placed.
 void enter(engine::Node* node, float delay, float seconds = kQuick, engine::Vec2 travel = {});
 
-/// A star or a number that has just been won slams down.
-void runActionGainIcon(engine::Node* node);
+/// A star or a number that has just been won slams down, with the words of a missed star under it if asked.
+void runActionGainIcon(engine::Node* node, bool withText = false);
 /// A lock rattles and falls off.
 void runActionUnlockReward(engine::Node* lock, std::function<void()> then);
 void runActionBottomButton(engine::Node* node);
