@@ -214,6 +214,21 @@ TEST_F(ResultsJourney, AFirstWinLeadsThroughTheRouletteAndAChapterBossToTheMap) 
     player.waitFor(SceneType::WorldMap);
 }
 
+TEST_F(ResultsJourney, AGoldHourTagsTheStagesGoldOnTheResult) {
+    const Player player = enterPlay({.more = [](server::World& world, server::Account&) {
+        server::scheduleEvent(world, server::EventType::BonusGold, world.now() - 1, world.now() + server::kHour, {});
+    }});
+    game().gameOver(true);
+    player.settle();
+    player.skipDialogues();
+    player.waitFor(Picture{"result_user_xp_bg.png"});
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    waitForButtons(player);
+    ASSERT_GT(hud().getResultData().stageRewardAmount, 0);
+    EXPECT_TRUE(player.sees(Picture{"ui_nonpack/icon_event_05_01.png"}));
+}
+
 TEST_F(ResultsJourney, ARefusedAttackOnTheUncoveredBossCanBeTriedAgainUntilItsFightBeginsInPlace) {
     const Picture kAttack{"ui_nonpack/b_battlestart_normal.png"};
     const Player player =

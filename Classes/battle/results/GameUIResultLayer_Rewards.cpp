@@ -75,8 +75,11 @@ RewardKind kindOfItem(int itemId) {
     return item->type == kUnitItemType ? RewardKind::Unit : RewardKind::Item;
 }
 
-void initTagGoldEvent(Node* goldIcon) {
-    if (!events().isPlayingEvent(EventType::BonusGold)) return;
+constexpr std::string_view kGoldIconName = "rewardGold";
+
+void initTagGoldEvent(Node* plate) {
+    Node* goldIcon = plate->getChildByName(kGoldIconName);
+    if (!goldIcon || !events().isPlayingEvent(EventType::BonusGold)) return;
     auto* tag = kit::image(goldIcon, "ui_nonpack/result_unit_xp_bonus_bg.png",
                            {.at = {22, 0}, .anchor = anchor::kLeft, .scale = 1.5f});
     kit::image(tag, "ui_nonpack/icon_event_05_01.png", {.at = {12, 14}, .scale = 0.5f});
@@ -98,7 +101,7 @@ void initNextRewardChallengeMark(Node* plate, int star) {
 void GameUIResultLayer::initReward() {
     switch (m_resultType) {
         case Single:
-        case Temple: return singleReward();
+        case Temple: singleReward(); return initTagGoldEvent(m_titlePlate);
         case Arena: return arenaReward();
         case Siege: return multiReward();
         case DayBoss: return dayBossReward();
@@ -138,8 +141,11 @@ void GameUIResultLayer::singleReward() {
     if (!freeEntry || outcome.win || is({Temple}))
         addRewardCaption(kRewards, hasPrize ? kFirstX : kAloneX, outcome.win);
     if (hasPrize) addRewardIcon(prize, kFirstX, outcome.win);
-    if (outcome.stageRewardAmount > 0)
-        initTagGoldEvent(addRewardIcon(gold(outcome.stageRewardAmount), hasPrize ? kSecondX : kAloneX, outcome.win));
+    if (outcome.stageRewardAmount <= 0) return;
+    if (Node* coins = addRewardIcon(gold(outcome.stageRewardAmount), hasPrize ? kSecondX : kAloneX, outcome.win)) {
+        coins->setName(kGoldIconName);
+        resultMotion::fadeAsOne(coins);
+    }
 }
 
 void GameUIResultLayer::arenaReward() {
