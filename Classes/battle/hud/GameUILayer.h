@@ -255,6 +255,7 @@ public:
     void runShowBottomLayer();
     void runShowIngameButtonLayer();
     void runActionGameStartText(float delay = 0);
+    void onBattleStartSound();
     /// Flashes speed lines in the corners: on a layer for as long as it lasts, else three times.
     void playDLine(engine::Node* layer = nullptr);
     void releaseTutorialMessage();

@@ -77,12 +77,13 @@ void GameUILayer::runActionGameStart() {
 
 void GameUILayer::runActionGameStartText(float wait) {
     log("[GameUILayer::runActionGameStartText] delayTime : {:f}", wait);
-    const auto playSound = [] {
-        log("[GameUILayer::onBattleStartSound]");
-        SoundManager::getInstance()->playEffect(SoundId::Alert);
-    };
     loom(kit::image(this, "ui_nonpack/ingame_text_start.png", winSize().center()))
-        ->runAction(sequence(after(wait, playSound), popInAndBurst()));
+        ->runAction(sequence(after(wait, [this] { onBattleStartSound(); }), popInAndBurst()));
+}
+
+void GameUILayer::onBattleStartSound() {
+    log("[GameUILayer::onBattleStartSound]");
+    SoundManager::getInstance()->playEffect(SoundId::Alert);
 }
 
 void GameUILayer::playVictoryText(float fromScale, std::function<void()> next) {
