@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/hud/GameUILayer.h"
 #include "battle/hud/WorldBossRewardGold.h"
 #include "battle/machine/HumanTank.h"
@@ -66,6 +68,16 @@ bool hasArcher() {
     return CharacterManager::sharedCharacterManager()->findCharacterByID(kArcher) != nullptr;
 }
 
+/// The pictures that are not hidden themselves, from back to front.
+std::vector<std::string> picturesInDrawingOrder() {
+    std::vector<std::string> pictures;
+    engine::Director::get().getRunningScene()->forEachInDrawingOrder([&](engine::Node& node) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+        if (sprite && sprite->isVisible()) pictures.push_back(sprite->getImageName());
+    });
+    return pictures;
+}
+
 engine::Vec2 archerButton() {
     return {engine::winSize().width / 2 - 100, 37};
 }
@@ -110,6 +122,16 @@ TEST_F(HudJourney, SummoningCostsEnergyAndDiamondsBuyMore) {
     const Picture archerIcon{
         UtilString::getUnitIconFilename(templates().findCharacterTemplate(kArcher)->resource_name)};
     EXPECT_FALSE(player.sees(archerIcon));
+    // The energy it shows lies under its dial's frame.
+    const std::vector<std::string> pictures = picturesInDrawingOrder();
+    const auto face = std::ranges::find(pictures, archerIcon.name);
+    ASSERT_NE(face, pictures.end());
+    const auto energy = std::find_if(face, pictures.end(), [](const std::string& name) {
+        return name.starts_with(fmt::format("unit_energy{}_", kArcherCost / 10));
+    });
+    const auto dial = std::find(face, pictures.end(), "ui_nonpack/b_unit_empty.png");
+    ASSERT_NE(dial, pictures.end());
+    EXPECT_LT(energy, dial);
     player.tapQuickly(archerButton());  // Still cooling down.
     player.wait(0.2f);
     EXPECT_TRUE(hasArcher());

@@ -60,7 +60,7 @@ GameUIUnitButton::GameUIUnitButton(int slot, GameUILayer& hud, SceneGame& scene)
       m_unit(findUnit(slot, scene)),
       m_lent(lentUnit(slot, scene) != 0) {
     if (!m_unit) {
-        kit::image(this, "ui_nonpack/bg_unit_disabled.png");
+        kit::image(this, "ui_nonpack/bg_unit_disabled.png", {.z = 2});
         return;
     }
     initBtn(isPrologue() ? kPrologueTier : m_unit->tier);
@@ -78,7 +78,8 @@ GameUIUnitButton::GameUIUnitButton(int slot, GameUILayer& hud, SceneGame& scene)
 
 void GameUIUnitButton::initBtn(int tier) {
     m_face = addChild(make<UnitFace>(*m_unit, tier, [this] { onUnit(); }));
-    m_energy = addChild(make<Sprite>(), 1);
+    // On the button, under the cooldown dial.
+    m_energy = m_face->addChild(make<Sprite>(), 1);
     m_energy->setAnchorPoint(anchor::kBottomLeft);
     m_energy->setPosition(3, -16.5f);
     m_orderFlag = kit::image(this, "ui_nonpack/common_battleorder_flag.png", {.at = {-17, 13}, .scale = 0.9f, .z = 3});

@@ -10,15 +10,16 @@
 using namespace engine;
 
 namespace {
+constexpr int kDialZ = 2;  // Over what the button's owner lays on its face.
 constexpr int kEffectZ = 3;
-}
+}  // namespace
 
 UnitFace::UnitFace(const CharacterTemplate& unit, int tier, kit::Button::TapHandler onTap) : m_unit(unit) {
     const std::string ground = UtilGame::getTierUnitBGSpriteName(tier);
     const std::string icon = UtilString::getUnitIconFilename(unit.resource_name);
     m_button = hud::silentButton(this, {.image = ground, .overlay = "ui_nonpack/b_unit_tap.png"}, {}, std::move(onTap));
     m_icon = kit::overlay(m_button, icon);
-    m_dial = addChild(make<CooldownDial>("ui_nonpack/b_unit_empty.png", CooldownDial::Pictures{ground, icon}));
+    m_dial = addChild(make<CooldownDial>("ui_nonpack/b_unit_empty.png", CooldownDial::Pictures{ground, icon}), kDialZ);
 }
 
 void UnitFace::update(float dt) {
