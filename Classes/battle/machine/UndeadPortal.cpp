@@ -26,6 +26,8 @@ namespace {
 constexpr float kTankDamageDivisor = 100;
 constexpr int kCastleCrashCount = 10;
 constexpr int kPortalCrashCount = 5;
+constexpr int kPortalCrashWidth = 90;
+constexpr int kCastleCrashWidth = 180;
 constexpr int kPortalBombZ = 82;
 constexpr int kBreakEffectZ = 100;
 constexpr std::array kBreakEffectPlaces{Vec2{-30, -10}, Vec2{50, -40}};
@@ -210,8 +212,8 @@ void UndeadPortal::refreshSprite() {
     for (int i = 0; i < kCastleCrashCount; ++i) playCrashEffect(i);
 }
 
-Vec2 UndeadPortal::drawCrashPoint() const {
-    const int x = Util::getRandom(UtilGame::isStagePortal(m_castleType) ? 90 : 180) - 45;
+Vec2 UndeadPortal::drawCrashPoint(int width) const {
+    const int x = Util::getRandom(width) - 45;
     const int y = Util::getRandom(140) + 60;
     return getPosition() + Vec2{x, y};
 }
@@ -220,7 +222,9 @@ void UndeadPortal::playCrashEffect(int index) const {
     auto* effects = BattleEffects::current();
     if (!effects) return;
     const bool large = index == 2 || index == 4;
-    effects->playCrashEffect(drawCrashPoint(), large ? 1.5f : 1, battlefield::kLargeEffectZ);
+    effects->playCrashEffect(
+        drawCrashPoint(UtilGame::isStagePortal(m_castleType) ? kPortalCrashWidth : kCastleCrashWidth), large ? 1.5f : 1,
+        battlefield::kLargeEffectZ);
 }
 
 void UndeadPortal::playCastleBreakEffect() {
@@ -259,7 +263,8 @@ void UndeadPortal::updateBreak(float dt) {
 void UndeadPortal::onPlayPortalBreakEffect() const {
     auto* effects = BattleEffects::current();
     if (!effects) return;
-    const Vec2 point = drawCrashPoint();
+    // Whatever the castle's type: this series follows only a break that is not a castle's.
+    const Vec2 point = drawCrashPoint(kPortalCrashWidth);
     const float scale = 1 + static_cast<float>(Util::getRandom(500)) * 0.001f;
     effects->playCrashEffect(point, scale, battlefield::kLargeEffectZ);
 }

@@ -56,7 +56,8 @@ private:
     void startEvents(float previousHP);
     void fall();
     void refreshSprite();
-    engine::Vec2 drawCrashPoint() const;
+    /// Draws x, then y, from the shared generator; x lies within `width` from 45 left of the castle.
+    engine::Vec2 drawCrashPoint(int width) const;
     void playCrashEffect(int index) const;
     void playCastleBreakEffect();
     void playPortalBreakEffect();
