@@ -5,6 +5,7 @@
 #include "data/items/ItemDataTank.h"
 #include "data/rewards/ManufactureManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Director.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/vocabulary/Palette.h"
@@ -178,6 +179,23 @@ TEST_F(GrowthJourney, AWarMachineNotOwnedShowsHowToGetItAndNoButtons) {
     EXPECT_FALSE(player.sees(kUpgrade));
     EXPECT_EQ(TeamUIManager::sharedTeamUIManager()->getSelectedTankTemplateID(), kGriffon);
     saveScreenshot("war-machine-not-owned");
+}
+
+TEST_F(GrowthJourney, ASkillSlotTouchedWhileNoWarMachineStandsShowsNothingUntilOneIsChosen) {
+    const Player player = logIn(machineSeed(10, 4));
+    enterMachines(player, 0);  // Nothing remembered: no war machine stands and the panel stays empty.
+    const Picture tapMark{"b_skill_tap.png"};
+    const Vec2 firstSlot{winSize().width / 2 + 204, 214};
+    for (int slot = 0; slot < 3; ++slot) {
+        player.hold(firstSlot - Vec2{0, 38.0f * static_cast<float>(slot)}, 0.2f,
+                    [&] { EXPECT_FALSE(player.sees(tapMark)) << "slot " << slot + 1; });
+    }
+    EXPECT_FALSE(player.sees(kSkills));
+    saveScreenshot("war-machine-none-standing");
+
+    player.tap(machineButton(2));
+    player.hold(firstSlot, 0.2f, [&] { EXPECT_TRUE(player.sees(tapMark)); });
+    EXPECT_FALSE(player.sees(tapMark));
 }
 
 TEST_F(GrowthJourney, TakingAnotherWarMachineAlongSavesTheParty) {

@@ -373,6 +373,9 @@ void SceneTeamSettingTank::__initTankInfoLayer() {
         m_skillLevel[index] = kit::label(
             m_pInfoLayer, "", {.at = at + Vec2{0, -19}, .size = 8, .color = palette::kGold, .outline = true});
         m_skillIconPos[index] = m_pInfoLayer->getPosition() + at;
+        // Until a war machine stands, its slots hold an empty icon that answers no touch.
+        setSkillIcon(slot, "b_skill_null.png", 0);
+        m_pSkillIcon[index]->setVisible(false);
     }
 
     const float right = m_winSize.width / 2;
@@ -739,8 +742,8 @@ const UserLevelTemplate* SceneTeamSettingTank::playerRank() {
 
 void SceneTeamSettingTank::onTouchesBegan(const Touches& touches) {
     SceneBase::onTouchesBegan(touches);
-    if (touches.empty() || PopupManager::sharedPopupManager()->getPopupCount() > 0 || isVisibleSideLayer() ||
-        m_bUpgradePreview) {
+    if (touches.empty() || !m_pTank || PopupManager::sharedPopupManager()->getPopupCount() > 0 ||
+        isVisibleSideLayer() || m_bUpgradePreview) {
         return;
     }
     const Vec2 at = touches.front().location;
