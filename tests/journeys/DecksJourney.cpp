@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
+#include "foundation/UtilString.h"
 #include "modes/siege/SceneMultiCommandCenter.h"
 #include "net/NetworkManager.h"
 #include "popups/units/decks/PopupAutoDeckWindow.h"
@@ -637,6 +638,52 @@ TEST_F(DecksJourney, TheUpgradeIsSentAndTheReplyShowsTheNextLevelWithMoreRoom) {
     player.tap(TextId{62003});
     player.waitFor(PopupType::SiegeDeck);
     EXPECT_EQ(decks().GetOpendDeckType(), DeckType::DefenceCannonTower);
+}
+
+// The tap that buys the upgrade also closes the preview, so a second tap, however soon, finds no commit button that
+// the next level has taken over: each upgrade is one request, paid at the price that the button showed.
+TEST_F(DecksJourney, ASecondTapOnTheCommitButtonBuysNoSecondUpgrade) {
+    Player player = openTower(20);
+    const auto twice = [&](engine::Vec2 commit, int round) {
+        switch (round) {
+            case 0:  // In one frame: the second tap comes before any reply could.
+                engine::Input::get().touchBegan(commit);
+                engine::Input::get().touchEnded(commit);
+                engine::Input::get().touchBegan(commit);
+                engine::Input::get().touchEnded(commit);
+                break;
+            case 1:  // While the request is out.
+                player.whileNetworkHangs([&] {
+                    player.tapQuickly(commit);
+                    player.tapQuickly(commit);
+                });
+                break;
+            default:  // Once the reply is in, while the upgrade's effect plays.
+                player.tapQuickly(commit);
+                player.wait(0.2f);
+                ASSERT_NE(popup().getTowerTemplate()->id, 131202001 + round) << "the reply came";
+                player.tapQuickly(commit);
+                break;
+        }
+    };
+    int gold = 100000;
+    for (int round = 0; round < 3; ++round) {
+        const TowerTemplate& tower = *popup().getTowerTemplate();
+        ASSERT_EQ(tower.id, 131202001 + round);
+        player.tap(kUpgrade);
+        const int cost = tower.getUpgradeCost(tower.upgrade_lv);
+        const std::string shown = UtilString::getNumberString(cost);
+        ASSERT_TRUE(player.sees(shown)) << shown;
+        twice(player.reach(kCommit), round);
+        player.wait(3);
+        const std::vector<Json::Value> sent = server().requests(Command::WarfareTowerUpgrade);
+        ASSERT_EQ(sent.size(), static_cast<size_t>(round + 1)) << "round " << round;
+        EXPECT_EQ(sent.back()["data"]["tower_id"].asInt(), tower.id);
+        gold -= cost;
+        EXPECT_EQ(server().amount(server::Resource::Gold), gold) << "round " << round;
+        EXPECT_FALSE(popup().isPreviewShown());
+        EXPECT_FALSE(player.sees(kCommit));
+    }
 }
 
 // Opened with no tower stored, the popup shows the multi-cannon tower; a deck filled to its limit says "FULL" and

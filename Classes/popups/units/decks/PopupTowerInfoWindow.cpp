@@ -346,6 +346,8 @@ void PopupTowerInfoWindow::makeCommitButton() {
     if (m_commitButton) m_commitButton->removeFromParent();
     m_commitButton = kit::button(m_statLayer, kCommitLook, {352, 32}, [this](kit::Button*) { onUpgradeCommit(); });
     m_commitButton->setZOrder(3);
+    // Its tap also closes the preview, so that the button, still showing this level's cost, cannot buy the next one.
+    m_commitButton->setPassesTouchesOn(true);
     m_commitButton->setVisible(shown);
     m_commitButton->setEnabled(m_enabled);
     const int cost = m_tower->getUpgradeCost(m_tower->upgrade_lv);
