@@ -65,7 +65,7 @@ EditBox::EditBox(float fontSize, Size size, Node* background)
     m_typing->onText = [this](std::string_view text) { type(text); };
     m_typing->onComposition = [this](std::string_view text) { compose(text); };
     m_typing->onKey = [this](KeyCode key) { pressKey(key); };
-    m_typing->onFocusLost = [this] { finishEditing(); };
+    m_typing->onFocusLost = [this] { finishEditing(Ending::Ended); };
 }
 
 void EditBox::setText(std::string_view text) {
@@ -150,17 +150,18 @@ void EditBox::openKeyboard() {
 
 void EditBox::closeKeyboard() {
     const KeepAlive held(this);
+    finishEditing(Ending::Ended);
     Input::get().endTextInput(m_typing);
-    finishEditing();
 }
 
-void EditBox::finishEditing() {
+void EditBox::finishEditing(Ending ending) {
     if (!std::exchange(m_editing, false)) return;
     const KeepAlive held(this);
+    // Finds the editing over when the keyboard's loss of focus comes back here.
+    Input::get().endTextInput(m_typing);
     // The last syllable of a Hangul word is still being composed when the player turns to a button.
     edit([this] { m_buffer.insert(std::exchange(m_composition, {}), filterFor(m_inputMode)); });
-    notify(editBoxEditingDidEnd);
-    notify(editBoxReturn);
+    notify(ending == Ending::Returned ? editBoxReturn : editBoxEditingDidEnd);
 }
 
 // Without a word: whoever would hear of it is being taken down.
@@ -196,7 +197,9 @@ void EditBox::pressKey(KeyCode key) {
     const bool startsLine = m_inputMode == InputMode::MultiLine && m_returnType == ReturnType::Default;
     if (key == KeyCode::Enter && startsLine) {
         type(m_composition + '\n');
-    } else if (key == KeyCode::Enter || key == KeyCode::Back) {
+    } else if (key == KeyCode::Enter) {
+        finishEditing(Ending::Returned);
+    } else if (key == KeyCode::Back) {
         closeKeyboard();
     } else if (m_composition.empty()) {  // Otherwise the keys are the input method's.
         edit([&] { applyEditingKey(key); });

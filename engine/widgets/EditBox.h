@@ -1,5 +1,5 @@
-// A field that the player types into. A tap begins the editing; Enter, the back key or a touch anywhere else ends it,
-// and so does hiding the box.
+// A field that the player types into. A tap begins the editing. Enter confirms it; the back key, a touch anywhere else,
+// hiding the box or another box taking the keyboard only end it.
 #pragma once
 
 #include <string>
@@ -25,8 +25,9 @@ public:
     std::function<void()> editBoxEditingDidBegin;
     /// The player has changed the text; `setText` does not report.
     std::function<void(const std::string& text)> editBoxTextChanged;
+    /// The editing ended without the return key.
     std::function<void()> editBoxEditingDidEnd;
-    /// Follows every end of editing.
+    /// The return key ended the editing. Each editing ends with one of the two reports, never both.
     std::function<void()> editBoxReturn;
 
     /// Anchored at its centre. The background is stretched to the size, and may be null.
@@ -74,8 +75,10 @@ private:
         Color3 color{166, 166, 166};
     };
 
+    enum class Ending { Ended, Returned };
+
     bool canEdit() const;
-    void finishEditing();
+    void finishEditing(Ending ending);
     void type(std::string_view text);
     void compose(std::string_view text);
     void pressKey(KeyCode key);

@@ -80,7 +80,14 @@ TEST_F(SmallWidgets, AnEditBoxReportsItsEventsAndLogsNothingTyped) {
     box->setReturnCallback(note("return"));
 
     enter("GOLD-1234");
-    EXPECT_THAT(events, testing::ElementsAre("begin editing", "change editing", "end editing", "return"));
+    EXPECT_THAT(events, testing::ElementsAre("begin editing", "change editing", "return"));
+    // A tap elsewhere closes the keyboard without confirming, and the box is no longer being edited.
+    events.clear();
+    tap({200, 100});
+    Input::get().textTyped("5");
+    tap({400, 250});
+    EXPECT_THAT(events, testing::ElementsAre("begin editing", "change editing", "end"));
+    EXPECT_EQ(box->getText(), "GOLD-12345");
     EXPECT_THAT(logged(LogLevel::Info), testing::Each(testing::Not(testing::HasSubstr("GOLD"))));
 }
 

@@ -16,6 +16,7 @@
 #include "social/guild/PopupGuildBuffManageWindow.h"
 #include "social/guild/PopupGuildCreateWindow.h"
 #include "social/guild/PopupGuildInfoWindow.h"
+#include "engine/input/Input.h"
 #include "support/Journey.h"
 #include "ui/PopupManager.h"
 
@@ -164,6 +165,13 @@ TEST_F(GuildJourney, TheIntroductionLosesAnEmojiWholeAndForbiddenWordsToStars) {
     player.type("No bullshit at sea");
     EXPECT_TRUE(player.reads("No ******** at sea"));
     EXPECT_FALSE(player.sees(kEmoji));
+
+    // The return key's check is its own: a tap elsewhere leaves the words as typed.
+    player.tap("No ******** at sea");
+    engine::Input::get().textTyped(" \u2B50");
+    player.tap(kNamePlaceholder);
+    EXPECT_FALSE(player.sees(kEmoji));
+    EXPECT_TRUE(player.reads("No ******** at sea \u2B50"));
 }
 
 TEST_F(GuildJourney, TooLittleGoldShowsThePriceInRedUntilGoldArrives) {

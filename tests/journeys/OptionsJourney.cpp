@@ -17,6 +17,7 @@
 #include "scenes/lobby/options/PopupOptionWindow.h"
 #include "scenes/lobby/options/SceneEffectTest.h"
 #include "server/model/Sanctions.h"
+#include "engine/input/Input.h"
 #include "support/Journey.h"
 #include "support/LoopbackServer.h"
 #include "templates/TemplateManager.h"
@@ -320,6 +321,28 @@ TEST_F(OptionsJourney, ANewNameIsCheckedThenBoughtWithDiamondsAndShownAtOnce) {
     EXPECT_EQ(server().amount(server::Resource::Diamond), 700);
     player.tap(kOk);
     EXPECT_TRUE(player.reads("Brynhild")) << "the options show the new name";
+}
+
+// A name left by a tap elsewhere is finished: OK takes it, while the character rule waits for OK, as the return key's
+// check is the return key's alone.
+TEST_F(OptionsJourney, ANameLeftWithoutTheReturnKeyIsTakenByOk) {
+    const Player player = logIn({.diamonds = 1000});
+    player.open(PopupType::Option);
+    player.tap(kRename);
+    player.tap(textField());
+    engine::Input::get().textTyped("Ulf Ulf");
+    player.tap(textField() + Vec2{0, 40});
+    EXPECT_FALSE(player.sees(PopupType::Message)) << "no return key, no check";
+    player.tap(kOk);
+    EXPECT_TRUE(player.sees(PopupType::Message));
+    player.tap(kOk);
+    EXPECT_TRUE(player.sees(kNamePlaceholder));
+
+    player.tap(textField());
+    engine::Input::get().textTyped("Brynhild");
+    player.tap(textField() + Vec2{0, 40});
+    player.tap(kOk);
+    EXPECT_TRUE(player.sees(kNewNameQuestion));
 }
 
 TEST_F(OptionsJourney, ACouponIsGoodOnceAndItsCodeGoesAsTyped) {

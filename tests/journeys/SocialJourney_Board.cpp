@@ -113,6 +113,25 @@ TEST_F(SocialJourney, TheBoardPostsLikesUnlikesAndDeletesAComment) {
     EXPECT_TRUE(player.sees(Target("Strong in the front line")));
 }
 
+// Words left in the box by a tap elsewhere stay there unposted; the send key posts them.
+TEST_F(SocialJourney, ACommentIsPostedByTheSendKeyAlone) {
+    seedComments(server(), {"Strong%20in%20the%20front%20line"});
+    const Player player = logIn({.level = 20, .things = {kWarrior}});
+    openBoard(player);
+    player.waitFor(Target("Strong in the front line"));
+    player.tap(kPlaceholder);
+    engine::Input::get().textTyped("Half a thought");
+    player.tap(Target("Strong in the front line"));
+    player.wait(1);
+    EXPECT_EQ(board()->getCommentCount(), 1);
+    EXPECT_TRUE(player.sees(Target("Half a thought")));
+
+    player.tap(Target("Half a thought"));
+    player.press(engine::KeyCode::Enter);
+    player.waitUntil([] { return board()->getCommentCount() == 2; }, "the comment posted");
+    EXPECT_TRUE(player.sees(kPlaceholder));
+}
+
 TEST_F(SocialJourney, TheBoardPagesBothWaysThroughAWindowOfTwentyAndMarksTheBest) {
     std::vector<std::string> texts;
     for (int n = 1; n <= 35; ++n) texts.push_back(fmt::format("Comment%20{}", n));

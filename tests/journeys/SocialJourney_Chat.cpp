@@ -4,6 +4,7 @@
 #include "server/families/Chat.h"
 #include "social/OtherUserCommunityManager.h"
 #include "social/chat/PopupChatWindow.h"
+#include "engine/input/Input.h"
 #include "support/Journey.h"
 #include "ui/PopupManager.h"
 
@@ -150,6 +151,37 @@ TEST_F(SocialJourney, TheHallChangesOnlyWhenTheServerMovesThePlayer) {
     EXPECT_EQ(server().account().sections["chat"]["channel"].asInt(), 17);
     saveScreenshot("chat-new-hall");
     EXPECT_TRUE(player.sees(Target("< 17: you have moved to this hall >")));
+}
+
+// Leaving a field without its key gives up what it would do: the line stays unsent in its field, and the hall's field
+// closes the hall's controls, as "Later" does.
+TEST_F(SocialJourney, OnlyTheSendKeySendsALineOrMovesToAHall) {
+    const Player player = logIn({.level = 20, .stage = kPastTheArena, .scene = SceneType::MainLobbyVillage});
+    player.passAnnouncements();
+    player.tap(kChatButton);
+    player.waitFor(Target("1 · Mead Hall"));
+    // The empty list, above the typing field.
+    const engine::Vec2 elsewhere = player.reach(kTypingField) + engine::Vec2{0, 100};
+
+    player.tap(kTypingField);
+    engine::Input::get().textTyped("Half a thought");
+    player.tap(elsewhere);
+    player.wait(1);
+    EXPECT_TRUE(server().requests(Command::ChatWriteGlobal).empty());
+    EXPECT_TRUE(player.sees(Target("Half a thought")));
+    player.tap(Target("Half a thought"));
+    player.press(engine::KeyCode::Enter);
+    player.waitUntil([&] { return !server().requests(Command::ChatWriteGlobal).empty(); }, "the line sent");
+    EXPECT_EQ(server().requests(Command::ChatWriteGlobal)[0]["data"]["text"], "Half a thought");
+
+    player.tap(kMove);
+    const engine::Vec2 field = player.reach(Target(kGo)) - engine::Vec2{90, 0};
+    player.tap(field);
+    engine::Input::get().textTyped("7");
+    player.tap(elsewhere);
+    EXPECT_FALSE(player.sees(kGo));
+    EXPECT_TRUE(player.sees(kMove));
+    EXPECT_TRUE(server().requests(Command::ChatChangeChannel).empty());
 }
 
 TEST_F(SocialJourney, NewsOfAHeroGainedLinksToItsPageAndALongLineWraps) {

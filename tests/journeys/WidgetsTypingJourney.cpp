@@ -41,14 +41,44 @@ TEST_F(WidgetsJourney, HangulIsTypedAndDeletedByTheSyllable) {
     Input::get().textTyped("a\nbcdef");
     press({KeyCode::Delete, KeyCode::Enter});
     Input::get().textTyped("late");
-    EXPECT_THAT(events, ElementsAre("begin", "한글", "한", "abc한", "abc", "end", "return"));
+    EXPECT_THAT(events, ElementsAre("begin", "한글", "한", "abc한", "abc", "return"));
+}
+
+// Only the return key confirms; every other way out of the box is an end of editing, and each editing gets one report.
+TEST_F(WidgetsJourney, OnlyTheReturnKeyConfirmsWhatWasTyped) {
+    EditBox* box = place(makeBox(), kBoxAt);
+    std::vector<std::string> events;
+    box->editBoxEditingDidEnd = [&] { events.push_back("end " + box->getText()); };
+    box->editBoxReturn = [&] { events.push_back("return " + box->getText()); };
+    const std::vector<std::pair<std::string, std::function<void()>>> endings{
+        {"a touch elsewhere", [&] { tap({300, 200}); }},
+        {"the back key", [] { press({KeyCode::Back}); }},
+        {"the box hidden",
+         [&] {
+             box->setVisible(false);
+             step();
+             box->setVisible(true);
+         }},
+        {"another box", [&] { place(makeBox(), {300, 100})->openKeyboard(); }},
+        {"the return key", [] { press({KeyCode::Enter}); }},
+    };
+    for (const auto& [how, ending] : endings) {
+        events.clear();
+        box->setText("");
+        tap(kBoxAt);
+        ASSERT_TRUE(box->isEditing()) << how;
+        Input::get().textTyped("ok");
+        ending();
+        EXPECT_FALSE(box->isEditing()) << how;
+        EXPECT_THAT(events, ElementsAre(how == "the return key" ? "return ok" : "end ok")) << how;
+    }
 }
 
 TEST_F(WidgetsJourney, EditingEndsBeforeAnotherControlHearsOfATouch) {
     EditBox* box = place(makeBox(), kBoxAt);
     std::string stored;
     std::string sent;
-    box->editBoxReturn = [&] { stored = box->getText(); };
+    box->editBoxEditingDidEnd = [&] { stored = box->getText(); };
     place(make<Button>(plate()), {300, 100})->setClickHandler([&] { sent = stored; });
 
     tap(kBoxAt);

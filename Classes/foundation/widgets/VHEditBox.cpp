@@ -95,6 +95,7 @@ void VHEditBox::editBoxTextChanged() {
 
 void VHEditBox::editBoxEditingDidEnd() {
     log("[VHEditBox::editBoxEditingDidEnd]");
+    m_editing = false;
     setText(getCodePointString());
     m_onEnd.call(this);
 }

@@ -48,7 +48,9 @@ public:
     std::string getText() const;
     std::string getPlaceHolder() const;
     void setMaxCodePoint(int width) { m_maxWidth = width; }
-    /// True from the beginning of the editing until its return.
+    /// True while the keyboard is open: from the beginning of the editing until its end or its return. The screens
+    /// that hold their OK back while a name is typed would otherwise wait for a return key that a tap elsewhere
+    /// never brings.
     bool isEditing() const { return m_editing; }
 
     /// Moves the field; the layer stays.

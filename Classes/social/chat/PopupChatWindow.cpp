@@ -270,8 +270,13 @@ void PopupChatWindow::__InitTitle() {
     m_channelBox->setInputMode(EditBox::InputMode::Numeric);
     m_channelBox->setReturnType(EditBox::ReturnType::Send);
     m_channelBox->setReturnCallback([this](VHEditBox*) { _onChageChannel(); });
-    // Every end of editing is followed by a return, which decides: the controls stay open on the hall the player is
-    // in already, and "Later" closes them.
+    // Leaving the box without its return key gives the change up, as "Later" does. Hidden under another popup, the
+    // box ends its editing too, and the controls stay as they were for when the chat comes back.
+    m_channelBox->setEditEndCallback([this](VHEditBox*) {
+        if (!m_enable) return;
+        kit::playClick();
+        _onCloseChannelUI();
+    });
     m_channelBox->setVisible(false);
 
     auto* tabs = kit::image(m_titleBar, "ui_nonpack/common_popup_tab_bg.png", {381, 20});
