@@ -21,8 +21,14 @@ HttpRequestId HttpClient::send(HttpRequest request, HttpCallback callback) {
         m_worker = std::make_unique<HttpWorker>(
             [](HttpRequestId finished, const HttpResponse& response) { get().deliver(finished, response); });
     }
+    m_worker->setOneAtATime(m_oneAtATime);
     m_worker->start(id, std::make_unique<HttpTransfer>(std::move(request), m_trustedCertificateFile));
     return id;
+}
+
+void HttpClient::setOneAtATime(bool oneAtATime) {
+    m_oneAtATime = oneAtATime;
+    if (m_worker) m_worker->setOneAtATime(oneAtATime);
 }
 
 void HttpClient::cancel(HttpRequestId id) {

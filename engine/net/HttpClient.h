@@ -33,6 +33,10 @@ public:
     /// threads in the child.
     void cancelAll();
 
+    /// One transfer at a time, in the order sent, so that the replies come in that order and whoever steps the frames
+    /// by hand sees the same run every time. Transfers otherwise run side by side.
+    void setOneAtATime(bool oneAtATime);
+
     /// Trusts the certificates of a PEM file besides those of the system.
     void setTrustedCertificateFile(std::string path) { m_trustedCertificateFile = std::move(path); }
     const std::string& getTrustedCertificateFile() const { return m_trustedCertificateFile; }
@@ -43,6 +47,7 @@ private:
 
     std::string m_trustedCertificateFile;
     std::uint64_t m_requestsSent = 0;
+    bool m_oneAtATime = false;
     // Callbacks never cross to the worker, so what they capture is released on the main thread.
     std::map<HttpRequestId, HttpCallback> m_callbacks;
     std::unique_ptr<HttpWorker> m_worker;

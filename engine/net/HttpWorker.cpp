@@ -40,25 +40,38 @@ void HttpWorker::abandon(HttpRequestId id) {
     curl_multi_wakeup(m_pool.get());
 }
 
+void HttpWorker::setOneAtATime(bool oneAtATime) {
+    const std::lock_guard lock(m_ordersMutex);
+    m_oneAtATime = oneAtATime;
+    curl_multi_wakeup(m_pool.get());
+}
+
 void HttpWorker::run(std::stop_token stop) {
     while (!stop.stop_requested()) {
-        takeOrders();
+        const bool waiting = takeOrders();
         int unfinished = 0;
         curl_multi_perform(m_pool.get(), &unfinished);
         reportFinished();
+        // The next in line starts as soon as the one before has finished.
+        if (waiting && m_running.empty()) continue;
         curl_multi_poll(m_pool.get(), nullptr, 0, kLongestNapMs, nullptr);
     }
     while (!m_running.empty()) drop(m_running.begin());
 }
 
-void HttpWorker::takeOrders() {
+bool HttpWorker::takeOrders() {
     const std::lock_guard lock(m_ordersMutex);
-    for (const auto& [id, errand] : m_toStart) curl_multi_add_handle(m_pool.get(), errand.transfer->handle());
-    m_running.merge(m_toStart);
-
     for (const HttpRequestId id : std::exchange(m_toAbandon, {})) {
         if (const auto errand = m_running.find(id); errand != m_running.end()) drop(errand);
+        m_toStart.erase(id);
     }
+    // The ids grow with each request, so the first of the map is the earliest sent.
+    while (!m_toStart.empty() && !(m_oneAtATime && !m_running.empty())) {
+        auto next = m_toStart.extract(m_toStart.begin());
+        curl_multi_add_handle(m_pool.get(), next.mapped().transfer->handle());
+        m_running.insert(std::move(next));
+    }
+    return !m_toStart.empty();
 }
 
 void HttpWorker::reportFinished() {

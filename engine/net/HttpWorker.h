@@ -1,5 +1,5 @@
-// The HTTP client's thread. It runs all transfers side by side over one pool of connections, and drops those that are
-// left when it is destroyed.
+// The HTTP client's thread. It runs all transfers side by side over one pool of connections, or one at a time in the
+// order given, and drops those that are left when it is destroyed.
 #pragma once
 
 #include <curl/curl.h>
@@ -26,6 +26,7 @@ public:
 
     void start(HttpRequestId id, std::unique_ptr<HttpTransfer> transfer);
     void abandon(HttpRequestId id);
+    void setOneAtATime(bool oneAtATime);
 
 private:
     struct Errand {
@@ -35,7 +36,8 @@ private:
     using Errands = std::map<HttpRequestId, Errand>;
 
     void run(std::stop_token stop);
-    void takeOrders();
+    /// Whether transfers are left waiting for their turn.
+    bool takeOrders();
     void reportFinished();
     void drop(Errands::iterator errand);
 
@@ -46,6 +48,7 @@ private:
     std::mutex m_ordersMutex;
     Errands m_toStart;
     std::vector<HttpRequestId> m_toAbandon;
+    bool m_oneAtATime = false;
 
     std::jthread m_thread;
 };

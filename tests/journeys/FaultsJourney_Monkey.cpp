@@ -3,8 +3,11 @@
 // back key must still lead home to the lobby afterwards.
 //
 // VORNHALE_MONKEY_INPUTS sets the number of inputs of each run, and VORNHALE_MONKEY_SEED one seed in place of the
-// fixed ones.
+// fixed ones. One seed makes one run: each run prints a digest of its inputs and of the requests that the server
+// received, and VORNHALE_MONKEY_TRACE names a file that takes them line by line, for comparing two runs that differ.
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <random>
 
@@ -14,11 +17,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "foundation/GameApplication.h"
 #include "net/NetworkManager.h"
 #include "net/platform/PlatformManager.h"
 #include "net/protocol/ReplyTable.h"
 #include "scenes/lobby/SceneLogo.h"
+#include "server/core/Secrets.h"
 #include "support/Journey.h"
 #include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
@@ -62,6 +67,50 @@ std::vector<unsigned> seeds() {
     return {kFixedSeeds.begin(), kFixedSeeds.end()};
 }
 
+/// A run's steps folded into one number (64-bit FNV-1a), and written out when a trace is wanted.
+class Digest {
+public:
+    void add(std::string_view line, std::ofstream& trace) {
+        for (const char letter : line) fold(static_cast<unsigned char>(letter));
+        fold('\n');
+        if (trace.is_open()) trace << line << '\n';
+    }
+    std::uint64_t value() const { return m_value; }
+
+private:
+    void fold(unsigned char byte) { m_value = (m_value ^ byte) * 0x100000001b3u; }
+
+    std::uint64_t m_value = 0xcbf29ce484222325u;
+};
+
+/// The command and what it carries; the envelope's request id and session key are the transport's own.
+std::string describeRequest(const Json::Value& request) {
+    static const Json::StreamWriterBuilder compact = [] {
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "";
+        return builder;
+    }();
+    return fmt::format("request {} {} {}", request["cmd"].asInt(), request["resend"].asBool() ? "again" : "first",
+                       Json::writeString(compact, request["data"]));
+}
+
+/// For as long as it lives, what would differ from one run to the next by the timing of threads or by chance outside
+/// the seed comes out the same: the requests go one at a time in the order sent, and the server's keys and ids
+/// repeat. Made before the login, whose account and session keys are among them.
+class Repeatable {
+public:
+    Repeatable() {
+        engine::HttpClient::get().setOneAtATime(true);
+        server::setSecretSeed(seeds().front());
+    }
+    ~Repeatable() {
+        engine::HttpClient::get().setOneAtATime(false);
+        server::setSecretSeed(std::nullopt);
+    }
+    Repeatable(const Repeatable&) = delete;
+    Repeatable& operator=(const Repeatable&) = delete;
+};
+
 bool isLobby(SceneType scene) {
     return scene == SceneType::MainLobbyVillage || scene == SceneType::MainLobbyCave;
 }
@@ -69,7 +118,18 @@ bool isLobby(SceneType scene) {
 class Monkey {
 public:
     Monkey(Backstage& server, GameApplication& application, const Player& player, unsigned seed)
-        : m_server(server), m_application(application), m_player(player), m_random(seed) {}
+        : m_server(server),
+          m_application(application),
+          m_player(player),
+          m_random(seed),
+          m_seenRequests(server.requestsSince(0).size()) {
+        // The game numbers its requests from this generator, which it seeds by chance at launch.
+        srand48(seed);
+        if (const char* path = std::getenv("VORNHALE_MONKEY_TRACE"); path && *path) {
+            m_trace.open(path, std::ios::app);
+            m_trace << "seed " << seed << '\n';
+        }
+    }
 
     struct Tally {
         int taps = 0;
@@ -80,6 +140,16 @@ public:
         int restarts = 0;
     };
 
+    /// Takes in the requests that came since the last look.
+    void noteRequests() {
+        for (const Json::Value& request : m_server.requestsSince(m_seenRequests)) {
+            m_requests.add(describeRequest(request), m_trace);
+            ++m_seenRequests;
+        }
+    }
+    std::uint64_t inputsDigest() const { return m_inputs.value(); }
+    std::uint64_t requestsDigest() const { return m_requests.value(); }
+
     Tally play(int inputs) {
         for (int input = 0; input < inputs; ++input) {
             switch (pick(0, 99) / 10) {
@@ -87,6 +157,7 @@ public:
                 case 1:
                     m_player.press(engine::KeyCode::Back);
                     ++m_tally.backKeys;
+                    note("back");
                     break;
                 case 2: dropARequest(); break;
                 case 3:
@@ -94,13 +165,18 @@ public:
                     break;
                 default: tap();
             }
-            m_player.wait(static_cast<float>(pick(1, 40)) * EngineTest::kFrame);
+            const int frames = pick(1, 40);
+            m_player.wait(static_cast<float>(frames) * EngineTest::kFrame);
+            note(fmt::format("wait {}", frames));
+            noteRequests();
         }
         return m_tally;
     }
 
 private:
     int pick(int least, int most) { return std::uniform_int_distribution(least, most)(m_random); }
+
+    void note(std::string_view input) { m_inputs.add(input, m_trace); }
 
     engine::Vec2 somewhere() {
         const engine::Size size = engine::winSize();
@@ -110,8 +186,10 @@ private:
 
     void tap() {
         const engine::Vec2 point = somewhere();
+        const int frames = pick(1, 6);
+        note(fmt::format("tap {} {} {}", point.x, point.y, frames));
         engine::Input::get().touchBegan(point);
-        m_player.wait(static_cast<float>(pick(1, 6)) * EngineTest::kFrame);
+        m_player.wait(static_cast<float>(frames) * EngineTest::kFrame);
         engine::Input::get().touchEnded(point);
         ++m_tally.taps;
     }
@@ -120,6 +198,7 @@ private:
         const engine::Vec2 from = somewhere();
         const engine::Vec2 to = somewhere();
         const int frames = pick(2, 20);
+        note(fmt::format("drag {} {} {} {} {}", from.x, from.y, to.x, to.y, frames));
         engine::Input::get().touchBegan(from);
         for (int frame = 1; frame <= frames; ++frame) {
             engine::Input::get().touchMoved(from.lerp(to, static_cast<float>(frame) / frames));
@@ -152,6 +231,7 @@ private:
         m_armedAt[command] = sentSoFar;
         m_server.arrange(command, {.loseRequest = beforeTheServer, .loseReply = !beforeTheServer});
         ++m_tally.drops;
+        note(fmt::format("lose {} {}", static_cast<int>(command), beforeTheServer ? "request" : "reply"));
     }
 
     /// Mostly short; now and then long enough that the game starts afresh at the logo when it comes back.
@@ -159,10 +239,13 @@ private:
         m_application.enterBackground();
         ++m_tally.trips;
         if (pick(0, 7) == 0) {
+            note("away long");
             engine::clock::advanceByHand(kLongAway);
             ++m_tally.restarts;
         } else {
-            m_player.wait(static_cast<float>(pick(1, 120)) / 4);
+            const int quarters = pick(1, 120);
+            note(fmt::format("away {}", quarters));
+            m_player.wait(static_cast<float>(quarters) / 4);
         }
         m_application.enterForeground();
     }
@@ -171,6 +254,10 @@ private:
     GameApplication& m_application;
     const Player& m_player;
     std::mt19937 m_random;
+    std::size_t m_seenRequests;
+    std::ofstream m_trace;
+    Digest m_inputs;
+    Digest m_requests;
     Tally m_tally;
     std::map<Command, std::size_t> m_armedAt;  // How many requests of the command had come when a loss was arranged.
 };
@@ -229,22 +316,28 @@ void runMonkey(const Player& player, Backstage& server, GameApplication& applica
     const int inputs = fromEnvironment("VORNHALE_MONKEY_INPUTS", kShortRunInputs);
     for (const unsigned monkeySeed : seeds()) {
         SCOPED_TRACE(fmt::format("seed {}", monkeySeed));
-        const Monkey::Tally tally = Monkey(server, application, player, monkeySeed).play(inputs);
-        fmt::print("seed {}: {} inputs; {} taps, {} drags, {} back keys, {} requests lost, {} trips away ({} long)\n",
-                   monkeySeed, inputs, tally.taps, tally.drags, tally.backKeys, tally.drops, tally.trips,
-                   tally.restarts);
+        Monkey monkey(server, application, player, monkeySeed);
+        const Monkey::Tally tally = monkey.play(inputs);
         bool home = false;
         for (int attempt = 0; attempt < kTriesHome && !home; ++attempt) home = walkHome(player);
+        monkey.noteRequests();
+        fmt::print(
+            "seed {}: {} inputs; {} taps, {} drags, {} back keys, {} requests lost, {} trips away ({} long); "
+            "digest of the inputs {:016x}, of the requests {:016x}\n",
+            monkeySeed, inputs, tally.taps, tally.drags, tally.backKeys, tally.drops, tally.trips, tally.restarts,
+            monkey.inputsDigest(), monkey.requestsDigest());
         EXPECT_TRUE(home) << "the back key does not lead to the lobby; on the screen: " << player.describeScreen();
     }
 }
 
 TEST_F(FaultsJourney, AMonkeyOnANewAccountCrashesNothingAndTheLobbyCanStillBeReached) {
+    const Repeatable sameEveryTime;
     const Player player = logIn({.name = "Astrid", .scene = SceneType::MainLobby});
     runMonkey(player, server(), application());
 }
 
 TEST_F(FaultsJourney, AMonkeyHalfwayThroughTheCampaignCrashesNothingAndTheLobbyCanStillBeReached) {
+    const Repeatable sameEveryTime;
     const Player player = logIn({.name = "Bjorn",
                                  .level = 20,
                                  .stage = 15,
@@ -255,6 +348,7 @@ TEST_F(FaultsJourney, AMonkeyHalfwayThroughTheCampaignCrashesNothingAndTheLobbyC
 }
 
 TEST_F(FaultsJourney, AMonkeyOnARichLateAccountCrashesNothingAndTheLobbyCanStillBeReached) {
+    const Repeatable sameEveryTime;
     const Player player =
         logIn({.name = "Sigrid",
                .level = 40,

@@ -1,4 +1,6 @@
 // The HTTP client and the web view against a loopback server.
+#include <mutex>
+
 #include "engine/core/Director.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/NetworkActivity.h"
@@ -55,6 +57,43 @@ TEST_F(WidgetsJourney, RequestsTravelOverOneVerifiedConnectionAndPastAnyProxy) {
         ports.insert(response.header("x-port").value());
     }
     EXPECT_EQ(ports.size(), 1u);
+}
+
+TEST_F(WidgetsJourney, RequestsOneAtATimeWaitForTheOneBeforeAndAnAbandonedOneNeverLeaves) {
+    LoopbackServer server;
+    const std::future<void> arrived = server.stall("/slow");
+    std::mutex mutex;
+    std::vector<std::string> paths;
+    server.routes().Get(R"(/(\w+))", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(mutex);
+        paths.push_back(request.path);
+        response.set_content("", "text/plain");
+    });
+    HttpClient& client = HttpClient::get();
+    client.setOneAtATime(true);
+    std::vector<std::string> answered;
+    const auto note = [&](const char* name) {
+        return [&answered, name](const HttpResponse&) { answered.push_back(name); };
+    };
+
+    const HttpRequestId slow = client.send({.url = server.url("/slow"), .totalTimeout = {}}, note("slow"));
+    const HttpRequestId abandoned = client.send({.url = server.url("/abandoned")}, note("abandoned"));
+    client.send({.url = server.url("/next")}, note("next"));
+    client.send({.url = server.url("/last")}, note("last"));
+    client.cancel(abandoned);
+    arrived.wait();
+    // Side by side, the others would have come and gone by now.
+    EXPECT_FALSE(waitForNetwork(std::chrono::milliseconds(300)));
+    {
+        const std::lock_guard lock(mutex);
+        EXPECT_THAT(paths, testing::IsEmpty());
+    }
+    client.cancel(slow);
+    ASSERT_TRUE(waitForNetwork());
+    Director::get().advance(0);
+    EXPECT_THAT(paths, ElementsAre("/next", "/last"));
+    EXPECT_THAT(answered, ElementsAre("next", "last"));
+    client.setOneAtATime(false);
 }
 
 TEST_F(WidgetsJourney, ACertificateMustBeTrustedAndNameTheHost) {

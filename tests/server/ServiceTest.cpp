@@ -4,6 +4,7 @@
 
 #include "server/Call.h"
 #include "server/LocalServer.h"
+#include "server/core/Secrets.h"
 #include "support/ServerTest.h"
 
 namespace server {
@@ -54,6 +55,18 @@ TEST_F(ServerFrame, AnAccountNeedsAUniqueNameAndOutlivesTheServer) {
     EXPECT_EQ(again["data"]["name"], "Astrid");
     EXPECT_EQ(again["data"]["inven"], first["data"]["inven"]);
     EXPECT_NE(again["session_key"], first["session_key"]);
+}
+
+TEST(Secrets, ASeedMakesThemRepeatAndWithoutOneTheyAreUnguessableAgain) {
+    const auto three = [] { return std::array{makeSecret(), makeSecret(), makeSecret()}; };
+    setSecretSeed(7);
+    const auto first = three();
+    setSecretSeed(7);
+    EXPECT_EQ(three(), first);
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_EQ(first[0].size(), 32u);
+    setSecretSeed(std::nullopt);
+    EXPECT_NE(three(), first);
 }
 
 TEST_F(ServerFrame, ARefusedCommandChangesNothing) {

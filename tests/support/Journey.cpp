@@ -134,6 +134,12 @@ std::size_t Backstage::countRequests(Command command) const {
     return found == m_counts.end() ? 0 : found->second;
 }
 
+std::vector<Json::Value> Backstage::requestsSince(std::size_t first) const {
+    const std::lock_guard lock(m_mutex);
+    if (first >= m_requests.size()) return {};
+    return {m_requests.begin() + static_cast<std::ptrdiff_t>(first), m_requests.end()};
+}
+
 Journey::Journey() {
     clock::setByHand(kStartTime);
     Size frame;

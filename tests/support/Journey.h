@@ -55,6 +55,8 @@ public:
     std::vector<Json::Value> requests(Command command) const;
     /// How many envelopes of that command came so far; quick, for a long run of random inputs.
     std::size_t countRequests(Command command) const;
+    /// The envelopes of every command, in the order received, from the `first` one on.
+    std::vector<Json::Value> requestsSince(std::size_t first) const;
 
 private:
     std::string m_playerUuid;

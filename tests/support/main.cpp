@@ -15,6 +15,7 @@
 #include "engine/core/Settings.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/net/HttpClient.h"
+#include "server/core/Secrets.h"
 #include "support/EngineTest.h"
 #include "support/Managers.h"
 #include "support/Tour.h"
@@ -83,6 +84,8 @@ public:
         engine::Scheduler::get().setTimeScale(1);
         // Made before the first test, the web client would start its thread before a test forks.
         engine::HttpClient::get().setTrustedCertificateFile({});
+        engine::HttpClient::get().setOneAtATime(false);
+        server::setSecretSeed(std::nullopt);
         if (m_folder.empty()) return;
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
