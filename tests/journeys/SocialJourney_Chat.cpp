@@ -163,16 +163,21 @@ TEST_F(SocialJourney, OnlyTheSendKeySendsALineOrMovesToAHall) {
     // The empty list, above the typing field.
     const engine::Vec2 elsewhere = player.reach(kTypingField) + engine::Vec2{0, 100};
 
+    // What the field keeps is cut to a width of 150, where a Hangul syllable counts two.
+    std::string typed = "Half a thought";
+    std::string kept = typed;
+    for (int syllable = 0; syllable < 100; ++syllable) typed += "가";
+    for (int syllable = 0; syllable < 68; ++syllable) kept += "가";
     player.tap(kTypingField);
-    engine::Input::get().textTyped("Half a thought");
+    engine::Input::get().textTyped(typed);
     player.tap(elsewhere);
     player.wait(1);
     EXPECT_TRUE(server().requests(Command::ChatWriteGlobal).empty());
-    EXPECT_TRUE(player.sees(Target("Half a thought")));
-    player.tap(Target("Half a thought"));
+    EXPECT_TRUE(player.sees(Target(kept)));
+    player.tap(Target(kept));
     player.press(engine::KeyCode::Enter);
     player.waitUntil([&] { return !server().requests(Command::ChatWriteGlobal).empty(); }, "the line sent");
-    EXPECT_EQ(server().requests(Command::ChatWriteGlobal)[0]["data"]["text"], "Half a thought");
+    EXPECT_EQ(server().requests(Command::ChatWriteGlobal)[0]["data"]["text"], kept);
 
     player.tap(kMove);
     const engine::Vec2 field = player.reach(Target(kGo)) - engine::Vec2{90, 0};

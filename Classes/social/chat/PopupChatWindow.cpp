@@ -85,9 +85,10 @@ constexpr float kWrapAt = 450;
 constexpr float kWrappedX = 32;
 constexpr float kWrapStep = 12;
 constexpr float kFontSize = 10;
-// The box holds 128 characters, short of the 150 code points that a line may have.
+// The box holds 128 characters; what it keeps of them is cut to a display width of 150, where Hangul counts twice.
 constexpr int kLongestMessage = 128;
-constexpr int kLongestChannel = 4;
+constexpr int kWidestMessage = 150;
+constexpr int kWidestChannel = 4;
 constexpr int kDimmedIcon = 75;
 
 constexpr Color3 kTabGrey{100, 100, 100};
@@ -223,10 +224,12 @@ void PopupChatWindow::__InitMainWindow() {
     icon->setOpacity(kDimmedIcon);
 
     m_editBox = m_mainWindow->addChild(VHEditBox::create(), 1);
-    m_editBox->initEditBox("ui_nonpack/chat_textfield_bg_editarea.png", {.size = {400, 28},
+    m_editBox->initEditBox("ui_nonpack/chat_textfield_bg_editarea.png", {.cutsToWidth = true,
+                                                                         .size = {400, 28},
                                                                          .fontSize = 11,
                                                                          .textColor = palette::kDarkBrown,
                                                                          .placeholder = formatText(kMessagePlaceholder),
+                                                                         .maxWidth = kWidestMessage,
                                                                          .maxLength = kLongestMessage,
                                                                          .position = {240, 32}});
     m_editBox->setReturnType(EditBox::ReturnType::Send);
@@ -261,10 +264,11 @@ void PopupChatWindow::__InitTitle() {
 
     m_channelBox = m_titleBar->addChild(VHEditBox::create(), 1, kChannelBoxTag);
     m_channelBox->initEditBox("ui_nonpack/chat_channel_textfield_bg.png",
-                              {.size = {100, 20},
+                              {.cutsToWidth = true,
+                               .size = {100, 20},
                                .fontSize = 11,
                                .placeholder = formatText(kChannelPlaceholder),
-                               .maxLength = kLongestChannel,
+                               .maxWidth = kWidestChannel,
                                .position = {55, 20},
                                .anchor = anchor::kLeft});
     m_channelBox->setInputMode(EditBox::InputMode::Numeric);

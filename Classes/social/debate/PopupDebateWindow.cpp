@@ -48,7 +48,9 @@ constexpr int kMostRows = 20;
 constexpr int kPage = 10;
 constexpr float kPullToPage = 54;
 constexpr float kTurnPerSecond = 180;
-constexpr int kLongestComment = 600;
+// What the box takes is cut to a display width of 600 when the typing ends; a post may be half as wide.
+constexpr int kLongestComment = 2048;
+constexpr int kWidestTyped = 600;
 constexpr int kWidestComment = 300;
 constexpr int kSelectedTag = 1;
 
@@ -151,11 +153,13 @@ void PopupDebateWindow::initClose() {
 
 void PopupDebateWindow::initInput() {
     m_editBox = m_window->addChild(VHEditBox::create(), 2);
-    m_editBox->initEditBox("ui_nonpack/unitdiscussion_textfield_bg.png", {.size = {434, 24},
+    m_editBox->initEditBox("ui_nonpack/unitdiscussion_textfield_bg.png", {.cutsToWidth = true,
+                                                                          .size = {434, 24},
                                                                           .fontSize = 11,
                                                                           .textColor = palette::kDarkBrown,
                                                                           .placeholder = formatText(kPlaceholder),
                                                                           .placeholderColor = palette::kBrown,
+                                                                          .maxWidth = kWidestTyped,
                                                                           .maxLength = kLongestComment,
                                                                           .position = {237, 31}});
     m_editBox->setReturnType(EditBox::ReturnType::Send);
