@@ -271,6 +271,28 @@ TEST_F(ActionsJourney, VolleysFireTheirCountOfMissiles) {
     }
 }
 
+TEST_F(ActionsJourney, AGoldSpiritsRuneStonesRiseAtTheirSpacingFromWhereItStands) {
+    constexpr int kGoldSpirit = 110220101;
+    simulateOnly({Part::Units});
+    const MissileList& missiles = MissileManager::sharedMissileManager()->getMissiles();
+    for (const bool humanTeam : {false, true}) {
+        SCOPED_TRACE(humanTeam ? "facing right" : "facing left");
+        MissileManager::sharedMissileManager()->delAll();
+        restartBattle();
+        CharacterBase* spirit = spawn(kGoldSpirit, humanTeam, 700);
+        spirit->playAction(ActionType::Stand);
+        spirit->playAction(ActionType::Attack, kSecondSkill);
+        ASSERT_TRUE(fightUntilAction(spirit, ActionType::Stand));
+
+        std::vector<float> places;
+        for (const MissileBase* stone : missiles) {
+            places.push_back(std::round(stone->getPositionX()));
+            EXPECT_EQ(stone->getPositionY(), spirit->getPositionY());
+        }
+        EXPECT_EQ(places, humanTeam ? (std::vector<float>{650, 727, 804}) : (std::vector<float>{650, 573, 496}));
+    }
+}
+
 TEST_F(ActionsJourney, ARootedPlantRefusesToMove) {
     CharacterBase* plant = spawn(kRootedPlant, false, 600);
     EXPECT_EQ(plant->playAction(ActionType::Move), nullptr);

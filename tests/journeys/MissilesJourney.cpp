@@ -491,6 +491,26 @@ TEST_F(MissilesJourney, WhatAHitSetsOffJoinsTheFieldAfterTheWalk) {
     EXPECT_EQ(missiles().getMissiles().front()->getPositionX(), 580);  // Where it was made.
 }
 
+TEST_F(MissilesJourney, ARuneStoneThatReachesABaseStillStrikesTheUnitsStandingThere) {
+    constexpr int kRuneStone = 253000001;
+    for (const bool humanTeam : {true, false}) {
+        SCOPED_TRACE(humanTeam ? "at the castle" : "at the war machine");
+        restart(1);
+        const float ahead = battlefield::forward(humanTeam);
+        const float front = humanTeam ? m_castle->getFrontX() : m_tank->getFrontX();
+        // Its centre a little past the base's front, where the stone reaches both in one step.
+        CharacterBase* unit = stand(front + ahead * 5, !humanTeam);
+        MissileBase* stone = fire(rowOf(kRuneStone), {front, 70}, humanTeam);
+        stone->setPositionX(front + ahead - stone->getVelocityX() * battlefield::kStep);
+        stepBattle();
+
+        EXPECT_LT(humanTeam ? m_castle->getHP() : m_tank->getHP(),
+                  humanTeam ? m_castle->getHPMax() : m_tank->getHPMax());
+        EXPECT_EQ(hitsOn(unit), 1);
+        missiles().delAll();
+    }
+}
+
 TEST_F(MissilesJourney, AShotWhosePictureIsMissingIsLeftWhereItsArtWouldStand) {
     MissileTemplate& bullet = rowOf(kSkeletonBullet);
     bullet.resource_name = "no_such_bullet.png";

@@ -124,7 +124,9 @@ void ActionAttack::shootSpititGoldLuneStone(int impact) {
     stone->setScale(scale);
     Vec2 position = stone->getPosition();
     if (type == MissileType::LuneStone) {
+        // This stone leaves its placing to the shooter, so it still stands at the layer's origin.
         const int spacing = big ? 92 : 77;
+        position = m_owner->getPosition();
         position.x += facing(*m_owner) * static_cast<float>(impact * spacing) - 50 * scale;
     } else if (type == MissileType::LuneStoneStraight) {
         if (impact == 1) position.y += 7 * scale;

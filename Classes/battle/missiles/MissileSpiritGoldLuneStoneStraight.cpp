@@ -34,8 +34,16 @@ void MissileSpiritGoldLuneStoneStraight::update(float dt) {
     setPositionX(getPositionX() + dt * m_velocity.x);
     if (isOutOfRange()) return setExplosion();
 
-    if ((m_faceRight ? hitCastle() : checkDamageByHumanTank()) || hitTower()) return;
-    m_faceRight ? checkDamageByUndeadCharacters() : checkDamageByHumanCharacters();
+    // Every test runs in every step: a stone that reaches the war machine also strikes the units standing there.
+    if (m_faceRight) {
+        hitCastle();
+        hitTower();
+        checkDamageByUndeadCharacters();
+    } else {
+        checkDamageByHumanTank();
+        hitTower();
+        checkDamageByHumanCharacters();
+    }
 }
 
 void MissileSpiritGoldLuneStoneStraight::setExplosion() {
@@ -45,12 +53,11 @@ void MissileSpiritGoldLuneStoneStraight::setExplosion() {
     m_skeleton = kit::skeleton(this, "spirit_bomb_001_01", {.animation = "attack", .flipped = m_faceRight});
 }
 
-bool MissileSpiritGoldLuneStoneStraight::checkDamageByHumanTank() {
+void MissileSpiritGoldLuneStoneStraight::checkDamageByHumanTank() {
     HumanTank* tank = tankReachedAt(getPositionX());
-    if (!tank) return false;
+    if (!tank) return;
     setExplosion();
     damageTank(*tank, getHitKind());
-    return true;
 }
 
 void MissileSpiritGoldLuneStoneStraight::checkDamageByHumanCharacters() {

@@ -12,7 +12,7 @@ public:
 
 private:
     void setExplosion();
-    bool checkDamageByHumanTank();
+    void checkDamageByHumanTank();
     void checkDamageByHumanCharacters();
     void checkDamageByUndeadCharacters();
 
