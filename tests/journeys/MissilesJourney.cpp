@@ -511,6 +511,44 @@ TEST_F(MissilesJourney, ARuneStoneThatReachesABaseStillStrikesTheUnitsStandingTh
     }
 }
 
+TEST_F(MissilesJourney, AWhirlwindStrikesTheSameUnitsAgainAtEveryImpact) {
+    constexpr int kWhirlwind = 252059001;
+    for (const bool humanTeam : {true, false}) {
+        SCOPED_TRACE(humanTeam ? "of the humans" : "of the undead");
+        restart(1);
+        const float ahead = battlefield::forward(humanTeam);
+        const CharacterList pair{stand(500 + ahead * 5, !humanTeam), stand(500 + ahead * 10, !humanTeam)};
+        MissileTemplate& whirlwind = rowOf(kWhirlwind);
+        whirlwind.att_count = 2;
+        whirlwind.m_velocity = 0;
+        whirlwind.offset.x = 0;
+        fire(whirlwind, {500, 70}, humanTeam);
+        fightFor(1);  // Impacts at 0.3, 0.6 and 0.9 s.
+        EXPECT_EQ(hitsOn(pair), (std::vector{3, 3}));
+        missiles().delAll();
+    }
+}
+
+TEST_F(MissilesJourney, ACriticalGoldenArrowSetsOffOneBlastForEitherSide) {
+    constexpr int kGoldenArrow = 252067001;
+    const auto blasts = [] {
+        return std::ranges::count_if(missiles().getMissiles(),
+                                     [](const MissileBase* shot) { return shot->getID() == kBlast; });
+    };
+    for (const bool humanTeam : {true, false}) {
+        SCOPED_TRACE(humanTeam ? "of the humans" : "of the undead");
+        restart(1);
+        CharacterBase* target = stand(humanTeam ? 500 : 400, !humanTeam);
+        MissileOwnerData shooter{.humanTeam = humanTeam, .critical = true, .damage = {.attackPower = kPower}};
+        missiles().createMissile(&rowOf(kGoldenArrow), shooter, {humanTeam ? 400.f : 500.f, 70}, humanTeam,
+                                 battlefield::kMissileZ);
+        ASSERT_TRUE(fightUntil([&] { return hitsOn(target) > 0; }, 3));
+        stepBattle(2);
+        EXPECT_EQ(blasts(), 1);
+        missiles().delAll();
+    }
+}
+
 TEST_F(MissilesJourney, AShotWhosePictureIsMissingIsLeftWhereItsArtWouldStand) {
     MissileTemplate& bullet = rowOf(kSkeletonBullet);
     bullet.resource_name = "no_such_bullet.png";

@@ -65,9 +65,16 @@ void MissileStraight::update(float dt) {
     }
 }
 
+bool MissileStraight::isWhirlwindDue(float dt) {
+    if (!tick(m_intervalTimer, dt, row().impact_time)) return false;
+    // Its count is of the units struck at one impact, or it would stop striking all but the first for good.
+    m_hitCount = 0;
+    return true;
+}
+
 void MissileStraight::checkDamageOnGround(float dt) {
     if (getDetailType() == kWhirlwind) {
-        if (!tick(m_intervalTimer, dt, row().impact_time)) return;
+        if (!isWhirlwindDue(dt)) return;
         hitOpposingBase();
         hitTower();
     } else if (hitOpposingBase() || hitTower()) {
@@ -81,7 +88,7 @@ bool MissileStraight::checkDamageInAir(float dt) {
     if (getDetailType() == kLinkedArrow) {
         return hitCastle() || hitTower() || checkDamageUndeadFlyCharactersByMissile() || checkDamageByUndeadCharacter();
     }
-    if (getDetailType() == kWhirlwind && !tick(m_intervalTimer, dt, row().impact_time)) return false;
+    if (getDetailType() == kWhirlwind && !isWhirlwindDue(dt)) return false;
     return hitTower() || checkDamageUndeadFlyCharactersByMissile();
 }
 
@@ -123,11 +130,9 @@ bool MissileStraight::checkDamageByHumanCharacter() {
 
         hit = true;
         strike(unit, getHitKind());
+        // A critical golden arrow's impact has set off its follow-up already; a second would strike twice.
         playImpactEffect();
-        if (getDetailType() == kEinherjarArrow && isCritical()) {
-            playStoneBurst(getPosition());
-            createLinkMissile(getPosition());
-        }
+        if (getDetailType() == kEinherjarArrow && isCritical()) playStoneBurst(getPosition());
         const bool splashes = row().hit_type == kSplashHitType;
         if (splashes) splash();
         if (splashes || unit->isEinherjarDefending()) {

@@ -14,6 +14,7 @@ public:
     bool playImpactEffect() override;
 
 private:
+    bool isWhirlwindDue(float dt);
     void checkDamageOnGround(float dt);
     bool checkDamageInAir(float dt);
     bool checkDamageUndeadFlyCharactersByMissile();
