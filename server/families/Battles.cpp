@@ -134,7 +134,12 @@ void raisePlayer(Call& call, int exp, Json::Value& resources) {
     account.exp += exp;
     while (rank(account.level + 1) && account.exp >= found(rank(account.level))["max_exp"].asInt()) ++account.level;
     account.exp = std::min(account.exp, found(rank(account.level))["max_exp"].asInt());
-    if (account.level > levelBefore) appendAll(resources, call.wallet().refill());
+    if (account.level > levelBefore) {
+        appendAll(resources, call.wallet().refill());
+        // The level-up shows the new level's honour points as granted.
+        const int honour = found(rank(account.level))["reward_honorpoint"].asInt();
+        resources.append(call.wallet().add(Resource::HonorPoint, std::max(honour, 0)));
+    }
     call.reply["level"] = account.level;
     call.reply["exp"] = account.exp;
 }

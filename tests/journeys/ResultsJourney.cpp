@@ -157,6 +157,10 @@ TEST_F(ResultsJourney, AFirstWinLeadsThroughTheRouletteAndAChapterBossToTheMap) 
     const server::Account account = server().account();
     GameDataManager& me = *GameDataManager::sharedGameDataManager();
     ASSERT_EQ(me.getLevel(), account.level);
+    // The level's honour points come with it, and the game holds the server's total.
+    EXPECT_GT(account.resources.at(server::Resource::HonorPoint), 0);
+    EXPECT_EQ(ResourceManager::getInstance()->GetResource(ResourceType::HonorPoint),
+              account.resources.at(server::Resource::HonorPoint));
     EXPECT_TRUE(player.reads(fmt::format("{:.1f}%", me.getExpPercentage(account.level, account.exp) * 100)));
     EXPECT_TRUE(player.sees(Picture{"ui_nonpack/result_levelup_text.png"}));
     player.tap(player.reach(Picture{"result_user_xp_bg.png"}));

@@ -65,6 +65,25 @@ TEST_F(CampaignTest, WinsOpenTheNextStageAndBringThreeStarRewards) {
     });
 }
 
+TEST_F(CampaignTest, ALevelUpGrantsTheNewLevelsHonourPointsAndTellsTheTotal) {
+    own(Resource::Heart, 100);
+    own(Resource::HonorPoint, 5);
+    int granted = 0;
+    withAccount([&](World& world, Account& account) {
+        account.exp = found(world.tables().findBy("user_level", "type", 1))["max_exp"].asInt() - 1;
+        granted = found(world.tables().findBy("user_level", "type", 2))["reward_honorpoint"].asInt();
+    });
+    ASSERT_GT(granted, 0);
+    const Json::Value result = finish(start(1), 1, true)["data"];
+    ASSERT_EQ(result["level"].asInt(), 2);
+    EXPECT_EQ(amountOf(Resource::HonorPoint), 5 + granted);
+    Json::Value told;
+    for (const Json::Value& entry : result["resources"]) {
+        if (entry["class"].asInt() == static_cast<int>(Resource::HonorPoint)) told = entry["variation"];
+    }
+    EXPECT_EQ(told, array({5, granted, 5 + granted}));
+}
+
 TEST_F(CampaignTest, ALossCostsOneHeart) {
     own(Resource::Heart, 10);
     const Json::Value result = finish(start(1), 1, false)["data"];
