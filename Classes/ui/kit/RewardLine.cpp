@@ -54,7 +54,7 @@ Node* rewardMailLine(const RewardMailTemplate& mail, float fontSize) {
         } else if (entry.category == kUnitCategory) {
             const CharacterTemplate* unit = templates.findCharacterTemplate(entry.id);
             if (!unit) continue;
-            Sprite* icon = image(layer, UtilString::getUnitIconFilename(unit->cha_icon), {.scale = kIconScale});
+            Sprite* icon = image(layer, UtilString::getUnitIconFilename(unit->resource_name), {.scale = kIconScale});
             place(icon, kIconScale * icon->getContentWidth());
         } else if (entry.category == kTankCategory) {
             const TankTemplate* tank = templates.findTankTemplate(entry.id);

@@ -2,11 +2,14 @@
 
 #include "data/player/ResourceManager.h"
 #include "support/FrameworkTest.h"
+#include "templates/TemplateManager.h"
+#include "templates/rewards/RewardMailTemplate.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Gauge.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/InventoryRoom.h"
 #include "ui/kit/PriceTag.h"
+#include "ui/kit/RewardLine.h"
 #include "ui/kit/ScrollList.h"
 #include "ui/kit/TabRow.h"
 #include "ui/kit/TableLayer.h"
@@ -196,6 +199,19 @@ TEST_F(Kit, APriceIsRedWhileThePlayerIsShort) {
     ResourceManager::getInstance()->SetResource(ResourceType::Gold, 100);
     step();
     EXPECT_EQ(price->getLabel()->getColor(), palette::kGold);
+}
+
+TEST_F(Kit, AHeroInARewardLineShowsItsSmallPortrait) {
+    constexpr int kHeroAndDiamonds = 401900004;
+    const RewardMailTemplate* mail = TemplateManager::sharedTemplateManager()->findRewardMailTemplate(kHeroAndDiamonds);
+    ASSERT_NE(mail, nullptr);
+    ASSERT_EQ(mail->items[0].category, 11);
+    const Node* line = m_frame->addChild(kit::rewardMailLine(*mail, 10));
+    ASSERT_FALSE(line->getChildren().empty());
+    const auto* portrait = dynamic_cast<const Sprite*>(line->getChildren().front());
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_GT(portrait->getContentWidth(), 0);
+    EXPECT_THAT(logged(LogLevel::Missing), IsEmpty());
 }
 
 TEST_F(Kit, AFullInventoryOffersMoreRoom) {
