@@ -466,7 +466,7 @@ TEST_F(BossesJourney, TheWorldTileTellsRankAsAShareAndTheDayTileNamesTheDay) {
              {1000, 1000, 50, "1,000th place (99.9%)"},
              {3, 1000, 0, "- place (0.0%)"},
              {0, 1000, 50, "- place (0.0%)"},
-             {1001, 1000, 50, "1,001st place (0.0%)"},
+             {1001, 1000, 50, "1,001st place (100.0%)"},
              {5, 0, 50, "5th place (0.0%)"},
          }) {
         EXPECT_EQ(PopupBossModeLinkWindow::worldBossRankLine(row.rank, row.users, row.score), row.line)
@@ -676,6 +676,10 @@ TEST_F(BossesJourney, TheWorldBossRewardRowsLightWhereThePlayerStands) {
              {"first place not in 10 ~ 30%", 1, 1000, 50, 0, &P::createRewardRatio, 410200012, 410200011, 1, false},
              {"no score, no share", 5, 100, 0, 0, &P::createRewardRatio, 410200011, 410200006, 0, false},
              {"an unknown share, the first row", 0, 0, 50, 0, &P::createRewardRatio, 410200011, 410200006, 0, true},
+             {"a place past the count, not the first row", 101, 100, 50, 0, &P::createRewardRatio, 410200011, 410200006,
+              0, false},
+             {"a place past the count in 60 ~ 100%", 101, 100, 50, 0, &P::createRewardRatio, 410200014, 410200013, 3,
+              true},
              {"no previous row, never lit", 1, 1000, 50, 0, &P::createRewardRatio, 410200011, 0, 0, false},
              {"12 fights in 7 ~ 14", 0, 0, 0, 12, &P::createRewardJoin, 410200022, 410200021, 1, true},
              {"15 fights not in 7 ~ 14", 0, 0, 0, 15, &P::createRewardJoin, 410200022, 410200021, 1, false},
@@ -690,7 +694,7 @@ TEST_F(BossesJourney, TheWorldBossRewardRowsLightWhereThePlayerStands) {
     EXPECT_EQ(popup.createRewardJoin(row(410200021), nullptr, 0), nullptr);
     EXPECT_EQ(WorldBossManager::percentileOf(11, 100, 5).value_or(-1), 10.0f);
     EXPECT_FALSE(WorldBossManager::percentileOf(11, 100, 0).has_value());
-    EXPECT_FALSE(WorldBossManager::percentileOf(101, 100, 5).has_value());
+    EXPECT_EQ(WorldBossManager::percentileOf(101, 100, 5).value_or(-1), 100.0f);
 }
 
 TEST_F(BossesJourney, LastWeeksWorldBossRewardsAreToldOnceWithTheirSums) {
@@ -700,7 +704,7 @@ TEST_F(BossesJourney, LastWeeksWorldBossRewardsAreToldOnceWithTheirSums) {
         std::pair<std::string, std::string> line;
     };
     for (const Case& c : std::vector<Case>{{7, 0, {"- place", "(0.0%)"}},
-                                           {1001, 1000, {"1,001st place", "(0.0%)"}},
+                                           {1001, 1000, {"1,001st place", "(100.0%)"}},
                                            {1, 1000, {"1st place", "(0.0%)"}},
                                            {0, 1000, {"- place", "(0.0%)"}},
                                            {101, 1000, {"101st place", "(10.0%)"}}}) {

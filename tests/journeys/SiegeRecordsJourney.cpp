@@ -295,9 +295,9 @@ TEST_F(SiegeRecordsJourney, TheLastSeasonIsShownOnceWithASoundShareOfTheRanking)
         std::string share;
     };
     const Player player = logIn();
-    // A season without ranked players, or a place outside their number, has no share to show: it reads 0.
+    // A season without ranked players has no share to show: it reads 0. A place past their number is among the last.
     for (const Case& c : {Case{51, 200, "Top 25.0%"}, Case{1, 200, "Top 0.0%"}, Case{3, 0, "Top 0.0%"},
-                          Case{0, 10, "Top 0.0%"}, Case{12, 10, "Top 0.0%"}}) {
+                          Case{0, 10, "Top 0.0%"}, Case{12, 10, "Top 100.0%"}}) {
         SCOPED_TRACE(c.share + " of rank " + std::to_string(c.rank));
         standings().setMyLastSeasonInfo(
             {.m_warfarePoint = 1234, .m_total = c.total, .m_rank = c.rank, .m_tier = tier(kGoldTierGrade3)});

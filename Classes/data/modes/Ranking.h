@@ -24,9 +24,11 @@ void rankByScore(std::vector<Row>& rows, int Row::*score) {
     rankByScore(rows, score, [score](const Row& a, const Row& b) { return a.*score > b.*score; });
 }
 
-/// The percentage of the players who rank higher.
+/// The percentage of the players who rank higher. A place past the count is among the last, not the first.
 inline float rankingRatio(int rank, int totalPlayers) {
-    if (totalPlayers <= 0 || rank > totalPlayers) return 0;
+    constexpr float kLast = 100;
+    if (totalPlayers <= 0) return 0;
+    if (rank > totalPlayers) return kLast;
     const float ratio = static_cast<float>(rank - 1) / static_cast<float>(totalPlayers) * 100;
     return Util::isBelow(ratio, 0.0f) ? 0 : ratio;
 }

@@ -18,7 +18,10 @@ void WorldBossManager::setMyRankingData(const WorldBossRankingDataMine& mine) {
 }
 
 std::optional<float> WorldBossManager::percentileOf(int rank, int totalPlayers, std::int64_t score) {
-    if (totalPlayers < 1 || rank > totalPlayers || score <= 0) return std::nullopt;
+    constexpr float kLast = 100;
+    if (totalPlayers < 1 || score <= 0) return std::nullopt;
+    // A place past the count is among the last, not the first.
+    if (rank > totalPlayers) return kLast;
     const float share = static_cast<float>(rank - 1) / static_cast<float>(totalPlayers) * 100;
     if (Util::isBelow(share, 0.0f)) return std::nullopt;
     return share;

@@ -46,7 +46,7 @@ public:
     static WorldBossManager* getInstance();
 
     /// The share of ranked players above a rank, in percent, when it can be told: some players are ranked, the rank
-    /// is among them, and the score is above 0.
+    /// is not below 1, and the score is above 0. A rank past their number is 100.
     static std::optional<float> percentileOf(int rank, int totalPlayers, std::int64_t score);
 
     void setWorldBossData(const WorldBossData& data) { m_boss = data; }

@@ -252,11 +252,7 @@ void PopupBossModeLinkWindow::__InitDayBossinfo() {
 
 std::string PopupBossModeLinkWindow::worldBossRankLine(int rank, int users, std::int64_t score) {
     const std::string rankText = score <= 0 || rank <= 0 ? std::string{"-"} : UtilString::getOrdinalString(rank);
-    float share = 0;
-    if (rank <= users && users > 0 && score > 0) {
-        share = static_cast<float>(rank - 1) / static_cast<float>(users) * 100.0f;
-        if (share < 0) share = 0;
-    }
+    const float share = WorldBossManager::percentileOf(rank, users, score).value_or(0);
     return formatPattern("%s%s (%0.1f%%)", rankText, formatText(kRankSuffix), share);
 }
 

@@ -87,7 +87,6 @@ void PopupWarfareRewardWindow::__initResultLayer(const MyMultiBattleInfoData& se
                valueStyle(184, 14));
     caption(m_background, kRankCaption, 157);
     kit::label(m_background, formatText(kRank, UtilString::getNumberString(season.m_rank)), valueStyle(157, 14));
-    // No ranked players, no place or a place past their number would make no share at all: those show 0.
     kit::label(m_background, formatText(kTopShare, static_cast<double>(rankingRatio(season.m_rank, season.m_total))),
                valueStyle(144, 10));
     caption(m_background, kRewardCaption, 110);
