@@ -36,6 +36,16 @@ TEST_F(WidgetsJourney, AMenuItemFiresOnlyWhenReleasedOnIt) {
     item->setEnabled(true);
     tap(kHere);
     EXPECT_EQ(taps, 1);
+
+    // A disabled item shows its disabled face alone, as a chosen tab or sort does.
+    item->setDisabledImage(plate());
+    item->setEnabled(false);
+    EXPECT_TRUE(item->getDisabledImage()->isVisible());
+    EXPECT_FALSE(item->getNormalImage()->isVisible());
+    EXPECT_FALSE(item->getPressedImage()->isVisible());
+    item->setEnabled(true);
+    EXPECT_TRUE(item->getNormalImage()->isVisible());
+    EXPECT_FALSE(item->getDisabledImage()->isVisible());
 }
 
 TEST_F(WidgetsJourney, AMenuSwallowsOnlyWhatItsItemsTake) {
