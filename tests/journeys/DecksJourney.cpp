@@ -684,6 +684,7 @@ TEST_F(DecksJourney, ASecondTapOnTheCommitButtonBuysNoSecondUpgrade) {
         EXPECT_FALSE(popup().isPreviewShown());
         EXPECT_FALSE(player.sees(kCommit));
     }
+    saveScreenshot("decks-tower-after-second-taps");
 }
 
 // Opened with no tower stored, the popup shows the multi-cannon tower; a deck filled to its limit says "FULL" and

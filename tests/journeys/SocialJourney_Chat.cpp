@@ -187,6 +187,7 @@ TEST_F(SocialJourney, OnlyTheSendKeySendsALineOrMovesToAHall) {
     EXPECT_FALSE(player.sees(kGo));
     EXPECT_TRUE(player.sees(kMove));
     EXPECT_TRUE(server().requests(Command::ChatChangeChannel).empty());
+    saveScreenshot("chat-hall-given-up");
 }
 
 TEST_F(SocialJourney, NewsOfAHeroGainedLinksToItsPageAndALongLineWraps) {
