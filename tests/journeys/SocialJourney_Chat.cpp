@@ -180,7 +180,8 @@ TEST_F(SocialJourney, OnlyTheSendKeySendsALineOrMovesToAHall) {
     EXPECT_EQ(server().requests(Command::ChatWriteGlobal)[0]["data"]["text"], kept);
 
     player.tap(kMove);
-    const engine::Vec2 field = player.reach(Target(kGo)) - engine::Vec2{90, 0};
+    const engine::Vec2 change = player.reach(Target(kGo));
+    const engine::Vec2 field = change - engine::Vec2{90, 0};
     player.tap(field);
     engine::Input::get().textTyped("7");
     player.tap(elsewhere);
@@ -188,6 +189,17 @@ TEST_F(SocialJourney, OnlyTheSendKeySendsALineOrMovesToAHall) {
     EXPECT_TRUE(player.sees(kMove));
     EXPECT_TRUE(server().requests(Command::ChatChangeChannel).empty());
     saveScreenshot("chat-hall-given-up");
+
+    // The tap on "Change" that ends the typing is the player's choice, on the hall they are in as on another.
+    player.tap(kMove);
+    player.tap(field);
+    player.tap(change);
+    EXPECT_TRUE(player.sees(kGo)) << "the hall the player is in already";
+    player.tap(field);
+    engine::Input::get().textTyped("7");
+    player.tap(change);
+    player.waitFor(Target("17 · Mead Hall"));
+    EXPECT_EQ(server().requests(Command::ChatChangeChannel).size(), 1u);
 }
 
 TEST_F(SocialJourney, NewsOfAHeroGainedLinksToItsPageAndALongLineWraps) {

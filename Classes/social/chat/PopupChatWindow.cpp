@@ -211,6 +211,19 @@ void PopupChatWindow::initWindow() {
     __SelectType(chat().GetChatTabType());
 }
 
+// The touch that ends the hall's editing ends it before any button hears of it: when that touch is on "Change", the
+// change is what the player asked for, and the field is given up only if the finger leaves the button.
+void PopupChatWindow::update(float dt) {
+    PopupBaseWindow::update(dt);
+    if (!m_channelLeft || !m_titleBar) return;
+    const auto* confirm = m_titleBar->getChildByTag<kit::Button>(kChangeTag);
+    if (confirm && confirm->isHighlighted()) return;
+    m_channelLeft = false;
+    if (!m_enable || m_channelState != EChannelUIState::Editing) return;
+    kit::playClick();
+    _onCloseChannelUI();
+}
+
 // Layout
 
 void PopupChatWindow::__InitMainWindow() {
@@ -276,11 +289,7 @@ void PopupChatWindow::__InitTitle() {
     m_channelBox->setReturnCallback([this](VHEditBox*) { _onChageChannel(); });
     // Leaving the box without its return key gives the change up, as "Later" does. Hidden under another popup, the
     // box ends its editing too, and the controls stay as they were for when the chat comes back.
-    m_channelBox->setEditEndCallback([this](VHEditBox*) {
-        if (!m_enable) return;
-        kit::playClick();
-        _onCloseChannelUI();
-    });
+    m_channelBox->setEditEndCallback([this](VHEditBox*) { m_channelLeft = m_enable; });
     m_channelBox->setVisible(false);
 
     auto* tabs = kit::image(m_titleBar, "ui_nonpack/common_popup_tab_bg.png", {381, 20});
@@ -424,6 +433,7 @@ void PopupChatWindow::_onCloseChannelUI() {
 
 void PopupChatWindow::_onChageChannel() {
     if (!m_enable) return;
+    m_channelLeft = false;
     const std::string typed = m_channelBox->getText();
     int channel = 0;
     const auto [end, error] = std::from_chars(typed.data(), typed.data() + typed.size(), channel);

@@ -34,6 +34,7 @@ public:
     PopupChatWindow();
     ~PopupChatWindow() override;
 
+    void update(float dt) override;
     void initWindow() override;
     void disableWindow() override;
     void enableWindow() override;
@@ -94,6 +95,8 @@ private:
     bool m_listReady = false;
     EChatType m_tab = EChatType::All;
     EChannelUIState m_channelState = EChannelUIState::Channel;
+    /// The hall's field was left without its return key, and the change waits to be given up.
+    bool m_channelLeft = false;
     engine::Vec2 m_touch{};
     engine::Vec2 m_keptOffset{};
     std::vector<MultiLineSet> m_lines;
