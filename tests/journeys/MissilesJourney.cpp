@@ -491,17 +491,23 @@ TEST_F(MissilesJourney, WhatAHitSetsOffJoinsTheFieldAfterTheWalk) {
     EXPECT_EQ(missiles().getMissiles().front()->getPositionX(), 580);  // Where it was made.
 }
 
-TEST_F(MissilesJourney, ARuneStoneThatReachesABaseStillStrikesTheUnitsStandingThere) {
+TEST_F(MissilesJourney, AShotThatReachesABaseStillStrikesTheUnitsStandingThere) {
     constexpr int kRuneStone = 253000001;
-    for (const bool humanTeam : {true, false}) {
-        SCOPED_TRACE(humanTeam ? "at the castle" : "at the war machine");
+    constexpr int kMarble = 250400001;
+    // A player's bullet stops at the first unit it strikes, so only the enemy's is tested at a base.
+    for (const auto& [id, humanTeam] : {std::pair{kRuneStone, true},
+                                        {kRuneStone, false},
+                                        {kMarble, true},
+                                        {kMarble, false},
+                                        {kSkeletonBullet, false}}) {
+        SCOPED_TRACE(testing::Message() << id << (humanTeam ? " at the castle" : " at the war machine"));
         restart(1);
         const float ahead = battlefield::forward(humanTeam);
         const float front = humanTeam ? m_castle->getFrontX() : m_tank->getFrontX();
-        // Its centre a little past the base's front, where the stone reaches both in one step.
+        // Its centre a little past the base's front, where the shot reaches both in one step.
         CharacterBase* unit = stand(front + ahead * 5, !humanTeam);
-        MissileBase* stone = fire(rowOf(kRuneStone), {front, 70}, humanTeam);
-        stone->setPositionX(front + ahead - stone->getVelocityX() * battlefield::kStep);
+        MissileBase* shot = fire(rowOf(id), {front, 70}, humanTeam);
+        shot->setPositionX(front + ahead - shot->getVelocityX() * battlefield::kStep);
         stepBattle();
 
         EXPECT_LT(humanTeam ? m_castle->getHP() : m_tank->getHP(),

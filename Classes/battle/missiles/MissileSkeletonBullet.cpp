@@ -34,8 +34,15 @@ void MissileSkeletonBullet::update(float dt) {
     setPositionX(getPositionX() + dt * m_velocity.x);
     if (isOutOfRange()) return setDelete(true);
 
-    if (checkDamageByCharacters() || (!isHumanTeam() && hitTower())) return;
-    hitOpposingBase();
+    // A player's bullet goes on to the castle only when it struck no one; an enemy's is tested against the tower and
+    // the war machine as well, so a unit standing at the machine does not shield it.
+    const bool struck = checkDamageByCharacters();
+    if (isHumanTeam()) {
+        if (!struck) hitCastle();
+        return;
+    }
+    hitTower();
+    hitTank();
 }
 
 bool MissileSkeletonBullet::checkDamageByCharacters() {

@@ -46,13 +46,24 @@ void MissileWizardMarble::grow(float dt) {
     }
 }
 
-bool MissileWizardMarble::updateCheckDamage() {
-    if (isHumanTeam()) {
-        if (m_airTarget) return hitTower() || checkDamageByUndeadFlyCharacters();
-        return checkDamageByUndeadCastle() || hitTower() || checkDamageByCharacters();
+// Every test runs in every step: a marble that reaches a base or a tower still strikes the units standing there.
+void MissileWizardMarble::updateCheckDamage() {
+    if (isHumanTeam() && m_airTarget) {
+        hitTower();
+        checkDamageByUndeadFlyCharacters();
+    } else if (isHumanTeam()) {
+        checkDamageByUndeadCastle();
+        hitTower();
+        checkDamageByCharacters();
+    } else if (m_airTarget) {
+        hitTower();
+        checkDamageByCharacters();
+        hitOpposingFlyer();
+    } else {
+        hitTower();
+        hitTank();
+        checkDamageByCharacters();
     }
-    if (m_airTarget) return hitTower() || checkDamageByCharacters() || hitOpposingFlyer();
-    return hitTower() || hitTank() || checkDamageByCharacters();
 }
 
 bool MissileWizardMarble::checkDamageByUndeadCastle() {

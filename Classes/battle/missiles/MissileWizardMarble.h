@@ -13,7 +13,7 @@ public:
 
 private:
     void grow(float dt);
-    bool updateCheckDamage();
+    void updateCheckDamage();
     bool checkDamageByUndeadCastle();
     bool checkDamageByCharacters();
     bool checkDamageByUndeadFlyCharacters();
