@@ -1,6 +1,7 @@
 #include "server/families/Battles.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -17,6 +18,12 @@ constexpr int kDrawPrice = 5201;      // A type code of the global table, scaled
 constexpr int kManaChargePrice = 601;
 constexpr int kSummonItemPrice = 701;
 constexpr int kMostGoldPickedUp = 100'000;
+
+constexpr std::array<std::pair<Resource, const char*>, 3> kLevelUpGifts{{
+    {Resource::Heart, "save_heart"},
+    {Resource::BattlePoint, "save_battlepoint"},
+    {Resource::HonorPoint, "reward_honorpoint"},
+}};
 
 /// On the open battle, and after its result on the account until the next result.
 constexpr const char* kNumenPaid = "numen_paid";
@@ -135,10 +142,12 @@ void raisePlayer(Call& call, int exp, Json::Value& resources) {
     while (rank(account.level + 1) && account.exp >= found(rank(account.level))["max_exp"].asInt()) ++account.level;
     account.exp = std::min(account.exp, found(rank(account.level))["max_exp"].asInt());
     if (account.level > levelBefore) {
-        appendAll(resources, call.wallet().refill());
-        // The level-up shows the new level's honour points as granted.
-        const int honour = found(rank(account.level))["reward_honorpoint"].asInt();
-        resources.append(call.wallet().add(Resource::HonorPoint, std::max(honour, 0)));
+        // What the level-up shows as gained: the new level's hearts, battle points and honour points.
+        const Json::Value& reached = found(rank(account.level));
+        for (const auto& [resource, key] : kLevelUpGifts) {
+            resources.append(call.wallet().add(resource, std::max(reached[key].asInt(), 0)));
+        }
+        resources.append(call.wallet().refill(Resource::ArenaPoint));
     }
     call.reply["level"] = account.level;
     call.reply["exp"] = account.exp;

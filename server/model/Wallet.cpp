@@ -88,11 +88,14 @@ Json::Value Wallet::pay(Resource resource, int price, Error whenShort) {
 
 Json::Value Wallet::refill() {
     Json::Value entries = array();
-    for (const Regeneration& rule : kRegenerations) {
-        const int lacking = regenerationCap(m_world.tables(), rule, m_account.level) - amount(rule.resource);
-        entries.append(add(rule.resource, std::max(lacking, 0)));
-    }
+    for (const Regeneration& rule : kRegenerations) entries.append(refill(rule.resource));
     return entries;
+}
+
+Json::Value Wallet::refill(Resource resource) {
+    const Regeneration& rule = found(regenerationOf(resource), Error::Internal);
+    const int lacking = regenerationCap(m_world.tables(), rule, m_account.level) - amount(resource);
+    return add(resource, std::max(lacking, 0));
 }
 
 Json::Value Wallet::change(Resource resource, int difference) {

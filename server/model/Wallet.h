@@ -21,6 +21,7 @@ public:
     Json::Value entry(Resource resource) { return change(resource, 0); }
     /// Tops every regenerating resource up to the cap of the player's level, and answers their entries.
     Json::Value refill();
+    Json::Value refill(Resource resource);
 
 private:
     Json::Value change(Resource resource, int difference);

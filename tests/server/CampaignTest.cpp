@@ -65,23 +65,34 @@ TEST_F(CampaignTest, WinsOpenTheNextStageAndBringThreeStarRewards) {
     });
 }
 
-TEST_F(CampaignTest, ALevelUpGrantsTheNewLevelsHonourPointsAndTellsTheTotal) {
+TEST_F(CampaignTest, ALevelUpGrantsWhatItShowsAndTellsTheTotals) {
     own(Resource::Heart, 100);
+    own(Resource::BattlePoint, 1);
     own(Resource::HonorPoint, 5);
-    int granted = 0;
+    Json::Value reached;
     withAccount([&](World& world, Account& account) {
         account.exp = found(world.tables().findBy("user_level", "type", 1))["max_exp"].asInt() - 1;
-        granted = found(world.tables().findBy("user_level", "type", 2))["reward_honorpoint"].asInt();
+        reached = found(world.tables().findBy("user_level", "type", 2));
     });
-    ASSERT_GT(granted, 0);
-    const Json::Value result = finish(start(1), 1, true)["data"];
+    const Json::Value started = start(1);
+    const int hearts = amountOf(Resource::Heart);
+    const Json::Value result = finish(started, 1, true)["data"];
     ASSERT_EQ(result["level"].asInt(), 2);
-    EXPECT_EQ(amountOf(Resource::HonorPoint), 5 + granted);
-    Json::Value told;
-    for (const Json::Value& entry : result["resources"]) {
-        if (entry["class"].asInt() == static_cast<int>(Resource::HonorPoint)) told = entry["variation"];
+
+    // Hearts above the level's cap are kept: the level-up adds its hearts to those held.
+    for (const auto& [resource, before, key] : {std::tuple{Resource::Heart, hearts, "save_heart"},
+                                                {Resource::BattlePoint, 1, "save_battlepoint"},
+                                                {Resource::HonorPoint, 5, "reward_honorpoint"}}) {
+        SCOPED_TRACE(key);
+        const int granted = reached[key].asInt();
+        ASSERT_GT(granted, 0);
+        EXPECT_EQ(amountOf(resource), before + granted);
+        Json::Value told;
+        for (const Json::Value& entry : result["resources"]) {
+            if (entry["class"].asInt() == static_cast<int>(resource)) told = entry["variation"];
+        }
+        EXPECT_EQ(told, array({before, granted, before + granted}));
     }
-    EXPECT_EQ(told, array({5, granted, 5 + granted}));
 }
 
 TEST_F(CampaignTest, ALossCostsOneHeart) {
