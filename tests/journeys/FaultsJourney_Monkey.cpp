@@ -1,6 +1,7 @@
 // A careless player: random taps, drags and back keys, requests that get lost on the way and trips to the background,
 // from a new account, one halfway through the campaign and a rich one late in the game. Nothing may crash, and the
-// back key must still lead home to the lobby afterwards.
+// back key must still lead home to the lobby afterwards. On the way, gold and diamonds change only by a reply, and no
+// screen stays deaf to every input for long.
 //
 // VORNHALE_MONKEY_INPUTS sets the number of inputs of each run, and VORNHALE_MONKEY_SEED one seed in place of the
 // fixed ones. One seed makes one run: each run prints a digest of its inputs and of the requests that the server
@@ -13,6 +14,7 @@
 
 #include "battle/session/GameManager.h"
 #include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -29,6 +31,7 @@
 #include "templates/TemplateManager.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
+#include "ui/SceneManager.h"
 #include "ui/SceneTable.h"
 
 namespace {
@@ -48,7 +51,10 @@ constexpr TextId kOk{610};
 constexpr TextId kNameHeading{51067};
 constexpr TextId kNameOk{81005};
 constexpr TextId kSkip{1036};
+constexpr std::array kToTheGoals{TextId{720000810}, TextId{720000383}};
 constexpr int kLongestName = 20;
+// Some 150 back keys among them, each of which leaves a screen or opens the question whether to quit.
+constexpr int kDeafInputs = 1500;
 
 constexpr int kWarrior = 110101011;
 constexpr int kArcher = 110103011;
@@ -115,6 +121,35 @@ bool isLobby(SceneType scene) {
     return scene == SceneType::MainLobbyVillage || scene == SceneType::MainLobbyCave;
 }
 
+/// What the player holds that nothing but a reply may change: neither grows back with time.
+struct Purse {
+    int gold = 0;
+    int diamonds = 0;
+    bool operator==(const Purse&) const = default;
+};
+
+Purse purse() {
+    const ResourceManager& resources = *ResourceManager::getInstance();
+    return {resources.GetResource(ResourceType::Gold), resources.GetResource(ResourceType::Diamond)};
+}
+
+/// A battle pays its summons on the spot and settles with the server at its end; the logo and the title start the
+/// player's data afresh before the login.
+bool keepsItsPurse(SceneType scene) {
+    return scene != SceneType::Game && scene != SceneType::Loading && scene != SceneType::Logo &&
+           scene != SceneType::Title && scene != SceneType::Prologue;
+}
+
+/// Where the player stands, as far as an input can change it.
+struct Whereabouts {
+    const void* scene = nullptr;
+    std::vector<PopupType> popups;
+    const void* topPopup = nullptr;
+    bool networkBox = false;
+    std::size_t requests = 0;
+    bool operator==(const Whereabouts&) const = default;
+};
+
 class Monkey {
 public:
     Monkey(Backstage& server, GameApplication& application, const Player& player, unsigned seed)
@@ -152,6 +187,9 @@ public:
 
     Tally play(int inputs) {
         for (int input = 0; input < inputs; ++input) {
+            const std::size_t requestsBefore = m_seenRequests;
+            const SceneType sceneBefore = m_player.scene();
+            const Purse purseBefore = purse();
             switch (pick(0, 99) / 10) {
                 case 0: drag(); break;
                 case 1:
@@ -169,6 +207,17 @@ public:
             m_player.wait(static_cast<float>(frames) * EngineTest::kFrame);
             note(fmt::format("wait {}", frames));
             noteRequests();
+
+            // A reply can come in the first frame of the input after its request's.
+            const bool quiet = m_seenRequests == requestsBefore;
+            const SceneType scene = m_player.scene();
+            if (quiet && m_quietBefore && scene == sceneBefore && keepsItsPurse(scene) && purse() != purseBefore) {
+                ADD_FAILURE() << fmt::format("input {}: gold {} and diamonds {} became {} and {} without a request", input,
+                                             purseBefore.gold, purseBefore.diamonds, purse().gold, purse().diamonds)
+                              << "; on the screen: " << m_player.describeScreen();
+            }
+            m_quietBefore = quiet;
+            checkHeard(input);
         }
         return m_tally;
     }
@@ -177,6 +226,22 @@ private:
     int pick(int least, int most) { return std::uniform_int_distribution(least, most)(m_random); }
 
     void note(std::string_view input) { m_inputs.add(input, m_trace); }
+
+    /// Fails once for each long stretch of inputs that changed nothing: no screen, popup, box or request.
+    void checkHeard(int input) {
+        Whereabouts now{.scene = SceneManager::sharedSceneManager()->getCurrentScene(),
+                        .popups = m_player.popups(),
+                        .topPopup = PopupManager::sharedPopupManager()->GetLastestPopup(),
+                        .networkBox = m_player.seesNetworkBox(),
+                        .requests = m_seenRequests};
+        if (now != m_whereabouts) {
+            m_whereabouts = std::move(now);
+            m_deafSince = input;
+        } else if (input - m_deafSince == kDeafInputs) {
+            ADD_FAILURE() << fmt::format("inputs {} to {} changed nothing; on the screen: ", m_deafSince + 1, input)
+                          << m_player.describeScreen();
+        }
+    }
 
     engine::Vec2 somewhere() {
         const engine::Size size = engine::winSize();
@@ -258,6 +323,9 @@ private:
     std::ofstream m_trace;
     Digest m_inputs;
     Digest m_requests;
+    bool m_quietBefore = false;
+    Whereabouts m_whereabouts;
+    int m_deafSince = 0;
     Tally m_tally;
     std::map<Command, std::size_t> m_armedAt;  // How many requests of the command had come when a loss was arranged.
 };
@@ -290,6 +358,13 @@ bool walkHome(const Player& player) {
         if (player.scene() == SceneType::Prologue && player.sees(kSkip)) {
             player.tap(kSkip);
             if (player.sees(kOk)) player.tap(kOk);
+            continue;
+        }
+        // The adventure's introduction and its balloon take no back key: their one button leads on to the board.
+        if (!clear && player.popups().back() == PopupType::AdventureAlarm) {
+            for (const TextId button : kToTheGoals) {
+                if (player.sees(button)) player.tap(button);
+            }
             continue;
         }
         const PopupBaseWindow* before = PopupManager::sharedPopupManager()->GetLastestPopup();
