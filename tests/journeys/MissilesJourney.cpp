@@ -494,24 +494,31 @@ TEST_F(MissilesJourney, WhatAHitSetsOffJoinsTheFieldAfterTheWalk) {
 TEST_F(MissilesJourney, AShotThatReachesABaseStillStrikesTheUnitsStandingThere) {
     constexpr int kRuneStone = 253000001;
     constexpr int kMarble = 250400001;
+    constexpr int kSpear = 250500001;
+    constexpr int kSerpentsPoison = 251200001;
+    constexpr int kDefender = 110104011;  // Tall enough for the serpent's poison in flight.
+    struct Case {
+        int id;
+        bool humanTeam;
+        int unitId = kSkeleton;
+    };
     // A player's bullet stops at the first unit it strikes, so only the enemy's is tested at a base.
-    for (const auto& [id, humanTeam] : {std::pair{kRuneStone, true},
-                                        {kRuneStone, false},
-                                        {kMarble, true},
-                                        {kMarble, false},
-                                        {kSkeletonBullet, false}}) {
-        SCOPED_TRACE(testing::Message() << id << (humanTeam ? " at the castle" : " at the war machine"));
+    for (const Case& c : {Case{kRuneStone, true}, Case{kRuneStone, false}, Case{kMarble, true}, Case{kMarble, false},
+                          Case{kSkeletonBullet, false}, Case{kSpear, true}, Case{kSpear, false},
+                          Case{kSerpentsPoison, false, kDefender}}) {
+        SCOPED_TRACE(testing::Message() << c.id << (c.humanTeam ? " at the castle" : " at the war machine"));
         restart(1);
-        const float ahead = battlefield::forward(humanTeam);
-        const float front = humanTeam ? m_castle->getFrontX() : m_tank->getFrontX();
+        const float ahead = battlefield::forward(c.humanTeam);
+        const float front = c.humanTeam ? m_castle->getFrontX() : m_tank->getFrontX();
         // Its centre a little past the base's front, where the shot reaches both in one step.
-        CharacterBase* unit = stand(front + ahead * 5, !humanTeam);
-        MissileBase* shot = fire(rowOf(id), {front, 70}, humanTeam);
-        shot->setPositionX(front + ahead - shot->getVelocityX() * battlefield::kStep);
+        CharacterBase* unit = stand(front + ahead * 5, !c.humanTeam, c.unitId);
+        MissileBase* shot = fire(rowOf(c.id), {front, 70}, c.humanTeam);
+        shot->setVelocity({ahead / battlefield::kStep, 0});
+        shot->setPosition(front, 100);
         stepBattle();
 
-        EXPECT_LT(humanTeam ? m_castle->getHP() : m_tank->getHP(),
-                  humanTeam ? m_castle->getHPMax() : m_tank->getHPMax());
+        EXPECT_LT(c.humanTeam ? m_castle->getHP() : m_tank->getHP(),
+                  c.humanTeam ? m_castle->getHPMax() : m_tank->getHPMax());
         EXPECT_EQ(hitsOn(unit), 1);
         missiles().delAll();
     }

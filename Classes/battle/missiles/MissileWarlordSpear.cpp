@@ -35,9 +35,13 @@ void MissileWarlordSpear::update(float dt) {
         return;
     }
     setPosition(m_prePos + m_velocity * dt);
-    const bool stopped =
-        m_faceRight ? checkDamageByUndeadCastle() || hitTower() : !isCountFull() && stopAtTank(getHitKind());
-    if (!stopped) checkDamageByCharacters();
+    // Only the tower waits on a miss at the castle: the units are tested in every step, base or no base.
+    if (m_faceRight) {
+        if (!checkDamageByUndeadCastle()) hitTower();
+    } else if (!isCountFull()) {
+        stopAtTank(getHitKind());
+    }
+    checkDamageByCharacters();
 
     const float tipY = getPositionY() - (getDetailType() == kLongSpearDetail ? kLongSpearReach : 0);
     if (!m_fading && Util::isBelow(tipY, kGroundY)) fadeOut();

@@ -44,12 +44,14 @@ void MissileYormungandPoison::update(float dt) {
     fly(dt);
     if (Util::isBelow(getPositionY(), kLandingY)) return land();
 
-    if (CharacterBase* unit = findUnitInTheWay()) {
+    CharacterBase* unit = findUnitInTheWay();
+    if (unit) {
         setDelete(true);
         strike(unit);
-    } else if (!hitTower()) {
-        hitOpposingBase();
     }
+    // Only the player's tower test waits on a miss: the bases are tested in every step.
+    if (!isHumanTeam() || !unit) hitTower();
+    hitOpposingBase();
 }
 
 CharacterBase* MissileYormungandPoison::findUnitInTheWay() const {
