@@ -18,6 +18,10 @@ inline constexpr int kSmallEffectZ = 66;
 inline constexpr int kMissileZ = 69;
 inline constexpr int kLargeEffectZ = 79;
 
+/// Whether the units, missiles and towers of the field fight as in a battle: the battle is the current screen, or
+/// no screen shows the field at all, which is a battle run on its own. False while another screen only shows units.
+bool isBattleScene();
+
 /// The sign of "ahead" along x.
 constexpr float forward(bool humanTeam) {
     return humanTeam ? 1.0f : -1.0f;

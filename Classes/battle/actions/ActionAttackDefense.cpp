@@ -114,11 +114,11 @@ void ActionAttackDefense::updateStance(float dt) {
 }
 
 void ActionAttackDefense::updateSkill(float dt) {
-    if (m_owner->row().isDragonDefender() && isRunning(m_burnCountdown) && countDown(m_burnCountdown, dt)) {
+    if (m_owner->row().isDragonDefender() && runsOut(m_burnCountdown, dt)) {
         m_burnCountdown = m_skill->per_time;
         burn();
     }
-    if (isCurrent() && isRunning(m_attackDelay) && countDown(m_attackDelay, dt)) rollExtraSkill();
+    if (isCurrent() && runsOut(m_attackDelay, dt)) rollExtraSkill();
 }
 
 void ActionAttackDefense::rollExtraSkill() {

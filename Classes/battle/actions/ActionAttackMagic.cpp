@@ -254,7 +254,7 @@ void ActionAttackMagic::shootAtFirstTarget() {
 
 void ActionAttackMagic::updateMissile(float dt) {
     if (!isRunning(m_burst.timeLeft)) return;
-    if (isRunning(m_burst.countdown) && countDown(m_burst.countdown, dt)) {
+    if (runsOut(m_burst.countdown, dt)) {
         m_burst.countdown = m_skill->missile_per_time;
         ++m_burst.shots;
         Vec2 position = m_owner->getPosition();

@@ -1,13 +1,13 @@
 #include "battle/actions/ActionBase.h"
 
+#include "battle/Battlefield.h"
 #include "battle/effects/BattleEffects.h"
 #include "battle/units/CharacterBase.h"
-#include "battle/units/UnitRules.h"
 #include "data/stage/StageManager.h"
 #include "foundation/Util.h"
 
 void ActionBase::update(float /*dt*/) {
-    if (m_owner && !m_owner->isDelete() && unitRules::inBattleScene()) checkOutSide();
+    if (m_owner && !m_owner->isDelete() && battlefield::isBattleScene()) checkOutSide();
 }
 
 void ActionBase::checkOutSide() {

@@ -92,7 +92,7 @@ void ActionMove::updateMove(float dt) {
 }
 
 void ActionMove::updateSnowTrail(float dt) {
-    if (!isRunning(m_passiveTime) || !countDown(m_passiveTime, dt)) return;
+    if (!runsOut(m_passiveTime, dt)) return;
     m_passiveTime = m_owner->getSkillPassivePerTime(0);
     const int towerId = m_owner->getSkillPassiveSummonWaveID(0);
     if (const TowerTemplate* tower = tables().findTowerTemplate(towerId)) {

@@ -9,7 +9,6 @@
 #include "data/stage/StageManager.h"
 #include "foundation/UtilGame.h"
 #include "templates/SkillTemplate.h"
-#include "ui/SceneManager.h"
 
 using namespace engine;
 
@@ -21,11 +20,6 @@ TowerList towers() {
 
 bool isTutorial() {
     return GameDataManager::sharedGameDataManager()->isTutorial();
-}
-
-bool isBattleScene() {
-    const SceneType screen = SceneManager::sharedSceneManager()->getCurrentSceneType();
-    return screen == SceneType::Game || screen == SceneType::None;
 }
 
 float scrollWidth() {

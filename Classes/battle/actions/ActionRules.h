@@ -11,6 +11,7 @@
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
 #include "battle/units/UnitRules.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "templates/AniTemplate.h"
 #include "templates/TemplateManager.h"
@@ -36,8 +37,7 @@ inline const TemplateManager& tables() {
 /// A copy, since a hit may make towers.
 TowerList towers();
 bool isTutorial();
-/// False while another screen shows units. A battle that runs without any screen is still a battle.
-bool isBattleScene();
+using battlefield::isBattleScene;
 float scrollWidth();
 
 /// Whether a draw out of 100 is at most the rate. Always draws.
@@ -50,10 +50,9 @@ bool rollSkillCritical(const SkillTemplate& skill, int level);
 inline bool rollChance(int rate) {
     return rate > 0 && rollAtMost(rate);
 }
-using unitRules::countDown;
-inline bool isRunning(float timer) {
-    return Util::isOver(timer, 0.0f);
-}
+using timers::countDown;
+using timers::isRunning;
+using timers::runsOut;
 
 /// The sign of the way to the other side's base.
 inline float ahead(const CharacterBase& unit) {

@@ -25,7 +25,7 @@ void ActionTransform::update(float dt) {
     ActionBase::update(dt);
     if (!m_owner || !m_skill) return;
     if (m_owner->isEndAni()) checkEndAni();
-    if (isRunning(m_timeLeft) && countDown(m_timeLeft, dt)) expire();
+    if (runsOut(m_timeLeft, dt)) expire();
 }
 
 void ActionTransform::checkEndAni() {

@@ -7,6 +7,7 @@
 #include "battle/session/SceneGame.h"
 #include "data/stage/StageManager.h"
 #include "engine/actions/Actions.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/UtilGame.h"
 #include "rig/RigAniNode.h"
@@ -137,8 +138,7 @@ void BattleEffects::startShake(ShakeKind kind, float amplitude, float duration) 
 
 void BattleEffects::updateShake(float dt) {
     if (m_shake.timeLeft <= 0) return;
-    m_shake.timeLeft -= dt;
-    if (Util::isBelow(m_shake.timeLeft, 0.f)) return endShake();
+    if (timers::countDown(m_shake.timeLeft, dt)) return endShake();
 
     m_shake.angle += dt * kSwaySpeed;
     const float swing =

@@ -215,7 +215,7 @@ void ActionAttackJormungand::bounce(float dt) {
 
 void ActionAttackJormungand::updateShortSpin(float dt) {
     if (!isRunning(m_shortSpinTime)) return;
-    if (isRunning(m_shortSpinCountdown) && countDown(m_shortSpinCountdown, dt)) {
+    if (runsOut(m_shortSpinCountdown, dt)) {
         m_shortSpinCountdown = m_skill->per_time;
         checkDamage(0);
         if (!isCurrent()) return;

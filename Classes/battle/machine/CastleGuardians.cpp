@@ -4,11 +4,11 @@
 
 #include "battle/effects/BattleEffects.h"
 #include "battle/machine/CastleLook.h"
-#include "battle/machine/Timers.h"
 #include "battle/machine/UndeadPortal.h"
 #include "battle/missiles/MissileBase.h"
 #include "battle/missiles/MissileLaserBeam.h"
 #include "engine/core/Log.h"
+#include "foundation/Timers.h"
 #include "foundation/UtilGame.h"
 #include "rig/RigAniNode.h"
 #include "templates/SkillTemplate.h"

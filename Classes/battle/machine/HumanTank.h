@@ -7,7 +7,7 @@
 
 #include "battle/BattleFwd.h"
 #include "battle/DamageData.h"
-#include "battle/machine/HitFeedback.h"
+#include "battle/effects/HitShake.h"
 #include "battle/machine/TankAniType.h"
 #include "battle/machine/TankInitData.h"
 #include "engine/scene/Node.h"
@@ -239,7 +239,7 @@ private:
 
     TankFigure* m_figure = nullptr;
     TankAim* m_aim = nullptr;
-    HitShake m_shake;
+    HitShake m_shake{HitShake::Axes::Both};
     float m_flashTime = 0;
     float m_moveDestX = -1000;  // Far behind it, so it stands still.
 };

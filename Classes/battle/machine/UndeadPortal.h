@@ -7,7 +7,7 @@
 
 #include "battle/BattleFwd.h"
 #include "battle/DamageData.h"
-#include "battle/machine/HitFeedback.h"
+#include "battle/effects/HitShake.h"
 #include "engine/scene/Node.h"
 #include "templates/TemplateFwd.h"
 
@@ -75,7 +75,7 @@ private:
 
     std::unique_ptr<CastleLook> m_look;
     std::unique_ptr<CastleWeapon> m_weapon;  // Null when it has none.
-    HitShake m_shake;
+    HitShake m_shake{HitShake::Axes::Both};
     float m_colorTimer = 0;
     std::array<RigAniNode*, 2> m_breakEffects{};
     int m_portalCrashCount = 0;  // Still to come after a portal's fall, one a step.

@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/AnimationResourceManager.h"
+#include "foundation/Timers.h"
 #include "foundation/UtilGame.h"
 #include "rig/RigAniNode.h"
 #include "ui/kit/Skeleton.h"
@@ -63,8 +64,8 @@ void MissileDiagonalDown::update(float dt) {
 }
 
 void MissileDiagonalDown::updateFire(float dt) {
-    if (tick(m_fireTimeLeft, dt, 0)) return setDelete(true);
-    if (tick(m_fireTickTimer, dt, row().impact_time)) damageArea(true);
+    if (timers::countDownToZero(m_fireTimeLeft, dt)) return setDelete(true);
+    if (timers::repeats(m_fireTickTimer, dt, row().impact_time)) damageArea(true);
     if (!m_fire) return;
     m_fire->setOpacity(static_cast<int>(std::min(m_fireTimeLeft, 1.0f) * kOpaque));
     m_fire->update(dt);

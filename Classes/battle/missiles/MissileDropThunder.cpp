@@ -4,6 +4,7 @@
 #include "battle/missiles/MissileEffects.h"
 #include "battle/missiles/MissileField.h"
 #include "battle/units/CharacterManager.h"
+#include "foundation/Timers.h"
 #include "foundation/UtilGame.h"
 #include "rig/RigAniNode.h"
 
@@ -89,7 +90,7 @@ bool MissileDropThunder::isBlackHole() const {
 }
 
 void MissileDropThunder::update(float dt) {
-    if (getDetailType() == kRapid && tick(m_tickTimer, dt, kRapidPeriod)) {
+    if (getDetailType() == kRapid && timers::repeats(m_tickTimer, dt, kRapidPeriod)) {
         m_hitCount = 0;
         checkDamage();
     }
@@ -134,7 +135,7 @@ void MissileDropThunder::updatePicture(float dt) {
 
 void MissileDropThunder::updateImpactTime(float dt) {
     const bool repeats = row().duration > 0 && getDetailType() != kTotem;
-    if (m_impactTimer <= 0 || !tick(m_impactTimer, dt, repeats ? row().impact_time : 0)) return;
+    if (m_impactTimer <= 0 || !timers::repeats(m_impactTimer, dt, repeats ? row().impact_time : 0)) return;
     if (repeats) m_hitCount = 0;
     checkDamage();
 
@@ -149,7 +150,7 @@ void MissileDropThunder::updateDelete(float dt) {
         if (m_skeleton ? isAnimationOver() : m_impactTimer <= 0) setDelete(true);
         return;
     }
-    if (tick(m_timeLeft, dt, 0)) setDelete(true);
+    if (timers::countDownToZero(m_timeLeft, dt)) setDelete(true);
     const float fadeTime = row().duration / 2;
     if (m_skeleton && m_timeLeft < fadeTime) m_skeleton->setOpacity(static_cast<int>(m_timeLeft / fadeTime * kOpaque));
 }

@@ -114,11 +114,4 @@ float slowed(float speed, float amount) {
     return 0;
 }
 
-bool tick(float& timer, float dt, float period) {
-    timer -= dt;
-    if (Util::isOver(timer, 0.0f)) return false;
-    timer = period;
-    return true;
-}
-
 }  // namespace missile

@@ -73,7 +73,5 @@ float drawLandingY();
 float headingOf(engine::Vec2 motion);
 /// `speed` brought nearer to 0 by `amount`, and not past it.
 float slowed(float speed, float amount);
-/// Runs a repeating timer, and answers whether it came due.
-bool tick(float& timer, float dt, float period);
 
 }  // namespace missile

@@ -2,6 +2,7 @@
 
 #include "battle/missiles/MissileField.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 
 using namespace engine;
 using namespace missile;
@@ -32,12 +33,12 @@ void MissileLaserBeam::startLaserBeam(Vec2 start, Vec2 end) {
 
 void MissileLaserBeam::update(float dt) {
     beginStep(dt);
-    if (m_strikeDelay > 0 && tick(m_strikeDelay, dt, 0)) {
+    if (m_strikeDelay > 0 && timers::countDownToZero(m_strikeDelay, dt)) {
         strike();
         m_fading = true;
     }
     if (!m_fading) return;
-    if (tick(m_strength, kFadeSpeed * dt, 0)) setDelete(true);
+    if (timers::countDownToZero(m_strength, kFadeSpeed * dt)) setDelete(true);
     if (m_sprite) m_sprite->setOpacity(static_cast<int>(m_strength * kOpaque));
 }
 

@@ -8,6 +8,7 @@
 #include "battle/session/GameEventManager.h"
 #include "battle/units/CharacterManager.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 #include "foundation/UtilGame.h"
 #include "rig/RigAniNode.h"
 #include "templates/TemplateManager.h"
@@ -95,7 +96,7 @@ void MissileParabola::update(float dt) {
 void MissileParabola::updateLingering(float dt) {
     // Of the kinds that stay to fire, only the cannon is still animated.
     if (getDetailType() == kCannon && m_skeleton) m_skeleton->update(dt);
-    if (!tick(m_shotTimer, dt, kShotPeriod)) return;
+    if (!timers::repeats(m_shotTimer, dt, kShotPeriod)) return;
     createLinkMissile(m_shotPoint);
     m_shotPoint.x -= kShotSpacing;
     if (--m_shotsLeft == 0) setDelete(true);

@@ -4,6 +4,7 @@
 #include "battle/missiles/MissileEffects.h"
 #include "battle/missiles/MissileField.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 
 using namespace engine;
 using namespace missile;
@@ -66,7 +67,7 @@ void MissileStraight::update(float dt) {
 }
 
 bool MissileStraight::isWhirlwindDue(float dt) {
-    if (!tick(m_intervalTimer, dt, row().impact_time)) return false;
+    if (!timers::repeats(m_intervalTimer, dt, row().impact_time)) return false;
     // Its count is of the units struck at one impact, or it would stop striking all but the first for good.
     m_hitCount = 0;
     return true;

@@ -5,6 +5,7 @@
 #include "battle/towers/TowerBase.h"
 #include "battle/towers/TowerManager.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 
 using namespace engine;
 using namespace missile;
@@ -33,7 +34,7 @@ void MissileTankIceCannon::update(float dt) {
 }
 
 void MissileTankIceCannon::updateWaves(float dt) {
-    if (!tick(m_waveTimer, dt, kIceWavePeriod)) return;
+    if (!timers::repeats(m_waveTimer, dt, kIceWavePeriod)) return;
     m_wavePosition.x += kIceWaveSpacing;
     hitGround(IceWave::Large);
     if (m_groundHits >= getDetailType()) setDelete(true);

@@ -4,6 +4,7 @@
 #include "battle/missiles/MissileEffects.h"
 #include "battle/missiles/MissileField.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 
 using namespace engine;
 using namespace missile;
@@ -57,7 +58,7 @@ void MissileUndeadCastleCannon::update(float dt) {
 }
 
 void MissileUndeadCastleCannon::updateWaves(float dt) {
-    if (!tick(m_waveTimer, dt, kIceWavePeriod)) return;
+    if (!timers::repeats(m_waveTimer, dt, kIceWavePeriod)) return;
     m_wavePosition.x -= kIceWaveSpacing;
     sendIceWave(m_wavesLeft > 1 ? IceWave::Small : IceWave::Large);
     if (--m_wavesLeft == 0) setDelete(true);

@@ -2,6 +2,7 @@
 
 #include "battle/effects/BattleEffects.h"
 #include "battle/missiles/MissileField.h"
+#include "foundation/Timers.h"
 #include "rig/RigAniNode.h"
 
 using namespace engine;
@@ -53,7 +54,7 @@ void MissileUndeadCastleWheel::checkDamageByHumanCharacter() {
 }
 
 void MissileUndeadCastleWheel::fade(float dt) {
-    if (tick(m_fadeAlpha, kFadeSpeed * dt, 0)) {
+    if (timers::countDownToZero(m_fadeAlpha, kFadeSpeed * dt)) {
         setDelete(true);
         stopShake();
     }

@@ -4,6 +4,7 @@
 #include "battle/missiles/MissileField.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 
 using namespace engine;
 using namespace missile;
@@ -31,7 +32,7 @@ void MissileWarlordSpear::fadeOut() {
 void MissileWarlordSpear::update(float dt) {
     beginStep(dt);
     if (m_fading) {
-        if (tick(m_fadeTimer, dt, 0)) setDelete(true);
+        if (timers::countDownToZero(m_fadeTimer, dt)) setDelete(true);
         return;
     }
     setPosition(m_prePos + m_velocity * dt);

@@ -5,6 +5,7 @@
 #include "battle/missiles/MissileEffects.h"
 #include "battle/missiles/MissileField.h"
 #include "engine/core/Log.h"
+#include "foundation/Timers.h"
 
 using namespace engine;
 using namespace missile;
@@ -41,7 +42,7 @@ void MissileWizardMarble::update(float dt) {
 
 void MissileWizardMarble::grow(float dt) {
     setScale(getScale() + dt * row().impact_time);
-    if (tick(m_growthTimer, dt, static_cast<float>(row().m_damagePerTime))) {
+    if (timers::repeats(m_growthTimer, dt, static_cast<float>(row().m_damagePerTime))) {
         m_owner.damage.attackPower *= static_cast<float>(row().m_damagePerValue);
     }
 }

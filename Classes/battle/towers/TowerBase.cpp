@@ -16,6 +16,7 @@
 #include "data/stage/StageManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "rig/RigAniNode.h"
 #include "templates/TemplateManager.h"
@@ -77,7 +78,7 @@ void TowerBase::setDelete(bool remove) {
 }
 
 void TowerBase::updateDuration(float dt) {
-    if (!tower::countDown(m_duration, dt)) return;
+    if (!timers::runsOut(m_duration, dt)) return;
     setDie(true);
     setDelete(true);
 }
@@ -207,7 +208,7 @@ std::optional<Vec2> TowerBase::getMissileDestPos() const {
 }
 
 int TowerBase::createLinkedTower(Vec2 at, int drawOrder) const {
-    if (!tower::isInBattle() || row().link_tower_id <= 0) return 0;
+    if (!battlefield::isBattleScene() || row().link_tower_id <= 0) return 0;
     const TowerBase* linked =
         TowerManager::sharedTowerManager()->createTower({.templateId = row().link_tower_id, .position = at}, drawOrder);
     return linked ? linked->getUniqueIndex() : 0;

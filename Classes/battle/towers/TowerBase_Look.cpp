@@ -10,6 +10,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/vocabulary/Palette.h"
 #include "rig/RigAniNode.h"
@@ -132,7 +133,7 @@ void TowerBase::playSelectedAction() {
 }
 
 bool TowerBase::isHP() const {
-    const bool shownHere = tower::isInBattle() ||
+    const bool shownHere = battlefield::isBattleScene() ||
                            SceneManager::sharedSceneManager()->getCurrentSceneType() == SceneType::MultiCommandCenter;
     return shownHere && !row().isGimmickThornTrap() && !row().isGimmickLotus() && !row().isGimmickSwamp();
 }
@@ -180,7 +181,7 @@ void TowerBase::startColor() {
 }
 
 void TowerBase::updateColor(float dt) {
-    if (tower::countDown(m_tintTime, dt)) endColor();
+    if (timers::runsOut(m_tintTime, dt)) endColor();
 }
 
 void TowerBase::endColor() {
@@ -242,5 +243,5 @@ void TowerBase::playDamageNumber(int damage, HitKind kind) {
 void TowerBase::updateDamageNumber(float dt) {
     for (DamageNumber& number : m_numbers) number.timeLeft -= dt;
     std::erase_if(m_numbers, [](const DamageNumber& number) { return Util::isBelow(number.timeLeft, 0.0f); });
-    if (tower::runDown(m_stackingTime, dt)) m_numbers.clear();
+    if (timers::countDownToZero(m_stackingTime, dt)) m_numbers.clear();
 }

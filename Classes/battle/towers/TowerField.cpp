@@ -12,7 +12,6 @@
 #include "engine/actions/Actions.h"
 #include "foundation/Util.h"
 #include "templates/TemplateManager.h"
-#include "ui/SceneManager.h"
 
 using namespace engine;
 
@@ -28,23 +27,6 @@ GameManager& game() {
 
 TemplateManager& templates() {
     return *TemplateManager::sharedTemplateManager();
-}
-
-bool isInBattle() {
-    // A field that no screen shows is a bare simulation of a battle.
-    const SceneType scene = SceneManager::sharedSceneManager()->getCurrentSceneType();
-    return scene == SceneType::Game || scene == SceneType::None;
-}
-
-bool runDown(float& timer, float dt) {
-    timer -= dt;
-    if (Util::isOver(timer, 0.0f)) return false;
-    timer = 0;
-    return true;
-}
-
-bool countDown(float& timer, float dt) {
-    return Util::isOver(timer, 0.0f) && runDown(timer, dt);
 }
 
 bool passed(float moment, float previousTime, float time) {

@@ -24,13 +24,6 @@ CharacterManager& units();
 GameManager& game();
 TemplateManager& templates();
 
-/// False on the screens that show towers as mere pictures.
-bool isInBattle();
-
-/// Lets a timer fall, and answers whether it has reached 0, where it then stays.
-bool runDown(float& timer, float dt);
-/// The same, but a timer that stands at 0 is switched off and never comes due.
-bool countDown(float& timer, float dt);
 /// Whether an animation went past `moment` on its way from one time to the next.
 bool passed(float moment, float previousTime, float time);
 

@@ -13,6 +13,7 @@
 #include "battle/units/UnitRules.h"
 #include "battle/units/UnitTexts.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/UtilGame.h"
 
@@ -195,15 +196,15 @@ void Buff::start() {
 void Buff::update(float dt) {
     if (m_delete) return;
     const auto period = static_cast<float>(row().m_perTime);
-    if (Util::isOver(period, 0.0f) && unitRules::countDown(m_tickTime, dt)) {
+    if (Util::isOver(period, 0.0f) && timers::countDown(m_tickTime, dt)) {
         m_tickTime = period;
         tick();
     }
-    if (Util::isOver(row().per_effect_time, 0.0f) && unitRules::countDown(m_effectTime, dt)) {
+    if (Util::isOver(row().per_effect_time, 0.0f) && timers::countDown(m_effectTime, dt)) {
         m_effectTime = row().per_effect_time;
         playTickEffect();
     }
-    if (Util::isOver(m_duration, 0.0f) && unitRules::countDown(m_duration, dt)) {
+    if (Util::isOver(m_duration, 0.0f) && timers::countDown(m_duration, dt)) {
         endBuff(false);
         if (getValueEnd() > 0 && (row().isFreeze() || row().isPoison())) {
             m_owner->damageByBuff(static_cast<float>(getValueEnd()), this);

@@ -6,9 +6,9 @@
 #include "battle/units/CharacterManager.h"
 #include "battle/units/CharacterParts.h"
 #include "battle/units/FirstAction.h"
-#include "battle/units/UnitRules.h"
 #include "data/player/GameDataManager.h"
 #include "engine/core/Log.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "rig/CharacterResourceManager.h"
 #include "templates/TemplateManager.h"
@@ -217,7 +217,7 @@ void CharacterBase::endPush() {
 
 void CharacterBase::updatePush(float dt) {
     if (!Util::isOver(m_parts->pushTime, 0.0f)) return;
-    if (unitRules::countDown(m_parts->pushTime, dt)) return endPush();
+    if (timers::countDown(m_parts->pushTime, dt)) return endPush();
     m_parts->pushSpeed -= dt * kPushBraking;
     if (Util::isUnder(m_parts->pushSpeed, 0.0f)) return endPush();
     setPositionX(getPositionX() - battlefield::forward(isFaceRight()) * dt * m_parts->pushSpeed);

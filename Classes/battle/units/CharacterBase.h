@@ -435,7 +435,6 @@ private:
     void updateAura();
     void updatePush(float dt);
     void updateShake(float dt);
-    void endShake();
     void updateHitBrightColor(float dt);
     void endHitBrightColor();
 

@@ -1,4 +1,5 @@
 // Taking hits, healing and dying.
+#include "battle/Battlefield.h"
 #include "battle/effects/BattleEffects.h"
 #include "battle/missiles/MissileBase.h"
 #include "battle/session/GameEventManager.h"
@@ -127,7 +128,7 @@ void checkLowHPPassive(CharacterBase& unit) {
 void CharacterBase::initHP() {
     if (row().isNpc()) return;
     m_hp = m_hpMax = std::max(calculateHP(), 0.0);
-    if (unitRules::inBattleScene()) {
+    if (battlefield::isBattleScene()) {
         auto* arena = ArenaManager::sharedInstance();
         const int hp = static_cast<int>(m_hpMax);
         m_humanTeam ? arena->addTotalHPMe2(hp) : arena->addTotalHPEnemy2(hp);

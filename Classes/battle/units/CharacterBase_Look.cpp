@@ -2,9 +2,9 @@
 #include "battle/effects/BattleEffects.h"
 #include "battle/units/CharacterManager.h"
 #include "battle/units/CharacterParts.h"
-#include "battle/units/UnitRules.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/UtilGame.h"
 #include "rig/RigAniNode.h"
@@ -18,8 +18,6 @@ using namespace engine;
 
 namespace {
 constexpr float kFranticAniSpeed = 1.5f;
-constexpr float kShakeTime = 0.1f;
-constexpr Color3 kHitColor{255, 100, 100};
 }  // namespace
 
 void CharacterBase::playAni(AniType type, int aniId, bool resetTime, bool force) {
@@ -133,11 +131,11 @@ void CharacterBase::setColor(Color3 color, bool force) {
 void CharacterBase::startHitBrightColor() {
     if (Util::isOver(m_parts->flashTime, 0.0f)) return;
     m_parts->flashTime = TemplateManager::sharedTemplateManager()->globals().m_hitBrightTime;
-    setColor(kHitColor);
+    setColor(kHitTint);
 }
 
 void CharacterBase::updateHitBrightColor(float dt) {
-    if (m_parts->flashTime > 0 && unitRules::countDown(m_parts->flashTime, dt)) endHitBrightColor();
+    if (m_parts->flashTime > 0 && timers::countDown(m_parts->flashTime, dt)) endHitBrightColor();
 }
 
 void CharacterBase::endHitBrightColor() {
@@ -146,19 +144,11 @@ void CharacterBase::endHitBrightColor() {
 }
 
 void CharacterBase::startShake() {
-    m_parts->shakeTime = kShakeTime;
-    m_parts->shakeBase = getPosition();
+    m_parts->shake.start(*this, 1);
 }
 
 void CharacterBase::updateShake(float dt) {
-    if (!Util::isOver(m_parts->shakeTime, 0.0f)) return;
-    if (unitRules::countDown(m_parts->shakeTime, dt)) return endShake();
-    setPosition(m_parts->shakeBase + Vec2{Util::getRandomFloatMinus1_1(), 0});
-}
-
-void CharacterBase::endShake() {
-    m_parts->shakeTime = 0;
-    setPosition(m_parts->shakeBase);
+    m_parts->shake.update(*this, dt);
 }
 
 void CharacterBase::refreshSpriteScopeEffectPos() {

@@ -14,6 +14,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/UtilGame.h"
 #include "templates/SkillTemplate.h"
@@ -322,7 +323,7 @@ void CharacterManager::updateReservedCharacters(float dt) {
 
 void CharacterManager::updateSpawnReserve(float dt) {
     for (std::size_t i = 0; i < m_spawnReserves.size();) {
-        if (!unitRules::countDown(m_spawnReserves[i].delay, dt)) {
+        if (!timers::countDown(m_spawnReserves[i].delay, dt)) {
             ++i;
             continue;
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/actions/ActionsManager.h"
+#include "battle/effects/HitShake.h"
 #include "battle/units/BuffManager.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/SkillTimers.h"
@@ -32,8 +33,7 @@ struct CharacterBase::Parts {
     UnitTexts texts;
 
     float flashTime = 0;
-    float shakeTime = 0;
-    engine::Vec2 shakeBase;
+    HitShake shake{HitShake::Axes::Across};
     float pushTime = 0;
     float pushSpeed = 0;
 };

@@ -1,7 +1,7 @@
 #include "battle/units/DamageManager.h"
 
-#include "battle/units/UnitRules.h"
 #include "engine/scene/Node.h"
+#include "foundation/Timers.h"
 
 namespace {
 constexpr float kNumberLife = 1;
@@ -25,7 +25,7 @@ bool DamageManager::isData(int id) const {
 void DamageManager::update(float dt) {
     for (auto entry = m_numbers.begin(); entry != m_numbers.end();) {
         DamageNumberData& number = entry->second;
-        const bool expired = unitRules::countDown(number.life, dt);
+        const bool expired = timers::countDown(number.life, dt);
         if (expired && number.node) number.node->removeFromParent();
         entry = expired ? m_numbers.erase(entry) : std::next(entry);
     }

@@ -3,9 +3,9 @@
 #include "battle/machine/HumanTank.h"
 #include "battle/session/GameManager.h"
 #include "battle/units/CharacterManager.h"
-#include "battle/units/UnitRules.h"
 #include "engine/actions/Actions.h"
 #include "engine/text/CharMapLabel.h"
+#include "foundation/Timers.h"
 #include "rig/RigAniNode.h"
 #include "rig/SkeletonDataResourceManager.h"
 #include "templates/ItemTemplate.h"
@@ -56,7 +56,7 @@ Rect DropItem::getRect() const {
 void DropItem::update(float dt) {
     if (m_deleted || m_finished) return;
     if (m_picture) m_picture->update(dt);
-    if (!unitRules::countDown(m_timeLeft, dt)) return;
+    if (!timers::countDown(m_timeLeft, dt)) return;
 
     m_finished = true;
     playEndAction(m_item->count);

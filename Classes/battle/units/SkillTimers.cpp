@@ -1,7 +1,7 @@
 #include "battle/units/SkillTimers.h"
 
-#include "battle/units/UnitRules.h"
 #include "engine/core/Log.h"
+#include "foundation/Timers.h"
 #include "templates/CharacterTemplate.h"
 
 void SkillTimers::initSkillTime(const CharacterTemplate& row) {
@@ -18,7 +18,7 @@ void SkillTimers::initSkillTime(const CharacterTemplate& row) {
 }
 
 void SkillTimers::updateSkillTime(float dt) {
-    if (m_entries.empty() || !unitRules::countDown(m_remaining, dt)) return;
+    if (m_entries.empty() || !timers::countDown(m_remaining, dt)) return;
     m_due.push_back(m_entries[m_index].slot);
     if (!m_repeatsFirst) m_index = (m_index + 1) % m_entries.size();
     m_remaining = m_entries[m_index].gap;

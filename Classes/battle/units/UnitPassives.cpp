@@ -8,6 +8,7 @@
 #include "battle/units/CharacterManager.h"
 #include "battle/units/UnitEffects.h"
 #include "battle/units/UnitRules.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "templates/SkillTemplate.h"
 
@@ -76,7 +77,7 @@ void UnitPassives::updatePassiveSkill(float dt) {
     m_unit.effects().updatePassiveRigNode(dt);
     if (!m_unit.isInGame()) return;
     if (m_unit.row().isEinherjarBerserkerWarrior()) updatePassiveProtect();
-    if (m_skill && unitRules::countDown(m_pulseTime, dt)) {
+    if (m_skill && timers::countDown(m_pulseTime, dt)) {
         m_pulseTime = m_skill->per_time;
         pulse();
     }

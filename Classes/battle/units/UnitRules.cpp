@@ -7,7 +7,6 @@
 #include "data/stage/StageManager.h"
 #include "foundation/Util.h"
 #include "templates/TemplateManager.h"
-#include "ui/SceneManager.h"
 
 namespace unitRules {
 namespace {
@@ -21,10 +20,6 @@ ArenaManager* gaugeOf(bool humanTeam) {
 
 }  // namespace
 
-bool inBattleScene() {
-    return SceneManager::sharedSceneManager()->getCurrentSceneType() == SceneType::Game;
-}
-
 bool isTeamStage() {
     const auto* stage = StageManager::getInstance();
     return stage->isStageModeTypeArena() || stage->isStageModeTypeDieAllMonsters();
@@ -36,11 +31,6 @@ const SkillTemplate* findSkill(int id) {
 
 const BuffTemplate* findBuff(int id) {
     return id > 0 ? TemplateManager::sharedTemplateManager()->findBuffTemplate(id) : nullptr;
-}
-
-bool countDown(float& timer, float dt) {
-    timer -= dt;
-    return Util::isBelow(timer, 0.0f);
 }
 
 void loseTeamHP(bool humanTeam, double hp) {

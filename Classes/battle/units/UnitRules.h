@@ -6,17 +6,12 @@
 
 namespace unitRules {
 
-/// Whether the battle is the current screen, and not another that shows units.
-bool inBattleScene();
 /// Whether the stage is won by outlasting the other team.
 bool isTeamStage();
 
 // Each is null for a missing row.
 const SkillTemplate* findSkill(int id);
 const BuffTemplate* findBuff(int id);
-
-/// Takes a step off a timer, and answers whether it has run out.
-bool countDown(float& timer, float dt);
 
 // The two teams' HP gauges of the arena and of team stages. Elsewhere these do nothing.
 void loseTeamHP(bool humanTeam, double hp);

@@ -4,13 +4,13 @@
 #include "battle/units/Buff.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/DamageManager.h"
-#include "battle/units/UnitRules.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "foundation/Fonts.h"
 #include "foundation/Text.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
@@ -100,7 +100,7 @@ void UnitTexts::playBuffText(TextId text) {
 void UnitTexts::updateDamageNumber(float dt) {
     for (Stacked& number : m_stack) number.life -= dt;
     std::erase_if(m_stack, [](const Stacked& number) { return Util::isBelow(number.life, 0.0f); });
-    if (m_stackTime > 0 && unitRules::countDown(m_stackTime, dt)) {
+    if (m_stackTime > 0 && timers::countDown(m_stackTime, dt)) {
         m_stackTime = 0;
         m_stack.clear();
     }
@@ -129,7 +129,7 @@ void UnitTexts::showSpeechBubble(int type, float duration, TextId text, std::str
 }
 
 void UnitTexts::updateSpeechBubble(float dt) {
-    if (m_bubbleTime > 0 && unitRules::countDown(m_bubbleTime, dt)) hideSpeechBubble();
+    if (m_bubbleTime > 0 && timers::countDown(m_bubbleTime, dt)) hideSpeechBubble();
 }
 
 void UnitTexts::hideSpeechBubble() {

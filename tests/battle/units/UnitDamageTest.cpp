@@ -184,6 +184,22 @@ TEST_F(UnitDamage, NothingRaisesTheDying) {
     EXPECT_EQ(units().getHumanCharactersCount(), 1);
 }
 
+// A defending unit that is hit again while it shudders shudders about the same place, along x alone, and stands there
+// once it is over.
+TEST_F(UnitDamage, BlowsInQuickSuccessionDoNotMoveAShakingUnit) {
+    const engine::Vec2 place = m_foe->getPosition();
+    bool shook = false;
+    for (int blow = 0; blow < 20; ++blow) {
+        m_foe->startShake();
+        stepBattle(2);
+        shook = shook || m_foe->getPositionX() != place.x;
+        EXPECT_EQ(m_foe->getPositionY(), place.y);
+    }
+    EXPECT_TRUE(shook);
+    fightFor(0.2f);
+    EXPECT_EQ(m_foe->getPosition(), place);
+}
+
 TEST_F(UnitDamage, KnockbacksAndPushesAskFirst) {
     EXPECT_EQ(countDraws([&] { EXPECT_TRUE(m_foe->canKnockback(false, false, 0, true)); }), 0);
     EXPECT_EQ(countDraws([&] { EXPECT_TRUE(m_foe->canKnockback(true, false, 100)); }), 1);

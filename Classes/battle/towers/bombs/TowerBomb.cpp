@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/AnimationResourceManager.h"
+#include "foundation/Timers.h"
 
 using namespace engine;
 
@@ -14,7 +15,7 @@ bool TowerBomb::initTower(const TowerInitData& data) {
     if (!m_body) return true;
     m_body->runAction(
         act::repeatForever(act::animate(AnimationResourceManager::sharedInstance()->getAniGimmickBomb())));
-    m_body->setVisible(!tower::isInBattle());
+    m_body->setVisible(!battlefield::isBattleScene());
     return true;
 }
 
@@ -24,9 +25,9 @@ bool TowerBomb::isArmed() const {
 
 void TowerBomb::update(float dt) {
     TowerBase::update(dt);
-    if (!tower::isInBattle() || m_delete || !m_body) return;
+    if (!battlefield::isBattleScene() || m_delete || !m_body) return;
     if (isArmed()) {
-        if (tower::countDown(m_fuse, dt)) startDie();
+        if (timers::runsOut(m_fuse, dt)) startDie();
     } else if (isInScopeHumanTarget(row().getAttackScope(1))) {
         tower::pop(*m_body);
         m_fuse = row().regen_time;

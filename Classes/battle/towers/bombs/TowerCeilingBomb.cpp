@@ -8,6 +8,7 @@
 #include "battle/towers/TowerInitData.h"
 #include "battle/towers/TowerManager.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "rig/RigAniNode.h"
 #include "templates/MissileTemplate.h"
@@ -46,7 +47,7 @@ void TowerCeilingBomb::startDie() {
     tower::setShown(m_body, false);
     m_shotTimer = row().missile_per_time;
     m_rainTime = row().missile_per_time * static_cast<float>(row().missile_count);
-    if (tower::isInBattle()) playExplosion();
+    if (battlefield::isBattleScene()) playExplosion();
     if (TowerBase* linked = TowerManager::sharedTowerManager()->findTowerByUniqueIndex(m_linkedIndex)) {
         linked->setDie(true);
     }
@@ -73,7 +74,7 @@ void TowerCeilingBomb::playExplosion() {
 
 void TowerCeilingBomb::update(float dt) {
     TowerBase::update(dt);
-    if (!tower::isInBattle() || !m_die || m_burstOpen) return;
+    if (!battlefield::isBattleScene() || !m_die || m_burstOpen) return;
     switch (kind()) {
         case Kind::Stalactite:
         case Kind::LinkedStalactite: return;
@@ -88,11 +89,11 @@ void TowerCeilingBomb::update(float dt) {
 }
 
 void TowerCeilingBomb::updateRain(float dt) {
-    if (Util::isOver(m_rainTime, 0.0f) && tower::runDown(m_shotTimer, dt)) {
+    if (Util::isOver(m_rainTime, 0.0f) && timers::countDownToZero(m_shotTimer, dt)) {
         m_shotTimer = row().missile_per_time;
         createMissile(true);
     }
-    if (tower::runDown(m_rainTime, dt)) setDelete(true);
+    if (timers::countDownToZero(m_rainTime, dt)) setDelete(true);
 }
 
 void TowerCeilingBomb::burstOpen() {

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/AnimationResourceManager.h"
+#include "foundation/Timers.h"
 
 using namespace engine;
 
@@ -25,10 +26,10 @@ bool TowerRegenBomb::initTower(const TowerInitData& data) {
 
 void TowerRegenBomb::update(float dt) {
     TowerBase::update(dt);
-    if (!tower::isInBattle() || !m_body) return;
+    if (!battlefield::isBattleScene() || !m_body) return;
     if (m_body->isVisible()) {
         m_body->setOpacity(m_body->getOpacity() + static_cast<int>(dt * kFadeInPerSecond));
-    } else if (tower::runDown(m_regrowthTime, dt)) {
+    } else if (timers::countDownToZero(m_regrowthTime, dt)) {
         setDie(false);
         resetHP();
         m_body->setVisible(true);

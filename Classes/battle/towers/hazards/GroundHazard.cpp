@@ -5,6 +5,7 @@
 #include "battle/towers/TowerField.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 
 using namespace engine;
@@ -22,7 +23,7 @@ void GroundHazard::addBuffInside(bool humanTeam) const {
 }
 
 std::optional<Vec2> GroundHazard::drawBubble(float dt) {
-    if (!tower::runDown(m_bubbleTimer, dt)) return std::nullopt;
+    if (!timers::countDownToZero(m_bubbleTimer, dt)) return std::nullopt;
     m_bubbleTimer = 0.25f + static_cast<float>(Util::getRandom(25)) * 0.01f;
     const int x = Util::getRandom(static_cast<int>(getAreaWidth()));
     const int y = Util::getRandom(22);
@@ -30,7 +31,7 @@ std::optional<Vec2> GroundHazard::drawBubble(float dt) {
 }
 
 void GroundHazard::fadeAfterDuration(float dt) {
-    if (!tower::countDown(m_duration, dt)) return;
+    if (!timers::runsOut(m_duration, dt)) return;
     setDie(true);
     m_fadingOut = true;
     m_fadeTimeLeft = kFadeTime;
@@ -38,6 +39,6 @@ void GroundHazard::fadeAfterDuration(float dt) {
 }
 
 bool GroundHazard::updateFadeOut(float dt) {
-    if (tower::countDown(m_fadeTimeLeft, dt)) setDelete(true);
+    if (timers::runsOut(m_fadeTimeLeft, dt)) setDelete(true);
     return m_fadingOut;
 }

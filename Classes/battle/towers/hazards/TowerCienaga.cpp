@@ -5,6 +5,7 @@
 #include "battle/towers/TowerField.h"
 #include "battle/towers/TowerInitData.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 
 using namespace engine;
 
@@ -28,7 +29,7 @@ void TowerCienaga::update(float dt) {
     TowerBase::update(dt);
     if (m_spent) return;
     if (drawBubble(dt)) addBuffInside(true);
-    if (!tower::countDown(m_dryingTime, dt)) return;
+    if (!timers::runsOut(m_dryingTime, dt)) return;
     tower::setShown(m_body, false);
     tower::setShown(m_driedGround, true);
     m_spent = true;

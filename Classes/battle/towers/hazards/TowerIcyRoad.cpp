@@ -2,6 +2,7 @@
 
 #include "battle/towers/TowerField.h"
 #include "battle/towers/TowerInitData.h"
+#include "foundation/Timers.h"
 #include "rig/RigAniNode.h"
 
 bool TowerIcyRoad::initTower(const TowerInitData& data) {
@@ -15,7 +16,7 @@ void TowerIcyRoad::update(float dt) {
     TowerBase::update(dt);
     if (isEndAni() && isPlaying("start")) playAni("loop", true);
     if (isEndAni() && isPlaying("end")) setDelete(true);
-    if (tower::countDown(m_duration, dt)) {
+    if (timers::runsOut(m_duration, dt)) {
         setDie(true);
         playAni("end", false);
     }

@@ -30,7 +30,7 @@ void TowerLava::createLava() {
 
 void TowerLava::update(float dt) {
     TowerBase::update(dt);
-    if (!tower::isInBattle()) return;
+    if (!battlefield::isBattleScene()) return;
     updateDuration(dt);
     drawBubble(dt);
     if (tower::templates().findBuffTemplate(row().buff1)) addBuffInside(true);

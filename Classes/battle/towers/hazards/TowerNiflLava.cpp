@@ -6,6 +6,7 @@
 #include "battle/towers/TowerInitData.h"
 #include "battle/units/CharacterBase.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 #include "rig/RigAniNode.h"
 #include "templates/TemplateManager.h"
 
@@ -18,12 +19,12 @@ bool TowerNiflLava::initTower(const TowerInitData& data) {
 
 void TowerNiflLava::update(float dt) {
     TowerBase::update(dt);
-    if (!tower::isInBattle()) return;
+    if (!battlefield::isBattleScene()) return;
     if (!m_die) {
         updateDuration(dt);
         drawBubble(dt);
         curseNewcomers();
-    } else if (tower::countDown(m_coolingTime, dt)) {
+    } else if (timers::runsOut(m_coolingTime, dt)) {
         tower::setShown(m_skeleton, false);
         tower::setShown(m_body2, true);
     }

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "battle/Battlefield.h"
 #include "battle/effects/BattleEffects.h"
 #include "battle/towers/TowerBase.h"
-#include "battle/towers/TowerField.h"
 #include "battle/towers/TowerInitData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
@@ -28,7 +28,7 @@ void TowerPosion::playPoisonBubbleEffect(Vec2 at) const {
 
 void TowerPosion::update(float dt) {
     TowerBase::update(dt);
-    if (!tower::isInBattle() || updateFadeOut(dt)) return;
+    if (!battlefield::isBattleScene() || updateFadeOut(dt)) return;
     fadeAfterDuration(dt);
     if (const std::optional<Vec2> bubble = drawBubble(dt)) playPoisonBubbleEffect(*bubble);
     addBuffInside(true);

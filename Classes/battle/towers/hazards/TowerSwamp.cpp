@@ -1,7 +1,7 @@
 #include "battle/towers/hazards/TowerSwamp.h"
 
+#include "battle/Battlefield.h"
 #include "battle/towers/TowerBase.h"
-#include "battle/towers/TowerField.h"
 #include "battle/towers/TowerInitData.h"
 
 bool TowerSwamp::initTower(const TowerInitData& data) {
@@ -12,7 +12,7 @@ bool TowerSwamp::initTower(const TowerInitData& data) {
 
 void TowerSwamp::update(float dt) {
     TowerBase::update(dt);
-    if (!tower::isInBattle() || updateFadeOut(dt) || m_die) return;
+    if (!battlefield::isBattleScene() || updateFadeOut(dt) || m_die) return;
     addBuffInside(!m_humanTeam);
     fadeAfterDuration(dt);
 }

@@ -7,6 +7,7 @@
 #include "battle/towers/TowerInitData.h"
 #include "battle/units/CharacterManager.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/UtilGame.h"
 
@@ -33,7 +34,7 @@ bool TowerGate::initTower(const TowerInitData& data) {
 void TowerGate::update(float dt) {
     TowerBase::update(dt);
     if (!canFight()) return;
-    if (tower::runDown(m_reloadTime, dt)) {
+    if (timers::countDownToZero(m_reloadTime, dt)) {
         m_reloadTime = getCannonCooltime();
         shootMissile();
     }

@@ -10,6 +10,7 @@
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
 #include "engine/core/Log.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/UtilMath.h"
 #include "rig/RigAniNode.h"
@@ -47,12 +48,12 @@ void TowerLauncher::setColor(Color3 color) {
 }
 
 bool TowerLauncher::canFight() const {
-    return !m_die && tower::isInBattle() && tower::game().isPlaying();
+    return !m_die && battlefield::isBattleScene() && tower::game().isPlaying();
 }
 
 void TowerLauncher::checkImpactTime(float dt) {
     if (!m_barrel) return;
-    const bool due = tower::runDown(m_shotTimer, dt);
+    const bool due = timers::countDownToZero(m_shotTimer, dt);
     if (m_barrel->getAniName() == kFiring) {
         const float time = m_barrel->getAniTime();
         if (!due && m_previousAniTime <= kShotMoment && kShotMoment < time) shootMissile();
@@ -67,7 +68,7 @@ void TowerLauncher::checkImpactTime(float dt) {
 }
 
 void TowerLauncher::updateAim(float dt) {
-    if (!tower::runDown(m_aimHold, dt)) return;
+    if (!timers::countDownToZero(m_aimHold, dt)) return;
     if (isOnTarget()) {
         m_aimHold = m_aimHoldTime;
         return;

@@ -7,6 +7,7 @@
 #include "battle/towers/TowerInitData.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "templates/MissileTemplate.h"
 #include "templates/TemplateManager.h"
@@ -29,7 +30,7 @@ bool TowerOrb::initTower(const TowerInitData& data) {
     } else {
         initBody(3);
     }
-    if (tower::isInBattle()) {
+    if (battlefield::isBattleScene()) {
         m_flash = addFrame("air_tower_a_effect.png", {isAirTower() ? Vec2{0, 55} : Vec2{10, 176}, anchor::kCenter, 6});
     }
     if (m_flash) {
@@ -42,8 +43,8 @@ bool TowerOrb::initTower(const TowerInitData& data) {
 
 void TowerOrb::update(float dt) {
     TowerBase::update(dt);
-    if (!tower::isInBattle()) return;
-    if (!m_die && tower::runDown(m_shotTimer, dt)) {
+    if (!battlefield::isBattleScene()) return;
+    if (!m_die && timers::countDownToZero(m_shotTimer, dt)) {
         m_shotTimer = getCooltime();
         shootMissile(true);
     }

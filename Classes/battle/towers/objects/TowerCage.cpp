@@ -64,7 +64,7 @@ void TowerCage::update(float dt) {
         m_prisoners[slot]->update(dt);
         m_prisoners[slot]->setPosition(getPrisonerPlace(slot));
     }
-    if (!m_die || m_delete || !tower::isInBattle()) return;
+    if (!m_die || m_delete || !battlefield::isBattleScene()) return;
     if (m_falling) return fall(dt);
     if (!isEndAni()) return;
     setDelete(true);

@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/SoundManager.h"
+#include "foundation/Timers.h"
 #include "foundation/UtilGame.h"
 #include "rig/RigAniNode.h"
 #include "ui/kit/Image.h"
@@ -72,7 +73,7 @@ void TowerTotem::update(float dt) {
 }
 
 void TowerTotem::updateDuration(float dt) {
-    if (!tower::countDown(m_duration, dt)) return;
+    if (!timers::runsOut(m_duration, dt)) return;
     setDie(true);
     if (row().isGulltopprFlag()) playAni("end", false);
     if (m_aura) m_aura->runAction(act::fadeOut(0.5f));
@@ -96,6 +97,6 @@ void TowerTotem::playDamageEffect() {
 void TowerTotem::startDie() {
     if (!row().isEinherjarChair()) return setDelete(true);
     SoundManager::getInstance()->playEffect(SoundId::DestroyRock);
-    if (!m_skeleton || !tower::isInBattle()) return setDelete(true);
+    if (!m_skeleton || !battlefield::isBattleScene()) return setDelete(true);
     playAni("destroy", false);
 }

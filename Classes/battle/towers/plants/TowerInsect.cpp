@@ -4,6 +4,7 @@
 #include "battle/towers/TowerField.h"
 #include "battle/towers/TowerInitData.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 #include "rig/RigAniNode.h"
 
 using namespace engine;
@@ -23,7 +24,7 @@ bool TowerInsect::initTower(const TowerInitData& data) {
 
 void TowerInsect::update(float dt) {
     TowerBase::update(dt);
-    if (m_die || !tower::isInBattle() || !tower::countDown(m_shotTimer, dt)) return;
+    if (m_die || !battlefield::isBattleScene() || !timers::runsOut(m_shotTimer, dt)) return;
     m_shotTimer = row().missile_per_time;
     tower::spit(*this, getPosition() + kPerch);
 }

@@ -4,6 +4,7 @@
 #include "battle/towers/TowerField.h"
 #include "battle/towers/TowerInitData.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 
 namespace {
 constexpr int kHangingKind = 5;
@@ -19,13 +20,13 @@ bool TowerLotus::initTower(const TowerInitData& data) {
 
 void TowerLotus::update(float dt) {
     TowerBase::update(dt);
-    if (!m_spent || !tower::countDown(m_rearmTimer, dt)) return;
+    if (!m_spent || !timers::runsOut(m_rearmTimer, dt)) return;
     m_spent = false;
     m_rearmTimer = static_cast<float>(tower::drawBetween(5, 9));
 }
 
 void TowerLotus::playDamageEffect() {
-    if (!tower::isInBattle()) return;
+    if (!battlefield::isBattleScene()) return;
     if (m_body) tower::squash(*m_body);
     if (m_spent || (!row().isGimmickLotusMushroomNormal() && !row().isGimmickLotusMushroomBig())) return;
     m_spent = true;

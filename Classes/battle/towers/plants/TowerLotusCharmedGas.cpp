@@ -3,6 +3,7 @@
 #include "battle/effects/BattleEffects.h"
 #include "battle/towers/TowerField.h"
 #include "battle/towers/TowerInitData.h"
+#include "foundation/Timers.h"
 
 bool TowerLotusCharmedGas::initTower(const TowerInitData& data) {
     if (!TowerBase::initTower(data)) return false;
@@ -14,7 +15,7 @@ bool TowerLotusCharmedGas::initTower(const TowerInitData& data) {
 void TowerLotusCharmedGas::update(float dt) {
     TowerBase::update(dt);
     if (isEndAni()) playAni("stand", true);
-    if (!tower::isInBattle() || !tower::countDown(m_puffTimer, dt)) return;
+    if (!battlefield::isBattleScene() || !timers::runsOut(m_puffTimer, dt)) return;
     m_puffTimer = row().regen_time;
     playAni("attack", false);
     createMissile();
@@ -25,7 +26,7 @@ void TowerLotusCharmedGas::createMissile() const {
 }
 
 void TowerLotusCharmedGas::playDamageEffect() {
-    if (!tower::isInBattle()) return;
+    if (!battlefield::isBattleScene()) return;
     startColor();
     tower::squash(*this);
 }

@@ -8,6 +8,7 @@
 #include "battle/session/GameManager.h"
 #include "battle/towers/TowerField.h"
 #include "battle/towers/TowerInitData.h"
+#include "foundation/Timers.h"
 #include "rig/RigAniNode.h"
 #include "templates/MissileTemplate.h"
 #include "templates/TemplateManager.h"
@@ -42,8 +43,8 @@ bool TowerVanaTrigger::initTower(const TowerInitData& data) {
 void TowerVanaTrigger::update(float dt) {
     TowerBase::update(dt);
     if (isEndAni()) playAni("stand2", true);
-    if (!m_secondLife || !tower::isInBattle()) return;
-    if (tower::countDown(m_attackTimer, dt)) {
+    if (!m_secondLife || !battlefield::isBattleScene()) return;
+    if (timers::runsOut(m_attackTimer, dt)) {
         m_attackTimer = row().missile_per_time;
         playAni("attack", false);
     }
@@ -69,7 +70,7 @@ void TowerVanaTrigger::createMissile(int volley) const {
 }
 
 void TowerVanaTrigger::playDamageEffect() {
-    if (!tower::isInBattle()) return;
+    if (!battlefield::isBattleScene()) return;
     startColor();
     tower::squash(*this);
 }

@@ -8,7 +8,7 @@
 namespace {
 
 bool isInSiege() {
-    return tower::isInBattle() && MultiGameManager::sharedInstance()->isMultiMode();
+    return battlefield::isBattleScene() && MultiGameManager::sharedInstance()->isMultiMode();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
 #include "data/items/ItemDataUnit.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/UtilGame.h"
 #include "rig/RigAniNode.h"
@@ -87,7 +88,7 @@ void SiegeTower::update(float dt) {
         if (layer && layer->isVisible()) layer->update(dt);
     }
     m_garrison.update(dt);
-    if (!tower::isInBattle()) return;
+    if (!battlefield::isBattleScene()) return;
 
     if (tower::game().isPlaying() && m_crew && m_crew->getAniName() == "stand") m_crew->playAni("attack1", true);
     if (isEndAni()) playAni("stand", true);
@@ -110,7 +111,7 @@ void SiegeTower::startDie() {
 }
 
 void SiegeTower::updateMultiWave(float dt) {
-    if (m_nextDefender >= m_defenders.size() || !tower::runDown(m_releaseTimer, dt)) return;
+    if (m_nextDefender >= m_defenders.size() || !timers::countDownToZero(m_releaseTimer, dt)) return;
     const UnitRecord& record = m_defenders[m_nextDefender++];
     release(record);
     if (isPlaying("stand")) playAni("attack1", false);

@@ -8,6 +8,7 @@
 #include "battle/towers/TowerManager.h"
 #include "battle/towers/siege/TowerMultiCannon.h"
 #include "battle/units/CharacterManager.h"
+#include "foundation/Timers.h"
 #include "rig/RigAniNode.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
@@ -39,6 +40,6 @@ void TowerMultiArrow::startDie() {
 bool TowerMultiArrow::mayRelease(float dt) {
     if (!tower::game().isPlaying()) return false;
     const bool waited = m_firstReleaseDelay == 0;
-    tower::runDown(m_firstReleaseDelay, dt);
+    timers::countDownToZero(m_firstReleaseDelay, dt);
     return waited;
 }

@@ -7,6 +7,7 @@
 #include "battle/units/CharacterManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "templates/MissileTemplate.h"
 #include "templates/SkillTemplate.h"
@@ -29,7 +30,7 @@ void TowerSpell::spring() {
 
 void TowerSpell::updateSprung(float dt) {
     if (m_skill) return updateSkill(dt);
-    if (tower::countDown(m_startDelay, dt)) startSkill();
+    if (timers::runsOut(m_startDelay, dt)) startSkill();
 }
 
 void TowerSpell::startSkill() {
@@ -42,8 +43,8 @@ void TowerSpell::startSkill() {
 
 void TowerSpell::updateSkill(float dt) {
     if (!Util::isOver(m_timeLeft, 0.0f)) return;
-    if (tower::runDown(m_timeLeft, dt)) return setDelete(true);
-    if (!tower::runDown(m_shotTimer, dt)) return;
+    if (timers::countDownToZero(m_timeLeft, dt)) return setDelete(true);
+    if (!timers::countDownToZero(m_shotTimer, dt)) return;
     m_shotTimer = m_skill->per_time;
 
     const MissileTemplate* missile = tower::templates().findMissileTemplate(m_skill->missile_id);

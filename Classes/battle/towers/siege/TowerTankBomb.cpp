@@ -3,13 +3,14 @@
 #include "battle/machine/HumanTank.h"
 #include "battle/towers/TowerField.h"
 #include "battle/units/CharacterManager.h"
+#include "foundation/Timers.h"
 
 bool TowerTankBomb::isTriggered(float from, float /*to*/) const {
     return tower::units().isInScopeHumanTank(from);
 }
 
 void TowerTankBomb::updateSprung(float dt) {
-    if (!tower::countDown(m_fuse, dt)) return;
+    if (!timers::runsOut(m_fuse, dt)) return;
     const bool critical = rollCritical();
     const float power = getAttackPower(critical);
     if (HumanTank* tank = tower::units().getHumanTank()) {

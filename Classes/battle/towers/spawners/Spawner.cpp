@@ -3,6 +3,7 @@
 #include "battle/towers/TowerField.h"
 #include "battle/towers/TowerInitData.h"
 #include "data/player/GameDataManager.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "templates/TemplateManager.h"
 #include "templates/battle/TowerWaveTemplate.h"
@@ -27,14 +28,15 @@ void Spawner::startWave() {
 }
 
 void Spawner::updateWave(float dt) {
-    if (m_die || !m_wave || !tower::isInBattle() || GameDataManager::sharedGameDataManager()->isTutorial()) return;
-    if (row().wave_type == kRollsOnTimer && tower::runDown(m_waveTimer, dt)) {
+    if (m_die || !m_wave || !battlefield::isBattleScene() || GameDataManager::sharedGameDataManager()->isTutorial())
+        return;
+    if (row().wave_type == kRollsOnTimer && timers::countDownToZero(m_waveTimer, dt)) {
         m_waveTimer = m_wave->wave_cooltime;
         startWave();
     }
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         Slot& slot = m_slots[i];
-        if (slot.countLeft <= 0 || !tower::runDown(slot.timer, dt)) continue;
+        if (slot.countLeft <= 0 || !timers::countDownToZero(slot.timer, dt)) continue;
         slot = {slot.countLeft - 1, m_wave->spawn_cooltime};
         createUndeadUnit(m_wave->characters[i].id, m_wave->characters[i].level);
     }

@@ -12,7 +12,7 @@ bool TowerControl::initTower(const TowerInitData& data) {
 
 void TowerControl::update(float dt) {
     TowerBase::update(dt);
-    if (m_die || !m_guarding || !tower::isInBattle()) return;
+    if (m_die || !m_guarding || !battlefield::isBattleScene()) return;
     const float x = getPositionX();
     if (tower::units().isInScopeHumanTarget(x - row().getAttackRangeMax(m_level), x)) attackProtectGod();
 }

@@ -16,7 +16,7 @@ bool TowerGodTemple::initTower(const TowerInitData& data) {
 
 void TowerGodTemple::update(float dt) {
     TowerBase::update(dt);
-    if (m_summoned || !tower::isInBattle() || !isInScopeHumanTarget(row().unit_guardian_scope)) return;
+    if (m_summoned || !battlefield::isBattleScene() || !isInScopeHumanTarget(row().unit_guardian_scope)) return;
     m_summoned = true;
     const Vec2 door = getPosition() - Vec2{getWidth() / 2, 0};
     tower::units().createNumen(tower::templates().getCharacterBossIDByBuild(), 1, door, false);

@@ -64,7 +64,7 @@ void TowerSpiritGold::releaseSkeletonData() {
 
 void TowerSpiritGold::update(float dt) {
     TowerBase::update(dt);
-    if (!m_skeleton || m_delete || !tower::isInBattle()) return;
+    if (!m_skeleton || m_delete || !battlefield::isBattleScene()) return;
     if (!m_hatching) {
         m_hatching = isCheckRegenTime();
         if (!m_hatching) return;

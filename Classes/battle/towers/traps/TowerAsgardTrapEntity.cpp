@@ -34,7 +34,7 @@ int TowerAsgardTrapEntity::createBlade(float angle) const {
 }
 
 void TowerAsgardTrapEntity::startDie() {
-    if (!tower::isInBattle()) return;
+    if (!battlefield::isBattleScene()) return;
     tower::explode(&BattleEffects::playEffectAsgardBombExplosion, getPosition(), {{-25, 40}, {25, 25}, {0, 50}});
     for (const int index : m_bladeIndexes) {
         if (TowerBase* blade = findBlade(index)) blade->setDelete(true);

@@ -1,9 +1,10 @@
 #include "battle/towers/traps/TowerAsgardTrapRotator.h"
 
+#include "battle/Battlefield.h"
 #include "battle/missiles/MissileField.h"
-#include "battle/towers/TowerField.h"
 #include "battle/towers/TowerInitData.h"
 #include "battle/units/CharacterBase.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 
 using namespace engine;
@@ -23,14 +24,14 @@ bool TowerAsgardTrapRotator::initTower(const TowerInitData& data) {
 
 void TowerAsgardTrapRotator::update(float dt) {
     TowerBase::update(dt);
-    if (!tower::isInBattle() || m_delete) return;
+    if (!battlefield::isBattleScene() || m_delete) return;
     m_angle += kRadiansPerSecond * dt;
     setPosition(m_centre + Vec2{std::sin(m_angle), std::cos(m_angle)} * kRadius);
     checkDamage(dt);
 }
 
 void TowerAsgardTrapRotator::checkDamage(float dt) {
-    if (!tower::countDown(m_hitTimer, dt)) return;
+    if (!timers::runsOut(m_hitTimer, dt)) return;
     m_hitTimer = kHitInterval;
     checkRectDamageHumanCharactersByTower(*this);
 }

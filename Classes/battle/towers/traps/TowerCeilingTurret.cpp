@@ -8,6 +8,7 @@
 #include "battle/towers/TowerInitData.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
+#include "foundation/Timers.h"
 #include "rig/RigAniNode.h"
 #include "templates/MissileTemplate.h"
 #include "templates/TemplateManager.h"
@@ -37,7 +38,7 @@ bool TowerCeilingTurret::initTower(const TowerInitData& data) {
     if (!TowerBase::initTower(data)) return false;
     m_skeleton = addSkeleton(tower::entryOf(kKinds, row().kind).skeleton, {.lead = kOneFrame});
     setPositionY(tower::kCeilingY - getHeight());
-    if (tower::isInBattle() && isHideType()) {
+    if (battlefield::isBattleScene() && isHideType()) {
         m_state = State::Hidden;
         setHide(true);
     }
@@ -46,7 +47,7 @@ bool TowerCeilingTurret::initTower(const TowerInitData& data) {
 
 void TowerCeilingTurret::update(float dt) {
     TowerBase::update(dt);
-    if (!m_skeleton || !tower::isInBattle()) return;
+    if (!m_skeleton || !battlefield::isBattleScene()) return;
     switch (m_state) {
         case State::Hidden:
             if (isEndAni()) setHide(true);
@@ -66,7 +67,7 @@ void TowerCeilingTurret::update(float dt) {
             return;
         case State::Attacking:
             if (isEndAni()) return enter(State::Standing, "stand");
-            if (tower::countDown(m_shotDelay, dt)) {
+            if (timers::runsOut(m_shotDelay, dt)) {
                 const CharacterList targets = findUnits(kShotGap);
                 createMissile(row().missile_id, targets.empty() ? nullptr : targets.front());
             }

@@ -1,9 +1,9 @@
 #include "battle/towers/traps/TowerFrame.h"
 
 #include "battle/missiles/MissileField.h"
-#include "battle/towers/TowerField.h"
 #include "battle/towers/TowerInitData.h"
 #include "battle/units/CharacterBase.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "rig/RigAniNode.h"
 
@@ -23,7 +23,7 @@ bool TowerFrame::initTower(const TowerInitData& data) {
 void TowerFrame::update(float dt) {
     TowerBase::update(dt);
     if (m_drop) m_drop->update(dt);
-    if (tower::runDown(m_cycleTimer, dt)) {
+    if (timers::countDownToZero(m_cycleTimer, dt)) {
         m_hitTimer = kHitInterval;
         m_burnTime = kBurnTime;
         m_cycleTimer = kCycleTime + static_cast<float>(Util::getRandom(5)) * 0.01f;
@@ -34,8 +34,8 @@ void TowerFrame::update(float dt) {
 
 void TowerFrame::updateCheckDamage(float dt) {
     if (!Util::isOver(m_burnTime, 0.0f)) return;
-    tower::runDown(m_burnTime, dt);
-    if (!tower::countDown(m_hitTimer, dt)) return;
+    timers::countDownToZero(m_burnTime, dt);
+    if (!timers::runsOut(m_hitTimer, dt)) return;
     m_hitTimer = kHitInterval;
     checkDamage();
 }

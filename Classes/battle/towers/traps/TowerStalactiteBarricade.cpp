@@ -48,7 +48,7 @@ void TowerStalactiteBarricade::playDamageEffect() {
 
 void TowerStalactiteBarricade::startDie() {
     SoundManager::getInstance()->playEffect(SoundId::DestroyRock);
-    if (!tower::isInBattle()) return;
+    if (!battlefield::isBattleScene()) return;
     switch (kind()) {
         case Kind::Niflheim:
             tower::explode(&BattleEffects::playEffectNiflBombExplosion, getPosition(), {{-25, 40}, {25, 25}, {0, 50}});

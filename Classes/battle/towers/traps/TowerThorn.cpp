@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/AnimationResourceManager.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "rig/RigAniNode.h"
 
@@ -32,7 +33,7 @@ void TowerThorn::update(float dt) {
     if (m_skeleton) {
         if (tower::passed(kCactusStrikeMoment, m_previousAniTime, m_skeleton->getAniTime())) checkDamage();
         m_previousAniTime = m_skeleton->getAniTime();
-    } else if (tower::countDown(m_strikeTimer, dt)) {
+    } else if (timers::runsOut(m_strikeTimer, dt)) {
         m_strikeTimer = row().regen_time;
         checkDamage();
         playAni();

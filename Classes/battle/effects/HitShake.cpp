@@ -1,7 +1,7 @@
-#include "battle/machine/HitFeedback.h"
+#include "battle/effects/HitShake.h"
 
-#include "battle/machine/Timers.h"
 #include "engine/scene/Node.h"
+#include "foundation/Timers.h"
 
 using namespace engine;
 
@@ -19,6 +19,6 @@ void HitShake::update(Node& node, float dt) {
         return;
     }
     const float x = Util::getRandomFloatMinus1_1();
-    const float y = Util::getRandomFloatMinus1_1();
+    const float y = m_axes == Axes::Both ? Util::getRandomFloatMinus1_1() : 0.f;
     node.setPosition(m_basePosition + Vec2{x, y} * m_strength);
 }
