@@ -53,8 +53,16 @@ GuildData GuildData::fromJson(const Json::Value& guild) {
 void GuildData::readBuffs(const Json::Value& endTimes) {
     for (const auto& [buffId, endTime] : numberedMembers(endTimes)) {
         const BuffTemplate* row = TemplateManager::sharedTemplateManager()->findBuffTemplate(buffId);
-        if (row && row->is(BuffType::GuildActive)) m_activeBuffs.push_back({buffId, asDouble(*endTime)});
+        if (row && row->is(BuffType::GuildActive)) setActiveBuff(buffId, asDouble(*endTime));
         if (row && row->is(BuffType::GuildPassive)) m_passiveBuff = {buffId, asDouble(*endTime)};
+    }
+}
+
+void GuildData::setActiveBuff(int buffId, double endTime) {
+    if (BuffData* running = elementWith(m_activeBuffs, &BuffData::templateId, buffId)) {
+        running->endTime = endTime;
+    } else {
+        m_activeBuffs.push_back({buffId, endTime});
     }
 }
 

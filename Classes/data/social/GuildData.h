@@ -55,8 +55,11 @@ struct GuildData {
     /// A guild as the guild replies describe one.
     static GuildData fromJson(const Json::Value& guild);
 
-    /// Adds the buffs of a "guild_buff" object: end times under the buffs' ids.
+    /// Takes the buffs of a "guild_buff" object, end times under the buffs' ids: an active buff that the guild holds
+    /// gets its new end time, another is added, and a passive buff takes the place of the one before.
     void readBuffs(const Json::Value& endTimes);
+    /// The new end time of an active buff that the guild holds, or another active buff.
+    void setActiveBuff(int buffId, double endTime);
     bool hasActiveBuff(int buffId) const;
     bool hasBuff() const;
     /// All zero for a buff that the guild does not have.

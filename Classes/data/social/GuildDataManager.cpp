@@ -192,12 +192,7 @@ bool GuildDataManager::isGuildMaster() const {
 }
 
 void GuildDataManager::setMyGuildActiveBuff(int buffId, double endTime) {
-    if (!m_myGuild) return;
-    if (BuffData* running = elementWith(m_myGuild->m_activeBuffs, &BuffData::templateId, buffId)) {
-        running->endTime = endTime;
-    } else {
-        m_myGuild->m_activeBuffs.push_back({buffId, endTime});
-    }
+    if (m_myGuild) m_myGuild->setActiveBuff(buffId, endTime);
 }
 
 void GuildDataManager::setMyGuildPassiveBuff(int buffId, double endTime) {

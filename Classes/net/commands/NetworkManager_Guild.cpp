@@ -12,7 +12,6 @@
 #include "social/guild/PopupGuildBuffManageWindow.h"
 #include "social/guild/PopupGuildCreateWindow.h"
 #include "social/guild/PopupGuildWindow.h"
-#include "templates/BuffTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
@@ -92,14 +91,6 @@ void endMembership(TextId farewell) {
     redrawLobbyBuffs();
     marks().UpdateBadgeInfo(BadgeSlot::GuildTotal, 0);
     showBadge(BadgeSlot::GuildBoss, 0);
-}
-
-void takeBoughtBuffs(const Json::Value& endTimes) {
-    for (const auto& [buffId, endTime] : numberedMembers(endTimes)) {
-        const BuffTemplate* buff = tables().findBuffTemplate(buffId);
-        if (buff && buff->is(BuffType::GuildActive)) guilds().setMyGuildActiveBuff(buffId, asDouble(*endTime));
-        if (buff && buff->is(BuffType::GuildPassive)) guilds().setMyGuildPassiveBuff(buffId, asDouble(*endTime));
-    }
 }
 
 void responseGuildMyInfo(const Json::Value& reply) {
@@ -292,8 +283,8 @@ void responseBuyGuildBuff(const Json::Value& reply) {
     applyResources(data);
     if (!has(data, "guild_info")) return;
 
-    const GuildData* mine = guilds().getMyGuildData();
-    if (mine) takeBoughtBuffs(member(member(data, "guild_info"), "guild_buff"));
+    GuildData* mine = guilds().getMyGuildData();
+    if (mine) mine->readBuffs(member(member(data, "guild_info"), "guild_buff"));
     if (buffShop()) buffShop()->refreshMain();
     if (mine) network().requestGuildInfo(mine->m_uuid);
 }
