@@ -206,7 +206,10 @@ TEST_F(Kit, AHeroInARewardLineShowsItsSmallPortrait) {
     const RewardMailTemplate* mail = TemplateManager::sharedTemplateManager()->findRewardMailTemplate(kHeroAndDiamonds);
     ASSERT_NE(mail, nullptr);
     ASSERT_EQ(mail->items[0].category, 11);
-    const Node* line = m_frame->addChild(kit::rewardMailLine(*mail, 10));
+    Node* line = m_frame->addChild(kit::rewardMailLine(*mail, 10));
+    line->setPosition(60, 150);
+    step();
+    saveScreenshot("reward-line-hero");
     ASSERT_FALSE(line->getChildren().empty());
     const auto* portrait = dynamic_cast<const Sprite*>(line->getChildren().front());
     ASSERT_NE(portrait, nullptr);
