@@ -264,7 +264,7 @@ TEST_F(ModeState, ThePlayersStandingIsKeptOnlyWithAKnownTier) {
     siege->setMyRanking(31);
     EXPECT_EQ(tierText(), "1200 pts / 31st place (10.0%)");
     siege->setMyRanking(1234);
-    EXPECT_EQ(tierText(), "1200 pts / 1,234th place (0.0%)") << "a rank below every player counted";
+    EXPECT_EQ(tierText(), "1200 pts / 1,234th place (100.0%)") << "a rank below every player counted";
 
     siege->setMyMultiBattleInfoData(
         str2json(R"({"warfare_id": 9, "warfarepoint": 1200, "warfare_info": {"rank": 1}})"));
