@@ -110,9 +110,7 @@ void titleMark(Node* parent, const char* mark, TextId text) {
 }
 
 void heading(Node* parent, TextId text) {
-    // Lower than the edge itself, where the frame's chain border would run through the letters.
-    constexpr Vec2 kHeadingAt{-176, 282};
-    kit::label(parent, text, {.at = kHeadingAt, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft});
+    kit::label(parent, text, {.at = {-176, 300}, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft});
 }
 
 void startPurchase(int productId) {
