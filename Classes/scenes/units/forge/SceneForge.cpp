@@ -60,6 +60,7 @@ constexpr int kEffectZ = 90;  // Over the screen, under its popups and the dialo
 constexpr int kUsableOpacity = 255;
 constexpr int kUnusableOpacity = 100;
 constexpr Color3 kLegendColor{178, 157, 144};
+constexpr float kLegendGap = 2;
 constexpr int kPanelBackgroundTag = 900;
 
 const TemplateManager& tables() {
@@ -143,15 +144,18 @@ void SceneForge::initTopMenu() {
 
 void SceneForge::initItemPartsIcon() {
     for (int part = 1; part <= kColumns; ++part) {
-        // Each caption stands beside its icon, so that both stay clear of the grid's first row.
         const Vec2 at{m_winSize.width / 2 - 219 + kColumnStep * static_cast<float>(part - 1), 266};
-        kit::image(this, fmt::format("forge_equipment_{:02}.png", part), at - Vec2{10, 0});
+        const Sprite* icon = kit::image(this, fmt::format("forge_equipment_{:02}.png", part), at);
         kit::label(this, TextId{static_cast<int>(kTitle) + part},
-                   {.at = at, .size = 8, .color = kLegendColor, .anchor = anchor::kLeft, .fit = 34});
+                   {.at = {icon->getBoundingBox().maxX() + kLegendGap, at.y},
+                    .size = 8,
+                    .color = kLegendColor,
+                    .anchor = anchor::kLeft});
     }
 }
 
 void SceneForge::initBottomTap() {
+    kit::image(m_pTabLayer, "forge_tab_bg_normal.png", {.at = {-77, 18}});
     kit::image(m_pTabLayer, "forge_tab_bg.png", {.at = {-77, 18}});
     for (int gap = 0; gap < kTabs + 1; ++gap) {
         kit::image(m_pTabLayer, "forge_tab_seperator.png",
