@@ -92,7 +92,7 @@ void PopupCommonAcquireWindow::showTank() {
     const Vec2 place{80, 61};
     tank->initHumanTank(nullptr, {.kind = static_cast<TankKind>(m_acquisition.classType), .position = place}, false);
     tank->setPosition(place);
-    tank->setScale(0.6f);  // Any larger, and its shield reaches into the description.
+    tank->setScale(0.7f);
     tank->scheduleUpdate();
 
     const Color3 color = TeamUIManager::getTierColor(row->tier);

@@ -90,7 +90,7 @@ void PopupTankAcquireWindow::__AddImage() {
     }
     m_tank = HumanTank::create();
     m_background->addChild(m_tank, 1);
-    m_tank->setScale(0.6f);  // Our war machines are wider than the panel allows at 0.7.
+    m_tank->setScale(0.7f);
     m_tank->initHumanTank(
         nullptr, {.kind = static_cast<TankKind>(m_record.classType), .m_level = 1, .position = {80, 61}}, false);
     if (m_record.templateId == tables().globals().m_platformTankId) {
@@ -110,13 +110,13 @@ void PopupTankAcquireWindow::__AddInfo() {
         kit::label(plate, "1", {.at = plate->getContentCenter() - Vec2{0, 3}, .size = 12, .color = tierColor});
     level->setScale(0.85f);
     kit::tierStars(m_background, row->tier, {.at = {188, 180}, .anchor = anchor::kLeft});
-    kit::label(
-        m_background, row->text1_id,
-        {.at = {186, 168}, .size = 14, .color = tierColor, .anchor = anchor::kLeft, .outline = true, .fit = 140});
+    kit::label(m_background, row->text1_id,
+               {.at = {186, 168}, .size = 14, .color = tierColor, .anchor = anchor::kLeft, .outline = true});
     kit::label(m_background, row->text2_id,
                {.at = {156, 144}, .size = 12, .color = palette::kBrown, .anchor = anchor::kTopLeft, .box = {150, 72}});
+    // The longest ways of winning a war machine would run out of the window at full size.
     kit::label(m_background, row->text5_id,
-               {.at = {156, 90}, .size = 12, .color = palette::kBrown, .anchor = anchor::kLeft, .fit = 170});
+               {.at = {156, 87}, .size = 12, .color = palette::kBrown, .anchor = anchor::kLeft, .fit = 170});
 
     const CollectionTemplate* collection = tables().findTankCollectionTemplateByTankID(row->id);
     if (!collection) return;
@@ -125,7 +125,7 @@ void PopupTankAcquireWindow::__AddInfo() {
         const CharacterTemplate* unit = tables().findCharacterTemplate(unitId);
         if (!unit) continue;
         Sprite* frame =
-            kit::image(m_background, UtilGame::getTierUnitBGSpriteName(unit->tier), {.at = {x, 71}, .scale = 0.45f});
+            kit::image(m_background, UtilGame::getTierUnitBGSpriteName(unit->tier), {.at = {x, 68}, .scale = 0.45f});
         kit::image(frame, UtilString::getUnitIconFilename(unit->resource_name),
                    {.at = frame->getContentCenter(), .z = 2});
         kit::tierStars(frame, unit->tier, {.at = {frame->getContentWidth() / 2, 50}, .z = 3});
