@@ -133,7 +133,7 @@ void AttributeRows::finishRow(Attribute attribute) {
                {.at = {192, m_y}, .size = 10, .color = palette::kBrown, .anchor = anchor::kRight});
     Sprite* line = kit::image(m_frame, "ui_nonpack/common_rewardpopup_line.png", {230, m_y - 8});
     line->setTextureRect({0, 0, kLineLength, line->getContentHeight()});
-    m_y -= m_step;
+    m_y -= kRowStep;
 }
 
 }  // namespace dialog

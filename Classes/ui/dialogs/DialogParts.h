@@ -55,9 +55,6 @@ public:
     AttributeRows(engine::Node* frame, float top, Subject subject = Subject::Unit)
         : m_frame(frame), m_y(top), m_subject(subject) {}
 
-    /// Rows whose big values follow one another need more room than the usual step.
-    void setRowStep(float step) { m_step = step; }
-
     void addValue(Attribute attribute, int value, engine::Color3 color, bool highlighted = false);
     void addValue(Attribute attribute, const std::string& value, engine::Color3 color, bool highlighted = false);
     void addChange(Attribute attribute, double before, double after, bool highlighted = false);
@@ -75,7 +72,6 @@ private:
     engine::Node* m_frame;
     float m_y;
     Subject m_subject;
-    float m_step = kRowStep;
 };
 
 }  // namespace dialog

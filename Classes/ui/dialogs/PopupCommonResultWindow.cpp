@@ -45,7 +45,6 @@ constexpr TextId kFailureRemark{7968};
 constexpr TextId kFailureBonus{7969};
 
 constexpr float kFirstRow = 147;
-constexpr float kTranscendenceRowStep = 22;  // The middle row stays where it was.
 constexpr bool kHighlighted = true;
 
 TeamUIManager& team() {
@@ -203,9 +202,7 @@ void PopupCommonResultWindow::showTranscendence() {
 
     presentUnit(*unit);
     const int level = unit->m_transcendenceLevel;
-    // Every row's new value is written big here, and at the usual step each would touch the next.
-    AttributeRows rows(m_frame, 129 + kTranscendenceRowStep - AttributeRows::kRowStep);
-    rows.setRowStep(kTranscendenceRowStep);
+    AttributeRows rows(m_frame, 129);
     rows.addChange(Attribute::Transcendence, level - 1, level, kHighlighted);
     rows.addChange(Attribute::MaxLevel, ItemDataUnit::getMaxUnitLevelInTranscendenceLevel(level - 1),
                    ItemDataUnit::getMaxUnitLevelInTranscendenceLevel(level), kHighlighted);
