@@ -111,7 +111,8 @@ void PopupBuyResourceWindow::initResourceIcon(const ShopTemplate& row) {
         case ShopGroup::Resource:
             if (row.class_ == shop_class::kGold || row.class_ == shop_class::kDiamond) icon->setPosition(137, 201);
             if (row.class_ == shop_class::kHeart || row.class_ == shop_class::kBattlePoint) {
-                // The store's cards are large; at half their size they stay within the window.
+                // The store's card, whose size its own shelf sets: at 0.7 it would stand far out of the window
+                // and sit on the amount under it.
                 icon->setPosition(137, 182);
                 icon->setScale(0.5f);
             }
