@@ -446,6 +446,7 @@ TEST_F(InventoryItemsJourney, AnEnchantToTheHighestLevelEndsTheModeOnTheItemsCom
     player.goTo(SceneType::Inventory);
     player.tap(iconOf(kSturdySword));
     ASSERT_EQ(screen().getLeftLayer(), SceneInventory::kLeftItemDiff);
+    saveScreenshot("inventory-comparison");
     player.tap(kEnchant);
     ASSERT_EQ(screen().getLeftLayer(), SceneInventory::kLeftEnchant);
     EXPECT_TRUE(player.reads("+9"));

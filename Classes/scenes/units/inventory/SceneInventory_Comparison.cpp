@@ -21,7 +21,7 @@ namespace {
 constexpr TextId kEquippedCaption{6972};
 constexpr TextId kWhenWornCaption{6871};
 constexpr float kStatStep = 78;
-constexpr float kStatRowY = 99;
+constexpr float kStatRowY = 116;
 
 struct StatEntry {
     const char* icon;
@@ -39,13 +39,14 @@ constexpr std::array kStats{
 
 void SceneInventory::__InitLeftItemDiffLayer() {
     Layer* layer = m_pLeftLayer[kLeftItemDiff];
-    Sprite* panel = __MakeItemPanel(layer, "ui_nonpack/item_infopopup_bg_short.png", {m_winSize.width / 2 - 122, 205},
+    Sprite* panel = __MakeItemPanel(layer, "ui_nonpack/item_infopopup_bg_short.png", {m_winSize.width / 2 - 122, 209},
                                     kTabHeadroom);
     Sprite* tab = kit::image(panel, "ui_nonpack/item_infopopup_equipped_bg.png",
                              {.at = {48, panel->getContentHeight() - 12}, .z = 2});
     kit::label(tab, kEquippedCaption, {.at = tab->getContentCenter(), .size = 10, .color = palette::kGold});
 
-    Sprite* plate = kit::image(layer, "ui_nonpack/inventory_equipstat_bg.png", {m_winSize.width / 2 - 143, 114});
+    // At the foot of the panel, under the worn item's few options, so that the row below keeps clear of it.
+    Sprite* plate = kit::image(layer, "ui_nonpack/inventory_equipstat_bg.png", {m_winSize.width / 2 - 143, 138});
     kit::label(plate, kWhenWornCaption, {.at = plate->getContentCenter(), .size = 9, .color = palette::kGold});
     const float first = m_winSize.width / 2 - 221;
     for (std::size_t index = 0; index < kStats.size(); ++index) {
