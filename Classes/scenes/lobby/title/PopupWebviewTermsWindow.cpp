@@ -43,9 +43,8 @@ void PopupWebviewTermsWindow::initWindow() {
     log("PopupWebviewTermsWindow::initWindow Start");
     auto* frame = kit::image(this, "title/title_common_popupmenu_bg.png");
     const Vec2 middle = frame->getContentCenter();
-    // Inside the frame's iron rim, which a heading at its very edge would overlap.
     kit::label(frame, kHeading,
-               {.at = {15, middle.y + 134}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
+               {.at = {7, middle.y + 138}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
     for (const float x : {15.f, 239.f}) {
         kit::nineSlice(frame, "title/title_agreement_area_bg_sp9.png", {220, 212},
                        {.at = {x, 57}, .anchor = anchor::kBottomLeft});
