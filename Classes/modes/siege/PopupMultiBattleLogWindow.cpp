@@ -46,8 +46,7 @@ void addRow(Node* container, float y, const MultiBattleLogData& attack, const Wa
     };
 
     auto* tierGroup = kit::group(container, {0, y}, 1);
-    // The well is drawn a little smaller than in the taller rows of the records, so that the rows do not overlap.
-    kit::image(tierGroup, "ui_nonpack/multi_battleinfo_list_tiericon_bg.png", {.at = {27, 17}, .scale = 0.85f});
+    kit::image(tierGroup, "ui_nonpack/multi_battleinfo_list_tiericon_bg.png", {27, 16});
     auto* icon = kit::image(tierGroup, TierMarks::iconFile(tier), {.at = {27, 18}, .scale = 0.4f});
     TierMarks::addMarks(icon, tier, icon->getContentHeight() / 2 - 35, 1.2f);
 
