@@ -1,6 +1,7 @@
 // The friends popup: the requests received, the recommendations and the search, then the friends with their gifts and
 // the visit that comes back to the popup.
 #include "data/social/FriendManager.h"
+#include "engine/widgets/Button.h"
 #include "server/model/Populace.h"
 #include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
@@ -108,6 +109,12 @@ TEST_F(SocialJourney, AnAcceptedRequestMakesAFriendWhoCanBeGiftedAndVisited) {
     player.tap(kGift);
     player.waitUntil([&] { return server().amount(server::Resource::FriendPoint) > points; }, "the gift");
     EXPECT_EQ(server().requests(Command::FriendPresentSend).size(), 1u);
+    // The gift's plate and icon are dimmed alike, to 70, and the icon no further.
+    const engine::Node* icon = Target(kGift).findAll().at(0);
+    EXPECT_EQ(icon->getDisplayedOpacity(), 70);
+    const auto* gift = dynamic_cast<const engine::Button*>(icon->getParent());
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->getNormalImage()->getDisplayedOpacity(), 70);
     saveScreenshot("friends-list");
 
     player.tap(kVisit);

@@ -538,9 +538,8 @@ void PopupFriendWindow::addFriendRow(Node* cell, int index) {
 
     auto* match = kit::button(row, kit::kSmallButton, {346, 21}, [this, index] { onGameFriendMatch(index); });
     const Vec2 middle = match->getContentSize().at(anchor::kCenter);
-    // A point nearer the middle and kept to 22 points, the caption stays off the plate's rim.
-    kit::image(match, "ui_nonpack/common_pc_moremenu_icon_arena.png", {.at = middle - Vec2{11, 0}, .z = 1});
-    kit::label(match, kMatch, {.at = middle + Vec2{9, 0}, .size = 11, .color = palette::kGold, .fit = 22, .z = 1});
+    kit::image(match, "ui_nonpack/common_pc_moremenu_icon_arena.png", {.at = middle - Vec2{10, 0}, .z = 1});
+    kit::label(match, kMatch, {.at = middle + Vec2{10, 0}, .size = 11, .color = palette::kGold, .z = 1});
     const int arenaStage = globals().m_arenaOpenStage;
     if (GameDataManager::sharedGameDataManager()->getMaxStage() <= arenaStage || player.stage <= arenaStage) {
         match->setCascadeOpacityEnabled(true);
@@ -607,8 +606,9 @@ void PopupFriendWindow::onGameFriendPresent(kit::Button* button, int index) {
     m_touchedRow = index;
     if (m_presentCount >= giftLimit()) return kit::showMessage(kNoGiftsLeft);
     if (Node* icon = button->getChildByName("icon")) {
-        button->setCascadeOpacityEnabled(true);
-        button->setOpacity(kDimmed);
+        // The plate and its icon each at the dimmed opacity: passed down from the button, the icon's would be
+        // dimmed twice.
+        button->getNormalImage()->setOpacity(kDimmed);
         icon->setOpacity(kDimmed);
         button->setEnabled(false);
     }
