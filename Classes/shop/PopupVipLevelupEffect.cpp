@@ -27,6 +27,8 @@ constexpr TextId kClose{8909};
 constexpr TextId kVipBenefits{710000029};
 
 constexpr float kFade = 0.15f;
+// From the start of the buttons' fade-in.
+constexpr float kButtonsWait = 0.16f;
 
 VipDataManager& vip() {
     return *VipDataManager::sharedVipDataManager();
@@ -104,7 +106,8 @@ void PopupVipLevelupEffect::initVipButton(int level) {
 void PopupVipLevelupEffect::startEffect() {
     m_burst->runAction(act::sequence(
         act::delay(0.2f), act::spawn(act::scaleTo(0.4f, 1.8f), act::fadeIn(0.4f)), act::call([this] { showLevel(); }),
-        act::spawn(act::scaleTo(0.4f, 0), act::fadeOut(0.4f)), act::call([this] { showButtons(); })));
+        act::spawn(act::scaleTo(0.4f, 0), act::fadeOut(0.4f)), act::call([this] { showButtons(); }),
+        act::delay(kButtonsWait), act::call([this] { enableButtons(); })));
 }
 
 void PopupVipLevelupEffect::showLevel() {
@@ -114,9 +117,10 @@ void PopupVipLevelupEffect::showLevel() {
 
 void PopupVipLevelupEffect::showButtons() {
     for (Node* node : m_buttonNodes) node->runAction(act::fadeIn(kFade));
+}
+
+void PopupVipLevelupEffect::enableButtons() {
     // At VIP level 0 there is only the close button, which must become usable all the same.
-    runAction(act::after(kFade + 0.16f, [this] {
-        m_closeButton->setEnabled(true);
-        if (m_vipButton) m_vipButton->setEnabled(true);
-    }));
+    m_closeButton->setEnabled(true);
+    if (m_vipButton) m_vipButton->setEnabled(true);
 }

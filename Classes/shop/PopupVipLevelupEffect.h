@@ -25,6 +25,7 @@ private:
     void startEffect();
     void showLevel();
     void showButtons();
+    void enableButtons();
 
     engine::Size m_halfSize;
     engine::Sprite* m_burst = nullptr;

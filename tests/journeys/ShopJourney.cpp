@@ -130,6 +130,8 @@ TEST_F(ShopJourney, ShortOfDiamondsTheGuestBuysAPackWithItsFirstBonusThenSummons
     player.waitFor(PopupType::VipLevelUp);
     EXPECT_EQ(VipDataManager::sharedVipDataManager()->getVipLevel(), 2);
     saveScreenshot("shop-vip-level-up");
+    player.waitFor(kClose);
+    player.wait(0.2f);  // The buttons take taps a moment after they appear.
     player.tap(kClose);
 
     // The store is usable again, and the pack no longer lists its first-purchase bonus.
@@ -154,6 +156,20 @@ TEST_F(ShopJourney, ShortOfDiamondsTheGuestBuysAPackWithItsFirstBonusThenSummons
     EXPECT_EQ(server().amount(server::Resource::Diamond), 400 + 525 + 250 - 900);
     EXPECT_EQ(CookieManager::sharedCookieManager()->getGachaResultInfoCount(), 0);
     EXPECT_TRUE(hall()->isEnable());
+}
+
+TEST_F(ShopJourney, ANewVipLevelsButtonsTakeTapsOnceTheBurstHasFadedAndAFurtherMomentPassed) {
+    const Player player = inTheHall(100);
+    VipDataManager::sharedVipDataManager()->setVipLevel(2);
+    PopupManager::sharedPopupManager()->showPopup(PopupType::VipLevelUp);
+    // The burst waits 0.2 s, grows for 0.4 s and shrinks for 0.4 s; the buttons wake 0.16 s later.
+    player.wait(1.1f);
+    const engine::Vec2 close = sight::middleOf(*Target(kClose).findAll().at(0));
+    player.tapQuickly(close);
+    EXPECT_TRUE(player.sees(PopupType::VipLevelUp)) << "a tap before the buttons woke";
+    player.wait(0.08f);
+    player.tapQuickly(close);
+    EXPECT_FALSE(player.sees(PopupType::VipLevelUp)) << "a tap at 1.2 s";
 }
 
 TEST_F(ShopJourney, ADiscountShowsOnItsStoneAndLowersThePricePaid) {
