@@ -128,7 +128,7 @@ private:
     void showRewards(const Reward& first, const std::optional<Reward>& second, bool animate);
     void showRefund(TextId caption, const Reward& refund);
     engine::Node* addRewardIcon(const Reward& reward, float x, bool animate);
-    void addRewardCaption(TextId text, float right, bool animate);
+    void addRewardCaption(TextId text, float x, bool animate);
     void addRewardBand();
     void runActionRewardIcon(engine::Node* node, bool animate) const;
     void initClearReward();

@@ -43,7 +43,11 @@ constexpr float kRowY = 78;
 constexpr float kAloneX = 150;
 constexpr float kFirstX = 132;
 constexpr float kSecondX = 168;
-constexpr float kCaptionGap = 20;
+// The caption stands by the one icon of a defeat or a short row, further left by the two of a win.
+constexpr float kCaptionAloneX = 120;
+constexpr float kCaptionFirstX = 104;
+// The caption of what a defeat gives back ends here.
+constexpr float kReturnedCaptionRight = 130;
 constexpr float kIconScale = 0.7f;
 constexpr Vec2 kBandAt{144, 80};
 
@@ -139,7 +143,7 @@ void GameUIResultLayer::singleReward() {
 
     const bool hasPrize = prize.kind != RewardKind::None;
     if (!freeEntry || outcome.win || is({Temple}))
-        addRewardCaption(kRewards, hasPrize ? kFirstX : kAloneX, outcome.win);
+        addRewardCaption(kRewards, outcome.win ? kCaptionFirstX : kCaptionAloneX, outcome.win);
     if (hasPrize) addRewardIcon(prize, kFirstX, outcome.win);
     if (outcome.stageRewardAmount <= 0) return;
     if (Node* coins = addRewardIcon(gold(outcome.stageRewardAmount), hasPrize ? kSecondX : kAloneX, outcome.win)) {
@@ -176,14 +180,18 @@ void GameUIResultLayer::dayBossReward() {
 }
 
 void GameUIResultLayer::showRewards(const Reward& first, const std::optional<Reward>& second, bool animate) {
-    const float x = second ? kFirstX : kAloneX;
-    addRewardCaption(kRewards, x, animate);
-    addRewardIcon(first, x, animate);
+    addRewardCaption(kRewards, second ? kCaptionFirstX : kCaptionAloneX, animate);
+    addRewardIcon(first, second ? kFirstX : kAloneX, animate);
     if (second) addRewardIcon(*second, kSecondX, animate);
 }
 
 void GameUIResultLayer::showRefund(TextId caption, const Reward& refund) {
-    addRewardCaption(caption, kAloneX, false);
+    addRewardBand();
+    runActionRewardIcon(
+        kit::label(
+            m_titlePlate, caption,
+            {.at = {kReturnedCaptionRight, kRowY}, .size = 8, .color = palette::kTaupe, .anchor = anchor::kRight}),
+        false);
     kit::rewardGlow(addRewardIcon(refund, kAloneX, false), {.z = -2});
 }
 
@@ -204,12 +212,10 @@ Node* GameUIResultLayer::addRewardIcon(const Reward& reward, float x, bool anima
     return icon;
 }
 
-void GameUIResultLayer::addRewardCaption(TextId text, float iconX, bool animate) {
+void GameUIResultLayer::addRewardCaption(TextId text, float x, bool animate) {
     addRewardBand();
-    runActionRewardIcon(
-        kit::label(m_titlePlate, text,
-                   {.at = {iconX - kCaptionGap, kRowY}, .size = 8, .color = palette::kTaupe, .anchor = anchor::kRight}),
-        animate);
+    runActionRewardIcon(kit::label(m_titlePlate, text, {.at = {x, kRowY}, .size = 8, .color = palette::kTaupe}),
+                        animate);
 }
 
 void GameUIResultLayer::runActionRewardIcon(Node* node, bool animate) const {
