@@ -40,6 +40,7 @@ bool GameUIRewardNumenLayer::present(int characterId) {
                {.at = {feet.x, 280}, .size = 32, .color = palette::kGold});
     auto* numen = addChild(make<UnitFigure>(characterId), 2);
     numen->setPosition(feet);
+    if (!numen->getUnit()) return true;
     kit::rewardGlow(this, {.at = feet + Vec2{0, numen->getUnitHeight() / 2}, .scale = 3, .z = 1});
     if (row->isFreyr()) addChild(make<UnitFigure>(row->summon_wave_id), 1)->setPosition(feet + Vec2{40, 0});
     return true;
