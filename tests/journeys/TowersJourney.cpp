@@ -7,6 +7,8 @@
 #include "battle/units/CharacterBase.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "rig/RigAniNode.h"
+#include "rig/RigSkeleton.h"
 #include "support/BattlefieldTest.h"
 
 using session::characters;
@@ -194,6 +196,24 @@ TEST_F(TowersJourney, SpiritStonesHatchAtTheirPlayTimeAndADestroyedOneGivesNothi
     fightFor(10);
     EXPECT_TRUE(hatched(2));
     EXPECT_TRUE(towers().getTowers().empty());
+}
+
+TEST_F(TowersJourney, AHitSpiritStoneKeepsItsColoursWhereANestFlashesRed) {
+    const auto skeletonOf = [](const TowerBase* tower) -> const RigAniNode* {
+        for (const engine::Node* child : tower->getChildren()) {
+            if (const auto* skeleton = dynamic_cast<const RigAniNode*>(child)) return skeleton;
+        }
+        return nullptr;
+    };
+    for (const auto& [id, flashes] : {std::pair{kSpiritStone, false}, {kNest, true}}) {
+        TowerBase* tower = build(id);
+        const int before = tower->getHP();
+        tower->damage(1, HitKind::Normal, tower->getPosition());
+        ASSERT_LT(tower->getHP(), before) << id;
+        const RigAniNode* skeleton = skeletonOf(tower);
+        ASSERT_TRUE(skeleton && skeleton->getRigSkeleton()) << id;
+        EXPECT_FLOAT_EQ(skeleton->getRigSkeleton()->getColor().g, flashes ? 100 / 255.f : 1) << id;
+    }
 }
 
 TEST_F(TowersJourney, AChestAddsGoldAndThePlantHasASecondLife) {

@@ -110,6 +110,9 @@ public:
     virtual void playSelectedAction();
 
 protected:
+    /// The hit tint of a kind whose skeleton is its own part rather than its body.
+    void tintBody(engine::Color3 color);
+
     struct FrameStyle {
         engine::Vec2 at{};
         engine::Vec2 anchor = engine::anchor::kBottom;

@@ -170,7 +170,12 @@ void TowerBase::refreshHPBar() {
 }
 
 void TowerBase::setColor(Color3 color) {
-    for (Node* picture : std::initializer_list<Node*>{m_body, m_body2, m_skeleton}) {
+    tintBody(color);
+    if (m_skeleton) m_skeleton->setColor(color);
+}
+
+void TowerBase::tintBody(Color3 color) {
+    for (Node* picture : {m_body, m_body2}) {
         if (picture) picture->setColor(color);
     }
 }
