@@ -37,7 +37,8 @@ void ActionMoveProtectGod::patrol(float dt) {
 
 void ActionMoveProtectGod::sally(float dt) {
     const float x = m_owner->getPositionX() - m_owner->calculateSpeed() * dt;
+    // Gone from the field, its hit points leave the team's bar too, or a bar that counts them could never empty.
     if (Util::isBelow(x, -kOffFieldMargin)) unitRules::leaveField(*m_owner);
     m_owner->setPositionX(x);
-    if (!m_owner->isDelete()) chooseAction();
+    chooseAction();
 }
