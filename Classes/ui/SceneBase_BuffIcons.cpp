@@ -37,7 +37,7 @@ void SceneBase::createBuffIcon(int z) {
     const bool inLobby = m_sceneType == SceneType::MainLobbyCave || m_sceneType == SceneType::MainLobbyVillage;
     if (!inLobby && m_sceneType != SceneType::Game) return;
     const Vec2 start = inLobby ? Vec2{m_winSize.width / 2 - 114, 282} : Vec2{20, 266};
-    auto* row = make<BuffRow>(start, [this] { return m_sceneEnterStep == 0 && !isPopupOpen(); });
+    auto* row = make<BuffRow>(start, [this] { return m_sceneEnterStep == 0; });
     if (row->hasIcons()) m_buffMenu = addChild(row, z);
 }
 

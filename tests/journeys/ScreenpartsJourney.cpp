@@ -359,6 +359,18 @@ TEST_F(ScreenpartsJourney, TheBuffRowShowsCardsAndFolds) {
     }
 }
 
+TEST_F(ScreenpartsJourney, TheBuffRowFoldsAndClicksUnderAPopupThatLeavesItInSight) {
+    const Player player = logInAt(kLateStage);
+    account().UpdateBuff(BuffData::kGoldBoost, {kGoldBoost, account().getServerTime() + 5'400'000});
+    player.goTo(kLobby);
+    player.open(PopupType::Mission);
+    const engine::Vec2 toggle = sight::middleOf(*Target(Picture{"common_buff_contract_normal.png"}).findAll().at(0));
+    player.tapQuickly(toggle);
+    player.wait(0.3f);
+    EXPECT_FALSE(account().getBuffVisible());
+    EXPECT_FALSE(player.sees(Picture{"buff_icon_gold.png"}));
+}
+
 TEST_F(ScreenpartsJourney, AGuildsPassiveBuffNeverExpires) {
     const Player player = enter(kLobby);
     EXPECT_EQ(screen().m_buffMenu, nullptr) << "no buff, no guild: no row";
