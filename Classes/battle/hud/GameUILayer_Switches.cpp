@@ -17,9 +17,6 @@ constexpr TextId kAutoOn{720000215};
 constexpr TextId kAutoOff{720000216};
 constexpr TextId kFastOn{720000217};
 constexpr TextId kFastOff{720000218};
-constexpr TextId kAutoUnlocked{720000304};
-constexpr TextId kFastUnlocked{720000305};
-constexpr TextId kBothUnlocked{720000734};
 constexpr TextId kClearOnceFirst{720000306};
 constexpr TextId kFastLocked{720000313};
 constexpr TextId kAutoLocked{720000314};
@@ -214,11 +211,8 @@ void GameUILayer::_onEndButtonScaleAction(Node* ring) {
 }
 
 void GameUILayer::unlockButtonInfo(bool autoOpens, bool fastOpens) {
-    if (!autoOpens && !fastOpens) return;
-    Node* tag = kit::image(m_buttonLayer, "ui_nonpack/common_righttexttag_bg.png", {winSize().width - 28, 240});
-    const TextId news = !fastOpens ? kAutoUnlocked : !autoOpens ? kFastUnlocked : kBothUnlocked;
-    kit::label(tag, news, {.at = {108, 7}, .size = 8, .anchor = anchor::kRight});
-    kit::image(tag, "ui_nonpack/common_unlocked.png", {.at = {120, 7}, .scale = 0.8f});
+    Node* tag = unlockTag(m_buttonLayer, {.at = {winSize().width - 28, 240}}, autoOpens, fastOpens);
+    if (!tag) return;
     fadeAsOne(tag);
     tag->setOpacity(0);
     tag->runAction(act::spawn(act::fadeIn(0.5f), act::moveBy(0.5f, {-40, 0})));

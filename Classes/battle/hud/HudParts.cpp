@@ -7,6 +7,7 @@
 #include "data/social/GuildDataManager.h"
 #include "foundation/Text.h"
 #include "templates/TemplateManager.h"
+#include "ui/kit/Label.h"
 
 using namespace engine;
 using namespace engine::act;
@@ -14,7 +15,10 @@ using namespace engine::act;
 namespace hud {
 namespace {
 constexpr TextId kAutoCaption{1033};
-}
+constexpr TextId kAutoUnlocked{720000304};
+constexpr TextId kFastUnlocked{720000305};
+constexpr TextId kBothUnlocked{720000734};
+}  // namespace
 
 GameManager& game() {
     return *GameManager::sharedGameManager();
@@ -132,6 +136,15 @@ Node* tapHint(Node* parent, Vec2 at, float fromScale, float toScale, int z) {
 
 void cutBar(Sprite* bar, float width, float height) {
     bar->setTextureRect({0, 0, std::max(width, 0.0f), height});
+}
+
+Node* unlockTag(Node* parent, const kit::Placement& placement, bool autoOpens, bool fastOpens) {
+    if (!autoOpens && !fastOpens) return nullptr;
+    Node* tag = kit::image(parent, "ui_nonpack/common_righttexttag_bg.png", placement);
+    const TextId news = !fastOpens ? kAutoUnlocked : !autoOpens ? kFastUnlocked : kBothUnlocked;
+    kit::label(tag, news, {.at = {108, 7}, .size = 8, .anchor = anchor::kRight});
+    kit::image(tag, "ui_nonpack/common_unlocked.png", {.at = {120, 7}, .scale = 0.8f});
+    return tag;
 }
 
 void fadeAsOne(Node* node) {

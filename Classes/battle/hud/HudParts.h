@@ -69,6 +69,9 @@ engine::Node* autoCaption(engine::Node* parent, engine::Vec2 at, int z);
 /// The swelling halo on the control that a lesson waits for.
 engine::Node* tapHint(engine::Node* parent, engine::Vec2 at, float fromScale, float toScale, int z);
 
+/// The tag that says which of auto and fast battle a clear has just unlocked. Null when neither.
+engine::Node* unlockTag(engine::Node* parent, const kit::Placement& placement, bool autoOpens, bool fastOpens);
+
 /// Shows that many points of a bar's picture, from its left end.
 void cutBar(engine::Sprite* bar, float width, float height);
 /// Lets opacity pass down the whole subtree.

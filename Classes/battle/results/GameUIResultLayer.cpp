@@ -2,6 +2,7 @@
 #include "battle/results/GameUIResultLayer.h"
 
 #include "battle/hud/GameUILayer.h"
+#include "battle/hud/HudParts.h"
 #include "battle/results/ResultHeader.h"
 #include "battle/results/ResultMotion.h"
 #include "battle/results/RewardRoulette.h"
@@ -37,13 +38,9 @@ constexpr TextId kTimeOver{1035};
 constexpr TextId kVillage{71010};
 constexpr TextId kWorldMap{720000011};
 constexpr TextId kCave{720000025};
-constexpr TextId kAutoUnlocked{720000304};
-constexpr TextId kFastUnlocked{720000305};
-constexpr TextId kBothUnlocked{720000734};
 
 constexpr float kPlateY = 202;
 constexpr float kLowPlateY = 170;
-constexpr int kShortOpacity = 50;
 
 GameDataManager& player() {
     return *GameDataManager::sharedGameDataManager();
@@ -119,6 +116,10 @@ void GameUIResultLayer::initTopButtons() {
     refreshTopButtons();
 }
 
+bool GameUIResultLayer::isWon() {
+    return GameManager::sharedGameManager()->isWin();
+}
+
 void GameUIResultLayer::refreshTopButtons() {
     m_topButtons->setVisible(!ContinueBattleManager::sharedContinueBattleManager()->isPlayContinueBattle());
 }
@@ -131,14 +132,7 @@ void GameUIResultLayer::initUnlockTags() {
     const Size window = winSize();
     if (automatic) addUnlockedButton(m_header, "ingame_b_auto_normal.png", {window.width - 104, window.height - 54});
     if (fast) addUnlockedButton(m_header, "ingame_b_2x_normal.png", {window.width - 64, window.height - 54});
-    auto* tag =
-        kit::image(m_header, "ui_nonpack/common_righttexttag_bg.png", {.at = {window.width - 68, 240}, .z = 10});
-    kit::label(tag,
-               !fast        ? kAutoUnlocked
-               : !automatic ? kFastUnlocked
-                            : kBothUnlocked,
-               {.at = {108, 7}, .size = 8, .anchor = anchor::kRight});
-    kit::image(tag, "ui_nonpack/common_unlocked.png", {.at = {120, 7}, .scale = 0.8f});
+    hud::unlockTag(m_header, {.at = {window.width - 68, 240}, .z = 10}, automatic, fast);
 }
 
 void GameUIResultLayer::initStageText() {
@@ -221,7 +215,7 @@ void GameUIResultLayer::refreshResource() {
     if (!m_roulette || !m_roulette->isRunning()) m_header->refreshAmounts();
     if (!m_retryCost) return;
     const bool payable = ResourceManager::getInstance()->IsEnough(m_retryCost->resource, m_retryCost->amount, false);
-    m_retry->setOpacity(payable ? 255 : kShortOpacity);
+    m_retry->setOpacity(payable ? 255 : kDimmedOpacity);
     m_retryCaption->setColor(payable ? palette::kWhite : palette::kRed);
 }
 

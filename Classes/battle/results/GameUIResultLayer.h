@@ -22,6 +22,9 @@ class Button;
 
 class GameUIResultLayer : public engine::Node, public kit::TapGate {
 public:
+    /// A button that cannot be used now, short of its price or of plays, stands dimmed to this.
+    static constexpr int kDimmedOpacity = 50;
+
     void initLayer(SceneGame* scene, GameUILayer* hud, ResultType type);
     void updateLayer(float dt);
     ResultType getResultType() const { return m_resultType; }
@@ -58,6 +61,7 @@ public:
 
 private:
     using Reward = ResultData::Reward;
+    static bool isWon();
 
     /// One button alone stands in the middle.
     enum class Slot { Left = -1, Middle = 0, Right = 1 };

@@ -38,7 +38,6 @@ constexpr TextId kPlaysLeft{81008};
 constexpr TextId kStreakAtStake{720000020};
 
 constexpr std::string_view kCaptionName = "caption";
-constexpr int kSpentOpacity = 50;
 
 const TemplateManager& tables() {
     return *TemplateManager::sharedTemplateManager();
@@ -59,7 +58,7 @@ void addTag(Node* button, const std::string& text) {
 void showPlaysLeft(kit::Button* button, int plays) {
     addTag(button, formatText(kPlaysLeft, plays));
     if (plays != 0) return;
-    button->setOpacity(kSpentOpacity);
+    button->setOpacity(GameUIResultLayer::kDimmedOpacity);
     button->setEnabled(false);
 }
 

@@ -29,7 +29,6 @@ using Reward = ResultData::Reward;
 
 constexpr TextId kRewards{303};
 constexpr TextId kGoldEvent{20227};
-constexpr TextId kStarMissed{720000012};
 constexpr TextId kNextStar{720000013};
 constexpr TextId kHeartsReturned{720000363};
 constexpr TextId kPlayReturned{720000862};
@@ -58,9 +57,6 @@ const StageManager& stage() {
 }
 const EventManager& events() {
     return *EventManager::sharedEventManager();
-}
-bool isWon() {
-    return GameManager::sharedGameManager()->isWin();
 }
 
 Reward gold(int amount) {
@@ -263,9 +259,9 @@ void GameUIResultLayer::addStar(int star, int held) {
     } else if (cleared) {
         resultMotion::runActionGainIcon(kit::image(m_titlePlate, kWonStars[star], {.at = at, .z = 2}));
     } else {
-        runActionResultBG(
-            kit::label(m_titlePlate, kStarMissed, {.at = {at.x, 147}, .size = 8, .color = palette::kRed, .z = 1}),
-            false);
+        runActionResultBG(kit::label(m_titlePlate, resultMotion::kStarMissed,
+                                     {.at = {at.x, 147}, .size = 8, .color = palette::kRed, .z = 1}),
+                          false);
     }
 }
 

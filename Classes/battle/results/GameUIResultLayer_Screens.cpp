@@ -54,9 +54,6 @@ constexpr int kResultCommunityMenu = 29;
 const TemplateManager& tables() {
     return *TemplateManager::sharedTemplateManager();
 }
-bool isWon() {
-    return GameManager::sharedGameManager()->isWin();
-}
 OtherUserCommunityManager& community() {
     return *OtherUserCommunityManager::sharedOtherUserCommunityManager();
 }

@@ -25,7 +25,6 @@ void enter(Node* node, float delay, float seconds, Vec2 travel) {
 }
 
 void runActionGainIcon(Node* node, bool withText) {
-    constexpr TextId kStarMissed{720000012};
     const auto landing = [] {
         return act::sequence(act::delay(0.3f), act::spawn(act::fadeIn(0.3f), act::scaleTo(0.3f, 1)));
     };

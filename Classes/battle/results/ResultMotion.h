@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Geometry.h"
+#include "foundation/vocabulary/TextId.h"
 
 namespace engine {
 class Node;
@@ -12,6 +13,8 @@ class Node;
 namespace resultMotion {
 
 inline constexpr float kQuick = 0.12f;
+/// The words under a star that was not won.
+inline constexpr TextId kStarMissed{720000012};
 
 /// Has the node's children, and theirs, fade with it.
 void fadeAsOne(engine::Node* node);
