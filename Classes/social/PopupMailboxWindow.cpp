@@ -17,6 +17,7 @@
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
 #include "net/commands/ReplyNotifications.h"
+#include "net/protocol/ReplySteps.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/ItemTemplate.h"
@@ -61,7 +62,6 @@ constexpr float kViewHeight = 228;
 constexpr float kListLead = 5;
 constexpr int kFirstPage = 0;
 constexpr Vec2 kNotScrolled{-100, -100};
-constexpr int kTankCollectionDeck = 110;
 
 GameDataManager& player() {
     return *GameDataManager::sharedGameDataManager();
@@ -351,21 +351,9 @@ void PopupMailboxWindow::sendClaim() {
 void PopupMailboxWindow::responseMailReward(const Json::Value& data) {
     notifications::remove(this, kResponseMailReward);
     if (data.isNull()) return requestMailList();
-    CookieManager& cookies = *CookieManager::sharedCookieManager();
-    for (const Json::Value& entry : UtilJson::asArray(data, "resources")) {
-        player().ProcessAcquire(entry, true, false);
-        const Json::Value variation = UtilJson::member(entry, "variation");
-        cookies.addGachaResultInfo(6, 0, UtilJson::asInt(entry, "template_id"),
-                                   variation.isArray() && variation.size() > 1 ? variation[1].asInt() : 0, 1, 0);
-        kit::open(PopupType::Acquire);
-    }
-    for (const Json::Value& entry : UtilJson::asArray(data, "rewards")) {
-        player().ProcessAcquire(entry, true, true);
-        NewObjectManager::sharedInstance()->AddNewObject(entry);
-    }
-    if (CookieManager::sharedCookieManager()->IsNewBucketData()) {
-        NetworkManager::sharedNetworkManager()->requestSaveDeck(kTankCollectionDeck, false);
-    }
+    ReplySteps::presentResources(data);
+    ReplySteps::addRewards(data, ReplySteps::Acquire::StoreAndShow);
+    ReplySteps::saveNewParty();
     afterReward(data);
 }
 
@@ -374,11 +362,8 @@ void PopupMailboxWindow::responseMailRewardAll(const Json::Value& data) {
     notifications::remove(this, kResponseMailReward);
     if (data.isNull()) return requestMailList();
     CookieManager::sharedCookieManager()->resetGachaResultInfo();
-    for (const Json::Value& entry : UtilJson::asArray(data, "resources")) player().ProcessAcquire(entry, true, false);
-    for (const Json::Value& entry : UtilJson::asArray(data, "rewards")) {
-        player().ProcessAcquire(entry, true, false);
-        NewObjectManager::sharedInstance()->AddNewObject(entry);
-    }
+    ReplySteps::applyResources(data);
+    ReplySteps::addRewards(data);
     PopupManager::sharedPopupManager()->showOkPopup(PopupType::MailRewardsReceived, formatText(kAllReceived));
     afterReward(data);
 }

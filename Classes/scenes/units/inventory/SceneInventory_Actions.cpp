@@ -39,7 +39,6 @@ constexpr int kDimmed = 100;
 constexpr int kMaterialItemClass = 8;
 constexpr float kColumnTop = 252;
 constexpr float kColumnStep = 34;
-constexpr int kPartyDeckSet = 110;
 
 enum Action { kLevelUp, kEnchant, kPromotion, kEquipOffAll, kTeam, kTranscendence, kTranscendenceEnchant };
 
@@ -300,7 +299,7 @@ void SceneInventory::_onTranscendenceAction() {
 void SceneInventory::_onTeam() {
     if (!m_pDisplayedUnit) return;
     owned().setSelectedUnitItemData(m_pDisplayedUnit->m_class, m_pDisplayedUnit->m_uniqueId);
-    NetworkManager::sharedNetworkManager()->requestSaveDeck(kPartyDeckSet, false);
+    NetworkManager::sharedNetworkManager()->requestSaveDeck(NetworkManager::kPartySet, false);
     __RefreshUnitButtonListState();
     if (m_nSelectedClass == kPartyTab) __RefreshMyPartyUnitState();
     __RefreshActionButtonState();
