@@ -4,7 +4,6 @@
 
 #include "data/player/GameDataManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
-#include "data/social/ProfileImageDataManager.h"
 #include "engine/core/Director.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/Text.h"
@@ -17,6 +16,7 @@
 #include "ui/PopupTable.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
+#include "ui/kit/Marks.h"
 
 using namespace engine;
 
@@ -53,16 +53,7 @@ void addRow(Node* container, float y, const MultiBattleLogData& attack, const Wa
     if (attack.m_time > attack.m_readTime) {
         if (NineSlice* badge = TeamUIManager::MakeNewBadge()) place(badge, {12, 29});
     }
-    if (Node* portrait = ProfileImageDataManager::sharedProfileImageDataManager()->getMaskedProfileSprite(
-            EProfileType::Small, attack.m_attackerLevel)) {
-        place(portrait, {68, 18});
-        if (const Sprite* frame = ProfileImageDataManager::getProfileBackground(portrait)) {
-            const Vec2 corner{-frame->getContentWidth() / 2 + 7, frame->getContentHeight() / 2 - 7};
-            auto* plate = kit::image(portrait, "ui_nonpack/common_pc_lvl_bg.png", {.at = corner, .z = 5});
-            kit::label(plate, fmt::format("{}", attack.m_attackerLevel),
-                       {.at = plate->getContentCenter(), .size = 7, .color = palette::kGold});
-        }
-    }
+    kit::playerPortrait(container, attack.m_attackerLevel, {68, 18 + y});
     auto* texts = kit::group(container, {0, y}, 1);
     kit::label(texts, attack.m_attackerName,
                {.at = {86, 24}, .size = 12, .color = palette::kDarkBrown, .anchor = anchor::kLeft, .fit = 120});

@@ -44,12 +44,6 @@ constexpr TextId kLevelNeeded{8719};
 constexpr int kArrowCode = 2;
 constexpr int kCannonCode = 1;
 
-constexpr kit::ButtonLook kMediumButton{.image = "ui_nonpack/b_small_148px_general_normal.png",
-                                        .overlay = "ui_nonpack/b_small_148px_tap.png",
-                                        .captionSize = 10};
-constexpr kit::ButtonLook kCommitLook{.image = "ui_nonpack/b_small_148px_positive_normal.png",
-                                      .overlay = "ui_nonpack/b_small_148px_tap.png",
-                                      .captionSize = 12};
 /// Where an upgrade's gains show: beside the HP and attack rows, and below the capacity bar's middle.
 constexpr std::array<float, 3> kPreviewRows{173, 158, 108};
 
@@ -258,9 +252,9 @@ void PopupTowerInfoWindow::initStatLayer() {
     kit::label(description, m_tower->text2_id,
                {.at = description->getContentCenter(), .size = 10, .color = palette::kBrown, .box = {158, 37}});
 
-    m_defenceButton =
-        kit::button(m_statLayer, kMediumButton, kDefenceUnits, {266, 32}, [this](kit::Button*) { onDefUnitMng(); });
-    m_upgradeButton = kit::button(m_statLayer, kMediumButton, {352, 32}, [this](kit::Button*) { onUpgrade(); });
+    m_defenceButton = kit::button(m_statLayer, kit::kMediumButton.captioned(10), kDefenceUnits, {266, 32},
+                                  [this](kit::Button*) { onDefUnitMng(); });
+    m_upgradeButton = kit::button(m_statLayer, kit::kMediumButton, {352, 32}, [this](kit::Button*) { onUpgrade(); });
     // The handler reads, at the same touch's end, that this tap opened the preview.
     m_upgradeButton->setPassesTouchesOn(true);
     const Size size = m_upgradeButton->getContentSize();
@@ -344,7 +338,8 @@ void PopupTowerInfoWindow::makeCommitButton() {
     // Made again so that the cost's colour follows the resources, and keeping whether it was showing.
     const bool shown = !m_commitButton || m_commitButton->isVisible();
     if (m_commitButton) m_commitButton->removeFromParent();
-    m_commitButton = kit::button(m_statLayer, kCommitLook, {352, 32}, [this](kit::Button*) { onUpgradeCommit(); });
+    m_commitButton =
+        kit::button(m_statLayer, kit::kMediumConfirmButton, {352, 32}, [this](kit::Button*) { onUpgradeCommit(); });
     m_commitButton->setZOrder(3);
     // Its tap also closes the preview, so that the button, still showing this level's cost, cannot buy the next one.
     m_commitButton->setPassesTouchesOn(true);
