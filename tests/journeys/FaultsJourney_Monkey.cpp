@@ -1,7 +1,7 @@
 // A careless player: random taps, drags and back keys, requests that get lost on the way and trips to the background,
 // from a new account, one halfway through the campaign and a rich one late in the game. Nothing may crash, and the
-// back key must still lead home to the lobby afterwards. On the way, gold and diamonds change only by a reply, and no
-// screen stays deaf to every input for long.
+// back key must still lead home to the lobby afterwards. On the way, gold and diamonds change only by a reply, no
+// screen stays deaf to every input for long, and a popup that stays on top for long can still be closed.
 //
 // VORNHALE_MONKEY_INPUTS sets the number of inputs of each run, and VORNHALE_MONKEY_SEED one seed in place of the
 // fixed ones. One seed makes one run: each run prints a digest of its inputs and of the requests that the server
@@ -150,6 +150,28 @@ struct Whereabouts {
     bool operator==(const Whereabouts&) const = default;
 };
 
+/// As a player who looks for the way out of the popup on top: the back key, or else its Close or OK button. The
+/// adventure's introduction and its balloon take no back key: their one button leads on to the board.
+void closeTopPopup(const Player& player) {
+    const PopupBaseWindow* popup = PopupManager::sharedPopupManager()->GetLastestPopup();
+    if (!popup) return;
+    if (popup->getType() == PopupType::AdventureAlarm) {
+        for (const TextId button : kToTheGoals) {
+            if (player.sees(button)) player.tap(button);
+        }
+        return;
+    }
+    player.pressBack();
+    // Notices and some messages are deaf to the back key and close by their own button.
+    if (PopupManager::sharedPopupManager()->GetLastestPopup() == popup) {
+        if (player.sees(kClose)) {
+            player.tap(kClose);
+        } else if (player.sees(kOk)) {
+            player.tap(kOk);
+        }
+    }
+}
+
 class Monkey {
 public:
     Monkey(Backstage& server, GameApplication& application, const Player& player, unsigned seed)
@@ -227,8 +249,25 @@ private:
 
     void note(std::string_view input) { m_inputs.add(input, m_trace); }
 
-    /// Fails once for each long stretch of inputs that changed nothing: no screen, popup, box or request.
+    /// Fails once for each long stretch of inputs that changed nothing: no screen, popup, box or request; and for a
+    /// popup that has stood on top so long that the way out must be sought, and none is found.
     void checkHeard(int input) {
+        PopupManager& popups = *PopupManager::sharedPopupManager();
+        const PopupBaseWindow* top = popups.GetLastestPopup();
+        if (top != m_topPopup) {
+            m_topPopup = top;
+            m_topSince = input;
+        } else if (top && input - m_topSince == kDeafInputs && !m_player.seesNetworkBox()) {
+            const PopupType type = top->getType();
+            note("way out");
+            closeTopPopup(m_player);
+            if (popups.GetLastestPopup() == top) {
+                ADD_FAILURE() << fmt::format("popup {}, on top since input {}, cannot be closed; on the screen: ",
+                                             static_cast<int>(type), m_topSince + 1)
+                              << m_player.describeScreen();
+            }
+        }
+
         Whereabouts now{.scene = SceneManager::sharedSceneManager()->getCurrentScene(),
                         .popups = m_player.popups(),
                         .topPopup = PopupManager::sharedPopupManager()->GetLastestPopup(),
@@ -326,6 +365,8 @@ private:
     bool m_quietBefore = false;
     Whereabouts m_whereabouts;
     int m_deafSince = 0;
+    const PopupBaseWindow* m_topPopup = nullptr;
+    int m_topSince = 0;
     Tally m_tally;
     std::map<Command, std::size_t> m_armedAt;  // How many requests of the command had come when a loss was arranged.
 };
@@ -360,22 +401,10 @@ bool walkHome(const Player& player) {
             if (player.sees(kOk)) player.tap(kOk);
             continue;
         }
-        // The adventure's introduction and its balloon take no back key: their one button leads on to the board.
-        if (!clear && player.popups().back() == PopupType::AdventureAlarm) {
-            for (const TextId button : kToTheGoals) {
-                if (player.sees(button)) player.tap(button);
-            }
-            continue;
-        }
-        const PopupBaseWindow* before = PopupManager::sharedPopupManager()->GetLastestPopup();
-        player.pressBack();
-        // Notices and some messages are deaf to the back key and close by their own button.
-        if (before && PopupManager::sharedPopupManager()->GetLastestPopup() == before) {
-            if (player.sees(kClose)) {
-                player.tap(kClose);
-            } else if (player.sees(kOk)) {
-                player.tap(kOk);
-            }
+        if (clear) {
+            player.pressBack();
+        } else {
+            closeTopPopup(player);
         }
     }
     return false;
