@@ -6,6 +6,7 @@
 #include "battle/units/UnitRules.h"
 #include "data/items/ItemDataUnit.h"
 #include "data/modes/ArenaManager.h"
+#include "engine/core/Ref.h"
 #include "rig/RigAniNode.h"
 #include "templates/ItemTemplate.h"
 #include "templates/SkillTemplate.h"
@@ -100,6 +101,18 @@ TEST_F(UnitManager, TheFoesBarIsEmptyWhenTheLastFoeFallsHoweverSmallTheBlows) {
     for (CharacterBase* foe : {post(kSkeleton, false, 600), post(kSkeleton, false, 700)}) {
         while (!foe->isDie()) foe->minusHP(2.7, false, false);
     }
+    EXPECT_EQ(arena->getCurHPEnemy(), 0);
+}
+
+TEST_F(UnitManager, AGuardianThatFliesOffTheFieldTakesItsHPOffTheFoesBar) {
+    auto* arena = ArenaManager::sharedInstance();
+    arena->setArenaMode(true);
+    arena->setTotalHPEnemy(1000);
+    arena->setCurHPEnemy(1000);
+    // Held, so that it can be asked about once the field has let it go.
+    const engine::RefPtr<CharacterBase> guardian(spawn(kGuardian, false, -20));
+    guardian->setProtectGodIdle(false);
+    ASSERT_TRUE(fightUntil([&] { return guardian->isDelete(); }, 5));
     EXPECT_EQ(arena->getCurHPEnemy(), 0);
 }
 

@@ -25,7 +25,8 @@ protected:
         kWarlord,
         kTimed,
         kBomb,
-        kBigBoss
+        kBigBoss,
+        kGuardian
     };
     enum BuffId {
         kPoison = 1,
@@ -80,6 +81,7 @@ protected:
                  R"("id": 10, "type": 1, "class": 1, "skill2_time": 1, "skill4_time": 3)",
                  R"("id": 11, "type": 2, "class": 3, "skill_passive": 1)",
                  R"("id": 12, "type": 3, "class": 21, "kind": 2)",
+                 R"("id": 13, "type": 13, "class": 1)",
              }) {
             units += fmt::format(R"({}{{{}, "hp": 1000, "strength": 10, "speed": 50, "width": 30, "height": 60,
                 "width_half_front": 15, "cha_ani_id": 225001001, "resource_name": "hero_warrior_1",
