@@ -80,10 +80,32 @@ Backstage::Backstage() : m_server(startOwnServer()) {
     service().setClock([] { return static_cast<server::Millis>(clock::nowMilliseconds()); });
     service().seed(1);
     service().observe([this](const Json::Value& request) {
-        const std::lock_guard lock(m_mutex);
-        m_requests.push_back(request);
-        ++m_counts[request["cmd"].isInt() ? request["cmd"].asInt() : -1];
+        const int command = request["cmd"].isInt() ? request["cmd"].asInt() : -1;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_requests.push_back(request);
+            ++m_counts[command];
+        }
+        std::unique_lock hold(m_holdMutex);
+        m_released.wait(hold, [&] { return m_held != command; });
     });
+}
+
+Backstage::~Backstage() {
+    releaseReplies();
+}
+
+void Backstage::holdReplies(Command command) {
+    const std::lock_guard hold(m_holdMutex);
+    m_held = static_cast<int>(command);
+}
+
+void Backstage::releaseReplies() {
+    {
+        const std::lock_guard hold(m_holdMutex);
+        m_held.reset();
+    }
+    m_released.notify_all();
 }
 
 void Backstage::addAccount(const Seed& seed) {

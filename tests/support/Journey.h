@@ -4,8 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "server/Call.h"
@@ -37,6 +39,7 @@ struct Seed {
 class Backstage {
 public:
     Backstage();
+    ~Backstage();
 
     server::Service& service() { return m_server->service(); }
     const server::Endpoints& endpoints() const { return m_server->endpoints(); }
@@ -57,12 +60,20 @@ public:
     std::size_t countRequests(Command command) const;
     /// The envelopes of every command, in the order received, from the `first` one on.
     std::vector<Json::Value> requestsSince(std::size_t first) const;
+    /// From now until `releaseReplies`, the requests of that command arrive and are counted but their rules wait, and
+    /// so their replies. Once one has come, every later request waits behind it, and nothing else of the server may
+    /// be asked meanwhile.
+    void holdReplies(Command command);
+    void releaseReplies();
 
 private:
     std::string m_playerUuid;
     mutable std::mutex m_mutex;
     std::vector<Json::Value> m_requests;
     std::map<int, std::size_t> m_counts;
+    std::mutex m_holdMutex;
+    std::condition_variable m_released;
+    std::optional<int> m_held;
     std::unique_ptr<server::LocalServer> m_server;
 };
 

@@ -1,0 +1,330 @@
+// Every button that spends or grants, tapped a second time: in the same frame, while its request is out, and while its
+// reply's effect plays. Each time the server hears one request, and what was paid is the price that the screen showed.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <cctype>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/input/Input.h"
+#include "data/decks/DeckManager.h"
+#include "foundation/CookieManager.h"
+#include "foundation/UtilString.h"
+#include "scenes/units/TeamUIManager.h"
+#include "server/core/Clock.h"
+#include "server/model/Inventory.h"
+#include "server/model/Populace.h"
+#include "support/Journey.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+constexpr TextId kOk{610};
+
+enum class Moment { SameFrame, WhileOut, DuringEffect };
+
+/// One button whose handler sends a request that spends or grants, and the way to it.
+struct Case {
+    std::string name;
+    Seed seed;
+    std::function<void(const Player&)> open;  // From the login to the screen that shows the button.
+    Target button;
+    Command command;
+    std::optional<server::Resource> price;  // What the button's price is paid in, when it shows one.
+};
+
+// The integrated rewards, on their tab.
+void rewardTab(const Player& player, int tab) {
+    PopupManager::sharedPopupManager()->setIntegratedRewardWindowTap(tab);
+    player.open(PopupType::IntegratedReward);
+    player.settle();
+}
+
+Seed withWaitingLevelGifts() {
+    return {.level = 20, .stage = 10, .more = [](server::World&, server::Account& account) {
+                for (const int level : {5, 10}) account.sections["level_rewards"].append(server::object({{"level", level}}));
+            }};
+}
+
+void stockTheMagicShop(server::World& world, server::Account& account) {
+    Json::Value display{Json::arrayValue};
+    for (const int place : {691900001, 691900011, 691900014, 691900016}) {
+        Json::Value goods;
+        goods["magic_id"] = place;
+        goods["buy_date"] = "";
+        display.append(goods);
+    }
+    Json::Value& shop = account.sections["magic_shops"]["1000"];
+    shop["display"] = display;
+    shop["refresh_time"] = static_cast<Json::Int64>(world.now() + 5 * server::kHour);
+}
+
+constexpr int kBallista = 120101001;
+
+Seed machineSeed(int tankLevel) {
+    return {.level = 10, .gold = 1'000'000, .more = [tankLevel](server::World&, server::Account& account) {
+                for (server::Thing& thing : account.things) {
+                    if (thing.templateId == kBallista) thing.level = tankLevel;
+                }
+            }};
+}
+
+void enterMachines(const Player& player) {
+    TeamUIManager::sharedTeamUIManager()->selectTankTemplateID(kBallista);
+    player.goTo(SceneType::TeamSettingTank);
+}
+
+/// Enough of everything for two of what the screen makes, so that a second request would be paid.
+Seed withThings(std::vector<std::pair<int, int>> things, SceneType scene, int stage = 30) {
+    return {.stage = stage,
+            .gold = 100'000,
+            .more =
+                [things](server::World& world, server::Account& account) {
+                    for (const auto& [id, count] : things) server::Inventory(world, account).grant(id, count);
+                },
+            .scene = scene};
+}
+
+void openTower(const Player& player) {
+    DeckManager& decks = *DeckManager::sharedDeckManager();
+    for (const DeckType tower : {DeckType::DefenceArrowTower, DeckType::DefenceCannonTower}) {
+        decks.ResetDeck(tower);
+        decks.SetTowerInfo(tower, tower == DeckType::DefenceArrowTower ? 131202001 : 131201001, 1);
+        decks.SetMaxCost(tower, 12);
+    }
+    CookieManager::sharedCookieManager()->setSelectedTower(2);
+    player.open(PopupType::TowerInfo);
+    player.tap(TextId{8716});  // The preview, whose commit button pays.
+}
+
+void postGold(server::World& world, server::Account& account) {
+    for (int mail = 0; mail < 2; ++mail) {
+        Json::Value gold(Json::objectValue);
+        gold["template_id"] = 160601001;
+        gold["count"] = 500;
+        gold["ment"] = fmt::format("Gift {}", mail);
+        gold["sent_at"] = world.now();
+        account.sections["mail"].append(gold);
+    }
+}
+
+void openMailbox(const Player& player) {
+    player.open(PopupType::Mailbox);
+    player.waitFor(Target("Gift 0"));
+}
+
+void withSaga(server::World& world, server::Account& account) {
+    for (server::Account* other : server::seedPopulace(world)) {
+        if (other->name != "Saga") continue;
+        account.sections["friends"].append(other->uuid);
+        other->sections["friends"].append(account.uuid);
+    }
+}
+
+std::vector<Case> cases() {
+    return {
+        {"TowerUpgrade", {.level = 20, .gold = 100'000}, openTower, Picture{"b_small_148px_positive_normal.png"},
+         Command::WarfareTowerUpgrade, server::Resource::Gold},
+        {"LevelGift", withWaitingLevelGifts(), [](const Player& p) { rewardTab(p, 2); }, Target(TextId{720000326}).nth(0),
+         Command::LevelUpReward, {}},
+        {"TreeFruit", {.stage = 10}, [](const Player& p) { rewardTab(p, 3); }, TextId{720000328}, Command::IdunReward, {}},
+        {"JewellerBoxes", {.stage = 20}, [](const Player& p) { rewardTab(p, 4); }, TextId{720000338},
+         Command::JewellerReward, {}},
+        {"RichKingSpin", {.stage = 20}, [](const Player& p) { rewardTab(p, 5); }, TextId{720000340},
+         Command::RichKingReward, {}},
+        {"MissionClaim",
+         {.level = 12, .stage = 20,
+          .more =
+              [](server::World& world, server::Account& account) {
+                  account.sections["deeds_today"]["day"] = server::startOfDay(world.now());
+                  account.sections["deeds_today"]["1"] = 1;
+                  account.sections["deeds"]["1"] = 1;
+              }},
+         [](const Player& p) { p.open(PopupType::Mission); }, TextId{56015}, Command::MissionReward, {}},
+        {"QuestReward",
+         {.level = 15, .stage = 21,
+          .more =
+              [](server::World&, server::Account& account) {
+                  account.sections["quests"].append(server::object({{"quest_id", 470000101}, {"status", 2}}));
+                  account.sections["quests"].append(server::object({{"quest_id", 470000001}, {"status", 0}}));
+              }},
+         [](const Player& p) { p.open(PopupType::Quest); }, TextId{313}, Command::QuestReward, {}},
+        {"MailReceive", {.more = postGold}, openMailbox, Target(TextId{81102}).nth(0), Command::MailReward, {}},
+        {"MailReceiveAll", {.more = postGold}, openMailbox, TextId{9103}, Command::MailReward, {}},
+        {"FriendGift", {.level = 20, .stage = 30, .more = withSaga},
+         [](const Player& p) {
+             PopupManager::sharedPopupManager()->setFriendWindowTap(0);
+             p.open(PopupType::Friend);
+             p.waitFor(Target("Saga"));
+         },
+         Picture{"friends_func_icon_gift.png"}, Command::FriendPresentSend, {}},
+        {"MagicShopWare",
+         {.level = 10, .gold = 10'000, .diamonds = 100, .more = stockTheMagicShop},
+         [](const Player& p) {
+             p.open(PopupType::MagicShop);
+             p.tap(TextId{160401121});
+             p.waitFor(PopupType::BuyMagicShopItem);
+         },
+         Picture{"b_big_256px_positive_normal.png"}, Command::ShopMagicBuy, server::Resource::Gold},
+        {"MagicShopRefresh",
+         {.level = 10, .gold = 10'000, .diamonds = 100, .more = stockTheMagicShop},
+         [](const Player& p) {
+             p.open(PopupType::MagicShop);
+             p.waitFor(TextId{160401121});
+             p.tap(Picture{"b_small_124px_dia_normal.png"});
+             p.waitFor(PopupType::AskMagicShopRefresh);
+         },
+         kOk, Command::ShopMagicRefresh, server::Resource::Diamond},
+        {"Hearts",
+         {.level = 10, .diamonds = 200},
+         [](const Player& p) {
+             p.open(PopupType::StoreEnergy);
+             p.waitFor(TextId{7642});
+             p.tap(Picture{"resourceshop_hearts.png"});
+             p.waitFor(PopupType::BuyResource);
+         },
+         Picture{"b_big_256px_dia_normal.png"}, Command::ShopBuy1, server::Resource::Diamond},
+        {"SingleSummon",
+         {.level = 10, .diamonds = 1000, .scene = SceneType::Shop},
+         [](const Player& p) {
+             p.tap(Picture{"shop_summon_single.png"});
+             p.waitFor(PopupType::BuySummon);
+         },
+         Picture{"b_big_256px_dia_normal.png"}, Command::ShopGacha, server::Resource::Diamond},
+        {"WarMachineLevel", machineSeed(4),
+         [](const Player& p) {
+             enterMachines(p);
+             p.tap(TextId{8713});  // The preview; the second tap of the same button pays.
+         },
+         TextId{8713}, Command::LevelUp, server::Resource::Gold},
+        {"WarMachineSkill", machineSeed(10),
+         [](const Player& p) {
+             enterMachines(p);
+             p.tap(TextId{8704});
+             p.waitFor(PopupType::TankSkillUpgrade);
+         },
+         Target(TextId{6904}).nth(0), Command::TankSkillLevelUp, server::Resource::Gold},
+        {"Forge", withThings({{161005013, 6}, {161005023, 2}, {161005033, 2}}, SceneType::Forge), {}, TextId{9307},
+         Command::Manufacture, server::Resource::Gold},
+        {"Altar", withThings({{162002002, 25}}, SceneType::AltarOfHeros), {}, TextId{720000311},
+         Command::SoulstoneMake, server::Resource::Gold},
+    };
+}
+
+std::string nameOf(const testing::TestParamInfo<std::tuple<Case, Moment>>& info) {
+    constexpr std::array kMoments{"InOneFrame", "WhileOut", "DuringTheEffect"};
+    return std::get<0>(info.param).name + kMoments[static_cast<int>(std::get<1>(info.param))];
+}
+
+/// Whether a text in sight showed this price as a number of its own, not as a part of a larger one.
+bool showsPrice(const std::vector<std::string>& texts, int amount) {
+    const std::string price = UtilString::getNumberString(amount);
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ','; };
+    return std::ranges::any_of(texts, [&](const std::string& text) {
+        for (std::size_t at = text.find(price); at != std::string::npos; at = text.find(price, at + 1)) {
+            const std::size_t after = at + price.size();
+            if ((at == 0 || !digit(text[at - 1])) && (after == text.size() || !digit(text[after]))) return true;
+        }
+        return false;
+    });
+}
+
+class SecondTapsJourney : public Journey, public testing::WithParamInterface<std::tuple<Case, Moment>> {
+protected:
+    /// What was in sight, and what the price was paid from, just before the second tap of the effect's moment.
+    std::vector<std::string> m_shownAtSecondTap;
+    std::function<int()> m_purse;
+    int m_purseAtSecondTap = 0;
+
+    /// Until the server has the request, which a screen may send only after an animation, or after the reply to a
+    /// request of its own: that reply comes in real time, although the game's clock stands while a request is out.
+    void awaitRequest(const Player& player, Command command) {
+        constexpr float kFrame = 1.f / 60;
+        constexpr int kFrames = 600;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int frame = 0; server().countRequests(command) == 0; ++frame) {
+            if (std::chrono::steady_clock::now() > deadline) throw JourneyStopped("the request did not come");
+            std::this_thread::yield();
+            if (frame < kFrames) {
+                player.wait(kFrame);
+            } else {
+                engine::Director::get().advance(0);
+            }
+        }
+    }
+
+    /// Taps the button, and again at the moment given.
+    void tapsTwice(const Player& player, const Target& button, Command command, Moment when) {
+        const engine::Vec2 at = player.reach(button);
+        switch (when) {
+            case Moment::SameFrame:
+                for (int tap = 0; tap < 2; ++tap) {
+                    engine::Input::get().touchBegan(at);
+                    engine::Input::get().touchEnded(at);
+                }
+                break;
+            case Moment::WhileOut:
+                server().holdReplies(command);
+                player.whileNetworkHangs([&] {
+                    player.tapQuickly(at);
+                    awaitRequest(player, command);
+                    player.tapQuickly(at);
+                    player.wait(0.5f);
+                    player.tapQuickly(at);
+                });
+                server().releaseReplies();
+                break;
+            case Moment::DuringEffect:
+                player.tapQuickly(at);
+                player.waitUntil([&] { return server().countRequests(command) > 0; }, "the request");
+                player.wait(0.2f);  // The reply is in; what it sets off is under way.
+                m_shownAtSecondTap = sight::texts();
+                m_purseAtSecondTap = m_purse();
+                player.tapQuickly(at);
+                break;
+        }
+        player.wait(3);
+        player.settle();
+    }
+};
+
+TEST_P(SecondTapsJourney, SendsOneRequestAtThePriceShown) {
+    const auto& [sample, when] = GetParam();
+    const Player player = logIn(sample.seed);
+    if (sample.open) sample.open(player);
+    player.settle();
+    const std::vector<std::string> shown = sight::texts();
+    m_purse = [&] { return sample.price ? server().amount(*sample.price) : 0; };
+    const int before = m_purse();
+
+    tapsTwice(player, sample.button, sample.command, when);
+
+    // Once its reply has been handled, a button may take a tap again, but it charges only the price then in sight.
+    const std::size_t sent = server().countRequests(sample.command);
+    const bool againAfterTheReply = when == Moment::DuringEffect && sent == 2 && sample.price;
+    if (!againAfterTheReply) {
+        EXPECT_EQ(sent, 1u);
+    }
+    if (!sample.price) return;
+    const int after = m_purse();
+    const int paid = (againAfterTheReply ? m_purseAtSecondTap : after) - before;
+    EXPECT_LT(paid, 0);
+    EXPECT_TRUE(showsPrice(shown, -paid)) << "paid " << -paid;
+    if (againAfterTheReply) {
+        const int paidAgain = m_purseAtSecondTap - after;
+        EXPECT_TRUE(showsPrice(m_shownAtSecondTap, paidAgain)) << "paid again " << paidAgain;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, SecondTapsJourney,
+                         testing::Combine(testing::ValuesIn(cases()),
+                                          testing::Values(Moment::SameFrame, Moment::WhileOut, Moment::DuringEffect)),
+                         nameOf);
+
+}  // namespace
