@@ -2,12 +2,16 @@
 #include "data/items/ItemDataItem.h"
 #include "data/items/ItemDataManager.h"
 #include "data/player/GameDataManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "foundation/CookieManager.h"
 #include "foundation/UtilString.h"
 #include "foundation/vocabulary/Palette.h"
 #include "support/Journey.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
+#include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
 #include "ui/SceneTable.h"
@@ -122,6 +126,26 @@ protected:
         player.skipDialogues();
     }
 
+    /// The enchant level written on the plate over the hero being enchanted.
+    static std::string plateEnchant() {
+        const std::function<const engine::Node*(const engine::Node*)> plateIn = [&](const engine::Node* node) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+            if (sprite && sprite->getImageName().ends_with("unit_lvl_l_bg.png")) return node;
+            for (const engine::Node* child : node->getChildren()) {
+                if (const engine::Node* plate = plateIn(child)) return plate;
+            }
+            return static_cast<const engine::Node*>(nullptr);
+        };
+        const engine::Node* popup = PopupManager::sharedPopupManager()->findPopup(PopupType::UnitEnchant);
+        const engine::Node* plate = popup ? plateIn(popup) : nullptr;
+        if (!plate) return "no plate";
+        for (const engine::Node* child : plate->getChildren()) {
+            const auto* label = dynamic_cast<const engine::Label*>(child);
+            if (label && label->getAnchorPoint() == engine::anchor::kRight) return label->getText();
+        }
+        return "no label";
+    }
+
     server::Thing thingOf(const std::string& uniqueId) {
         for (const server::Thing& thing : server().account().things) {
             if (thing.uniqueId == uniqueId) return thing;
@@ -202,8 +226,17 @@ TEST_F(UnitpopupsJourney, AHeroIsEnchantedWithTheMaterialsThatThePlayerChoosesAn
     player.tap(Target(Picture{"hero_rogue_1.png"}).nth(0));  // Taken back out, the price falls within reach.
     player.tap(kEnchantButton);
     player.waitFor(PopupType::ConfirmUnitEnchant);
-    player.tap(kConfirmEnchant);
+    const engine::Vec2 confirm = player.reach(kConfirmEnchant);
+    engine::Input::get().touchBegan(confirm);
+    engine::Input::get().touchEnded(confirm);
+    const auto enchantLevel = [this] {
+        return ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(m_target)->m_strengthenLevel;
+    };
+    player.waitUntil([&] { return enchantLevel() == 1; }, "the enchant reply");
+    // While the altar works, the hero's plate keeps its old level: the outcome is told at the end.
+    EXPECT_EQ(plateEnchant(), "");
     player.waitFor(PopupType::ResultUnitEnchant);
+    EXPECT_EQ(plateEnchant(), "+1");
     saveScreenshot("enchant-result");
     EXPECT_EQ(server().requests(Command::UnitEnchant).size(), 1u);
     EXPECT_EQ(thingOf(m_target).enchantLevel, 1);

@@ -698,7 +698,9 @@ void PopupUnitEnchantWindow::__OnResponseEnchant(RefreshData* data) {
         return;
     }
     m_result = UtilJson::asBool(*reply, "result");
-    if (const ItemDataUnitPtr unit = target()) m_bonusBefore = unit->m_enchantPoint;
+    const ItemDataUnitPtr before = target();
+    const int levelBefore = before ? before->m_strengthenLevel : 0;
+    if (before) m_bonusBefore = before->m_enchantPoint;
     owned().remove(m_targetId);
     for (const auto& [index, uniqueId] : m_selection) {
         const ItemDataUnitPtr& material = m_materials[index];
@@ -712,6 +714,8 @@ void PopupUnitEnchantWindow::__OnResponseEnchant(RefreshData* data) {
     }
     GameDataManager::sharedGameDataManager()->ProcessAcquire(UtilJson::member(*reply, "item"), true, false);
     __RefreshMainCharacter();
+    // The plate tells the outcome only once the altar has finished.
+    if (m_plateEnchant) m_plateEnchant->setText(levelBefore > 0 ? formatPattern("+%d", levelBefore) : "");
     if (const ItemDataUnitPtr unit = target()) m_bonusAfter = unit->m_enchantPoint;
     __ShowEnchantEffect();
 }
