@@ -687,6 +687,21 @@ TEST_F(DecksJourney, ASecondTapOnTheCommitButtonBuysNoSecondUpgrade) {
     saveScreenshot("decks-tower-after-second-taps");
 }
 
+// A tower that the upgrade's reply names and the tables lack leaves the popup with no tower to show; a refresh that
+// comes while the upgrade plays must not rebuild the commit button for it.
+TEST_F(DecksJourney, AnUpgradeToATowerTheTablesLackLeavesThePopupStanding) {
+    Player player = openTower(20);
+    player.tap(kUpgrade);
+    server().answerWith(Command::WarfareTowerUpgrade,
+                        R"({"defense_unit_data": [{"tower_id": 131202999, "level": 2, "units": []}]})");
+    player.tap(kCommit);
+    EXPECT_EQ(popup().getTowerTemplate(), nullptr);
+    PopupManager::sharedPopupManager()->refreshPopup(RefreshCode::PopupOpened);
+    player.wait(3);
+    EXPECT_TRUE(player.sees(PopupType::TowerInfo));
+    saveScreenshot("decks-tower-unknown-upgrade");
+}
+
 // Opened with no tower stored, the popup shows the multi-cannon tower; a deck filled to its limit says "FULL" and
 // draws both of its bars to their ends.
 TEST_F(DecksJourney, WithoutAStoredTowerTheCannonTowerShowsAndAFullDeckSaysSo) {

@@ -127,7 +127,9 @@ void PopupTowerInfoWindow::refreshPopup(RefreshCode code, RefreshData*) {
         if (m_upgradeButton) m_upgradeButton->setVisible(false);
         return;
     }
-    if (m_commitButton) makeCommitButton();
+    // After an upgrade to a tower that the tables lack, the old commit button stands until the effect ends, with no
+    // tower to price it.
+    if (m_commitButton && m_tower) makeCommitButton();
 }
 
 void PopupTowerInfoWindow::refreshLayer() {
