@@ -235,7 +235,12 @@ TEST_F(UnitpopupsJourney, AHeroIsEnchantedWithTheMaterialsThatThePlayerChoosesAn
     player.waitUntil([&] { return enchantLevel() == 1; }, "the enchant reply");
     // While the altar works, the hero's plate keeps its old level: the outcome is told at the end.
     EXPECT_EQ(plateEnchant(), "");
+    // Nor can the player leave before it has told the outcome.
+    engine::Input::get().keyPressed(engine::KeyCode::Back);
+    engine::Input::get().keyReleased(engine::KeyCode::Back);
+    player.tapQuickly(player.reach(Picture{"b_menu_header_close_normal.png"}));
     player.waitFor(PopupType::ResultUnitEnchant);
+    EXPECT_TRUE(player.sees(PopupType::UnitEnchant));
     EXPECT_EQ(plateEnchant(), "+1");
     saveScreenshot("enchant-result");
     EXPECT_EQ(server().requests(Command::UnitEnchant).size(), 1u);

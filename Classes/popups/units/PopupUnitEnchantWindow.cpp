@@ -176,7 +176,7 @@ void PopupUnitEnchantWindow::__InitMainLayer() {
     m_background = kit::image(this, "ui_nonpack/common_popupmenu_bg.png", Vec2{});
     kit::label(m_background, kTitle, {.at = {7, 297}, .size = 24, .color = palette::kGold, .anchor = anchor::kLeft});
     kit::Button* close = kit::button(m_background, kit::kCloseButton, {452, 298}, [this] {
-        if (team().isNetworkUse()) return;
+        if (busy()) return;
         kit::playClick();
         _onClose();
     });
@@ -855,14 +855,15 @@ void PopupUnitEnchantWindow::onTouchesEnded(const Touches& touches) {
 // Leaving
 
 void PopupUnitEnchantWindow::_onClose() {
-    if (team().isNetworkUse()) return;
+    // Left while the altar works, the enchanting would never tell its outcome.
+    if (busy()) return;
     team().setPromotionUnitUniqueID(m_targetId);
     setDeleted(true);
     SceneManager::sharedSceneManager()->RefreshScene(RefreshCode::PromotionUnitChosen);
 }
 
 void PopupUnitEnchantWindow::onKeyReleased(KeyCode key) {
-    if (key != KeyCode::Back || !acceptsTaps() || team().isNetworkUse()) return;
+    if (key != KeyCode::Back || !acceptsTaps() || busy()) return;
     kit::playClick();
     _onClose();
 }
