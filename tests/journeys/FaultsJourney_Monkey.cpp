@@ -39,7 +39,7 @@ namespace {
 using FaultsJourney = Journey;
 
 constexpr int kShortRunInputs = 150;
-constexpr std::array kFixedSeeds{11u, 46u};
+constexpr std::array kFixedSeeds{11u, 46u, 4242u};
 constexpr int kHighestRequest = 4'100'000;
 constexpr int kBackKeysHome = 40;
 constexpr int kTriesHome = 3;
