@@ -524,6 +524,27 @@ TEST_F(UnitpopupsJourney, ACompleteSetOfHeroesIsClaimedOnceAndStamped) {
     EXPECT_EQ(server().requests(Command::CollectionRewardUnitSet).size(), 1);
 }
 
+TEST_F(UnitpopupsJourney, ASetStillInSightAfterTheTabChangedIsClaimedAsWhatItIs) {
+    const Player player = logIn({.level = 20, .things = {kDefender}});
+    player.open(PopupType::Collection);
+    player.skipDialogues();
+    player.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(kFirstHeroSet) == 3; });
+    player.settle();
+    // The items' states are slow to come: the heroes' sets stay in sight meanwhile, and one of them is claimed.
+    const engine::Vec2 claim = player.reach(kClaim);
+    const engine::Vec2 itemsTab = player.reach(kItemsTab);
+    server().holdReplies(Command::CollectionItemInfo);
+    player.whileNetworkHangs([&] {
+        player.tapQuickly(itemsTab);
+        player.waitUntil([this] { return server().countRequests(Command::CollectionItemInfo) > 0; }, "the states");
+        player.tapQuickly(claim);
+    });
+    server().releaseReplies();
+    player.settle();
+    EXPECT_EQ(server().countRequests(Command::CollectionRewardUnitSet), 1u);
+    EXPECT_EQ(server().countRequests(Command::CollectionRewardItemSet), 0u);
+}
+
 TEST_F(UnitpopupsJourney, ACompleteSetFarDownTheListIsBroughtIntoView) {
     std::vector<int> topHeroes;
     for (int unitClass = 1; unitClass <= 7; ++unitClass) topHeroes.push_back(110100016 + 1000 * unitClass);

@@ -456,7 +456,9 @@ void PopupCollectionWindow::_onDetailItemInfo(int itemId) {
 
 void PopupCollectionWindow::_onReward(int setId) {
     if (stateOf(setId) != static_cast<int>(ECOLLECTION_STATE::MasteryWaiting) || !__IsEnoughSlot(setId)) return;
-    if (m_tab == ECollectionTabType::Items) {
+    // Claimed by its own kind: the other tab's sets stay in sight until that tab's states have come.
+    const CollectionTemplate* set = templates().findCollectionTemplate(setId);
+    if (set && ECollectionTabType{set->type} == ECollectionTabType::Items) {
         NetworkManager::sharedNetworkManager()->requestCollectionRewardItemSet(setId);
     } else {
         NetworkManager::sharedNetworkManager()->requestCollectionRewardUnitSet(setId);
