@@ -1303,9 +1303,12 @@ TEST_F(HeroesJourney, VillagersIdleAndTheGuideWalksOffTheField) {
 }
 
 TEST_F(HeroesJourney, AGuardianOfTheBasePatrolsAroundItsPostUntilItIsCalledOut) {
-    CharacterBase* guardian = flyer(kProtectGod, {900, 160});
+    // Posted within the field, as the base's towers post them: the field's edge would hold one that patrols past it.
+    CharacterBase* guardian = actions::units().createCharacterAtLine({.templateId = kProtectGod, .humanTeam = false},
+                                                                     {.position = {900, 160}});
     guardian->playAction(ActionType::Move);
     const float post = guardian->getProtectGodCenterPos().x;
+    ASSERT_EQ(post, 900);
     float least = post;
     float most = post;
     fightFor(20);
