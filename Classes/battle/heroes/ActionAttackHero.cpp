@@ -130,9 +130,14 @@ MissileOwnerData ActionAttackHero::skillMissileOwner(int volleyIndex) const {
 }
 
 void ActionAttackHero::update(float dt) {
-    if (!guard(dt)) return;
+    updateAttack(dt);
+}
+
+bool ActionAttackHero::updateAttack(float dt) {
+    if (!guard(dt)) return false;
     checkImpactTime();
     if (isCurrent()) checkEndAni();
+    return true;
 }
 
 bool ActionAttackHero::guard(float dt) {

@@ -57,6 +57,8 @@ protected:
     // The steps of `update`
     /// The out-of-field guard. False when there is nothing to do: no owner, or no skill.
     bool guard(float dt);
+    /// What `update` does, for a hero whose update goes on from it. False where the guard is.
+    bool updateAttack(float dt);
     /// Fires every impact that the animation passed in the latest step, in order.
     void checkImpactTime();
     /// A missile at the hero for a missile skill, else the shared strike.

@@ -13,9 +13,7 @@ constexpr int kWarpZ = 66;
 }  // namespace
 
 void ActionAttackHrungnir::update(float dt) {
-    if (!guard(dt)) return;
-    checkImpactTime();
-    if (isCurrent()) checkEndAni();
+    if (!updateAttack(dt)) return;
     updateMissile(dt);
     updateAura(dt);
 }

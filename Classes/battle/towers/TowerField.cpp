@@ -43,6 +43,10 @@ void explode(Explosion explosion, Vec2 centre, std::initializer_list<Vec2> offse
     for (const Vec2 offset : offsets) (effects->*explosion)(centre + offset, 1, z);
 }
 
+void explodeSpawner(Explosion explosion, Vec2 centre) {
+    explode(explosion, centre, {{-20, 10}, {30, 20}, {0, -30}});
+}
+
 void burst(Vec2 centre, std::initializer_list<Vec2> offsets) {
     BattleEffects* effects = BattleEffects::current();
     if (!effects) return;

@@ -39,6 +39,8 @@ using Explosion = void (BattleEffects::*)(engine::Vec2 at, float scale, int z);
 /// One explosion at each offset from `centre`. Null is none.
 void explode(Explosion explosion, engine::Vec2 centre, std::initializer_list<engine::Vec2> offsets,
              int z = battlefield::kSmallEffectZ);
+/// The three explosions with which a spawner falls: nests and the spirit's golden egg.
+void explodeSpawner(Explosion explosion, engine::Vec2 centre);
 /// The same with the burst of a shell.
 void burst(engine::Vec2 centre, std::initializer_list<engine::Vec2> offsets = {{0, 0}});
 

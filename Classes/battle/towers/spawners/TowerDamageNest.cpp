@@ -62,6 +62,6 @@ void TowerDamageNest::createUndeadUnit(int templateId, int level) {
 }
 
 void TowerDamageNest::startDie() {
-    tower::explode(tower::entryOf(kKinds, row().kind).explosion, getPosition(), {{-20, 10}, {30, 20}, {0, -30}});
+    tower::explodeSpawner(tower::entryOf(kKinds, row().kind).explosion, getPosition());
     setDelete(true);
 }

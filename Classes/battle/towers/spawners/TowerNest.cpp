@@ -82,6 +82,5 @@ void TowerNest::createUndeadUnit(int templateId, int level) {
 void TowerNest::startDie() {
     tower::setShown(m_skeleton, false);
     leaveWreck(0, 2);
-    tower::explode(tower::entryOf(kKinds, row().kind).explosion, getPosition() + Vec2{0, getHeight() / 2},
-                   {{-20, 10}, {30, 20}, {0, -30}});
+    tower::explodeSpawner(tower::entryOf(kKinds, row().kind).explosion, getPosition() + Vec2{0, getHeight() / 2});
 }

@@ -96,6 +96,6 @@ void TowerSpiritGold::createUndeadUnit(int kind, engine::Vec2 at, int level) con
 }
 
 void TowerSpiritGold::startDie() {
-    tower::explode(&BattleEffects::playEffectJotumBombExplosion, getPosition(), {{-20, 10}, {30, 20}, {0, -30}});
+    tower::explodeSpawner(&BattleEffects::playEffectJotumBombExplosion, getPosition());
     setDelete(true);
 }
