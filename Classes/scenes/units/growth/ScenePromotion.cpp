@@ -98,8 +98,8 @@ bool ScenePromotion::comparePromotionMaterialList(const ItemData* a, const ItemD
         return false;
     }
     if (first->tier != second->tier) return first->tier < second->tier;
-    const bool firstIsCard = owned().getItemDataEtcItem(a->m_uniqueId) != nullptr;
-    const bool secondIsCard = owned().getItemDataEtcItem(b->m_uniqueId) != nullptr;
+    const bool firstIsCard = isUnitCard(*a);
+    const bool secondIsCard = isUnitCard(*b);
     if (firstIsCard != secondIsCard) return firstIsCard;
     const auto* unitA = dynamic_cast<const ItemDataUnit*>(a);
     const auto* unitB = dynamic_cast<const ItemDataUnit*>(b);
@@ -404,7 +404,7 @@ void ScenePromotion::rebuild() {
         if (const std::optional<int> index = listIndexOf(slot.uniqueId)) {
             slot.listIndex = *index;
         } else {
-            slot = {.requiredTier = slot.requiredTier, .open = slot.open};
+            slot.empty();
         }
     }
     initSlotButtons();
@@ -455,8 +455,8 @@ bool ScenePromotion::isInArena(const ItemDataUnit& material) const {
     return decks().IsUseUnit(DeckType::Arena, material.m_uniqueId);
 }
 
-bool ScenePromotion::isUnitCard(const ItemDataUnit& material) const {
-    return owned().getItemDataEtcItem(material.m_uniqueId) != nullptr;
+ItemDataItemPtr ScenePromotion::unitCardOf(const ItemData& material) {
+    return owned().getItemDataEtcItem(material.m_uniqueId);
 }
 
 void ScenePromotion::onBack() {
@@ -504,7 +504,7 @@ void ScenePromotion::onSelectedMaterialToggle(kit::Toggle* toggle) {
             toggle->setOn(true);
             return;
         }
-        *slot = {.requiredTier = slot->requiredTier, .open = slot->open};
+        slot->empty();
     }
     initSlotButtons();
     initPromotionButton();
@@ -517,7 +517,7 @@ void ScenePromotion::onSelectedMaterialButton(int index) {
     if (const std::optional<int> listIndex = listIndexOf(slot.uniqueId)) {
         if (kit::Toggle* toggle = toggleAt(*listIndex)) toggle->setOn(false);
     }
-    slot = {.requiredTier = slot.requiredTier, .open = slot.open};
+    slot.empty();
     initSlotButtons();
     initPromotionButton();
     refreshScrollView();
@@ -639,7 +639,7 @@ void ScenePromotion::onTouchesBegan(const Touches& touches) {
     stopInventoryTimers();
     const ItemDataUnitPtr& material = m_materials[index];
     if (isInArena(*material)) showArenaTooltip(point.y);
-    const ItemDataItemPtr card = owned().getItemDataEtcItem(material->m_uniqueId);
+    const ItemDataItemPtr card = unitCardOf(*material);
     const int templateId = card ? card->m_templateId : material->m_templateId;
     CookieManager::sharedCookieManager()->setItemInfo(material->m_uniqueId, 0, 0, templateId);
     Node* timers = SceneManager::sharedSceneManager()->GetInventoryScheduler();

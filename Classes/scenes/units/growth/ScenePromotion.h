@@ -40,6 +40,8 @@ public:
         bool open = false;
 
         bool isFilled() const { return unitClass != 0; }
+        /// Takes the material out; the slot keeps its tier and stays open or shut.
+        void empty() { *this = {.requiredTier = requiredTier, .open = open}; }
     };
 
     void initScene() override;
@@ -94,7 +96,9 @@ private:
     std::optional<int> listIndexOf(const std::string& uniqueId) const;
     kit::Toggle* toggleAt(int listIndex) const;
     bool isInArena(const ItemDataUnit& material) const;
-    bool isUnitCard(const ItemDataUnit& material) const;
+    /// The card that a material stands for, or null for a unit of its own.
+    static ItemDataItemPtr unitCardOf(const ItemData& material);
+    static bool isUnitCard(const ItemData& material) { return unitCardOf(material) != nullptr; }
     int promotionCost() const;
 
     // The show (ScenePromotion_Effect.cpp)
