@@ -248,7 +248,8 @@ public:
     const AlarmTemplate* findAlarmTemplate(int id) const;
     const ChatTemplate* findChatTemplate(int type) const;
     TemplateList<ButtonOpenTemplate> getButtonOpenTemplates(int type) const;
-    int getButtonOpenDialogueId(int button, int openType) const;
+    /// The dialogue said when a lobby button opens: the button at `openType` in the menu `group`. 0 for none.
+    int getButtonOpenDialogueId(int group, int openType) const;
     TemplateList<SceneEnterTemplate> getSceneEnterTemplates(int type) const;
     const InfoGraphicTemplate* findInfoGraphicTemplate(int id) const;
     const TemplateMap<InfoGraphicTemplate>& getInfoGraphicTemplates() const;

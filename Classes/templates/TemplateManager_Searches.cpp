@@ -283,10 +283,10 @@ const PopupDefinitionTemplate* TemplateManager::findPopupDefinitionTemplate(int 
     return firstOf(m_tables->m_mapPopupDefinitionTemplates.inKeyOrder(), hasHead(type, popupClass, kind));
 }
 
-int TemplateManager::getButtonOpenDialogueId(int button, int openType) const {
+int TemplateManager::getButtonOpenDialogueId(int group, int openType) const {
     constexpr int kBottomMenu = 0;
     const auto* opening = firstOf(getButtonOpenTemplates(kBottomMenu), [&](const ButtonOpenTemplate& row) {
-        return row.class_ == button && row.open_type == openType;
+        return row.class_ == group && row.open_type == openType;
     });
     return opening ? opening->dialogue_id : 0;
 }

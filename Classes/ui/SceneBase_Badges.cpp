@@ -18,7 +18,7 @@ constexpr std::array kSecondSlots{
     std::pair{BottomButton::Shop, BadgeSlot::FreeSummon},
     std::pair{BottomButton::Tank, BadgeSlot::TankUpgrade},
     std::pair{BottomButton::Arena, BadgeSlot::Reward},
-    std::pair{BottomButton::Boss, BadgeSlot{38}},
+    std::pair{BottomButton::Boss, BadgeSlot::WorldBossReward},
 };
 
 }  // namespace

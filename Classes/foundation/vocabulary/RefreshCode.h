@@ -33,7 +33,7 @@ enum class RefreshCode {
     Sold = 29,
     ItemInventoryExtended = 30,
     UnitInventoryExtended = 31,
-    PromotionUnitChosen = 32,
+    UnitEnchantClosed = 32,
     EquipmentChanged = 33,
     ItemUsed = 35,
     ExpItemUsed = 36,

@@ -859,7 +859,7 @@ void PopupUnitEnchantWindow::_onClose() {
     if (busy()) return;
     team().setPromotionUnitUniqueID(m_targetId);
     setDeleted(true);
-    SceneManager::sharedSceneManager()->RefreshScene(RefreshCode::PromotionUnitChosen);
+    SceneManager::sharedSceneManager()->RefreshScene(RefreshCode::UnitEnchantClosed);
 }
 
 void PopupUnitEnchantWindow::onKeyReleased(KeyCode key) {

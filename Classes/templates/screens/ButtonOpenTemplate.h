@@ -1,4 +1,5 @@
-// When a lobby button opens; "type" is its menu and "class" the button.
+// When a lobby button opens, and what is said on a first visit. In the lobby's rows ("type" 0) "class" is the button's
+// menu and "open_type" its place there; in the others "open_type" is the popup or scene type.
 #pragma once
 
 #include "templates/TemplateRecord.h"

@@ -38,8 +38,9 @@ public:
     void disableScene() override;
     void refreshScene(RefreshCode code, RefreshData* data) override;
 
-    /// Where the list starts when a tab is entered: at its top, or further down by the rows that the noted recipe's
-    /// place in its column exceeds three, never past the list's end. A tier without lines has no list to scroll.
+    /// Where the list starts when a tab is entered: at its top, or further down by the rows by which the noted recipe's
+    /// number among the tier's recipes, taken modulo the lines, exceeds three, never past the list's end. A tier
+    /// without lines has no list to scroll.
     static float calculateEntryOffset(int notedIndex, int lines, float viewHeight, float contentHeight);
 
 private:

@@ -675,7 +675,7 @@ void SceneInventory::refreshScene(RefreshCode code, RefreshData* data) {
             team().setNetworkUse(false);
             break;
         }
-        case RefreshCode::PromotionUnitChosen: {
+        case RefreshCode::UnitEnchantClosed: {
             __RefreshUnitCount();
             __LoadUnitList(m_nSelectedClass);
             if (m_nSelectedClass == kPartyTab) {
