@@ -1,5 +1,8 @@
 // The friends popup: the requests received, the recommendations and the search, then the friends with their gifts and
 // the visit that comes back to the popup.
+#include <chrono>
+#include <thread>
+
 #include "data/social/FriendManager.h"
 #include "engine/widgets/Button.h"
 #include "server/model/Populace.h"
@@ -230,6 +233,32 @@ TEST_F(SocialJourney, ALostRecommendationLeavesTheTabUsable) {
     EXPECT_FALSE(player.sees(PopupType::NetworkRetry));
     player.tap(kFriendsTab);
     player.waitUntil([&] { return server().requests(Command::FriendList).size() == 2; }, "the friend list");
+}
+
+// The search has no wait indicator, so the player may leave the tab before its answer comes: the answer is then not
+// the game friends tab's to show.
+TEST_F(SocialJourney, ASearchAnsweredAfterTheTabWasLeftShowsNothingOnTheFriendsTab) {
+    const Player player = logIn({.level = 12, .stage = kPastTheArena});
+    openOn(player, 1);
+    player.waitFor(kRequestsCaption);
+    server().holdReplies(Command::FriendSearch);
+    player.whileNetworkHangs([&] {
+        search(player, kSearchField, "yngvar");
+        // Real time, for the request to reach the server; the game's clock stands still meanwhile.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (server().countRequests(Command::FriendSearch) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) throw JourneyStopped("the search did not come");
+            std::this_thread::yield();
+        }
+        player.tap(kFriendsTab);
+        player.wait(1);
+    });
+    server().releaseReplies();
+    player.settle();
+    EXPECT_TRUE(player.sees(kByLogin));
+    EXPECT_FALSE(player.sees(Target("Yngvar")));
+    EXPECT_FALSE(player.sees(kAsk));
+    saveScreenshot("friends-late-search");
 }
 
 TEST_F(SocialJourney, ARefusedVisitLeavesTheFriendsPopupUsable) {

@@ -353,6 +353,8 @@ void PopupFriendWindow::onSearchFriend() {
 }
 
 void PopupFriendWindow::responseSearchFriendList(const Json::Value& data) {
+    // A search has no wait indicator: the player may have gone to the other tab before its answer came.
+    if (!isTabCurrent(Tab::Follow)) return;
     const Json::Value& found = UtilJson::member(data, "search");
     if (!found.isObject()) return kit::showMessage(kNobodyFound);
     m_recommendFriends.clear();
