@@ -127,6 +127,31 @@ void withSaga(server::World& world, server::Account& account) {
     }
 }
 
+Seed templeSeed() {
+    return {.stage = 30,
+            .diamonds = 500,
+            .things = {110102011, 110103012, 110104011, 110105013, 110106011, 110107011},
+            .more =
+                [](server::World&, server::Account& account) {
+                    account.resources[server::Resource::BattlePoint] = 40;
+                    account.resources[server::Resource::SweepTicket] = 10;
+                    account.sections["temple"]["cleared"]["1"]["1"] = 1;
+                },
+            .scene = SceneType::WorldMap};
+}
+
+/// The first temple's first floor, with its sweep's choices open.
+void templeSweepChoices(const Player& player) {
+    player.passAnnouncements();
+    player.tap(Picture{"b_menu_sanctuary_normal.png"});
+    player.waitFor(SceneType::TempleLobbyNew);
+    player.passAnnouncements();
+    player.tap(Picture{"tp_sanc_navi_01_normal.png"});
+    player.tap("1F");
+    player.tap(Picture{"b_circle_100px_mopup_normal.png"});
+    player.wait(0.5f);
+}
+
 std::vector<Case> cases() {
     return {
         {"TowerUpgrade", {.level = 20, .gold = 100'000}, openTower, Picture{"b_small_148px_positive_normal.png"},
@@ -164,6 +189,16 @@ std::vector<Case> cases() {
              p.waitFor(Target("Saga"));
          },
          Picture{"friends_func_icon_gift.png"}, Command::FriendPresentSend, {}},
+        {"TempleSweep", templeSeed(), templeSweepChoices, "Sweep x1", Command::TempleSweep,
+         server::Resource::SweepTicket},
+        {"TempleSweepOneMore", templeSeed(),
+         [](const Player& p) {
+             templeSweepChoices(p);
+             p.tap("Sweep x1");
+             p.waitFor(PopupType::SweepResultReward, 30);
+             p.waitFor(TextId{1013}, 30);
+         },
+         TextId{81116}, Command::TempleSweepPlusReward, server::Resource::Diamond},
         {"MagicShopWare",
          {.level = 10, .gold = 10'000, .diamonds = 100, .more = stockTheMagicShop},
          [](const Player& p) {
@@ -190,6 +225,11 @@ std::vector<Case> cases() {
              p.waitFor(PopupType::BuyResource);
          },
          Picture{"b_big_256px_dia_normal.png"}, Command::ShopBuy1, server::Resource::Diamond},
+        {"HeartsRecharge", {.level = 10, .diamonds = 200}, [](const Player& p) { p.open(PopupType::BuyHearts); },
+         Picture{"b_big_256px_dia_normal.png"}, Command::ShopBuy1, server::Resource::Diamond},
+        {"BattlePointsRecharge", {.level = 10, .diamonds = 200},
+         [](const Player& p) { p.open(PopupType::BuyBattlePoints); }, Picture{"b_big_256px_dia_normal.png"},
+         Command::ShopBuy1, server::Resource::Diamond},
         {"SingleSummon",
          {.level = 10, .diamonds = 1000, .scene = SceneType::Shop},
          [](const Player& p) {
@@ -237,18 +277,20 @@ bool showsPrice(const std::vector<std::string>& texts, int amount) {
 
 class SecondTapsJourney : public Journey, public testing::WithParamInterface<std::tuple<Case, Moment>> {
 protected:
-    /// What was in sight, and what the price was paid from, just before the second tap of the effect's moment.
-    std::vector<std::string> m_shownAtSecondTap;
+    static constexpr int kTapsDuringTheEffect = 8;
+    static constexpr float kBetweenTaps = 0.25f;
+
+    /// What the price is paid from, and the charges of taps after the reply that no text in sight showed.
     std::function<int()> m_purse;
-    int m_purseAtSecondTap = 0;
+    std::vector<std::string> m_unseenPrices;
 
     /// Until the server has the request, which a screen may send only after an animation, or after the reply to a
     /// request of its own: that reply comes in real time, although the game's clock stands while a request is out.
-    void awaitRequest(const Player& player, Command command) {
+    void awaitRequest(const Player& player, Command command, std::size_t sent) {
         constexpr float kFrame = 1.f / 60;
         constexpr int kFrames = 600;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int frame = 0; server().countRequests(command) == 0; ++frame) {
+        for (int frame = 0; server().countRequests(command) == sent; ++frame) {
             if (std::chrono::steady_clock::now() > deadline) throw JourneyStopped("the request did not come");
             std::this_thread::yield();
             if (frame < kFrames) {
@@ -262,6 +304,7 @@ protected:
     /// Taps the button, and again at the moment given.
     void tapsTwice(const Player& player, const Target& button, Command command, Moment when) {
         const engine::Vec2 at = player.reach(button);
+        const std::size_t sent = server().countRequests(command);
         switch (when) {
             case Moment::SameFrame:
                 for (int tap = 0; tap < 2; ++tap) {
@@ -273,21 +316,33 @@ protected:
                 server().holdReplies(command);
                 player.whileNetworkHangs([&] {
                     player.tapQuickly(at);
-                    awaitRequest(player, command);
+                    awaitRequest(player, command, sent);
                     player.tapQuickly(at);
                     player.wait(0.5f);
                     player.tapQuickly(at);
                 });
                 server().releaseReplies();
                 break;
-            case Moment::DuringEffect:
+            case Moment::DuringEffect: {
+                const std::vector<std::string> shown = sight::texts();
+                const int purse = m_purse();
                 player.tapQuickly(at);
-                player.waitUntil([&] { return server().countRequests(command) > 0; }, "the request");
-                player.wait(0.2f);  // The reply is in; what it sets off is under way.
-                m_shownAtSecondTap = sight::texts();
-                m_purseAtSecondTap = m_purse();
-                player.tapQuickly(at);
+                player.waitUntil([&] { return server().countRequests(command) > sent; }, "the request");
+                if (const int paid = purse - m_purse(); !showsPrice(shown, paid)) {
+                    m_unseenPrices.push_back(fmt::format("{} at the first tap", paid));
+                }
+                // The reply is in. Through what it sets off, every tap pays at most the price then in sight.
+                for (int tap = 0; tap < kTapsDuringTheEffect; ++tap) {
+                    player.wait(kBetweenTaps);
+                    const std::vector<std::string> shown = sight::texts();
+                    const int purse = m_purse();
+                    player.tapQuickly(at);
+                    if (const int paid = purse - m_purse(); paid != 0 && !showsPrice(shown, paid)) {
+                        m_unseenPrices.push_back(fmt::format("{} at {:.2f} s", paid, (tap + 1) * kBetweenTaps));
+                    }
+                }
                 break;
+            }
         }
         player.wait(3);
         player.settle();
@@ -302,24 +357,22 @@ TEST_P(SecondTapsJourney, SendsOneRequestAtThePriceShown) {
     const std::vector<std::string> shown = sight::texts();
     m_purse = [&] { return sample.price ? server().amount(*sample.price) : 0; };
     const int before = m_purse();
+    const std::size_t sentBefore = server().countRequests(sample.command);
 
     tapsTwice(player, sample.button, sample.command, when);
 
-    // Once its reply has been handled, a button may take a tap again, but it charges only the price then in sight.
-    const std::size_t sent = server().countRequests(sample.command);
-    const bool againAfterTheReply = when == Moment::DuringEffect && sent == 2 && sample.price;
-    if (!againAfterTheReply) {
+    // Once its reply has been handled, a button that shows a price may take a tap again and charge the price then in
+    // sight; nothing else may send a second request.
+    const std::size_t sent = server().countRequests(sample.command) - sentBefore;
+    if (when != Moment::DuringEffect || !sample.price) {
         EXPECT_EQ(sent, 1u);
     }
     if (!sample.price) return;
-    const int after = m_purse();
-    const int paid = (againAfterTheReply ? m_purseAtSecondTap : after) - before;
-    EXPECT_LT(paid, 0);
-    EXPECT_TRUE(showsPrice(shown, -paid)) << "paid " << -paid;
-    if (againAfterTheReply) {
-        const int paidAgain = m_purseAtSecondTap - after;
-        EXPECT_TRUE(showsPrice(m_shownAtSecondTap, paidAgain)) << "paid again " << paidAgain;
-    }
+    EXPECT_THAT(m_unseenPrices, testing::IsEmpty());
+    if (when == Moment::DuringEffect) return;
+    const int paid = before - m_purse();
+    EXPECT_GT(paid, 0);
+    EXPECT_TRUE(showsPrice(shown, paid)) << "paid " << paid;
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SecondTapsJourney,
