@@ -11,23 +11,32 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud/GameUILayer.h"
+#include "battle/results/GameUIResultLayer.h"
+#include "battle/session/GameManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/stage/ContinueBattleManager.h"
+#include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "engine/input/Input.h"
 #include "data/decks/DeckManager.h"
 #include "foundation/CookieManager.h"
+#include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
+#include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "server/core/Clock.h"
 #include "server/model/Inventory.h"
 #include "server/model/Populace.h"
 #include "support/Journey.h"
+#include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 
 namespace {
 
 constexpr TextId kOk{610};
 
-enum class Moment { SameFrame, WhileOut, DuringEffect };
+enum class Moment { SameFrame, WhileOut, DuringEffect, AfterARefusal };
 
 /// One button whose handler sends a request that spends or grants, and the way to it.
 struct Case {
@@ -152,6 +161,33 @@ void templeSweepChoices(const Player& player) {
     player.wait(0.5f);
 }
 
+/// A stage won, its gauges passed, and its roulette's free pick made.
+void toTheRoulette(const Player& player) {
+    constexpr int kStage = 7;
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    StageManager::getInstance()->initStage(TemplateManager::sharedTemplateManager()->findStageTemplateByStage(kStage));
+    ContinueBattleManager::sharedContinueBattleManager()->setPlayContinueBattle(false);
+    NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, false);
+    player.waitFor(SceneType::Game);
+    GameManager& game = *GameManager::sharedGameManager();
+    player.waitUntil([&] { return game.isPlaying(); }, "play");
+    game.gameOver(true);
+    player.settle();
+    player.skipDialogues();
+    const Picture gauges{"result_user_xp_bg.png"};
+    player.waitFor(gauges);
+    player.wait(0.8f);
+    player.tap(player.reach(gauges));
+    player.tap(player.reach(gauges));
+    player.waitUntil(
+        [] {
+            const GameUIResultLayer* result = UtilGame::getGameUILayer()->getResultLayer();
+            return result && result->acceptsTaps();
+        },
+        "the result's buttons");
+    player.wait(0.2f);
+}
+
 std::vector<Case> cases() {
     return {
         {"TowerUpgrade", {.level = 20, .gold = 100'000}, openTower, Picture{"b_small_148px_positive_normal.png"},
@@ -199,6 +235,10 @@ std::vector<Case> cases() {
              p.waitFor(TextId{1013}, 30);
          },
          TextId{81116}, Command::TempleSweepPlusReward, server::Resource::Diamond},
+        {"BattleOneMorePick", {.stage = 7, .diamonds = 1000}, toTheRoulette, TextId{81116}, Command::PlusReward,
+         server::Resource::Diamond},
+        {"BattleGetAll", {.stage = 7, .diamonds = 1000}, toTheRoulette, TextId{9103}, Command::PlusReward,
+         server::Resource::Diamond},
         {"MagicShopWare",
          {.level = 10, .gold = 10'000, .diamonds = 100, .more = stockTheMagicShop},
          [](const Player& p) {
@@ -258,7 +298,7 @@ std::vector<Case> cases() {
 }
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<Case, Moment>>& info) {
-    constexpr std::array kMoments{"InOneFrame", "WhileOut", "DuringTheEffect"};
+    constexpr std::array kMoments{"InOneFrame", "WhileOut", "DuringTheEffect", "AfterARefusal"};
     return std::get<0>(info.param).name + kMoments[static_cast<int>(std::get<1>(info.param))];
 }
 
@@ -284,20 +324,15 @@ protected:
     std::function<int()> m_purse;
     std::vector<std::string> m_unseenPrices;
 
-    /// Until the server has the request, which a screen may send only after an animation, or after the reply to a
-    /// request of its own: that reply comes in real time, although the game's clock stands while a request is out.
+    /// Until the server has the request, which a screen may send only after an animation, or a while after the reply
+    /// to a request of its own: that reply comes in real time, although the game's clock does not wait for it.
     void awaitRequest(const Player& player, Command command, std::size_t sent) {
         constexpr float kFrame = 1.f / 60;
-        constexpr int kFrames = 600;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int frame = 0; server().countRequests(command) == sent; ++frame) {
+        while (server().countRequests(command) == sent) {
             if (std::chrono::steady_clock::now() > deadline) throw JourneyStopped("the request did not come");
             std::this_thread::yield();
-            if (frame < kFrames) {
-                player.wait(kFrame);
-            } else {
-                engine::Director::get().advance(0);
-            }
+            player.wait(kFrame);
         }
     }
 
@@ -315,6 +350,9 @@ protected:
             case Moment::WhileOut:
                 server().holdReplies(command);
                 player.whileNetworkHangs([&] {
+                    player.tapQuickly(at);
+                    // A screen may play something before it sends: the hammer falls first in the forge.
+                    player.wait(0.2f);
                     player.tapQuickly(at);
                     awaitRequest(player, command, sent);
                     player.tapQuickly(at);
@@ -343,6 +381,22 @@ protected:
                 }
                 break;
             }
+            case Moment::AfterARefusal: {
+                server().arrange(command, {.error = server::Error{1}});
+                player.tapQuickly(at);
+                player.waitFor(PopupType::Message);
+                player.tap(kOk);
+                player.wait(1);
+                // Nothing was paid. Where the button is there again, it asks the price that it shows now.
+                const std::vector<std::string> shown = sight::texts();
+                const int purse = m_purse();
+                player.tap(at);
+                player.wait(3);
+                if (const int paid = purse - m_purse(); paid != 0 && !showsPrice(shown, paid)) {
+                    m_unseenPrices.push_back(fmt::format("{} after the refusal", paid));
+                }
+                break;
+            }
         }
         player.wait(3);
         player.settle();
@@ -364,12 +418,14 @@ TEST_P(SecondTapsJourney, SendsOneRequestAtThePriceShown) {
     // Once its reply has been handled, a button that shows a price may take a tap again and charge the price then in
     // sight; nothing else may send a second request.
     const std::size_t sent = server().countRequests(sample.command) - sentBefore;
-    if (when != Moment::DuringEffect || !sample.price) {
+    if (when == Moment::AfterARefusal) {
+        EXPECT_LE(sent, 2u) << "the refused request, and at most one after it";
+    } else if (when != Moment::DuringEffect || !sample.price) {
         EXPECT_EQ(sent, 1u);
     }
     if (!sample.price) return;
     EXPECT_THAT(m_unseenPrices, testing::IsEmpty());
-    if (when == Moment::DuringEffect) return;
+    if (when == Moment::DuringEffect || when == Moment::AfterARefusal) return;
     const int paid = before - m_purse();
     EXPECT_GT(paid, 0);
     EXPECT_TRUE(showsPrice(shown, paid)) << "paid " << paid;
@@ -377,7 +433,8 @@ TEST_P(SecondTapsJourney, SendsOneRequestAtThePriceShown) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SecondTapsJourney,
                          testing::Combine(testing::ValuesIn(cases()),
-                                          testing::Values(Moment::SameFrame, Moment::WhileOut, Moment::DuringEffect)),
+                                          testing::Values(Moment::SameFrame, Moment::WhileOut, Moment::DuringEffect,
+                                                          Moment::AfterARefusal)),
                          nameOf);
 
 }  // namespace
