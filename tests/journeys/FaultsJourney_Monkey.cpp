@@ -48,6 +48,8 @@ constexpr const char* kTryAgain = "OK";
 constexpr TextId kStart{1003};
 constexpr TextId kClose{8909};
 constexpr TextId kOk{610};
+constexpr TextId kNext{7649};
+constexpr TextId kShopCaption{5};
 constexpr TextId kNameHeading{51067};
 constexpr TextId kNameOk{81005};
 constexpr TextId kSkip{1036};
@@ -401,10 +403,20 @@ bool walkHome(const Player& player) {
             if (player.sees(kOk)) player.tap(kOk);
             continue;
         }
-        if (clear) {
-            player.pressBack();
-        } else {
+        if (!clear) {
             closeTopPopup(player);
+            continue;
+        }
+        const SceneBase* before = SceneManager::sharedSceneManager()->getCurrentScene();
+        player.pressBack();
+        // A presentation, such as that of summoned heroes, takes no back key and steps on by its own button.
+        const bool unmoved = SceneManager::sharedSceneManager()->getCurrentScene() == before &&
+                             PopupManager::sharedPopupManager()->GetLastestPopup() == nullptr &&
+                             !player.seesNetworkBox();
+        if (unmoved && player.sees(kNext)) {
+            player.tap(kNext);
+        } else if (unmoved && player.sees(kOk)) {
+            player.tap(kOk);
         }
     }
     return false;
@@ -462,6 +474,20 @@ TEST_F(FaultsJourney, AMonkeyOnARichLateAccountCrashesNothingAndTheLobbyCanStill
                .things = {kWarrior, kWarrior, kArcher, kRogue, kWornSword, kWornSword, kChest, kChest},
                .scene = SceneType::MainLobby});
     runMonkey(player, server(), application());
+}
+
+TEST_F(FaultsJourney, TheWayHomeStepsThroughTheHeroesOfASummon) {
+    const Player player = logIn({.level = 20, .stage = 15, .diamonds = 1'000, .scene = SceneType::MainLobby});
+    player.passAnnouncements();
+    player.tap(kShopCaption);
+    player.waitFor(SceneType::Shop);
+    player.passAnnouncements();
+    player.tap(Picture{"shop_summon_ten.png"});
+    player.waitFor(PopupType::BuySummon);
+    player.tap(Picture{"b_big_256px_dia_normal.png"});
+    player.waitFor(kNext);
+    ASSERT_EQ(player.scene(), SceneType::Shop);
+    EXPECT_TRUE(walkHome(player)) << player.describeScreen();
 }
 
 TEST_F(FaultsJourney, ComingBackLongAfterPausingABattleStartsAfreshAtTheLogo) {
