@@ -188,6 +188,35 @@ void toTheRoulette(const Player& player) {
     player.wait(0.2f);
 }
 
+/// The server of the journey that runs, for the steps that need to know what it made.
+Backstage* g_server = nullptr;
+
+std::string grant(server::World& world, server::Account& account, int templateId) {
+    server::Inventory(world, account).grant(templateId);
+    return account.things.back().uniqueId;
+}
+
+/// A grown hero of a tier, the one that stands at level 30, with more of its tier for materials.
+Seed heroWithMaterials(int hero, std::vector<int> materials) {
+    return {.gold = 200'000, .more = [=](server::World& world, server::Account& account) {
+                const std::string main = grant(world, account, hero);
+                for (server::Thing& thing : account.things) {
+                    if (thing.uniqueId != main) continue;
+                    thing.level = 30;
+                    thing.enchantLevel = 5;
+                }
+                for (const int material : materials) grant(world, account, material);
+            }};
+}
+
+void chooseGrownHero(const Player& player, SceneType screen) {
+    player.goTo(SceneType::Inventory);
+    for (const server::Thing& thing : g_server->account().things) {
+        if (thing.level == 30) TeamUIManager::sharedTeamUIManager()->SetMainUniqueId(thing.uniqueId);
+    }
+    player.goTo(screen);
+}
+
 std::vector<Case> cases() {
     return {
         {"TowerUpgrade", {.level = 20, .gold = 100'000}, openTower, Picture{"b_small_148px_positive_normal.png"},
@@ -239,6 +268,55 @@ std::vector<Case> cases() {
          server::Resource::Diamond},
         {"BattleGetAll", {.stage = 7, .diamonds = 1000}, toTheRoulette, TextId{9103}, Command::PlusReward,
          server::Resource::Diamond},
+        {"Promotion", heroWithMaterials(110101013, {110103013, 110103013, 110103013, 161008013}),
+         [](const Player& p) {
+             chooseGrownHero(p, SceneType::Promotion);
+             p.tap(Picture{"b_samll_close_normal.png"});  // The first visit's hint.
+             p.tap(Picture{"hero_warrior_3.png"});
+             p.tap(Target(Picture{"hero_archer_3.png"}).nth(0));
+             p.tap(Target(Picture{"hero_archer_3.png"}).nth(1));
+             p.tap(TextId{6967});
+             p.waitFor(PopupType::ConfirmPromotion);
+         },
+         TextId{6967}, Command::UnitUpgrade, server::Resource::Gold},
+        {"Transcendence", heroWithMaterials(110101016, {110101016, 110101016}),
+         [](const Player& p) {
+             chooseGrownHero(p, SceneType::Transcendence);
+             p.tap(Target(Picture{"hero_warrior_6.png"}).nth(0));
+             p.tap(TextId{720003000});
+             p.waitFor(PopupType::ConfirmTranscendence);
+         },
+         TextId{720003000}, Command::UnitTranscendence, server::Resource::Gold},
+        {"UnitEnchant", {.level = 20, .gold = 100'000, .things = {110101012, 161008002, 161008002}},
+         [](const Player& p) {
+             p.goTo(SceneType::Inventory);
+             p.skipDialogues();
+             p.tap(TextId{58017});
+             p.tap(Picture{"team_unitlist_tab_warrior.png"});
+             p.tap(Picture{"hero_warrior_2.png"});
+             p.tap(TextId{6915});
+             p.waitFor(PopupType::UnitEnchant);
+             p.skipDialogues();
+             p.tap(Target(Picture{"hero_warrior_2.png"}).nth(0));  // A soul stone of its tier.
+             p.tap(TextId{6904});
+             p.waitFor(PopupType::ConfirmUnitEnchant);
+         },
+         TextId{6915}, Command::UnitEnchant, server::Resource::Gold},
+        {"ItemRoom", {.diamonds = 1000}, [](const Player& p) { p.open(PopupType::ConfirmExtendItemInventory); },
+         TextId{6870}, Command::ShopInvenUnlock, server::Resource::Diamond},
+        {"ItemRoomAllSteps", {.diamonds = 5000}, [](const Player& p) { p.open(PopupType::ConfirmExtendItemInventory); },
+         TextId{6880}, Command::ShopInvenUnlock, server::Resource::Diamond},
+        {"HeroRoom", {.diamonds = 1000}, [](const Player& p) { p.open(PopupType::ConfirmExtendUnitInventory); },
+         TextId{6870}, Command::ShopUnitInvenUnlock, server::Resource::Diamond},
+        {"Coupon", {},
+         [](const Player& p) {
+             p.open(PopupType::Option);
+             p.tap(TextId{325});
+             p.waitFor(PopupType::Coupon);
+             p.tap(engine::Director::get().getWinSize().center() + engine::Vec2{0, 21});
+             p.type("WELCOMECHIEFTAIN");
+         },
+         kOk, Command::UseCoupon, {}},
         {"MagicShopWare",
          {.level = 10, .gold = 10'000, .diamonds = 100, .more = stockTheMagicShop},
          [](const Player& p) {
@@ -406,6 +484,7 @@ protected:
 TEST_P(SecondTapsJourney, SendsOneRequestAtThePriceShown) {
     const auto& [sample, when] = GetParam();
     const Player player = logIn(sample.seed);
+    g_server = &server();
     if (sample.open) sample.open(player);
     player.settle();
     const std::vector<std::string> shown = sight::texts();
