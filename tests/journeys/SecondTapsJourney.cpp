@@ -15,6 +15,7 @@
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
 #include "data/player/GameDataManager.h"
+#include "data/social/GuildDataManager.h"
 #include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
@@ -217,6 +218,34 @@ void chooseGrownHero(const Player& player, SceneType screen) {
     player.goTo(screen);
 }
 
+/// Every day boss beaten today and resting for an hour, with diamonds to bring them back.
+Seed withDayBossesResting() {
+    return {.stage = 40,
+            .diamonds = 500,
+            .more =
+                [](server::World& world, server::Account& account) {
+                    account.resources[server::Resource::BattlePoint] = 30;
+                    Json::Value& today = account.sections["day_bosses"];
+                    today["day"] = server::startOfDay(world.now());
+                    for (const Json::Value& row : world.tables().rows("day_boss")) {
+                        Json::Value& boss = today["bosses"][row["id"].asString()];
+                        boss["damage"] = 1'000'000'000;
+                        boss["respawn_time"] = static_cast<Json::Int64>(world.now() + server::kHour);
+                    }
+                },
+            .scene = SceneType::WorldMap};
+}
+
+void enterDayBosses(const Player& player) {
+    player.passAnnouncements();
+    player.tap(Picture{"b_menu_boss_normal.png"});
+    player.waitFor(PopupType::BossModeLink);
+    player.wait(3);  // The tiles settle.
+    player.tap(TextId{85006});
+    player.waitFor(SceneType::Dayboss);
+    player.passAnnouncements();
+}
+
 std::vector<Case> cases() {
     return {
         {"TowerUpgrade", {.level = 20, .gold = 100'000}, openTower, Picture{"b_small_148px_positive_normal.png"},
@@ -317,6 +346,26 @@ std::vector<Case> cases() {
              p.type("WELCOMECHIEFTAIN");
          },
          kOk, Command::UseCoupon, {}},
+        {"DayBossRespawn", withDayBossesResting(), enterDayBosses, TextId{85004}, Command::DayBossRespawn,
+         server::Resource::Diamond},
+        {"GuildBuff", {.level = 12, .gold = 100'000},
+         [](const Player& p) {
+             NetworkManager::sharedNetworkManager()->requestGuildCreate("Ravens", "We sail at dawn", 2, 103, false);
+             p.waitUntil([] { return GuildDataManager::sharedGuildDataManager()->getMyGuildData() != nullptr; },
+                         "the player's guild");
+             p.settle();
+             p.open(PopupType::GuildBuffManage);
+         },
+         Picture{"b_small_148px_positive_normal.png"}, Command::GuildBuyActiveBuff, server::Resource::Gold},
+        {"StageStart",
+         {.level = 3, .stage = 2, .things = {110102011, 110103012, 110104011, 110105013, 110106011, 110107011},
+          .scene = SceneType::WorldMap},
+         [](const Player& p) {
+             p.passAnnouncements();
+             p.tap(Picture{"challenge_worldmap_marker_02.png"});
+             p.waitFor(PopupType::StageInfo);
+         },
+         TextId{8904}, Command::SingleStart, server::Resource::Heart},
         {"MagicShopWare",
          {.level = 10, .gold = 10'000, .diamonds = 100, .more = stockTheMagicShop},
          [](const Player& p) {
