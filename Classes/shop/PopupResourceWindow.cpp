@@ -321,9 +321,8 @@ void PopupResourceWindow::refreshContents() {
 }
 
 void PopupResourceWindow::initActingPowerTab() {
-    // Short of the parchment's corner nail, which a time ending further right would run over.
     m_priceReset =
-        kit::label(m_contents, "", {.at = {176, 232}, .size = 8, .color = kResetColor, .anchor = anchor::kRight});
+        kit::label(m_contents, "", {.at = {182, 232}, .size = 8, .color = kResetColor, .anchor = anchor::kRight});
     updatePriceReset();
     float x = -94;
     for (int index = 0; index < kShownActingPowers; ++index) {
