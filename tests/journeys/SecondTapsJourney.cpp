@@ -8,12 +8,14 @@
 #include <cctype>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "battle/hud/GameUILayer.h"
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
+#include "data/modes/ArenaManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/social/GuildDataManager.h"
 #include "data/stage/ContinueBattleManager.h"
@@ -47,6 +49,7 @@ struct Case {
     Target button;
     Command command;
     std::optional<server::Resource> price;  // What the button's price is paid in, when it shows one.
+    engine::Vec2 offset{};                  // From the target to the button, where the target is a caption above it.
 };
 
 // The integrated rewards, on their tab.
@@ -246,6 +249,36 @@ void enterDayBosses(const Player& player) {
     player.passAnnouncements();
 }
 
+/// A fighter of the arena with a team of one hero of each class, five arena points and gold for another opponent.
+Seed arenaSeed() {
+    return {.level = 20,
+            .stage = 7,
+            .gold = 5000,
+            .diamonds = 1000,
+            .things = {110101011, 110102011, 110103011, 110104011, 110105011, 110106011, 110107011},
+            .more =
+                [](server::World&, server::Account& account) {
+                    Json::Value deck = Json::arrayValue;
+                    std::set<int> classes;
+                    for (const server::Thing& thing : account.things) {
+                        const bool hero = thing.templateId / 10'000'000 == 11;
+                        if (hero && classes.insert(thing.templateId / 1000 % 100).second) deck.append(thing.uniqueId);
+                    }
+                    account.sections["arena_deck"] = deck;
+                    account.resources[server::Resource::ArenaPoint] = 5;
+                    account.sections["arena"] = server::object(
+                        {{"score", 1100}, {"wins", 6}, {"plays", 12}, {"relay", 2}, {"best", 4}, {"fought", true}});
+                },
+            .scene = SceneType::ArenaLobby};
+}
+
+void enterArena(const Player& player) {
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    player.waitFor(SceneType::ArenaLobby);
+    player.waitUntil([] { return ArenaManager::sharedInstance()->getTotalUser() > 0; }, "the ranking");
+    player.settle();
+}
+
 std::vector<Case> cases() {
     return {
         {"TowerUpgrade", {.level = 20, .gold = 100'000}, openTower, Picture{"b_small_148px_positive_normal.png"},
@@ -366,6 +399,15 @@ std::vector<Case> cases() {
              p.waitFor(PopupType::StageInfo);
          },
          TextId{8904}, Command::SingleStart, server::Resource::Heart},
+        {"ArenaSearch", arenaSeed(), enterArena, TextId{63402}, Command::ArenaMatch, server::Resource::ArenaPoint},
+        {"ArenaNextOpponent", arenaSeed(),
+         [](const Player& p) {
+             enterArena(p);
+             p.tap(TextId{63402});
+             p.waitFor(SceneType::ArenaMatching);
+             p.settle();
+         },
+         TextId{63330}, Command::ArenaRematch, server::Resource::Gold, {0, -22}},
         {"MagicShopWare",
          {.level = 10, .gold = 10'000, .diamonds = 100, .more = stockTheMagicShop},
          [](const Player& p) {
@@ -464,8 +506,9 @@ protected:
     }
 
     /// Taps the button, and again at the moment given.
-    void tapsTwice(const Player& player, const Target& button, Command command, Moment when) {
-        const engine::Vec2 at = player.reach(button);
+    void tapsTwice(const Player& player, const Case& sample, Moment when) {
+        const Command command = sample.command;
+        const engine::Vec2 at = player.reach(sample.button) + sample.offset;
         const std::size_t sent = server().countRequests(command);
         switch (when) {
             case Moment::SameFrame:
@@ -541,7 +584,7 @@ TEST_P(SecondTapsJourney, SendsOneRequestAtThePriceShown) {
     const int before = m_purse();
     const std::size_t sentBefore = server().countRequests(sample.command);
 
-    tapsTwice(player, sample.button, sample.command, when);
+    tapsTwice(player, sample, when);
 
     // Once its reply has been handled, a button that shows a price may take a tap again and charge the price then in
     // sight; nothing else may send a second request.
