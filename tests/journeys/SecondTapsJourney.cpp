@@ -153,16 +153,33 @@ Seed templeSeed() {
             .scene = SceneType::WorldMap};
 }
 
-/// The first temple's first floor, with its sweep's choices open.
-void templeSweepChoices(const Player& player) {
+/// The first temple's first floor.
+void templeFirstFloor(const Player& player) {
     player.passAnnouncements();
     player.tap(Picture{"b_menu_sanctuary_normal.png"});
     player.waitFor(SceneType::TempleLobbyNew);
     player.passAnnouncements();
     player.tap(Picture{"tp_sanc_navi_01_normal.png"});
     player.tap("1F");
+}
+
+/// The first temple's first floor, with its sweep's choices open.
+void templeSweepChoices(const Player& player) {
+    templeFirstFloor(player);
     player.tap(Picture{"b_circle_100px_mopup_normal.png"});
     player.wait(0.5f);
+}
+
+/// The temple's first floor played out for the day.
+Seed templePlayedOut() {
+    Seed seed = templeSeed();
+    seed.more = [more = seed.more](server::World& world, server::Account& account) {
+        more(world, account);
+        Json::Value& plays = account.sections["temple_plays"];
+        plays["day"] = server::startOfDay(world.now());
+        plays["1"]["1"]["play_count"] = 3;
+    };
+    return seed;
 }
 
 /// A stage won, its gauges passed, and its roulette's free pick made.
@@ -326,6 +343,14 @@ std::vector<Case> cases() {
              p.waitFor(TextId{1013}, 30);
          },
          TextId{81116}, Command::TempleSweepPlusReward, server::Resource::Diamond},
+        {"TempleSweepAgain", templeSeed(),
+         [](const Player& p) {
+             templeSweepChoices(p);
+             p.tap("Sweep x1");
+             p.waitFor(PopupType::SweepResultReward, 30);
+             p.waitFor(TextId{1013}, 30);
+         },
+         "Sweep x1", Command::TempleSweep, server::Resource::SweepTicket},
         {"BattleOneMorePick", {.stage = 7, .diamonds = 1000}, toTheRoulette, TextId{81116}, Command::PlusReward,
          server::Resource::Diamond},
         {"BattleGetAll", {.stage = 7, .diamonds = 1000}, toTheRoulette, TextId{9103}, Command::PlusReward,
@@ -408,6 +433,8 @@ std::vector<Case> cases() {
              p.settle();
          },
          TextId{63330}, Command::ArenaRematch, server::Resource::Gold, {0, -22}},
+        {"TempleRecharge", templePlayedOut(), templeFirstFloor, TextId{52666}, Command::TempleRecharge,
+         server::Resource::Diamond},
         {"MagicShopWare",
          {.level = 10, .gold = 10'000, .diamonds = 100, .more = stockTheMagicShop},
          [](const Player& p) {
