@@ -92,6 +92,7 @@ protected:
     HeroesJourney() {
         loadPackagedTables();
         engine::SpriteFrameCache::get().addSheet("effect/effect.plist");
+        engine::SpriteFrameCache::get().addSheet("ui/ui_game.plist");
         startBattle();
     }
     ~HeroesJourney() override {
@@ -1024,6 +1025,7 @@ TEST_F(HeroesJourney, TheDropshipLetsTheGuardiansFallOneInEachPassAsItGoesBy) {
     EXPECT_EQ(units().getHumanCharacters().back()->getNowActionType(), ActionType::Drop);
     fightFor(1);
     EXPECT_EQ(fallen(), 2);  // The unit guardian row lets two come down.
+    saveScreenshot("heroes-dropship-guardians");
     EXPECT_TRUE(fightUntil([&] { return !dropship || dropship->isDelete(); }, 30));
 }
 
