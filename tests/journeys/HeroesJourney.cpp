@@ -100,6 +100,7 @@ protected:
         units().setUndeadPortal(nullptr);
     }
     void TearDown() override {
+        BattlefieldTest::TearDown();
         for (const std::string& line : logged(engine::LogLevel::Assertion)) {
             if (line.find(m_expectedAssertion) == std::string::npos || m_expectedAssertion.empty()) {
                 ADD_FAILURE() << "unexpected assertion: " << line;

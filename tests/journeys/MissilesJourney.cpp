@@ -99,7 +99,7 @@ protected:
     }
 
     void TearDown() override {
-        EXPECT_EQ(logged(LogLevel::Missing), std::vector<std::string>{});
+        BattlefieldTest::TearDown();
         EXPECT_EQ(logged(LogLevel::Assertion), std::vector<std::string>{});
         missiles().delAll();
         units().reset();
@@ -563,6 +563,8 @@ TEST_F(MissilesJourney, ACriticalGoldenArrowSetsOffOneBlastForEitherSide) {
 }
 
 TEST_F(MissilesJourney, AShotWhosePictureIsMissingIsLeftWhereItsArtWouldStand) {
+    expectMissing("no_such_bullet.png");
+    expectMissing("no_such_shell.png");
     MissileTemplate& bullet = rowOf(kSkeletonBullet);
     bullet.resource_name = "no_such_bullet.png";
     const MissileBase* inert = fire(bullet, {400, 70});
@@ -580,7 +582,6 @@ TEST_F(MissilesJourney, AShotWhosePictureIsMissingIsLeftWhereItsArtWouldStand) {
     const MissileList& left = missiles().getMissiles();
     ASSERT_NE(std::ranges::find(left, inert), left.end());
     EXPECT_EQ(inert->getPosition(), bulletStart);
-    takeLog();
 }
 
 TEST_F(MissilesJourney, ATypeWithoutAClassMakesNothing) {

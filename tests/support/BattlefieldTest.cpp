@@ -76,6 +76,23 @@ BattlefieldTest::~BattlefieldTest() {
     siege->setStandby(false);
 }
 
+void BattlefieldTest::TearDown() {
+    const std::vector<std::string> missing = logged(LogLevel::Missing);
+    const auto mentions = [](const std::string& line, const std::string& words) {
+        return line.find(words) != std::string::npos;
+    };
+    for (const std::string& line : missing) {
+        if (std::ranges::none_of(m_expectedMissing, [&](const std::string& words) { return mentions(line, words); })) {
+            ADD_FAILURE() << "missing: " << line;
+        }
+    }
+    for (const std::string& words : m_expectedMissing) {
+        if (std::ranges::none_of(missing, [&](const std::string& line) { return mentions(line, words); })) {
+            ADD_FAILURE() << "never logged as missing: " << words;
+        }
+    }
+}
+
 void BattlefieldTest::startBattle(std::string_view changes, int seed) {
     Json::Value row;
     std::istringstream(std::string(changes)) >> row;

@@ -1,5 +1,6 @@
 // A small battlefield without the scene, its HUD or its effects: a stage of the test's own, a seed, a ground layer, and
-// the managers stepped in the battle's order. Rows come from `loadRows` or `loadPackagedTables`.
+// the managers stepped in the battle's order. Rows come from `loadRows` or `loadPackagedTables`. As a journey does, a
+// test fails by itself on anything missing that it did not expect.
 #pragma once
 
 #include <set>
@@ -17,6 +18,10 @@ protected:
     static constexpr float kFieldWidth = 1200;
 
     ~BattlefieldTest() override;
+    void TearDown() override;
+
+    /// Lets a line of the log about something missing that contains `words` pass; the test fails if none comes.
+    void expectMissing(std::string words) { m_expectedMissing.push_back(std::move(words)); }
 
     /// Puts a campaign stage with a castle for its goal into play. `changes` is a JSON object of keys of its row.
     void startBattle(std::string_view changes = "{}", int seed = 1);
@@ -51,4 +56,5 @@ private:
     engine::Node* m_ground = nullptr;
     std::set<Part> m_onlyParts;
     std::vector<std::string> m_history;
+    std::vector<std::string> m_expectedMissing;
 };

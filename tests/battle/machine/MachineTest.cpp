@@ -44,7 +44,7 @@ class MachineTest : public BattlefieldTest {
 protected:
     MachineTest() { loadPackagedTables(); }
     void TearDown() override {
-        EXPECT_THAT(logged(LogLevel::Missing), IsEmpty());
+        BattlefieldTest::TearDown();
         EXPECT_THAT(logged(LogLevel::Assertion), IsEmpty());
     }
 

@@ -9,6 +9,7 @@
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
 #include "data/modes/ArenaManager.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "support/BattlefieldTest.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/SkillTemplate.h"
@@ -19,6 +20,7 @@ namespace {
 struct WaveManagerTest : BattlefieldTest {
     WaveManagerTest() {
         loadPackagedTables();
+        engine::SpriteFrameCache::get().addSheet("effect/effect.plist");  // A spider's thread.
         simulateOnly({Part::Waves, Part::Events});
         provideWave(8001, R"([{"time": 0, "unit_id": 110201101, "unit_level": 1}, {"time": 0, "unit_id": 1},
                               {"time": 1, "unit_id": 110201101, "unit_level": 2}])");
