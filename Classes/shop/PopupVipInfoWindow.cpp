@@ -216,11 +216,11 @@ void PopupVipInfoWindow::refreshBenefitList() {
             {.at = {50 + digits * (12 - 1.5f * std::floor(digits / 4)), 19}, .size = 13, .anchor = anchor::kLeft});
         kit::image(cell, kit::uiFile(effect->vip_effect_icon_00), {26, 26});
     }
-    // An odd last cell takes the place of two.
+    // An odd last cell takes the place of two. A longer list opens at its first row too: at (0, 0) it would open at
+    // its foot, the level's first benefits out of sight and the top row cut by the frame.
     const int places = count + count % 2;
-    const bool scrolls = places > kPlacesWithoutScroll;
-    m_benefits->setContentOffset({0, scrolls ? 0 : kBenefitView.height - height});
-    m_benefits->setTouchEnabled(scrolls);
+    m_benefits->setContentOffset({0, kBenefitView.height - height});
+    m_benefits->setTouchEnabled(places > kPlacesWithoutScroll);
 }
 
 void PopupVipInfoWindow::refreshDailyReward() {

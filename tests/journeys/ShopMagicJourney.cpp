@@ -488,9 +488,10 @@ TEST_F(ShopVipJourney, TheBrowserPagesThroughTheLevelsFromThePlayersOwn) {
     player.tap(Picture{"multi_unitsetting_arrow_normal.png"});
     EXPECT_EQ(browser->getShownLevel(), 2);
     EXPECT_EQ(player.count(Picture{"multi_unitsetting_arrow_normal.png"}), 2);
-    // Seven benefits scroll, and the list opens at (0, 0), at the foot of its rows.
+    // Seven benefits scroll, and the list opens at its first row, not at its foot.
     EXPECT_TRUE(browser->getBenefitList()->isTouchEnabled());
-    EXPECT_EQ(browser->getBenefitList()->getContentOffset().y, 0);
+    EXPECT_EQ(browser->getBenefitList()->getContentOffset().y, 178 - 200);
+    EXPECT_TRUE(player.sees(Picture{"vipinfo_benefit_gold.png"}));
     for (int level = 3; level <= 15; ++level) player.tap(Target(Picture{"multi_unitsetting_arrow_normal.png"}).nth(1));
     EXPECT_EQ(browser->getShownLevel(), 15);
     EXPECT_TRUE(player.reads("Buy 100000 diamonds or more"));
