@@ -32,6 +32,8 @@
 #include "server/model/Inventory.h"
 #include "server/model/Populace.h"
 #include "support/Journey.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneManager.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 
@@ -209,6 +211,14 @@ void toTheRoulette(const Player& player) {
     player.wait(0.2f);
 }
 
+/// Past the stage that opens the guild raid, in the village whose guild button opens the guild window.
+const Seed kRaider{.level = 30,
+                   .stage = 26,
+                   .gold = 200'000,
+                   .diamonds = 500,
+                   .things = {110101011},
+                   .scene = SceneType::MainLobbyVillage};
+
 /// The server of the journey that runs, for the steps that need to know what it made.
 Backstage* g_server = nullptr;
 
@@ -294,6 +304,41 @@ void enterArena(const Player& player) {
     player.waitFor(SceneType::ArenaLobby);
     player.waitUntil([] { return ArenaManager::sharedInstance()->getTotalUser() > 0; }, "the ranking");
     player.settle();
+}
+
+/// The master of a new guild in the raid's lobby, its first boss beaten by the day's three raids.
+void raidPlayedOut(const Player& player) {
+    GuildDataManager& guilds = *GuildDataManager::sharedGuildDataManager();
+    NetworkManager& network = *NetworkManager::sharedNetworkManager();
+    player.passAnnouncements();
+    network.requestGuildCreate("Ravens", "We sail at dawn", 2, 103, false);
+    player.waitUntil([&] { return guilds.getMyGuildData() != nullptr; }, "the player's guild");
+    player.settle();
+    network.requestGuildInfo(guilds.getMyGuildInfoData().m_guildUuid);
+    player.waitUntil([&] { return guilds.getMyGuildMemberData() != nullptr; }, "the player's member record");
+    player.settle();
+    const auto enter = [&] {
+        SceneManager::sharedSceneManager()->getCurrentScene()->onSideGuild();
+        player.waitFor(PopupType::Guild);
+        guilds.setSelectedGuildRaidBossIndex(3);
+        player.tap(Picture{"guildraid_btn_bossicon.png"});
+        player.waitFor(SceneType::GuildRaid);
+        player.settle();
+    };
+    enter();
+    const RaidBossInfo* first = guilds.getMyGuildData()->getRaidBoss(1);
+    const std::string boss = first->m_bossUuid;
+    const int hp = first->m_maxHp;
+    guilds.SelectAttackRaidBossIndex(1);
+    for (int fight = 0; fight < 3; ++fight) {
+        network.requestGuildRaidStart(boss, 1);
+        player.settle();
+        network.requestGuildRaidEnd(boss, fight < 2 ? 1 : hp, 0);
+        player.settle();
+    }
+    player.goTo(SceneType::MainLobbyVillage);
+    player.passAnnouncements();
+    enter();
 }
 
 std::vector<Case> cases() {
@@ -435,6 +480,15 @@ std::vector<Case> cases() {
          TextId{63330}, Command::ArenaRematch, server::Resource::Gold, {0, -22}},
         {"TempleRecharge", templePlayedOut(), templeFirstFloor, TextId{52666}, Command::TempleRecharge,
          server::Resource::Diamond},
+        {"GuildRaidRecharge", kRaider,
+         [](const Player& p) {
+             raidPlayedOut(p);
+             p.tap(TextId{52663});
+             p.waitFor(PopupType::ResetGuildRaidCount);
+         },
+         TextId{52666}, Command::GuildRaidRechargeCount, server::Resource::Diamond},
+        {"GuildRaidRespawn", kRaider, raidPlayedOut, Picture{"b_small_124px_dia_normal.png"},
+         Command::GuildRaidRespawn, server::Resource::Gold},
         {"MagicShopWare",
          {.level = 10, .gold = 10'000, .diamonds = 100, .more = stockTheMagicShop},
          [](const Player& p) {
@@ -498,14 +552,16 @@ std::string nameOf(const testing::TestParamInfo<std::tuple<Case, Moment>>& info)
     return std::get<0>(info.param).name + kMoments[static_cast<int>(std::get<1>(info.param))];
 }
 
-/// Whether a text in sight showed this price as a number of its own, not as a part of a larger one.
+/// Whether a text in sight showed this price as a number of its own, with or without its thousands' commas, and not
+/// as a part of a larger one.
 bool showsPrice(const std::vector<std::string>& texts, int amount) {
-    const std::string price = UtilString::getNumberString(amount);
     const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ','; };
     return std::ranges::any_of(texts, [&](const std::string& text) {
-        for (std::size_t at = text.find(price); at != std::string::npos; at = text.find(price, at + 1)) {
-            const std::size_t after = at + price.size();
-            if ((at == 0 || !digit(text[at - 1])) && (after == text.size() || !digit(text[after]))) return true;
+        for (const std::string& price : {UtilString::getNumberString(amount), std::to_string(amount)}) {
+            for (std::size_t at = text.find(price); at != std::string::npos; at = text.find(price, at + 1)) {
+                const std::size_t after = at + price.size();
+                if ((at == 0 || !digit(text[at - 1])) && (after == text.size() || !digit(text[after]))) return true;
+            }
         }
         return false;
     });
