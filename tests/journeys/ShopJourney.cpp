@@ -401,6 +401,53 @@ TEST_F(ShopJourney, TheMonthlyTicketIsBoughtAtTheStoreNotForResources) {
     EXPECT_THAT(server().requests(Command::ShopBuy1), testing::IsEmpty());
 }
 
+TEST_F(ShopJourney, WhenTheRechargeBonusEndsTheStoreAsksOnceAndItsExtrasGo) {
+    const Player player = logIn(
+        {.level = 10,
+         .more =
+             [](server::World& world, server::Account&) {
+                 server::scheduleEvent(world, server::EventType::BonusDiamond, world.now(), world.now() + 60'000,
+                                       server::object({{"note", "Diamonds with a bonus!"},
+                                                       {"items", server::object({{"200030002", 70}})}}));
+             }});
+    player.open(PopupType::StoreDiamonds);
+    if (player.sees(PopupType::PlatformLogin)) player.pressBack();
+    player.waitFor(Target("Diamonds with a bonus!"));
+    EXPECT_TRUE(player.reads("+70"));
+    const std::size_t asked = server().requests(Command::EventInfo).size();
+
+    player.wait(62);
+    player.settle();
+    EXPECT_FALSE(player.sees(Target("Diamonds with a bonus!")));
+    EXPECT_FALSE(player.reads("+70"));
+    EXPECT_TRUE(player.sees(kSecondPack));
+    player.wait(5);
+    EXPECT_EQ(server().requests(Command::EventInfo).size(), asked + 1);
+}
+
+TEST_F(ShopJourney, WhenTheDiscountEndsTheHallAsksOnceAndShowsTheFullPrice) {
+    const Player player = logIn(
+        {.level = 10,
+         .diamonds = 100,
+         .more =
+             [](server::World& world, server::Account&) {
+                 server::scheduleEvent(world, server::EventType::ShopDiscount, world.now(), world.now() + 60'000,
+                                       server::object({{"note", "Heroes at a fifth off!"},
+                                                       {"items", server::object({{"200010002", 20}})}}));
+             },
+         .scene = SceneType::Shop});
+    player.waitFor(Target("Heroes at a fifth off!"));
+    const std::size_t asked = server().requests(Command::EventInfo).size();
+
+    player.wait(62);
+    player.settle();
+    EXPECT_FALSE(player.sees(Target("Heroes at a fifth off!")));
+    EXPECT_FALSE(player.sees(Target("20% off")));
+    EXPECT_TRUE(player.sees(Target("100")));
+    player.wait(5);
+    EXPECT_EQ(server().requests(Command::EventInfo).size(), asked + 1);
+}
+
 TEST_F(ShopJourney, AGuestIsToldOfLinkingOnceADay) {
     const Player player = logIn({.level = 10});
     player.open(PopupType::StoreDiamonds);
