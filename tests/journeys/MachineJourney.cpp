@@ -11,6 +11,7 @@
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
 #include "data/player/GameDataManager.h"
+#include "engine/audio/Audio.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/SkillTemplate.h"
@@ -53,8 +54,16 @@ bool isSkillFlying(int slot) {
 class MachineJourney : public Journey {
 protected:
     /// Without the stage's waves, so that only those whom a test posts are on the field.
-    Player besiege(int reachedStage = kCastleStage) {
-        const Player player = logIn({.stage = reachedStage});
+    /// With the war machine of that template in place of the first player's own.
+    Player besiege(int reachedStage = kCastleStage, int machine = 0) {
+        Seed seed{.stage = reachedStage};
+        if (machine != 0) {
+            seed.things = {machine};
+            seed.more = [machine](server::World&, server::Account& account) {
+                account.tank = std::ranges::find(account.things, machine, &server::Thing::templateId)->uniqueId;
+            };
+        }
+        const Player player = logIn(seed);
         GameDataManager::sharedGameDataManager()->setAutoBattle(false);
         game().startSingleGame(kCastleStage, templates().findStageTemplateByStage(kCastleStage));
         player.waitFor(SceneType::Game);
@@ -83,6 +92,18 @@ TEST_F(MachineJourney, TheCannonFindsTheFirstEnemyAndTheSkillsFollowTheirInputs)
     EXPECT_TRUE(tank().isCooltimeSkill(TankSkill::kTop1));
     player.wait(0.5f);
     saveScreenshot("machine-storm");
+}
+
+TEST_F(MachineJourney, TheRusalkasActiveSkillSoundsItsCannon) {
+    constexpr int kRusalka = 120114001;
+    const Player player = besiege(kCastleStage, kRusalka);
+    ASSERT_TRUE(tank().isRusalka());
+    std::vector<std::string> played;
+    engine::audio::setPlayObserver([&](std::string_view file) { played.emplace_back(file); });
+    player.waitUntil([] { return !tank().isCooltimeSkill(TankSkill::kActive); }, "the active skill", 40);
+    player.tap(Picture{tank().getSkillIconName(TankSkill::kActive)});
+    engine::audio::setPlayObserver({});
+    EXPECT_THAT(played, testing::Contains("sound/effect_tank_shoot_cannon.wav"));
 }
 
 TEST_F(MachineJourney, TheCannonRisesForAFlyerThatIsNearerThanTheWalkers) {
