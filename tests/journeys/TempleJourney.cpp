@@ -188,6 +188,26 @@ TEST_F(TempleJourney, TheLobbysCaptionsStandAtTheirOwnSizeOutlinedOverButtonsAnd
     }
 }
 
+TEST_F(TempleJourney, AClassWithEveryFloorClearedWearsTheMastersStarOnItsTab) {
+    constexpr int kMoreFloorsThanAnyClassHas = 40;
+    const Player player = logIn({.stage = 30,
+                                 .more =
+                                     [](server::World&, server::Account& account) {
+                                         Json::Value& firstClass = account.sections["temple"]["cleared"]["1"];
+                                         for (int floor = 1; floor <= kMoreFloorsThanAnyClassHas; ++floor)
+                                             firstClass[std::to_string(floor)] = 3;
+                                     },
+                                 .scene = SceneType::WorldMap});
+    player.passAnnouncements();
+    player.tap(kTempleButton);
+    player.waitFor(SceneType::TempleLobbyNew);
+    player.passAnnouncements();
+    // The first class has its star in place of the count of its floors; the second, not yet begun, its count.
+    EXPECT_EQ(Target(Picture{"ui_nonpack/chapter_master.png"}).findAll().size(), 1u);
+    EXPECT_EQ(Target(Picture{"tp_sanc_navi_desc_bg.png"}).findAll().size(), 1u);
+    saveScreenshot("temple-class-mastered");
+}
+
 TEST_F(TempleJourney, FreyrOnThePlayersSideBringsHisBoarAtHisOwnScale) {
     const Player player = logIn({.stage = 40,
                                  .things = kOtherClasses,
