@@ -1,20 +1,22 @@
-// Every button that spends or grants, tapped a second time: in the same frame, while its request is out, and while its
-// reply's effect plays. Each time the server hears one request, and what was paid is the price that the screen showed.
+// Every button that spends or grants, tapped a second time: in the same frame, while its request is out, through what
+// its reply sets off, and after a refusal. The server hears one request for the taps before a reply has been handled,
+// and every charge is a price that was in sight at its tap.
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <cctype>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "battle/hud/GameUILayer.h"
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
+#include "data/decks/DeckManager.h"
 #include "data/modes/ArenaManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/social/GuildDataManager.h"
@@ -22,7 +24,6 @@
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "engine/input/Input.h"
-#include "data/decks/DeckManager.h"
 #include "foundation/CookieManager.h"
 #include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
@@ -32,10 +33,10 @@
 #include "server/model/Inventory.h"
 #include "server/model/Populace.h"
 #include "support/Journey.h"
-#include "ui/SceneBase.h"
-#include "ui/SceneManager.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneManager.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ void rewardTab(const Player& player, int tab) {
 
 Seed withWaitingLevelGifts() {
     return {.level = 20, .stage = 10, .more = [](server::World&, server::Account& account) {
-                for (const int level : {5, 10}) account.sections["level_rewards"].append(server::object({{"level", level}}));
+                for (const int level : {5, 10})
+                    account.sections["level_rewards"].append(server::object({{"level", level}}));
             }};
 }
 
@@ -343,41 +345,73 @@ void raidPlayedOut(const Player& player) {
 
 std::vector<Case> cases() {
     return {
-        {"TowerUpgrade", {.level = 20, .gold = 100'000}, openTower, Picture{"b_small_148px_positive_normal.png"},
-         Command::WarfareTowerUpgrade, server::Resource::Gold},
-        {"LevelGift", withWaitingLevelGifts(), [](const Player& p) { rewardTab(p, 2); }, Target(TextId{720000326}).nth(0),
-         Command::LevelUpReward, {}},
-        {"TreeFruit", {.stage = 10}, [](const Player& p) { rewardTab(p, 3); }, TextId{720000328}, Command::IdunReward, {}},
-        {"JewellerBoxes", {.stage = 20}, [](const Player& p) { rewardTab(p, 4); }, TextId{720000338},
-         Command::JewellerReward, {}},
-        {"RichKingSpin", {.stage = 20}, [](const Player& p) { rewardTab(p, 5); }, TextId{720000340},
-         Command::RichKingReward, {}},
+        {"TowerUpgrade",
+         {.level = 20, .gold = 100'000},
+         openTower,
+         Picture{"b_small_148px_positive_normal.png"},
+         Command::WarfareTowerUpgrade,
+         server::Resource::Gold},
+        {"LevelGift",
+         withWaitingLevelGifts(),
+         [](const Player& p) { rewardTab(p, 2); },
+         Target(TextId{720000326}).nth(0),
+         Command::LevelUpReward,
+         {}},
+        {"TreeFruit",
+         {.stage = 10},
+         [](const Player& p) { rewardTab(p, 3); },
+         TextId{720000328},
+         Command::IdunReward,
+         {}},
+        {"JewellerBoxes",
+         {.stage = 20},
+         [](const Player& p) { rewardTab(p, 4); },
+         TextId{720000338},
+         Command::JewellerReward,
+         {}},
+        {"RichKingSpin",
+         {.stage = 20},
+         [](const Player& p) { rewardTab(p, 5); },
+         TextId{720000340},
+         Command::RichKingReward,
+         {}},
         {"MissionClaim",
-         {.level = 12, .stage = 20,
+         {.level = 12,
+          .stage = 20,
           .more =
               [](server::World& world, server::Account& account) {
                   account.sections["deeds_today"]["day"] = server::startOfDay(world.now());
                   account.sections["deeds_today"]["1"] = 1;
                   account.sections["deeds"]["1"] = 1;
               }},
-         [](const Player& p) { p.open(PopupType::Mission); }, TextId{56015}, Command::MissionReward, {}},
+         [](const Player& p) { p.open(PopupType::Mission); },
+         TextId{56015},
+         Command::MissionReward,
+         {}},
         {"QuestReward",
-         {.level = 15, .stage = 21,
+         {.level = 15,
+          .stage = 21,
           .more =
               [](server::World&, server::Account& account) {
                   account.sections["quests"].append(server::object({{"quest_id", 470000101}, {"status", 2}}));
                   account.sections["quests"].append(server::object({{"quest_id", 470000001}, {"status", 0}}));
               }},
-         [](const Player& p) { p.open(PopupType::Quest); }, TextId{313}, Command::QuestReward, {}},
+         [](const Player& p) { p.open(PopupType::Quest); },
+         TextId{313},
+         Command::QuestReward,
+         {}},
         {"MailReceive", {.more = postGold}, openMailbox, Target(TextId{81102}).nth(0), Command::MailReward, {}},
         {"MailReceiveAll", {.more = postGold}, openMailbox, TextId{9103}, Command::MailReward, {}},
-        {"FriendGift", {.level = 20, .stage = 30, .more = withSaga},
+        {"FriendGift",
+         {.level = 20, .stage = 30, .more = withSaga},
          [](const Player& p) {
              PopupManager::sharedPopupManager()->setFriendWindowTap(0);
              p.open(PopupType::Friend);
              p.waitFor(Target("Saga"));
          },
-         Picture{"friends_func_icon_gift.png"}, Command::FriendPresentSend, {}},
+         Picture{"friends_func_icon_gift.png"},
+         Command::FriendPresentSend,
+         {}},
         {"TempleSweep", templeSeed(), templeSweepChoices, "Sweep x1", Command::TempleSweep,
          server::Resource::SweepTicket},
         {"TempleSweepOneMore", templeSeed(),
@@ -396,9 +430,17 @@ std::vector<Case> cases() {
              p.waitFor(TextId{1013}, 30);
          },
          "Sweep x1", Command::TempleSweep, server::Resource::SweepTicket},
-        {"BattleOneMorePick", {.stage = 7, .diamonds = 1000}, toTheRoulette, TextId{81116}, Command::PlusReward,
+        {"BattleOneMorePick",
+         {.stage = 7, .diamonds = 1000},
+         toTheRoulette,
+         TextId{81116},
+         Command::PlusReward,
          server::Resource::Diamond},
-        {"BattleGetAll", {.stage = 7, .diamonds = 1000}, toTheRoulette, TextId{9103}, Command::PlusReward,
+        {"BattleGetAll",
+         {.stage = 7, .diamonds = 1000},
+         toTheRoulette,
+         TextId{9103},
+         Command::PlusReward,
          server::Resource::Diamond},
         {"Promotion", heroWithMaterials(110101013, {110103013, 110103013, 110103013, 161008013}),
          [](const Player& p) {
@@ -419,7 +461,8 @@ std::vector<Case> cases() {
              p.waitFor(PopupType::ConfirmTranscendence);
          },
          TextId{720003000}, Command::UnitTranscendence, server::Resource::Gold},
-        {"UnitEnchant", {.level = 20, .gold = 100'000, .things = {110101012, 161008002, 161008002}},
+        {"UnitEnchant",
+         {.level = 20, .gold = 100'000, .things = {110101012, 161008002, 161008002}},
          [](const Player& p) {
              p.goTo(SceneType::Inventory);
              p.skipDialogues();
@@ -433,14 +476,29 @@ std::vector<Case> cases() {
              p.tap(TextId{6904});
              p.waitFor(PopupType::ConfirmUnitEnchant);
          },
-         TextId{6915}, Command::UnitEnchant, server::Resource::Gold},
-        {"ItemRoom", {.diamonds = 1000}, [](const Player& p) { p.open(PopupType::ConfirmExtendItemInventory); },
-         TextId{6870}, Command::ShopInvenUnlock, server::Resource::Diamond},
-        {"ItemRoomAllSteps", {.diamonds = 5000}, [](const Player& p) { p.open(PopupType::ConfirmExtendItemInventory); },
-         TextId{6880}, Command::ShopInvenUnlock, server::Resource::Diamond},
-        {"HeroRoom", {.diamonds = 1000}, [](const Player& p) { p.open(PopupType::ConfirmExtendUnitInventory); },
-         TextId{6870}, Command::ShopUnitInvenUnlock, server::Resource::Diamond},
-        {"Coupon", {},
+         TextId{6915},
+         Command::UnitEnchant,
+         server::Resource::Gold},
+        {"ItemRoom",
+         {.diamonds = 1000},
+         [](const Player& p) { p.open(PopupType::ConfirmExtendItemInventory); },
+         TextId{6870},
+         Command::ShopInvenUnlock,
+         server::Resource::Diamond},
+        {"ItemRoomAllSteps",
+         {.diamonds = 5000},
+         [](const Player& p) { p.open(PopupType::ConfirmExtendItemInventory); },
+         TextId{6880},
+         Command::ShopInvenUnlock,
+         server::Resource::Diamond},
+        {"HeroRoom",
+         {.diamonds = 1000},
+         [](const Player& p) { p.open(PopupType::ConfirmExtendUnitInventory); },
+         TextId{6870},
+         Command::ShopUnitInvenUnlock,
+         server::Resource::Diamond},
+        {"Coupon",
+         {},
          [](const Player& p) {
              p.open(PopupType::Option);
              p.tap(TextId{325});
@@ -448,10 +506,13 @@ std::vector<Case> cases() {
              p.tap(engine::Director::get().getWinSize().center() + engine::Vec2{0, 21});
              p.type("WELCOMECHIEFTAIN");
          },
-         kOk, Command::UseCoupon, {}},
+         kOk,
+         Command::UseCoupon,
+         {}},
         {"DayBossRespawn", withDayBossesResting(), enterDayBosses, TextId{85004}, Command::DayBossRespawn,
          server::Resource::Diamond},
-        {"GuildBuff", {.level = 12, .gold = 100'000},
+        {"GuildBuff",
+         {.level = 12, .gold = 100'000},
          [](const Player& p) {
              NetworkManager::sharedNetworkManager()->requestGuildCreate("Ravens", "We sail at dawn", 2, 103, false);
              p.waitUntil([] { return GuildDataManager::sharedGuildDataManager()->getMyGuildData() != nullptr; },
@@ -459,25 +520,35 @@ std::vector<Case> cases() {
              p.settle();
              p.open(PopupType::GuildBuffManage);
          },
-         Picture{"b_small_148px_positive_normal.png"}, Command::GuildBuyActiveBuff, server::Resource::Gold},
+         Picture{"b_small_148px_positive_normal.png"},
+         Command::GuildBuyActiveBuff,
+         server::Resource::Gold},
         {"StageStart",
-         {.level = 3, .stage = 2, .things = {110102011, 110103012, 110104011, 110105013, 110106011, 110107011},
+         {.level = 3,
+          .stage = 2,
+          .things = {110102011, 110103012, 110104011, 110105013, 110106011, 110107011},
           .scene = SceneType::WorldMap},
          [](const Player& p) {
              p.passAnnouncements();
              p.tap(Picture{"challenge_worldmap_marker_02.png"});
              p.waitFor(PopupType::StageInfo);
          },
-         TextId{8904}, Command::SingleStart, server::Resource::Heart},
+         TextId{8904},
+         Command::SingleStart,
+         server::Resource::Heart},
         {"ArenaSearch", arenaSeed(), enterArena, TextId{63402}, Command::ArenaMatch, server::Resource::ArenaPoint},
-        {"ArenaNextOpponent", arenaSeed(),
+        {"ArenaNextOpponent",
+         arenaSeed(),
          [](const Player& p) {
              enterArena(p);
              p.tap(TextId{63402});
              p.waitFor(SceneType::ArenaMatching);
              p.settle();
          },
-         TextId{63330}, Command::ArenaRematch, server::Resource::Gold, {0, -22}},
+         TextId{63330},
+         Command::ArenaRematch,
+         server::Resource::Gold,
+         {0, -22}},
         {"TempleRecharge", templePlayedOut(), templeFirstFloor, TextId{52666}, Command::TempleRecharge,
          server::Resource::Diamond},
         {"GuildRaidRecharge", kRaider,
@@ -487,8 +558,19 @@ std::vector<Case> cases() {
              p.waitFor(PopupType::ResetGuildRaidCount);
          },
          TextId{52666}, Command::GuildRaidRechargeCount, server::Resource::Diamond},
-        {"GuildRaidRespawn", kRaider, raidPlayedOut, Picture{"b_small_124px_dia_normal.png"},
-         Command::GuildRaidRespawn, server::Resource::Gold},
+        {"GuildRaidRespawn", kRaider, raidPlayedOut, Picture{"b_small_124px_dia_normal.png"}, Command::GuildRaidRespawn,
+         server::Resource::Gold},
+        {"FeedAle",
+         {.gold = 1000, .things = {161004001, 161004001, 161004001}},
+         [](const Player& p) {
+             p.goTo(SceneType::Inventory);
+             p.tap(Picture{"team_unitlist_tab_warrior.png"});
+             p.tap(TextId{6976});
+             p.tap(Picture{"item_mead_1.png"});
+         },
+         TextId{6958},
+         Command::UseExpItem,
+         server::Resource::Gold},
         {"MagicShopWare",
          {.level = 10, .gold = 10'000, .diamonds = 100, .more = stockTheMagicShop},
          [](const Player& p) {
@@ -496,7 +578,9 @@ std::vector<Case> cases() {
              p.tap(TextId{160401121});
              p.waitFor(PopupType::BuyMagicShopItem);
          },
-         Picture{"b_big_256px_positive_normal.png"}, Command::ShopMagicBuy, server::Resource::Gold},
+         Picture{"b_big_256px_positive_normal.png"},
+         Command::ShopMagicBuy,
+         server::Resource::Gold},
         {"MagicShopRefresh",
          {.level = 10, .gold = 10'000, .diamonds = 100, .more = stockTheMagicShop},
          [](const Player& p) {
@@ -505,7 +589,9 @@ std::vector<Case> cases() {
              p.tap(Picture{"b_small_124px_dia_normal.png"});
              p.waitFor(PopupType::AskMagicShopRefresh);
          },
-         kOk, Command::ShopMagicRefresh, server::Resource::Diamond},
+         kOk,
+         Command::ShopMagicRefresh,
+         server::Resource::Diamond},
         {"Hearts",
          {.level = 10, .diamonds = 200},
          [](const Player& p) {
@@ -514,19 +600,30 @@ std::vector<Case> cases() {
              p.tap(Picture{"resourceshop_hearts.png"});
              p.waitFor(PopupType::BuyResource);
          },
-         Picture{"b_big_256px_dia_normal.png"}, Command::ShopBuy1, server::Resource::Diamond},
-        {"HeartsRecharge", {.level = 10, .diamonds = 200}, [](const Player& p) { p.open(PopupType::BuyHearts); },
-         Picture{"b_big_256px_dia_normal.png"}, Command::ShopBuy1, server::Resource::Diamond},
-        {"BattlePointsRecharge", {.level = 10, .diamonds = 200},
-         [](const Player& p) { p.open(PopupType::BuyBattlePoints); }, Picture{"b_big_256px_dia_normal.png"},
-         Command::ShopBuy1, server::Resource::Diamond},
+         Picture{"b_big_256px_dia_normal.png"},
+         Command::ShopBuy1,
+         server::Resource::Diamond},
+        {"HeartsRecharge",
+         {.level = 10, .diamonds = 200},
+         [](const Player& p) { p.open(PopupType::BuyHearts); },
+         Picture{"b_big_256px_dia_normal.png"},
+         Command::ShopBuy1,
+         server::Resource::Diamond},
+        {"BattlePointsRecharge",
+         {.level = 10, .diamonds = 200},
+         [](const Player& p) { p.open(PopupType::BuyBattlePoints); },
+         Picture{"b_big_256px_dia_normal.png"},
+         Command::ShopBuy1,
+         server::Resource::Diamond},
         {"SingleSummon",
          {.level = 10, .diamonds = 1000, .scene = SceneType::Shop},
          [](const Player& p) {
              p.tap(Picture{"shop_summon_single.png"});
              p.waitFor(PopupType::BuySummon);
          },
-         Picture{"b_big_256px_dia_normal.png"}, Command::ShopGacha, server::Resource::Diamond},
+         Picture{"b_big_256px_dia_normal.png"},
+         Command::ShopGacha,
+         server::Resource::Diamond},
         {"WarMachineLevel", machineSeed(4),
          [](const Player& p) {
              enterMachines(p);
@@ -540,10 +637,18 @@ std::vector<Case> cases() {
              p.waitFor(PopupType::TankSkillUpgrade);
          },
          Target(TextId{6904}).nth(0), Command::TankSkillLevelUp, server::Resource::Gold},
-        {"Forge", withThings({{161005013, 6}, {161005023, 2}, {161005033, 2}}, SceneType::Forge), {}, TextId{9307},
-         Command::Manufacture, server::Resource::Gold},
-        {"Altar", withThings({{162002002, 25}}, SceneType::AltarOfHeros), {}, TextId{720000311},
-         Command::SoulstoneMake, server::Resource::Gold},
+        {"Forge",
+         withThings({{161005013, 6}, {161005023, 2}, {161005033, 2}}, SceneType::Forge),
+         {},
+         TextId{9307},
+         Command::Manufacture,
+         server::Resource::Gold},
+        {"Altar",
+         withThings({{162002002, 25}}, SceneType::AltarOfHeros),
+         {},
+         TextId{720000311},
+         Command::SoulstoneMake,
+         server::Resource::Gold},
     };
 }
 
