@@ -512,6 +512,14 @@ void PopupResourceWindow::onClose() {
                             })));
 }
 
+void PopupResourceWindow::onKeyReleased(KeyCode key) {
+    const bool open = !isDeleted();
+    PopupBaseWindow::onKeyReleased(key);
+    // Closed by the back key, the store too settles a VIP level reached meanwhile, or a shop that the new level
+    // improves would never hear of it.
+    if (open && isDeleted()) vip().checkVipLevelUp();
+}
+
 void PopupResourceWindow::onActingPower(int index) {
     const ShopTemplate* row = rowOf(shop().getResource(kActingPower, index));
     if (!row) return;

@@ -29,6 +29,7 @@ public:
     void initWindow() override;
     void disableWindow() override;
     void enableWindow() override;
+    void onKeyReleased(engine::KeyCode key) override;
     void refreshPopup(RefreshCode code, RefreshData* data) override;
     void refreshResource() override;
 

@@ -8,6 +8,7 @@
 #include "data/player/GameDataManager.h"
 #include "data/shop/MagicShopDataManager.h"
 #include "data/shop/PackageManager.h"
+#include "data/shop/VipDataManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Settings.h"
 #include "foundation/Text.h"
@@ -228,6 +229,67 @@ TEST_F(ShopMagicJourney, TheVipShopShowsItsEmptyPlacesAndItsOwnTitle) {
     EXPECT_EQ(server().requests(Command::ShopMagicInfo).back()["data"]["shop_type"].asInt(), 2000);
     EXPECT_TRUE(player.reads("Timer: 5h 59m left"));
     saveScreenshot("vip-magic-shop");
+}
+
+class ShopVipGradeJourney : public Journey {
+protected:
+    Player nearTheSixthLevel() {
+        return logIn({.level = 10, .diamonds = 300, .more = [](server::World&, server::Account& account) {
+                          account.vipLevel = 5;
+                          account.vipCounter = 5'400;
+                      }});
+    }
+
+    /// Diamonds bought in the store over the VIP shop raise the player to the sixth level, and the shop to its second
+    /// grade; the store is left open once the level-up has been shown. Answers how many lists the shop had asked for.
+    std::size_t raiseTheVipShopsGradeFromTheStore(const Player& player) {
+        constexpr TextId kLevelUpClose{8909};
+        player.open(PopupType::VipMagicShop);
+        player.waitFor(TextId{710000115});
+        player.settle();
+        const std::size_t lists = server().requests(Command::ShopMagicInfo).size();
+
+        player.open(PopupType::StoreDiamonds);
+        if (player.sees(PopupType::PlatformLogin)) player.pressBack();
+        player.tap(Picture{"resourceshop_diamonds_02.png"});
+        player.waitFor(PopupType::AskBuyDiamonds);
+        player.tap(kOk);
+        player.waitFor(PopupType::VipLevelUp);
+        EXPECT_EQ(VipDataManager::sharedVipDataManager()->getVipLevel(), 6);
+        player.waitFor(kLevelUpClose);
+        player.wait(0.2f);
+        player.tap(kLevelUpClose);
+        player.settle();
+        return lists;
+    }
+
+    /// Once the store has closed, the VIP shop asks for its wares again and tells of the new level once.
+    void expectTheVipShopToTellOfItsGradeOnce(const Player& player, std::size_t listsBefore) {
+        constexpr TextId kVipLevelRose{710000062};
+        player.waitUntil([] { return !PopupManager::sharedPopupManager()->getPopupResourceWindow(); },
+                         "the store to close");
+        player.waitFor(kVipLevelRose);
+        EXPECT_EQ(server().requests(Command::ShopMagicInfo).size(), listsBefore + 1);
+        player.tap(kOk);
+        player.settle();
+        EXPECT_FALSE(player.sees(kVipLevelRose));
+        EXPECT_TRUE(player.sees(PopupType::VipMagicShop));
+    }
+};
+
+TEST_F(ShopVipGradeJourney, TheStoresCloseButtonLetsTheVipShopTellOfItsNewGrade) {
+    const Player player = nearTheSixthLevel();
+    const std::size_t lists = raiseTheVipShopsGradeFromTheStore(player);
+    ASSERT_NE(PopupManager::sharedPopupManager()->getPopupResourceWindow(), nullptr);
+    player.tap(kClose);  // The store's, in front of the shop's own.
+    expectTheVipShopToTellOfItsGradeOnce(player, lists);
+}
+
+TEST_F(ShopVipGradeJourney, TheBackKeyClosesTheStoreAsItsCloseButtonDoes) {
+    const Player player = nearTheSixthLevel();
+    const std::size_t lists = raiseTheVipShopsGradeFromTheStore(player);
+    player.pressBack();
+    expectTheVipShopToTellOfItsGradeOnce(player, lists);
 }
 
 TEST_F(ShopMagicJourney, TheBackKeyLeavesTheBattleAsTheCloseButtonDoes) {
