@@ -371,7 +371,10 @@ void SceneShop::update(float dt) {
     if (m_freeEffect) m_freeEffect->update(dt);
     if (m_premiumEffect) m_premiumEffect->update(dt);
     if (m_eventCountdown > 0) {
-        m_eventCountdown -= dt;
+        // Read from the server's clock, not summed from frames: a stay in the background passes no time to them, and
+        // a discount that ended meanwhile would go on showing a price that the server no longer asks.
+        m_eventCountdown =
+            (EventManager::sharedEventManager()->getEventEndTime(EventType::ShopDiscount) - serverTime()) / 1000;
         if (m_eventCountdown <= 0) {
             m_eventCountdown = 0;
             network().requestEventInfo();

@@ -6,10 +6,12 @@
 #include <functional>
 
 #include "data/shop/VipDataManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "foundation/CookieManager.h"
+#include "foundation/GameApplication.h"
 #include "foundation/Text.h"
 #include "foundation/vocabulary/Palette.h"
 #include "net/platform/PurchaseManager.h"
@@ -403,13 +405,11 @@ TEST_F(ShopJourney, TheMonthlyTicketIsBoughtAtTheStoreNotForResources) {
 
 TEST_F(ShopJourney, WhenTheRechargeBonusEndsTheStoreAsksOnceAndItsExtrasGo) {
     const Player player = logIn(
-        {.level = 10,
-         .more =
-             [](server::World& world, server::Account&) {
-                 server::scheduleEvent(world, server::EventType::BonusDiamond, world.now(), world.now() + 60'000,
-                                       server::object({{"note", "Diamonds with a bonus!"},
-                                                       {"items", server::object({{"200030002", 70}})}}));
-             }});
+        {.level = 10, .more = [](server::World& world, server::Account&) {
+             server::scheduleEvent(
+                 world, server::EventType::BonusDiamond, world.now(), world.now() + 60'000,
+                 server::object({{"note", "Diamonds with a bonus!"}, {"items", server::object({{"200030002", 70}})}}));
+         }});
     player.open(PopupType::StoreDiamonds);
     if (player.sees(PopupType::PlatformLogin)) player.pressBack();
     player.waitFor(Target("Diamonds with a bonus!"));
@@ -425,27 +425,34 @@ TEST_F(ShopJourney, WhenTheRechargeBonusEndsTheStoreAsksOnceAndItsExtrasGo) {
     EXPECT_EQ(server().requests(Command::EventInfo).size(), asked + 1);
 }
 
-TEST_F(ShopJourney, WhenTheDiscountEndsTheHallAsksOnceAndShowsTheFullPrice) {
-    const Player player = logIn(
-        {.level = 10,
-         .diamonds = 100,
-         .more =
-             [](server::World& world, server::Account&) {
-                 server::scheduleEvent(world, server::EventType::ShopDiscount, world.now(), world.now() + 60'000,
-                                       server::object({{"note", "Heroes at a fifth off!"},
-                                                       {"items", server::object({{"200010002", 20}})}}));
-             },
-         .scene = SceneType::Shop});
+TEST_F(ShopJourney, ADiscountThatEndedWhileTheGameWasAwayIsNoLongerOffered) {
+    const Player player =
+        logIn({.level = 10,
+               .diamonds = 100,
+               .more =
+                   [](server::World& world, server::Account&) {
+                       server::scheduleEvent(world, server::EventType::ShopDiscount, world.now(), world.now() + 60'000,
+                                             server::object({{"note", "Heroes at a fifth off!"},
+                                                             {"items", server::object({{"200010002", 20}})}}));
+                   },
+               .scene = SceneType::Shop});
     player.waitFor(Target("Heroes at a fifth off!"));
     const std::size_t asked = server().requests(Command::EventInfo).size();
-
-    player.wait(62);
+    application().enterBackground();
+    engine::clock::advanceByHand(120'000);
+    application().enterForeground();
     player.settle();
     EXPECT_FALSE(player.sees(Target("Heroes at a fifth off!")));
     EXPECT_FALSE(player.sees(Target("20% off")));
-    EXPECT_TRUE(player.sees(Target("100")));
     player.wait(5);
     EXPECT_EQ(server().requests(Command::EventInfo).size(), asked + 1);
+
+    player.tap(kSingleStone);
+    player.waitFor(PopupType::BuySummon);
+    EXPECT_TRUE(popupReads(PopupType::BuySummon, "100"));
+    player.tap(kDiamondBuy);
+    EXPECT_EQ(stepThroughSummons(player), 1);
+    EXPECT_EQ(server().amount(server::Resource::Diamond), 0);
 }
 
 TEST_F(ShopJourney, AGuestIsToldOfLinkingOnceADay) {
