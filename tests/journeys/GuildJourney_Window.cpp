@@ -7,6 +7,7 @@
 
 #include "data/social/GuildDataManager.h"
 #include "engine/core/Director.h"
+#include "engine/input/Input.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -418,6 +419,69 @@ TEST_F(GuildJourney, TheRankingTurnsItsPagesAndTheNewTableKeepsThePage) {
     player.waitFor(Target("Page 1 Guild 1"));
     EXPECT_TRUE(server().requests(Command::GuildList).back()["data"]["is_weekly"].asBool());
     EXPECT_EQ(guildWindow()->getTable()->getPage(), 1);
+}
+
+// One drag that goes past the last row again while the next page is on its way asks for no further page; a refused
+// page leaves the table on the page it shows, so that the next drag asks for the same page again.
+TEST_F(GuildJourney, TheRankingAsksForOnePageAtATime) {
+    const Player player = logIn(villager(12));
+    openGuildWindow(player);
+    server().answerWith(Command::GuildList, rankingPage(1, 60));
+    player.tap(kRankingTab);
+    player.waitFor(Target("Page 1 Guild 1"));
+    const auto pagesAsked = [&] { return server().requests(Command::GuildList).size(); };
+    const std::size_t before = pagesAsked();
+
+    // Up past the last row, then to and fro across it, with the finger down all the while.
+    const Vec2 start = guildWindow()->getTable()->convertToWorldSpace({217, 30});
+    const Vec2 end = start + Vec2{0, 720};
+    const Vec2 back = start + Vec2{0, 400};
+    const auto slide = [&](Vec2 from, Vec2 to) {
+        for (int frame = 1; frame <= 20; ++frame) {
+            engine::Input::get().touchMoved(from.lerp(to, static_cast<float>(frame) / 20));
+            player.wait(1.f / 60);
+        }
+    };
+    server().answerWith(Command::GuildList, rankingPage(2, 60));
+    server().holdReplies(Command::GuildList);
+    player.whileNetworkHangs([&] {
+        engine::Input::get().touchBegan(start);
+        player.wait(1.f / 60);
+        slide(start, end);
+        for (int round = 0; round < 3; ++round) {
+            slide(end, back);
+            slide(back, end);
+        }
+        engine::Input::get().touchEnded(end);
+        player.wait(0.3f);
+    });
+    server().releaseReplies();
+    player.settle();
+    ASSERT_EQ(pagesAsked(), before + 1);
+    EXPECT_EQ(server().requests(Command::GuildList).back()["data"]["page"], 2);
+    player.waitFor(Target("Page 2 Guild 1"));
+    EXPECT_EQ(guildWindow()->getTable()->getPage(), 2);
+
+    server().arrange(Command::GuildList, {.error = server::Error::Internal});
+    const auto low = [] { return guildWindow()->getTable()->convertToWorldSpace({217, 30}); };
+    const auto high = [] { return guildWindow()->getTable()->convertToWorldSpace({217, 180}); };
+    for (int drag = 0; drag < 8 && pagesAsked() == before + 1; ++drag) player.drag(low(), high());
+    ASSERT_EQ(pagesAsked(), before + 2);
+    EXPECT_EQ(server().requests(Command::GuildList).back()["data"]["page"], 3);
+    player.waitFor(PopupType::Message);
+    player.pressBack();
+    player.settle();
+    EXPECT_EQ(guildWindow()->getTable()->getPage(), 2);
+
+    // Away from the last row, and back past it.
+    server().answerWith(Command::GuildList, rankingPage(3, 60));
+    for (int drag = 0; drag < 4 && pagesAsked() == before + 2; ++drag) {
+        player.drag(high(), low());
+        player.drag(low(), low() + Vec2{0, 300});
+    }
+    ASSERT_EQ(pagesAsked(), before + 3);
+    EXPECT_EQ(server().requests(Command::GuildList).back()["data"]["page"], 3);
+    player.waitFor(Target("Page 3 Guild 1"));
 }
 
 // A list without its page size has a single page: the drag asks for nothing and divides by nothing.

@@ -2,6 +2,9 @@
 
 #include "data/social/GuildDataManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
+#include "foundation/vocabulary/Command.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/NetworkManager.h"
 #include "social/guild/GuildScrollViewCell_GuildInfo.h"
 #include "social/guild/GuildScrollViewCell_GuildSearch.h"
@@ -82,9 +85,12 @@ GuildScrollViewCell* GuildTableLayer::makeRow() const {
 }
 
 void GuildTableLayer::turnPage(int dataIndex) {
-    if (m_type != GuildTableType::Ranking || !getTableView()->isDragging()) return;
+    // One page at a time: its reply brings a table of its own, and a drag that goes on meanwhile, past the end once
+    // more, must not ask for the page after it.
+    if (m_type != GuildTableType::Ranking || m_pageAsked || !getTableView()->isDragging()) return;
     const GuildDataManager* guilds = GuildDataManager::sharedGuildDataManager();
     const int pages = getPageCount(guilds->getGuildListTotalCount(), guilds->getGuildListPageSize());
+    const int shown = m_page;
     if (dataIndex >= numberOfCellsInTableView() - 1 && m_page < pages) {
         ++m_page;
     } else if (dataIndex <= 0 && m_page > 1) {
@@ -92,6 +98,15 @@ void GuildTableLayer::turnPage(int dataIndex) {
     } else {
         return;
     }
+    m_pageAsked = true;
+    // Refused, the page asked for never comes: the rows are still those of the page shown.
+    notifications::observe(this, kRequestRefused, [this, shown](const std::any& payload) {
+        const auto* command = std::any_cast<Command>(&payload);
+        if (!command || *command != Command::GuildList) return;
+        notifications::remove(this, kRequestRefused);
+        m_page = shown;
+        m_pageAsked = false;
+    });
     NetworkManager::sharedNetworkManager()->requestGuildList(m_page, g_rankingTypeWeekly);
 }
 

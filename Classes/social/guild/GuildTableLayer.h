@@ -39,4 +39,6 @@ private:
 
     GuildTableType m_type;
     int m_page = 1;
+    /// A page was asked for and has not come.
+    bool m_pageAsked = false;
 };
