@@ -155,6 +155,24 @@ TEST_F(BattleJourney, ABattleLostInItsFirstSecondStartsNoBattleMusicAfterTheDefe
     player.goTo(kBlankScene);
 }
 
+TEST_F(BattleJourney, TheEndOfABattleStopsAShakeWithTheFieldAtRest) {
+    const Player player = enterPlay();
+    engine::Node* ground = SceneGame::current()->getGroundLayer();
+    engine::Node* whole = ground->getParent()->getParent()->getParent();
+    BattleEffects::current()->startShake(ShakeKind::SceneJitter, 5, 10);
+    player.wait(0.2f);
+    BattleEffects::current()->startShake(ShakeKind::GroundJitter, 5, 10);
+    player.wait(0.2f);
+    ASSERT_LT(whole->getPositionY(), 0);
+    ASSERT_LT(ground->getPositionY(), 0);
+
+    game().gameOver(false);
+    player.wait(1);
+    EXPECT_EQ(whole->getPositionY(), 0);
+    EXPECT_EQ(ground->getPositionY(), 0);
+    player.goTo(kBlankScene);
+}
+
 TEST_F(BattleJourney, TheHeroesOfTheFirstStagesBringThePortalDown) {
     const Player player = enterPlay({.things = {110102011, 110103011, 110104011, 110105011}});
     for (int turn = 0; !game().isGameOver() && game().getPlayTime() < 300; ++turn) {

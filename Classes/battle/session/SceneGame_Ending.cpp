@@ -74,6 +74,8 @@ void SceneGame::gameOver() {
     }
     DropItemManager::sharedDropItemManager()->delAll();
     releaseCaution();
+    // Only the play steps move a shake, so one running now would leave the field where its last step put it.
+    m_effects->endShake();
 
     const bool win = game().isWin();
     if (siege().isMultiMode()) {
