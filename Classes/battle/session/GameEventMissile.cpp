@@ -3,6 +3,7 @@
 #include "battle/Battlefield.h"
 #include "battle/missiles/MissileManager.h"
 #include "engine/core/Log.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "templates/MissileTemplate.h"
 #include "templates/SkillTemplate.h"
@@ -37,11 +38,9 @@ void GameEventMissile::initMissile(int skillId, float x, int grade) {
 }
 
 void GameEventMissile::update(float dt) {
-    if (m_ended || !Util::isOver(m_totalTime, 0.f) || !Util::isOver(m_timer, 0.f)) return;
-    m_timer -= dt;
-    if (!Util::isBelow(m_timer, 0.f)) return;
+    if (m_ended || !timers::isRunning(m_totalTime) || !timers::isRunning(m_timer)) return;
+    if (!timers::repeats(m_timer, dt, m_skill->missile_per_time)) return;
 
-    m_timer = m_skill->missile_per_time;
     createMissile(nextX());
     m_ended = ++m_fired >= m_skill->missile_count;
 }

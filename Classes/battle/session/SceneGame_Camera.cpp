@@ -6,6 +6,7 @@
 #include "battle/units/CharacterBase.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/UtilGame.h"
 #include "templates/GlobalTemplate.h"
@@ -153,11 +154,9 @@ void SceneGame::updateAutoScroll(float dt) {
     if (!m_scrollView || stage().isStageCameraTypeFix()) return;
     if (player().isTutorial() ? m_tutorialScrollLock : Util::isBelow(game().getPlayTime(), kRestAtStart)) return;
 
-    if (Util::isOver(m_autoScrollDelay, 0.f)) {
-        m_autoScrollDelay -= dt;
-        if (!Util::isBelow(m_autoScrollDelay, 0.f)) return;
-        m_autoScrollDelay = 0;
-        setAutoBattleSpring(std::abs(getScrollViewOffsetX()));
+    if (timers::isRunning(m_autoScrollDelay)) {
+        // Following starts again from where the player left the camera.
+        if (timers::runsOut(m_autoScrollDelay, dt)) setAutoBattleSpring(std::abs(getScrollViewOffsetX()));
         return;
     }
     const bool hasUnits = characters().getHumanCharactersCount() + characters().getHumanFlyCharactersCount() > 0;
