@@ -565,10 +565,15 @@ TEST_F(MissilesJourney, ACriticalGoldenArrowSetsOffOneBlastForEitherSide) {
 TEST_F(MissilesJourney, AShotWhosePictureIsMissingIsLeftWhereItsArtWouldStand) {
     expectMissing("no_such_bullet.png");
     expectMissing("no_such_shell.png");
+    expectMissing("no_such_lure");
     MissileTemplate& bullet = rowOf(kSkeletonBullet);
     bullet.resource_name = "no_such_bullet.png";
     const MissileBase* inert = fire(bullet, {400, 70});
     const Vec2 bulletStart = inert->getPosition();
+    MissileTemplate& lure = rowOf(252700001);
+    lure.resource_name = "no_such_lure";
+    const MissileBase* idleLure = fire(lure, {400, 150});
+    const Vec2 lureStart = idleLure->getPosition();
     MissileTemplate& lostShell = rowOf(kTankShell);
     lostShell.resource_name = "no_such_shell.png";
     MissileBase* unplaced = fire(lostShell, {400, 90}, true, MissileOwnerType::HumanTank);
@@ -582,6 +587,8 @@ TEST_F(MissilesJourney, AShotWhosePictureIsMissingIsLeftWhereItsArtWouldStand) {
     const MissileList& left = missiles().getMissiles();
     ASSERT_NE(std::ranges::find(left, inert), left.end());
     EXPECT_EQ(inert->getPosition(), bulletStart);
+    ASSERT_NE(std::ranges::find(left, idleLure), left.end());
+    EXPECT_EQ(idleLure->getPosition(), lureStart);
 }
 
 TEST_F(MissilesJourney, ATypeWithoutAClassMakesNothing) {

@@ -21,7 +21,7 @@ void MissileFreyjaLure::init(const MissileTemplate* missileRow, const MissileOwn
 }
 
 void MissileFreyjaLure::update(float dt) {
-    if (!m_skeleton) return setDelete(true);
+    if (!m_skeleton) return;  // Without its picture it is inert, and goes with the battle.
     m_prePos = getPosition();
     if (m_state == MissileState::Move) {
         glide(dt);
