@@ -278,3 +278,25 @@ TEST_F(SocialJourney, ARefusedVisitLeavesTheFriendsPopupUsable) {
     player.tap(kGift);
     player.waitUntil([&] { return server().requests(Command::FriendPresentSend).size() == 1; }, "the gift");
 }
+
+// A visit or a match answered without its data brings no scene and no message: the popup takes touches again.
+TEST_F(SocialJourney, AVisitOrMatchAnsweredWithoutDataLeavesTheFriendsPopupUsable) {
+    const Player player = logIn({.level = 20, .stage = kPastTheArena, .more = befriending({"Dagny"})});
+    openOn(player, 0);
+    player.waitFor(Target("Dagny"));
+    const Picture kMatch{"common_pc_moremenu_icon_arena.png"};
+    const SceneType scene = player.scene();
+    for (const auto& [command, reply, button] :
+         {std::tuple{Command::UserVisitInfo, R"({"cmd": 1020281, "error": 0})", kVisit},
+          std::tuple{Command::ArenaChallengeMatch, R"({"cmd": 1091311, "error": 0})", kMatch}}) {
+        SCOPED_TRACE(static_cast<int>(command));
+        server().arrange(command, {.text = reply});
+        player.tap(button);
+        player.waitUntil([&] { return server().requests(command).size() == 1; }, "the request");
+        player.settle();
+        EXPECT_EQ(player.popups(), std::vector{PopupType::Friend});
+        EXPECT_EQ(player.scene(), scene);
+    }
+    player.tap(kGift);
+    player.waitUntil([&] { return server().requests(Command::FriendPresentSend).size() == 1; }, "the gift");
+}

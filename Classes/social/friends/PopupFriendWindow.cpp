@@ -300,6 +300,11 @@ void PopupFriendWindow::refreshPopup(RefreshCode code, RefreshData* data) {
         case RefreshCode::FriendPresent:
             if (data) responseSendPresentFriend(parsed());
             return;
+        // A visit or a match that failed without a message, whose closing would give the popup its touches back:
+        // the popup gave them up for the scene that would have come.
+        case RefreshCode::ArenaChallengeFailed:
+            if (!isEnable() && popups().GetLastestPopup() == this) enableWindow();
+            return;
         default: return;
     }
 }
