@@ -147,6 +147,33 @@ TEST_F(BattleJourney, MovingOnAfterWinsSigrunPointsOnceAtEachThingToImprove) {
     player.waitFor(SceneType::WorldMap);
 }
 
+TEST_F(BattleJourney, AFixedCameraStaysWhereTheStagePutsIt) {
+    const Player player = logIn({.stage = kStage});
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    auto* row = const_cast<StageTemplate*>(templates().findStageTemplateByStage(kStage));
+    ASSERT_TRUE(row);
+    const StageTemplate kept = *row;
+    row->camera_type = 0;
+    row->camera_position_x = 300;
+    StageManager::getInstance()->initStage(row);
+    NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, false);
+    player.waitFor(SceneType::Game);
+    const SceneGame* battle = SceneGame::current();
+    EXPECT_EQ(battle->getScrollViewOffsetX(), -300);
+    player.wait(3);
+    EXPECT_FALSE(game().isPlaying()) << "no pan, but the ready time of a fixed camera";
+
+    player.waitUntil([] { return game().isPlaying(); }, "play");
+    player.waitUntil([] { return CharacterManager::sharedCharacterManager()->getUndeadCharactersCount() > 0; },
+                     "a wave");
+    player.wait(3);
+    EXPECT_FALSE(battle->isEnableScrollView());
+    player.drag({150, 200}, {450, 200});
+    player.wait(1);
+    EXPECT_EQ(battle->getScrollViewOffsetX(), -300);
+    *row = kept;
+}
+
 TEST_F(BattleJourney, ABattleLostInItsFirstSecondStartsNoBattleMusicAfterTheDefeat) {
     const Player player = enterPlay();
     game().gameOver(false);
