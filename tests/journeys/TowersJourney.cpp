@@ -198,14 +198,15 @@ TEST_F(TowersJourney, SpiritStonesHatchAtTheirPlayTimeAndADestroyedOneGivesNothi
     EXPECT_TRUE(towers().getTowers().empty());
 }
 
-TEST_F(TowersJourney, AHitSpiritStoneKeepsItsColoursWhereANestFlashesRed) {
+TEST_F(TowersJourney, AHitSpiritStoneKeepsItsColoursWhereANestAndASiegeTowerFlashRed) {
     const auto skeletonOf = [](const TowerBase* tower) -> const RigAniNode* {
         for (const engine::Node* child : tower->getChildren()) {
             if (const auto* skeleton = dynamic_cast<const RigAniNode*>(child)) return skeleton;
         }
         return nullptr;
     };
-    for (const auto& [id, flashes] : {std::pair{kSpiritStone, false}, {kNest, true}}) {
+    // The siege tower's first skeleton is its body, the layer the others stand on.
+    for (const auto& [id, flashes] : {std::pair{kSpiritStone, false}, {kNest, true}, {kSiegeArrow, true}}) {
         TowerBase* tower = build(id);
         const int before = tower->getHP();
         tower->damage(1, HitKind::Normal, tower->getPosition());

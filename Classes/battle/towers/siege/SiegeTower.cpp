@@ -76,6 +76,8 @@ void SiegeTower::releaseTower() {
 
 void SiegeTower::setColor(Color3 color) {
     TowerBase::setColor(color);
+    // The body flashes with the rest, whatever the plain towers do with theirs.
+    if (m_skeleton) m_skeleton->setColor(color);
     for (RigAniNode* layer : getLayers()) {
         if (layer) layer->setColor(color);
     }
