@@ -195,6 +195,7 @@ TEST_F(BattleJourney, TheEndOfABattleStopsAShakeWithTheFieldAtRest) {
 
     game().gameOver(false);
     player.wait(1);
+    saveScreenshot("battle-shake-end");
     EXPECT_EQ(whole->getPositionY(), 0);
     EXPECT_EQ(ground->getPositionY(), 0);
     player.goTo(kBlankScene);
