@@ -377,6 +377,21 @@ TEST_F(ResultsJourney, AFreedHeroHasItsWordAtTheFirstTouchAfterNext) {
     EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(heroClass)->m_templateId, 110101013);
 }
 
+// The cage of AFreedHeroHasItsWordAtTheFirstTouchAfterNext's stage, once that stage has a star.
+TEST_F(ResultsJourney, ACagesHeroIsFreedOnceSoAStageWonBeforeHasNoCage) {
+    constexpr int kCagedStage = 49;
+    const Player player = logIn({.stage = kCagedStage + 1});
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    const StageTemplate* row = templates().findStageTemplateByStage(kCagedStage);
+    ASSERT_TRUE(row && row->cage != 0 && row->cage_cha > 0);
+    StageManager::getInstance()->initStage(row);
+    NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kCagedStage, false);
+    player.waitFor(SceneType::Game);
+    player.waitUntil([] { return game().isPlaying(); }, "play");
+    ASSERT_GT(StageManager::getInstance()->getStarCount(), 0);
+    EXPECT_FALSE(SceneGame::current()->getCage());
+}
+
 // The keeper of the magic shop, freed from her cage, has her word and opens her shop over the results. By then the
 // results take no taps: the shop's way out is the only way out of the battle.
 struct ResultsJourneyFreedKeeper : ResultsJourney {
