@@ -21,6 +21,7 @@
 #include "foundation/Text.h"
 #include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
+#include "foundation/vocabulary/Palette.h"
 #include "modes/siege/SceneMultiCommandCenter.h"
 #include "net/NetworkManager.h"
 #include "popups/units/decks/PopupTowerInfoWindow.h"
@@ -257,6 +258,9 @@ TEST_F(SiegeJourney, TheDefendersWalkInOnceBesideTheirTowersBeneathThePanelOfThe
     kit::Button* deckButton = firstIn<kit::Button>(*towerWhere(&TowerKind::isMultiArrow));
     ASSERT_NE(deckButton, nullptr);
     EXPECT_TRUE(deckButton->isEnabled());
+    // Pressed, it shows its own picture as it stands, not a darkened one.
+    ASSERT_NE(deckButton->getPressedImage(), nullptr);
+    EXPECT_EQ(deckButton->getPressedImage()->getColor(), palette::kWhite);
     player.tap(sight::middleOf(*deckButton));
     player.waitFor(PopupType::SiegeDeck);
     player.wait(0.2f);

@@ -45,6 +45,7 @@ constexpr int kPanelZ = 85;
 constexpr float kNameY = 183;
 constexpr float kCostY = 171;
 constexpr Size kCostBar{62, 8};
+constexpr std::string_view kDeckButton = "ui_nonpack/header_rsc_btn.png";  // Pressed as well.
 
 DeckManager& decks() {
     return *DeckManager::sharedDeckManager();
@@ -167,8 +168,8 @@ void Garrison::addDeckCost() {
     const std::string cost = fmt::format("{}/{}", used < most ? std::to_string(used) : "FULL", most);
     kit::label(m_panel, cost, {.at = {0, kCostY}, .size = 8, .outline = true});
 
-    m_deckButton =
-        kit::button(m_panel, {.image = "ui_nonpack/header_rsc_btn.png"}, {left - 10, kCostY}, [this] { onUnitDeck(); });
+    m_deckButton = kit::button(m_panel, {.image = kDeckButton, .pressed = kDeckButton}, {left - 10, kCostY},
+                               [this] { onUnitDeck(); });
 }
 
 void Garrison::releaseTowerInfo() {
