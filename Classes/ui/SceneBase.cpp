@@ -302,7 +302,7 @@ void SceneBase::onBackKey() {
         endVisit();
         kit::goTo(WorldMap);
     }
-    if (m_sceneType != MainLobbyCave && m_sceneType != MainLobbyVillage) return;
+    if (!isLobby(m_sceneType)) return;
 
     if (hasDialogue()) {
         hideDialogue();

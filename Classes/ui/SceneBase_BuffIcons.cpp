@@ -34,7 +34,7 @@ void SceneBase::createBuffIcon(int z) {
     removeMenuBuff();
     m_buffIconShown = true;
 
-    const bool inLobby = m_sceneType == SceneType::MainLobbyCave || m_sceneType == SceneType::MainLobbyVillage;
+    const bool inLobby = isLobby(m_sceneType);
     if (!inLobby && m_sceneType != SceneType::Game) return;
     const Vec2 start = inLobby ? Vec2{m_winSize.width / 2 - 114, 282} : Vec2{20, 266};
     auto* row = make<BuffRow>(start, [this] { return m_sceneEnterStep == 0; });

@@ -39,10 +39,6 @@ SceneType getHomeLobby() {
     return GameDataManager::sharedGameDataManager()->getMaxStage() > villageStage ? MainLobbyVillage : MainLobbyCave;
 }
 
-bool isLobby(SceneType type) {
-    return type == MainLobbyCave || type == MainLobbyVillage;
-}
-
 }  // namespace
 
 SceneManager* SceneManager::sharedSceneManager() {

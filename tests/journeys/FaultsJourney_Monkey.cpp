@@ -119,10 +119,6 @@ public:
     Repeatable& operator=(const Repeatable&) = delete;
 };
 
-bool isLobby(SceneType scene) {
-    return scene == SceneType::MainLobbyVillage || scene == SceneType::MainLobbyCave;
-}
-
 /// What the player holds that nothing but a reply may change: neither grows back with time.
 struct Purse {
     int gold = 0;

@@ -24,8 +24,7 @@ bool isLoginScreen(SceneType scene) {
 }
 
 bool showsFinishDialogue(SceneType scene) {
-    return scene == SceneType::MainLobbyCave || scene == SceneType::MainLobbyVillage ||
-           scene == SceneType::MultiCommandCenter || scene == SceneType::WorldMap;
+    return isLobby(scene) || scene == SceneType::MultiCommandCenter || scene == SceneType::WorldMap;
 }
 
 }  // namespace

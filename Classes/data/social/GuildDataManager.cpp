@@ -214,8 +214,7 @@ void GuildDataManager::setGuildPassiveBuff(const std::string& guildUuid, int buf
 }
 
 bool GuildDataManager::updateGuildBuffData(const Json::Value& endTimes) {
-    const SceneType scene = SceneManager::sharedSceneManager()->getCurrentSceneType();
-    if (scene != SceneType::MainLobbyVillage && scene != SceneType::MainLobbyCave) return false;
+    if (!isLobby(SceneManager::sharedSceneManager()->getCurrentSceneType())) return false;
 
     GuildData told;
     told.readBuffs(endTimes);

@@ -33,3 +33,8 @@ enum class SceneType {
     ChapterScenario = 28,
     Transcendence = 30,
 };
+
+/// The cave or the village, whichever the player has come to.
+constexpr bool isLobby(SceneType type) {
+    return type == SceneType::MainLobbyCave || type == SceneType::MainLobbyVillage;
+}

@@ -157,12 +157,6 @@ void giveUp(const Json::Value& reply) {
     notifications::post(kRequestRefused, commandOf(reply));
 }
 
-void addReward(const Json::Value& entry, Acquire how) {
-    if (entry.isNull()) return;
-    acquire(entry, how);
-    marks().AddNewObject(entry);
-}
-
 void replaceOwned(const Json::Value& entry) {
     if (entry.isNull()) return;
     owned().remove(asString(entry, "unique_id"));
@@ -226,7 +220,7 @@ bool isShowing(SceneType scene) {
 }
 
 bool isInLobby() {
-    return isShowing(SceneType::MainLobbyCave) || isShowing(SceneType::MainLobbyVillage);
+    return isLobby(scenes().getCurrentSceneType());
 }
 
 void closePopup(PopupType type) {

@@ -69,8 +69,6 @@ void freeNetwork();
 void giveUp(const Json::Value& reply);
 
 // Goods
-/// Acquires one entry and marks it as new.
-void addReward(const Json::Value& entry, Acquire how = Acquire::Store);
 /// The entry takes the place of the owned thing with its unique id.
 void replaceOwned(const Json::Value& entry);
 /// The alarms, then "resources" and "rewards" for a fresh acquisition list. Things are stored by "inven".

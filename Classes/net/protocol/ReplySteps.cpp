@@ -72,11 +72,14 @@ void presentResources(const Json::Value& data) {
     }
 }
 
+void addReward(const Json::Value& entry, Acquire how) {
+    if (entry.isNull()) return;
+    acquire(entry, how);
+    NewObjectManager::sharedInstance()->AddNewObject(entry);
+}
+
 void addRewards(const Json::Value& data, Acquire how) {
-    for (const Json::Value& entry : asArray(data, "rewards")) {
-        acquire(entry, how);
-        NewObjectManager::sharedInstance()->AddNewObject(entry);
-    }
+    for (const Json::Value& entry : asArray(data, "rewards")) addReward(entry, how);
 }
 
 void reloadInventory(const Json::Value& data) {

@@ -51,7 +51,9 @@ void applyAlarms(const Json::Value& data);
 void applyResources(const Json::Value& data, Acquire how = Acquire::Store);
 /// "resources", each also shown in the acquisition popup.
 void presentResources(const Json::Value& data);
-/// "rewards", each also marked as new.
+/// Acquires one entry and marks it as new. A null entry is none.
+void addReward(const Json::Value& entry, Acquire how = Acquire::Store);
+/// "rewards", each as `addReward`.
 void addRewards(const Json::Value& data, Acquire how = Acquire::Store);
 /// "inven" replaces all that the player owns.
 void reloadInventory(const Json::Value& data);
