@@ -26,6 +26,12 @@ inline bool countDownToZero(float& secondsLeft, float dt) {
     return true;
 }
 
+/// Whether a moment lay in the stretch that a step of time went through: from `previousTime`, included, to `time`, left
+/// out, both within the tolerance. A moment so counts once as time moves forward in steps.
+inline bool passed(float moment, float previousTime, float time) {
+    return Util::isAbove(moment, previousTime) && Util::isUnder(moment, time);
+}
+
 /// Counts only a running timer down. True in the one step in which it reaches 0, where it then stands.
 inline bool runsOut(float& secondsLeft, float dt) {
     return isRunning(secondsLeft) && countDownToZero(secondsLeft, dt);

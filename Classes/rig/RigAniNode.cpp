@@ -1,6 +1,7 @@
 #include "rig/RigAniNode.h"
 
 #include "engine/core/Log.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "rig/RigSkeleton.h"
 #include "rig/data/RigSkeletonData.h"
@@ -121,7 +122,7 @@ float RigAniNode::getDuration() const {
 }
 
 bool RigAniNode::isCheckImpackTime(float seconds) const {
-    return Util::isOver(seconds, 0.f) && Util::isAbove(seconds, m_previousTime) && Util::isUnder(seconds, m_time);
+    return Util::isOver(seconds, 0.f) && timers::passed(seconds, m_previousTime, m_time);
 }
 
 void RigAniNode::setColor(Color3 color) {

@@ -106,7 +106,7 @@ bool isEinherjarBowman(const CharacterBase& unit);
 
 /// Whether an animation that went from one time to another passed this impact. Never for 0.
 inline bool isImpactBetween(float impact, float previousTime, float time) {
-    return Util::isOver(impact, 0.0f) && Util::isAbove(impact, previousTime) && Util::isUnder(impact, time);
+    return Util::isOver(impact, 0.0f) && timers::passed(impact, previousTime, time);
 }
 /// The indexes of the impacts that an animation passed between two times.
 std::vector<int> passedImpacts(const AniTemplate* animation, float previousTime, float time);

@@ -22,10 +22,6 @@ constexpr int kSleipnirDropZ = 82;
 constexpr float kSleipnirDropWidth = 128;
 constexpr int kLureZOverLane = 58;
 
-bool passed(float impact, float previousTime, float time) {
-    return Util::isAbove(impact, previousTime) && Util::isUnder(impact, time);
-}
-
 bool contains(const std::vector<int>& indexes, int index) {
     return std::ranges::find(indexes, index) != indexes.end();
 }
@@ -66,7 +62,7 @@ void ActionAttackFreyja::update(float dt) {
 }
 
 void ActionAttackFreyja::updateAppearance(float previousTime, float time, const AniTemplate& animation) {
-    if (animation.m_impactTimes.empty() || !passed(animation.m_impactTimes[0], previousTime, time)) return;
+    if (animation.m_impactTimes.empty() || !timers::passed(animation.m_impactTimes[0], previousTime, time)) return;
     if (!isBattleScene()) return;
     const int scope = m_skill->getScope(1);
     const Vec2 at = m_owner->getPosition();
@@ -83,7 +79,7 @@ void ActionAttackFreyja::updateAppearance(float previousTime, float time, const 
 }
 
 void ActionAttackFreyja::updateLure(float previousTime, float time, const AniTemplate& animation) {
-    if (animation.m_impactTimes.empty() || !passed(animation.m_impactTimes[0], previousTime, time)) return;
+    if (animation.m_impactTimes.empty() || !timers::passed(animation.m_impactTimes[0], previousTime, time)) return;
     const MissileTemplate* row = tables().findMissileTemplate(m_skill->missile_id);
     if (!row) return;
     MissileOwnerData lure = skillMissileOwner(1);

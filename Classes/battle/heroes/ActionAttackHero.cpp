@@ -116,7 +116,7 @@ bool ActionAttackHero::isCurrent() const {
 }
 
 bool ActionAttackHero::crossed(float seconds) const {
-    return Util::isAbove(seconds, m_owner->getPreAniTime()) && Util::isUnder(seconds, m_owner->getAniTime());
+    return timers::passed(seconds, m_owner->getPreAniTime(), m_owner->getAniTime());
 }
 
 MissileOwnerData ActionAttackHero::skillMissileOwner(int volleyIndex) const {

@@ -2,6 +2,7 @@
 
 #include "battle/machine/HumanTank.h"
 #include "battle/missiles/MissileField.h"
+#include "foundation/Timers.h"
 #include "rig/RigAniNode.h"
 
 using namespace engine;
@@ -19,7 +20,7 @@ void MissileSpiritGoldLuneStone::init(const MissileTemplate* missileRow, const M
 
 void MissileSpiritGoldLuneStone::update(float dt) {
     beginStep(dt);
-    if (Util::isBelow(m_previousClock, kStrikeTime) && Util::isOver(m_clock, kStrikeTime)) strike();
+    if (timers::passed(kStrikeTime, m_previousClock, m_clock)) strike();
     if (!m_skeleton || Util::isAbove(m_clock, m_skeleton->getDuration())) setDelete(true);
     m_previousClock = m_clock;
     m_clock += dt;

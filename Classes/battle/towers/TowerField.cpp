@@ -29,10 +29,6 @@ TemplateManager& templates() {
     return *TemplateManager::sharedTemplateManager();
 }
 
-bool passed(float moment, float previousTime, float time) {
-    return Util::isBelow(previousTime, moment) && Util::isOver(time, moment);
-}
-
 int drawBetween(int least, int most) {
     return least + Util::getRandom(most - least + 1);
 }

@@ -24,9 +24,6 @@ CharacterManager& units();
 GameManager& game();
 TemplateManager& templates();
 
-/// Whether an animation went past `moment` on its way from one time to the next.
-bool passed(float moment, float previousTime, float time);
-
 /// From `least` to `most`, both included. Draws from the shared generator.
 int drawBetween(int least, int most);
 

@@ -4,6 +4,7 @@
 #include "battle/units/CharacterManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Log.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "rig/RigAniNode.h"
 #include "rig/SkeletonDataResourceManager.h"
@@ -74,7 +75,7 @@ void Cage::checkEndAni(float dt) {
     if (Util::isAbove(m_breakTime, m_bars ? m_bars->getDuration() : 0.0f)) {
         m_ended = true;
         showDialogue();
-    } else if (m_prisoner && Util::isAbove(kCheerTime, previous) && Util::isUnder(kCheerTime, m_breakTime)) {
+    } else if (m_prisoner && timers::passed(kCheerTime, previous, m_breakTime)) {
         m_prisoner->playAni(AniType::Fever);
     }
 }

@@ -1,6 +1,7 @@
 #include "rig/timelines/RigEventTimeline.h"
 
 #include "foundation/SoundManager.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 
 void RigEventTimeline::setKeyframe(int index, float time, RigEvent event) {
@@ -10,7 +11,7 @@ void RigEventTimeline::setKeyframe(int index, float time, RigEvent event) {
 
 void RigEventTimeline::apply(RigSkeleton&, float lastTime, float time, float) const {
     for (int key = 0; key < getKeyframeCount(); ++key) {
-        if (Util::isAbove(m_times[key], lastTime) && Util::isUnder(m_times[key], time)) {
+        if (timers::passed(m_times[key], lastTime, time)) {
             const RigEvent& event = m_events[key];
             SoundManager::getInstance()->playEffectByRig(event.intValue, event.floatValue, event.stringValue);
         }

@@ -53,7 +53,7 @@ void TowerVanaTrigger::update(float dt) {
 
 void TowerVanaTrigger::fireDueVolley() const {
     const auto volley = std::ranges::find_if(kVolleys, [this](const Volley& each) {
-        return tower::passed(each.moment, m_skeleton->getPreAniTime(), m_skeleton->getAniTime());
+        return timers::passed(each.moment, m_skeleton->getPreAniTime(), m_skeleton->getAniTime());
     });
     if (volley != kVolleys.end()) createMissile(static_cast<int>(volley - kVolleys.begin()) + 1);
 }

@@ -31,7 +31,7 @@ bool TowerThorn::initTower(const TowerInitData& data) {
 void TowerThorn::update(float dt) {
     TowerBase::update(dt);
     if (m_skeleton) {
-        if (tower::passed(kCactusStrikeMoment, m_previousAniTime, m_skeleton->getAniTime())) checkDamage();
+        if (timers::passed(kCactusStrikeMoment, m_previousAniTime, m_skeleton->getAniTime())) checkDamage();
         m_previousAniTime = m_skeleton->getAniTime();
     } else if (timers::runsOut(m_strikeTimer, dt)) {
         m_strikeTimer = row().regen_time;
