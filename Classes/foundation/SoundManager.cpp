@@ -8,6 +8,7 @@
 #include "battle/session/GameManager.h"
 #include "data/player/GameDataManager.h"
 #include "engine/audio/Audio.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/GlobalTemplate.h"
@@ -109,11 +110,7 @@ void SoundManager::init() {
 }
 
 void SoundManager::update(float dt) {
-    for (auto& [id, left] : m_coolDowns) {
-        if (!Util::isOver(left, 0.f)) continue;
-        left -= dt;
-        if (Util::isBelow(left, 0.f)) left = 0;
-    }
+    for (auto& [id, left] : m_coolDowns) timers::runsOut(left, dt);
 }
 
 bool SoundManager::startCoolDown(int id, float seconds) {

@@ -8,6 +8,7 @@
 #include "engine/widgets/Menu.h"
 #include "foundation/Fonts.h"
 #include "foundation/Text.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "scenes/lobby/SceneMainLoop.h"
 #include "ui/SceneManager.h"
@@ -76,8 +77,7 @@ void VHLoadingBar::update(float dt) {
         m_spinner->setRotation(m_rotation);
     }
     if (Util::isOver(m_delay, 0.f)) {
-        m_delay -= dt;
-        if (Util::isBelow(m_delay, 0.f)) showLoadingBar();
+        if (timers::countDown(m_delay, dt)) showLoadingBar();
     }
 }
 

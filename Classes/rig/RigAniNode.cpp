@@ -149,8 +149,7 @@ void RigAniNode::updateFade(float dt) {
     if (m_fade == Fade::None) return;
 
     const bool fadesIn = m_fade == Fade::In;
-    m_fadeTimeLeft -= dt;
-    if (Util::isBelow(m_fadeTimeLeft, 0.f)) m_fadeTimeLeft = 0;
+    timers::countDownToZero(m_fadeTimeLeft, dt);
     // With no time left the fade is complete, which also spares a fade of no time a division by zero.
     const float shownTime = fadesIn ? m_fadeDuration - m_fadeTimeLeft : m_fadeTimeLeft;
     float opacity = m_fadeTimeLeft == 0 ? (fadesIn ? kFullOpacity : 0) : shownTime / m_fadeDuration * kFullOpacity;

@@ -14,6 +14,7 @@
 #include "foundation/CookieManager.h"
 #include "foundation/SoundManager.h"
 #include "foundation/Text.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
@@ -457,10 +458,7 @@ void PopupMagicShopWindow::onHonorTouch(int event) {
 }
 
 void PopupMagicShopWindow::updateTooltip(float dt) {
-    if (!m_honorTooltip || m_fTooltipRemain <= 0) return;
-    m_fTooltipRemain -= dt;
-    if (m_fTooltipRemain > 0) return;
-    m_fTooltipRemain = 0;
+    if (!m_honorTooltip || !timers::runsOut(m_fTooltipRemain, dt)) return;
     Node* box = m_honorTooltip->getChildren().front();
     for (Node* child : box->getChildren()) child->runAction(act::fadeOut(kTooltipFade));
     box->runAction(act::sequence(act::fadeOut(kTooltipFade), act::call([this] {

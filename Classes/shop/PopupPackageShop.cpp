@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "foundation/Text.h"
+#include "foundation/Timers.h"
 #include "net/NetworkManager.h"
 #include "shop/PackageLook.h"
 #include "templates/ShopTemplate.h"
@@ -133,10 +134,7 @@ void PopupPackageShop::update(float dt) {
         m_fHelpTooltipRemain = kHelpSeconds;
         setTooltipOpacity(255);
     }
-    if (m_fHelpTooltipRemain <= 0) return;
-    m_fHelpTooltipRemain -= dt;
-    if (m_fHelpTooltipRemain > 0) return;
-    m_fHelpTooltipRemain = 0;
+    if (!timers::runsOut(m_fHelpTooltipRemain, dt)) return;
     m_helpTooltip->runAction(act::fadeOut(kHelpFade));
     for (Node* child : m_helpTooltip->getChildren()) child->runAction(act::fadeOut(kHelpFade));
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "social/OtherUserCommunityManager.h"
 #include "templates/CharacterTemplate.h"
@@ -124,8 +125,7 @@ void PopupManager::updateDeleted() {
 
 void PopupManager::updateOpenAction(float dt) {
     if (!Util::isOver(m_openActionTime, 0.0f)) return;
-    m_openActionTime -= dt;
-    if (!Util::isBelow(m_openActionTime, 0.0f)) return;
+    if (!timers::countDown(m_openActionTime, dt)) return;
     m_openActionTime = 0;
     onEndAction();
 }

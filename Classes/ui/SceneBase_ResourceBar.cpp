@@ -3,6 +3,7 @@
 #include "data/player/ResourceManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/UtilString.h"
 #include "ui/SceneBase.h"
@@ -134,8 +135,7 @@ void SceneBase::createResourceTooltip(TopSlot slot) {
 
 void SceneBase::updateResourceTooltip(float dt) {
     if (!m_resourceTooltip || !Util::isOver(m_resourceTooltipTime, 0.0f)) return;
-    m_resourceTooltipTime -= dt;
-    if (Util::isBelow(m_resourceTooltipTime, 0.0f)) hideResoucrTooltip();
+    if (timers::countDown(m_resourceTooltipTime, dt)) hideResoucrTooltip();
 }
 
 void SceneBase::hideResoucrTooltip() {

@@ -6,6 +6,7 @@
 #include "battle/machine/HumanTank.h"
 #include "battle/machine/UndeadPortal.h"
 #include "engine/core/Director.h"
+#include "foundation/Timers.h"
 
 using namespace actions;
 using namespace engine;
@@ -128,8 +129,7 @@ void ActionAttackHel::resetFireAttack() {
 
 void ActionAttackHel::updateFireAttack(float dt) {
     if (!isRunning(m_fireRemaining)) return;
-    m_fireRemaining -= dt;
-    if (Util::isBelow(m_fireRemaining, 0.0f)) m_fireRemaining = 0;
+    timers::countDownToZero(m_fireRemaining, dt);
     if (!countDown(m_fireCountdown, dt)) return;
 
     m_fireCountdown = kBetweenBursts;

@@ -4,6 +4,7 @@
 #include "battle/session/GameEventManager.h"
 #include "battle/towers/TowerManager.h"
 #include "engine/core/Log.h"
+#include "foundation/Timers.h"
 
 using namespace actions;
 using namespace engine;
@@ -217,13 +218,11 @@ bool ActionAttackHero::isVolleyRunning() const {
 
 void ActionAttackHero::updateVolley(float dt) {
     if (!isVolleyRunning()) return;
-    m_volley.interval -= dt;
-    if (Util::isBelow(m_volley.interval, 0.0f)) {
+    if (timers::countDown(m_volley.interval, dt)) {
         m_volley.interval = m_volley.period;
         fireVolleyShot();
     }
-    m_volley.timeLeft -= dt;
-    if (Util::isBelow(m_volley.timeLeft, 0.0f)) m_volley = {};
+    if (timers::countDown(m_volley.timeLeft, dt)) m_volley = {};
 }
 
 Vec2 ActionAttackHero::volleyPosition() {

@@ -5,6 +5,7 @@
 #include "battle/missiles/MissileBase.h"
 #include "battle/missiles/MissileManager.h"
 #include "engine/core/Director.h"
+#include "foundation/Timers.h"
 #include "rig/RigAniNode.h"
 #include "rig/SkeletonDataResourceManager.h"
 
@@ -191,8 +192,7 @@ void ActionAttackNidhogg::updateFireNode(float dt) {
     fire->setRotation(-(m_owner->getRigBoneWorldRotation(kFireBone) + 180));
     fire->update(dt);
     if (!m_blessActive) return;
-    m_blessCountdown -= dt;
-    if (Util::isBelow(m_blessCountdown, 0.0f)) {
+    if (timers::countDown(m_blessCountdown, dt)) {
         checkDamageBless();
         m_blessCountdown = kBlessPeriod;
     }

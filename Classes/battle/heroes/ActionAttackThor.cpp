@@ -1,6 +1,7 @@
 #include "battle/heroes/ActionAttackThor.h"
 
 #include "battle/actions/ActionRules.h"
+#include "foundation/Timers.h"
 
 using namespace actions;
 using namespace engine;
@@ -59,8 +60,7 @@ void ActionAttackThor::updateStorm(float dt) {
         break;
     }
     if (!Util::isInMinMax(m_owner->getAniTime(), first, last)) return;
-    m_stormCountdown -= dt;
-    if (!Util::isBelow(m_stormCountdown, 0.0f)) return;
+    if (!timers::countDown(m_stormCountdown, dt)) return;
     m_stormCountdown = kStormPeriod;
     checkDamage(0);
     if (isCurrent()) strikeFlyers(kStormAirReach);

@@ -2,6 +2,7 @@
 
 #include "battle/actions/ActionRules.h"
 #include "battle/towers/TowerManager.h"
+#include "foundation/Timers.h"
 #include "templates/BuffTemplate.h"
 #include "templates/MissileTemplate.h"
 
@@ -58,8 +59,7 @@ void ActionAttackYmir::startColumn() {
 
 void ActionAttackYmir::updateColumn(float dt) {
     if (!isRunning(m_column.countdown)) return;
-    m_column.countdown -= dt;
-    if (!Util::isBelow(m_column.countdown, 0.0f)) return;
+    if (!timers::countDown(m_column.countdown, dt)) return;
     const int spike = m_column.index;
     if (spike > kColumnLength) {
         m_column = {};
@@ -97,8 +97,7 @@ void ActionAttackYmir::startFireWallSkill() {
 void ActionAttackYmir::updateFireWallSkill(float dt) {
     if (!m_fireWall.active || !isRunning(m_fireWall.timeLeft)) return;
     m_fireWall.timeLeft -= dt;
-    m_fireWall.countdown -= dt;
-    if (Util::isBelow(m_fireWall.countdown, 0.0f)) {
+    if (timers::countDown(m_fireWall.countdown, dt)) {
         m_fireWall.countdown = m_skill->per_time;
         damageFireWallSkill();
     }

@@ -7,6 +7,7 @@
 #include "battle/session/MultiGameManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
+#include "foundation/Timers.h"
 #include "templates/TemplateManager.h"
 
 using namespace engine;
@@ -174,16 +175,14 @@ void GameUIMultiBottomLayer::updateAutoBattle(float dt) {
     if (!player().isAutoBattle() || m_cards.empty()) return hideAutoBattle();
     showAutoBattle();
     if (m_autoTimer <= 0) return;
-    m_autoTimer -= dt;
-    if (Util::isOver(m_autoTimer, 0.0f)) return;
+    if (!timers::countDown(m_autoTimer, dt)) return;
     m_autoTimer = m_rules.autoInterval;
     if (!m_cards.front()->face().isCooltime()) m_cards.front()->onUse();
 }
 
 void GameUIMultiBottomLayer::updateInitUnitButton(float dt) {
     if (m_cardsToDeal <= 0) return;
-    m_dealTimer -= dt;
-    if (Util::isOver(m_dealTimer, 0.0f)) return;
+    if (!timers::countDown(m_dealTimer, dt)) return;
     log("[GameUIMultiBottomLayer::onInitUnitButton]");
     drawCard();
     --m_cardsToDeal;

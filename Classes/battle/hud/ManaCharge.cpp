@@ -3,6 +3,7 @@
 #include "battle/hud/CooldownDial.h"
 #include "battle/hud/HudParts.h"
 #include "data/player/ResourceManager.h"
+#include "foundation/Timers.h"
 #include "net/NetworkManager.h"
 
 using namespace engine;
@@ -43,8 +44,7 @@ void ManaCharge::initGain() {
 
 void ManaCharge::update(float dt) {
     if (m_used || !isChargeEnergyCooltime()) return;
-    m_remaining -= dt;
-    if (Util::isOver(m_remaining, 0.0f)) {
+    if (!timers::countDown(m_remaining, dt)) {
         m_dial->setShare(1 - m_remaining / globals().m_chargeEnergyCooltime);
         return;
     }

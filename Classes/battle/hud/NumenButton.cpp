@@ -2,6 +2,7 @@
 
 #include "battle/hud/HudParts.h"
 #include "data/player/ResourceManager.h"
+#include "foundation/Timers.h"
 #include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
 #include "templates/battle/NumenTemplate.h"
@@ -68,8 +69,7 @@ void NumenButton::initTag() {
 
 void NumenButton::update(float dt) {
     if (!m_payable || !isCooling()) return;
-    m_remaining -= dt;
-    if (Util::isOver(m_remaining, 0.0f)) {
+    if (!timers::countDown(m_remaining, dt)) {
         setShare(1 - m_remaining / m_cooltime);
     } else {
         finishCooling();

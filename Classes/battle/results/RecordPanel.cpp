@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "foundation/Text.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/UtilString.h"
 #include "ui/kit/Image.h"
@@ -98,8 +99,7 @@ void RecordPanel::addChange(float y, Trend trend, const std::string& text, bool 
 }
 
 void RecordPanel::update(float dt) {
-    m_tick -= dt;
-    if (!Util::isBelow(m_tick, 0.0f)) return;
+    if (!timers::countDown(m_tick, dt)) return;
     m_tick = m_record.interval;
     m_counted += m_record.step;
     if (m_counted < m_record.change)

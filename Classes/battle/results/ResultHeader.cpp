@@ -3,6 +3,7 @@
 #include "data/player/ResourceManager.h"
 #include "engine/core/Director.h"
 #include "foundation/Text.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
@@ -119,6 +120,5 @@ void ResultHeader::update(float dt) {
 
     const auto plays = m_counters.find(TopSlot::SiegePlays);
     if (plays != m_counters.end() && plays->second->isHighlighted()) m_tooltipTime = kTooltipSeconds;
-    m_tooltipTime -= dt;
-    if (Util::isBelow(m_tooltipTime, 0.0f)) removeAndClear(m_tooltip);
+    if (timers::countDown(m_tooltipTime, dt)) removeAndClear(m_tooltip);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "foundation/SoundManager.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
@@ -210,8 +211,7 @@ void RewardRoulette::updateRandomRewardRoulette(float dt) {
         if (m_replied) endRoulette();
         return;
     }
-    m_tick -= dt;
-    if (Util::isBelow(m_tick, 0.0f)) return hop();
+    if (timers::countDown(m_tick, dt)) return hop();
     if (m_boxes[m_markerBox].won) {
         m_tick = -1;
     } else {

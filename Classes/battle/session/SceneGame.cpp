@@ -24,6 +24,7 @@
 #include "foundation/AnimationResourceManager.h"
 #include "foundation/CookieManager.h"
 #include "foundation/SoundManager.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/debug/EffectInfoDataManager.h"
 #include "net/platform/PushManager.h"
@@ -380,8 +381,7 @@ void SceneGame::updateReady(float dt) {
     updateEach(dt, m_cage, m_castle);
 
     if (!Util::isOver(m_readyTime, 0.f)) return;
-    m_readyTime -= dt;
-    if (!Util::isBelow(m_readyTime, 0.f)) return;
+    if (!timers::countDown(m_readyTime, dt)) return;
     m_readyTime = 0;
     onGameStart();
 }

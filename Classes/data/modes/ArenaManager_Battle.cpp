@@ -12,6 +12,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "foundation/SoundManager.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "net/NetworkManager.h"
 #include "templates/CharacterTemplate.h"
@@ -175,8 +176,7 @@ void ArenaManager::update(float dt) {
 void ArenaManager::updateWave(float dt) {
     if (m_battle.wavesEnded) return;
     if (isTempleStage() && Util::isOver(m_battle.startDelay, 0.0f)) {
-        m_battle.startDelay -= dt;
-        if (Util::isBelow(m_battle.startDelay, 0.0f)) m_battle.startDelay = 0;
+        timers::countDownToZero(m_battle.startDelay, dt);
         return;
     }
     m_battle.elapsed += dt;

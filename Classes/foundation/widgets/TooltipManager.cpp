@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "social/guild/TooltipGuildMaster.h"
 #include "social/guild/TooltipGuildMember.h"
@@ -84,8 +85,7 @@ void TooltipManager::update(float dt) {
     if (m_tooltip && m_tooltip->isDeleted()) removeTooltip();
 
     if (!Util::isOver(m_actionTimer, 0.f)) return;
-    m_actionTimer -= dt;
-    if (Util::isBelow(m_actionTimer, 0.f)) {
+    if (timers::countDown(m_actionTimer, dt)) {
         m_actionTimer = 0;
         onEndAction();
     }

@@ -25,6 +25,7 @@
 #include "foundation/CookieManager.h"
 #include "foundation/SoundManager.h"
 #include "foundation/Text.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/UtilGame.h"
 #include "net/NetworkManager.h"
@@ -582,8 +583,7 @@ void SceneTempleLobbyNew::updateHelpTooltip(float dt) {
         m_helpTooltip->setOpacity(255);
     }
     if (Util::isOver(m_tooltipTime, 0.0f)) {
-        m_tooltipTime -= dt;
-        if (Util::isBelow(m_tooltipTime, 0.0f)) {
+        if (timers::countDown(m_tooltipTime, dt)) {
             m_tooltipTime = 0;
             hideHelpTooltip();
         }

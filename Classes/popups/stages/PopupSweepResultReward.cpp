@@ -18,6 +18,7 @@
 #include "engine/text/Label.h"
 #include "foundation/SoundManager.h"
 #include "foundation/Text.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/UtilString.h"
 #include "foundation/vocabulary/Command.h"
@@ -148,8 +149,7 @@ void PopupSweepResultReward::Spin::stop() {
 
 bool PopupSweepResultReward::Spin::step(float dt, bool slowing, bool& stepped) {
     stepped = false;
-    timer -= dt;
-    if (Util::isBelow(timer, 0.0f)) {
+    if (timers::countDown(timer, dt)) {
         if (slowing) {
             timer = extra + kStep;
             extra += kSlowing;

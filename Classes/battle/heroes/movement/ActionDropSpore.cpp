@@ -7,6 +7,7 @@
 #include "data/modes/ArenaManager.h"
 #include "data/social/GuildDataManager.h"
 #include "data/stage/StageManager.h"
+#include "foundation/Timers.h"
 #include "foundation/UtilGame.h"
 
 using namespace actions;
@@ -86,8 +87,7 @@ void ActionDropSpore::updateMove(float dt) {
     if (drifts(row)) moveX(*m_owner, -kDriftSpeed * dt);
 
     if (Util::isOver(m_vanaTimer, 0.0f)) {
-        m_vanaTimer -= dt;
-        if (Util::isBelow(m_vanaTimer, 0.0f)) burstVana();
+        if (timers::countDown(m_vanaTimer, dt)) burstVana();
     }
 
     const float y = m_owner->getPositionY();

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "foundation/CookieManager.h"
+#include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
@@ -123,8 +124,7 @@ void SceneChapterScenario::startCountdown() {
 
 void SceneChapterScenario::update(float dt) {
     if (m_playing || !Util::isOver(m_remainingTime, 0.f)) return;
-    m_remainingTime -= dt;
-    if (!Util::isOver(m_remainingTime, 0.f)) replaceNextScene();
+    if (timers::countDown(m_remainingTime, dt)) replaceNextScene();
 }
 
 void SceneChapterScenario::onTouchesBegan(const Touches&) {
