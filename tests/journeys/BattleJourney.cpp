@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "battle/effects/BattleEffects.h"
 #include "battle/session/GameManager.h"
 #include "battle/session/SceneGame.h"
 #include "battle/session/WaveManager.h"
 #include "battle/towers/TowerBase.h"
 #include "battle/towers/TowerManager.h"
+#include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
 #include "data/modes/BigBossManager.h"
 #include "data/modes/DayBossDataManager.h"
@@ -172,6 +175,25 @@ TEST_F(BattleJourney, AFixedCameraStaysWhereTheStagePutsIt) {
     player.wait(1);
     EXPECT_EQ(battle->getScrollViewOffsetX(), -300);
     *row = kept;
+}
+
+TEST_F(BattleJourney, TheCastlesHeroStandsAtTheGateAndFreyrWithHisSummonBesideHim) {
+    constexpr int kFreyrsCastle = 70;
+    const Player player = logIn({.stage = kFreyrsCastle});
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    StageManager::getInstance()->initStage(templates().findStageTemplateByStage(kFreyrsCastle));
+    NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kFreyrsCastle, false);
+    player.waitFor(SceneType::Game);
+
+    const CharacterManager& units = *CharacterManager::sharedCharacterManager();
+    const CharacterBase* boss = units.getBossCharacter();
+    ASSERT_TRUE(boss && boss->row().isFreyr());
+    EXPECT_FLOAT_EQ(boss->getPositionX(),
+                    StageManager::getInstance()->getScrollWidth() - boss->getWidthHalfBack() - 50);
+    const auto summons = std::ranges::count_if(units.getUndeadCharacters(), [&](const CharacterBase* unit) {
+        return unit->row().id == boss->getSummonWaveID() && unit->getPositionX() == boss->getPositionX() - 40;
+    });
+    EXPECT_EQ(summons, 1);
 }
 
 TEST_F(BattleJourney, ABattleLostInItsFirstSecondStartsNoBattleMusicAfterTheDefeat) {
