@@ -12,12 +12,14 @@ void HitShake::start(const Node& node, float strength) {
     m_strength = strength;
 }
 
+void HitShake::end(Node& node) {
+    m_shakeTimer = 0;
+    node.setPosition(m_basePosition);
+}
+
 void HitShake::update(Node& node, float dt) {
     if (!timers::isRunning(m_shakeTimer)) return;
-    if (timers::runsOut(m_shakeTimer, dt)) {
-        node.setPosition(m_basePosition);
-        return;
-    }
+    if (timers::runsOut(m_shakeTimer, dt)) return end(node);
     const float x = Util::getRandomFloatMinus1_1();
     const float y = m_axes == Axes::Both ? Util::getRandomFloatMinus1_1() : 0.f;
     node.setPosition(m_basePosition + Vec2{x, y} * m_strength);

@@ -26,6 +26,8 @@ public:
     void update(engine::Node& node, float dt);
     /// For a node that moves while it shakes.
     void moveRestBy(float dx) { m_basePosition.x += dx; }
+    /// Stops the shake and puts the node back at rest.
+    void end(engine::Node& node);
     /// Stops the shake wherever the node stands.
     void cancel() { m_shakeTimer = 0; }
 

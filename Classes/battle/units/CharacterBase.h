@@ -435,6 +435,7 @@ private:
     void updateAura();
     void updatePush(float dt);
     void updateShake(float dt);
+    void endShake();
     void updateHitBrightColor(float dt);
     void endHitBrightColor();
 

@@ -151,6 +151,10 @@ void CharacterBase::updateShake(float dt) {
     m_parts->shake.update(*this, dt);
 }
 
+void CharacterBase::endShake() {
+    m_parts->shake.end(*this);
+}
+
 void CharacterBase::refreshSpriteScopeEffectPos() {
     for (Sprite* circle : {getSpriteScopeEffect(), getSpriteScopeEffect2()}) {
         if (circle) circle->setPosition(getPosition());
