@@ -306,8 +306,7 @@ bool HumanTank::updateVolley(int slot, float dt) {
         volley.untilNextShot = m_slots[slot].skill->missile_per_time;
         if (!shootVolley(slot)) return false;
     }
-    volley.timeLeft -= dt;
-    if (!timers::isRunning(volley.timeLeft)) {
+    if (timers::countDown(volley.timeLeft, dt)) {
         volley = {};
         if (isEinherjar() && slot == TankSkill::kActive) playBothAni(TankAniType::Shoot2End, true);
     }

@@ -86,8 +86,7 @@ void ActionMoveBomber::dive(float dt) {
 }
 
 void ActionMoveBomber::dropLoad(float dt) {
-    if (Util::isOver(m_dropCountdown, 0.0f)) m_dropCountdown -= dt;
-    if (Util::isOver(m_dropCountdown, 0.0f)) return;
+    if (!timers::countDownToZero(m_dropCountdown, dt)) return;
     m_dropCountdown = m_skill->missile_per_time;
     createMissile(m_skill->missile_id, m_owner->getPosition(), 0, false);
 }

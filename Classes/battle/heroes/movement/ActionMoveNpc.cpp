@@ -35,8 +35,7 @@ void ActionMoveNpc::chooseAI() {
 }
 
 void ActionMoveNpc::updateTime(float dt) {
-    if (Util::isOver(m_poseTimer, 0.0f)) m_poseTimer -= dt;
-    if (!Util::isBelow(m_poseTimer, 0.0f)) return;
+    if (!timers::countDownToZero(m_poseTimer, dt)) return;
     m_poseTimer = rollPoseTime();
     chooseAI();
 }

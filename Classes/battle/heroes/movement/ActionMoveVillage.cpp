@@ -78,8 +78,7 @@ void ActionMoveVillage::playStateAni() {
 }
 
 void ActionMoveVillage::updateTime(float dt) {
-    if (Util::isOver(m_stateTimer, 0.0f)) m_stateTimer -= dt;
-    if (Util::isBelow(m_stateTimer, 0.0f)) chooseAI();
+    if (timers::countDownToZero(m_stateTimer, dt)) chooseAI();
 }
 
 void ActionMoveVillage::updateMove(float dt) {
