@@ -32,6 +32,7 @@
 #include "battle/heroes/movement/ActionMoveTutorialNpc.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
+#include "data/stage/StageManager.h"
 #include "foundation/Util.h"
 #include "support/BattlefieldTest.h"
 #include "templates/SkillTemplate.h"
@@ -259,3 +260,22 @@ TEST_F(UnitActions, AFallingBerserkerArcherSendsOutItsLastPulse) {
 }
 
 }  // namespace
+
+// A battle that no screen shows, one run on its own, keeps its units on the field as the battle screen does:
+// once inside, one pushed past its own edge comes back to it.
+TEST_F(UnitActions, AFieldThatNoScreenShowsKeepsItsUnitsOnIt) {
+    startBattle();
+    const float field = StageManager::getInstance()->getScrollWidth();
+    CharacterBase* ours = spawn(kStill, true, 200);
+    CharacterBase* theirs = spawn(kStill, false, field - 200);
+    for (CharacterBase* unit : {ours, theirs}) ASSERT_TRUE(unit->playAction(ActionType::Stand, 0, true));
+    stepBattle(2);
+    ASSERT_TRUE(ours->isPushOutSide());
+    ASSERT_TRUE(theirs->isPushOutSide());
+
+    ours->setPositionX(-40);
+    theirs->setPositionX(field + 40);
+    stepBattle(1);
+    EXPECT_FLOAT_EQ(ours->getPositionX(), ours->getWidthHalfBack());
+    EXPECT_FLOAT_EQ(theirs->getPositionX(), field - theirs->getWidthHalfBack());
+}
