@@ -24,6 +24,7 @@
 #include "modes/siege/PopupMultiBattleInfoWindow.h"
 #include "modes/siege/PopupMultiBattleLogWindow.h"
 #include "modes/siege/PopupWarfareTierWindow.h"
+#include "social/OtherUserCommunityManager.h"
 #include "net/NetworkManager.h"
 #include "server/families/Siege.h"
 #include "server/model/Seasons.h"
@@ -52,6 +53,7 @@ constexpr TextId kMailed{63227};
 const Target kNewBadge{"NEW"};
 const Picture kClose{"b_menu_header_close_normal.png"};
 const Picture kTierHelp{"multi_battleinfo_btn_help_normal.png"};
+constexpr TextId kMyInfoTab{63208};
 constexpr TextId kRankingTab{63243};
 constexpr TextId kFriends{8802};
 constexpr TextId kMyRank{52657};
@@ -442,6 +444,34 @@ TEST_F(SiegeRecordsInfoJourney, TheRankingsComeWithOneRequestAndSwitchWithoutAno
     const auto* info = top<PopupMultiBattleInfoWindow>(PopupType::SiegeInfo);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->getRankingType(), PopupMultiBattleInfoWindow::RankingType::Friends);
+}
+
+// The record stays in sight while the rankings are asked for, and after a refusal: its rows are still the sieges.
+TEST_F(SiegeRecordsInfoJourney, ARowOfTheRecordNamesItsOpponentAfterTheRankingsAreRefused) {
+    const Player player = logIn();
+    seedStanding(NetworkManager::sharedNetworkManager()->getUUID());
+    server().answerWith(Command::WarfareResetHistoryBadge, "{}");
+    player.open(PopupType::SiegeInfo);
+    server().answerWith(Command::WarfareGetRankInfo, R"({
+        "list": [{"uuid": "a", "name": "Eirik", "level": 30, "score": 1990, "rank": 1}], "friends_info": []
+    })");
+    player.tap(kRankingTab);
+    player.settle();
+    ASSERT_TRUE(player.sees("Eirik"));
+    player.tap(kMyInfoTab);
+    ASSERT_TRUE(player.sees("Bjorn"));
+
+    server().arrange(Command::WarfareGetRankInfo, {.error = server::Error::NotAllowed});
+    player.tap(kRankingTab);
+    player.settle();
+    while (player.sees(PopupType::Message)) {
+        player.tap(kOk);
+        player.settle();
+    }
+    ASSERT_TRUE(player.sees("Bjorn"));
+    player.tap(std::string("Bjorn"));
+    player.settle();
+    EXPECT_EQ(OtherUserCommunityManager::sharedOtherUserCommunityManager()->getTargetUUID(), "raider");
 }
 
 // Without a standing of the player's own, the rankings show their frame alone until the player picks a list.

@@ -167,6 +167,7 @@ void PopupMultiBattleInfoWindow::refreshMainLayer() {
     m_rowsMenu = nullptr;
     m_rankingTabs = nullptr;
     m_contentLayer = kit::group(m_background, {}, 1);
+    m_shownTab = m_tab;
     if (m_tab == Tab::MyInfo) {
         initMyInfo();
     } else {
@@ -397,7 +398,8 @@ void PopupMultiBattleInfoWindow::onSelectedInfo(int index) {
     std::string uuid;
     std::string name;
     int stage = 1;
-    if (m_tab == Tab::MyInfo) {
+    // A row is of the list it was built from, whichever tab has been chosen since.
+    if (m_shownTab == Tab::MyInfo) {
         const MultiBattleInfoData* battle = standings().getMultiBattleInfoData(index);
         if (!battle) return;
         uuid = battle->m_uuid, name = battle->m_name, stage = battle->m_stage;

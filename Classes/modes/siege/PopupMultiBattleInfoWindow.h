@@ -85,6 +85,8 @@ private:
     engine::Node* m_contentLayer = nullptr;
     kit::TabRow* m_tabs = nullptr;
     Tab m_tab = Tab::MyInfo;
+    /// The tab whose content is in sight: the record stays while the rankings are on their way, or refused.
+    Tab m_shownTab = Tab::MyInfo;
     RankingType m_rankingType = RankingType::All;
     engine::Node* m_headerMenu = nullptr;
     kit::Button* m_replayButton = nullptr;
