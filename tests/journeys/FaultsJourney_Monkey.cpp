@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <utility>
 
 #include "battle/session/GameManager.h"
 #include "data/player/GameDataManager.h"
@@ -256,13 +257,15 @@ private:
         if (top != m_topPopup) {
             m_topPopup = top;
             m_topSince = input;
-        } else if (top && input - m_topSince == kDeafInputs && !m_player.seesNetworkBox()) {
+        } else if (top && input - m_topSince >= kDeafInputs && !m_player.seesNetworkBox()) {
+            // Sought once a stretch: a network box standing at the stretch's end only puts the search off.
             const PopupType type = top->getType();
+            const int since = std::exchange(m_topSince, input);
             note("way out");
             closeTopPopup(m_player);
             if (popups.GetLastestPopup() == top) {
                 ADD_FAILURE() << fmt::format("popup {}, on top since input {}, cannot be closed; on the screen: ",
-                                             static_cast<int>(type), m_topSince + 1)
+                                             static_cast<int>(type), since + 1)
                               << m_player.describeScreen();
             }
         }
