@@ -233,9 +233,8 @@ public:
             const bool quiet = m_seenRequests == requestsBefore;
             const SceneType scene = m_player.scene();
             if (quiet && m_quietBefore && scene == sceneBefore && keepsItsPurse(scene) && purse() != purseBefore) {
-                ADD_FAILURE() << fmt::format("input {}: gold {} and diamonds {} became {} and {} without a request",
-                                             input, purseBefore.gold, purseBefore.diamonds, purse().gold,
-                                             purse().diamonds)
+                ADD_FAILURE() << fmt::format("input {}: gold {} and diamonds {} became {} and {} without a request", input,
+                                             purseBefore.gold, purseBefore.diamonds, purse().gold, purse().diamonds)
                               << "; on the screen: " << m_player.describeScreen();
             }
             m_quietBefore = quiet;

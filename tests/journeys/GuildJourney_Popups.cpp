@@ -4,7 +4,6 @@
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/social/GuildDataManager.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/CookieManager.h"
 #include "foundation/UtilString.h"
@@ -17,6 +16,7 @@
 #include "social/guild/PopupGuildBuffManageWindow.h"
 #include "social/guild/PopupGuildCreateWindow.h"
 #include "social/guild/PopupGuildInfoWindow.h"
+#include "engine/input/Input.h"
 #include "support/Journey.h"
 #include "ui/PopupManager.h"
 

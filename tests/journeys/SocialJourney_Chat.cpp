@@ -1,10 +1,10 @@
 // The chat, the box of actions that opens on another player's name, and the visit to that player's village.
 #include "data/social/ChatManager.h"
-#include "engine/input/Input.h"
 #include "foundation/CookieManager.h"
 #include "server/families/Chat.h"
 #include "social/OtherUserCommunityManager.h"
 #include "social/chat/PopupChatWindow.h"
+#include "engine/input/Input.h"
 #include "support/Journey.h"
 #include "ui/PopupManager.h"
 

@@ -51,10 +51,7 @@ TEST_F(WidgetsJourney, OnlyTheReturnKeyConfirmsWhatWasTyped) {
     box->editBoxEditingDidEnd = [&] { events.push_back("end " + box->getText()); };
     box->editBoxReturn = [&] { events.push_back("return " + box->getText()); };
     const std::vector<std::pair<std::string, std::function<void()>>> endings{
-        {"a touch elsewhere",
-         [&] {
-             tap({300, 200});
-         }},
+        {"a touch elsewhere", [&] { tap({300, 200}); }},
         {"the back key", [] { press({KeyCode::Back}); }},
         {"the box hidden",
          [&] {
@@ -62,10 +59,7 @@ TEST_F(WidgetsJourney, OnlyTheReturnKeyConfirmsWhatWasTyped) {
              step();
              box->setVisible(true);
          }},
-        {"another box",
-         [&] {
-             place(makeBox(), {300, 100})->openKeyboard();
-         }},
+        {"another box", [&] { place(makeBox(), {300, 100})->openKeyboard(); }},
         {"the return key", [] { press({KeyCode::Enter}); }},
     };
     for (const auto& [how, ending] : endings) {

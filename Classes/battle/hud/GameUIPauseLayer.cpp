@@ -58,7 +58,9 @@ void addSetting(Node* box, const Setting& setting, float x) {
             .overlay = "ui_nonpack/toggle_small_100px_tap.png"};
         kit::Button* button = kit::button(box, look, {x, 117}, {});
         kit::label(button, on ? kOn : kOff,
-                   {.at = {on ? 20.0f : 40.0f, 17}, .size = 11, .color = on ? palette::kWhite : kOffColor});
+                   {.at = {on ? 20.0f : 40.0f, 17},
+                    .size = 11,
+                    .color = on ? palette::kWhite : kOffColor});
         button->setGuarded(false);
         return button;
     };
