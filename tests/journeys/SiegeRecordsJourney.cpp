@@ -458,6 +458,8 @@ TEST_F(SiegeRecordsInfoJourney, ARowOfTheRecordNamesItsOpponentAfterTheRankingsA
     player.tap(kRankingTab);
     player.settle();
     ASSERT_TRUE(player.sees("Eirik"));
+    EXPECT_TRUE(player.sees("-"));  // The player's own line: no points, and so no place.
+    EXPECT_FALSE(player.sees("0"));
     player.tap(kMyInfoTab);
     ASSERT_TRUE(player.sees("Bjorn"));
 

@@ -59,7 +59,10 @@ void PopupMultiBattleInfoWindow::initRankingInfo() {
     kit::label(m_contentLayer, kMyRank,
                {.at = {266, 251}, .size = 10, .color = palette::kTaupe, .anchor = anchor::kRight});
     auto* plate = kit::image(m_contentLayer, "ui_nonpack/multi_battleinfo_myrank_bg.png", {362, 251});
-    kit::label(plate, UtilString::getNumberString(mine.m_rank), {.at = {26, 15}, .size = 10, .color = palette::kBrown});
+    // A player without a place, or without points, has no rank to show.
+    const bool ranked = mine.m_rank >= 1 && mine.m_warfarePoint >= 1;
+    kit::label(plate, ranked ? UtilString::getNumberString(mine.m_rank) : "-",
+               {.at = {26, 15}, .size = 10, .color = palette::kBrown});
     auto* well = kit::image(plate, "ui_nonpack/multi_battleinfo_list_tiericon_bg.png", {.at = {57, 15}, .scale = 0.5f});
     auto* icon = kit::image(well, TierMarks::iconFile(*mine.m_tier),
                             {.at = well->getContentCenter() + Vec2{0, 3}, .scale = 0.4f});
