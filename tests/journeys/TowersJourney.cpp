@@ -26,6 +26,7 @@ constexpr int kBarricade = 130101001;
 constexpr int kMine = 130102001;
 constexpr int kRegenBomb = 130103001;
 constexpr int kPoisonPool = 130104001;
+constexpr int kThornTrap = 130106001;      // Every 3 s.
 constexpr int kAirBomb = 130112001;
 constexpr int kSpellTrap = 130113001;
 constexpr int kTankBomb = 130114001;
@@ -40,6 +41,7 @@ constexpr int kWokenPlant = 130130002;
 constexpr int kArrowTower = 130301001;
 constexpr int kSmallCage = 130501001;
 constexpr int kChest = 130901001;
+constexpr int kFlameVent = 130124001;
 constexpr int kSiegeCannon = 131201001;
 constexpr int kSiegeArrow = 131202001;
 constexpr int kMissileShield = 131401001;
@@ -121,6 +123,64 @@ TEST_F(TowersJourney, AMineShowsItselfThenBlastsBothSides) {
     EXPECT_TRUE(fightUntil([] { return towers().getTowers().empty(); }, 3));
     EXPECT_LT(human->getHP(), human->getHPMax());
     EXPECT_LT(undead->getHP(), undead->getHPMax());
+}
+
+TEST_F(TowersJourney, BladesCircleTheirRaisedHubFacingEachOther) {
+    simulateOnly({Part::Towers});
+    build(kBladeHub);
+    stepBattle(60);
+    const float angle = 2 * 60 * 0.01666f;  // Two radians a second.
+    const TowerBase* hub = towers().findTowerByID(kBladeHub);
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(hub->getPosition(), (engine::Vec2{600, 120}));
+    std::vector<engine::Vec2> offsets;
+    for (const TowerBase* each : towers().getTowers()) {
+        if (each != hub) offsets.push_back(each->getPosition() - hub->getPosition());
+    }
+    ASSERT_EQ(offsets.size(), 2u);
+    EXPECT_NEAR(offsets[0].length(), 70, 0.01);
+    EXPECT_NEAR((offsets[0] + offsets[1]).length(), 0, 0.01);
+    // The first started at the top and turns clockwise.
+    EXPECT_NEAR(offsets[0].x, 70 * std::sin(angle), 0.01);
+    EXPECT_NEAR(offsets[0].y, 70 * std::cos(angle), 0.01);
+}
+
+TEST_F(TowersJourney, AFlameVentIdlesFiveSecondsThenBurnsEveryoneOverItForThree) {
+    simulateOnly({Part::Towers});
+    build(kFlameVent);
+    std::vector<CharacterBase*> crowd;
+    for (const float x : {590.f, 600.f, 610.f}) crowd.push_back(dummy(true, x));
+    const auto untouched = [&] { return crowd[0]->getHP() == crowd[0]->getHPMax(); };
+    fightFor(5.1f);
+    EXPECT_TRUE(untouched());
+    int burns = 0;
+    float lastHP = crowd[0]->getHP();
+    for (int step = 0; step < 240; ++step) {
+        stepBattle();
+        if (crowd[0]->getHP() == lastHP) continue;
+        lastHP = crowd[0]->getHP();
+        ++burns;
+    }
+    EXPECT_EQ(burns, 20);
+    for (const CharacterBase* unit : crowd) EXPECT_LT(unit->getHP(), unit->getHPMax());
+}
+
+TEST_F(TowersJourney, ThornsSpringWithinTwoSecondsOfTheirRhythmThenExactlyOnIt) {
+    simulateOnly({Part::Towers});
+    build(kThornTrap);
+    const CharacterBase* unit = dummy(true, 600);
+    std::vector<float> strikes;
+    float lastHP = unit->getHP();
+    for (int step = 1; step <= 900; ++step) {
+        stepBattle();
+        if (unit->getHP() == lastHP) continue;
+        lastHP = unit->getHP();
+        strikes.push_back(step * 0.01666f);
+    }
+    ASSERT_GE(strikes.size(), 3u);
+    EXPECT_GE(strikes[0], 3 - 0.02f);
+    EXPECT_LE(strikes[0], 5 + 0.02f);
+    for (size_t i = 1; i < strikes.size(); ++i) EXPECT_NEAR(strikes[i] - strikes[i - 1], 3, 0.02f);
 }
 
 TEST_F(TowersJourney, AnArrowTowerTurnsUntilItHits) {
