@@ -474,6 +474,11 @@ TEST_F(SiegeRecordsInfoJourney, ARowOfTheRecordNamesItsOpponentAfterTheRankingsA
     player.tap(std::string("Bjorn"));
     player.settle();
     EXPECT_EQ(OtherUserCommunityManager::sharedOtherUserCommunityManager()->getTargetUUID(), "raider");
+    EXPECT_TRUE(OtherUserCommunityManager::sharedOtherUserCommunityManager()->isEnablePopup());
+    // Another row, while the menu is open, closes it.
+    player.tap(std::string("Halla"));
+    player.settle();
+    EXPECT_FALSE(OtherUserCommunityManager::sharedOtherUserCommunityManager()->isEnablePopup());
 }
 
 // Without a standing of the player's own, the rankings show their frame alone until the player picks a list.
