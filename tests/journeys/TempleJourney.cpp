@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "battle/hud/GameUILayer.h"
 #include "battle/session/GameManager.h"
 #include "battle/units/CharacterBase.h"
@@ -18,6 +20,7 @@
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
+#include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/SceneManager.h"
 #include "ui/kit/Button.h"
@@ -407,6 +410,54 @@ TEST_F(TempleJourney, GaugesEndOnTheLevelAndExperienceThatEachHeroNowHasWhoeverA
     saveScreenshot("temple-gauges-ended");
     EXPECT_TRUE(player.sees(PopupType::SweepResult));
     EXPECT_TRUE(player.sees(percentOf(rogueRow, rogue->m_level, rogueExp)));
+}
+
+TEST_F(TempleJourney, GaugesStandInTheirPartysColumnsAndMarkEveryLevelClimbed) {
+    const Player player = enterTemple(10, true, {110103012, 110107011});
+    ItemDataManager& items = *ItemDataManager::sharedItemDataManager();
+    const TemplateManager& tables = *TemplateManager::sharedTemplateManager();
+    const ItemDataUnitPtr warrior = items.getSelectedUnitItemData(1);
+    const ItemDataUnitPtr archer = items.getSelectedUnitItemData(3);
+    const ItemDataUnitPtr warlord = items.getSelectedUnitItemData(7);
+    ASSERT_TRUE(warrior && archer && warlord);
+    ASSERT_FALSE(items.getSelectedUnitItemData(2));
+    // The archer stands at its cap and gains nothing; the other two climb two levels by the same gain.
+    archer->m_level =
+        tables.globals().m_maxUnitLevel + archer->m_transcendenceLevel * tables.globals().m_transcendenceUnitLevel;
+    const CharacterTemplate* warriorRow = tables.findCharacterTemplate(warrior->m_templateId);
+    const CharacterTemplate* warlordRow = tables.findCharacterTemplate(warlord->m_templateId);
+    const int gain = warriorRow->getMaxExp(warrior->m_level + 1) + 5 - warrior->m_exp;
+    ASSERT_EQ(warlordRow->getMaxExp(warlord->m_level + 1) + 5 - warlord->m_exp, gain);
+    server().answerWith(
+        Command::TempleSweep,
+        fmt::format(
+            R"({{"units": [{{"class": 1, "unique_id": "{}", "level": {}, "exp": {}}},
+                     {{"class": 3, "unique_id": "{}", "level": {}, "exp": {}}},
+                     {{"class": 7, "unique_id": "{}", "level": {}, "exp": {}}}],
+            "sweep_plus_rewards": [[{{"item": 160601001, "count": 5}}]],
+            "sanctuary_info": {{"1": {{"1": {{"star": 1, "play_count": 1}}}}}}}})",
+            warrior->m_uniqueId, warrior->m_level + 2, warrior->m_exp + gain, archer->m_uniqueId, archer->m_level,
+            archer->m_exp, warlord->m_uniqueId, warlord->m_level + 2, warlord->m_exp + gain));
+
+    sweepOnce(player);
+    player.waitFor(PopupType::SweepResult);
+    const Target mark{Picture{"ui_nonpack/result_levelup_text.png"}};
+    constexpr int kCounted = 4242;
+    std::multiset<float> columns;  // Each level-up mark seen, by its column.
+    bool capped = false;
+    player.waitUntil(
+        [&] {
+            for (engine::Node* node : mark.findAll()) {
+                if (node->getTag() == kCounted) continue;
+                node->setTag(kCounted);
+                columns.insert(node->getPositionX());
+            }
+            capped = capped || player.reads("MAX");
+            return player.sees(PopupType::SweepResultReward);
+        },
+        "the roulette", 30);
+    EXPECT_EQ(columns, (std::multiset<float>{-168, -168, -56, -56}));
+    EXPECT_TRUE(capped);
 }
 
 TEST_F(TempleJourney, ARechargeFromTheRouletteBringsBackBothSweeps) {
