@@ -34,6 +34,8 @@ void PopupWebviewNoticeWindow::initWindow() {
     m_page = isEvent() ? popups->getCurrentEvent() : popups->getCurrentNotice();
     if (m_page.kind == NoticeInfo::Kind::None) return setDeleted(true);
 
+    // The frame is as tall as the window, so it stays centred: raised, its rim and the top of the page would leave the
+    // screen.
     auto* frame = kit::image(this, "ui_nonpack/common_popupmenu_bg.png");
     if (!m_page.link.empty()) {
         kit::button(frame, kit::kConfirmButton.captioned(13), kDetails, {314, kButtonRow}, [this] { onDetail(); });
