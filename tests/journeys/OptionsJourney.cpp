@@ -1,8 +1,11 @@
 // The options, the account and the small popups around them: quitting, names, coupons, notices and the credits.
+#include "battle/session/GameManager.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
+#include "data/player/GameDataManager.h"
 #include "data/social/ServerInfoDataManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
@@ -608,6 +611,30 @@ TEST_F(OptionsJourney, ATickedEventStaysAwayAndTheNoticeIgnoresTheBackKey) {
     player.tap(TextId{8909});
     player.settle();
     EXPECT_FALSE(player.sees(PopupType::WebNotice));
+}
+
+TEST_F(OptionsJourney, TheConsentIsDatedByTheServersCalendarAndWithoutAPushTokenTurnsThePushOff) {
+    struct Case {
+        std::string token;
+        bool pushKept;
+    };
+    for (const Case& step : {Case{"", false}, Case{"a-device-token", true}}) {
+        SCOPED_TRACE(step.token);
+        const Player player = launch();
+        player.waitFor(PopupType::WebTerms);
+        GameManager::sharedGameManager()->setDevicePushToken(step.token);
+        auto* settings = GameDataManager::sharedGameDataManager();
+        settings->setPushAndSMS(true);
+        settings->setPushNight(true);
+        settings->saveClientData();
+        clock::setByHand(1'806'535'800'000);  // 23:30 on the 31st of March, UTC
+        player.tap(kAgree);
+        EXPECT_EQ(clientData()["push_and_sms"].asBool(), step.pushKept);
+        EXPECT_EQ(clientData()["push_night"].asBool(), step.pushKept);
+        EXPECT_TRUE(player.reads("2027-04-01")) << "the first of April, nine hours ahead";
+        player.tap(kOk);
+        player.waitUntil([&] { return player.reads("%)"); }, "the tables to load");
+    }
 }
 
 TEST_F(OptionsJourney, TheEventsOfTheTitleFollowEachOtherAndTheLastLeadsToTheRealmsOnce) {
