@@ -49,14 +49,14 @@ void PopupWebviewTermsWindow::initWindow() {
         kit::nineSlice(frame, "title/title_agreement_area_bg_sp9.png", {220, 212},
                        {.at = {x, 57}, .anchor = anchor::kBottomLeft});
     }
-    kit::button(frame, kAgreeButton, kAgree, {middle.x, 34}, [this] { onClose(); });
+    m_pAgreeButton = kit::button(frame, kAgreeButton, kAgree, {middle.x, 34}, [this] { onClose(); });
 
-    addPage("Terms", PopupManager::sharedPopupManager()->getTermsURL(), {-111, 4});
-    addPage("Privacy", PopupManager::sharedPopupManager()->getPrivacyURL(), {111, 4});
+    m_pTermsWebView = addPage("Terms", PopupManager::sharedPopupManager()->getTermsURL(), {-111, 4});
+    m_pPrivacyWebView = addPage("Privacy", PopupManager::sharedPopupManager()->getPrivacyURL(), {111, 4});
     log("PopupWebviewTermsWindow::initWindow End");
 }
 
-void PopupWebviewTermsWindow::addPage(const std::string& name, const std::string& url, Vec2 at) {
+WebView* PopupWebviewTermsWindow::addPage(const std::string& name, const std::string& url, Vec2 at) {
     const auto logger = [name](const char* event) {
         return [name, event](const std::string& address) {
             log("[PopupWebviewTermsWindow::onWebView{}_{}] url is {}", event, name, address);
@@ -70,6 +70,7 @@ void PopupWebviewTermsWindow::addPage(const std::string& name, const std::string
     page->onDidFinishLoading = logger("DidFinishLoading");
     page->onDidFailLoading = logger("DidFailLoading");
     page->loadURL(url);
+    return page;
 }
 
 void PopupWebviewTermsWindow::onClose() {
