@@ -1,4 +1,5 @@
 // Towers and traps at work, with the game's real rows and figures.
+#include "battle/machine/HumanTank.h"
 #include "battle/missiles/MissileBase.h"
 #include "battle/missiles/MissileManager.h"
 #include "battle/session/Managers.h"
@@ -349,6 +350,27 @@ TEST_F(TowersJourney, HiddenTrapsSpringOnlyInASiegeAndOnlyForTheirPrey) {
     const TowerBase* airBomb = towers().findTowerByID(kAirBomb);
     ASSERT_TRUE(airBomb);
     EXPECT_EQ(airBomb->getPositionY(), 70);
+}
+
+TEST_F(TowersJourney, ATankBombStrikesTheWarMachineOnceItsFuseHasRunOut) {
+    simulateOnly({Part::Towers});
+    session::siege().setMultiMode(true);
+    HumanTank* tank = ground()->addChild(HumanTank::create());
+    tank->initHumanTank(ground(), {.kind = TankKind::Dwarf, .position = {130, 60}}, false);
+    characters().setHumanTank(tank);
+    dummy(true, 400);  // Units pass over it unseen.
+    const engine::RefPtr<TowerBase> passedOver = build(kTankBomb, 400);
+    const engine::RefPtr<TowerBase> bomb = build(kTankBomb, 130 + 90);  // Its reach of 90 meets the war machine.
+    const float fullHP = tank->getHP();
+    stepBattle(60);  // Shows itself, then a fuse of 1 s.
+    EXPECT_EQ(tank->getHP(), fullHP);
+    EXPECT_FALSE(bomb->isDelete());
+    stepBattle();
+    EXPECT_LT(tank->getHP(), fullHP);
+    EXPECT_TRUE(bomb->isDelete());
+    fightFor(3);
+    EXPECT_FALSE(passedOver->isDelete());
+    characters().setHumanTank(nullptr);
 }
 
 TEST_F(TowersJourney, ATowerMadeForAPopupStaysOffTheField) {
