@@ -439,8 +439,20 @@ TEST_F(TempleJourney, GaugesStandInTheirPartysColumnsAndMarkEveryLevelClimbed) {
             warrior->m_uniqueId, warrior->m_level + 2, warrior->m_exp + gain, archer->m_uniqueId, archer->m_level,
             archer->m_exp, warlord->m_uniqueId, warlord->m_level + 2, warlord->m_exp + gain));
 
+    // With the account's experience boost, one bonus row under its caption.
+    GameDataManager& account = *GameDataManager::sharedGameDataManager();
+    account.UpdateBuff(BuffData::kExpBoost, {230617001, account.getServerTime() + 3'600'000});
+
     sweepOnce(player);
     player.waitFor(PopupType::SweepResult);
+    player.waitFor("+50%");
+    const float left = -engine::Director::get().getWinSize().width / 2;
+    const engine::Node* bonus = Target("+50%").findAll().front()->getParent();
+    EXPECT_EQ(bonus->getPosition(), engine::Vec2(left, 126));
+    const engine::Node* caption = Target(TextId{588}).findAll().front();
+    EXPECT_EQ(caption->getPosition(), engine::Vec2(left + 5, 126 + 22));
+    player.wait(0.9f);
+    saveScreenshot("temple-sweep-bonus");
     const Target mark{Picture{"ui_nonpack/result_levelup_text.png"}};
     constexpr int kCounted = 4242;
     std::multiset<float> columns;  // Each level-up mark seen, by its column.
