@@ -95,6 +95,17 @@ TEST_F(MissionsJourney, TodaysMissionsAreListedWithTheirProgressAndAFinishedOneP
     EXPECT_TRUE(player.popups().empty());
 }
 
+TEST_F(MissionsJourney, ATouchFromAboveTheListClaimsNothingWhileTheNextTapOnTheRewardDoes) {
+    const Player player = openList(PopupType::Mission, withDeeds({{kEntered, 1}}));
+    player.drag(player.reach(kDailyHint), player.reach(kClaim));
+    player.settle();
+    EXPECT_TRUE(server().requests(Command::MissionReward).empty());
+    player.tap(kMissionsTitle);
+    player.tap(kClaim);
+    player.waitFor(PopupType::Acquire);
+    EXPECT_EQ(server().requests(Command::MissionReward).size(), 1u);
+}
+
 TEST_F(MissionsJourney, HoldingARewardUnderWayShowsWhatItIsAndClaimsNothing) {
     const Player player = openList(PopupType::Mission, withDeeds({{kStagesWon, 2}}));
     // Ten victories, two of them won: its chest.
