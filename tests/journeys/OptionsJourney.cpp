@@ -1,4 +1,6 @@
 // The options, the account and the small popups around them: quitting, names, coupons, notices and the credits.
+#include <atomic>
+
 #include "battle/session/GameManager.h"
 #include "battle/units/CharacterBase.h"
 #include "battle/units/CharacterManager.h"
@@ -153,6 +155,28 @@ TEST_F(OptionsJourney, AnExitBannerThatIsNoPictureOrNoWebAddressIsLeftOut) {
     player.settle();
     EXPECT_THAT(opened, testing::IsEmpty());
     EXPECT_FALSE(player.sees(PopupType::Exit));
+}
+
+TEST_F(OptionsJourney, AnExitQuestionClosedAtOnceAsksTheBannerServiceNothing) {
+    std::atomic<int> asked = 0;
+    LoopbackServer publisher;
+    publisher.routes().Get("/Service/Game.aspx", [&](const httplib::Request&, httplib::Response& reply) {
+        ++asked;
+        reply.set_content("{}", "application/json");
+    });
+    const Player player = logIn();
+    settings::set("banner_host", publisher.url(""));
+    auto* popups = PopupManager::sharedPopupManager();
+    popups->showPopup(PopupType::Exit);
+    player.waitUntil([&] { return player.sees(PopupType::Exit); }, "the question");
+    // Closed within its first frame, well before the banner is asked for.
+    popups->findPopup(PopupType::Exit)->setDeleted(true);
+    player.wait(1);
+    EXPECT_FALSE(player.sees(PopupType::Exit));
+    EXPECT_EQ(asked, 0);
+
+    player.open(PopupType::Exit);
+    player.waitUntil([&] { return asked == 1; }, "the banner request");
 }
 
 TEST_F(OptionsJourney, WithoutItsBannerServiceTheExitQuestionIgnoresTheBackKeyButStillCloses) {
