@@ -154,6 +154,12 @@ TEST_F(GameDataManagerTest, WhatWasSeenSurvivesALaunchButNoticesOnlyADay) {
     wait(23 * kHourMs);
     player().loadClientData();
     EXPECT_THAT(player().getNoticeInfoData(), ElementsAre(Key("recent")));
+
+    // A kept mark counts its day again from that load.
+    player().saveClientData();
+    wait(2 * kHourMs);
+    player().loadClientData();
+    EXPECT_THAT(player().getNoticeInfoData(), ElementsAre(Key("recent")));
 }
 
 TEST_F(GameDataManagerTest, ADamagedOrOlderSettingsFileChangesOnlyWhatItHolds) {
