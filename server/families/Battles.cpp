@@ -14,7 +14,8 @@ namespace server {
 namespace {
 
 constexpr int kHighestUnitLevel = 1;  // A type code of the global table.
-constexpr int kDrawPrice = 5201;      // A type code of the global table, scaled by the number of the draw.
+constexpr int kLevelsPerTranscendence = 7313;
+constexpr int kDrawPrice = 5201;  // A type code of the global table, scaled by the number of the draw.
 constexpr int kManaChargePrice = 601;
 constexpr int kSummonItemPrice = 701;
 constexpr int kMostGoldPickedUp = 100'000;
@@ -156,10 +157,12 @@ void raisePlayer(Call& call, int exp, Json::Value& resources) {
 void raiseParty(Call& call, int exp) {
     exp = withBonus(call, EventType::BonusExpHero, exp, guildBannerPercent(call) + expBoostPercent(call));
     Inventory inventory = call.inventory();
-    const int highestLevel = call.tables().globalInt(kHighestUnitLevel);
     for (const std::string& uniqueId : call.account().party()) {
         Thing* unit = inventory.find(uniqueId);
         if (!unit) continue;
+        // Each transcendence opens more levels, which battles fill as experience items do.
+        const int highestLevel = call.tables().globalInt(kHighestUnitLevel) +
+                                 unit->transcendenceLevel * call.tables().globalInt(kLevelsPerTranscendence);
         const Json::Value& row = inventory.rowOf(unit->templateId);
         const auto needed = [&] { return static_cast<int>(call.tables().scaled(row, "max_exp", unit->level)); };
         unit->exp += exp;

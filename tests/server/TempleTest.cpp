@@ -143,6 +143,30 @@ TEST_F(TempleTest, EachRoundOfASweepBringsARowOfPrizesDrawnInOrder) {
     EXPECT_EQ(errorOf(draw(object({{"target", 0}}))), Error::CannotAfford);
 }
 
+TEST_F(TempleTest, ASweepTakesATranscendedHeroPastTheLevelsOfOneThatIsNot) {
+    clear(1, 1);
+    std::string warrior;
+    withAccount([&](World&, Account& account) { warrior = account.party()[0]; });
+    ASSERT_FALSE(warrior.empty());
+    const auto atTheTopLevel = [&](int transcendence) {
+        withAccount([&](World& world, Account& account) {
+            Thing& unit = *Inventory(world, account).find(warrior);
+            unit.level = 30;
+            unit.transcendenceLevel = transcendence;
+            unit.exp = static_cast<int>(
+                world.tables().scaled(Inventory(world, account).rowOf(unit.templateId), "max_exp", unit.level));
+        });
+    };
+
+    atTheTopLevel(0);
+    ASSERT_EQ(errorOf(sweep(1, 1, 1)), Error::None);
+    EXPECT_EQ(thing(warrior).level, 30);
+
+    atTheTopLevel(1);  // Two more levels to grow into.
+    ASSERT_EQ(errorOf(sweep(1, 1, 1)), Error::None);
+    EXPECT_EQ(thing(warrior).level, 31);
+}
+
 TEST_F(TempleTest, ARechargeGivesBackTheDaysPlaysAtARisingPriceUpToTheDailyLimit) {
     clear(1, 1);
     const auto recharge = [this] { return send(Command::TempleRecharge, floor(1, 1)); };
