@@ -157,7 +157,7 @@ TEST_F(OptionsJourney, AnExitBannerThatIsNoPictureOrNoWebAddressIsLeftOut) {
     EXPECT_FALSE(player.sees(PopupType::Exit));
 }
 
-TEST_F(OptionsJourney, AnExitQuestionClosedAtOnceAsksTheBannerServiceNothing) {
+TEST_F(OptionsJourney, AnExitQuestionClosedAtOnceAsksNothingAndAFailedPictureStillArmsTheBackKey) {
     std::atomic<int> asked = 0;
     LoopbackServer publisher;
     publisher.routes().Get("/Service/Game.aspx", [&](const httplib::Request&, httplib::Response& reply) {
@@ -175,8 +175,13 @@ TEST_F(OptionsJourney, AnExitQuestionClosedAtOnceAsksTheBannerServiceNothing) {
     EXPECT_FALSE(player.sees(PopupType::Exit));
     EXPECT_EQ(asked, 0);
 
+    // An answer without a picture's address still arms the back key, once the picture cannot be fetched.
     player.open(PopupType::Exit);
-    player.waitUntil([&] { return asked == 1; }, "the banner request");
+    player.waitUntil([&] { return !linesWith("response failed").empty(); }, "the picture's failure");
+    EXPECT_EQ(asked, 1);
+    player.pressBack();
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::Exit));
 }
 
 TEST_F(OptionsJourney, WithoutItsBannerServiceTheExitQuestionIgnoresTheBackKeyButStillCloses) {
