@@ -560,6 +560,30 @@ TEST_P(ArenaJourneyRepeating, AChallengeIsDeclinedByItselfUnlessTheRepeatingStop
     EXPECT_EQ(arena().isEncounterMode(), stopped);
 }
 
+// The repeating stopped in the half second before the countdown comes up: it does not come up later.
+TEST_F(ArenaJourney, AChallengeWhoseRepeatingStopsAtOnceWaitsForItsAnswer) {
+    const Player player = logIn();
+    arena().setEnemyInfo(UtilJson::str2json(R"({"uuid": "u", "name": "Sigrun", "level": 24})"));
+    arena().setEncounterMode(true);
+    ContinueBattleManager& repeating = *ContinueBattleManager::sharedContinueBattleManager();
+    repeating.setPlayContinueBattle(true);
+    PopupManager::sharedPopupManager()->showPopup(PopupType::ArenaEncounter);
+    // The stop button in the top left corner, and the question's OK, each as soon as it takes a tap; a tap is two
+    // frames.
+    int taps = 0;
+    while (!player.sees(PopupType::AskStopContinueBattle) && ++taps < 30)
+        player.tapQuickly(engine::Vec2{26, engine::winSize().height - 16});
+    while (repeating.isPlayContinueBattle() && ++taps < 30) {
+        if (const engine::Node* ok = Target(kOk).findReachable()) player.tapQuickly(sight::middleOf(*ok));
+    }
+    ASSERT_FALSE(repeating.isPlayContinueBattle());
+    ASSERT_LT(taps * 2, 30) << "within the half second";
+    player.wait(7);
+    EXPECT_TRUE(player.sees(PopupType::ArenaEncounter));
+    EXPECT_NE(player.scene(), SceneType::WorldMap);
+    EXPECT_TRUE(arena().isEncounterMode());
+}
+
 TEST_F(ArenaJourney, TheFirstLoginAfterTheSeasonShowsItsRewardsOnce) {
     const server::Millis closed =
         server::startOfTally(static_cast<server::Millis>(engine::clock::nowMilliseconds())) - server::kWeek;

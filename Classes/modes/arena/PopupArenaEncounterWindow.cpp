@@ -204,7 +204,8 @@ void PopupArenaEncounterWindow::initContinueBattleCountdown() {
 }
 
 void PopupArenaEncounterWindow::startCountdown() {
-    if (!m_countdownLayer) return;
+    // Repeating stopped in the half second before: nothing is left to count down to.
+    if (!m_countdownLayer || !isRepeating()) return;
     resetCountdown();
     m_countdownLayer->setVisible(true);
     std::vector<Action> steps;
