@@ -19,6 +19,7 @@
 #include "data/stage/StageManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/input/Input.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilGame.h"
@@ -292,6 +293,24 @@ TEST_F(ArenaJourney, ALostStreakIsKeptForDiamondsAndTheResultSaysSo) {
     // The kept streak goes on with the next match: the retry would be its third win.
     EXPECT_TRUE(player.sees(formatText(kStreakAtStake, 3)));
     saveScreenshot("arena-result");
+}
+
+TEST_F(ArenaJourney, KeepTappedTwiceInOneFramePaysForTheStreakOnce) {
+    const Player player = searchOpponent();
+    player.tap(kFight);
+    player.waitFor(SceneType::Game, 40);
+    player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play", 40);
+    loseTheBattle(player);
+    const int diamonds = server().amount(server::Resource::Diamond);
+    const engine::Vec2 at = player.reach(kKeep);
+    for (int tap = 0; tap < 2; ++tap) {
+        engine::Input::get().touchBegan(at);
+        engine::Input::get().touchEnded(at);
+    }
+    player.wait(3);
+    player.settle();
+    EXPECT_EQ(server().requests(Command::ArenaResult).size(), 1u);
+    EXPECT_EQ(server().amount(server::Resource::Diamond), diamonds - 20);
 }
 
 TEST_F(ArenaJourney, AStreakLetGoEndsWithTheLossAndTheRetryPromisesNoWin) {

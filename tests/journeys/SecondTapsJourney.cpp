@@ -278,6 +278,23 @@ void enterDayBosses(const Player& player) {
     player.passAnnouncements();
 }
 
+/// A chapter boss that the player found, and battle points for two attacks on it.
+Seed withChapterBoss() {
+    return {
+        .stage = 40,
+        .things = {110102011, 110103012, 110104011, 110105013, 110106011, 110107011},
+        .more =
+            [](server::World& world, server::Account& account) {
+                account.resources[server::Resource::BattlePoint] = 30;
+                account.sections["chapter_bosses"].append(server::object({{"bigboss_uuid", "boss-0"},
+                                                                          {"template_id", 280201001},
+                                                                          {"cur_hp", 9000},
+                                                                          {"max_hp", 9000},
+                                                                          {"end_time", world.now() + server::kHour}}));
+            },
+        .scene = SceneType::ChapterBoss};
+}
+
 /// A fighter of the arena with a team of one hero of each class, five arena points and gold for another opponent.
 Seed arenaSeed() {
     return {.level = 20,
@@ -509,6 +526,8 @@ std::vector<Case> cases() {
          kOk,
          Command::UseCoupon,
          {}},
+        {"ChapterBossAttack", withChapterBoss(), [](const Player& p) { p.waitFor(TextId{8914}); }, TextId{8914},
+         Command::BigBossStart, server::Resource::BattlePoint},
         {"DayBossRespawn", withDayBossesResting(), enterDayBosses, TextId{85004}, Command::DayBossRespawn,
          server::Resource::Diamond},
         {"GuildBuff",
