@@ -4,6 +4,7 @@
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/social/GuildDataManager.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/CookieManager.h"
 #include "foundation/UtilString.h"
@@ -16,8 +17,9 @@
 #include "social/guild/PopupGuildBuffManageWindow.h"
 #include "social/guild/PopupGuildCreateWindow.h"
 #include "social/guild/PopupGuildInfoWindow.h"
-#include "engine/input/Input.h"
 #include "support/Journey.h"
+#include "templates/TemplateManager.h"
+#include "templates/progress/GuildTemplate.h"
 #include "ui/PopupManager.h"
 
 using namespace engine;
@@ -424,6 +426,32 @@ TEST_F(GuildJourney, TheBuffShopSellsTheBuffsOfTheGuildsLevelAndCountsDownTheBou
     player.wait(2);
     EXPECT_EQ(barWidth(), 0);
     EXPECT_EQ(player.count(kBuyButton), 0) << "a buff that ran out waits for the next rebuild";
+}
+
+// A buff priced in guild points is tested against the guild points that its button shows and the server takes, not
+// against gold.
+TEST_F(GuildJourney, ABuffPricedInGuildPointsIsTestedAgainstThem) {
+    const Player player = logIn(kFounder);
+    foundGuild(player);
+    auto& firstLevel =
+        const_cast<GuildTemplate&>(*TemplateManager::sharedTemplateManager()->findGuildTemplateByType(1));
+    firstLevel.active_buff_cost_type = ResourceType::GuildPoint;
+    ResourceManager& resources = *ResourceManager::getInstance();
+    resources.SetResource(ResourceType::GuildPoint, 100);
+    player.open(PopupType::GuildBuffManage);
+    EXPECT_TRUE(player.sees(Picture{"common_icon_guildpoint.png"}));
+
+    player.tap(kBuyButton);
+    EXPECT_TRUE(player.sees(PopupType::Message)) << "too few guild points, with gold enough";
+    EXPECT_THAT(server().requests(Command::GuildBuyActiveBuff), testing::IsEmpty());
+    player.tap(TextId{610});
+
+    resources.SetResource(ResourceType::GuildPoint, 20'000);
+    resources.SetResource(ResourceType::Gold, 0);
+    player.tap(kBuyButton);
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::NotEnoughGold));
+    EXPECT_THAT(server().requests(Command::GuildBuyActiveBuff), testing::SizeIs(1));
 }
 
 }  // namespace

@@ -121,10 +121,9 @@ void GuildBuffManageScrollViewCell::onGuildBuff(int level) {
     const auto* tables = TemplateManager::sharedTemplateManager();
     const GuildTemplate* row = tables->findGuildTemplate(level);
     if (!row) return;
-    // Any price but one in diamonds is paid in gold, whatever its icon shows.
-    const ResourceType type =
-        row->active_buff_cost_type == ResourceType::Diamond ? ResourceType::Diamond : ResourceType::Gold;
-    if (!ResourceManager::getInstance()->IsEnough(type, row->active_buff_cost_value, true)) return;
+    // Tested in what the button shows and the server takes, whatever that is.
+    if (!ResourceManager::getInstance()->IsEnough(row->active_buff_cost_type, row->active_buff_cost_value, true))
+        return;
     if (!tables->findBuffTemplate(row->active_buff)) return;
     NetworkManager::sharedNetworkManager()->requestBuyGuildBuff(row->active_buff);
     m_buyButton->setEnabled(false);
