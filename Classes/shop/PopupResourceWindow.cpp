@@ -289,6 +289,7 @@ void PopupResourceWindow::disableWindow() {
 }
 
 void PopupResourceWindow::enableWindow() {
+    if (m_closing) return;
     // A purchase at the platform's store is still under way; it enables the store when it ends.
     if (PurchaseManager::sharedPurchaseManager()->getPurchaseProcType() != PurchaseProcType::Idle) return;
     PopupBaseWindow::enableWindow();
@@ -504,6 +505,10 @@ void PopupResourceWindow::updateRechargeEvent(float dt) {
 // Buttons
 
 void PopupResourceWindow::onClose() {
+    if (m_closing) return;
+    // While it slides away the store takes no taps, or a card tapped then would open its purchase over nothing.
+    m_closing = true;
+    PopupBaseWindow::disableWindow();
     const Vec2 middle{m_winSize.width / 2, m_winSize.height};
     runAction(act::sequence(act::moveTo(0.15f, {middle.x, middle.y - 162}),
                             act::easeOut(act::moveTo(0.2f, {middle.x, middle.y + 350}), 3), act::call([this] {

@@ -63,6 +63,7 @@ private:
     void showDiamondNotice();
 
     int m_tab = kActingPower;
+    bool m_closing = false;
     engine::Size m_winSize;
     engine::Sprite* m_frame = nullptr;
     engine::Node* m_topLayer = nullptr;

@@ -299,6 +299,19 @@ TEST_F(ShopJourney, ShortOfDiamondsThePriceIsRedAndUsedUpHeartsAreRefused) {
     player.waitUntil([] { return store() == nullptr; }, "the store to close");
 }
 
+// The store takes no taps once it is closing: a card tapped while it slides away opens no confirmation of its own.
+TEST_F(ShopJourney, AClosingStoreTakesNoMoreTaps) {
+    const Player player = logIn({.level = 10, .diamonds = 200});
+    player.open(PopupType::StoreEnergy);
+    player.waitFor(kBuysToday);
+    const engine::Vec2 hearts = player.reach(kHearts);
+    player.tapQuickly(player.reach(Picture{"b_menu_header_close_normal.png"}));
+    player.tapQuickly(hearts);
+    player.waitUntil([] { return store() == nullptr; }, "the store to close");
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::BuyResource));
+}
+
 TEST_F(ShopJourney, GoldIsBoughtWithItsBonusWithoutAskingTheServerFirst) {
     const Player player = logIn({.level = 10, .gold = 0, .diamonds = 100});
     player.open(PopupType::StoreGold);
