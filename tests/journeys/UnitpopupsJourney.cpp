@@ -492,6 +492,24 @@ TEST_F(UnitpopupsJourney, ACompleteOutfitIsClaimedOnceAndStampedInTheCollection)
     EXPECT_TRUE(player.reads("Runed Sword"));
 }
 
+TEST_F(UnitpopupsJourney, ATapOnTheBooksOpeningDialogueOpensNoCardBeneathIt) {
+    const Player player = logIn({.level = 20});
+    player.open(PopupType::Collection);
+    const auto dialogueShows = [] {
+        const PopupBaseWindow* book = PopupManager::sharedPopupManager()->GetLastestPopup();
+        return book && book->getType() == PopupType::Collection && book->hasDialogue();
+    };
+    player.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(kWarrior) > 0; });
+    ASSERT_TRUE(dialogueShows());
+    // The recruit's card lies under the dialogue's text.
+    player.tap(Target(Picture{"hero_warrior_1.png"}).nth(0));
+    EXPECT_FALSE(player.sees(PopupType::UnitInfo));
+    player.skipDialogues();
+    EXPECT_FALSE(player.sees(PopupType::UnitInfo));
+    player.tap(Target(Picture{"hero_warrior_1.png"}).nth(0));
+    EXPECT_TRUE(player.sees(PopupType::UnitInfo));
+}
+
 TEST_F(UnitpopupsJourney, ACompleteSetOfHeroesIsClaimedOnceAndStamped) {
     const Player player = logIn({.level = 20, .things = {kDefender}});  // With the first warrior, the first set.
     player.open(PopupType::Collection);

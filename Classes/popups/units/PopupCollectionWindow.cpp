@@ -96,6 +96,8 @@ void PopupCollectionWindow::initWindow() {
     m_enable = true;
     __InitMainWindow();
     __InitContentsWindow();
+    // The opening dialogue has the taps until it ends, and then enables the book.
+    if (hasDialogue()) disableWindow();
 }
 
 void PopupCollectionWindow::disableWindow() {
