@@ -279,17 +279,21 @@ void PopupCollectionWindow::__refreshContents() {
     for (std::size_t i = 0; i < sets.size(); ++i) {
         const CollectionTemplate& set = *sets[i];
         const float y = height - kSetStep * static_cast<float>(i + 1);
-        kit::image(m_setView, "ui_nonpack/collection_set_bg.png", {.at = {0, y + 27}, .anchor = anchor::kLeft, .z = 1});
+        kit::image(m_setView, "ui_nonpack/collection_set_bg.png", {.at = {0, y + 25}, .anchor = anchor::kLeft, .z = 1});
         Node* menu = kit::group(m_setView, {26, y}, 2);
         menu->setName(formatPattern("Menu%02d", static_cast<int>(i)));
         SetRow row{set.id, menu, nullptr, {}};
         for (std::size_t j = 0; j < set.template_ids.size(); ++j) {
             const int member = set.template_ids[j];
-            kit::Button* card = heroes ? __MakeHeroSprite(menu, member, {50.0f * static_cast<float>(j), 27})
-                                       : __MakeItemSprite(menu, member, {56.0f * static_cast<float>(j), 27});
-            if (card) row.cards.push_back({member, card});
+            const float x = (heroes ? 50.0f : 56.0f) * static_cast<float>(j);
+            kit::Button* card =
+                heroes ? __MakeHeroSprite(menu, member, {x, 0}) : __MakeItemSprite(menu, member, {x, 0});
+            if (!card) continue;
+            // A card stands on the row's foot, half its own height up.
+            card->setPositionY(card->getContentHeight() / 2);
+            row.cards.push_back({member, card});
         }
-        row.reward = __MakeRewardSprite(menu, set.id, {350, 27});
+        row.reward = __MakeRewardSprite(menu, set.id, {350, 25});
         m_rows.push_back(row);
         if (firstComplete < 0 && stateOf(set.id) == static_cast<int>(ECOLLECTION_STATE::MasteryWaiting)) {
             firstComplete = static_cast<int>(i);
