@@ -145,8 +145,13 @@ TEST_F(GrowthJourney, AHeroIsPromotedWithThreeOfItsTierAndComesBackAsTheNextTier
     EXPECT_EQ(std::ranges::count(account.things, kArcher3, &server::Thing::templateId), 1);
     EXPECT_EQ(server().amount(server::Resource::Gold), 25000 - 20000);
 
-    player.tap(kOk);
+    // A second tap while the screen fades out leads no further back than the first.
+    const Vec2 ok = player.reach(kOk);
+    player.tapQuickly(ok);
+    player.tapQuickly(ok);
     player.waitFor(SceneType::Inventory);
+    player.settle();
+    ASSERT_EQ(player.scene(), SceneType::Inventory);
     EXPECT_EQ(shownInInventory(), promoted->uniqueId);
     EXPECT_EQ(SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneInventory>()->getSelectedClass(),
               SceneInventory::kAllUnitsTab);

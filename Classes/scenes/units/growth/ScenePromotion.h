@@ -143,4 +143,5 @@ private:
     UnitUpgradeEffect m_effect;
     engine::Node* m_resultCard = nullptr;
     engine::Node* m_okMenu = nullptr;
+    bool m_leavingShow = false;
 };

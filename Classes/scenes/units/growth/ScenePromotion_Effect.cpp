@@ -122,12 +122,17 @@ void ScenePromotion::showOkButton() {
     kit::Button* ok = kit::button(this, kOkButton, kOk, {m_winSize.width / 2, 28}, [this] { onEnchantOk(); });
     // The scene stays disabled through the show; this button is its only way on.
     ok->setGuarded(false);
+    ok->setSound(SoundId::None);
     ok->setZOrder(kOkZ);
     m_okMenu = ok;
 }
 
 void ScenePromotion::onEnchantOk() {
+    // One way back: a second tap while the screen fades out would lead a screen further back than the inventory.
+    if (m_leavingShow) return;
+    m_leavingShow = true;
     log("[ScenePromotion::onEnchantOk]");
+    kit::playClick();
     // The chat preview and the banners came back with the OK button; the music comes back now.
     m_lobbyLife.forget();
     SoundManager::getInstance()->resumeBgm();
