@@ -32,6 +32,7 @@
 #include "socketlib/VHSocket.h"
 #include "support/Journey.h"
 #include "support/LoopbackServer.h"
+#include "support/Tables.h"
 #include "support/Zip.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
@@ -880,6 +881,30 @@ TEST_F(ServicesJourney, TheSlideShowOfADownloadPicksItsPicturesByTheInstalledVer
         show->endResourceUpdate();
         show->removeFromParent();
     }
+}
+
+// With no picture to show, the black behind the pictures goes as the download ends, not at a change that never comes.
+TEST_F(ServicesJourney, ADownloadWithoutInformationPicturesLeavesTheTitleInSightWhenItEnds) {
+    offerPackage("1.1.1", zipOf({{"saga.txt", "A verse"}}));
+    const Player player = consent(launch());
+    player.waitFor(PopupType::NewUpdate);
+    loadRows(TemplateType::InfoGraphic, "[]");
+    player.tapQuickly(player.reach(kDownload));
+    player.waitFor(PopupType::WebEvent);
+    player.tap(kCloseNotice);
+    player.waitFor(kStart);
+
+    const auto blackOver = [] {
+        for (const engine::Node* child : SceneManager::sharedSceneManager()->getCurrentScene()->getChildren()) {
+            if (!dynamic_cast<const ResourceUpdateLayer*>(child) || !child->isVisible()) continue;
+            for (const engine::Node* part : child->getChildren()) {
+                if (part->isVisible()) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(blackOver());
+    saveScreenshot("services-patched-without-pictures");
 }
 
 // The list measured the package; what arrives afterwards is another file.

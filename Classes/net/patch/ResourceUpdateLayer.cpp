@@ -35,6 +35,14 @@ void ResourceUpdateLayer::initialize() {
     createResourceUpdate();
 }
 
+void ResourceUpdateLayer::endResourceUpdate() {
+    m_running = false;
+    // An empty list, or a picture that could not be drawn, leaves no change to come that would hide the black.
+    const bool picturesShown =
+        std::ranges::any_of(getChildren(), [this](const Node* child) { return child != m_black; });
+    if (!picturesShown) m_black->setVisible(false);
+}
+
 void ResourceUpdateLayer::updateResourceUpdate(int index, int tag) {
     const std::string* file = elementAt(m_pictures, index);
     if (!file || !m_running) return;

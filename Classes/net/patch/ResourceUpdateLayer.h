@@ -10,8 +10,8 @@ class ResourceUpdateLayer : public engine::Layer {
 public:
     ResourceUpdateLayer() { initialize(); }
 
-    /// No further picture starts.
-    void endResourceUpdate() { m_running = false; }
+    /// No further picture starts. The black goes with the change of the picture on show, or at once without one.
+    void endResourceUpdate();
     /// How far the download has come, in percent.
     void setPercent(int percent) { m_percent = percent; }
 
