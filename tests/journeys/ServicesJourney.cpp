@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "battle/session/GameManager.h"
+#include "data/player/GameDataManager.h"
 #include "data/social/ProfileImageDataManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
@@ -622,6 +623,32 @@ TEST_F(ServicesJourney, AnIdOfAnotherAccountAsksAndDecliningLogsOut) {
     EXPECT_FALSE(PlatformManager::getInstance()->isLogined_gooleplus());
     EXPECT_FALSE(storedIds().contains("GP"));
     EXPECT_FALSE(UtilJson::asBool(UtilJson::member(fileOf("desktop-services.json"), "signed_in"), "google"));
+}
+
+TEST_F(ServicesJourney, AnIdOfAnotherAccountAcceptedPlaysAsThatAccountFromTheTitle) {
+    giveStoreGoogleId("gp-of-Other");
+    server().addAccount({});
+    std::string other;
+    server().addAccount({.name = "Other", .more = [&](server::World& world, server::Account& account) {
+                             world.link(account, {"GP", "gp-of-Other"});
+                             account.sections["platforms"]["GP"] = "gp-of-Other";
+                             other = account.uuid;
+                         }});
+    const Player player = signedIn();
+    PlatformManager::getInstance()->login_platform(PlatformType::GooglePlay);
+    player.settle();
+    player.waitFor(PopupType::PlatformDataLoad);
+    player.tap(TextId{720000806});
+    player.waitFor(SceneType::Title);
+    EXPECT_EQ(storedIds()["GP"], "gp-of-Other");
+    EXPECT_EQ(NetworkManager::sharedNetworkManager()->getUUID(), other);
+
+    player.waitFor(kStart);
+    player.settle();
+    player.tap(kStart);
+    player.waitUntil([&] { return player.scene() != SceneType::Title; }, "the lobby");
+    EXPECT_EQ(server().requests(Command::Login).back()["data"]["platform"], "GP");
+    EXPECT_EQ(GameDataManager::sharedGameDataManager()->getName(), "Other");
 }
 
 TEST_F(ServicesJourney, LeavingTheGameLogsOutOfEveryPlatformAndKeepsTheIdsOnFile) {

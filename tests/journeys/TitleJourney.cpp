@@ -6,6 +6,7 @@
 #include "engine/net/NetworkActivity.h"
 #include "engine/render/TextureCache.h"
 #include "net/NetworkManager.h"
+#include "net/platform/NativeMethods.h"
 #include "net/platform/PlatformManager.h"
 #include "rig/SkeletonDataResourceManager.h"
 #include "scenes/lobby/SceneLoading.h"
@@ -100,6 +101,22 @@ TEST_F(TitleJourney, ANewcomerConsentsAndWatchesTheTablesLoad) {
     player.waitFor(kStart);
     player.settle();
     saveScreenshot("title-start");
+}
+
+// The Java side may show the logo again while it blinks: the three seconds start again, and the title comes once.
+TEST_F(TitleJourney, TheLogoShownAgainStartsItsThreeSecondsAgain) {
+    const Player player = launch();
+    player.wait(2);
+    NativeMethods::showLogo();
+    player.wait(2.5f);
+    EXPECT_EQ(player.scene(), SceneType::Logo);
+    player.waitFor(SceneType::Title, 2);
+    EXPECT_THAT(linesWith("[SceneManager::changeScene] nextSceneType : 2"), testing::SizeIs(1));
+
+    // Elsewhere it asks for nothing.
+    NativeMethods::showLogo();
+    player.wait(4);
+    EXPECT_EQ(player.scene(), SceneType::Title);
 }
 
 TEST_F(TitleJourney, AnUpdateHoldsTheTitleAndThenReloadsTheTextsToo) {
