@@ -27,11 +27,14 @@ constexpr int kBarricade = 130101001;
 constexpr int kMine = 130102001;
 constexpr int kRegenBomb = 130103001;
 constexpr int kPoisonPool = 130104001;
-constexpr int kThornTrap = 130106001;      // Every 3 s.
+constexpr int kThornTrap = 130106001;  // Every 3 s.
 constexpr int kAirBomb = 130112001;
 constexpr int kSpellTrap = 130113001;
 constexpr int kTankBomb = 130114001;
 constexpr int kFruit = 130116004;
+constexpr int kPlantBomb = 130119001;
+constexpr int kCeilingTurret = 130120001;
+constexpr int kFireInsect = 130123001;
 constexpr int kSpiritStone = 130121001;      // Hatches after 30 s of play.
 constexpr int kLateSpiritStone = 130121002;  // After 60 s.
 constexpr int kLinkedIcicle = 130116006;
@@ -259,15 +262,25 @@ TEST_F(TowersJourney, SpiritStonesHatchAtTheirPlayTimeAndADestroyedOneGivesNothi
     EXPECT_TRUE(towers().getTowers().empty());
 }
 
-TEST_F(TowersJourney, AHitSpiritStoneKeepsItsColoursWhereANestAndASiegeTowerFlashRed) {
+TEST_F(TowersJourney, AHitTintsTheSkeletonOnlyOfTheKindsWhoseSkeletonFlashesWithTheirBody) {
     const auto skeletonOf = [](const TowerBase* tower) -> const RigAniNode* {
         for (const engine::Node* child : tower->getChildren()) {
             if (const auto* skeleton = dynamic_cast<const RigAniNode*>(child)) return skeleton;
         }
         return nullptr;
     };
-    // The siege tower's first skeleton is its body, the layer the others stand on.
-    for (const auto& [id, flashes] : {std::pair{kSpiritStone, false}, {kNest, true}, {kSiegeArrow, true}}) {
+    // The siege tower's and the arrow tower's first skeleton is their body, the layer the others stand on. The fire
+    // insect's nest flashes beneath it, and a hanging fruit is a skeleton of its own.
+    for (const auto& [id, flashes] : {std::pair{kSpiritStone, false},
+                                      {kFireInsect, false},
+                                      {kFruit, false},
+                                      {kNest, true},
+                                      {kSiegeArrow, true},
+                                      {kArrowTower, true},
+                                      {kPlantBomb, true},
+                                      {kSmallCage, true},
+                                      {kCeilingTurret, true},
+                                      {kSleepingPlant, true}}) {
         TowerBase* tower = build(id);
         const int before = tower->getHP();
         tower->damage(1, HitKind::Normal, tower->getPosition());

@@ -103,6 +103,7 @@ public:
     virtual bool isHide() const { return false; }
 
     // Look
+    /// Tints the body layers.
     void setColor(engine::Color3 color) override;
     void showHPBar();
     void hideHPBar();
@@ -110,8 +111,9 @@ public:
     virtual void playSelectedAction();
 
 protected:
-    /// The hit tint of a kind whose skeleton is its own part rather than its body.
-    void tintBody(engine::Color3 color);
+    /// The tint of a kind whose skeleton flashes with its body layers. A skeleton that is a part of its own, beside the
+    /// body, keeps its colours.
+    void tintWithSkeleton(engine::Color3 color);
 
     struct FrameStyle {
         engine::Vec2 at{};

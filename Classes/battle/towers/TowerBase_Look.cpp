@@ -170,14 +170,14 @@ void TowerBase::refreshHPBar() {
 }
 
 void TowerBase::setColor(Color3 color) {
-    tintBody(color);
-    if (m_skeleton) m_skeleton->setColor(color);
-}
-
-void TowerBase::tintBody(Color3 color) {
     for (Node* picture : {m_body, m_body2}) {
         if (picture) picture->setColor(color);
     }
+}
+
+void TowerBase::tintWithSkeleton(Color3 color) {
+    TowerBase::setColor(color);
+    if (m_skeleton) m_skeleton->setColor(color);
 }
 
 void TowerBase::startColor() {

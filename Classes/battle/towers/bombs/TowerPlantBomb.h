@@ -6,6 +6,8 @@
 class TowerPlantBomb : public TowerBase {
 public:
     bool initTower(const TowerInitData& data) override;
+    /// Its skeleton flashes with it.
+    void setColor(engine::Color3 color) override { tintWithSkeleton(color); }
 
 private:
     void playDamageEffect() override { startColor(); }

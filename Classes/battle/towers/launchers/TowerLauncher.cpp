@@ -43,7 +43,8 @@ void TowerLauncher::initLauncher(float muzzleLength, float aimHoldTime) {
 }
 
 void TowerLauncher::setColor(Color3 color) {
-    TowerBase::setColor(color);
+    // A launcher's skeleton is its body.
+    tintWithSkeleton(color);
     if (m_barrel) m_barrel->setColor(color);
 }
 

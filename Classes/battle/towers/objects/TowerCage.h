@@ -9,6 +9,8 @@ class TowerCage : public TowerBase {
 public:
     bool initTower(const TowerInitData& data) override;
     void update(float dt) override;
+    /// Its skeleton flashes with it.
+    void setColor(engine::Color3 color) override { tintWithSkeleton(color); }
     engine::Rect getRect() const override { return toField(getHangingRect()); }
 
 private:

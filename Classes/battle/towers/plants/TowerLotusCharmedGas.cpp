@@ -4,6 +4,7 @@
 #include "battle/towers/TowerField.h"
 #include "battle/towers/TowerInitData.h"
 #include "foundation/Timers.h"
+#include "rig/RigAniNode.h"
 
 bool TowerLotusCharmedGas::initTower(const TowerInitData& data) {
     if (!TowerBase::initTower(data)) return false;
@@ -34,4 +35,8 @@ void TowerLotusCharmedGas::playDamageEffect() {
 void TowerLotusCharmedGas::destroy() {
     tower::explode(&BattleEffects::playEffectPlantExplosion, getPosition(), {{-42, 110}, {1, 91}, {27, 126}});
     setDelete(true);
+}
+
+void TowerLotusCharmedGas::setColor(engine::Color3 color) {
+    if (m_skeleton) m_skeleton->setColor(color);
 }

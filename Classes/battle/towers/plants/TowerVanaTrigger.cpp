@@ -91,3 +91,7 @@ void TowerVanaTrigger::destroy() {
     refreshHPBar();
     m_attackTimer = row().missile_per_time;
 }
+
+void TowerVanaTrigger::setColor(engine::Color3 color) {
+    if (m_skeleton) m_skeleton->setColor(color);
+}

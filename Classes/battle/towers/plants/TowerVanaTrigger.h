@@ -7,6 +7,8 @@ class TowerVanaTrigger : public TowerBase {
 public:
     bool initTower(const TowerInitData& data) override;
     void update(float dt) override;
+    /// Only its skeleton takes a tint.
+    void setColor(engine::Color3 color) override;
     void releaseTower() override {}
     engine::Rect getRectLocal() const override { return {-getWidth() / 2, -getHeight(), getWidth(), getHeight()}; }
 

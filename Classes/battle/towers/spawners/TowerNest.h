@@ -7,6 +7,8 @@ class TowerNest : public Spawner {
 public:
     bool initTower(const TowerInitData& data) override;
     void update(float dt) override;
+    /// Its skeleton flashes with it.
+    void setColor(engine::Color3 color) override { tintWithSkeleton(color); }
 
 private:
     void createUndeadUnit(int templateId, int level) override;

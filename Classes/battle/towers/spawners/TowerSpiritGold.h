@@ -13,9 +13,6 @@ public:
     void update(float dt) override;
     engine::Rect getRectLocal() const override { return getHangingRect(); }
 
-    /// Its skeleton is not one of its body's layers, and keeps its colours when the stone is hit.
-    void setColor(engine::Color3 color) override { tintBody(color); }
-
 private:
     void playDamageEffect() override { startColor(); }
     void startDie() override;

@@ -7,6 +7,8 @@ class TowerCeilingTurret : public TowerBase {
 public:
     bool initTower(const TowerInitData& data) override;
     void update(float dt) override;
+    /// Its skeleton flashes with it.
+    void setColor(engine::Color3 color) override { tintWithSkeleton(color); }
     engine::Rect getRectLocal() const override {
         return {-getWidthHalfFront(), -getHeight() / 2, getWidth(), getHeight()};
     }
