@@ -278,6 +278,25 @@ void enterDayBosses(const Player& player) {
     player.passAnnouncements();
 }
 
+/// The opponent's base in standby, and the attack deck open with a hero in it.
+void toTheAttackDeck(const Player& player) {
+    GameManager::sharedGameManager()->setFirstMultiCommandCenter(false);
+    player.goTo(SceneType::MultiCommandCenter);
+    player.wait(3);
+    player.skipDialogues();
+    player.tap(TextId{63402});
+    player.waitFor(SceneType::MultiFindUser);
+    player.waitFor(SceneType::MultiCommandCenter);
+    player.wait(4);
+    player.tap(TextId{8221});
+    player.waitFor(PopupType::SiegeDeck);
+    player.wait(1);
+    const engine::Vec2 hero = player.reach(Picture{"hero_warrior_1.png"});
+    player.tap(hero);
+    player.tap(hero);
+    player.wait(0.5f);
+}
+
 /// A chapter boss that the player found, and battle points for two attacks on it.
 Seed withChapterBoss() {
     return {
@@ -526,6 +545,8 @@ std::vector<Case> cases() {
          kOk,
          Command::UseCoupon,
          {}},
+        {"SiegeAttack", {.level = 20, .stage = 26, .things = {110101011}}, toTheAttackDeck, Target("Start"),
+         Command::WarfareStart, {}},
         {"ChapterBossAttack", withChapterBoss(), [](const Player& p) { p.waitFor(TextId{8914}); }, TextId{8914},
          Command::BigBossStart, server::Resource::BattlePoint},
         {"DayBossRespawn", withDayBossesResting(), enterDayBosses, TextId{85004}, Command::DayBossRespawn,
