@@ -455,6 +455,36 @@ TEST_F(BossesJourney, ACardScrolledOutOfSightTakesNoTouch) {
     EXPECT_EQ(server().amount(server::Resource::BattlePoint), battlePoints);
 }
 
+// A boss whose time runs out while the list is open moves below the beaten one, and its attack goes.
+TEST_F(BossesJourney, ABossThatEscapesOnScreenMovesBelowTheBeatenOnes) {
+    const Player player = openHub();
+    server().edit([](server::World& world, server::Account& account) {
+        uncoverChapterBosses(world, account, {0, 9000});
+        account.sections["chapter_bosses"][1]["end_time"] = static_cast<Json::Int64>(world.now() + 20'000);
+    });
+    player.tap(kChapterTile);
+    player.waitFor(SceneType::ChapterBoss);
+    player.waitUntil([] { return BigBossManager::getInstance()->getBossLogCount() == 2; }, "the list");
+    player.settle();
+    // The cards follow the list's order.
+    const auto cardOf = [](const std::string& uuid) {
+        for (int index = 0; index < BigBossManager::getInstance()->getBossLogCount(); ++index) {
+            if (BigBossManager::getInstance()->getBossLogData(index)->m_bossUuid == uuid) return index;
+        }
+        return -1;
+    };
+    EXPECT_EQ(cardOf("boss-1"), 0) << "alive, above the beaten one";
+    EXPECT_TRUE(player.sees(TextId{8914}));
+    EXPECT_FALSE(player.sees(TextId{8922}));
+
+    player.wait(21);
+    EXPECT_EQ(cardOf("boss-1"), 1);
+    EXPECT_EQ(BigBossManager::getInstance()->getBossLogData(1)->getBigBossState(), BigBossState::Expired);
+    EXPECT_TRUE(player.sees(TextId{8922}));
+    EXPECT_FALSE(player.sees(TextId{8914}));
+    saveScreenshot("bosses-chapter-escaped");
+}
+
 TEST_F(BossesJourney, TheWorldTileTellsRankAsAShareAndTheDayTileNamesTheDay) {
     logIn();
     struct Case {
