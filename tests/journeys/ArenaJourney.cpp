@@ -29,6 +29,7 @@
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "server/model/Seasons.h"
+#include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
@@ -539,6 +540,43 @@ TEST_F(ArenaJourneyChallenge, TheTeamsCoveredWhenTheirTimeRunsOutGoOnOnceUncover
     player.pressBack();
     player.waitUntil([&] { return player.scene() == SceneType::Loading || player.scene() == SceneType::Game; },
                      "the battle", 5);
+}
+
+class ArenaJourneyRefused : public ArenaJourneyChallenge, public testing::WithParamInterface<Command> {};
+
+INSTANTIATE_TEST_SUITE_P(StartOrSearch, ArenaJourneyRefused,
+                         testing::Values(Command::ArenaEncounterStart, Command::ArenaEncounterMatch));
+
+// A challenge refused by the server is over: a friendly match later is a friendly match, with its own controls.
+TEST_P(ArenaJourneyRefused, AChallengeRefusedLeavesTheNextFriendlyMatchItsControls) {
+    const Command refused = GetParam();
+    const Player player = refused == Command::ArenaEncounterStart ? winStage() : logIn({.level = 20});
+    server().arrange(refused, {.error = server::Error{1}});
+    if (refused == Command::ArenaEncounterStart) {
+        player.tap(kAccept);
+    } else {
+        arena().setEncounterMode(true);  // As the result screen sets it when it asks for a challenger.
+        NetworkManager::sharedNetworkManager()->requestArenaEncountMatching();
+    }
+    player.waitFor(PopupType::Message);
+    player.tap(kOk);
+    EXPECT_FALSE(arena().isEncounterMode());
+
+    // The arena's champions, one of whom the player challenges.
+    NetworkManager::sharedNetworkManager()->requestArenaData(RankingList::All);
+    player.waitUntil([this] { return !server().requests(Command::ArenaList).empty(); }, "the ranking");
+    std::string sigrun;
+    server().edit([&](server::World& world, server::Account&) {
+        if (const server::Account* champion = world.findAccountByName("Sigrun")) sigrun = champion->uuid;
+    });
+    ASSERT_FALSE(sigrun.empty());
+    OtherUserCommunityManager::sharedOtherUserCommunityManager()->setPushMatching(true);
+    NetworkManager::sharedNetworkManager()->requestArenaChallengeMatching(sigrun);
+    player.waitFor(SceneType::ArenaMatching);
+    player.wait(SceneArenaMatching::kEncounterDelay + 1);
+    EXPECT_EQ(player.scene(), SceneType::ArenaMatching) << "no battle without the player's start";
+    EXPECT_TRUE(player.sees(kFight));
+    EXPECT_TRUE(player.sees(kGiveUp));
 }
 
 TEST_F(ArenaJourneyChallenge, TheBackKeyTurnsAChallengeDown) {

@@ -57,11 +57,19 @@ bool isMatched(const Json::Value& reply) {
     return !endSearchWithoutOpponent(reply) && network().isResponseResult(reply) && hasData(reply);
 }
 
-void startBattle(const Json::Value& reply, SceneType next) {
-    if (!network().isResponseResult(reply)) return;
+/// False when the reply was refused.
+bool startBattle(const Json::Value& reply, SceneType next) {
+    if (!network().isResponseResult(reply)) return false;
     if (hasData(reply)) network().savePlayKey(dataOf(reply));
     applyAlarms(dataOf(reply));
     kit::goTo(next);
+    return true;
+}
+
+/// A challenge that the server refused is over, as one turned down is, so that no later match is taken for it.
+void endChallenge() {
+    arena().setEncounter(false);
+    arena().setEncounterMode(false);
 }
 
 Json::Value outcome(bool win, bool keepRelayWin) {
@@ -146,7 +154,10 @@ void responseArenaRematching(const Json::Value& reply) {
 
 void responseArenaEncountMatching(const Json::Value& reply) {
     logNetworkCall();
-    if (!isMatched(reply)) return giveUp(reply);
+    if (!isMatched(reply)) {
+        endChallenge();
+        return giveUp(reply);
+    }
     if (!arena().isEncounterMode()) return;
     arena().setEnemyInfo(dataOf(reply));
     kit::open(PopupType::ArenaEncounter);
@@ -171,7 +182,7 @@ void responseArenaStart(const Json::Value& reply) {
 
 void responseArenaEncountStart(const Json::Value& reply) {
     logNetworkCall();
-    startBattle(reply, SceneType::ArenaMatching);
+    if (!startBattle(reply, SceneType::ArenaMatching)) endChallenge();
 }
 
 void responseArenaResult(const Json::Value& reply) {
