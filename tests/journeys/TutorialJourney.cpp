@@ -261,4 +261,29 @@ TEST_F(TutorialJourney, AScriptPlacesABossAndFellsATower) {
     player.wait(1);
 }
 
+TEST_F(TutorialJourney, ATowerThatHasFallenIsNotFelledAgain) {
+    constexpr int kMine = 130102001;
+    constexpr int kSkeleton = 110203101;
+    startScript(R"([{"id": 1, "type": 1, "template_id": 270010001}, {"id": 2, "type": 8, "template_id": 130102001,
+                    "pos": 400}, {"id": 3, "type": 2, "template_id": 110203101, "lv": 1, "pos": 400, "team": 2}])",
+                R"([{"id": 1, "type": 101, "class": 1}, {"id": 2, "type": 2600, "value_01": 130102001},
+                    {"id": 3, "type": 101, "class": 1}, {"id": 4, "type": 2600, "value_01": 130102001},
+                    {"id": 5, "type": 101, "class": 1}])");
+    CharacterBase* bystander = unitOf(kSkeleton);
+    ASSERT_NE(bystander, nullptr);
+    bystander->setHPMax(1e7);
+    bystander->setHP(1e7);
+
+    battle().processTutorialSequence();
+    const TowerBase* mine = TowerManager::sharedTowerManager()->findTowerByID(kMine);
+    ASSERT_NE(mine, nullptr) << "still listed, waiting for its removal";
+    ASSERT_TRUE(mine->isDie());
+    const double afterBlast = bystander->getHP();
+    EXPECT_LT(afterBlast, 1e7);
+    // Its removal waits for the next step, and a second order to fell it finds it fallen.
+    battle().processTutorialSequence();
+    EXPECT_EQ(battle().getTutorialCurSequenceID(), 5);
+    EXPECT_EQ(bystander->getHP(), afterBlast);
+}
+
 }  // namespace

@@ -100,7 +100,11 @@ void processTutorialMinusHP(int templateId, int percent) {
 void playTowerStep(TutorialSequenceType type, int templateId) {
     TowerBase* tower = TowerManager::sharedTowerManager()->findTowerByID(templateId);
     if (!tower) return;
-    if (type == DestroyTower) return tower->doDie();
+    if (type == DestroyTower) {
+        // A fallen tower may still be listed, waiting for its removal; felled again, a bomb would blast twice.
+        if (!tower->isDie()) tower->doDie();
+        return;
+    }
     tower->setAttack(type == ResumeTowerAttack);
 }
 
