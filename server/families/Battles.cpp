@@ -13,8 +13,6 @@
 namespace server {
 namespace {
 
-constexpr int kHighestUnitLevel = 1;  // A type code of the global table.
-constexpr int kLevelsPerTranscendence = 7313;
 constexpr int kDrawPrice = 5201;  // A type code of the global table, scaled by the number of the draw.
 constexpr int kManaChargePrice = 601;
 constexpr int kSummonItemPrice = 701;
@@ -161,8 +159,7 @@ void raiseParty(Call& call, int exp) {
         Thing* unit = inventory.find(uniqueId);
         if (!unit) continue;
         // Each transcendence opens more levels, which battles fill as experience items do.
-        const int highestLevel = call.tables().globalInt(kHighestUnitLevel) +
-                                 unit->transcendenceLevel * call.tables().globalInt(kLevelsPerTranscendence);
+        const int highestLevel = inventory.highestUnitLevel(*unit);
         const Json::Value& row = inventory.rowOf(unit->templateId);
         const auto needed = [&] { return static_cast<int>(call.tables().scaled(row, "max_exp", unit->level)); };
         unit->exp += exp;

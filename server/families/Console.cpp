@@ -19,7 +19,6 @@ constexpr int kCollectionMembers = 7;
 constexpr int kGoldItem = 160601001;
 
 // Type codes of the global table.
-constexpr int kHighestUnitLevel = 1;
 constexpr int kHighestEnchantLevel = 4;
 constexpr int kLastStage = 10;
 constexpr int kTempleClasses = 15;
@@ -124,7 +123,7 @@ Thing& thingAskedFor(Call& call, Category category) {
 
 void setUnitLevel(Call& call) {
     Thing& unit = thingAskedFor(call, Category::Unit);
-    unit.level = numberWithin(call, "level", 1, call.tables().globalInt(kHighestUnitLevel));
+    unit.level = numberWithin(call, "level", 1, call.inventory().highestUnitLevel(unit));
     const Json::Value& row = call.inventory().rowOf(unit.templateId);
     unit.exp = unit.level > 1 ? static_cast<int>(call.tables().scaled(row, "max_exp", unit.level - 1)) : 0;
     call.reply["change_unit"] = call.inventory().entry(unit);

@@ -11,15 +11,9 @@ namespace server {
 namespace {
 
 // Type codes of the global table.
-constexpr int kHighestUnitLevel = 1;
 constexpr int kMostMaterials = 5301;
-constexpr int kLevelsPerTranscendence = 7313;
 
 constexpr int kExperienceItemClass = 4;
-
-int highestLevel(Tables& tables, const Thing& unit) {
-    return tables.globalInt(kHighestUnitLevel) + unit.transcendenceLevel * tables.globalInt(kLevelsPerTranscendence);
-}
 
 /// The factor of a scaling row; none without the row, as the game counts it.
 std::optional<double> factor(Tables& tables, int constantId, int level) {
@@ -33,7 +27,7 @@ void feed(Call& call) {
     Thing& unit = inventory.owned(call.request["unit"].asString(), Category::Unit);
     const Json::Value& unitRow = inventory.rowOf(unit.templateId);
     const int tier = unitRow["tier"].asInt();
-    const int topLevel = highestLevel(tables, unit);
+    const int topLevel = inventory.highestUnitLevel(unit);
     require(unit.level < topLevel, Error::LimitReached);
 
     const Json::Value& materials = call.request["materials"];

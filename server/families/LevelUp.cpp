@@ -6,15 +6,7 @@ namespace server {
 namespace {
 
 // Type codes of the global table.
-constexpr int kHighestUnitLevel = 1;
 constexpr int kHighestTankLevel = 2;
-constexpr int kLevelsPerTranscendence = 7313;
-
-/// Each transcendence raises a unit's cap.
-int highestUnitLevel(Call& call, const Thing& unit) {
-    Tables& tables = call.tables();
-    return tables.globalInt(kHighestUnitLevel) + unit.transcendenceLevel * tables.globalInt(kLevelsPerTranscendence);
-}
 
 /// A war machine is also held back by its owner's level.
 int highestTankLevel(Call& call) {
@@ -30,7 +22,7 @@ void levelUp(Call& call) {
     require(category == Category::Tank || category == Category::Unit, Error::NotAllowed);
 
     const bool isUnit = category == Category::Unit;
-    require(thing.level < (isUnit ? highestUnitLevel(call, thing) : highestTankLevel(call)), Error::LimitReached);
+    require(thing.level < (isUnit ? inventory.highestUnitLevel(thing) : highestTankLevel(call)), Error::LimitReached);
     // A unit's experience is a running total, which has to keep up with its level.
     if (isUnit) thing.exp = std::max(thing.exp, static_cast<int>(call.tables().scaled(row, "max_exp", thing.level)));
     ++thing.level;

@@ -24,6 +24,8 @@ constexpr int kItemLargestSize = 2011;
 constexpr int kUnitBaseSize = 3004;
 constexpr int kUnitSizeStep = 3005;
 constexpr int kUnitLargestSize = 2012;
+constexpr int kHighestUnitLevel = 1;
+constexpr int kLevelsPerTranscendence = 7313;
 
 bool isPartyUnit(const Json::Value& row) {
     const int unitClass = row["class"].asInt();
@@ -135,6 +137,11 @@ void Inventory::consume(int templateId, int count) {
         thing.count -= taken;
         if (thing.count == 0) remove(thing.uniqueId);
     }
+}
+
+int Inventory::highestUnitLevel(const Thing& unit) {
+    Tables& tables = m_world.tables();
+    return tables.globalInt(kHighestUnitLevel) + unit.transcendenceLevel * tables.globalInt(kLevelsPerTranscendence);
 }
 
 int Inventory::unitCapacity() {

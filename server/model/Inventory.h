@@ -46,6 +46,9 @@ public:
     /// Uses up so many of a template; refuses when there are fewer.
     void consume(int templateId, int count);
 
+    /// Each transcendence opens more levels above those of a unit that has none.
+    int highestUnitLevel(const Thing& unit);
+
     int unitCapacity();
     int itemCapacity();
     /// Free places; below 0 when rewards have overfilled the inventory.

@@ -70,5 +70,24 @@ TEST_F(ConsoleTest, AChosenSiegeTargetIsMatchedAsAnyOpponentAndCanBeAttacked) {
     EXPECT_EQ(errorOf(send(Command::WarfareStart, object({{"enemy_uuid", opponent["uuid"]}}))), Error::None);
 }
 
+TEST_F(ConsoleTest, AUnitIsSetAsHighAsItsTranscendenceOpened) {
+    allow();
+    const std::string warrior = give(110101011);
+    const auto setLevel = [&](int transcendence, int level) {
+        withAccount([&](World& world, Account& account) {
+            Inventory(world, account).find(warrior)->transcendenceLevel = transcendence;
+        });
+        send(Command::CheatUnitLevelUp, object({{"unique_id", warrior}, {"level", level}}));
+        return thing(warrior).level;
+    };
+
+    // Thirty levels before any transcendence, and two more with each.
+    EXPECT_EQ(setLevel(0, 35), 30);
+    EXPECT_EQ(setLevel(1, 31), 31);
+    EXPECT_EQ(setLevel(1, 35), 32);
+    EXPECT_EQ(setLevel(2, 34), 34);
+    EXPECT_EQ(setLevel(2, 0), 1);
+}
+
 }  // namespace
 }  // namespace server
