@@ -119,7 +119,10 @@ void MultiGameManager::setEnemyInfo(const Json::Value& match) {
 }
 
 float MultiGameManager::getEnemyRankingRatio() const {
-    if (m_enemy.m_rank <= 0 || m_enemy.m_totalUsers < m_enemy.m_rank) return 0;
+    constexpr float kLast = 100;
+    if (m_enemy.m_rank <= 0 || m_enemy.m_totalUsers <= 0) return 0;
+    // A place past the count is among the last, not the first.
+    if (m_enemy.m_rank > m_enemy.m_totalUsers) return kLast;
     return static_cast<float>(m_enemy.m_rank) / static_cast<float>(m_enemy.m_totalUsers) * 100;
 }
 

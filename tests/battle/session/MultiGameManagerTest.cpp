@@ -50,6 +50,9 @@ TEST_F(MultiGameManagerTest, TheDefenderComesFromTheMatch) {
 
     meet(R"({"score": 900, "total_user": 200})");
     EXPECT_EQ(tierText(), "900 pts / - place (0.0%)");
+    // A place past the count of players, as a count not yet brought up to date gives, is among the last.
+    meet(R"({"score": 900, "rank": 250, "total_user": 200})");
+    EXPECT_EQ(tierText(), "900 pts / 250th place (100.0%)");
     meet("{}");
     EXPECT_EQ(siege.createTierInfoLabel(), nullptr);
     EXPECT_EQ(siege.createTierIconSprite(1, 1, {}), nullptr);
