@@ -41,9 +41,10 @@ void spawnLeader(const CharacterTemplate& row, const ItemDataUnit& unit) {
     if (!row.isEinherjarSeries() || !GameManager::sharedGameManager()->isEinherjarBerserkerMode()) {
         return spawnAs(row.id, unit);
     }
+    // A hero without a berserker of its own comes as itself, so that its card is not spent on nothing.
     const CharacterTemplate* berserker = TemplateManager::sharedTemplateManager()->findCharacterTemplatebyinfo(
         static_cast<int>(HeroSeries::EinherjarBerserker), row.class_, row.tier);
-    if (berserker) spawnAs(berserker->id, unit);
+    spawnAs(berserker ? berserker->id : row.id, unit);
 }
 
 }  // namespace
@@ -56,6 +57,8 @@ ReplayManager* ReplayManager::sharedInstance() {
 void ReplayManager::update(float) {
     std::vector<InputEventData>& inputs = m_record.m_replay.m_events;
     const int step = GameManager::sharedGameManager()->getUpdateCounts();
+    // Every input that is due runs now, in the order recorded: two that ran in one step of the siege run in one step
+    // of its replay too, or the replay would drift from the battle that it shows.
     while (!inputs.empty() && static_cast<int>(inputs.front().m_updateCount) <= step) {
         const InputEventData input = std::move(inputs.front());
         inputs.erase(inputs.begin());
