@@ -183,6 +183,7 @@ void responseReplayData(const Json::Value& reply) {
     const Json::Value& data = dataOf(reply);
     const bool accepted = accept(reply);
     if (accepted) applyAlarms(data);
+    // Without its record a replay would be a siege of nobody against nothing: the player is told instead.
     if (!accepted || !member(data, "replay").isObject()) {
         if (accepted) kit::showMessage(kReplayUnavailable);
         if (auto* info = popups().findPopupAs<PopupMultiBattleInfoWindow>(PopupType::SiegeInfo)) {
