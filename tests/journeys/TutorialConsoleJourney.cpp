@@ -4,6 +4,8 @@
 #include "net/NetworkManager.h"
 #include "server/model/Developers.h"
 #include "support/Journey.h"
+#include "support/Tables.h"
+#include "templates/GlobalTemplate.h"
 
 namespace {
 
@@ -49,6 +51,22 @@ TEST_F(TutorialConsoleJourney, WordsAreCountedAndReadInLowerCase) {
     EXPECT_EQ(server().requests(Command::CheatTemple).at(0)["data"]["floor"], 4);
     game().setCheatText("RE 0A1B2C");
     EXPECT_EQ(NetworkManager::sharedNetworkManager()->getUUID(), "0a1b2c");
+}
+
+TEST_F(TutorialConsoleJourney, ACountFollowsAnIdAloneAndAStageIsCappedAtTheLast) {
+    const Player player = logInAsDeveloper();
+    game().setCheatText("au 110101011 3;au 110101011;ai 110101011 2 9;stage 99999");
+    player.settle();
+    const auto sent = [this](Command command) {
+        std::vector<int> counts;
+        for (const Json::Value& request : server().requests(command))
+            counts.push_back(request["data"]["count"].asInt());
+        return counts;
+    };
+    EXPECT_EQ(sent(Command::CheatUnitGet), (std::vector{3, 1}));
+    EXPECT_EQ(sent(Command::CheatGetItem), (std::vector{1}));
+    ASSERT_EQ(server().requests(Command::CheatSetStage).size(), 1u);
+    EXPECT_EQ(server().requests(Command::CheatSetStage)[0]["data"]["stage"], templates().globals().m_maxStage);
 }
 
 TEST_F(TutorialConsoleJourney, WithoutTheRightNothingIsSent) {
