@@ -69,6 +69,7 @@ void HumanTank::initHumanTank(Node* layer, const TankInitData& data, bool withAi
 
     m_aim = addChild(make<TankAim>());
     m_figure = addChild(make<TankFigure>(m_kind, inTutorial() || inSiege() || inVillage()));
+    // The Einherjar fires flat and draws no arc, so a scope mark of its own would lie at the field's corner unplaced.
     if (withAim && !isEinherjar()) {
         m_aim->initScope(layer);
         m_aim->initDotLine();
@@ -391,6 +392,7 @@ TankAniType HumanTank::getTankAniType() const {
 
 void HumanTank::showTank(bool visible) {
     if (!m_figure) return;
+    // The shield goes with the body, so that a fallen machine leaves none hanging over the field.
     m_figure->setVisible(visible);
     m_aim->setVisible(visible);
 }
