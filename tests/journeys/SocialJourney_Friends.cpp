@@ -1,7 +1,5 @@
 // The friends popup: the requests received, the recommendations and the search, then the friends with their gifts and
 // the visit that comes back to the popup.
-#include <chrono>
-#include <thread>
 
 #include "data/social/FriendManager.h"
 #include "engine/widgets/Button.h"
@@ -244,12 +242,7 @@ TEST_F(SocialJourney, ASearchAnsweredAfterTheTabWasLeftShowsNothingOnTheFriendsT
     server().holdReplies(Command::FriendSearch);
     player.whileNetworkHangs([&] {
         search(player, kSearchField, "yngvar");
-        // Real time, for the request to reach the server; the game's clock stands still meanwhile.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (server().countRequests(Command::FriendSearch) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) throw JourneyStopped("the search did not come");
-            std::this_thread::yield();
-        }
+        server().awaitRequest(Command::FriendSearch);
         player.tap(kFriendsTab);
         player.wait(1);
     });

@@ -554,7 +554,7 @@ TEST_F(UnitpopupsJourney, ASetStillInSightAfterTheTabChangedIsClaimedAsWhatItIs)
     server().holdReplies(Command::CollectionItemInfo);
     player.whileNetworkHangs([&] {
         player.tapQuickly(itemsTab);
-        player.waitUntil([this] { return server().countRequests(Command::CollectionItemInfo) > 0; }, "the states");
+        server().awaitRequest(Command::CollectionItemInfo);
         player.tapQuickly(claim);
     });
     server().releaseReplies();

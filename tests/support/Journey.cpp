@@ -86,6 +86,7 @@ Backstage::Backstage() : m_server(startOwnServer()) {
             m_requests.push_back(request);
             ++m_counts[command];
         }
+        m_arrived.notify_all();
         std::unique_lock hold(m_holdMutex);
         m_released.wait(hold, [&] { return m_held != command; });
     });
@@ -154,6 +155,18 @@ std::size_t Backstage::countRequests(Command command) const {
     const std::lock_guard lock(m_mutex);
     const auto found = m_counts.find(static_cast<int>(command));
     return found == m_counts.end() ? 0 : found->second;
+}
+
+void Backstage::awaitRequest(Command command, std::size_t after) const {
+    constexpr auto kPatience = std::chrono::seconds(120);
+    std::unique_lock lock(m_mutex);
+    const auto found = [&] {
+        const auto count = m_counts.find(static_cast<int>(command));
+        return count != m_counts.end() && count->second > after;
+    };
+    if (!m_arrived.wait_for(lock, kPatience, found)) {
+        throw JourneyStopped(fmt::format("request {} did not reach the server", static_cast<int>(command)));
+    }
 }
 
 std::vector<Json::Value> Backstage::requestsSince(std::size_t first) const {

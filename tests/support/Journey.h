@@ -58,6 +58,10 @@ public:
     std::vector<Json::Value> requests(Command command) const;
     /// How many envelopes of that command came so far; quick, for a long run of random inputs.
     std::size_t countRequests(Command command) const;
+    /// Waits in real time, with the game's clock standing still, until more than `after` envelopes of that command
+    /// have come. A request whose reply is held is not waited for by the frames, and reaches the server in its own
+    /// time, which frames that pass on their own outrun on a busy machine. Stops the journey if none comes.
+    void awaitRequest(Command command, std::size_t after = 0) const;
     /// The envelopes of every command, in the order received, from the `first` one on.
     std::vector<Json::Value> requestsSince(std::size_t first) const;
     /// From now until `releaseReplies`, the requests of that command arrive and are counted but their rules wait, and
@@ -69,6 +73,7 @@ public:
 private:
     std::string m_playerUuid;
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_arrived;
     std::vector<Json::Value> m_requests;
     std::map<int, std::size_t> m_counts;
     std::mutex m_holdMutex;
