@@ -789,4 +789,66 @@ TEST_P(ResultsJourneyEnding, EveryKindOfBattleEndsOnItsOwnScreenWithAWayOut) {
     player.waitUntil([&] { return player.scene() != SceneType::Game; }, "a way out");
 }
 
+TEST_F(ResultsJourney, TheRewardCaptionStandsByWinOrDefeatAndTheIconsBesideIt) {
+    constexpr TextId kLoot{303};
+    struct Case {
+        const char* what;
+        ResultType type;
+        bool won;
+        int stageGold;
+        ResultData::Reward prize;
+        ResourceType returned;
+        TextId caption;
+        engine::Vec2 at;
+        float anchorX;
+    };
+    const ResultData::Reward coins{RewardKind::Gold, 0, 40};
+    const Player player = enterPlay();
+    for (const Case& c : {
+             Case{"a stage won for its gold alone", ResultType::Single, true, 120, {}, {}, kLoot, {104, 78}, 0.5f},
+             Case{"a stage won for a prize and gold", ResultType::Single, true, 120, coins, {}, kLoot, {104, 78}, 0.5f},
+             Case{"a stage lost that gives nothing back", ResultType::Single, false, 0, {}, {}, kLoot, {120, 78}, 0.5f},
+             Case{"a stage lost that gives its hearts back",
+                  ResultType::Single,
+                  false,
+                  0,
+                  {},
+                  ResourceType::Heart,
+                  kReturned,
+                  {130, 78},
+                  1},
+             Case{"a chapter boss's gold", ResultType::ChapterBoss, true, 0, {}, {}, kLoot, {120, 78}, 0.5f},
+             Case{"a world boss's gold and first prize",
+                  ResultType::WorldBoss,
+                  true,
+                  0,
+                  coins,
+                  {},
+                  kLoot,
+                  {104, 78},
+                  0.5f},
+         }) {
+        SCOPED_TRACE(c.what);
+        ResultData& outcome = hud().getResultData();
+        outcome = {};
+        outcome.win = c.won;
+        outcome.stageRewardAmount = c.stageGold;
+        outcome.firstReward = c.prize;
+        outcome.returnResourceType = c.returned;
+        outcome.returnResourceAmount = c.returned == ResourceType::None ? 0 : 3;
+        BigBossManager::getInstance()->setAddGold(250);
+        WorldBossManager::getInstance()->setAddGold(250);
+        endAs(c.type, c.won);
+        player.waitFor(c.caption);
+        player.wait(1);  // Past the caption's slide in, before the roulette's first pick.
+        const std::vector<engine::Node*> captions = Target(c.caption).findAll();
+        ASSERT_EQ(captions.size(), 1u);
+        EXPECT_EQ(captions.front()->getPosition(), c.at);
+        EXPECT_EQ(captions.front()->getAnchorPoint().x, c.anchorX);
+        if (c.type == ResultType::Single && c.won && c.prize.kind == RewardKind::None) saveScreenshot("results-loot");
+        hud().getResultLayer()->setDelete(true);
+        player.waitUntil([] { return !hud().getResultLayer(); }, "the screen's removal");
+    }
+}
+
 }  // namespace
