@@ -59,6 +59,10 @@ PopupManager* PopupManager::sharedPopupManager() {
     return &instance;
 }
 
+bool PopupManager::isQueuedPopup(PopupType type) const {
+    return std::ranges::find(m_prePopupTypes, type) != m_prePopupTypes.end();
+}
+
 bool PopupManager::isRequestedPopup(PopupType type) const {
     return m_requestKind == RequestKind::Popup && m_requestType == type;
 }

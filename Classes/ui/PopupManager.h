@@ -52,6 +52,8 @@ public:
     void showOkCancelPopup(PopupType type, std::string text);
     /// Queues a popup to open once those queued before it have closed. The screen hears `QueuedPopupClosed` of each.
     void addPrePopupType(PopupType type) { m_prePopupTypes.push_back(type); }
+    /// Whether the popup waits in the queue, or came from it and is still open.
+    bool isQueuedPopup(PopupType type) const;
 
     // For the rare caller that cannot wait for the next update.
     /// The open popup of that type, or else a new one; null when the type has no class.

@@ -7,6 +7,7 @@
 #include "data/modes/ChapterScenarioManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/rewards/AdventureDataManager.h"
+#include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -347,6 +348,26 @@ TEST_F(LobbyJourney, TheVillageShowsItselfThenItsNoticeAndTheLevelUpBeforeItTake
     EXPECT_FALSE(PopupManager::sharedPopupManager()->hasNotices());
     EXPECT_TRUE(screenTakesTaps());
     saveScreenshot("lobby-village");
+}
+
+// The level-up popup that the village queued goes on with the chain once it is closed, so the raid log due next opens
+// once and shows the raid.
+TEST_F(LobbyJourney, AfterTheLevelUpTheRaidLogOpensOnce) {
+    const Player player = logInPastTheCave();
+    GameManager::sharedGameManager()->setFirstMainLobbyVillage(false);
+    CookieManager::sharedCookieManager()->setLevelUp(true);
+    MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->InsertMultiBattleLogData(
+        {.m_attackerName = "Bjorn", .m_attackerLevel = 20, .m_attackerWarfareId = 670601001, .m_pointChange = -5});
+
+    player.goTo(SceneType::MainLobbyVillage);
+    player.waitFor(PopupType::LevelUp);
+    player.pressBack();
+    player.waitFor(PopupType::SiegeDefenceLog);
+    EXPECT_TRUE(player.reads("Bjorn"));
+    player.pressBack();
+    player.wait(1);
+    EXPECT_FALSE(player.sees(PopupType::SiegeDefenceLog));
+    EXPECT_TRUE(screenTakesTaps());
 }
 
 // A title card due for the village comes before it: the village that hands over to it is left unbuilt, and the next

@@ -34,6 +34,7 @@
 #include "templates/TankTemplate.h"
 #include "templates/TemplateManager.h"
 #include "templates/progress/AdventureTemplate.h"
+#include "ui/PopupManager.h"
 #include "ui/SceneTable.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/Prompts.h"
@@ -353,7 +354,11 @@ void SceneMainLobbyVillage::refreshScene(RefreshCode code, RefreshData* data) {
     switch (code) {
         case RefreshCode::ServerChosen: return kit::goTo(SceneType::Title);
         case RefreshCode::VipShopOpened: return refreshVIPShopNPC();
-        case RefreshCode::EnterActionContinues: return __DoSceneEnterEvent();
+        case RefreshCode::EnterActionContinues:
+            // The level-up popup that the chain queued goes on with it when it is gone; going on now as well would
+            // queue the next step's popup twice.
+            if (!PopupManager::sharedPopupManager()->isQueuedPopup(PopupType::LevelUp)) __DoSceneEnterEvent();
+            return;
         default: return SceneMainLobby::refreshScene(code, data);
     }
 }
