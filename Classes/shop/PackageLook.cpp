@@ -113,6 +113,13 @@ void heading(Node* parent, TextId text) {
     kit::label(parent, text, {.at = {-176, 300}, .size = 22, .color = palette::kGold, .anchor = anchor::kLeft});
 }
 
+kit::Button* closeButton(Node* frame, std::function<void()> close) {
+    // The frame reaches above the limited sale's heading, and so lower down than a frame of 300 would: at 265 the
+    // button would lie under the bundles' cards, which reach 260 from the bottom. It stands just clear of them.
+    constexpr Vec2 kCloseAt{452, 294};
+    return kit::button(frame, kit::kCloseButton, kCloseAt, std::move(close));
+}
+
 void startPurchase(int productId) {
     PurchaseManager::sharedPurchaseManager()->requestInappPurchaseReady(productId);
 }

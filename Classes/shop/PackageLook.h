@@ -11,6 +11,9 @@
 
 struct PackageTemplate;
 struct ShopTemplate;
+namespace kit {
+class Button;
+}
 
 namespace package_look {
 
@@ -34,6 +37,9 @@ void titleMark(engine::Node* parent, const char* mark, TextId text);
 
 /// The sale's heading, beside its title mark and under the top edge of the frame.
 void heading(engine::Node* parent, TextId text);
+
+/// The close button of the special and limited sales, on their shared frame, right of the tabs.
+kit::Button* closeButton(engine::Node* frame, std::function<void()> close);
 
 /// Asks the store to sell that product, the shop row of the ticket or a package's id.
 void startPurchase(int productId);

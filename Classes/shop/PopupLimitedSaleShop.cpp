@@ -56,7 +56,7 @@ void PopupLimitedSaleShop::initWindow() {
     package_look::heading(bottom, kHeading);
     package_look::policyNote(bottom);
     m_policy = package_look::policyButton(bottom, {-192, 19});
-    m_close = kit::button(m_background, kit::kCloseButton, {452, 265}, [this] { setDeleted(true); });
+    m_close = package_look::closeButton(m_background, [this] { setDeleted(true); });
     m_offerLayer = kit::group(this, {0, -m_winSize.height / 2}, 1);
     showOffer();
 }

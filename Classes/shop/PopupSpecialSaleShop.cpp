@@ -110,7 +110,7 @@ void PopupSpecialSaleShop::initWindow() {
     package_look::policyNote(strip);
     m_policy = package_look::policyButton(strip, {-192, 19});
     for (Node*& layer : m_layers) layer = kit::group(this, {0, bottom}, 1);
-    m_close = kit::button(m_background, kit::kCloseButton, {452, 265}, [this] { setDeleted(true); });
+    m_close = package_look::closeButton(m_background, [this] { setDeleted(true); });
     initTabs();
 
     m_nCurTab = !ticketRuns() ? kMonthlyTicket : currentPremium() ? kPremium : kRecommended;

@@ -21,6 +21,7 @@
 #include "shop/PopupSpecialSaleShop.h"
 #include "shop/PopupVipInfoWindow.h"
 #include "support/Journey.h"
+#include "support/Sight.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 
@@ -348,6 +349,21 @@ TEST_F(ShopPackagesJourney, ACancelledPurchaseLeavesTheSaleAsItWas) {
     EXPECT_EQ(sale()->getCurrentTab(), PopupSpecialSaleShop::kPremium);
     EXPECT_TRUE(player.sees(Picture{"packageshop_premium_01.png"}));
     saveScreenshot("special-sale-premium");
+}
+
+// The close button stands right of the tabs, clear of the bundles, and a tap on it reaches it and no bundle.
+TEST_F(ShopPackagesJourney, TheCloseButtonStandsClearOfTheBundlesAndClosesTheSale) {
+    const Player player = atTheSale();
+    const std::vector<engine::Node*> closes = Target(Picture{"b_menu_header_close_normal.png"}).findAll();
+    ASSERT_EQ(closes.size(), 1u);
+    const engine::Vec2 close = sight::middleOf(*closes.front());
+    for (const engine::Node* bundle : Target(Picture{"packageshop_recommend_itemlist_bg_normal.png"}).findAll()) {
+        EXPECT_FALSE(bundle->getWorldBoundingBox().intersects(closes.front()->getWorldBoundingBox()));
+    }
+    player.tap(close);
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::SpecialSaleShop));
+    EXPECT_TRUE(server().requests(Command::InappPurchaseReady).empty());
 }
 
 // A ready reply without its transaction leaves the store unasked; the sale is told so, and takes taps again.
