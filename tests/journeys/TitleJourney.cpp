@@ -3,6 +3,7 @@
 #include "data/stage/StageManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Settings.h"
+#include "engine/input/Input.h"
 #include "engine/net/NetworkActivity.h"
 #include "engine/render/TextureCache.h"
 #include "net/NetworkManager.h"
@@ -137,6 +138,29 @@ TEST_F(TitleJourney, AnUpdateHoldsTheTitleAndThenReloadsTheTextsToo) {
     saveScreenshot("title-updated");
     player.tap(kStart);
     EXPECT_TRUE(player.sees(kNameHeading));
+}
+
+// The back key asks to leave except while a package installs; the tables go on loading under its question.
+TEST_F(TitleJourney, TheBackKeyWaitsForTheDownloadButNotForTheTables) {
+    const std::string package = zipOf({{"saga.txt", "A new verse"}});
+    for (const char* resolution : {"hd", "sd"}) {
+        engine::files::write(fmt::format("{}server/patches/{}/1.1.1.zip", engine::files::writablePath(), resolution),
+                             package);
+    }
+    const Player player = consent();
+    player.waitFor(PopupType::NewUpdate);
+    player.tapQuickly(player.reach(kDownload));
+    // Released at once: a frame of the player's would wait for the download to end.
+    ASSERT_FALSE(SceneManager::sharedSceneManager()->getCurrentScene()->isEnable());
+    engine::Input::get().keyReleased(engine::KeyCode::Back);
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::Exit));
+
+    player.waitUntil([&] { return player.reads("%)"); });
+    player.pressBack();
+    player.waitFor(PopupType::Exit);
+    player.waitFor(PopupType::WebEvent);
+    EXPECT_THAT(linesWith("loadTemplateCallBack"), testing::SizeIs(73));
 }
 
 TEST_F(TitleJourney, OnlyAnOpenServerCanBeChosen) {
