@@ -350,24 +350,34 @@ TEST_F(LobbyJourney, TheVillageShowsItselfThenItsNoticeAndTheLevelUpBeforeItTake
     saveScreenshot("lobby-village");
 }
 
-// The level-up popup that the village queued goes on with the chain once it is closed, so the raid log due next opens
-// once and shows the raid.
+// Closing the level-up popup goes on with the village's chain once, whether the chain queued it or it was opened
+// directly: the raid log due next opens once and shows the raid.
 TEST_F(LobbyJourney, AfterTheLevelUpTheRaidLogOpensOnce) {
     const Player player = logInPastTheCave();
     GameManager::sharedGameManager()->setFirstMainLobbyVillage(false);
-    CookieManager::sharedCookieManager()->setLevelUp(true);
-    MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->InsertMultiBattleLogData(
-        {.m_attackerName = "Bjorn", .m_attackerLevel = 20, .m_attackerWarfareId = 670601001, .m_pointChange = -5});
+    const auto raid = [](std::string attacker) {
+        MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->InsertMultiBattleLogData(
+            {.m_attackerName = attacker, .m_attackerLevel = 20, .m_attackerWarfareId = 670601001, .m_pointChange = -5});
+    };
+    const auto closeLevelUpThenTheLog = [&](std::string_view attacker) {
+        player.waitFor(PopupType::LevelUp);
+        player.pressBack();
+        player.waitFor(PopupType::SiegeDefenceLog);
+        EXPECT_TRUE(player.reads(attacker));
+        player.pressBack();
+        player.wait(1);
+        EXPECT_FALSE(player.sees(PopupType::SiegeDefenceLog));
+        EXPECT_TRUE(screenTakesTaps());
+    };
 
+    CookieManager::sharedCookieManager()->setLevelUp(true);
+    raid("Bjorn");
     player.goTo(SceneType::MainLobbyVillage);
-    player.waitFor(PopupType::LevelUp);
-    player.pressBack();
-    player.waitFor(PopupType::SiegeDefenceLog);
-    EXPECT_TRUE(player.reads("Bjorn"));
-    player.pressBack();
-    player.wait(1);
-    EXPECT_FALSE(player.sees(PopupType::SiegeDefenceLog));
-    EXPECT_TRUE(screenTakesTaps());
+    closeLevelUpThenTheLog("Bjorn");
+
+    raid("Sven");
+    player.open(PopupType::LevelUp);
+    closeLevelUpThenTheLog("Sven");
 }
 
 // A title card due for the village comes before it: the village that hands over to it is left unbuilt, and the next
