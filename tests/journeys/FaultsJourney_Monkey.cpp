@@ -54,6 +54,10 @@ constexpr TextId kShopCaption{5};
 constexpr TextId kNameHeading{51067};
 constexpr TextId kNameOk{81005};
 constexpr TextId kSkip{1036};
+constexpr TextId kBestTeam{720000057};
+constexpr TextId kGiveUp{62105};
+constexpr TextId kSearchOpponent{63402};
+constexpr TextId kArenaTeam{720000056};
 constexpr std::array kToTheGoals{TextId{720000810}, TextId{720000383}};
 constexpr int kLongestName = 20;
 // Some 150 back keys among them, each of which leaves a screen or opens the question whether to quit.
@@ -161,6 +165,16 @@ void closeTopPopup(const Player& player) {
         return;
     }
     player.pressBack();
+    // The team editor keeps a player who leaves a place of its field empty, and says so: its Best button fills the
+    // field, and then the way out is open.
+    const PopupBaseWindow* above = PopupManager::sharedPopupManager()->GetLastestPopup();
+    if (popup->getType() == PopupType::PartyEdit && above && above != popup && above->getType() == PopupType::Message) {
+        player.pressBack();
+        if (PopupManager::sharedPopupManager()->GetLastestPopup() != popup) return;
+        player.tap(kBestTeam);
+        player.pressBack();
+        return;
+    }
     // Notices and some messages are deaf to the back key and close by their own button.
     if (PopupManager::sharedPopupManager()->GetLastestPopup() == popup) {
         if (player.sees(kClose)) {
@@ -414,6 +428,10 @@ bool walkHome(const Player& player) {
                              !player.seesNetworkBox();
         if (unmoved && player.sees(kNext)) {
             player.tap(kNext);
+        } else if (unmoved && player.scene() == SceneType::ArenaMatching && player.sees(kGiveUp)) {
+            // A matched opponent takes no back key: the way back to the arena's lobby is to give the match up.
+            player.tap(kGiveUp);
+            if (player.sees(PopupType::AskArenaGiveUp)) player.tap(kOk);
         } else if (unmoved && player.sees(kOk)) {
             player.tap(kOk);
         }
@@ -487,6 +505,23 @@ TEST_F(FaultsJourney, TheWayHomeStepsThroughTheHeroesOfASummon) {
     player.waitFor(kNext);
     ASSERT_EQ(player.scene(), SceneType::Shop);
     EXPECT_TRUE(walkHome(player)) << player.describeScreen();
+}
+
+TEST_F(FaultsJourney, TheWayHomeFillsAnEmptyArenaTeamAndGivesUpTheMatch) {
+    // With the warrior that every player starts with, one of each class; the arena team is still empty.
+    const Player player = logIn({.level = 40,
+                                 .stage = 30,
+                                 .things = {110102011, 110103012, 110104011, 110105013, 110106011, 110107011},
+                                 .scene = SceneType::ArenaLobby});
+    player.settle();
+    player.tap(kSearchOpponent);
+    player.waitFor(SceneType::ArenaMatching);
+    player.settle();
+    player.tap(kArenaTeam);
+    player.waitFor(PopupType::PartyEdit);
+    EXPECT_TRUE(walkHome(player)) << player.describeScreen();
+    EXPECT_EQ(server().account().sections["arena_deck"].size(), 7u);
+    EXPECT_EQ(server().requests(Command::ArenaResult).size(), 1u) << "given up";
 }
 
 TEST_F(FaultsJourney, ComingBackLongAfterPausingABattleStartsAfreshAtTheLogo) {
