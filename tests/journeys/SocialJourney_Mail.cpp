@@ -1,7 +1,12 @@
 // The mailbox: receiving one mail, receiving them all, and the barracks that has no room for a hero sent by mail.
 #include "data/marks/NewObjectManager.h"
+#include "data/player/ResourceManager.h"
+#include "engine/input/Input.h"
+#include "foundation/VHLoadingBar.h"
 #include "server/model/Inventory.h"
 #include "support/Journey.h"
+#include "ui/PopupBaseWindow.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -119,4 +124,42 @@ TEST_F(SocialJourney, AReceivedMailLeavesTheListWhereItWasScrolled) {
     player.waitUntil([&] { return !player.sees(PopupType::Acquire); }, "the acquisition closed");
     EXPECT_TRUE(player.reads("7/100"));
     EXPECT_FALSE(player.sees(Target("Tribute 8")));
+}
+
+TEST_F(SocialJourney, TheBackKeyWaitsForAClaimThatIsOutAndItsRewardArrives) {
+    const Player player = logIn({.gold = 100, .more = [](server::World& world, server::Account& account) {
+                                     post(account, kGold, 500, "A gift from the jarl", world.now());
+                                     post(account, kGold, 50, "Tribute", world.now());
+                                 }});
+    player.open(PopupType::Mailbox);
+    player.waitFor(Target("Tribute"));
+    const auto gold = [] { return ResourceManager::getInstance()->GetResource(ResourceType::Gold); };
+    const auto receivedIntoTheBox = [&](int total) {
+        player.settle();
+        EXPECT_TRUE(player.sees(PopupType::Acquire));
+        EXPECT_EQ(server().amount(server::Resource::Gold), total);
+        EXPECT_EQ(gold(), total);
+        player.pressBack();
+    };
+
+    // The key comes while the box of a lost reply asks whether to try again.
+    server().arrange(Command::MailReward, {.loseReply = true});
+    player.tapQuickly(player.reach(Target(kReceive).nth(0)));
+    player.waitFor("Cancel");
+    player.pressBack();
+    EXPECT_TRUE(player.sees(PopupType::Mailbox)) << "closed under the question whether to try again";
+    player.tap("OK");
+    receivedIntoTheBox(150);
+
+    // And while the claim is on its way.
+    const engine::Vec2 receive = player.reach(kReceive);
+    engine::Input::get().touchBegan(receive);
+    player.wait(kFrame);
+    engine::Input::get().touchEnded(receive);
+    ASSERT_TRUE(VHLoadingBar::sharedLoadingBar()->isLoadingBar()) << "the claim is out";
+    engine::Input::get().keyPressed(engine::KeyCode::Back);
+    engine::Input::get().keyReleased(engine::KeyCode::Back);
+    EXPECT_FALSE(PopupManager::sharedPopupManager()->findPopup(PopupType::Mailbox)->isDeleted())
+        << "closed while its claim was out";
+    receivedIntoTheBox(650);
 }
