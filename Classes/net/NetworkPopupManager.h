@@ -29,7 +29,7 @@ private:
     void createBlackSprite();
     void removeBlackSprite();
 
-    // Held, because their screen may be replaced under them.
+    // Held, because their screen may be replaced under them; the box is then forgotten at the next frame.
     engine::RefPtr<MessageBox> m_popup;
     engine::RefPtr<engine::Node> m_blackSprite;
 };

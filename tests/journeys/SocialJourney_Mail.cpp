@@ -1,12 +1,16 @@
 // The mailbox: receiving one mail, receiving them all, and the barracks that has no room for a hero sent by mail.
 #include "data/marks/NewObjectManager.h"
 #include "data/player/ResourceManager.h"
+#include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+#include "foundation/GameApplication.h"
 #include "foundation/VHLoadingBar.h"
+#include "scenes/lobby/SceneLogo.h"
 #include "server/model/Inventory.h"
 #include "support/Journey.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
+#include "ui/SceneTable.h"
 
 namespace {
 
@@ -21,6 +25,8 @@ constexpr int kGold = 160601001;
 constexpr int kDiamonds = 160602001;
 constexpr int kWarrior = 110101011;
 constexpr int kArenaSeasonMail = 401000001;
+// Milliseconds away: past the ten minutes after which the game starts afresh at the logo.
+constexpr double kLongAway = 11 * 60 * 1000;
 
 void post(server::Account& account, int templateId, int count, const std::string& note, server::Millis sentAt,
           server::Millis endAt = -1) {
@@ -162,4 +168,27 @@ TEST_F(SocialJourney, TheBackKeyWaitsForAClaimThatIsOutAndItsRewardArrives) {
     EXPECT_FALSE(PopupManager::sharedPopupManager()->findPopup(PopupType::Mailbox)->isDeleted())
         << "closed while its claim was out";
     receivedIntoTheBox(650);
+}
+
+TEST_F(SocialJourney, ABoxOfALostClaimThatWentWithItsScreenHoldsNoKeyBack) {
+    const Player player = logIn({.more = [](server::World& world, server::Account& account) {
+        post(account, kGold, 50, "Tribute", world.now());
+    }});
+    // The real logo, which a long trip away comes back to and which leads on to the title.
+    const SceneRow<SceneLogo> logo{SceneType::Logo};
+    player.open(PopupType::Mailbox);
+    player.waitFor(Target("Tribute"));
+    server().arrange(Command::MailReward, {.loseReply = true});
+    player.tap(Target(kReceive).nth(0));
+    player.waitFor("Cancel");
+
+    // The box's screen goes with the trip away.
+    application().enterBackground();
+    engine::clock::advanceByHand(kLongAway);
+    application().enterForeground();
+    player.waitFor(SceneType::Title);
+    player.settle();
+    ASSERT_FALSE(player.seesNetworkBox());
+    player.pressBack();
+    EXPECT_TRUE(player.sees(PopupType::Exit)) << player.describeScreen();
 }
