@@ -1,6 +1,8 @@
 // The growth journey's workshops: the war-machine screen with its skills, the forge and the altar of heroes.
 #include <algorithm>
 
+#include "battle/machine/HumanTank.h"
+#include "battle/units/CharacterManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataTank.h"
 #include "data/rewards/ManufactureManager.h"
@@ -8,12 +10,14 @@
 #include "engine/core/Director.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
+#include "foundation/UtilString.h"
 #include "foundation/vocabulary/Palette.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/altar/SceneAltarOfHeros.h"
 #include "scenes/units/forge/SceneForge.h"
 #include "server/model/Inventory.h"
 #include "support/GrowthJourney.h"
+#include "templates/MissileTemplate.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 
@@ -93,6 +97,24 @@ TEST_F(GrowthJourney, AWarMachineUpgradePreviewsItsNextLevelAndConfirmPaysForIt)
     EXPECT_LT(server().amount(server::Resource::Gold), 1'000'000);
     EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
     saveScreenshot("war-machine-levelled-up");
+}
+
+// The attack row and its increase give the cannon's least blow at each level, the one its shells always reach.
+TEST_F(GrowthJourney, TheAttackRowShowsTheCannonsLeastBlowAndItsRise) {
+    const Player player = logIn(machineSeed(10, 4));
+    enterMachines(player);
+    const HumanTank* standing = CharacterManager::sharedCharacterManager()->getHumanTank();
+    ASSERT_NE(standing, nullptr);
+    const MissileTemplate* shell = standing->getMissileTemplate();
+    ASSERT_NE(shell, nullptr);
+    const float least = shell->getAttackPowerMin(4, 0);
+    const float most = shell->getAttackPowerMax(4, 0);
+    ASSERT_NE(UtilString::getDoubleString(least, 1), UtilString::getDoubleString(most, 1));
+    EXPECT_TRUE(player.sees(UtilString::getDoubleString(least, 1)));
+    EXPECT_FALSE(player.sees(UtilString::getDoubleString(most, 1)));
+
+    player.tap(kUpgrade);
+    EXPECT_TRUE(player.sees(UtilString::getDoubleString(shell->getAttackPowerMin(5, 0) - least, 1)));
 }
 
 TEST_F(GrowthJourney, AnyOtherTouchClosesThePreviewAndShortGoldSendsNothing) {

@@ -464,7 +464,7 @@ void SceneTeamSettingTank::fillStats(const HumanTank& preview) {
     increase(0, hpLabel, fmt::format("{}", std::lround(preview.getHPMax()) - hp));
 
     const int missiles = m_pTank->getMissileCount();
-    const float power = m_pTank->getAttackPowerMax();
+    const float power = m_pTank->getAttackPower();
     Label* attack =
         kit::label(m_statsLayer, fmt::format("{}", missiles),
                    {.at = {kValueX, rowY(1)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
@@ -472,7 +472,7 @@ void SceneTeamSettingTank::fillStats(const HumanTank& preview) {
     Label* amount =
         kit::label(m_statsLayer, UtilString::getDoubleString(power, 1), {.size = 10, .color = palette::kWhite});
     kit::lineUp({attack, times, amount}, {kValueX, rowY(1)});
-    increase(1, amount, UtilString::getDoubleString(preview.getAttackPowerMax() - power, 1));
+    increase(1, amount, UtilString::getDoubleString(preview.getAttackPower() - power, 1));
 
     kit::label(m_statsLayer, row.text3_id,
                {.at = {kValueX, rowY(2)}, .size = 10, .color = palette::kWhite, .anchor = anchor::kLeft});
