@@ -1,6 +1,7 @@
 // The Dwarf against Midgard's castle, on the real battle screen.
 #include <algorithm>
 
+#include "battle/Battlefield.h"
 #include "battle/machine/HumanTank.h"
 #include "battle/machine/UndeadPortal.h"
 #include "battle/missiles/MissileBase.h"
@@ -12,6 +13,7 @@
 #include "battle/units/CharacterManager.h"
 #include "data/player/GameDataManager.h"
 #include "engine/audio/Audio.h"
+#include "rig/RigAniNode.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/SkillTemplate.h"
@@ -139,5 +141,33 @@ TEST_F(MachineJourney, TheCastleShellsAnAttackerUntilItFalls) {
     player.wait(0.5f);
     saveScreenshot("machine-castle-falls");
 }
+
+/// A war machine and the size of the dust that a blow on it raises.
+class MachineDustJourney : public MachineJourney, public testing::WithParamInterface<std::pair<int, float>> {};
+
+TEST_P(MachineDustJourney, ABlowRaisesDustOfItsMachinesSize) {
+    const auto [machine, scale] = GetParam();
+    besiege(kCastleStage, machine);
+    const auto dust = [] {
+        std::vector<const RigAniNode*> clouds;
+        for (const engine::Node* child : SceneGame::current()->getGroundLayer()->getChildren()) {
+            const auto* cloud = dynamic_cast<const RigAniNode*>(child);
+            if (cloud && cloud->getZOrder() == battlefield::kLargeEffectZ && cloud->getAniName() == "attack") {
+                clouds.push_back(cloud);
+            }
+        }
+        return clouds;
+    };
+    const std::vector<const RigAniNode*> before = dust();
+    tank().doDamage(1, HitKind::Normal, {tank().getFrontX(), 100});
+    std::vector<const RigAniNode*> raised = dust();
+    std::erase_if(raised, [&](const RigAniNode* cloud) { return std::ranges::count(before, cloud) > 0; });
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_FLOAT_EQ(raised.front()->getScaleX(), scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MachineDustJourney,
+                         testing::Values(std::pair{120101001, 1.0f}, std::pair{120102001, 1.5f},
+                                         std::pair{120104001, 1.5f}));
 
 }  // namespace

@@ -268,7 +268,8 @@ void HumanTank::playCrashEffect() {
     if (!effects) return;
     const int x = Util::getRandom(90) - 45;
     const float y = m_baseHeight + static_cast<float>(Util::getRandom(100));
-    effects->playCrashEffect(getPosition() + Vec2{x, y}, 1, battlefield::kLargeEffectZ);
+    const bool large = m_kind == TankKind::Fenrir || m_kind == TankKind::Gulltoppr;
+    effects->playCrashEffect(getPosition() + Vec2{x, y}, large ? 1.5f : 1, battlefield::kLargeEffectZ);
 }
 
 void HumanTank::startColor() {
