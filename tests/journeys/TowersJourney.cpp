@@ -1,4 +1,6 @@
 // Towers and traps at work, with the game's real rows and figures.
+#include <gmock/gmock.h>
+
 #include "battle/machine/HumanTank.h"
 #include "battle/missiles/MissileBase.h"
 #include "battle/missiles/MissileManager.h"
@@ -48,6 +50,7 @@ constexpr int kChest = 130901001;
 constexpr int kFlameVent = 130124001;
 constexpr int kSiegeCannon = 131201001;
 constexpr int kSiegeArrow = 131202001;
+constexpr int kPortal = 131301001;
 constexpr int kMissileShield = 131401001;
 
 class TowersJourney : public BattlefieldTest {
@@ -386,12 +389,17 @@ TEST_F(TowersJourney, ATankBombStrikesTheWarMachineOnceItsFuseHasRunOut) {
     characters().setHumanTank(nullptr);
 }
 
-TEST_F(TowersJourney, ATowerMadeForAPopupStaysOffTheField) {
+TEST_F(TowersJourney, ATowerMadeForAPopupStaysOffTheFieldAndUsesUpAnIndexEvenWhenItCannotBeShown) {
     const TowerBase* picture = towers().createTowerNode(kArrowTower);
     ASSERT_TRUE(picture);
     EXPECT_FALSE(picture->getParent());
     EXPECT_TRUE(towers().getTowers().empty());
     EXPECT_EQ(build(kBarricade)->getUniqueIndex(), picture->getUniqueIndex() + 1);
+
+    const int before = towers().getTowers().back()->getUniqueIndex();
+    EXPECT_FALSE(towers().createTowerNode(kPortal));
+    EXPECT_THAT(logged(engine::LogLevel::Assertion), testing::Contains(testing::HasSubstr("타워가 없다!!")));
+    EXPECT_EQ(build(kBarricade)->getUniqueIndex(), before + 2);
 }
 
 TEST_F(TowersJourney, SiegeTowersSendTheirDecksInTurnAndTheLastFallWins) {

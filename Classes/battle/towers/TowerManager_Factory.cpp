@@ -143,6 +143,8 @@ TowerBase* TowerManager::createTowerNode(int templateId) {
     const TowerTemplate* row = tower::templates().findTowerTemplate(templateId);
     if (!row) return nullptr;
     const RefPtr<TowerBase> made = hasNodeForm(*row) ? makeTower({.templateId = templateId}) : nullptr;
+    // A row takes its index before its kind is looked at, so one that cannot be shown uses one up all the same.
+    if (!made) generateUniqueIndex();
     if (!check(made, "타워가 없다!!")) return nullptr;
     holdUntilFrameEnd(made.get());
     return made;
