@@ -366,8 +366,8 @@ TEST_F(SiegeJourney, AVisitShowsTheOtherBaseAndItsFriendlySiegeWaitsForTheSieges
     EXPECT_EQ(siege().getEnemyInfo().m_name, "Bjorn");
 }
 
-TEST_F(SiegeJourney, AFriendlySiegeStartsFromTheAttackDeckWithoutAskingTheServer) {
-    Player player = logIn({.level = 20, .stage = kOpenStage, .things = {110101011}});
+/// Visits Bjorn's base and puts the warrior into the attack deck of a friendly siege, whose Start is then in sight.
+void pickTheFriendlySiegeDeck(const Player& player) {
     siege().setEnemyInfo(UtilJson::str2json(R"({"uuid": "bjorn", "name": "Bjorn", "level": 5, "warfare_id": 670805001,
         "defense_unit_data": [{"tower_id": 131202002, "level": 2}, {"tower_id": 131201001, "level": 1}]})"));
     OtherUserCommunityManager* community = OtherUserCommunityManager::sharedOtherUserCommunityManager();
@@ -384,11 +384,31 @@ TEST_F(SiegeJourney, AFriendlySiegeStartsFromTheAttackDeckWithoutAskingTheServer
     player.tap(hero);
     player.tap(hero);
     player.wait(0.5f);
+}
+
+TEST_F(SiegeJourney, AFriendlySiegeStartsFromTheAttackDeckWithoutAskingTheServer) {
+    Player player = logIn({.level = 20, .stage = kOpenStage, .things = {110101011}});
+    pickTheFriendlySiegeDeck(player);
     player.tap(Target("Start"));
     player.waitFor(SceneType::Game, 20);
     EXPECT_TRUE(server().requests(Command::WarfareStart).empty());
     EXPECT_TRUE(server().requests(Command::WarfareMatch).empty());
     EXPECT_FALSE(siege().isStandby());
+}
+
+// The back key that comes while the visit fades into the friendly siege does nothing, as during any fade: it would
+// otherwise take the player home from a battle already set up, and the next battle that sets up no mode of its own,
+// such as a friendly arena match, would be fought as a siege.
+TEST_F(SiegeJourney, TheBackKeyWhileAFriendlySiegeFadesInLeavesItGoingOn) {
+    Player player = logIn({.level = 20, .stage = kOpenStage, .things = {110101011}});
+    pickTheFriendlySiegeDeck(player);
+    player.tapQuickly(player.reach(Target("Start")));
+    player.waitUntil([] { return siege().isMultiMode(); }, "the friendly siege set up");
+    ASSERT_EQ(player.scene(), SceneType::Visit);
+
+    player.pressBack();
+    player.waitFor(SceneType::Game, 20);
+    EXPECT_TRUE(siege().isMultiMode());
 }
 
 TEST_F(SiegeJourney, BeforeSiegesOpenBuildersWalkToTheSitesThatTellWhy) {

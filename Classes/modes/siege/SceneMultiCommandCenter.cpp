@@ -721,7 +721,11 @@ void SceneMultiCommandCenter::onBottomMultiStart() {
 
 void SceneMultiCommandCenter::onKeyReleased(KeyCode key) {
     if (key != KeyCode::Back) return SceneBase::onKeyReleased(key);
-    if (isVisit()) return onEndVisit();
+    // As on every screen, the key waits out a fade: the one into a friendly siege has set the battle up already.
+    if (isVisit()) {
+        if (!isFading()) onEndVisit();
+        return;
+    }
     if (isStandby()) return onStandbyGiveUp();
     if (!acceptsTaps()) return;
     kit::playClick();
