@@ -60,11 +60,12 @@ void NetworkPopupManager::showPopup(PopupType type, std::string text) {
     createBlackSprite();
 }
 
+bool NetworkPopupManager::isShown() const {
+    return m_popup && m_popup->isRunning();
+}
+
 void NetworkPopupManager::update(float dt) {
     if (!m_popup) return;
-    // Its screen was replaced under it, as a long trip away replaces any screen with the logo: a box that can be
-    // neither seen nor answered is forgotten, or the keys of every screen after it would wait for it.
-    if (!m_popup->isRunning()) return removeWindow();
     m_popup->update(dt);
     if (m_popup->isDeleted()) removeWindow();
 }

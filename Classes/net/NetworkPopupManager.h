@@ -22,6 +22,9 @@ public:
     void update(float dt);
 
     bool isEmpty() const { return !m_popup; }
+    /// Whether the box stands on the screen. One whose screen was replaced under it, as a long trip away replaces any
+    /// screen with the logo, is still held but can be neither seen nor answered.
+    bool isShown() const;
     MessageBox* getPopup() const { return m_popup; }
 
 private:
@@ -29,7 +32,7 @@ private:
     void createBlackSprite();
     void removeBlackSprite();
 
-    // Held, because their screen may be replaced under them; the box is then forgotten at the next frame.
+    // Held, because their screen may be replaced under them.
     engine::RefPtr<MessageBox> m_popup;
     engine::RefPtr<engine::Node> m_blackSprite;
 };

@@ -100,7 +100,7 @@ void SceneMainLoop::onKeyReleased(KeyCode key) {
     // A key is a tap that the wait indicator's cover cannot swallow. While a request is out, or its network box asks
     // what to do about it, the popup or the screen that sent it must still be there for the reply: the key waits, as
     // the taps do.
-    if (VHLoadingBar::sharedLoadingBar()->isLoadingBar() || !NetworkPopupManager::getInstance()->isEmpty()) return;
+    if (VHLoadingBar::sharedLoadingBar()->isLoadingBar() || NetworkPopupManager::getInstance()->isShown()) return;
     if (PopupBaseWindow* popup = PopupManager::sharedPopupManager()->GetLastestPopup()) {
         popup->onKeyReleased(key);
     } else if (m_pCurScene) {
