@@ -544,4 +544,32 @@ TEST_F(GrowthJourney, ATranscendenceThatIsRefusedChoosesNoArmedTwinAndGivesBackT
     EXPECT_EQ(PopupManager::sharedPopupManager()->getPopupCount(), 0);
 }
 
+// A twin of another party that has transcended and wears a sword is asked about three times, in that order.
+TEST_F(GrowthJourney, ATwinOfAnotherPartyIsAskedAboutItsPartyItsStepsAndItsSwordInTurn) {
+    Seed seed = transcendenceSeed(kFirstStepGold, true);
+    seed.more = [arm = seed.more](server::World& world, server::Account& account) {
+        arm(world, account);
+        server::Thing& twin = *std::ranges::find_if(account.things, [](const server::Thing& thing) {
+            return thing.templateId == kWarrior6 && thing.level != 30;
+        });
+        twin.transcendenceLevel = 1;
+        account.parties[1][0] = twin.uniqueId;
+    };
+    const Player player = logIn(seed);
+    const server::Account before = server().account();
+    team().SetMainUniqueId(std::ranges::find(before.things, 30, &server::Thing::level)->uniqueId);
+    player.goTo(SceneType::Transcendence);
+
+    player.tap(kChampionIcon);
+    player.waitFor(TextId{720000840});
+    player.tap(kOk);
+    player.waitFor(TextId{720000868});
+    EXPECT_EQ(chosenTwin(), "");
+    player.tap(kOk);
+    player.waitFor(TextId{6983});
+    player.tap(kOk);
+    player.settle();
+    EXPECT_NE(chosenTwin(), "");
+}
+
 }  // namespace
