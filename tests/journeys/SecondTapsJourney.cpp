@@ -436,6 +436,16 @@ std::vector<Case> cases() {
          TextId{313},
          Command::QuestReward,
          {}},
+        {"CollectionSet",
+         {.level = 20, .things = {110104011}},  // With the first warrior, the first set of heroes.
+         [](const Player& p) {
+             p.open(PopupType::Collection);
+             p.skipDialogues();
+             p.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(521800001) == 3; });
+         },
+         TextId{56015},
+         Command::CollectionRewardUnitSet,
+         {}},
         {"MailReceive", {.more = postGold}, openMailbox, Target(TextId{81102}).nth(0), Command::MailReward, {}},
         {"MailReceiveAll", {.more = postGold}, openMailbox, TextId{9103}, Command::MailReward, {}},
         {"FriendGift",
