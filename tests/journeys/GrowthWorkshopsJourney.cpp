@@ -203,6 +203,20 @@ TEST_F(GrowthJourney, AWarMachineNotOwnedShowsHowToGetItAndNoButtons) {
     saveScreenshot("war-machine-not-owned");
 }
 
+TEST_F(GrowthJourney, TheCollectionOfAWarMachineShowsItsHeroesNotYetCollectedDarkened) {
+    Seed seed = machineSeed(10, 4);
+    seed.things = {110101013};  // The warrior of the Griffon's collection.
+    const Player player = logIn(seed);
+    enterMachines(player, kGriffon);
+    player.settle();
+    const auto heroColour = [](const char* picture) {
+        const std::vector<Node*> found = Target(Picture{picture}).findAll();
+        return found.empty() ? Color3{} : found.front()->getDisplayedColor();
+    };
+    EXPECT_EQ(heroColour("hero_warrior_3.png"), palette::kWhite);
+    EXPECT_EQ(heroColour("hero_rogue_3.png"), (Color3{75, 75, 75}));
+}
+
 TEST_F(GrowthJourney, ASkillSlotTouchedWhileNoWarMachineStandsShowsNothingUntilOneIsChosen) {
     const Player player = logIn(machineSeed(10, 4));
     enterMachines(player, 0);  // Nothing remembered: no war machine stands and the panel stays empty.

@@ -79,6 +79,7 @@ constexpr float kStripHeight = 62;
 constexpr float kStripStep = 57;
 constexpr float kStripFirstX = 91;
 constexpr Color3 kNotOwned{135, 135, 135};
+constexpr Color3 kNotCollected{75, 75, 75};
 constexpr Color3 kCostInk{61, 43, 43};
 
 const TemplateManager& tables() {
@@ -576,8 +577,10 @@ Node* SceneTeamSettingTank::getHeroSprite(int unitTemplateId) {
     const auto face = [&](bool selected) -> Node* {
         Sprite* icon = TeamUIManager::getUnitIconSprite(unitTemplateId);
         if (!icon) return nullptr;
-        if (GameDataManager::sharedGameDataManager()->getCollectionState(unitTemplateId) == 0)
-            icon->setColor({75, 75, 75});
+        // A hero not yet collected shows darkened on its frame.
+        Node* hero = icon->getChildByTag(TeamUIManager::kUnitIconTag);
+        if (hero && GameDataManager::sharedGameDataManager()->getCollectionState(unitTemplateId) == 0)
+            hero->setColor(kNotCollected);
         if (selected) {
             kit::overlay(icon, "ui_nonpack/b_unit_tap.png", 3);
             icon->setColor(palette::kPressed);
