@@ -478,6 +478,26 @@ TEST_F(GrowthJourney, AHeroOfTheHighestTierTranscendsWithItsTwinAndItsRewardCome
     EXPECT_EQ(shownInInventory(), main);
 }
 
+TEST_F(GrowthJourney, TheTranscendButtonKeepsItsPriceWhileHeldAndIsDimmedUntilATwinIsChosen) {
+    const Player player = logIn(transcendenceSeed(kFirstStepGold + 1000));
+    const server::Account before = server().account();
+    team().SetMainUniqueId(std::ranges::find(before.things, 30, &server::Thing::level)->uniqueId);
+    player.goTo(SceneType::Transcendence);
+    const auto priceShade = [] {
+        const std::vector<Node*> prices = Target("24,000").findAll();
+        return prices.empty() ? Color3{} : prices.front()->getDisplayedColor();
+    };
+    EXPECT_NE(priceShade(), palette::kBrown);
+    bool shown = false;
+    player.hold(kTranscend, 0.3f, [&] { shown = player.sees("24,000") && player.sees(kTranscend); });
+    EXPECT_TRUE(shown) << "the price stays while the button is held";
+    player.tap(kOk);  // The reason: no twin yet.
+
+    player.tap(kChampionIcon);
+    ASSERT_NE(chosenTwin(), "");
+    EXPECT_EQ(priceShade(), palette::kBrown);
+}
+
 TEST_F(GrowthJourney, AnArenaTwinIsRefusedWithItsReasonAndATwinOfThePartyIsNotListed) {
     std::string arenaTwin;
     const Player player = logIn({.gold = kFirstStepGold, .more = [&](server::World& world, server::Account& account) {

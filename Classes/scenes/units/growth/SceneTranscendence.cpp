@@ -352,13 +352,14 @@ void SceneTranscendence::initTranscendenceButton() {
     const int cost = transcendenceCost();
     const bool affordable = ResourceManager::getInstance()->IsEnough(ResourceType::Gold, cost, false);
     const Color3 color = affordable ? palette::kBrown : palette::kRed;
-    Node* face = m_transcendenceButton->getNormalImage();
-    Sprite* gold = kit::image(face, ResourceManager::getSmallResourceIconName(ResourceType::Gold), {.scale = 0.8f});
-    Label* price =
-        kit::label(face, UtilString::getNumberString(cost), {.size = cost >= 1000000 ? 13.0f : 14.0f, .color = color});
-    Label* caption = kit::label(face, kTranscend, {.size = 12, .color = color, .fit = 50});
-    kit::lineUp({gold, price, caption}, face->getContentCenter(), anchor::kCenter, 3);
-    if (!isMaterialChosen()) growth::tintTree(face, palette::kGreyedOut);
+    // On the button itself, so that the price stays while the button is held, and the whole of it takes the tint.
+    kit::Button* button = m_transcendenceButton;
+    Sprite* gold = kit::image(button, ResourceManager::getSmallResourceIconName(ResourceType::Gold), {.scale = 0.8f});
+    Label* price = kit::label(button, UtilString::getNumberString(cost),
+                              {.size = cost >= 1000000 ? 13.0f : 14.0f, .color = color});
+    Label* caption = kit::label(button, kTranscend, {.size = 12, .color = color, .fit = 50});
+    kit::lineUp({gold, price, caption}, button->getContentCenter(), anchor::kCenter, 3);
+    if (!isMaterialChosen()) button->setColor(palette::kGreyedOut);
 }
 
 void SceneTranscendence::initRewardHelpButton() {
