@@ -244,6 +244,27 @@ TEST_F(SocialJourney, ABusyBoardIsAskedAgainAndARefusedDeleteKeepsItsRow) {
     EXPECT_TRUE(player.sees(Target("Mine to take back")));
 }
 
+// Each refusal is answered and asked again within a frame, so a count of them is a span of the board's patience.
+TEST_F(SocialJourney, ALikeThatGotThroughLeavesTheNextRequestTheBoardsWholePatience) {
+    constexpr int kFourSeconds = 240;
+    constexpr int kTwoSeconds = 120;
+    seedComments(server(), {"Patient%20words"});
+    const Player player = logIn({.level = 20, .things = {kWarrior}});
+    openBoard(player);
+    player.waitFor(Target("Patient words"));
+    server().service().arrangeWeb("PUT", "/articles/", 500, kFourSeconds);
+    player.tap(kLikeButton);
+    player.waitFor(kLiked, 10);
+
+    // Two more busy seconds are within the five that the board waits for one request.
+    server().service().arrangeWeb("PUT", "/articles/", 500, kTwoSeconds);
+    player.tap(kLiked);
+    player.wait(3);
+    EXPECT_FALSE(player.sees(kConnectFailed));
+    ASSERT_TRUE(player.sees(PopupType::Debate));
+    EXPECT_TRUE(player.sees(kLikeButton)) << "the like taken back";
+}
+
 TEST_F(SocialJourney, OnlyTheListAskedForLastIsShown) {
     seedComments(server(), {"Shield%20wall"});
     seedComments(server(), {"Quick%20blades"}, kTopRogue - 6);

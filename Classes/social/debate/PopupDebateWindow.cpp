@@ -248,6 +248,9 @@ void PopupDebateWindow::showLoadingCircle() {
 
 void PopupDebateWindow::hideLoadingCircle() {
     m_loading = false;
+    // The board's patience is for one request: a like that got through after a busy spell leaves the next its five
+    // seconds, or a single refusal after it would close the board.
+    m_retryClock = 0;
     if (!m_loadingCircle) return;
     m_loadingCircle->removeFromParent();
     m_loadingCircle = nullptr;

@@ -193,7 +193,6 @@ void PopupDebateWindow::onResponseLogin(const HttpResponse& response) {
     cookies().setDebateCookie(cookie);
     loadNewCommentPage(m_hero ? m_hero->id : 0, static_cast<int>(Sort::Liked));
     hideLoadingCircle();
-    m_retryClock = 0;
 }
 
 void PopupDebateWindow::onResponseList(const Request&, const HttpResponse& response) {
@@ -215,14 +214,12 @@ void PopupDebateWindow::onResponseList(const Request&, const HttpResponse& respo
     refreshComments();
     setCommentGoldLike();
     hideLoadingCircle();
-    m_retryClock = 0;
     m_listLoading = false;
 }
 
 void PopupDebateWindow::onResponsePost() {
     loadNewCommentPage(m_hero ? m_hero->id : 0, static_cast<int>(Sort::Newest));
     hideLoadingCircle();
-    m_retryClock = 0;
 }
 
 void PopupDebateWindow::onResponseVote(const Request& request, const HttpResponse& response) {
