@@ -11,6 +11,7 @@
 #include "foundation/VHLoadingBar.h"
 #include "foundation/vocabulary/Command.h"
 #include "net/patch/VHHttpClient.h"
+#include "scenes/units/TeamUIManager.h"
 #include "socketlib/VHSocket.h"
 
 using namespace engine;
@@ -20,13 +21,30 @@ namespace {
 constexpr int kGatewayPort = 2012;
 constexpr int kRequestIds = 1'000'000;
 
-void post(std::string_view logTag, const std::string& host, int port, const std::string& packet, bool showLoading) {
+}  // namespace
+
+void NetworkManager::post(std::string_view logTag, const std::string& host, int port, const std::string& packet,
+                          bool showLoading) {
     const bool sent = VHSocket::getInstance()->request(host, port, packet.c_str(), true);
     log("{} {}", logTag, sent ? "succeeded" : "failed");
-    if (sent && showLoading) VHLoadingBar::sharedLoadingBar()->createLoadingBar();
+    if (!sent) return;
+    const int command = getCmdFromRequest(packet);
+    TeamUIManager::sharedTeamUIManager()->claimNetworkUse(command);
+    if (!showLoading) return;
+    m_coveredRequests.insert(command);
+    VHLoadingBar::sharedLoadingBar()->createLoadingBar();
 }
 
-}  // namespace
+void NetworkManager::uncover(int request) {
+    if (const auto entry = m_coveredRequests.find(request); entry != m_coveredRequests.end()) {
+        m_coveredRequests.erase(entry);
+    }
+    if (m_coveredRequests.empty()) VHLoadingBar::sharedLoadingBar()->releaseLoadingBar();
+}
+
+void NetworkManager::abandonRequests() {
+    m_coveredRequests.clear();
+}
 
 NetworkManager* NetworkManager::sharedNetworkManager() {
     static NetworkManager instance;
@@ -53,6 +71,7 @@ void NetworkManager::release() {
     m_playKey.clear();
     m_keptRequest.clear();
     m_resendMode = ResendMode::None;
+    m_coveredRequests.clear();
 }
 
 std::string NetworkManager::makePacket(Command command, const Json::Value& data) {

@@ -5,7 +5,9 @@
 
 #include <json/forwards.h>
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class Command;
@@ -50,6 +52,10 @@ public:
     static bool isBlockCode(const Json::Value& data);
     /// The request or reply of this number runs in the background: no wait indicator, and no word of a failure.
     static bool isIgnoreResponse(int number);
+    /// The command number of a request's text; -1 when it has none.
+    static int getCmdFromRequest(const std::string& request);
+    /// The game goes back to the title, and no longer waits for what it sent.
+    void abandonRequests();
 
     // The account id, which every request carries
     /// Read from the session file on first need; empty on a device without an account.
@@ -343,11 +349,17 @@ private:
 
     void onUndelivered(const Json::Value& reply);
     void offerResend(const std::string& request, bool toGateway, const std::string& reason);
+    void post(std::string_view logTag, const std::string& host, int port, const std::string& packet, bool showLoading);
+    /// The request of this number is answered, or will get no reply. The wait indicator comes down when no other
+    /// request that put it up is still out.
+    void uncover(int request);
 
     std::string m_uuid;
     std::string m_sessionKey;
     std::string m_playKey;
     std::string m_keptRequest;
     ResendMode m_resendMode = ResendMode::None;
+    /// The command numbers of the requests out under the wait indicator, one entry for each.
+    std::multiset<int> m_coveredRequests;
     std::string m_expectedTemplateHash;
 };

@@ -13,7 +13,6 @@
 #include "foundation/Text.h"
 #include "foundation/UtilJson.h"
 #include "foundation/UtilString.h"
-#include "foundation/VHLoadingBar.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkPopupManager.h"
 #include "net/commands/ReplyNotifications.h"
@@ -60,11 +59,6 @@ bool isMarked(const Json::Value& reply, std::string_view marker) {
     return marked;
 }
 
-int getCmdFromRequest(const std::string& request) {
-    const Json::Value envelope = parse(request).value_or(Json::Value());
-    return member(envelope, "cmd").empty() ? kNoCommand : asInt(envelope, "cmd");
-}
-
 std::string makeResendRequest(const std::string& request) {
     std::optional<Json::Value> envelope = parse(request);
     if (!check(envelope && envelope->isObject(), "Json parse resend data error!")) return request;
@@ -83,12 +77,17 @@ void showNetworkErrorPopup(int code) {
     showFailure(fmt::format("{}[{}]", formatText(kConnectionLost), code));
 }
 
+/// Requests end in 0, their replies in 1.
+int requestOf(int number) {
+    return number - number % 10;
+}
+
 /// A background command is just dropped; answers whether this was one.
 bool dropQuietly(int number) {
     if (!NetworkManager::isIgnoreResponse(number)) return false;
-    TeamUIManager::sharedTeamUIManager()->setNetworkUse(false);
-    // No reply will come; a screen that waits for one hears so. Requests end in 0, their replies in 1.
-    notifications::post(kRequestRefused, Command{number - number % 10});
+    TeamUIManager::sharedTeamUIManager()->freeNetworkUse(requestOf(number));
+    // No reply will come; a screen that waits for one hears so.
+    notifications::post(kRequestRefused, Command{requestOf(number)});
     return true;
 }
 
@@ -167,6 +166,11 @@ bool NetworkManager::isIgnoreResponse(int number) {
     return std::ranges::any_of(kBackgroundCommands, [=](Command command) { return belongsTo(number, command); });
 }
 
+int NetworkManager::getCmdFromRequest(const std::string& request) {
+    const Json::Value envelope = parse(request).value_or(Json::Value());
+    return member(envelope, "cmd").empty() ? kNoCommand : asInt(envelope, "cmd");
+}
+
 bool NetworkManager::isBlockCode(const Json::Value& data) {
     return BlockNotice::isBlockCode(data);
 }
@@ -178,7 +182,7 @@ void NetworkManager::doRecvData(const std::string& body) {
 
     const int number = asInt(*reply, "cmd");
     const bool background = isIgnoreResponse(number);
-    if (!background) VHLoadingBar::sharedLoadingBar()->releaseLoadingBar();
+    if (!background) uncover(requestOf(number));
 
     if (isMarked(*reply, "fail")) {
         if (!background) showFailure();
@@ -209,6 +213,7 @@ void NetworkManager::onNetTimeout(int code, const std::string& request) {
     }
     if (dropQuietly(number)) return;
 
+    uncover(number);
     log("[NetworkManager::onNetTimeout] cmd : {}", number);
     offerResend(request, belongsTo(number, Command::ServerInfo), fmt::format("Net:{}", code));
 }
@@ -217,7 +222,9 @@ void NetworkManager::onNetError(int code, const std::string& request) {
     log("[NetworkManager::onNetError] {}", code);
     const int number = getCmdFromRequest(request);
     check(number >= 0, "[NetworkManager::onNetError] json parse 읽기 실패!");
-    if (!dropQuietly(number)) showNetworkErrorPopup(code);
+    if (dropQuietly(number)) return;
+    uncover(number);
+    showNetworkErrorPopup(code);
 }
 
 void NetworkManager::offerResend(const std::string& request, bool toGateway, const std::string& reason) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "foundation/VHLoadingBar.h"
+#include "net/NetworkManager.h"
 #include "net/platform/PurchaseManager.h"
 #include "ui/PopupEntrance.h"
 #include "ui/PopupManager.h"
@@ -46,7 +47,11 @@ void NetworkPopupManager::showPopup(PopupType type, std::string text) {
     if (!m_popup) return;
     // The indicator's cover would lie over the box and swallow its taps.
     VHLoadingBar::sharedLoadingBar()->releaseLoadingBar();
-    if (type == PopupType::NetworkFailure) PurchaseManager::sharedPurchaseManager()->abandonPurchase();
+    if (type == PopupType::NetworkFailure) {
+        // The box leads back to the title; nothing that was sent before it is waited for any longer.
+        NetworkManager::sharedNetworkManager()->abandonRequests();
+        PurchaseManager::sharedPurchaseManager()->abandonPurchase();
+    }
     m_popup->setType(type);
     m_popup->setText(std::move(text));
 

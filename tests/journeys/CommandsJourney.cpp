@@ -373,6 +373,23 @@ TEST_F(CommandsJourney, ReadyMissionsAreCountedAndClaimedOneAtATime) {
     EXPECT_EQ(server().requests(Command::MissionReward).size(), 1);
     EXPECT_TRUE(m_player.sees(PopupType::Acquire));
     EXPECT_EQ(CookieManager::sharedCookieManager()->getLastGachaResultInfo().count, 5);
+
+    // The screens stay held until the claim's popup has had its say; a background command that fails meanwhile
+    // was never what they waited for.
+    ASSERT_TRUE(unitScreens().isNetworkUse());
+    for (const Command background : {Command::BadgeInfo, Command::CollectionUnitInfo}) {
+        const std::size_t sentBefore = server().requests(background).size();
+        server().arrange(background, {.loseRequest = true});
+        if (background == Command::BadgeInfo) network().requestBadgeInfo(true);
+        if (background == Command::CollectionUnitInfo) network().requestCollectionInfo(CollectionKind::Units);
+        m_player.settle();
+        EXPECT_EQ(server().requests(background).size(), sentBefore + 1) << static_cast<int>(background);
+        EXPECT_TRUE(unitScreens().isNetworkUse()) << "freed by " << static_cast<int>(background);
+    }
+    network().requestMissionReward(560000002);
+    m_player.settle();
+    EXPECT_THAT(server().requests(Command::AchievementReward), IsEmpty());
+    EXPECT_EQ(server().requests(Command::MissionReward).size(), 1);
 }
 
 TEST_F(CommandsJourney, MailAndFriendsGetTheirRepliesAsText) {

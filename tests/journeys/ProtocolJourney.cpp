@@ -5,8 +5,10 @@
 #include "data/social/ServerInfoDataManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Settings.h"
+#include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "foundation/CookieManager.h"
+#include "foundation/VHLoadingBar.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkPopupManager.h"
 #include "net/patch/VHHttpClient.h"
@@ -198,6 +200,49 @@ TEST_F(ProtocolJourney, BadgesFailInSilenceAndAreNotAskedForTooOften) {
     };
     EXPECT_EQ(sentSinceAfter(25), 0u);
     EXPECT_EQ(sentSinceAfter(6), 1u);
+}
+
+TEST_F(ProtocolJourney, TheWaitCoverStandsUntilTheLastRequestUnderItIsAnswered) {
+    const Player player = logIn();
+    ReplySteps::showBox("Below");
+    player.waitFor(PopupType::Message);
+    const engine::Vec2 ok = player.reach(kOk);
+    const auto tapOk = [&] {
+        engine::Input::get().touchBegan(ok);
+        player.wait(0.1f);
+        engine::Input::get().touchEnded(ok);
+        player.wait(0.1f);
+    };
+
+    network().requestEventInfo();
+    server().awaitRequest(Command::EventInfo);
+    server().holdReplies(Command::PacketTest);
+    network().requestTestPacket();
+    server().awaitRequest(Command::PacketTest);
+    player.whileNetworkHangs([&] {
+        player.waitUntil([] { return std::ranges::find(s_heard, RefreshCode::EventInfo) != s_heard.end(); },
+                         "the first reply");
+        EXPECT_TRUE(VHLoadingBar::sharedLoadingBar()->isLoadingBar()) << "lifted while the second request is out";
+        tapOk();
+        EXPECT_TRUE(player.sees(PopupType::Message)) << "a tap went through while a request was out";
+    });
+    server().releaseReplies();
+    player.settle();
+    EXPECT_FALSE(VHLoadingBar::sharedLoadingBar()->isLoadingBar());
+    tapOk();
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::Message));
+
+    // A request that fails takes its share of the cover away with it, and the box that says so takes taps.
+    server().arrange(Command::EventInfo, {.loseRequest = true});
+    network().requestEventInfo();
+    player.settle();
+    player.wait(0.5f);
+    ASSERT_EQ(networkBox(), PopupType::NetworkRetry);
+    EXPECT_FALSE(VHLoadingBar::sharedLoadingBar()->isLoadingBar());
+    player.tap(kOk);
+    EXPECT_FALSE(VHLoadingBar::sharedLoadingBar()->isLoadingBar());
+    EXPECT_EQ(server().requests(Command::EventInfo).size(), 3u);
 }
 
 TEST_F(ProtocolJourney, AnUnreadableReplyShowsABoxThatCanBeTapped) {

@@ -66,10 +66,24 @@ public:
 
     static TeamUIManager* sharedTeamUIManager();
 
-    // While a request of these screens is under way, they ignore taps.
-    void setNetworkUse(bool inUse) { m_networkUse = inUse; }
+    // While a request of these screens is under way, they ignore taps. The flag waits for the first request sent
+    // after it was set, which a screen sends at once.
+    void setNetworkUse(bool inUse) {
+        m_networkUse = inUse;
+        m_networkUser = kNoRequest;
+    }
     bool isNetworkUse() const { return m_networkUse; }
-    void initNetworkUse() { m_networkUse = false; }
+    void initNetworkUse() { setNetworkUse(false); }
+    /// The request of this command number has been sent.
+    void claimNetworkUse(int command) {
+        if (m_networkUse && m_networkUser == kNoRequest) m_networkUser = command;
+    }
+    /// The request of this command number will get no reply. Only the request that the flag waits for frees it: a
+    /// background command that fails meanwhile must not let a screen send a second request while the first is
+    /// still out, or its effect still plays.
+    void freeNetworkUse(int command) {
+        if (m_networkUse && command != kNoRequest && m_networkUser == command) setNetworkUse(false);
+    }
 
     /// The unit or item that one screen hands to the next.
     void SetMainUniqueId(std::string uniqueId) { m_mainUniqueId = std::move(uniqueId); }
@@ -167,6 +181,8 @@ public:
     static engine::NineSlice* makeUnitInfoTooltipSmall(const ItemDataUnit* unit, const TapHandler& onItemTap);
 
 private:
+    static constexpr int kNoRequest = 0;
+
     void handOver(int kind, const ItemData* record);
 
     std::string m_mainUniqueId;
@@ -186,6 +202,7 @@ private:
     std::array<engine::Vec2, 9> m_scrollOffsets{};
     std::string m_promotionUnitId;
     bool m_networkUse = false;
+    int m_networkUser = kNoRequest;  // The command number of the request that the flag waits for.
     int m_progressGuideDataId = 0;
     std::string m_guideUnitId;
     int m_inventoryMenu = 0;
