@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/WebView.h"
 #include "foundation/CookieManager.h"
@@ -22,9 +23,9 @@
 #include "scenes/lobby/options/PopupOptionWindow.h"
 #include "scenes/lobby/options/SceneEffectTest.h"
 #include "server/model/Sanctions.h"
-#include "engine/input/Input.h"
 #include "support/Journey.h"
 #include "support/LoopbackServer.h"
+#include "support/Tables.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
@@ -353,6 +354,28 @@ TEST_F(OptionsJourney, ANewNameIsCheckedThenBoughtWithDiamondsAndShownAtOnce) {
     EXPECT_EQ(server().amount(server::Resource::Diamond), 700);
     player.tap(kOk);
     EXPECT_TRUE(player.reads("Brynhild")) << "the options show the new name";
+}
+
+// The price of a new name shows the resource that it is paid in, on the options' button as on the purchase.
+TEST_F(OptionsJourney, ANamePricedInGoldShowsGoldBesideItsPrice) {
+    const Player player = logIn({.diamonds = 1000});
+    loadRows(TemplateType::Shop, R"([{"id": 200040012, "category": 20, "type": 4, "class": 2, "buy_type": 1,
+                                      "buy_value": 5000, "count": 1, "text1_id": 607040010}])");
+    const Picture gold{"common_icon_rsc_gold.png"};
+    const Picture diamond{"common_icon_rsc_dia.png"};
+    player.open(PopupType::Option);
+    EXPECT_EQ(player.count(gold), 1);
+    EXPECT_EQ(player.count(diamond), 0);
+    EXPECT_TRUE(player.reads("5,000"));
+    saveScreenshot("options-rename-in-gold");
+
+    player.tap(kRename);
+    player.tap(textField());
+    player.type("Brynhild");
+    player.tap(kOk);
+    ASSERT_TRUE(player.sees(kNewNameQuestion));
+    EXPECT_EQ(player.count(gold), 2) << "the purchase's own, over the options' button";
+    EXPECT_EQ(player.count(diamond), 0);
 }
 
 // A name left by a tap elsewhere is finished: OK takes it, while the character rule waits for OK, as the return key's

@@ -180,13 +180,17 @@ void PopupOptionWindow::initMyInfo() {
 
     auto* change = kit::button(m_panel, kNameButton, kChangeName, {232, 252}, [this] { onChangeNickName(); });
     auto* tag = kit::image(change, "ui_nonpack/common_texttag_bg.png", {-26, change->getContentHeight() / 2});
-    auto* diamond = kit::image(tag, ResourceManager::getSmallResourceIconName(ResourceType::Diamond), {.scale = 0.85f});
+    // The icon is the resource that the price is paid in, as on the purchase itself; the diamond while no price is
+    // known.
+    const ShopTemplate* row = TemplateManager::sharedTemplateManager()->findShopTemplate(kNameChangeShopRow);
+    const ResourceType paidIn = row ? row->buy_type : ResourceType::Diamond;
+    auto* icon = kit::image(tag, ResourceManager::getSmallResourceIconName(paidIn), {.scale = 0.85f});
     Label* price = nullptr;
-    if (const ShopTemplate* row = TemplateManager::sharedTemplateManager()->findShopTemplate(kNameChangeShopRow)) {
+    if (row) {
         price = kit::label(tag, UtilString::getNumberString(static_cast<int>(row->buy_value)),
                            {.size = 8, .color = Util::getBuyTypeColor(row->buy_type)});
     }
-    kit::lineUp({diamond, price}, tag->getContentCenter(), anchor::kCenter, 2);
+    kit::lineUp({icon, price}, tag->getContentCenter(), anchor::kCenter, 2);
 }
 
 void PopupOptionWindow::initText() {
