@@ -4,6 +4,7 @@
 #include "data/items/ItemDataUnit.h"
 #include "data/player/ResourceManager.h"
 #include "engine/audio/Audio.h"
+#include "foundation/vocabulary/Palette.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/inventory/SceneInventory.h"
@@ -163,6 +164,13 @@ TEST_F(InventoryJourney, ClassTabsListTheirUnitsAndTheBackKeyLeaves) {
     const auto warriors = ItemDataManager::sharedItemDataManager()->getUnitItemDataList(1);
     ASSERT_EQ(warriors.size(), 2U);
     saveScreenshot("inventory-warriors");
+    // The chosen tab's caption turns gold, a class's icon as much as a word.
+    const auto colourOf = [](const Target& caption) { return caption.findAll().at(0)->getColor(); };
+    EXPECT_EQ(colourOf(kWarriorTab), palette::kGold);
+    EXPECT_EQ(colourOf(Picture{"team_unitlist_tab_archer.png"}), palette::kWhite);
+    player.tap(kAllTab);
+    EXPECT_EQ(colourOf(kWarriorTab), palette::kWhite);
+    EXPECT_EQ(colourOf(kAllTab), palette::kGold);
     (void)kWarrior;
     (void)kItemsMenu;
 

@@ -202,13 +202,14 @@ void SceneInventory::_onSelectClass(int tab) {
 }
 
 void SceneInventory::__SelectClass(int tab) {
+    // A class tab's caption is its class's icon, tinted as the words of the other tabs are.
     for (kit::Button* button : m_pClassTab) {
         __SetButtonSelected(button, false);
-        if (auto* label = button->getChildByTag<Label>(kTabLabelTag)) label->setColor(palette::kWhite);
+        if (Node* caption = button->getChildByTag(kTabLabelTag)) caption->setColor(palette::kWhite);
     }
     if (tab >= 0 && tab < kClassTabCount) {
         __SetButtonSelected(m_pClassTab[tab], true);
-        if (auto* label = m_pClassTab[tab]->getChildByTag<Label>(kTabLabelTag)) label->setColor(palette::kGold);
+        if (Node* caption = m_pClassTab[tab]->getChildByTag(kTabLabelTag)) caption->setColor(palette::kGold);
     }
 
     m_ptUnitStripOffset = {};
