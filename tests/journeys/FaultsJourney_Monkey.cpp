@@ -164,11 +164,13 @@ void closeTopPopup(const Player& player) {
         }
         return;
     }
+    // Read before the key, which may close the popup and free it.
+    const PopupType type = popup->getType();
     player.pressBack();
     // The team editor keeps a player who leaves a place of its field empty, and says so: its Best button fills the
     // field, and then the way out is open.
     const PopupBaseWindow* above = PopupManager::sharedPopupManager()->GetLastestPopup();
-    if (popup->getType() == PopupType::PartyEdit && above && above != popup && above->getType() == PopupType::Message) {
+    if (type == PopupType::PartyEdit && above && above != popup && above->getType() == PopupType::Message) {
         player.pressBack();
         if (PopupManager::sharedPopupManager()->GetLastestPopup() != popup) return;
         player.tap(kBestTeam);
