@@ -127,7 +127,8 @@ void SceneInventory::__InitLeftEnchantItemLayer() {
         ->setTag(kEnchantOuterCircleTag);
     kit::image(panel, "ui_nonpack/unit_grow_magiccircle_in_disabled.png", {.at = target, .scale = kCircleScale, .z = 1})
         ->setTag(kEnchantInnerCircleTag);
-    kit::group(panel, {44, top - 38}, 3)->setTag(kEnchantNameTag);
+    // The name heads the piece and its materials together, above the circle and the upper row of materials.
+    kit::group(panel, {82, top - 24}, 3)->setTag(kEnchantNameTag);
     kit::image(panel, "ui_nonpack/item_slot_bg.png", {.at = target, .z = 2})->setTag(kEnchantTargetTag);
     kit::label(panel, kItemCaption, {.at = {44, top - 100}, .size = 9, .color = palette::kGrey});
     kit::image(panel, "ui_nonpack/common_sys_plus.png", {.at = {82, top - 70}, .z = 2});
