@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <iterator>
 #include <tuple>
@@ -27,7 +29,9 @@
 #include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
 #include "templates/AniTemplate.h"
+#include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
+#include "templates/modes/DayBossTemplate.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 #include "ui/dialogs/UnitFigure.h"
@@ -191,6 +195,37 @@ TEST_F(BossesJourney, TheWorldTileShowsAWeekScoreBeyondTheRangeOfAnInt) {
     player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; }, "the tiles");
     EXPECT_TRUE(player.reads("3,000,000,000 pts"));
     EXPECT_TRUE(player.reads("1st place (0.0%)"));
+}
+
+// The day tile counts the bosses that wait to be fought: opened by the player's stage, back from their rest, and not
+// yet beaten down to their health.
+TEST_F(BossesJourney, TheDayTileCountsOnlyTheOpenedBossesThatStand) {
+    const Player player = logIn({.stage = 40, .scene = SceneType::WorldMap});
+    player.passAnnouncements();
+    const TemplateManager& tables = *TemplateManager::sharedTemplateManager();
+    const auto healthOf = [&](int dayBoss) {
+        return tables.findCharacterTemplate(tables.findDayBossTemplateByType(dayBoss)->boss_id)->getHP(1, 0);
+    };
+    const auto now = static_cast<long long>(GameDataManager::sharedGameDataManager()->getServerTime());
+    const auto entry = [](int dayBoss, long long damage, long long respawn) {
+        return fmt::format(R"({{"boss_id": {}, "damage": {}, "respawn_time": {}}})", dayBoss, damage, respawn);
+    };
+    const std::string bosses[]{
+        entry(581000041, healthOf(581000041) - 1, 0),  // Waits, with one point of health left.
+        entry(581000042, healthOf(581000042), 0),      // Beaten down.
+        entry(581000041, 0, now + 60'000),             // Still resting.
+        entry(581000042, 0, now - 1'000),              // Back from its rest.
+        entry(581000043, 0, 0),                        // Opens after stage 45.
+    };
+    server().answerWith(
+        Command::BossLinkInfo,
+        fmt::format(R"({{"dayboss": {{"current_week": {}, "next_day_time": {}, "day_boss_list": [{}]}}}})", kWednesday,
+                    now + server::kHour, fmt::join(bosses, ", ")));
+    player.tap(kBossButton);
+    player.waitFor(PopupType::BossModeLink);
+    player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; }, "the tiles");
+    EXPECT_TRUE(player.reads("2 waiting"));
+    EXPECT_EQ(NewObjectManager::sharedInstance()->GetBadgeInfo(BadgeSlot::DayBoss), 5) << "the badge counts them all";
 }
 
 TEST_F(BossesJourney, TheDayTileLeadsToTodaysBossesWhereALockedOneSaysWhenItOpens) {
