@@ -555,8 +555,24 @@ std::vector<Case> cases() {
          kOk,
          Command::UseCoupon,
          {}},
-        {"SiegeAttack", {.level = 20, .stage = 26, .things = {110101011}}, toTheAttackDeck, Target("Start"),
-         Command::WarfareStart, {}},
+        {"Rename",
+         {.diamonds = 1000},
+         [](const Player& p) {
+             p.open(PopupType::Option);
+             p.tap(TextId{607040011});
+             p.tap(engine::Director::get().getWinSize().center() + engine::Vec2{0, 21});
+             p.type("Brynhild");
+             p.tap(kOk);
+         },
+         Picture{"b_big_256px_dia_normal.png"},
+         Command::ShopBuy3,
+         server::Resource::Diamond},
+        {"SiegeAttack",
+         {.level = 20, .stage = 26, .things = {110101011}},
+         toTheAttackDeck,
+         Target("Start"),
+         Command::WarfareStart,
+         {}},
         {"ChapterBossAttack", withChapterBoss(), [](const Player& p) { p.waitFor(TextId{8914}); }, TextId{8914},
          Command::BigBossStart, server::Resource::BattlePoint},
         {"DayBossRespawn", withDayBossesResting(), enterDayBosses, TextId{85004}, Command::DayBossRespawn,
