@@ -77,12 +77,15 @@ void Input::touchBegan(Vec2 location, int id) {
     continueTouch(id, location, Phase::Cancelled);  // In case its end was lost.
     const auto allAtOnce = frontToBack<AllTouchesListener>();
     Finger finger{.touch = {id, location, location, location}};
+    bool sharedOnly = false;  // A control in front has swallowed the touch, and shares it with views alone.
     for (TouchListener* control : frontToBack<TouchListener>()) {
+        if (sharedOnly && control->swallows) continue;
         if (!isReachable(*control) || !deliver(*control, control->onBegan, finger.touch)) continue;
         finger.claimants.emplace_back(control);
         if (control->swallows) {
             finger.swallowed = !control->passesOn;
-            break;
+            if (!control->sharesWithViewsBehind) break;
+            sharedOnly = true;
         }
     }
     m_fingers[id] = finger;

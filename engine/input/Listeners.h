@@ -41,6 +41,9 @@ public:
     bool swallows = false;
     /// Lets the all-at-once listeners hear even a swallowed touch.
     bool passesOn = false;
+    /// A swallowed touch is still offered to the controls behind that never swallow, such as the scroll view that
+    /// holds the control, so that it can be dragged from there.
+    bool sharesWithViewsBehind = false;
 };
 
 /// Hears each phase of every touch that was not swallowed, after the controls, whether or not its node is shown.

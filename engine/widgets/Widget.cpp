@@ -39,6 +39,10 @@ void Widget::setPassesTouchesOn(bool passesOn) {
     m_listener->passesOn = passesOn;
 }
 
+void Widget::setSharesTouchesWithViews(bool shares) {
+    m_listener->sharesWithViewsBehind = shares;
+}
+
 bool Widget::isListening() const {
     return m_listener->isListening();
 }

@@ -30,6 +30,8 @@ public:
     void setSwallowsTouches(bool swallows);
     /// Lets the all-at-once listeners hear the touches that this widget swallows.
     void setPassesTouchesOn(bool passesOn);
+    /// Offers the touches that this widget swallows to the controls behind that never swallow, such as a scroll view.
+    void setSharesTouchesWithViews(bool shares);
 
     bool takesTouchAt(Vec2 worldPoint) const override;
     void visit(Renderer& renderer) override;

@@ -16,6 +16,7 @@
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "rig/RigAniNode.h"
+#include "scenes/lobby/village/VillageNpc.h"
 #include "server/model/Seasons.h"
 #include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
@@ -560,6 +561,69 @@ TEST_F(LobbyJourney, TheVillagersAnswerTapsButNotDrags) {
     player.tap(engine::Vec2{547 + villageOffset(), 230});
     player.waitFor(PopupType::IntegratedReward);
     EXPECT_EQ(PopupManager::sharedPopupManager()->getIntegratedRewardWindowTap(), 3);
+}
+
+// Each villager's button stands over his head, and the two meet. A tap where they meet is the button's: the villager's
+// errand runs once, and the forge, entered once, leads back to the village with one press of the back key.
+TEST_F(LobbyJourney, ATapWhereAVillagersButtonMeetsHisFigureRunsHisErrandOnce) {
+    struct Case {
+        VillageNpc::Role role;
+        std::string errand;  // What the log says when it runs.
+    };
+    const Case cases[] = {
+        {VillageNpc::Role::Jeweller, "[SceneMainLobbyVillage::onBonusDia]"},
+        {VillageNpc::Role::RichKing, "[SceneMainLobbyVillage::onBonusGold]"},
+        {VillageNpc::Role::Smith, "[SceneMainLobbyVillage::onForge]"},
+    };
+    const Player player = logIn({.level = 20, .stage = 19, .things = kTeam});
+    const auto countLogged = [this](std::string_view words) {
+        return std::ranges::count_if(logged(engine::LogLevel::Info),
+                                     [words](const std::string& line) { return line.find(words) != line.npos; });
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.errand);
+        const VillageNpc::Row& npc = VillageNpc::rows()[static_cast<int>(row.role)];
+        const float width = engine::winSize().width;
+        GameManager::sharedGameManager()->setMainLobbyVillageScrollOffset(
+            std::clamp(width / 2 - npc.at.x, width - 1341, 0.0f));
+        GameManager::sharedGameManager()->setFirstMainLobbyVillage(false);
+        player.goTo(SceneType::MainLobbyVillage);
+        player.passAnnouncements();
+
+        const CharacterBase* figure = nullptr;
+        for (const auto& [found, x] : figures()) {
+            if (found->getID() == npc.figureId) figure = found;
+        }
+        ASSERT_NE(figure, nullptr);
+        const std::vector<engine::Node*> faces = Target(Picture{std::string(npc.button)}).findAll();
+        ASSERT_FALSE(faces.empty());
+        const auto whereTheyMeet = [&] {
+            const engine::Rect body = figure->getRect();
+            const engine::Rect bodySeen{figure->getParent()->convertToWorldSpace(body.origin()), body.size()};
+            return faces.front()->getWorldBoundingBox().intersection(bodySeen);
+        };
+        engine::Rect meeting = whereTheyMeet();
+        ASSERT_GT(meeting.width * meeting.height, 0) << "the button and the figure do not meet";
+
+        // The village can still be dragged from the button, and the drag is no tap.
+        const auto before = countLogged(row.errand);
+        const float offset = villageOffset();
+        player.drag(meeting.center(), meeting.center() + engine::Vec2{60, 0});
+        EXPECT_GT(villageOffset(), offset + 30);
+        EXPECT_EQ(countLogged(row.errand), before);
+        player.wait(0.5f);
+
+        meeting = whereTheyMeet();
+        player.tap(meeting.center());
+        EXPECT_EQ(countLogged(row.errand) - before, 1);
+        if (row.role == VillageNpc::Role::Smith) {
+            player.waitFor(SceneType::Forge);
+            EXPECT_EQ(SceneManager::sharedSceneManager()->getPreSceneType(), SceneType::MainLobbyVillage);
+            player.pressBack();
+            player.waitFor(SceneType::MainLobbyVillage);
+        }
+        player.goTo(kBlankScene);
+    }
 }
 
 }  // namespace

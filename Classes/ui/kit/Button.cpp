@@ -81,7 +81,9 @@ bool Button::takesTouchAt(Vec2 worldPoint) const {
 
 void Button::onEnter() {
     m_dragged = false;
-    if (findScrollViewAbove(*this)) setSwallowsTouches(false);
+    if (!findScrollViewAbove(*this)) return;
+    setSwallowsTouches(m_keepsTouches);
+    setSharesTouchesWithViews(m_keepsTouches);
 }
 
 void Button::onTouch(TouchEventType event, const Touch& touch) {

@@ -1,7 +1,8 @@
 // The game's button: `kit::button(panel, kit::kConfirmButton, kOk, {206, 51}, [this] { onOk(); })`.
 //
 // It does what every handler would otherwise begin with: it takes no touch while its screen or popup accepts none, and
-// plays the click. In a scroll view it lets the view be dragged, and cannot be pressed where it is out of sight.
+// plays the click. In a scroll view it lets the view be dragged, and cannot be pressed where it is out of sight; there
+// it passes its touches on, as a scroll menu's item does, unless it keeps them.
 #pragma once
 
 #include <string_view>
@@ -87,6 +88,9 @@ public:
     void setSound(SoundId sound) { m_sound = sound; }
     /// Greys the button out and has it take no touches, or undoes that.
     void setUsable(bool usable);
+    /// For a button in a scroll view that swallows its touches, as one outside does: only the view hears them too, so
+    /// that it can still be dragged from the button.
+    void setKeepsTouches(bool keeps) { m_keepsTouches = keeps; }
 
     bool takesTouchAt(engine::Vec2 worldPoint) const override;
 
@@ -100,6 +104,7 @@ private:
     engine::Label* m_caption = nullptr;
     SoundId m_sound = SoundId::ButtonClick;
     bool m_guarded = true;
+    bool m_keepsTouches = false;
     bool m_dragged = false;  // This touch has become a drag of the scroll view.
 };
 

@@ -59,4 +59,41 @@ TEST_F(InputTest, TheBackKeyThatEndsTypingDoesNotAlsoCloseTheScreen) {
     EXPECT_THAT(heard, ElementsAre("text", "focus lost", "screen"));
 }
 
+// A button in a scroll view swallows its touch and shares it only with the view behind, which never swallows: the
+// view can be dragged from the button, a button under it does not also act, and the screen hears the touch only where
+// the button passes it on.
+TEST_F(InputTest, ASharedTouchReachesTheViewsBehindButNotTheScreen) {
+    struct Case {
+        bool shares;
+        bool passesOn;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {false, false, {"button"}},
+        {true, false, {"button", "view"}},
+        {true, true, {"button", "view", "screen"}},
+    };
+    for (const Case& row : cases) {
+        heard.clear();
+        auto* screen = scene()->addChild(make<Node>());
+        screen->listen<AllTouchesListener>()->onEnded = note("screen");
+        auto* view = screen->addChild(make<Node>())->listen<TouchListener>();
+        view->onBegan = [](const Touch&) { return true; };
+        view->onEnded = note("view");
+        auto* under = screen->addChild(make<Node>())->listen<TouchListener>();
+        under->swallows = true;
+        under->onBegan = [](const Touch&) { return true; };
+        under->onEnded = note("button under it");
+        auto* button = screen->addChild(make<Node>())->listen<TouchListener>();
+        button->swallows = true;
+        button->sharesWithViewsBehind = row.shares;
+        button->passesOn = row.passesOn;
+        button->onBegan = [](const Touch&) { return true; };
+        button->onEnded = note("button");
+        tap({1, 1});
+        EXPECT_EQ(heard, row.heard) << "shares " << row.shares << ", passes on " << row.passesOn;
+        screen->removeFromParent();
+    }
+}
+
 }  // namespace

@@ -77,6 +77,8 @@ void SceneMainLobbyVillage::initNpcButton(VillageNpc& npc) {
     npc.button = kit::button(m_ground, {.image = row.button, .overlay = "ui_nonpack/town_btn_tap.png"}, row.buttonAt,
                              [this, &npc] { onNpcButton(npc); });
     npc.button->setZOrder(kButtonZ);
+    // The button stands over the villager's head and meets his figure: a tap there is the button's alone.
+    npc.button->setKeepsTouches(true);
     npc.button->setVisible(npc.isUnlocked());
     const BadgeKind badge = row.role == Role::Smith ? BadgeKind::Notification : BadgeKind::Receivable;
     npc.badge = npc.button->addChild(TeamUIManager::makeBadgeSprite(badge, 0));
