@@ -40,13 +40,16 @@ void SceneBase::showDialogue(int dialogueId, bool continued, int z) {
 void SceneBase::addDialogueAnswers() {
     DialogueBox* box = m_dialogueLayer;
     box->blockOtherTaps();
-    const auto addAnswer = [&](const kit::ButtonLook& look, TextId text, float y, kit::Button::TapHandler onTap) {
-        addSharedButton(box, make<kit::Button>(look.captioned(11), std::move(onTap)),
-                        box->mirrored({m_winSize.width - 49, y}))
+    const auto addAnswer = [&](const kit::ButtonLook& look, TextId text, float y, void (SceneBase::*answer)()) {
+        // The box stays through the fade of a screen that an answer leaves, and must not answer again meanwhile.
+        const auto onTap = [this, answer] {
+            if (!m_leaving) (this->*answer)();
+        };
+        addSharedButton(box, make<kit::Button>(look.captioned(11), onTap), box->mirrored({m_winSize.width - 49, y}))
             ->setCaption(text);
     };
-    addAnswer(kit::kMediumConfirmButton, m_dialogueTemplate->button_1_text_id, 62, [this] { onDialogueBtn1(); });
-    addAnswer(kit::kMediumButton, m_dialogueTemplate->button_2_text_id, 26, [this] { onDialogueBtn2(); });
+    addAnswer(kit::kMediumConfirmButton, m_dialogueTemplate->button_1_text_id, 62, &SceneBase::onDialogueBtn1);
+    addAnswer(kit::kMediumButton, m_dialogueTemplate->button_2_text_id, 26, &SceneBase::onDialogueBtn2);
 }
 
 void SceneBase::updateDialogue(float dt) {

@@ -10,6 +10,7 @@
 #include "data/player/GameDataManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
+#include "engine/input/Input.h"
 #include "foundation/CookieManager.h"
 #include "foundation/SoundManager.h"
 #include "socketlib/VHSocket.h"
@@ -207,9 +208,16 @@ TEST_F(TutorialJourney, ADialoguesGuideToTheDayBossesAsksForThemAndKeepsItsGuide
                                                  kToTheDayBosses));
     battle().processTutorialSequence();
     player.wait(1);
-    player.tap(TextId{610103062});
+    // Tapped twice in one frame, and on through the reply and the fade that it starts.
+    const engine::Vec2 guide = player.reach(TextId{610103062});
+    for (int tap = 0; tap < 2; ++tap) {
+        engine::Input::get().touchBegan(guide);
+        engine::Input::get().touchEnded(guide);
+    }
+    for (int frames = 0; frames < 120 && player.scene() != SceneType::Dayboss; ++frames) player.tapQuickly(guide);
     // The list's reply opens their screen, not the guide itself.
     player.waitFor(SceneType::Dayboss);
+    player.settle();
     EXPECT_EQ(server().requests(Command::DayBossList).size(), 1u);
     EXPECT_EQ(CookieManager::sharedCookieManager()->getGuideTypeTemplateID(), 77);
 }
