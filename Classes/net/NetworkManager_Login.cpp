@@ -145,8 +145,9 @@ void onGameDataRefused(int code) {
 }
 
 void responseServerInfo(const Json::Value& reply) {
-    if (!accept(reply)) return;
     auto* servers = ServerInfoDataManager::sharedServerInfoDataManager();
+    // A refused list was never shown: the next one, whoever asks for it, is no fresh list of this one.
+    if (!accept(reply)) return servers->setRefreshServerInfo(false);
     if (has(reply, "data")) servers->responseServerInfoData(dataOf(reply));
 
     if (!servers->isRefreshServerInfo()) return refreshScene(RefreshCode::ServerList);

@@ -277,6 +277,33 @@ TEST_F(TitleJourney, AForgottenAccountStaysForgottenAfterARestart) {
     player.waitFor(kNameHeading);
 }
 
+// A fresh list that the gateway refused was never shown: the next list, which the title asks for once the account and
+// its list are forgotten, brings its server and its start sign, not the choice of server.
+TEST_F(TitleJourney, ARefusedFreshServerListLeavesTheNextListToTheTitle) {
+    const Player player = reachStart();
+    server().arrange(Command::ServerInfo, {.error = server::Error{1}});
+    player.tap(kChangeServer);
+    player.waitFor(PopupType::Message);
+    player.tap(kOk);
+    EXPECT_FALSE(player.sees(PopupType::ServerInfo));
+
+    PopupManager::sharedPopupManager()->createOkPopup(PopupType::AccountDeleted, "The account is gone.", false);
+    player.tap(kOk);
+    player.waitFor(PopupType::WebTerms);
+    player.tap(kAgree);
+    player.tap(kOk);
+    player.waitFor(PopupType::WebEvent);
+    player.tap(kCloseNotice);
+    player.waitUntil([this] { return server().requests(Command::ServerInfo).size() == 3; }, "the title's list");
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::ServerInfo));
+    EXPECT_TRUE(player.sees(kStart));
+
+    // The player can still ask for the choice.
+    player.tap(kChangeServer);
+    player.waitFor(PopupType::ServerInfo);
+}
+
 TEST_F(TitleJourney, ThePrologueTellsItselfAndATapSkipsAPicture) {
     const Player player = logIn();
     GameDataManager::sharedGameDataManager()->setOptionViewPrologue(true);
