@@ -56,6 +56,7 @@ constexpr TextId kNameOk{81005};
 constexpr TextId kSkip{1036};
 constexpr TextId kBestTeam{720000057};
 constexpr TextId kGiveUp{62105};
+constexpr TextId kQuitBattle{1011};
 constexpr TextId kSearchOpponent{63402};
 constexpr TextId kArenaTeam{720000056};
 constexpr std::array kToTheGoals{TextId{720000810}, TextId{720000383}};
@@ -434,6 +435,9 @@ bool walkHome(const Player& player) {
             // A matched opponent takes no back key: the way back to the arena's lobby is to give the match up.
             player.tap(kGiveUp);
             if (player.sees(PopupType::AskArenaGiveUp)) player.tap(kOk);
+        } else if (unmoved && player.scene() == SceneType::Game && player.sees(kQuitBattle)) {
+            // In a battle the back key only pauses it and plays it on; the way out is the pause's Give up.
+            player.tap(kQuitBattle);
         } else if (unmoved && player.sees(kOk)) {
             player.tap(kOk);
         }
@@ -524,6 +528,19 @@ TEST_F(FaultsJourney, TheWayHomeFillsAnEmptyArenaTeamAndGivesUpTheMatch) {
     EXPECT_TRUE(walkHome(player)) << player.describeScreen();
     EXPECT_EQ(server().account().sections["arena_deck"].size(), 7u);
     EXPECT_EQ(server().requests(Command::ArenaResult).size(), 1u) << "given up";
+}
+
+TEST_F(FaultsJourney, TheWayHomeGivesUpABattle) {
+    constexpr int kStage = 5;
+    const Player player = logIn({.stage = kStage + 1, .things = {kArcher}});
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    StageTemplate stage = *TemplateManager::sharedTemplateManager()->findStageTemplateByStage(kStage);
+    StageManager::getInstance()->initStage(&stage);
+    NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, false);
+    player.waitFor(SceneType::Game);
+    player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
+    EXPECT_TRUE(walkHome(player)) << player.describeScreen();
+    EXPECT_EQ(server().requests(Command::SingleResult).size(), 1u) << "given up";
 }
 
 TEST_F(FaultsJourney, ComingBackLongAfterPausingABattleStartsAfreshAtTheLogo) {
