@@ -1,18 +1,26 @@
 // Towers and traps at work, with the game's real rows and figures.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/machine/HumanTank.h"
 #include "battle/missiles/MissileBase.h"
 #include "battle/missiles/MissileManager.h"
+#include "battle/session/GameManager.h"
 #include "battle/session/Managers.h"
+#include "battle/session/SceneGame.h"
 #include "battle/towers/bombs/TowerBomb.h"
 #include "battle/towers/launchers/TowerArrow.h"
 #include "battle/units/CharacterBase.h"
+#include "data/player/GameDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "rig/RigAniNode.h"
 #include "rig/RigSkeleton.h"
 #include "support/BattlefieldTest.h"
+#include "support/Journey.h"
+#include "templates/TemplateManager.h"
 
 using session::characters;
 using session::game;
@@ -422,6 +430,54 @@ TEST_F(TowersJourney, SiegeTowersSendTheirDecksInTurnAndTheLastFallWins) {
     destroy(cannon);
     EXPECT_TRUE(game().isGameOver());
     EXPECT_TRUE(game().isWin());
+}
+
+using TowersInBattleJourney = Journey;
+
+TEST_F(TowersInBattleJourney, ABlowSoonAfterAnotherPushesTheShownNumbersUpAndOneAfterTheFlurryLeavesThemBe) {
+    constexpr int kStage = 5;
+    GameManager& game = *GameManager::sharedGameManager();
+    const Player player = logIn({.stage = kStage});
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    game.startSingleGame(kStage, templates().findStageTemplateByStage(kStage));
+    player.waitUntil([&] { return game.isPlaying(); }, "play");
+    const engine::Node& ground = *SceneGame::current()->getGroundLayer();
+    // The number that a blow raised over the tower, beside the spark at its foot.
+    const auto strike = [&ground](TowerBase& tower, float amount, HitKind kind) {
+        const std::vector<engine::Node*> before = ground.getChildren();
+        tower.damage(amount, kind, tower.getPosition());
+        for (engine::Node* child : ground.getChildren()) {
+            if (!std::ranges::count(before, child) && child->getPositionY() > tower.getPositionY()) return child;
+        }
+        return static_cast<engine::Node*>(nullptr);
+    };
+
+    struct Case {
+        HitKind second;
+        float push;  // Half the heights of the two numbers.
+    };
+    float x = 300;
+    for (const Case sample : {Case{HitKind::Normal, 10}, Case{HitKind::Critical, 19}}) {
+        SCOPED_TRACE(static_cast<int>(sample.second));
+        TowerBase* tower = towers().createTower({.templateId = kBarricade, .position = {x += 100, 70}}, 50);
+        ASSERT_NE(tower, nullptr);
+        const int hp = tower->getHP();
+        engine::Node* first = strike(*tower, 3.9f, HitKind::Normal);
+        EXPECT_EQ(tower->getHP(), hp - 3);
+        ASSERT_NE(first, nullptr);
+        const float shownAt = 70 + tower->getHeight();
+        EXPECT_FLOAT_EQ(first->getPositionY(), shownAt);
+
+        player.wait(0.2f);
+        engine::Node* second = strike(*tower, 10, sample.second);
+        ASSERT_NE(second, nullptr);
+        EXPECT_FLOAT_EQ(first->getPositionY(), shownAt + sample.push);
+
+        player.wait(0.3f);
+        ASSERT_NE(strike(*tower, 10, HitKind::Normal), nullptr);
+        EXPECT_FLOAT_EQ(first->getPositionY(), shownAt + sample.push);
+        EXPECT_FLOAT_EQ(second->getPositionY(), shownAt);
+    }
 }
 
 }  // namespace
