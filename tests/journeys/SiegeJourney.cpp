@@ -25,6 +25,8 @@
 #include "modes/siege/SceneMultiCommandCenter.h"
 #include "net/NetworkManager.h"
 #include "popups/units/decks/PopupTowerInfoWindow.h"
+#include "rig/RigAniNode.h"
+#include "rig/RigSkeleton.h"
 #include "scenes/lobby/hub/LobbyHeader.h"
 #include "server/families/Siege.h"
 #include "server/model/Inventory.h"
@@ -157,6 +159,38 @@ TEST_F(SiegeJourney, TheOwnBaseShowsTheTowersOfTheDefenceDecksAndOpensATowerWhen
     const auto* popup = PopupManager::sharedPopupManager()->findPopupAs<PopupTowerInfoWindow>(PopupType::TowerInfo);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->getTowerTemplate()->isMultiArrow());
+}
+
+// A tower looks pressed while it is touched and no longer. A touch that moves the field opens nothing; nor does one
+// lifted off the tower without moving it, as a drag upwards, and neither leaves the tower darkened.
+TEST_F(SiegeJourney, ATowerLooksPressedOnlyWhileItIsTouched) {
+    Player player = enterBase();
+    scrollOf(*base()).setContentOffset({-500, 0});
+    player.wait(0.5f);
+    TowerBase* arrow = towerWhere(&TowerKind::isMultiArrow);
+    ASSERT_NE(arrow, nullptr);
+    const auto redOf = [arrow] {
+        const auto* body = firstIn<RigAniNode>(*arrow);
+        const RigSkeleton* skeleton = body ? body->getRigSkeleton() : nullptr;
+        return skeleton ? static_cast<int>(skeleton->getColor().r * 255 + 0.5f) : -1;
+    };
+    const auto onTower = [arrow] { return onScreen(*arrow) + engine::Vec2{0, 50}; };
+
+    const float offset = scrollOf(*base()).getContentOffset().x;
+    player.drag(onTower(), onTower() - engine::Vec2{150, 0});
+    EXPECT_NE(scrollOf(*base()).getContentOffset().x, offset);
+    EXPECT_FALSE(player.sees(PopupType::TowerInfo));
+    EXPECT_EQ(redOf(), 255) << "after moving the field";
+
+    player.wait(2);
+    const engine::Vec2 from = onTower();
+    player.drag(from, {from.x, 300});
+    EXPECT_FALSE(player.sees(PopupType::TowerInfo));
+    EXPECT_EQ(redOf(), 255) << "lifted off the tower";
+
+    player.hold(onTower(), 0.2f, [&] { EXPECT_EQ(redOf(), 120) << "while held"; });
+    EXPECT_TRUE(player.sees(PopupType::TowerInfo));
+    EXPECT_EQ(redOf(), 255) << "once tapped";
 }
 
 TEST_F(SiegeJourney, TheBaseComesBackWhereItWasLeft) {

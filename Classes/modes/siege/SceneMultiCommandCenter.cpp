@@ -753,15 +753,15 @@ void SceneMultiCommandCenter::onTouchesEnded(const Touches& touches) {
     }
     if (!isEnable() || !m_scrollView || touches.empty()) return;
     const Vec2 point = touches.front().location - m_scrollView->getContentOffset();
-    if (!m_towerTouchAllowed) {
-        tintTowers(point, false);
-    } else {
+    // The pressed look lasts as long as the touch, wherever it is lifted: a finger that slid off a tower without
+    // moving the field would otherwise leave it dark.
+    tintTowers(point, false);
+    if (m_towerTouchAllowed) {
         const bool unlocked = isUnlockWarfare();
         for (const auto& tower : TowerManager::sharedTowerManager()->getTowers()) {
             if (tower->isDie() || !tower->getTouchRect().contains(point)) continue;
             if (unlocked ? tower->row().isMultiCastle() : tower->row().isMultiConstructionCastle()) continue;
             kit::playClick();
-            tower->setColor(palette::kWhite);
             onTowerTouched(*tower);
             break;
         }
