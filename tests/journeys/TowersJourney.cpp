@@ -53,6 +53,7 @@ constexpr int kBladeHub = 130127001;
 constexpr int kSleepingPlant = 130130001;
 constexpr int kWokenPlant = 130130002;
 constexpr int kArrowTower = 130301001;
+constexpr int kGate = 130201001;
 constexpr int kSmallCage = 130501001;
 constexpr int kChest = 130901001;
 constexpr int kFlameVent = 130124001;
@@ -205,6 +206,22 @@ TEST_F(TowersJourney, AnArrowTowerTurnsUntilItHits) {
     EXPECT_EQ(tower->getAngle(), 30);
     const CharacterBase* human = dummy(true, 400);
     EXPECT_TRUE(fightUntil([&] { return human->getHP() < human->getHPMax(); }, 15));
+}
+
+TEST_F(TowersJourney, AGateFiresThreeSecondsIntoPlayAndEveryThreeSecondsAfter) {
+    simulateOnly({Part::Towers, Part::Missiles});
+    build(kGate, 900);
+    std::vector<float> shots;
+    for (int step = 1; step <= 600; ++step) {
+        const std::size_t before = missiles().size();
+        stepBattle();
+        // Each shell is gone long before the next, and a new one may take the place of an old one in memory.
+        if (missiles().size() > before) shots.push_back(static_cast<float>(step) * 0.01666f);
+    }
+    // Three seconds take 180 steps and a little: the shot comes in the step after.
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_NEAR(shots[0], 3, 0.01666f);
+    for (size_t i = 1; i < shots.size(); ++i) EXPECT_NEAR(shots[i] - shots[i - 1], 3, 0.01666f);
 }
 
 TEST_F(TowersJourney, AnArrowTowerShootsInTheStepThatCarriesItsBowPastTheShotMoment) {
