@@ -37,6 +37,8 @@ constexpr int kBarricade = 130101001;
 constexpr int kMine = 130102001;
 constexpr int kRegenBomb = 130103001;
 constexpr int kPoisonPool = 130104001;
+constexpr int kSwamp = 130105001;
+constexpr int kCienaga = 130125001;
 constexpr int kThornTrap = 130106001;  // Every 3 s.
 constexpr int kAirBomb = 130112001;
 constexpr int kSpellTrap = 130113001;
@@ -242,6 +244,45 @@ TEST_F(TowersJourney, APoolPoisonsAndANestSpawns) {
     fightFor(0.2f);
     EXPECT_TRUE(human->hasBuff(kPoison));
     EXPECT_TRUE(fightUntil([] { return characters().getUndeadCharactersCount() > 0; }, 12));
+}
+
+TEST_F(TowersJourney, APoolOrASwampWorksToTheEdgeOfItsWidthForItsLifeAndFadesHalfASecondWithoutWorking) {
+    for (const int hazard : {kPoisonPool, kSwamp}) {
+        SCOPED_TRACE(hazard);
+        TowerBase* tower = build(hazard, 300);
+        tower->setDuration(3);
+        const BuffKey curse = BuffKey::of(*templates().findBuffTemplate(tower->row().buff1));
+        CharacterBase* atTheEdge = dummy(true, 300 + std::trunc(tower->getWidth()) / 2);
+        const CharacterBase* foe = dummy(false, 300);
+
+        fightFor(2.95f);
+        EXPECT_TRUE(atTheEdge->hasBuff(curse));
+        EXPECT_FALSE(foe->hasBuff(curse));
+        fightFor(0.1f);
+        EXPECT_TRUE(tower->isDie());
+        atTheEdge->delAllBuff();
+        fightFor(0.35f);
+        EXPECT_FALSE(atTheEdge->hasBuff(curse));
+        EXPECT_TRUE(std::ranges::count(towers().getTowers(), tower));
+        fightFor(0.2f);
+        EXPECT_FALSE(std::ranges::count(towers().getTowers(), tower));
+        restartBattle();
+    }
+}
+
+TEST_F(TowersJourney, AFelledMireWorksHalfASecondMoreThenDriesUpAndStays) {
+    TowerBase* mire = build(kCienaga, 300);
+    const BuffKey curse = BuffKey::of(*templates().findBuffTemplate(mire->row().buff1));
+    CharacterBase* human = dummy(true, 300);
+    destroy(mire);
+    human->delAllBuff();
+    fightFor(0.4f);
+    EXPECT_TRUE(human->hasBuff(curse));
+    fightFor(0.2f);
+    human->delAllBuff();
+    fightFor(2);
+    EXPECT_FALSE(human->hasBuff(curse));
+    EXPECT_TRUE(std::ranges::count(towers().getTowers(), mire));
 }
 
 TEST_F(TowersJourney, LinkedTowersMayGoBeforeTheirMakers) {
