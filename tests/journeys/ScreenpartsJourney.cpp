@@ -6,12 +6,14 @@
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
+#include "data/social/ChatManager.h"
 #include "data/social/ChatSet.h"
 #include "data/social/GuildDataManager.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilGame.h"
+#include "net/NetworkManager.h"
 #include "net/platform/PlatformManager.h"
 #include "rig/RigAniNode.h"
 #include "rig/RigSkeleton.h"
@@ -466,6 +468,51 @@ TEST_F(ScreenpartsJourney, AlarmsTakeTurnsWhileAChatLinePreviews) {
     scenes().showSystemMessage("Your gold has arrived.");
     player.wait(0.5f);
     saveScreenshot("screenparts-messages");
+}
+
+// A reply's lines are all filed, and the ticker shows the best ranked short one: of one rank, the later. A guild line
+// takes the guild's colour.
+TEST_F(ScreenpartsJourney, AChatReplyPreviewsItsBestRankedShortLine) {
+    constexpr engine::Color3 kNoticeYellow{251, 255, 98};
+    constexpr engine::Color3 kGuildGreen{140, 225, 110};
+    struct Case {
+        const char* reply;
+        const char* previewed;  // Empty for none.
+        engine::Color3 color;
+    };
+    const std::vector<Case> cases{
+        {R"({"globalDatas": [{"type": 3, "text": "sixteen letters!", "user_name": "Odin"}]})", "", {}},
+        {R"({"globalDatas": [{"type": 3, "text": "to the hall", "user_name": "Odin"},
+            {"type": 1, "text": "skal", "user_name": "Bjorn"}]})",
+         "to the hall", kNoticeYellow},
+        {R"({"globalDatas": [{"type": 1, "text": "first", "user_name": "Bjorn"},
+            {"type": 1, "text": "second", "user_name": "Ulf"}, {"type": 9, "text": "channel", "user_name": "Loki"}]})",
+         "second", palette::kWhite},
+        {R"({"globalDatas": [{"type": 1, "text": "hail", "user_name": "Bjorn"}],
+            "guildDatas": [{"type": 2, "text": "to me", "user_name": "Sigrid"}, {"type": 2, "text": "at once",
+            "user_name": "Astrid"}]})",
+         "at once", kGuildGreen},
+    };
+    const Player player = enter(kLobby);
+    ChatManager& chat = *ChatManager::sharedChatManager();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.reply);
+        chat.ClearList(EChatType::All);
+        chat.ClearList(EChatType::Guild);
+        scenes().HideChatPreview();
+        server().answerWith(Command::ChatRead, one.reply);
+        NetworkManager::sharedNetworkManager()->requestChatList();
+        player.waitUntil([&] { return !chat.getChatList(EChatType::All).empty(); }, "the lines");
+        player.settle();
+
+        if (std::string_view(one.previewed).empty()) {
+            EXPECT_FALSE(player.sees(Picture{"chat_preview_bg.png"}));
+            continue;
+        }
+        const std::vector<engine::Node*> shown = Target(one.previewed).findAll();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front()->getColor(), one.color);
+    }
 }
 
 TEST_F(ScreenpartsJourney, AUnitLineOfTheSecondKindEndsWithASpaceAndTheBannerFrameFollowsTheTierAlone) {
