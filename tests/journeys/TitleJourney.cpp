@@ -261,6 +261,23 @@ TEST_F(TitleJourney, CancellingTheNicknameGivesTheTitleBack) {
     EXPECT_TRUE(player.sees(kNameHeading));
 }
 
+// A server that still finds no name after the account was made asks for one again, on the panel already open: Cancel
+// then leaves no second panel behind.
+TEST_F(TitleJourney, ANameRefusedAgainKeepsOnePanel) {
+    const Player player = reachStart();
+    player.tap(kStart);
+    player.waitFor(kNameHeading);
+    server().arrange(Command::Login, {.error = server::Error::NoNickname});
+    enterName(player, "Sigrid");
+    player.waitUntil([&] { return server().requests(Command::Login).size() == 2; }, "the login with the name");
+    player.settle();
+    EXPECT_EQ(player.count(kNameHeading), 1);
+    player.tap(kCancel);
+    EXPECT_FALSE(player.sees(kNameHeading));
+    player.tap(kStart);
+    EXPECT_TRUE(player.sees(kNameHeading));
+}
+
 TEST_F(TitleJourney, AForgottenAccountStaysForgottenAfterARestart) {
     earlierRun([this] {
         const Player player = logIn();
