@@ -44,6 +44,7 @@ constexpr int kAirBomb = 130112001;
 constexpr int kSpellTrap = 130113001;
 constexpr int kTankBomb = 130114001;
 constexpr int kFruit = 130116004;
+constexpr int kMushroom = 130109003;
 constexpr int kPlantBomb = 130119001;
 constexpr int kCeilingTurret = 130120001;
 constexpr int kFireInsect = 130123001;
@@ -283,6 +284,33 @@ TEST_F(TowersJourney, AFelledMireWorksHalfASecondMoreThenDriesUpAndStays) {
     fightFor(2);
     EXPECT_FALSE(human->hasBuff(curse));
     EXPECT_TRUE(std::ranges::count(towers().getTowers(), mire));
+}
+
+TEST_F(TowersJourney, AMushroomPuffsItsGasAtTheFirstOfABurstOfBlowsAndAgainOnlyOnceItHasGrownBack) {
+    TowerBase* mushroom = build(kMushroom);
+    const BuffKey gas = BuffKey::of(*templates().findBuffTemplate(mushroom->row().buff1));
+    CharacterBase* human = dummy(true, 600);
+    // A buff takes hold in the unit's next step.
+    const auto blow = [&] {
+        mushroom->damage(1, HitKind::Normal, mushroom->getPosition());
+        stepBattle();
+    };
+
+    blow();
+    EXPECT_TRUE(human->hasBuff(gas));
+    human->delAllBuff();
+    for (int i = 0; i < 4; ++i) {
+        fightFor(0.2f);
+        blow();
+    }
+    EXPECT_FALSE(human->hasBuff(gas));
+    // It grows back ten seconds after its first puff.
+    fightFor(8.9f);
+    blow();
+    EXPECT_FALSE(human->hasBuff(gas));
+    fightFor(0.3f);
+    blow();
+    EXPECT_TRUE(human->hasBuff(gas));
 }
 
 TEST_F(TowersJourney, LinkedTowersMayGoBeforeTheirMakers) {
