@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include "data/items/ItemDataManager.h"
+#include "data/player/GameDataManager.h"
 #include "support/BattlefieldTest.h"
 
 namespace {
@@ -22,6 +23,16 @@ TEST_F(GameManagerTest, TheTimeEventFiresWhenPlayTimeCrossesTheCountdown) {
     startBattle();
     fightFor(1);
     EXPECT_FALSE(game.isPlayTimeOver());
+}
+
+TEST_F(GameManagerTest, TheStarsAlreadyWonPickTheTimeEventAndTwoOrThreeStarsTheThird) {
+    for (const auto& [stars, countdown] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 3}}) {
+        SCOPED_TRACE(stars);
+        GameDataManager::sharedGameDataManager()->setStageInfo({.stage = 1, .star = stars});
+        startBattle(R"({"time1_countdown": 1, "time2_countdown": 2, "time3_countdown": 3})");
+        EXPECT_TRUE(fightUntil([&] { return game.isPlayTimeOver(); }, 4));
+        EXPECT_NEAR(game.getPlayTime(), countdown, 0.02);
+    }
 }
 
 TEST_F(GameManagerTest, ATimeDefenceIsWonInTheStepThatBringsPlayTimeWithinTheToleranceOfItsLength) {
