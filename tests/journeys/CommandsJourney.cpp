@@ -175,6 +175,19 @@ TEST_F(CommandsJourney, AnUpgradeRefillsTheCastleOverItsDefenders) {
                        {"tower_id": 131203002, "level": 2, "units": ["hero3", "hero4"]}])"));
 }
 
+TEST_F(CommandsJourney, ASiegeResultTellsOnlyTheHonourThatItGrants) {
+    const auto honour = [](int gain) {
+        return fmt::format(R"({{"template_id": 160609001, "variation": [0, {}, {}]}})", gain, gain);
+    };
+    const auto settle = [] { network().requestWarfareResult(true, "defender"); };
+    exchange(Command::WarfareResult, R"({"resources": [)" + honour(12) + "," + honour(20) + "]}", settle);
+    EXPECT_EQ(MultiGameManager::sharedInstance()->getAddHonorPoint(), 20);
+
+    // A win over a defender whose tier grants none; the last siege's honour is not this one's.
+    exchange(Command::WarfareResult, R"({"resources": [)" + goldEntry(5, 105) + "]}", settle);
+    EXPECT_EQ(MultiGameManager::sharedInstance()->getAddHonorPoint(), 0);
+}
+
 TEST_F(CommandsJourney, BossRepliesKeepWhatTheyReport) {
     exchange(Command::BigBossList, R"({"list": [{"bigboss_uuid": "gone", "cur_hp": 5, "end_time": 1},
         {"bigboss_uuid": "here", "cur_hp": 5, "end_time": 9e12,

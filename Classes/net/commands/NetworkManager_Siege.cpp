@@ -74,6 +74,8 @@ void takeDefender(const Json::Value& data) {
 }
 
 void takeSiegeResult(const Json::Value& data) {
+    // A win that grants no honour has no entry for it, and must not show the last siege's.
+    siege().setAddHonorPoint(0);
     for (const Json::Value& resource : asArray(data, "resources")) {
         RewardDataOut gain;
         player().ProcessAcquire(resource, true, false, &gain);
