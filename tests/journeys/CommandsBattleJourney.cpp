@@ -2,8 +2,11 @@
 #include "battle/hud/GameUILayer.h"
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
+#include "battle/session/SceneGame.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
+#include "data/modes/BigBossManager.h"
+#include "data/modes/WorldBossManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilGame.h"
 #include "net/NetworkManager.h"
@@ -86,6 +89,61 @@ TEST_F(CommandsBattleJourney, AResultCarriesThePlayLogOfTheParty) {
     EXPECT_TRUE(playLog["auto_play"].isBool());
     EXPECT_GT(playLog["unit_info"][archer->m_uniqueId]["hp"].asInt(), 0);
     EXPECT_EQ(playLog["unit_info"][archer->m_uniqueId]["count"], 0);
+}
+
+TEST_F(CommandsBattleJourney, AWorldBossFoughtAgainInPlaceShowsOnlyItsOwnPrize) {
+    constexpr int kAle = 161004001;
+    const WorldBossManager& boss = *WorldBossManager::getInstance();
+    const auto fight = [&](const std::function<void()>& answer) {
+        answer();
+        network().requestWorldBossResult(7, 0);
+        m_player.settle();
+        NetworkPopupManager::getInstance()->showPopup(PopupType::None, "");
+        return UtilGame::getGameUILayer()->getResultData().firstReward;
+    };
+    const auto again = [&] {
+        SceneGame::current()->responseWorldBossStart(1);
+        m_player.waitUntil([] { return game().isPlaying(); }, "the next fight");
+    };
+    const std::string prized = fmt::format(
+        R"({{"point": 7, "stage_reward": {{"template_id": 160601001, "variation": [0, 40, 40]}},
+            "boss_reward": {{"template_id": {}, "unique_id": "ale-1", "type": 8, "count": 1}}}})",
+        kAle);
+    EXPECT_EQ(fight([&] { server().answerWith(Command::WorldBossResult, prized); }).templateId, kAle);
+    EXPECT_EQ(boss.getAddGold(), 40);
+
+    again();
+    EXPECT_EQ(fight([&] { server().arrange(Command::WorldBossResult, {.error = server::Error{kRefusal}}); }).kind,
+              RewardKind::None);
+    EXPECT_EQ(boss.getAddGold(), 0);
+    EXPECT_EQ(boss.getAddScore(), 0);
+
+    again();
+    EXPECT_EQ(fight([&] { server().answerWith(Command::WorldBossResult, R"({"point": 3})"); }).kind, RewardKind::None);
+}
+
+TEST_F(CommandsBattleJourney, ARefusedBossFightShowsNoGoldOfTheFightBefore) {
+    const std::vector<std::pair<Command, std::function<void()>>> ends{
+        {Command::BigBossResult, [] { network().requestBigBossResult("boss", 7, 0); }},
+        {Command::GuildRaidResult, [] { network().requestGuildRaidEnd("boss", 7, 0); }},
+    };
+    for (const auto& [command, end] : ends) {
+        SCOPED_TRACE(static_cast<int>(command));
+        server().answerWith(command, R"({"status": "lose", "stage_reward":
+                                         {"template_id": 160601001, "variation": [0, 40, 40]}})");
+        end();
+        m_player.settle();
+        EXPECT_EQ(BigBossManager::getInstance()->getAddGold(), 40);
+
+        SceneGame::current()->responseBigBossStart(0);  // Fought again in place.
+        m_player.waitUntil([] { return game().isPlaying(); }, "the next fight");
+        server().arrange(command, {.error = server::Error{kRefusal}});
+        end();
+        m_player.settle();
+        EXPECT_EQ(BigBossManager::getInstance()->getAddGold(), 0);
+        SceneGame::current()->responseBigBossStart(0);
+        m_player.waitUntil([] { return game().isPlaying(); }, "the next fight");
+    }
 }
 
 TEST_F(CommandsBattleJourney, ADayBossResultThatNamesNoBossStillEndsTheBattle) {

@@ -99,7 +99,10 @@ void takeFirstReward(const Json::Value& reward, ResultData& result) {
 void takeFeaturedReward(const Json::Value& reward) {
     GameUILayer* hud = UtilGame::getGameUILayer();
     ResultData unseen;
-    takeFirstReward(reward, hud ? hud->getResultData() : unseen);
+    ResultData& result = hud ? hud->getResultData() : unseen;
+    // A fight begun again in place keeps its screen's record: a prize of the fight before is not this one's.
+    result.firstReward = {};
+    takeFirstReward(reward, result);
 }
 
 void recordPlusRewards(const Json::Value& data, ResultData& result) {

@@ -165,6 +165,8 @@ void responseBigBossStart(const Json::Value& reply) {
 
 void responseBigBossResult(const Json::Value& reply) {
     SceneGame* battle = battleScene();
+    // A refused fight earned no gold, and its screen shows none of what a fight before it earned.
+    chapterBosses().setAddGold(0);
     if (errorOf(reply) == kBossAlreadyDead) {
         if (!battle) return;
         showBox(errorText(kBossAlreadyDead), PopupType::ChapterBossGone);
@@ -271,6 +273,11 @@ void responseWorldBossStart(const Json::Value& reply) {
 }
 
 void responseWorldBossResult(const Json::Value& reply) {
+    // A fight fought again in place shows only what the reply says it earned, nothing of the fight before.
+    worldBoss().setAddGold(0);
+    worldBoss().setAddScore(0);
+    worldBoss().setOldMyRanking(worldBoss().getMyRanking());
+    takeFeaturedReward(Json::Value::nullSingleton());
     if (accept(reply)) {
         worldBoss().setWorldBossMode(false);
         if (expectData(reply)) takeWorldBossResult(dataOf(reply));

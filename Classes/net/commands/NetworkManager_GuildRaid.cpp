@@ -104,6 +104,8 @@ void responseGuildRaidStart(const Json::Value& reply) {
 }
 
 void responseGuildRaidEnd(const Json::Value& reply) {
+    // A refused raid earned no gold, and its screen shows none of what a fight before it earned.
+    BigBossManager::getInstance()->setAddGold(0);
     if (acceptData(reply)) {
         const Json::Value& data = dataOf(reply);
         applyAlarms(data);
