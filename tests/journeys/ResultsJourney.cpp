@@ -25,6 +25,7 @@
 #include "foundation/UtilGame.h"
 #include "foundation/vocabulary/Palette.h"
 #include "net/NetworkManager.h"
+#include "popups/rewards/PopupIntegratedRewardWindow.h"
 #include "server/model/Events.h"
 #include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
@@ -443,6 +444,50 @@ TEST_F(ResultsJourneyFreedKeeper, HerShopsBackKeyLeavesTheBattleAsItsCloseButton
     player.pressBack();
     player.waitUntil([&] { return player.scene() != SceneType::Game; }, "the way out of the battle");
     EXPECT_EQ(player.scene(), SceneType::WorldMap);
+}
+
+// The jeweller and the king, freed, each open the rewards on the tab of what they give, when their word closes.
+struct FreedVillager {
+    int prisoner;
+    int tab;
+};
+
+std::ostream& operator<<(std::ostream& out, const FreedVillager& freed) {
+    return out << freed.prisoner;
+}
+
+struct ResultsJourneyFreedVillager : ResultsJourney, testing::WithParamInterface<FreedVillager> {};
+
+INSTANTIATE_TEST_SUITE_P(Givers, ResultsJourneyFreedVillager,
+                         testing::Values(FreedVillager{111101109, 4}, FreedVillager{111101111, 5}));
+
+TEST_P(ResultsJourneyFreedVillager, HisWordClosesOnTheRewardsOfWhatHeGives) {
+    constexpr int kCagedStage = 49;
+    const Player player = logIn({.stage = kCagedStage});
+    auto& stage = const_cast<StageTemplate&>(*templates().findStageTemplateByStage(kCagedStage));
+    stage.cage_cha = GetParam().prisoner;
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    StageManager::getInstance()->initStage(&stage);
+    NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kCagedStage, false);
+    player.waitFor(SceneType::Game);
+    player.waitUntil([] { return game().isPlaying(); }, "play");
+    game().gameOver(true);
+    player.waitFor(PopupType::ResultRescue, 10);
+    player.pressBack();
+    player.skipDialogues();
+    player.waitFor(Picture{"result_user_xp_bg.png"});
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+    waitForButtons(player);
+    player.tap(kNext);
+    player.tap(engine::Vec2{300, 150});
+    ASSERT_TRUE(SceneGame::current()->hasDialogue());
+    player.skipDialogues();
+    player.waitFor(PopupType::IntegratedReward);
+    const auto* rewards =
+        PopupManager::sharedPopupManager()->findPopupAs<PopupIntegratedRewardWindow>(PopupType::IntegratedReward);
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->getCurrentTab(), GetParam().tab);
 }
 
 TEST_F(ResultsJourney, ASiegeResultExplainsItsCountersWhileTheyAreTouched) {
