@@ -131,6 +131,11 @@ TEST_F(CommandsJourney, AnArenaMatchLeadsToItsResult) {
     EXPECT_THAT((std::array{arena->getMyOldRanking(), arena->getMyRanking(), arena->getMyWinCount(),
                             arena->getMyCurRelayWinCount(), arena->getMyBestRelayWinCount(), arena->getAddGold()}),
                 ElementsAre(40, 31, 9, 2, 4, 25));
+
+    // The next match is lost and earns nothing: its screen shows none of the gold of the one before.
+    exchange(Command::ArenaResult, R"({"result": "lose", "rank": 33})",
+             [] { network().requestArenaResult(false, false); });
+    EXPECT_EQ(arena->getAddGold(), 0);
 }
 
 TEST_F(CommandsJourney, AnUpgradeRefillsTheCastleOverItsDefenders) {

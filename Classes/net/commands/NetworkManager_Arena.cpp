@@ -186,6 +186,9 @@ void responseArenaEncountStart(const Json::Value& reply) {
 }
 
 void responseArenaResult(const Json::Value& reply) {
+    // Only the entries of this reply say what this match earned: a loss has none, nor has a refusal.
+    arena().setAddGold(0);
+    arena().setAddDiamond(0);
     if (!accept(reply)) return arena().createResult();
 
     const Json::Value& data = dataOf(reply);
