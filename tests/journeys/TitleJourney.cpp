@@ -340,6 +340,30 @@ TEST_F(TitleJourney, ThePrologueTellsItselfAndATapSkipsAPicture) {
     player.waitFor(TextId{9005}, 3);
 }
 
+TEST_F(TitleJourney, TheSkipQuestionHoldsThePrologueAndCancellingItGivesTheTapsBack) {
+    const Player player = logIn();
+    const SceneType before = player.scene();
+    GameDataManager::sharedGameDataManager()->setOptionViewPrologue(true);
+    player.goTo(SceneType::Prologue);
+    player.waitFor(TextId{9002});
+    player.wait(1);
+
+    player.tap(kSkip);
+    player.waitFor(PopupType::AskSkipTutorial);
+    player.wait(1);
+    EXPECT_TRUE(player.sees(TextId{9002})) << "the skip's own tap moves no picture on";
+    player.tap(kCancel);
+    player.wait(0.5f);
+    player.tap(engine::winSize().center());
+    player.waitFor(TextId{9003}, 3);
+
+    player.tap(kSkip);
+    player.tap(kOk);
+    player.waitFor(before);
+    EXPECT_FALSE(GameDataManager::sharedGameDataManager()->isOptionViewPrologue());
+    EXPECT_FALSE(GameDataManager::sharedGameDataManager()->isPrologue());
+}
+
 TEST_F(TitleJourney, TheLoadingScreenHasABattlesEffectsReady) {
     const Player player = logIn();
     GameDataManager::sharedGameDataManager()->setPrologue(false);

@@ -116,7 +116,7 @@ void SceneLoading::initScene() {
     log("[SceneLoading::initScene] start");
     const Vec2 middle = winSize().center();
     m_pSpinner = kit::image(this, "title/common_loading_symbol.png", {.at = middle, .z = kSpinnerZ});
-    kit::label(this, kLoading, {.at = {middle.x, middle.y - 30}, .size = 8, .z = kSpinnerZ});
+    m_pLoadingLabel = kit::label(this, kLoading, {.at = {middle.x, middle.y - 30}, .size = 8, .z = kSpinnerZ});
     doLoading();
     m_bLoading = true;
     log("[SceneLoading::initScene] end");

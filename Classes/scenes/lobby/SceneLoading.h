@@ -8,8 +8,9 @@
 #include "ui/SceneBase.h"
 
 namespace engine {
+class Label;
 class Texture;
-}
+}  // namespace engine
 
 class SceneLoading : public SceneBase {
 public:
@@ -38,6 +39,7 @@ private:
     void endLoading();
 
     engine::Node* m_pSpinner = nullptr;
+    engine::Label* m_pLoadingLabel = nullptr;
     float m_spinAngle = 0;
     int m_loadedTextureCount = 0;
     int m_totalTextureCount = 0;
