@@ -7,6 +7,7 @@
 #include "data/modes/ChapterScenarioManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/rewards/AdventureDataManager.h"
+#include "data/shop/VipDataManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Clock.h"
@@ -627,3 +628,46 @@ TEST_F(LobbyJourney, ATapWhereAVillagersButtonMeetsHisFigureRunsHisErrandOnce) {
 }
 
 }  // namespace
+
+// The merchant of the honoured stays behind his banner until the player is a VIP, and steps out as soon as that
+// happens, his shop asked for at once, as the header's VIP badge appears.
+TEST_F(LobbyJourney, TheVipMerchantStepsOutAsSoonAsThePlayerBecomesAVip) {
+    constexpr float kOffset = -773;
+    const VillageNpc::Row& merchant = VillageNpc::rows()[static_cast<int>(VillageNpc::Role::VipShop)];
+    const Picture banner{std::string(merchant.banner)};
+    const Picture button{std::string(merchant.button)};
+    GameManager::sharedGameManager()->setMainLobbyVillageScrollOffset(kOffset);
+    const Player player = logInPastTheCave();
+    ASSERT_EQ(VipDataManager::sharedVipDataManager()->getVipLevel(), 0);
+    GameManager::sharedGameManager()->setFirstMainLobbyVillage(false);
+    player.goTo(SceneType::MainLobbyVillage);
+    player.passAnnouncements();
+    ASSERT_FLOAT_EQ(villageOffset(), kOffset);
+
+    const Picture vipBadge{"vipinfo_vipicon_mini_bg.png"};
+    EXPECT_TRUE(player.sees(banner));
+    EXPECT_FALSE(player.sees(button));
+    EXPECT_FALSE(player.sees(vipBadge));
+    player.tap(merchant.at + engine::Vec2{kOffset, 30});
+    EXPECT_TRUE(player.sees(TextId{610108001})) << "his place answers for him";
+    player.skipDialogues();
+    EXPECT_TRUE(player.popups().empty());
+
+    const auto asked = server().requests(Command::ShopMagicInfo).size();
+    VipDataManager::sharedVipDataManager()->setVipLevel(1);
+    SceneManager::sharedSceneManager()->RefreshScene(RefreshCode::VipChangedForScene);
+    SceneManager::sharedSceneManager()->RefreshScene(RefreshCode::VipShopOpened);
+    player.settle();
+    EXPECT_TRUE(player.sees(vipBadge)) << "the header's badge";
+    EXPECT_FALSE(player.sees(banner));
+    EXPECT_TRUE(player.sees(button));
+    ASSERT_EQ(server().requests(Command::ShopMagicInfo).size(), asked + 1);
+    EXPECT_EQ(server().requests(Command::ShopMagicInfo).back()["data"]["shop_type"].asInt(), 2000);
+    const auto stands = figures();
+    EXPECT_TRUE(std::ranges::any_of(stands, [&](const auto& shown) {
+        return shown.first->getID() == merchant.figureId && shown.first->isVisible();
+    }));
+
+    player.tap(button);
+    player.waitFor(PopupType::VipMagicShop);
+}
