@@ -87,6 +87,18 @@ protected:
     }
 };
 
+// The greeting is the dialogue that the screen's first-visit row names, once for the account.
+TEST_F(LobbyJourney, TheRavenGreetsANewcomerOnTheWorldMapOnce) {
+    constexpr TextId kGreeting{610204020};
+    const Player player = logIn({.scene = SceneType::WorldMap});
+    player.waitFor(kGreeting);
+    player.skipDialogues();
+    player.goTo(kBlankScene);
+    player.goTo(SceneType::WorldMap);
+    player.passAnnouncements();
+    EXPECT_FALSE(player.sees(kGreeting));
+}
+
 TEST_F(LobbyJourney, ANewcomerIsPointedToTheFirstStage) {
     const Player player = logIn({.scene = SceneType::WorldMap});
     player.passAnnouncements();

@@ -172,11 +172,10 @@ bool SceneHub::isFirstVisitDue() {
     if (marks->GetContentsSceneEnterStatus(scene) != 0) return false;
     marks->SetContentsSceneEnterStatus(scene, kVisited);
 
-    // Such a row has the id of its dialogue.
     const auto rows = TemplateManager::sharedTemplateManager()->getButtonOpenTemplates(kFirstVisitRows);
     const auto row = std::ranges::find(rows, scene, &ButtonOpenTemplate::open_type);
     if (row == rows.end()) return false;
-    m_sceneEnterValue = (*row)->id;
+    m_sceneEnterValue = (*row)->dialogue_id;
     return TemplateManager::sharedTemplateManager()->findDialogueTemplate(m_sceneEnterValue) != nullptr;
 }
 
