@@ -431,9 +431,8 @@ void PopupAdventureWindow::initInfoLayer() {
                        .color = palette::kDarkBrown,
                        .anchor = anchor::kLeft}),
            kGoalTag);
-    // Narrowed, as the reward beside it is drawn smaller, to keep clear of our wider reward slot.
     hidden(kit::label(panel, kRewardCaption,
-                      {.at = {18, 78}, .size = 8, .color = palette::kBrown, .anchor = anchor::kLeft, .fit = 26}),
+                      {.at = {18, 78}, .size = 8, .color = palette::kBrown, .anchor = anchor::kLeft}),
            kRewardCaptionTag);
 
     m_goButton = kit::button(panel, kit::kWideButton.captioned(14, {250, 195, 47}), kGo, {108, 33},
@@ -478,7 +477,6 @@ void PopupAdventureWindow::refreshInfoLayer(int index) {
     if (Node* icon = TeamUIManager::getRewardItemSprite(row->reward1_item, row->reward1_item_count,
                                                         EItemBackgroundType::Slot, false)) {
         icon->setPosition({65, 78});
-        icon->setScale(0.8f);  // Our reward slot is wider than the room beside the caption.
         icon->setTag(row->reward1_item);
         panel->addChild(icon, 0, kRewardIconName);
     }

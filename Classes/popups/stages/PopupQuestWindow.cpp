@@ -70,7 +70,6 @@ constexpr float kListHeight = 260;
 constexpr float kItemHeight = 44;
 constexpr int kQuestsInView = 5;
 constexpr int kMostRewards = 3;
-constexpr float kRewardScale = 0.8f;
 constexpr int kEmptyOpacity = 75;
 constexpr Color3 kTitleYellow{250, 195, 47};
 constexpr Color3 kHintColor{178, 157, 144};
@@ -329,7 +328,6 @@ void PopupQuestWindow::__RefreshStory() {
         Node* icon = TeamUIManager::getRewardItemSprite(reward.itemId, reward.count, EItemBackgroundType::Slot, false);
         if (!icon) continue;
         icon->setAnchorPoint(anchor::kCenter);
-        icon->setScale(kRewardScale);  // Three side by side, clear of their caption.
         icon->setPosition(65 + static_cast<float>(j - 1) * 43, 78);
         icon->setName(rewardName(j));
         icon->setTag(reward.itemId);
