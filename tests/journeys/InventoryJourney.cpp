@@ -23,6 +23,7 @@ constexpr int kMead = 161004004;  // 3,200 experience.
 constexpr int kWornSword = 160401111;
 constexpr int kWornBoots = 160404111;   // Speed, a rate.
 constexpr int kWornAmulet = 160406111;  // Health, a rate.
+constexpr int kDagger = 160401211;      // A rogue's.
 
 const Picture kWarriorTab{"team_unitlist_tab_warrior.png"};
 const Picture kAleIcon{"item_mead_1.png"};
@@ -42,6 +43,7 @@ constexpr TextId kAtHighestLevel{6957};
 constexpr TextId kMoreRoom{6872};
 constexpr TextId kExtend{6870};
 constexpr TextId kPartyNumber{720000831};
+constexpr TextId kIfEquipped{6854};
 
 class InventoryJourney : public Journey {
 protected:
@@ -310,6 +312,26 @@ TEST_F(InventoryJourney, TheStatSheetWritesEachStatInItsOwnWay) {
     for (const char* text : {"(+1.1)", "3 s", "Normal", "10%", "150%"})
         EXPECT_EQ(std::ranges::count(texts, text), 1) << text;
     saveScreenshot("inventory-stat-sheet-worn");
+}
+
+TEST_F(InventoryJourney, APieceForAnEmptySlotForetellsWhatItWouldChangeAndOneOfAnotherClassDoesNot) {
+    const Player player = logIn({.things = {kWornSword, kDagger}});
+    player.goTo(SceneType::Inventory);
+    player.tap(kWarriorTab);
+    ASSERT_EQ(screen().getRightLayer(), SceneInventory::kRightInven);
+    const Picture equal{"common_upgrade_arrow_equal.png"};
+
+    // The sword adds to the recruit's power only: strength and health stay as they are.
+    player.tap(Picture{"item_sword_1.png"});
+    ASSERT_EQ(screen().getLeftLayer(), SceneInventory::kLeftUnit);
+    EXPECT_TRUE(player.sees(kIfEquipped));
+    EXPECT_EQ(player.count(equal), 2);
+    saveScreenshot("inventory-piece-foretold");
+
+    player.pressBack();
+    player.tap(Picture{"item_dagger_1.png"});
+    EXPECT_FALSE(player.sees(kIfEquipped));
+    EXPECT_EQ(player.count(equal), 0);
 }
 
 TEST_F(InventoryJourney, TheAllTabOffersMoreRoomAfterItsLastHero) {
