@@ -468,6 +468,14 @@ std::vector<Case> cases() {
              p.waitFor(TextId{1013}, 30);
          },
          TextId{81116}, Command::TempleSweepPlusReward, server::Resource::Diamond},
+        {"TempleSweepGetAll", templeSeed(),
+         [](const Player& p) {
+             templeSweepChoices(p);
+             p.tap("Sweep x1");
+             p.waitFor(PopupType::SweepResultReward, 30);
+             p.waitFor(TextId{1013}, 30);
+         },
+         TextId{9103}, Command::TempleSweepPlusReward, server::Resource::Diamond},
         {"TempleSweepAgain", templeSeed(),
          [](const Player& p) {
              templeSweepChoices(p);
