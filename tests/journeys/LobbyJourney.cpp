@@ -312,10 +312,14 @@ TEST_F(LobbyJourney, AReservedStageWithoutARowDoesNotLockTheMap) {
 TEST_F(LobbyJourney, AfterThePrologueTheTeamWalksIntoTheCaveBeforeTheMenusAppear) {
     const Player player = logIn();
     state().setPrologue(true);
+    state().setTutorialEnd(false);
     player.goTo(SceneType::MainLobbyCave);
     EXPECT_FALSE(player.sees(kBattleButton));
     player.waitUntil([&] { return player.reads("We are safe here"); }, "the words of welcome");
+    EXPECT_TRUE(state().isTutorialEnd()) << "set when the last of the team stands";
+    EXPECT_TRUE(state().isPrologue()) << "until the words are closed";
     player.passAnnouncements();
+    EXPECT_FALSE(state().isPrologue());
     saveScreenshot("lobby-cave");
 
     player.tap(kBattleButton);
