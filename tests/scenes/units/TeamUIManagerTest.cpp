@@ -1,5 +1,6 @@
 #include "scenes/units/TeamUIManager.h"
 
+#include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "engine/scene/NineSlice.h"
@@ -85,6 +86,15 @@ TEST_F(TeamUI, AUnitButtonSwitchesAndShowsItsRank) {
     EXPECT_EQ(countPictures(icon, "common_icon_tier04.png"), 0);
     EXPECT_EQ(countPictures(icon, "transcendence02.png"), 1);
     EXPECT_FALSE(TeamUIManager::getUnitButtonEx({}, unit.get(), false, false, false, /*promotedForm=*/true));
+
+    // A hero of the arena deck looks the same chosen or not: no tap overlay, no check.
+    UnitDeckData entry = UnitDeckData::of("veteran", *templates().findCharacterTemplate(kVeteranWarrior));
+    entry.cost = 0;  // These tables hold no deck costs.
+    DeckManager::sharedDeckManager()->AddUnitToDeck(DeckType::Arena, entry);
+    ASSERT_TRUE(DeckManager::sharedDeckManager()->IsUseUnit(DeckType::Arena, "veteran"));
+    kit::Toggle* inArena = TeamUIManager::getUnitButtonEnchantMaterial({}, unit.get(), false);
+    EXPECT_EQ(countPictures(inArena->getPicture(true), "b_unit_tap.png"), 0);
+    EXPECT_EQ(countPictures(inArena->getPicture(true), "common_check_yellow.png"), 0);
 }
 
 TEST_F(TeamUI, ARewardShowsItsCountWhenThereIsSomethingToCount) {
