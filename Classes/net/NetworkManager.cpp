@@ -38,6 +38,10 @@ void NetworkManager::post(std::string_view logTag, const std::string& host, int 
 void NetworkManager::uncover(int request) {
     if (const auto entry = m_coveredRequests.find(request); entry != m_coveredRequests.end()) {
         m_coveredRequests.erase(entry);
+    } else {
+        // A reply that answers none of the requests out cannot say which one it ends; waiting on for them all could
+        // leave the cover up for good, so it comes down as it does for any reply.
+        m_coveredRequests.clear();
     }
     if (m_coveredRequests.empty()) VHLoadingBar::sharedLoadingBar()->releaseLoadingBar();
 }

@@ -245,6 +245,27 @@ TEST_F(ProtocolJourney, TheWaitCoverStandsUntilTheLastRequestUnderItIsAnswered) 
     EXPECT_EQ(server().requests(Command::EventInfo).size(), 3u);
 }
 
+// A reply that names no request that is out, or none at all, cannot be matched to the request it ends: the cover comes
+// down all the same, or it would swallow every tap from then on.
+TEST_F(ProtocolJourney, AReplyOfAnotherNumberTakesTheCoverDownAll) {
+    const Player player = logIn();
+    for (const std::string text : {R"({"curtime": 1})", R"({"cmd": 7771, "curtime": 1})"}) {
+        server().arrange(Command::EventInfo, {.text = text});
+        network().requestEventInfo();
+        player.settle();
+        player.wait(1);
+        EXPECT_FALSE(VHLoadingBar::sharedLoadingBar()->isLoadingBar()) << text;
+        network().requestEventInfo();
+        player.settle();
+        EXPECT_FALSE(VHLoadingBar::sharedLoadingBar()->isLoadingBar()) << "the next reply, after " << text;
+    }
+    ReplySteps::showBox("Below");
+    player.waitFor(PopupType::Message);
+    player.tap(kOk);
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::Message));
+}
+
 TEST_F(ProtocolJourney, AnUnreadableReplyShowsABoxThatCanBeTapped) {
     const Player player = logIn();
     expectInLog("json parse");
