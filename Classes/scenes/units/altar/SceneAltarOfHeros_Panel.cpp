@@ -278,9 +278,8 @@ void SceneAltarOfHeros::createStageInfoItem(int stageId, float y) {
         return;
     }
     const int left = stage->play_count - temple.getPlayCount(templeClass, floor);
-    kit::label(
-        item, formatText(kPlaysLeft, left, stage->play_count),
-        {.at = {40, 13}, .size = 9, .color = left <= 0 ? palette::kRed : palette::kGold, .anchor = anchor::kLeft});
+    kit::label(item, formatText(kPlaysLeft, left, stage->play_count),
+               {.at = {40, 13}, .size = 9, .color = left <= 0 ? palette::kRed : palette::kGold});
     kit::Button* go = kit::button(item, kit::kSmallButton.captioned(10, palette::kGold), kGo, {93, 20},
                                   [this, stageId] { onMoveToTemple(stageId); });
     go->setTag(stageId);
