@@ -440,6 +440,7 @@ TEST_F(BossesJourney, WithoutABossTheFriendsButtonHoldsItsCaption) {
     const engine::Node* note = Target(TextId{8924}).findReachable();
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->getOpacity(), 75);
+    saveScreenshot("bosses-chapter-empty");
     player.tap(kFindFriends);
     player.waitFor(PopupType::Friend);
 }

@@ -148,12 +148,9 @@ void SceneChapterBoss::__InitMainLayer() {
     const float middle = m_winSize.width / 2;
     kit::image(this, "ui_nonpack/chapterboss_bg.png", {.at = {middle, 0}, .anchor = anchor::kBottom, .z = -1});
     kit::button(this, kit::kBackButton, {middle - 216, m_winSize.height - 20}, [this] { onBack(); });
-    kit::label(this, kTitle,
-               {.at = {middle - 192, m_winSize.height - 20},
-                .size = 17,
-                .color = palette::kGold,
-                .anchor = anchor::kLeft,
-                .outline = true});
+    kit::label(
+        this, kTitle,
+        {.at = {middle - 192, m_winSize.height - 20}, .size = 17, .color = palette::kGold, .anchor = anchor::kLeft});
     m_headerLayer = kit::group(this, {}, 4);
     m_headerLayer->setVisible(false);
     constexpr std::array kColumnX{-42.0f, -2.0f, 38.0f};
@@ -188,8 +185,7 @@ void SceneChapterBoss::__InitEmptyLayer() {
     auto* friends = kit::button(m_emptyLayer, kit::kWideButton, {0, 65}, [this] { onFriends(); });
     kit::image(friends, "ui_nonpack/common_pc_moremenu_icon_addfriend.png", {.at = {32, 20}, .z = 1});
     // Right of the icon, the caption has 68 points before the button's rivets.
-    kit::label(friends, kFriends,
-               {.at = {86, 20}, .size = 14, .color = palette::kGold, .outline = true, .fit = 68, .z = 1});
+    kit::label(friends, kFriends, {.at = {86, 20}, .size = 14, .color = palette::kGold, .fit = 68, .z = 1});
 }
 
 void SceneChapterBoss::__InitPartyLayer() {
@@ -325,11 +321,13 @@ void SceneChapterBoss::__CreateItem(Node* cell, int index) {
         if (type != ResourceType::None)
             kit::image(card, ResourceManager::getSmallResourceIconName(type), {.at = {366, 31}, .scale = 0.8f, .z = 2});
         const bool enough = ResourceManager::getInstance()->IsEnough(type, rows.stage->use_value, false);
+        // A price the player cannot pay is drawn outlined in its red.
         const Color3 shade = enough ? palette::kWhite : palette::kRed;
-        auto* cost =
-            kit::label(card, UtilString::getNumberString(rows.stage->use_value),
-                       {.at = {374, 31}, .size = 9, .color = shade, .anchor = anchor::kLeft, .outline = true, .z = 2});
-        auto* word = kit::label(card, kAttack, {.at = {395, 31}, .size = 10, .color = shade, .outline = true, .z = 2});
+        auto* cost = kit::label(
+            card, UtilString::getNumberString(rows.stage->use_value),
+            {.at = {374, 31}, .size = 9, .color = shade, .anchor = anchor::kLeft, .outline = !enough, .z = 2});
+        auto* word =
+            kit::label(card, kAttack, {.at = {395, 31}, .size = 10, .color = shade, .outline = !enough, .z = 2});
         m_costLabels.push_back({type, rows.stage->use_value, WeakPtr<Node>(cost), palette::kWhite});
         m_costLabels.push_back({type, rows.stage->use_value, WeakPtr<Node>(word), palette::kWhite});
         auto* countdown = kit::label(card, "", {.at = {383, 11}, .size = 7, .color = palette::kGrey, .z = 3});
