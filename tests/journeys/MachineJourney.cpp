@@ -142,10 +142,11 @@ TEST_F(MachineJourney, TheCastleShellsAnAttackerUntilItFalls) {
     saveScreenshot("machine-castle-falls");
 }
 
-/// A war machine and the size of the dust that a blow on it raises.
+/// A war machine and the size of the dust that a blow on it raises: the cloud of the blow's own kind, the same on every
+/// machine.
 class MachineDustJourney : public MachineJourney, public testing::WithParamInterface<std::pair<int, float>> {};
 
-TEST_P(MachineDustJourney, ABlowRaisesDustOfItsMachinesSize) {
+TEST_P(MachineDustJourney, ABlowRaisesTheSameDustOnEveryMachine) {
     const auto [machine, scale] = GetParam();
     besiege(kCastleStage, machine);
     const auto dust = [] {
@@ -167,7 +168,7 @@ TEST_P(MachineDustJourney, ABlowRaisesDustOfItsMachinesSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MachineDustJourney,
-                         testing::Values(std::pair{120101001, 1.0f}, std::pair{120102001, 1.5f},
-                                         std::pair{120104001, 1.5f}));
+                         testing::Values(std::pair{120101001, 1.0f}, std::pair{120102001, 1.0f},
+                                         std::pair{120104001, 1.0f}));
 
 }  // namespace

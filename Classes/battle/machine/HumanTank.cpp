@@ -225,7 +225,7 @@ void HumanTank::doDamage(float damage, HitKind kind, Vec2 hitPoint) {
 
     if (m_gameScene) m_gameScene->refreshHumanTankHP();
     if (auto* effects = BattleEffects::current()) effects->playAttackEffect(hitPoint, false, kind);
-    playCrashEffect();
+    playCrashEffect(0);
     startColor();
 }
 
@@ -263,12 +263,13 @@ void HumanTank::refreshShieldSprite() {
     if (m_figure) m_figure->refreshShieldSprite(isShield() ? m_shield / m_shieldMax : 0);
 }
 
-void HumanTank::playCrashEffect() {
+void HumanTank::playCrashEffect(int kind) {
     auto* effects = BattleEffects::current();
     if (!effects) return;
     const int x = Util::getRandom(90) - 45;
     const float y = m_baseHeight + static_cast<float>(Util::getRandom(100));
-    const bool large = m_kind == TankKind::Fenrir || m_kind == TankKind::Gulltoppr;
+    // The kind is the cloud's, not the machine's: kinds 2 and 4 are the large clouds.
+    const bool large = kind == 2 || kind == 4;
     effects->playCrashEffect(getPosition() + Vec2{x, y}, large ? 1.5f : 1, battlefield::kLargeEffectZ);
 }
 

@@ -173,7 +173,7 @@ private:
     void refreshTankInfo();
     void refreshShieldSprite();
     void fall();
-    void playCrashEffect();
+    void playCrashEffect(int kind);
     void startColor();
     void updateColor(float dt);
     void updateEnergy(float dt);
