@@ -168,12 +168,13 @@ TEST_F(GuildJourney, TheIntroductionLosesAnEmojiWholeAndForbiddenWordsToStars) {
     EXPECT_TRUE(player.reads("No ******** at sea"));
     EXPECT_FALSE(player.sees(kEmoji));
 
-    // The return key's check is its own: a tap elsewhere leaves the words as typed.
+    // An edit ended by a tap elsewhere is checked as well, since nothing checks the introduction before it is sent.
     player.tap("No ******** at sea");
     engine::Input::get().textTyped(" \u2B50");
     player.tap(kNamePlaceholder);
-    EXPECT_FALSE(player.sees(kEmoji));
-    EXPECT_TRUE(player.reads("No ******** at sea \u2B50"));
+    EXPECT_TRUE(player.sees(kEmoji));
+    player.tap(kOk);
+    EXPECT_TRUE(player.sees(kIntroPlaceholder)) << "the introduction is emptied";
 }
 
 TEST_F(GuildJourney, TooLittleGoldShowsThePriceInRedUntilGoldArrives) {
@@ -234,6 +235,21 @@ TEST_F(GuildJourney, TheSettingsSendTheGuildAsItIsUntilChangedAndDisbandALoneGui
     player.waitFor(kDisbanded);
     EXPECT_FALSE(player.sees(PopupType::GuildManage));
     EXPECT_FALSE(guilds().hasGuild());
+}
+
+TEST_F(GuildJourney, AnIntroductionEndedByTappingSaveIsSentWithItsWordsStarred) {
+    const Player player = logIn(kFounder);
+    foundGuild(player);
+    player.open(PopupType::GuildManage);
+    player.tap("We sail at dawn");
+    engine::Input::get().textTyped("No bullshit at sea");
+    player.tap(kSave);
+    player.waitFor(kAskSave);
+    player.tap(kOk);
+    player.waitFor(kSaved);
+    const auto modified = server().requests(Command::GuildModify);
+    ASSERT_EQ(modified.size(), 1u);
+    EXPECT_EQ(modified[0]["data"]["guild_intro"], "No ******** at sea");
 }
 
 TEST_F(GuildJourney, SettingsForAnEmblemOfNoRowOfferTheFirstOfEachList) {

@@ -107,6 +107,8 @@ void PopupGuildCreateWindow::initEditBox(int which) {
     }
     m_introBox = guild_form::initIntroBox(m_panel, kIntroArea, formatText(kIntroPlaceholder), kIntroBytes);
     m_introBox->setReturnCallback([this] { _onGuildIntroReturn(); });
+    // Nothing tests the introduction again before it is sent, so an edit ended by a tap elsewhere is filtered too.
+    m_introBox->setEditEndCallback([this] { _onGuildIntroReturn(); });
 }
 
 void PopupGuildCreateWindow::initFreeJoin() {

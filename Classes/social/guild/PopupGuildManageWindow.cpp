@@ -114,6 +114,8 @@ void PopupGuildManageWindow::initEditBox(const std::string& introduction) {
     // The current introduction stands as the placeholder, so that an untouched box reads as empty.
     m_introBox = guild_form::initIntroBox(m_panel, kIntroArea, introduction, kIntroBytes);
     m_introBox->setReturnCallback([this] { _onGuildIntroReturn(); });
+    // Nothing tests the introduction again before it is sent, so an edit ended by a tap elsewhere is filtered too.
+    m_introBox->setEditEndCallback([this] { _onGuildIntroReturn(); });
 }
 
 void PopupGuildManageWindow::initButtons() {
