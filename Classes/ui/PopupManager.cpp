@@ -236,7 +236,9 @@ void PopupManager::enableLastPopup() {
 
 void PopupManager::enableCurScene() {
     log("[PopupManager::enableCurScene]");
-    if (SceneBase* scene = scenes().getCurrentScene()) scene->enableScene();
+    // A popup whose answer led away closes while its screen fades out, which stays disabled until it is replaced.
+    SceneBase* scene = scenes().getCurrentScene();
+    if (scene && !scene->isLeaving()) scene->enableScene();
 }
 
 PopupBaseWindow* PopupManager::findPopup(PopupType type) const {

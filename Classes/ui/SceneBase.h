@@ -80,6 +80,8 @@ public:
     bool isEnable() const { return m_enable; }
     /// Enabled and not on its way out, with no entry event running and the side layer closed.
     bool acceptsTaps() const override;
+    /// From the start of its fade-out: its way on is chosen, and nothing on it takes a tap or wakes it again.
+    bool isLeaving() const override { return m_leaving; }
     /// Null for a screen without advice.
     const SceneDefinitionTemplate* getSceneDefinitionTemplate() const;
 

@@ -19,6 +19,7 @@
 #include "data/decks/DeckManager.h"
 #include "data/modes/ArenaManager.h"
 #include "data/player/GameDataManager.h"
+#include "data/rewards/AchievementManager.h"
 #include "data/social/GuildDataManager.h"
 #include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
@@ -266,6 +267,15 @@ Seed withDayBossesResting() {
                     }
                 },
             .scene = SceneType::WorldMap};
+}
+
+/// Every day boss up, and battle points for two attacks.
+Seed withDayBossesUp() {
+    return {
+        .stage = 40,
+        .things = {110102011, 110103012, 110104011, 110105013, 110106011, 110107011},
+        .more = [](server::World&, server::Account& account) { account.resources[server::Resource::BattlePoint] = 30; },
+        .scene = SceneType::WorldMap};
 }
 
 void enterDayBosses(const Player& player) {
@@ -623,6 +633,21 @@ std::vector<Case> cases() {
          Command::ArenaRematch,
          server::Resource::Gold,
          {0, -22}},
+        {"ArenaStart",
+         arenaSeed(),
+         [](const Player& p) {
+             enterArena(p);
+             p.tap(TextId{63402});
+             p.waitFor(SceneType::ArenaMatching);
+             p.settle();
+         },
+         TextId{720000006},
+         Command::ArenaStart,
+         {}},
+        {"DayBossStart", withDayBossesUp(), enterDayBosses, Picture{"common_b_start_normal.png"}, Command::DayBossStart,
+         server::Resource::BattlePoint},
+        {"TempleStart", templeSeed(), templeFirstFloor, Picture{"b_circle_100px_start_normal.png"},
+         Command::TempleStart, server::Resource::BattlePoint},
         {"TempleRecharge", templePlayedOut(), templeFirstFloor, TextId{52666}, Command::TempleRecharge,
          server::Resource::Diamond},
         {"GuildRaidRecharge", kRaider,
@@ -869,5 +894,132 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SecondTapsJourney,
                                           testing::Values(Moment::SameFrame, Moment::WhileOut, Moment::DuringEffect,
                                                           Moment::AfterARefusal)),
                          nameOf);
+
+/// A button that leads to another screen or sends the request that does, and the way to it from the world map.
+struct WayOut {
+    std::string name;
+    Seed seed;
+    std::function<void(const Player&)> open;
+    Target button;
+    std::optional<SceneType> leadsTo = SceneType::WorldMap;  // Where a tap of it leads, when the screen stays put.
+    std::optional<Command> sends;                            // The request that takes the player there.
+    std::optional<Target> other;  // Tapped while the screen fades out, where that is not the button itself.
+};
+
+enum class Leaving { ItsOwnWay, ABoxsWay };
+
+const Picture kBack{"b_header_back_normal.png"};
+
+void enterRaid(const Player& player) {
+    GuildDataManager& guilds = *GuildDataManager::sharedGuildDataManager();
+    NetworkManager::sharedNetworkManager()->requestGuildCreate("Ravens", "We sail at dawn", 2, 103, false);
+    player.waitUntil([&] { return guilds.getMyGuildData() != nullptr; }, "the player's guild");
+    player.settle();
+    player.goTo(SceneType::GuildRaid);
+}
+
+void openBossTiles(const Player& player) {
+    player.passAnnouncements();
+    player.tap(Picture{"b_menu_boss_normal.png"});
+    player.waitFor(PopupType::BossModeLink);
+    player.wait(3);  // The tiles settle.
+}
+
+std::vector<WayOut> waysOut() {
+    return {
+        {"WarMachinesBack", machineSeed(4), enterMachines, kBack},
+        {"ArenaStart",
+         arenaSeed(),
+         [](const Player& p) {
+             p.goTo(SceneType::ArenaLobby);
+             enterArena(p);
+             p.tap(TextId{63402});
+             p.waitFor(SceneType::ArenaMatching);
+         },
+         TextId{720000006},
+         {},
+         Command::ArenaStart},
+        {"DayBossStart",
+         withDayBossesUp(),
+         enterDayBosses,
+         Picture{"common_b_start_normal.png"},
+         {},
+         Command::DayBossStart},
+        {"TempleStart",
+         templeSeed(),
+         templeFirstFloor,
+         Picture{"b_circle_100px_start_normal.png"},
+         {},
+         Command::TempleStart},
+        // The day's bosses wait for their list; the chapter boss's tile leads on at once.
+        {"BossTiles", withDayBossesUp(), openBossTiles, TextId{85006}, SceneType::Dayboss, Command::DayBossList,
+         TextId{14}},
+        {"GuildRaidBack", kRaider, enterRaid, kBack},
+        {"ForgeBack", withThings({{161005013, 6}}, kBlankScene), [](const Player& p) { p.goTo(SceneType::Forge); },
+         kBack},
+        {"ShopBack", {.level = 10}, [](const Player& p) { p.goTo(SceneType::Shop); }, kBack},
+        {"DayBossBack", withDayBossesResting(), enterDayBosses, kBack},
+        {"InventoryBack",
+         {.level = 10},
+         [](const Player& p) {
+             p.goTo(SceneType::Inventory);
+             p.skipDialogues();
+         },
+         kBack},
+        {"AltarBack", withThings({{162002002, 25}}, kBlankScene),
+         [](const Player& p) { p.goTo(SceneType::AltarOfHeros); }, kBack},
+    };
+}
+
+class LeavingJourney : public Journey, public testing::WithParamInterface<std::tuple<WayOut, Leaving>> {};
+
+// The screen's way out is chosen, by the button itself or by a box that leads to the lobby: while the screen fades
+// out, which the box's closing outlasts, two more taps neither lead elsewhere nor send a request again.
+TEST_P(LeavingJourney, AScreenOnItsWayOutTakesNoTap) {
+    const auto& [sample, leaving] = GetParam();
+    Seed seed = sample.seed;
+    seed.scene = kBlankScene;  // A screen before the world map, where a way back would lead on to.
+    const Player player = logIn(seed);
+    g_server = &server();
+    player.goTo(SceneType::WorldMap);
+    sample.open(player);
+    player.settle();
+    const SceneType screen = player.scene();
+    const engine::Vec2 button = player.reach(sample.button);
+    const engine::Vec2 again = sample.other ? player.reach(*sample.other) : button;
+    const std::size_t sent = sample.sends ? server().countRequests(*sample.sends) : 0;
+
+    if (leaving == Leaving::ABoxsWay) {
+        server().arrange(Command::MissionList, {.error = server::Error{131}});
+        NetworkManager::sharedNetworkManager()->requestMissionList(EMissionType::Daily);
+        player.waitFor(PopupType::ErrorToLobby);
+        player.tapQuickly(player.reach(kOk));
+    } else {
+        player.tapQuickly(button);
+        const SceneManager& scenes = *SceneManager::sharedSceneManager();
+        player.waitUntil([&] { return scenes.getCurrentScene()->isLeaving(); }, "the way out");
+    }
+    for (int tap = 0; tap < 2; ++tap) player.tapQuickly(again);
+    player.settle();
+    player.wait(1);
+    player.settle();
+    const SceneType now = player.scene();
+    if (leaving == Leaving::ABoxsWay) {
+        EXPECT_TRUE(isLobby(now)) << "from scene " << static_cast<int>(screen) << " to " << static_cast<int>(now);
+    } else if (sample.leadsTo) {
+        EXPECT_EQ(now, *sample.leadsTo) << "from scene " << static_cast<int>(screen);
+    }
+    if (sample.sends) {
+        EXPECT_EQ(server().countRequests(*sample.sends) - sent, leaving == Leaving::ItsOwnWay ? 1U : 0U);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, LeavingJourney,
+                         testing::Combine(testing::ValuesIn(waysOut()),
+                                          testing::Values(Leaving::ItsOwnWay, Leaving::ABoxsWay)),
+                         [](const testing::TestParamInfo<std::tuple<WayOut, Leaving>>& info) {
+                             const bool own = std::get<1>(info.param) == Leaving::ItsOwnWay;
+                             return std::get<0>(info.param).name + (own ? "ItsOwnWay" : "ABoxsWay");
+                         });
 
 }  // namespace

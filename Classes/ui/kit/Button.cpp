@@ -76,6 +76,8 @@ void Button::setUsable(bool usable) {
 
 bool Button::takesTouchAt(Vec2 worldPoint) const {
     if (!engine::Button::takesTouchAt(worldPoint) || m_dragged) return false;
+    // Even a button whose handler decides: a second tap while its screen fades out would choose another way on.
+    if (ownerIsLeaving(*this)) return false;
     return isInSight(*this, worldPoint) && (!m_guarded || ownerAcceptsTaps(*this));
 }
 

@@ -82,7 +82,8 @@ public:
     /// Null until there is a caption.
     engine::Label* getCaption() const { return m_caption; }
 
-    /// Off for a button that works even while its screen or popup accepts no taps, or whose handler decides.
+    /// Off for a button that works even while its screen or popup accepts no taps, or whose handler decides. Once its
+    /// screen has begun to fade out, no button takes a touch.
     void setGuarded(bool guarded) { m_guarded = guarded; }
     /// `None` for a button whose handler plays the sound, or none.
     void setSound(SoundId sound) { m_sound = sound; }

@@ -10,6 +10,8 @@ namespace kit {
 class TapGate {
 public:
     virtual bool acceptsTaps() const = 0;
+    /// Once true, nothing on it takes a tap again, not even a control that decides for itself.
+    virtual bool isLeaving() const { return false; }
 
 protected:
     ~TapGate() = default;
@@ -17,5 +19,7 @@ protected:
 
 /// Asks the nearest screen or popup above the node. A node under neither is always usable.
 bool ownerAcceptsTaps(const engine::Node& node);
+/// Whether a screen or popup above the node is on its way out.
+bool ownerIsLeaving(const engine::Node& node);
 
 }  // namespace kit
