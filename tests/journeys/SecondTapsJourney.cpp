@@ -16,7 +16,10 @@
 #include "battle/hud/GameUILayer.h"
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
 #include "data/decks/DeckManager.h"
+#include "data/items/ItemDataManager.h"
 #include "data/modes/ArenaManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/rewards/AchievementManager.h"
@@ -34,6 +37,7 @@
 #include "server/model/Inventory.h"
 #include "server/model/Populace.h"
 #include "support/Journey.h"
+#include "templates/ItemTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
@@ -54,6 +58,10 @@ struct Case {
     Command command;
     std::optional<server::Resource> price;  // What the button's price is paid in, when it shows one.
     engine::Vec2 offset{};                  // From the target to the button, where the target is a caption above it.
+    /// Where the button is, when its caption also stands elsewhere: the lowest of those in sight.
+    bool lowest = false;
+    /// A refused request leads on all the same, and its message goes with the screen it stood on.
+    bool leavesOnARefusal = false;
 };
 
 // The integrated rewards, on their tab.
@@ -387,6 +395,121 @@ void raidPlayedOut(const Player& player) {
     player.goTo(SceneType::MainLobbyVillage);
     player.passAnnouncements();
     enter();
+}
+
+void enterRaid(const Player& player) {
+    GuildDataManager& guilds = *GuildDataManager::sharedGuildDataManager();
+    NetworkManager::sharedNetworkManager()->requestGuildCreate("Ravens", "We sail at dawn", 2, 103, false);
+    player.waitUntil([&] { return guilds.getMyGuildData() != nullptr; }, "the player's guild");
+    player.settle();
+    player.goTo(SceneType::GuildRaid);
+}
+
+/// The picture of an item's icon, once the tables are in.
+Picture iconOf(int templateId) {
+    const ItemTemplate* row = TemplateManager::sharedTemplateManager()->findItemTemplate(templateId);
+    if (!row) throw JourneyStopped("no item row");
+    return Picture{row->icon};
+}
+
+engine::Vec2 lowestOf(const Target& target) {
+    std::optional<engine::Vec2> found;
+    for (engine::Node* node : target.findAll()) {
+        const engine::Vec2 middle = sight::middleOf(*node);
+        if (!found || middle.y < found->y) found = middle;
+    }
+    if (!found) throw JourneyStopped("not in sight: " + target.describe());
+    return *found;
+}
+
+engine::Vec2 leftmostOf(const Target& target) {
+    std::optional<engine::Vec2> found;
+    for (engine::Node* node : target.findAll()) {
+        const engine::Vec2 middle = sight::middleOf(*node);
+        if (!found || middle.x < found->x) found = middle;
+    }
+    if (!found) throw JourneyStopped("not in sight: " + target.describe());
+    return *found;
+}
+
+constexpr int kWornSword = 160401111;
+constexpr int kRaggedChest = 160701001;
+
+/// A worn sword in the enchant, with a second one of the same as its material.
+void swordInTheEnchant(const Player& player) {
+    player.goTo(SceneType::Inventory);
+    player.tap(Target(iconOf(kWornSword)).nth(0));
+    player.tap(TextId{6806});
+    player.settle();
+    player.tap(Picture{"team_unit_equip_icon_01.png"});
+    player.tap(leftmostOf(TextId{6805}));
+    player.tap(iconOf(kWornSword));
+}
+
+/// An item of the storehouse, chosen in the inventory's grid.
+std::function<void(const Player&)> itemInTheGrid(int templateId) {
+    return [templateId](const Player& player) {
+        player.goTo(SceneType::Inventory);
+        player.tap(Target(iconOf(templateId)).nth(0));
+    };
+}
+
+/// A hero's ticket spent on the archer, with the last question open.
+void heroTicketAsked(const Player& player) {
+    ItemDataManager& owned = *ItemDataManager::sharedItemDataManager();
+    TeamUIManager::sharedTeamUIManager()->SetMainUniqueId(owned.getItemDataByTemplateID(161006033)->m_uniqueId);
+    player.open(PopupType::Selection);
+    player.tap(Picture{"hero_archer_3.png"});
+    player.tap(TextId{720000366});
+    player.waitFor(PopupType::UseSelectionSingle);
+}
+
+/// The arena's battle lost with a streak of two at stake.
+void arenaStreakAtStake(const Player& player) {
+    enterArena(player);
+    player.tap(TextId{63402});
+    player.waitFor(SceneType::ArenaMatching);
+    player.settle();
+    player.tap(TextId{720000006});
+    player.waitFor(SceneType::Game, 40);
+    player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play", 40);
+    player.wait(3);
+    ArenaManager& arena = *ArenaManager::sharedInstance();
+    player.waitUntil(
+        [&] {
+            for (CharacterBase* unit : CharacterManager::sharedCharacterManager()->getHumanCharacters())
+                unit->die(false);
+            arena.minusCurHPMe(arena.getCurHPMe());
+            return PopupManager::sharedPopupManager()->findPopup(PopupType::ArenaKeepVictories) != nullptr;
+        },
+        "the question of the streak", 40);
+}
+
+/// The founding form filled in with a free name, and the question of the founding open.
+void guildFormFilled(const Player& player) {
+    player.open(PopupType::GuildCreate);
+    player.tap(TextId{52308});
+    player.type("Ravens");
+    player.tap(TextId{52309});
+    player.type("We sail at dawn");
+    player.tap(TextId{52301});
+    player.waitFor(TextId{52662});
+    player.tap(kOk);
+    player.tap(Picture{"b_big_256px_positive_normal.png"});
+    player.waitFor(TextId{52623});
+}
+
+/// The start of the raid against the first boss, with a hero in the deck.
+void raidDeck(const Player& player) {
+    enterRaid(player);
+    player.settle();
+    player.tap(Picture{"common_b_start_normal.png"});
+    player.waitFor(PopupType::SiegeDeck);
+    player.wait(1);
+    const engine::Vec2 hero = player.reach(Picture{"hero_warrior_1.png"});
+    player.tap(hero);
+    player.tap(hero);
+    player.wait(0.5f);
 }
 
 std::vector<Case> cases() {
@@ -748,6 +871,115 @@ std::vector<Case> cases() {
          TextId{720000311},
          Command::SoulstoneMake,
          server::Resource::Gold},
+        {"WarMachineTeam",
+         // The server keeps only a full party, one hero of each class.
+         {.level = 10, .things = {120102001, 110102011, 110103011, 110104011, 110105011, 110106011, 110107011}},
+         [](const Player& p) {
+             TeamUIManager::sharedTeamUIManager()->selectTankTemplateID(120102001);
+             p.goTo(SceneType::TeamSettingTank);
+         },
+         TextId{8605},
+         Command::SaveDeck,
+         {}},
+        {"TenSummon",
+         {.level = 10, .diamonds = 5000, .scene = SceneType::Shop},
+         [](const Player& p) {
+             p.tap(Picture{"shop_summon_ten.png"});
+             p.waitFor(PopupType::BuySummon);
+         },
+         Picture{"b_big_256px_dia_normal.png"},
+         Command::ShopGacha,
+         server::Resource::Diamond},
+        {"FreeSummon",
+         {.level = 10, .scene = SceneType::Shop},
+         [](const Player& p) {
+             p.tap(Picture{"shop_summon_free.png"});
+             p.waitFor(PopupType::BuySummon);
+         },
+         TextId{7600},  // On the popup's button, over the price tag that reads the same.
+         Command::ShopGacha,
+         {}},
+        {"ArenaGiveUp",
+         arenaSeed(),
+         [](const Player& p) {
+             enterArena(p);
+             p.tap(TextId{63402});
+             p.waitFor(SceneType::ArenaMatching);
+             p.settle();
+             p.tap(TextId{62105});
+             p.waitFor(PopupType::AskArenaGiveUp);
+         },
+         kOk,
+         Command::ArenaResult,
+         {},
+         {},
+         false,
+         true},
+        {"ArenaKeepStreak", arenaSeed(), arenaStreakAtStake, TextId{8834}, Command::ArenaResult,
+         server::Resource::Diamond},
+        {"GuildRaidStart", kRaider, raidDeck, Target("Start"), Command::GuildRaidStart, {}},
+        {"GuildFound",
+         {.level = 12, .gold = 100'000},
+         guildFormFilled,
+         kOk,
+         Command::GuildCreate,
+         server::Resource::Gold},
+        {"ItemEnchant",
+         {.gold = 50'000, .things = {kWornSword, kWornSword}},
+         swordInTheEnchant,
+         TextId{6904},
+         Command::ItemEnchant,
+         server::Resource::Gold,
+         {},
+         true},
+        {"Sale",
+         {.things = {kWornSword, kWornSword}},
+         [](const Player& p) {
+             p.goTo(SceneType::Inventory);
+             p.tap(TextId{6937});
+             p.tap(Target(iconOf(kWornSword)).nth(0));
+             p.tap(TextId{6803});
+             p.waitFor(PopupType::SellSelectedItems);
+         },
+         TextId{6803},
+         Command::ShopSell,
+         {}},
+        {"GiftBox",
+         {.things = {kRaggedChest, kRaggedChest}},
+         itemInTheGrid(kRaggedChest),
+         TextId{7986},
+         Command::OpenBox,
+         {}},
+        {"QuestItem",
+         {.things = {161005001, 161005001}},
+         itemInTheGrid(161005001),
+         TextId{6974},
+         Command::QuestGetFromItem,
+         {}},
+        {"SelectionTicket",
+         {.things = {161006033, 161006033}},
+         heroTicketAsked,
+         TextId{51036},
+         Command::UseSingleSelectionItem,
+         {}},
+        {"VipShopRefresh",
+         {.level = 10,
+          .diamonds = 300,
+          .more =
+              [](server::World&, server::Account& account) {
+                  account.vipLevel = 5;
+                  account.vipCounter = 2'000;
+              }},
+         [](const Player& p) {
+             p.open(PopupType::VipMagicShop);
+             p.waitFor(TextId{710000115});
+             p.settle();
+             p.tap(Picture{"b_small_124px_dia_normal.png"});
+             p.waitFor(PopupType::AskMagicShopRefresh);
+         },
+         kOk,
+         Command::ShopMagicRefresh,
+         server::Resource::Diamond},
     };
 }
 
@@ -795,7 +1027,7 @@ protected:
     /// Taps the button, and again at the moment given.
     void tapsTwice(const Player& player, const Case& sample, Moment when) {
         const Command command = sample.command;
-        const engine::Vec2 at = player.reach(sample.button) + sample.offset;
+        const engine::Vec2 at = (sample.lowest ? lowestOf(sample.button) : player.reach(sample.button)) + sample.offset;
         const std::size_t sent = server().countRequests(command);
         switch (when) {
             case Moment::SameFrame:
@@ -862,6 +1094,7 @@ protected:
 
 TEST_P(SecondTapsJourney, SendsOneRequestAtThePriceShown) {
     const auto& [sample, when] = GetParam();
+    if (when == Moment::AfterARefusal && sample.leavesOnARefusal) GTEST_SKIP() << "nothing stays to be tapped again";
     const Player player = logIn(sample.seed);
     g_server = &server();
     if (sample.open) sample.open(player);
@@ -910,14 +1143,6 @@ enum class Leaving { ItsOwnWay, ABoxsWay };
 
 const Picture kBack{"b_header_back_normal.png"};
 
-void enterRaid(const Player& player) {
-    GuildDataManager& guilds = *GuildDataManager::sharedGuildDataManager();
-    NetworkManager::sharedNetworkManager()->requestGuildCreate("Ravens", "We sail at dawn", 2, 103, false);
-    player.waitUntil([&] { return guilds.getMyGuildData() != nullptr; }, "the player's guild");
-    player.settle();
-    player.goTo(SceneType::GuildRaid);
-}
-
 void openBossTiles(const Player& player) {
     player.passAnnouncements();
     player.tap(Picture{"b_menu_boss_normal.png"});
@@ -951,6 +1176,18 @@ std::vector<WayOut> waysOut() {
          Picture{"b_circle_100px_start_normal.png"},
          {},
          Command::TempleStart},
+        {"ArenaGiveUp", arenaSeed(),
+         [](const Player& p) {
+             p.goTo(SceneType::ArenaLobby);
+             enterArena(p);
+             p.tap(TextId{63402});
+             p.waitFor(SceneType::ArenaMatching);
+             p.settle();
+             p.tap(TextId{62105});
+             p.waitFor(PopupType::AskArenaGiveUp);
+         },
+         kOk, SceneType::ArenaLobby, Command::ArenaResult},
+        {"GuildRaidStart", kRaider, raidDeck, Target("Start"), {}, Command::GuildRaidStart},
         // The day's bosses wait for their list; the chapter boss's tile leads on at once.
         {"BossTiles", withDayBossesUp(), openBossTiles, TextId{85006}, SceneType::Dayboss, Command::DayBossList,
          TextId{14}},

@@ -76,7 +76,8 @@ void Button::setUsable(bool usable) {
 
 bool Button::takesTouchAt(Vec2 worldPoint) const {
     if (!engine::Button::takesTouchAt(worldPoint) || m_dragged) return false;
-    // Even a button whose handler decides: a second tap while its screen fades out would choose another way on.
+    // Even a button whose handler decides, and one on a popup over the screen: a second tap while the screen fades out
+    // would choose another way on, or send a request again.
     if (ownerIsLeaving(*this)) return false;
     return isInSight(*this, worldPoint) && (!m_guarded || ownerAcceptsTaps(*this));
 }
