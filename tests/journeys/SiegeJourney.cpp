@@ -595,6 +595,7 @@ TEST_F(SiegeJourney, WithAllPlaysUsedTheStartWarnsAndSendsNothing) {
     player.waitFor(PopupType::SiegeStartWarning);
     EXPECT_TRUE(server().requests(Command::WarfareMatch).empty());
     EXPECT_EQ(player.scene(), SceneType::MultiCommandCenter);
+    EXPECT_THAT(logged(engine::LogLevel::Info), testing::Contains("[SceneMultiCommandCenter::onBattleStart]"));
 }
 
 }  // namespace

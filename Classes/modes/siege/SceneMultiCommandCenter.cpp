@@ -703,7 +703,9 @@ void SceneMultiCommandCenter::onBattleInfo() {
 }
 
 void SceneMultiCommandCenter::onBottomMultiStart() {
-    if (!acceptTap("[SceneMultiCommandCenter::onBattleStart]")) return;
+    if (!passesTapGuard()) return;
+    log("[SceneMultiCommandCenter::onBattleStart]");
+    kit::playClick();
     NewObjectManager::sharedInstance()->SetContentsButtonStatus(kContentsGroup, kSiegeStartButton,
                                                                 ContentsButtonState::Open);
     if (standings().isRewardResetTime()) return kit::showMessage(kSettlingNow);
