@@ -343,6 +343,55 @@ TEST_F(SiegeJourney, TheDefendersWalkInOnceBesideTheirTowersBeneathThePanelOfThe
     for (const CharacterBase* unit : defenders()) EXPECT_NE(unit->getNowAniType(), AniType::Move);
 }
 
+TEST_F(SiegeJourney, TheTowerPopupsOwnTowerBringsNoSecondGarrisonOntoTheBaseNorEndsTheWalkIn) {
+    // Three defenders walk in to the arrow tower; the cannon tower's deck is empty.
+    Player player = logIn({.level = 20,
+                           .stage = kOpenStage,
+                           .things = {110101011, 110102011, 110103011},
+                           .more = [](server::World& world, server::Account& account) {
+                               Json::Value& defence = server::baseOf(world, account);
+                               const std::size_t first = account.things.size() - 3;
+                               for (std::size_t i = 0; i < 3; ++i) {
+                                   defence[0]["units"].append(account.things[first + i].uniqueId);
+                               }
+                           }});
+    game().setFirstMultiCommandCenter(false);
+    game().setGainWarfareDirect(true);
+    player.goTo(SceneType::MultiCommandCenter);
+    player.waitUntil([] { return base() && base()->isDataReady(); }, "the base");
+    player.wait(0.3f);
+    const auto defenders = [] {
+        std::vector<const CharacterBase*> found;
+        for (engine::Node* child : CharacterManager::sharedCharacterManager()->getCharacterLayer()->getChildren()) {
+            if (const auto* unit = dynamic_cast<const CharacterBase*>(child)) found.push_back(unit);
+        }
+        return found;
+    };
+    ASSERT_EQ(defenders().size(), 3u);
+    for (const CharacterBase* unit : defenders()) ASSERT_EQ(unit->getNowAniType(), AniType::Move) << "still walking";
+
+    // Opened while they walk, the popup shows its tower alone, and then the tower with the empty deck.
+    const TowerBase* arrow = towerWhere(&TowerKind::isMultiArrow);
+    ASSERT_NE(arrow, nullptr);
+    player.tap(onScreen(*arrow));
+    player.waitFor(PopupType::TowerInfo);
+    EXPECT_EQ(defenders().size(), 3u) << "only the field's own defenders stand on the base";
+    player.tap(Picture{"spin_right_normal.png"});
+    player.wait(0.2f);
+    EXPECT_EQ(defenders().size(), 3u);
+    EXPECT_TRUE(game().isGainWarfareDirect()) << "the walk-in waits for the arrow tower's defenders";
+
+    player.waitUntil([] { return game().getGainWarfareSequence() == 5; }, "both towers' defenders");
+    const float front = arrow->getPositionX() - arrow->getWidthHalfFront() - 45;
+    std::vector<float> xs;
+    for (const CharacterBase* unit : defenders()) {
+        EXPECT_NE(unit->getNowAniType(), AniType::Move);
+        xs.push_back(unit->getPositionX());
+    }
+    EXPECT_THAT(xs, testing::UnorderedElementsAre(testing::FloatNear(front, 2), testing::FloatNear(front + 15, 2),
+                                                  testing::FloatNear(front - 60, 2)));
+}
+
 // A chieftain who mans a base is visited there: the reply brings the base, the points and the place, and no village.
 TEST_F(SiegeJourney, AVisitShowsTheOtherBaseAndItsFriendlySiegeWaitsForTheSiegesToOpen) {
     Player player = logIn({.level = 20, .stage = kOpenStage - 1});

@@ -113,6 +113,11 @@ void Garrison::refreshUnitDeckData() {
     initTowerInfo();
 }
 
+void Garrison::dismiss() {
+    releaseUnitDeckData();
+    m_entryDone = true;
+}
+
 void Garrison::update(float dt) {
     std::erase_if(m_defenders, [](const Defender& defender) { return !defender.unit; });
     for (const Defender& defender : m_defenders) {

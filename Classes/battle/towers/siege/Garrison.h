@@ -24,6 +24,9 @@ public:
     void releaseUnitDeckData();
     /// Shows the deck afresh if it has changed.
     void refreshUnitDeckData();
+    /// For a tower shown away from the field: its defenders would stand on the base's own unit layer, from where the
+    /// tower was made, and its walk-in would count as one of the base's two.
+    void dismiss();
     void update(float dt);
 
     void initTowerInfo();

@@ -19,6 +19,8 @@ public:
     void refreshUnitDeckData() override { m_garrison.refreshUnitDeckData(); }
     void showTowerInfo() { m_garrison.setTowerInfoVisible(true); }
     void hideTowerInfo() { m_garrison.setTowerInfoVisible(false); }
+    /// The tower popup's tower stands alone, without the defenders and the walk-in of the base's towers.
+    void dismissGarrison() { m_garrison.dismiss(); }
 
 protected:
     explicit SiegeTower(DeckType deck) : m_garrison(*this, deck), m_deck(deck) {}

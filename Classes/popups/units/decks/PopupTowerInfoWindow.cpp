@@ -196,7 +196,10 @@ void PopupTowerInfoWindow::initTowerLayer() {
     if (TowerBase* node = TowerManager::sharedTowerManager()->createTowerNode(m_tower->id)) {
         m_towerNode = m_towerLayer->addChild(node);
         m_towerNode->setPosition(111, 25);
-        if (auto* siege = dynamic_cast<SiegeTower*>(m_towerNode)) siege->hideTowerInfo();
+        if (auto* siege = dynamic_cast<SiegeTower*>(m_towerNode)) {
+            siege->hideTowerInfo();
+            siege->dismissGarrison();
+        }
     }
     const DeckType deck{deckTypeOfTower()};
     auto* gauge = kit::sprite("ui_nonpack/multi_unitsetting_manabar_bg.png");
