@@ -412,6 +412,41 @@ TEST_F(TowersJourney, SomeTowersYieldOnlyToTheWarMachine) {
     }
 }
 
+TEST_F(TowersJourney, WhatIsLeavingTheFieldTakesNoMoreHits) {
+    // A felled hub sends its blades off with it; they leave one a step, still standing, after the hub's own step.
+    build(kBladeHub);
+    stepBattle();
+    TowerBase* hub = towers().findTowerByID(kBladeHub);
+    ASSERT_TRUE(hub);
+    std::vector<TowerBase*> blades;
+    for (TowerBase* each : towers().getTowers()) {
+        if (each != hub) blades.push_back(each);
+    }
+    ASSERT_EQ(blades.size(), 2u);
+    destroy(hub);
+    for (const TowerBase* blade : blades) {
+        ASSERT_TRUE(blade->isDelete());
+        ASSERT_FALSE(blade->isDie());
+    }
+
+    CharacterBase* archer = dummy(true, 300);
+    MissileOwnerData shooter{.ownerType = MissileOwnerType::Character, .damage = {.attackPower = 5}};
+    for (const TowerBase* blade : blades) {
+        const engine::RefPtr<MissileBase> shot = MissileManager::sharedMissileManager()->createMissile(
+            templates().findMissileTemplate(kArrowMissile), shooter, blade->getPosition(), true, 0);
+        EXPECT_FALSE(blade->canAttackByMissile(shot.get()));
+        EXPECT_FALSE(towers().checkDamageByMissile(shot.get(), blade->getPosition() - engine::Vec2{5, 0}));
+        EXPECT_FALSE(shot->isDelete()) << "the arrow flies on";
+        EXPECT_EQ(blade->getHP(), blade->getHPMax());
+    }
+    // Nor is anything that waits for its removal a unit's target.
+    queueRemovals(1);
+    const TowerBase* leaving = towers().getTowers().back();
+    EXPECT_FALSE(leaving->isDie());
+    EXPECT_FALSE(leaving->canAttackByCharacter(archer, false));
+    EXPECT_FALSE(leaving->canAttackByCharacter(archer, true));
+}
+
 TEST_F(TowersJourney, AWarriorBreaksThroughABarricade) {
     build(kBarricade, 400)->setHP(60);
     spawn(kWarrior, true, 300);

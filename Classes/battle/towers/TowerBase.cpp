@@ -110,8 +110,10 @@ void TowerBase::countTowardTotalHP() {
     tower::game().addTotalTowerHP(m_hp);
 }
 
+// A tower flagged for removal has left the battle, even while it still stands for a step or two in the queue of
+// removals: blades sent off with their hub, a stone that has hatched.
 bool TowerBase::canAttackByCharacter(const CharacterBase* unit, bool skillHit) const {
-    if (!unit || m_die || unit->isHumanTeam() == m_humanTeam || !isAttackEnable()) return false;
+    if (!unit || m_die || m_delete || unit->isHumanTeam() == m_humanTeam || !isAttackEnable()) return false;
     // A regen bomb that has gone off is out of reach until it has grown back.
     if (row().isGimmickRegenBomb() && m_body && !m_body->isVisible()) return false;
     if (isAirTower()) return !skillHit && unit->canAttackAir() && isAttackAir();
@@ -119,7 +121,8 @@ bool TowerBase::canAttackByCharacter(const CharacterBase* unit, bool skillHit) c
 }
 
 bool TowerBase::canAttackByMissile(const MissileBase* missile) const {
-    if (!missile || !isVisible() || m_die || missile->isHumanTeam() == m_humanTeam || !isAttackEnable()) return false;
+    if (!missile || !isVisible() || m_die || m_delete || missile->isHumanTeam() == m_humanTeam || !isAttackEnable())
+        return false;
     return !isAttackOnlyTank() || missile->getOwnerType() == MissileOwnerType::HumanTank;
 }
 
