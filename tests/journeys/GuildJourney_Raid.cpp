@@ -1,13 +1,19 @@
 // The guild raid lobby: the boss list of the guild's open slots, a raid started through the deck, the shared HP that a
 // result lowers and the battle log that it fills, the master's respawn and the plays that diamonds win back.
+#include <algorithm>
+#include <functional>
+#include <string>
+
 #include "battle/session/GameManager.h"
 #include "battle/units/CharacterBase.h"
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemDataManager.h"
 #include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
 #include "data/social/GuildDataManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
@@ -17,6 +23,7 @@
 #include "templates/AniTemplate.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
+#include "templates/modes/GuildBossTemplate.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
@@ -201,10 +208,26 @@ TEST_F(GuildJourney, TheMasterBringsABeatenBossBackAndSpentPlaysAreRecharged) {
     player.settle();
     EXPECT_EQ(server().requests(Command::GuildRaidRechargeCount).size(), 1u);
 
+    // The respawn is bought with diamonds, as its plate says: the icon on it and the price that is paid.
+    const engine::Node* respawn = Target(kRespawnButton).findReachable();
+    while (respawn && respawn->getName() != "respawn") respawn = respawn->getParent();
+    ASSERT_NE(respawn, nullptr);
+    const std::string diamondIcon = ResourceManager::getSmallResourceIconName(ResourceType::Diamond);
+    const std::function<bool(const engine::Node&)> showsDiamond = [&](const engine::Node& node) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+        if (sprite && sprite->getImageName().ends_with(diamondIcon)) return true;
+        return std::ranges::any_of(node.getChildren(), [&](const engine::Node* child) { return showsDiamond(*child); });
+    };
+    EXPECT_TRUE(showsDiamond(*respawn));
+    const int diamonds = server().amount(server::Resource::Diamond);
+    const int price = TemplateManager::sharedTemplateManager()->getBaseGuildBossTemplate(1)->respawn_cost;
+    EXPECT_TRUE(player.sees(std::to_string(price)));
+
     player.tap(kRespawnButton);
     player.waitUntil([] { return guilds().getMyGuildData()->getRaidBoss(1)->m_state == RaidBossState::Alive; },
                      "the boss back");
     player.settle();
+    EXPECT_EQ(server().amount(server::Resource::Diamond), diamonds - price);
     const auto respawns = server().requests(Command::GuildRaidRespawn);
     ASSERT_EQ(respawns.size(), 1u);
     EXPECT_EQ(respawns[0]["data"]["boss_uuid"].asString(), bossId);

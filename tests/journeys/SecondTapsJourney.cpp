@@ -781,7 +781,7 @@ std::vector<Case> cases() {
          },
          TextId{52666}, Command::GuildRaidRechargeCount, server::Resource::Diamond},
         {"GuildRaidRespawn", kRaider, raidPlayedOut, Picture{"b_small_124px_dia_normal.png"}, Command::GuildRaidRespawn,
-         server::Resource::Gold},
+         server::Resource::Diamond},
         {"FeedAle",
          {.gold = 1000, .things = {161004001, 161004001, 161004001}},
          [](const Player& p) {

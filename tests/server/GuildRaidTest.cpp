@@ -12,7 +12,7 @@ constexpr Error kNoPlaysLeft{108};
 constexpr int kFirstSlotBoss = 650500001;
 constexpr int kFirstSlotMail = 405000001;  // 5,000 gold and 10 diamonds.
 constexpr int kFirstSlotPoints = 100;
-constexpr int kFirstSlotRespawn = 30000;  // Gold.
+constexpr int kFirstSlotRespawn = 30;  // Diamonds.
 
 /// Astrid founds a guild that anyone may join, and Bera joins it.
 class ServerGuildRaid : public ServerTest {
@@ -140,9 +140,9 @@ TEST_F(ServerGuildRaid, OnlyTheMasterBringsABeatenBossBackAndPaysForIt) {
     asBera();
     EXPECT_EQ(errorOf(send(Command::GuildRaidRespawn, object({{"boss_uuid", bossId}}))), Error::NotAllowed);
     asAstrid();
-    const int gold = amountOf(Resource::Gold);
+    const int diamonds = amountOf(Resource::Diamond);
     EXPECT_EQ(errorOf(send(Command::GuildRaidRespawn, object({{"boss_uuid", bossId}}))), Error::None);
-    EXPECT_EQ(amountOf(Resource::Gold), gold - kFirstSlotRespawn);
+    EXPECT_EQ(amountOf(Resource::Diamond), diamonds - kFirstSlotRespawn);
     const Json::Value boss = list()["guild_boss_list"][0];
     EXPECT_NE(boss["boss_uuid"].asString(), bossId);
     EXPECT_EQ(boss["cur_hp"], boss["max_hp"]);
