@@ -30,7 +30,11 @@ void NetworkManager::post(std::string_view logTag, const std::string& host, int 
     if (!sent) return;
     const int command = getCmdFromRequest(packet);
     TeamUIManager::sharedTeamUIManager()->claimNetworkUse(command);
-    if (!showLoading) return;
+    if (!showLoading) {
+        // Its reply must not be taken for one that names no request; a background reply never reaches the cover.
+        if (!isIgnoreResponse(command)) m_uncoveredRequests.insert(command);
+        return;
+    }
     m_coveredRequests.insert(command);
     VHLoadingBar::sharedLoadingBar()->createLoadingBar();
 }
@@ -38,6 +42,8 @@ void NetworkManager::post(std::string_view logTag, const std::string& host, int 
 void NetworkManager::uncover(int request) {
     if (const auto entry = m_coveredRequests.find(request); entry != m_coveredRequests.end()) {
         m_coveredRequests.erase(entry);
+    } else if (const auto bare = m_uncoveredRequests.find(request); bare != m_uncoveredRequests.end()) {
+        m_uncoveredRequests.erase(bare);
     } else {
         // A reply that answers none of the requests out cannot say which one it ends; waiting on for them all could
         // leave the cover up for good, so it comes down as it does for any reply.
@@ -48,6 +54,7 @@ void NetworkManager::uncover(int request) {
 
 void NetworkManager::abandonRequests() {
     m_coveredRequests.clear();
+    m_uncoveredRequests.clear();
 }
 
 NetworkManager* NetworkManager::sharedNetworkManager() {
@@ -76,6 +83,7 @@ void NetworkManager::release() {
     m_keptRequest.clear();
     m_resendMode = ResendMode::None;
     m_coveredRequests.clear();
+    m_uncoveredRequests.clear();
 }
 
 std::string NetworkManager::makePacket(Command command, const Json::Value& data) {

@@ -361,5 +361,7 @@ private:
     ResendMode m_resendMode = ResendMode::None;
     /// The command numbers of the requests out under the wait indicator, one entry for each.
     std::multiset<int> m_coveredRequests;
+    /// The same for the requests out without it, but for the background ones.
+    std::multiset<int> m_uncoveredRequests;
     std::string m_expectedTemplateHash;
 };

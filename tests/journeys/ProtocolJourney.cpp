@@ -264,6 +264,20 @@ TEST_F(ProtocolJourney, AReplyOfAnotherNumberTakesTheCoverDownAll) {
     player.tap(kOk);
     player.settle();
     EXPECT_FALSE(player.sees(PopupType::Message));
+
+    // The reply to a request sent without the cover names a request that is out, and leaves the cover to the others.
+    server().holdReplies(Command::PacketTest);
+    network().requestTestPacket();
+    server().awaitRequest(Command::PacketTest);
+    player.whileNetworkHangs([&] {
+        network().sendLogData("a verse");
+        // Its reply, as it would come ahead of the held one; the server itself answers in turn.
+        network().doRecvData(R"({"cmd": 2010011, "curtime": 1, "error": 0})");
+        EXPECT_TRUE(VHLoadingBar::sharedLoadingBar()->isLoadingBar()) << "lifted by a reply that had no cover";
+    });
+    server().releaseReplies();
+    player.settle();
+    EXPECT_FALSE(VHLoadingBar::sharedLoadingBar()->isLoadingBar());
 }
 
 TEST_F(ProtocolJourney, AnUnreadableReplyShowsABoxThatCanBeTapped) {
