@@ -157,6 +157,33 @@ TEST_F(GrowthJourney, AHeroIsPromotedWithThreeOfItsTierAndComesBackAsTheNextTier
               SceneInventory::kAllUnitsTab);
 }
 
+TEST_F(GrowthJourney, ThePromoteButtonKeepsItsPriceWhileHeldAndIsDimmedUntilEverySlotIsFilled) {
+    const Player player = logIn(promotionSeed(25000));
+    team().SetMainUniqueId(mainWarrior(server().account()));
+    player.goTo(SceneType::Promotion);
+    const auto priceShade = [] {
+        const std::vector<Node*> prices = Target("20,000").findAll();
+        return prices.empty() ? Color3{} : prices.front()->getDisplayedColor();
+    };
+    EXPECT_NE(priceShade(), palette::kBrown);
+    bool shown = false;
+    player.hold(kPromote, 0.3f, [&] { shown = player.sees("20,000") && player.sees(kPromote); });
+    EXPECT_TRUE(shown) << "the price stays while the button is held";
+    player.tap(kOk);  // The reason: empty slots.
+
+    player.tap(kWarriorIcon);
+    player.tap(kArcherIcon);
+    EXPECT_NE(priceShade(), palette::kBrown) << "one slot is still empty";
+    player.tap(kRogueIcon);
+    player.waitFor(PopupType::AskPartyMaterial);
+    player.tap(kOk);
+    player.waitFor(PopupType::AskUnequipMaterial);
+    player.tap(kOk);
+    player.settle();
+    ASSERT_EQ(filledSlots(), 3);
+    EXPECT_EQ(priceShade(), palette::kBrown);
+}
+
 class GrowthJourneyOnScreen : public GrowthJourney, public testing::WithParamInterface<Size> {
 protected:
     GrowthJourneyOnScreen() { useScreen({.frame = GetParam()}); }

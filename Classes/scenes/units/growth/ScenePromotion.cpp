@@ -362,12 +362,13 @@ void ScenePromotion::initPromotionButton() {
     const bool affordable = ResourceManager::getInstance()->IsEnough(ResourceType::Gold, cost, false);
     const Color3 textColor = filled && !affordable ? palette::kRed : palette::kBrown;
 
-    Node* face = m_promotionButton->getNormalImage();
-    Sprite* gold = kit::image(face, ResourceManager::getSmallResourceIconName(ResourceType::Gold), {.scale = 0.8f});
-    Label* price = kit::label(face, UtilString::getNumberString(cost), {.size = 11, .color = textColor});
-    Label* caption = kit::label(face, kPromote, {.size = 12, .color = textColor});
-    kit::lineUp({gold, price, caption}, face->getContentCenter(), anchor::kCenter, 4);
-    if (!filled) growth::tintTree(face, palette::kGreyedOut);
+    // On the button itself, so that the price stays while the button is held, and the whole of it takes the tint.
+    kit::Button* button = m_promotionButton;
+    Sprite* gold = kit::image(button, ResourceManager::getSmallResourceIconName(ResourceType::Gold), {.scale = 0.8f});
+    Label* price = kit::label(button, UtilString::getNumberString(cost), {.size = 11, .color = textColor});
+    Label* caption = kit::label(button, kPromote, {.size = 12, .color = textColor});
+    kit::lineUp({gold, price, caption}, button->getContentCenter(), anchor::kCenter, 4);
+    if (!filled) button->setColor(palette::kGreyedOut);
 }
 
 void ScenePromotion::refreshScrollView() {
