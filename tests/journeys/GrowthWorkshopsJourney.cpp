@@ -519,6 +519,21 @@ TEST_F(GrowthJourney, TheAltarCombinesPiecesAndKeepsThePieceChosenWithItsLowerCo
     EXPECT_TRUE(player.sees(TextId{720000086}));
 }
 
+TEST_F(GrowthJourney, ACombinationAnsweredWithoutItsDataLeavesTheAltarUsable) {
+    const Player player = logIn(altarSeed({{kRoguePiece2, 12}}));
+    server().arrange(Command::SoulstoneMake, {.text = R"({"cmd": 1020371, "error": 0})"});
+    player.tap(kCall);
+    player.wait(3);
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::Acquire));
+    EXPECT_EQ(server().requests(Command::SoulstoneMake).size(), 1u);
+
+    player.tap(kCall);  // Answered by the rule this time.
+    player.waitFor(PopupType::Acquire);
+    EXPECT_EQ(server().requests(Command::SoulstoneMake).size(), 2u);
+    EXPECT_EQ(serverCount(server(), kRogue2), 1);
+}
+
 TEST_F(GrowthJourney, APieceTappedInTheGridShowsItsHero) {
     const Player player = logIn(altarSeed({{kRoguePiece2, 3}}));
     // With none enough for a hero, the first piece of the grid is chosen: the warrior's.

@@ -8,14 +8,17 @@
 #include "data/player/ResourceManager.h"
 #include "data/rewards/AdventureDataManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
+#include "foundation/vocabulary/Command.h"
 #include "foundation/vocabulary/Palette.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/platform/PushManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/ItemTemplate.h"
@@ -109,6 +112,14 @@ void SceneAltarOfHeros::initScene() {
     m_savedStageOffset = m_panelMode == PanelMode::Sources ? parked.stageListOffset : C_AltarInfo::kNoOffset;
 
     initLayer();
+    // A combination answered without an error box and without its data brings no animation and no popup to give the
+    // screen back its taps.
+    notifications::observe(this, kRequestRefused, [this](const std::any& command) {
+        const auto* refused = std::any_cast<Command>(&command);
+        if (!refused || *refused != Command::SoulstoneMake) return;
+        m_combinedUnit = 0;
+        if (PopupManager::sharedPopupManager()->isEmpty()) enableScene();
+    });
     enableScene();
 }
 
@@ -522,6 +533,7 @@ void SceneAltarOfHeros::update(float dt) {
 }
 
 void SceneAltarOfHeros::releaseScene() {
+    notifications::removeAll(this);
     SceneBase::releaseScene();
     releaseCurPieceList();
     m_pieceItems.clear();
