@@ -32,7 +32,7 @@ VHLoadingBar* VHLoadingBar::sharedLoadingBar() {
 
 void VHLoadingBar::createLoadingBar() {
     log("[LoadingBar::createLoadingBar]");
-    releaseLoadingBar();
+    removeIndicator();
     Node* mainLoop = SceneManager::sharedSceneManager()->getMainLoopScene();
     if (!mainLoop) return;
 
@@ -63,6 +63,21 @@ void VHLoadingBar::setSpinnerVisible(bool visible) {
 
 void VHLoadingBar::releaseLoadingBar() {
     log("[LoadingBar::releaseLoadingBar]");
+    m_holders.clear();
+    removeIndicator();
+}
+
+void VHLoadingBar::hold(std::string_view holder) {
+    m_holders.emplace(holder);
+    if (!m_cover) createLoadingBar();
+}
+
+void VHLoadingBar::letGo(std::string_view holder) {
+    if (const auto entry = m_holders.find(holder); entry != m_holders.end()) m_holders.erase(entry);
+    if (m_holders.empty()) removeIndicator();
+}
+
+void VHLoadingBar::removeIndicator() {
     removeAndClear(m_spinner);
     removeAndClear(m_label);
     removeAndClear(m_cover);

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kGatewayPort = 2012;
 constexpr int kRequestIds = 1'000'000;
+/// How the requests hold the wait indicator, beside its other holders.
+constexpr std::string_view kCoverHolder = "requests";
 
 }  // namespace
 
@@ -36,7 +38,7 @@ void NetworkManager::post(std::string_view logTag, const std::string& host, int 
         return;
     }
     m_coveredRequests.insert(command);
-    VHLoadingBar::sharedLoadingBar()->createLoadingBar();
+    VHLoadingBar::sharedLoadingBar()->hold(kCoverHolder);
 }
 
 void NetworkManager::uncover(int request) {
@@ -49,12 +51,13 @@ void NetworkManager::uncover(int request) {
         // leave the cover up for good, so it comes down as it does for any reply.
         m_coveredRequests.clear();
     }
-    if (m_coveredRequests.empty()) VHLoadingBar::sharedLoadingBar()->releaseLoadingBar();
+    if (m_coveredRequests.empty()) VHLoadingBar::sharedLoadingBar()->letGo(kCoverHolder);
 }
 
 void NetworkManager::abandonRequests() {
     m_coveredRequests.clear();
     m_uncoveredRequests.clear();
+    VHLoadingBar::sharedLoadingBar()->letGo(kCoverHolder);
 }
 
 NetworkManager* NetworkManager::sharedNetworkManager() {

@@ -25,10 +25,12 @@ constexpr int kMarket = 12;
 
 constexpr std::string_view kNoticeReplyTag = "[PopupManager::onHttpRequestCheckNoticeInfoCompleted]";
 constexpr std::string_view kTermsReplyTag = "[PopupManager::onHttpRequestCheckTermsCompleted]";
+/// How a fetch holds the wait indicator, beside the requests to the game's server.
+constexpr std::string_view kCoverHolder = "notices";
 
 void fetch(std::string_view logTag, std::string_view path, HttpCallback onReply) {
     log("{} start", logTag);
-    VHLoadingBar::sharedLoadingBar()->createLoadingBar();
+    VHLoadingBar::sharedLoadingBar()->hold(kCoverHolder);
     const std::string url =
         fmt::format("{}{}?ssn={}&market={}", settings::get(kServiceSetting), path, kServiceNumber, kMarket);
     log("{} url : {}", logTag, url);
@@ -75,7 +77,7 @@ void PopupManager::checkNoticeInfo() {
 
 void PopupManager::onHttpRequestCheckNoticeInfoCompleted(const HttpResponse& response) {
     log("{} start", kNoticeReplyTag);
-    VHLoadingBar::sharedLoadingBar()->releaseLoadingBar();
+    VHLoadingBar::sharedLoadingBar()->letGo(kCoverHolder);
     setCheckedNoticeInfo(true);
 
     if (!TemplateManager::sharedTemplateManager()->globals().m_enableEvent) return goOnToServerList();
@@ -133,7 +135,7 @@ void PopupManager::requestTerms() {
 
 void PopupManager::onHttpRequestCheckTermsCompleted(const HttpResponse& response) {
     log("{} start", kTermsReplyTag);
-    VHLoadingBar::sharedLoadingBar()->releaseLoadingBar();
+    VHLoadingBar::sharedLoadingBar()->letGo(kCoverHolder);
 
     if (!response.succeeded()) {
         log("{} pResponse->isSucceed() is false!!", kTermsReplyTag);

@@ -2,6 +2,7 @@
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/rewards/EventManager.h"
+#include "data/shop/MagicShop.h"
 #include "data/social/ServerInfoDataManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Settings.h"
@@ -12,6 +13,7 @@
 #include "net/NetworkManager.h"
 #include "net/NetworkPopupManager.h"
 #include "net/patch/VHHttpClient.h"
+#include "net/platform/PushManager.h"
 #include "net/protocol/ReplySteps.h"
 #include "scenes/lobby/SceneTitle.h"
 #include "scenes/units/TeamUIManager.h"
@@ -19,6 +21,7 @@
 #include "server/model/Sanctions.h"
 #include "socketlib/VHSocket.h"
 #include "support/Journey.h"
+#include "support/LoopbackServer.h"
 #include "support/Tables.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTable.h"
@@ -278,6 +281,46 @@ TEST_F(ProtocolJourney, AReplyOfAnotherNumberTakesTheCoverDownAll) {
     server().releaseReplies();
     player.settle();
     EXPECT_FALSE(VHLoadingBar::sharedLoadingBar()->isLoadingBar());
+}
+
+// The store's spinner and the notice fetch put the wait cover up beside the requests: none of them takes it down under
+// another that still waits.
+TEST_F(ProtocolJourney, TheStoresSpinnerAndTheNoticesShareTheWaitCoverWithTheRequests) {
+    const Player player = logIn();
+    const VHLoadingBar& cover = *VHLoadingBar::sharedLoadingBar();
+    PushManager& platform = *PushManager::getInstance();
+    platform.startActivityIndicator();
+    network().requestMagicShopInfo(MagicShopType::Normal, false);
+    network().requestTestPacket();
+    player.settle();
+    ASSERT_EQ(server().requests(Command::ShopMagicInfo).size(), 1u);
+    EXPECT_TRUE(cover.isLoadingBar()) << "lifted by replies while the store still waits";
+    platform.endActivityIndicator();
+    EXPECT_FALSE(cover.isLoadingBar());
+
+    server().holdReplies(Command::PacketTest);
+    network().requestTestPacket();
+    server().awaitRequest(Command::PacketTest, 1);
+    player.whileNetworkHangs([&] {
+        platform.startActivityIndicator();
+        platform.endActivityIndicator();
+        EXPECT_TRUE(cover.isLoadingBar()) << "lifted by the store while a request is out";
+    });
+    server().releaseReplies();
+    player.settle();
+    EXPECT_FALSE(cover.isLoadingBar());
+
+    LoopbackServer notices;
+    notices.serve("/Service/KR.aspx", "{}", "application/json");
+    engine::settings::set("notice_host", notices.url(""));
+    auto* popups = PopupManager::sharedPopupManager();
+    popups->setCheckedNoticeInfo(false);
+    platform.startActivityIndicator();
+    popups->checkNoticeInfo();
+    player.waitUntil([&] { return popups->isCheckedNoticeInfo(); }, "the notices");
+    EXPECT_TRUE(cover.isLoadingBar()) << "lifted by the notices while the store still waits";
+    platform.endActivityIndicator();
+    EXPECT_FALSE(cover.isLoadingBar());
 }
 
 TEST_F(ProtocolJourney, AnUnreadableReplyShowsABoxThatCanBeTapped) {

@@ -18,6 +18,8 @@ using namespace engine;
 namespace {
 
 constexpr TextId kStoreFailed{7678};
+/// How the store's spinner holds the wait indicator, beside the requests to the game's server.
+constexpr std::string_view kCoverHolder = "store";
 
 std::string askActivity(std::string_view method) {
     return askJava<std::string>(kAppActivityClass, method).value_or("");
@@ -137,12 +139,12 @@ void PushManager::purchaseFinishConsumeAsync(const std::string& tid, const std::
 }
 
 void PushManager::startActivityIndicator() {
-    VHLoadingBar::sharedLoadingBar()->createLoadingBar();
+    VHLoadingBar::sharedLoadingBar()->hold(kCoverHolder);
     VHLoadingBar::sharedLoadingBar()->showLoadingBar();
 }
 
 void PushManager::endActivityIndicator() {
-    VHLoadingBar::sharedLoadingBar()->releaseLoadingBar();
+    VHLoadingBar::sharedLoadingBar()->letGo(kCoverHolder);
 }
 
 void PushManager::requestFacebookInviteDialog() {
