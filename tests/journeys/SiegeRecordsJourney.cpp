@@ -24,10 +24,10 @@
 #include "modes/siege/PopupMultiBattleInfoWindow.h"
 #include "modes/siege/PopupMultiBattleLogWindow.h"
 #include "modes/siege/PopupWarfareTierWindow.h"
-#include "social/OtherUserCommunityManager.h"
 #include "net/NetworkManager.h"
 #include "server/families/Siege.h"
 #include "server/model/Seasons.h"
+#include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
@@ -185,8 +185,10 @@ TEST_F(SiegeRecordsJourney, TheRaidAlarmSumsTheTrophiesAndLeadsOnToTheBattleLog)
     EXPECT_TRUE(player.sees(PopupType::BattleLog));
 }
 
-// Raids on the base arrive with the login; the base tells of them as the player comes, once.
-TEST_F(SiegeRecordsJourney, TheRaidsSinceTheLastLoginAreToldAtTheBaseOnce) {
+// Raids on the base arrive with the login and the raid alarm reads them as they came. The base's own arrival opens no
+// alarm: its steps are the walk-in, the first visit, the menus, the level-up, the collection, the goals and what was
+// reserved.
+TEST_F(SiegeRecordsJourney, TheRaidsSinceTheLastLoginReachTheRaidAlarmAndTheBaseOpensNoneOfItsOwn) {
     constexpr int kOpenStage = 26;
     const auto raid = [](const server::World& world, const char* raider, double hoursAgo, int points) {
         return server::object({{"attacker_name", raider},
@@ -210,13 +212,13 @@ TEST_F(SiegeRecordsJourney, TheRaidsSinceTheLastLoginAreToldAtTheBaseOnce) {
 
     GameManager::sharedGameManager()->setFirstMultiCommandCenter(false);
     player.goTo(SceneType::MultiCommandCenter);
-    player.waitUntil(
-        [&] {
-            player.skipDialogues();
-            return player.sees(PopupType::AttackAlarm);
-        },
-        "the raids", 60);
-    player.settle();
+    for (int second = 0; second < 5; ++second) {
+        player.wait(1);
+        player.skipDialogues();
+        EXPECT_FALSE(player.sees(PopupType::AttackAlarm));
+    }
+
+    player.open(PopupType::AttackAlarm);
     saveScreenshot("siege-raids-told");
     EXPECT_TRUE(player.sees("Sigurd"));
     EXPECT_TRUE(player.sees("Bjorn"));
@@ -225,17 +227,6 @@ TEST_F(SiegeRecordsJourney, TheRaidsSinceTheLastLoginAreToldAtTheBaseOnce) {
     EXPECT_TRUE(player.sees("+20"));
     EXPECT_TRUE(player.sees("-14"));
     EXPECT_TRUE(player.sees("+6")) << "the total";
-    player.tap(kOk);
-    player.waitUntil([&] { return !player.sees(PopupType::AttackAlarm); }, "the alarm to close");
-
-    // Back at the base, the same raids are not told again.
-    player.goTo(SceneType::WorldMap);
-    player.goTo(SceneType::MultiCommandCenter);
-    for (int second = 0; second < 5; ++second) {
-        player.wait(1);
-        player.skipDialogues();
-        EXPECT_FALSE(player.sees(PopupType::AttackAlarm));
-    }
     server::Account account = server().account();
     EXPECT_GT(server::siegeOf(account)["history_told_until"].asDouble(), 0) << "the next login tells of none of these";
 }

@@ -263,13 +263,7 @@ public:
     // Attacks on the base
     void setEnemyAttackAlram(const Json::Value& data);
     void addEnemyAttackAlram(const std::string& name, int plunderGold, int plunderKey, int trophy, int elapsedTime);
-    void removeAllEnemyAttackAlram() {
-        m_attackAlarms.clear();
-        m_attackAlarmsTold = 0;
-    }
-    /// Whether raids have come that the alarm has not told of yet; telling marks all of them told.
-    bool hasUntoldAttackAlarms() const { return getEnemyAttackAlramCount() > m_attackAlarmsTold; }
-    void setAttackAlarmsTold() { m_attackAlarmsTold = getEnemyAttackAlramCount(); }
+    void removeAllEnemyAttackAlram() { m_attackAlarms.clear(); }
     const std::vector<EnemyAttackAlramData>& getEnemyAttackAlramList() const { return m_attackAlarms; }
     int getEnemyAttackAlramCount() const { return static_cast<int>(m_attackAlarms.size()); }
     const EnemyAttackAlramData* getEnemyAttackAlram(int index) const;
@@ -395,7 +389,6 @@ private:
     int m_expandLevel = 0;
     double m_shieldTtl = 0;
     std::vector<EnemyAttackAlramData> m_attackAlarms;
-    int m_attackAlarmsTold = 0;
     std::vector<PlayLogData> m_attackLogs;
     std::vector<PlayLogData> m_defenseLogs;
 

@@ -128,8 +128,8 @@ const AdventureTemplate* guidedGoal() {
 }  // namespace
 
 SceneMultiCommandCenter::SceneMultiCommandCenter()
-    : SceneHub({WalkIn, FirstVisit, Menus, AttackAlarm, LevelUp, TankCollection, AdventureAlarm, AdventureFinished,
-                ReservedDeck, ReservedPopup}) {
+    : SceneHub({WalkIn, FirstVisit, Menus, LevelUp, TankCollection, AdventureAlarm, AdventureFinished, ReservedDeck,
+                ReservedPopup}) {
     setType(SceneType::MultiCommandCenter);
     game().setGainWarfareSequence(0);
 }
@@ -422,9 +422,6 @@ bool SceneMultiCommandCenter::isDue(EntryStep step) {
     switch (step) {
         case WalkIn: return m_mode == Mode::OwnBase && game().isGainWarfareDirect();
         case FirstVisit: return !isStandby() && SceneHub::isDue(step);
-        // The raids on the base since the last login, told once, at the base itself.
-        case AttackAlarm:
-            return m_mode == Mode::OwnBase && GameDataManager::sharedGameDataManager()->hasUntoldAttackAlarms();
         case ReservedDeck:
             if (!cookies().IsReservedDeckPopup()) return false;
             m_sceneEnterValue = static_cast<int>(cookies().GetReservedDeckPopupType());
@@ -445,9 +442,6 @@ void SceneMultiCommandCenter::perform(EntryStep step) {
             if (m_menusBuilt) return;
             return buildScreen();
         case ReservedDeck: return DeckManager::sharedDeckManager()->ShowDeck(DeckType{m_sceneEnterValue}, true);
-        case AttackAlarm:
-            GameDataManager::sharedGameDataManager()->setAttackAlarmsTold();
-            return SceneHub::perform(step);
         default: return SceneHub::perform(step);
     }
 }

@@ -47,7 +47,6 @@ const std::map<EntryStep, PopupType> kQueuedPopups{
     {WorldBossSeason, PopupType::WorldBossSeasonReward},
     {LevelUp, PopupType::LevelUp},
     {DefenceLog, PopupType::SiegeDefenceLog},
-    {AttackAlarm, PopupType::AttackAlarm},
     {BossModeOpened, PopupType::BossModeLink},
 };
 

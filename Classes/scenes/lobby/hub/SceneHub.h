@@ -38,7 +38,6 @@ enum class EntryStep {
     AdventurePointer = 20,
     ReservedDeck = 21,
     ReservedPopup = 22,
-    AttackAlarm = 23,
 };
 
 class SceneHub : public SceneBase {
