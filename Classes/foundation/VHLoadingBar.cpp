@@ -62,14 +62,13 @@ void VHLoadingBar::setSpinnerVisible(bool visible) {
 }
 
 void VHLoadingBar::releaseLoadingBar() {
-    log("[LoadingBar::releaseLoadingBar]");
     m_holders.clear();
     removeIndicator();
 }
 
 void VHLoadingBar::hold(std::string_view holder) {
     m_holders.emplace(holder);
-    if (!m_cover) createLoadingBar();
+    createLoadingBar();
 }
 
 void VHLoadingBar::letGo(std::string_view holder) {
@@ -78,6 +77,7 @@ void VHLoadingBar::letGo(std::string_view holder) {
 }
 
 void VHLoadingBar::removeIndicator() {
+    log("[LoadingBar::releaseLoadingBar]");
     removeAndClear(m_spinner);
     removeAndClear(m_label);
     removeAndClear(m_cover);

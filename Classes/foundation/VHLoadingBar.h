@@ -25,7 +25,7 @@ public:
     void hideLoadingBar();
     /// Takes the indicator down at once, whoever still holds it: for a box that must take taps.
     void releaseLoadingBar();
-    /// Puts the indicator up for `holder`, or keeps the one that stands.
+    /// Puts the indicator up afresh for `holder`, keeping the others that hold it.
     void hold(std::string_view holder);
     /// `holder` waits no longer; the indicator comes down when nobody else does.
     void letGo(std::string_view holder);
