@@ -390,7 +390,7 @@ void PopupMailboxWindow::enableWindow() {
 
 void PopupMailboxWindow::onTouchesBegan(const Touches& touches) {
     PopupBaseWindow::onTouchesBegan(touches);
-    if (!m_enable || !m_list) return;
+    if (!isEnable() || !m_list) return;
     const Vec2 point = touches.front().location;
     const std::optional<int> index = m_list->findCellAt(point);
     if (!index) return;

@@ -116,6 +116,14 @@ void PopupBaseWindow::onKeyReleased(KeyCode key) {
     if (std::ranges::count(kDeafToBackKey, m_type) == 0) setDeleted(true);
 }
 
+bool PopupBaseWindow::isEnable() const {
+    return m_enable && !isCovered();
+}
+
+bool PopupBaseWindow::acceptsTaps() const {
+    return isEnable() && !m_deleted && !hasDialogue();
+}
+
 bool PopupBaseWindow::isCovered() const {
     const PopupManager* popups = PopupManager::sharedPopupManager();
     return popups->findPopup(m_type) == this && popups->GetLastestPopup() != this;
@@ -252,14 +260,14 @@ void PopupBaseWindow::hideBtnAdviceOnce(bool animated) {
 }
 
 void PopupBaseWindow::onAdviceOnce() {
-    if (!m_enable || hasDialogue()) return;
+    if (!acceptsTaps()) return;
     kit::playClick();
     const PopupDefinitionTemplate* row = getPopupDefinitionTemplate();
     if (row && m_adviceOnceButton && m_adviceOnceButton->isAtRest()) openAdviceBook(row->once_advice_id);
 }
 
 void PopupBaseWindow::onAdviceClose() {
-    if (!m_enable || hasDialogue()) return;
+    if (!acceptsTaps()) return;
     log("[PopupBaseWindow::onAdviceClose]");
     kit::playClick();
     hideBtnAdviceOnce(false);

@@ -51,8 +51,11 @@ public:
     /// The popup stays, and hears refresh codes, until the popup manager's next update.
     void setDeleted(bool deleted) { m_deleted = deleted; }
     bool isDeleted() const { return m_deleted; }
-    bool isEnable() const { return m_enable; }
-    bool acceptsTaps() const override { return m_enable && !m_deleted; }
+    /// Only the top popup is enabled: one that switches itself on again under another, as a late reply may, still
+    /// reads as disabled until the one above has closed.
+    bool isEnable() const;
+    /// Enabled, not closing, and with no dialogue showing.
+    bool acceptsTaps() const override;
 
     // For constructors
     void setActionType(OpenAction action) { m_actionType = action; }

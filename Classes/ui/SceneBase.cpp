@@ -194,8 +194,12 @@ void SceneBase::setSharedButtonsEnabled(bool enabled) {
     if (m_adventureAlarmMenu) m_adventureAlarmMenu->setEnabled(enabled);
 }
 
+bool SceneBase::isEnable() const {
+    return m_enable && PopupManager::sharedPopupManager()->isEmpty();
+}
+
 bool SceneBase::acceptsTaps() const {
-    return m_enable && !m_leaving && m_sceneEnterStep == 0 && !isVisibleSideLayer();
+    return isEnable() && !m_leaving && m_sceneEnterStep == 0 && !isVisibleSideLayer();
 }
 
 void SceneBase::update(float dt) {
@@ -268,7 +272,7 @@ void SceneBase::onRemoveChild_FadeIn(Node* cover) {
 }
 
 void SceneBase::onTouchesBegan(const Touches& touches) {
-    if (!m_enable || m_sceneEnterStep != 0) return;
+    if (!isIdle()) return;
     resetTimeTextBallon();
 
     if (isVisibleSideLayer()) {

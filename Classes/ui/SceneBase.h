@@ -77,7 +77,9 @@ public:
     SceneType getType() const { return m_sceneType; }
     /// Only the flag; `enableScene` and `disableScene` switch the shared buttons too.
     void setEnable(bool enable) { m_enable = enable; }
-    bool isEnable() const { return m_enable; }
+    /// The flag, and no popup open: a screen that switches itself on again under a popup, as a late reply may, still
+    /// reads as disabled until the last popup has closed.
+    bool isEnable() const;
     /// Enabled and not on its way out, with no entry event running and the side layer closed.
     bool acceptsTaps() const override;
     /// From the start of its fade-out: its way on is chosen, and nothing on it takes a tap or wakes it again.
@@ -258,7 +260,7 @@ protected:
     void initCheatBox(float x, float y) { initCheatBox(engine::Vec2{x, y}); }
     /// What the shared buttons ask before they act: enabled, with no entry event running and no dialogue showing.
     bool passesTapGuard() const { return isIdle() && !hasDialogue(); }
-    bool isIdle() const { return m_enable && m_sceneEnterStep == 0; }
+    bool isIdle() const { return isEnable() && m_sceneEnterStep == 0; }
     /// How a shared button's handler begins: when the guard lets the tap pass, logs it and plays the click.
     bool acceptTap(std::string_view handler) { return acceptTapIf(passesTapGuard(), handler); }
     static bool acceptTapIf(bool allowed, std::string_view handler);

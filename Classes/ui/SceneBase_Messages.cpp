@@ -49,7 +49,7 @@ void SceneBase::releaseChatButton() {
 }
 
 void SceneBase::onChat() {
-    if (acceptTapIf(m_enable, "onChat")) kit::open(PopupType::Chat);
+    if (acceptTapIf(isEnable(), "onChat")) kit::open(PopupType::Chat);
 }
 
 void SceneBase::showChat(EChatType type, const ChatSet& line) {

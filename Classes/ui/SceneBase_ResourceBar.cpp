@@ -99,7 +99,7 @@ void SceneBase::onTopDia(TouchEventType event) {
 }
 
 void SceneBase::onTopArenaTicket() {
-    if (!acceptTapIf(m_enable && !isVisibleSideLayer(), "onTopArenaTicket")) return;
+    if (!acceptTapIf(isEnable() && !isVisibleSideLayer(), "onTopArenaTicket")) return;
     if (ResourceManager::getInstance()->GetResource(ResourceType::ArenaPoint) != 0) {
         kit::showMessage(kArenaPointsLeft);
     } else {

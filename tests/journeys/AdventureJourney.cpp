@@ -262,6 +262,22 @@ TEST_F(AdventureJourney, TheGoButtonFirstAsksForTheLevelAndTheStageTheStepNeeds)
     }
 }
 
+TEST_F(AdventureJourney, TheBoardsStateComingInUnderItsMessageLeavesTheBoardDeafToTaps) {
+    const Player player = openBoard(onStep(5, false, {.level = 1}));
+    const engine::Vec2 close = player.reach(kClose);
+    player.tap(kGo);
+    ASSERT_TRUE(player.sees(kLevelTooLow));
+    // The state's late reply draws the board again beneath the message.
+    NetworkManager::sharedNetworkManager()->requestAdventureInfo();
+    player.settle();
+    player.tap(close);
+    EXPECT_TRUE(player.sees(PopupType::Adventure));
+    EXPECT_TRUE(player.sees(kLevelTooLow));
+    player.tap(kOk);
+    player.tap(kClose);
+    EXPECT_FALSE(player.sees(PopupType::Adventure));
+}
+
 TEST_F(AdventureJourney, AStepWhoseStageIsTheHighestReachedSaysWhichStageToWin) {
     // The temple's step asks for level 6 and the campaign past stage 9.
     const Player player = openBoard(onStep(10, false, {.level = 6, .stage = 9}));

@@ -109,7 +109,8 @@ TEST_F(FrameworkJourney, ACoveredPurchaseBoxNeitherClicksNorBuys) {
     player.tap(purchase);
     EXPECT_EQ(clicks, 0);
     EXPECT_THAT(server().requests(Command::ShopBuy1), IsEmpty());
-    EXPECT_TRUE(popups().findPopup(BuyHearts)->isEnable()) << "the box switches only its own buttons off";
+    // The box switches only its own buttons off; under another popup it reads as disabled all the same.
+    EXPECT_FALSE(popups().findPopup(BuyHearts)->isEnable());
 
     popups().findPopup(kUpperPopup)->setDeleted(true);
     player.settle();

@@ -104,6 +104,34 @@ TEST_F(Popups, TheBackKeyReachesOnlyTheTopOneAndSomeIgnoreIt) {
     EXPECT_TRUE(popups().isEmpty());
 }
 
+TEST_F(Popups, OneThatSwitchesItselfOnAgainUnderAnotherTakesNoTapThroughIt) {
+    int screenTaps = 0;
+    int coveredTaps = 0;
+    const Vec2 screenButton{60, 60};
+    const Vec2 centre = Director::get().getWinSize().center();
+    kit::button(&screen(), kit::kSmallConfirmButton, screenButton, [&](kit::Button*) { ++screenTaps; });
+    PopupBaseWindow* covered = open(kFirstPopup);
+    kit::button(covered, kit::kSmallConfirmButton, {0, 0}, [&](kit::Button*) { ++coveredTaps; });
+    open(kSecondPopup);
+
+    // As a late reply or the end of an animation may do beneath the popup on top.
+    covered->enableWindow();
+    screen().enableScene();
+    tap(centre);
+    tap(screenButton);
+    EXPECT_EQ(coveredTaps, 0);
+    EXPECT_EQ(screenTaps, 0);
+    EXPECT_FALSE(covered->isEnable());
+    EXPECT_FALSE(screen().isEnable());
+
+    close(kSecondPopup);
+    tap(centre);
+    EXPECT_EQ(coveredTaps, 1);
+    close(kFirstPopup);
+    tap(screenButton);
+    EXPECT_EQ(screenTaps, 1);
+}
+
 TEST_F(Popups, TheFirstOpeningShowsADialogueThatDisablesThePopup) {
     const PopupBaseWindow* popup = open(PopupType::Collection);
     saveScreenshot("framework_dialogue");

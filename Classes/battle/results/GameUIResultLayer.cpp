@@ -237,6 +237,10 @@ void GameUIResultLayer::checkEnableLayer() {
     isPopupOpen() ? disableLayer() : enableLayer();
 }
 
+bool GameUIResultLayer::acceptsTaps() const {
+    return m_enable && m_menusEnabled && !m_delete && !isPopupOpen();
+}
+
 bool GameUIResultLayer::isShowTooltipResult() const {
     return m_roulette && acceptsTaps();
 }

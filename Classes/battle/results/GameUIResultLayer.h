@@ -34,7 +34,8 @@ public:
 
     void enableLayer();
     void disableLayer();
-    bool acceptsTaps() const override { return m_enable && m_menusEnabled && !m_delete; }
+    /// Deaf under any popup, even when a late step has switched the menus on again beneath it.
+    bool acceptsTaps() const override;
     void refreshResource();
     /// Only a roulette's boxes have tooltips, and only while the screen takes taps.
     bool isShowTooltipResult() const;

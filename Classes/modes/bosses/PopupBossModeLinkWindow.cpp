@@ -162,7 +162,7 @@ void PopupBossModeLinkWindow::refreshPartyMenu() {
 }
 
 void PopupBossModeLinkWindow::onPartySelect(int party) {
-    if (m_enable) parties::select(party);
+    if (isEnable()) parties::select(party);
 }
 
 Vec2 PopupBossModeLinkWindow::tilePosition(Tile tile) const {
@@ -382,7 +382,7 @@ void PopupBossModeLinkWindow::refreshPopup(RefreshCode code, RefreshData*) {
 }
 
 void PopupBossModeLinkWindow::onChapterTile() {
-    if (!m_enable || isUnlocking(Tile::Chapter)) return;
+    if (!isEnable() || isUnlocking(Tile::Chapter)) return;
     kit::playClick();
     const int opensAfter = tables().globals().m_chapterBossOpenStage;
     if (player().getMaxStage() > opensAfter) return kit::goTo(SceneType::ChapterBoss);
@@ -390,7 +390,7 @@ void PopupBossModeLinkWindow::onChapterTile() {
 }
 
 void PopupBossModeLinkWindow::onDayTile() {
-    if (!m_enable || isUnlocking(Tile::Day)) return;
+    if (!isEnable() || isUnlocking(Tile::Day)) return;
     kit::playClick();
     if (player().getMaxStage() > tables().globals().m_dayBossOpenStage) {
         NetworkManager::sharedNetworkManager()->requestDayBossList();
@@ -401,7 +401,7 @@ void PopupBossModeLinkWindow::onDayTile() {
 }
 
 void PopupBossModeLinkWindow::onWorldTile() {
-    if (!m_enable || isUnlocking(Tile::World)) return;
+    if (!isEnable() || isUnlocking(Tile::World)) return;
     kit::playClick();
     if (WorldBossManager::getInstance()->isRewardResetTime()) return kit::showMessage(kSettlingRefusal);
     if (player().getMaxStage() > tables().globals().m_worldBossOpenStage) {

@@ -129,7 +129,7 @@ void PopupChapterBossBattleLogWindow::__CreateBattleLogItem(Node* cell, int inde
 }
 
 void PopupChapterBossBattleLogWindow::_onPopup(int index) {
-    if (!m_enable) return;
+    if (!isEnable()) return;
     const JoinUserData* user = m_entry->getJoinUserData(index);
     if (!user || user->m_uuid == myUuid()) return;
     community().setTouchUserInfo(user->m_uuid, user->m_name, user->m_stage);
@@ -210,7 +210,7 @@ void PopupChapterBossBattleLogWindow::_onRewardInfo(int itemId) {
 
 void PopupChapterBossBattleLogWindow::onTouchesBegan(const Touches& touches) {
     PopupBaseWindow::onTouchesBegan(touches);
-    if (!m_enable || touches.empty()) return;
+    if (!isEnable() || touches.empty()) return;
     m_touchPoint = convertToNodeSpace(touches.front().location);
     if (!m_boss || m_entry->getBigBossState() == BigBossState::Defeated) return;
     if (m_boss->standsAt(touches.front().location) && m_boss->getUnit())

@@ -362,12 +362,12 @@ void SceneChapterBoss::onKeyReleased(KeyCode key) {
 
 void SceneChapterBoss::onTouchesBegan(const Touches& touches) {
     SceneBase::onTouchesBegan(touches);
-    if (m_enable && !touches.empty()) m_touchPoint = touches.front().location;
+    if (isEnable() && !touches.empty()) m_touchPoint = touches.front().location;
 }
 
 void SceneChapterBoss::onTouchesEnded(const Touches& touches) {
     SceneBase::onTouchesEnded(touches);
-    if (!m_enable) return;
+    if (!isEnable()) return;
     community().disablePopup();
     m_touchHandled = false;
 }

@@ -478,7 +478,7 @@ void SceneDayboss::onKeyReleased(KeyCode key) {
 
 void SceneDayboss::onTouchesEnded(const Touches& touches) {
     SceneBase::onTouchesEnded(touches);
-    if (!m_enable || !m_figure || touches.empty()) return;
+    if (!isEnable() || !m_figure || touches.empty()) return;
     const DayBossData* boss = bosses().getSelectedBossData();
     if (!boss || boss->getState() == DayBossState::Dead) return;
     if (m_figure->standsAt(touches.front().location) && m_figure->getUnit())
@@ -502,7 +502,7 @@ void SceneDayboss::onRewardItem() {
 }
 
 void SceneDayboss::onMaterials() {
-    if (!m_enable) return;
+    if (!isEnable()) return;
     kit::playClick();
     kit::open(PopupType::MaterialInfo);
 }
@@ -548,7 +548,7 @@ void SceneDayboss::resetDayBossHPInfo() {
 }
 
 void SceneDayboss::responseDayBossStart(const StageTemplate* stage, int stageNumber) {
-    if (!m_enable || !stage) return;
+    if (!isEnable() || !stage) return;
     GameManager::sharedGameManager()->startSingleGame(stageNumber, stage);
 }
 

@@ -205,7 +205,7 @@ Node* PopupAchievementWindow::getRewardSprite(int item, int count, EMissionState
 }
 
 void PopupAchievementWindow::_onReward(kit::Button* button) {
-    if (!m_enable || m_outsideTouch) return;
+    if (!isEnable() || m_outsideTouch) return;
     kit::playClick();
     const int id = button->getTag();
     if (AchievementManager::sharedAchievementManager()->GetMissionState(m_listType, id) != EMissionState::Ready) return;
@@ -240,7 +240,7 @@ bool PopupAchievementWindow::__GetTouchedItem(int index, Vec2 point) const {
 
 void PopupAchievementWindow::onTouchesBegan(const Touches& touches) {
     PopupBaseWindow::onTouchesBegan(touches);
-    if (!m_enable || touches.empty()) return;
+    if (!isEnable() || touches.empty()) return;
     m_outsideTouch = false;
     const Vec2 location = touches.front().location;
     const Vec2 inView = m_frame->convertToNodeSpace(location) - m_scrollView->getPosition();
@@ -284,7 +284,7 @@ void PopupAchievementWindow::onKeyReleased(KeyCode key) {
 }
 
 void PopupAchievementWindow::_onClose() {
-    if (!m_enable || team().isNetworkUse()) return;
+    if (!isEnable() || team().isNetworkUse()) return;
     kit::playClick();
     setDeleted(true);
 }

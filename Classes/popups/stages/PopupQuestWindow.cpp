@@ -344,7 +344,7 @@ void PopupQuestWindow::__RefreshStory() {
 }
 
 void PopupQuestWindow::_onSelectQuest(kit::Button* item) {
-    if (!m_enable || item == m_selectedItem) return;
+    if (!isEnable() || item == m_selectedItem) return;
     kit::playClick();
     if (m_selectedItem) m_selectedItem->setHighlighted(false);
     m_selectedItem = item;
@@ -354,7 +354,7 @@ void PopupQuestWindow::_onSelectQuest(kit::Button* item) {
 }
 
 void PopupQuestWindow::_onStart() {
-    if (!m_enable || team().isNetworkUse() || !m_selectedQuest) return;
+    if (!isEnable() || team().isNetworkUse() || !m_selectedQuest) return;
     const StageTemplate* stage = tables().findStageTemplate(m_selectedQuest->stageId);
     if (!stage) {
         log("No Stage Template");
@@ -369,14 +369,14 @@ void PopupQuestWindow::_onStart() {
 }
 
 void PopupQuestWindow::_onGiveup() {
-    if (!m_enable || team().isNetworkUse() || !m_selectedQuest) return;
+    if (!isEnable() || team().isNetworkUse() || !m_selectedQuest) return;
     kit::playClick();
     team().setNetworkUse(true);
     NetworkManager::sharedNetworkManager()->requestQuestGiveUp(m_selectedQuest->id);
 }
 
 void PopupQuestWindow::_onReceive() {
-    if (!m_enable || team().isNetworkUse() || !m_selectedQuest) return;
+    if (!isEnable() || team().isNetworkUse() || !m_selectedQuest) return;
     kit::playClick();
     if (!__IsEnoughSlot(m_selectedQuest->id)) return;
     team().setNetworkUse(true);
@@ -400,7 +400,7 @@ bool PopupQuestWindow::__IsEnoughSlot(int questId) const {
 
 void PopupQuestWindow::onTouchesBegan(const Touches& touches) {
     PopupBaseWindow::onTouchesBegan(touches);
-    if (!m_enable || hasDialogue() || touches.empty()) return;
+    if (!isEnable() || hasDialogue() || touches.empty()) return;
     const Vec2 location = touches.front().location;
     const Node* first = m_storyLayer->getChildByName(rewardName(1));
     if (first && first->getBoundingBox().contains(m_storyLayer->convertToNodeSpace(location))) {
@@ -419,7 +419,7 @@ void PopupQuestWindow::onKeyReleased(KeyCode key) {
 }
 
 void PopupQuestWindow::_onClose() {
-    if (!m_enable || team().isNetworkUse()) return;
+    if (!isEnable() || team().isNetworkUse()) return;
     kit::playClick();
     setDeleted(true);
 }

@@ -219,7 +219,7 @@ void PopupChatWindow::update(float dt) {
     const auto* confirm = m_titleBar->getChildByTag<kit::Button>(kChangeTag);
     if (confirm && confirm->isHighlighted()) return;
     m_channelLeft = false;
-    if (!m_enable || m_channelState != EChannelUIState::Editing) return;
+    if (!isEnable() || m_channelState != EChannelUIState::Editing) return;
     kit::playClick();
     _onCloseChannelUI();
 }
@@ -289,7 +289,7 @@ void PopupChatWindow::__InitTitle() {
     m_channelBox->setReturnCallback([this](VHEditBox*) { _onChageChannel(); });
     // Leaving the box without its return key gives the change up, as "Later" does. Hidden under another popup, the
     // box ends its editing too, and the controls stay as they were for when the chat comes back.
-    m_channelBox->setEditEndCallback([this](VHEditBox*) { m_channelLeft = m_enable; });
+    m_channelBox->setEditEndCallback([this](VHEditBox*) { m_channelLeft = isEnable(); });
     m_channelBox->setVisible(false);
 
     auto* tabs = kit::image(m_titleBar, "ui_nonpack/common_popup_tab_bg.png", {381, 20});
@@ -432,7 +432,7 @@ void PopupChatWindow::_onCloseChannelUI() {
 }
 
 void PopupChatWindow::_onChageChannel() {
-    if (!m_enable) return;
+    if (!isEnable()) return;
     m_channelLeft = false;
     const std::string typed = m_channelBox->getText();
     int channel = 0;

@@ -820,7 +820,7 @@ void SceneGuildRaid::refreshResource() {
 
 void SceneGuildRaid::onTouchesBegan(const Touches& touches) {
     SceneBase::onTouchesBegan(touches);
-    if (!m_enable || touches.empty() || !m_playsButton || !m_playsButton->isVisible()) return;
+    if (!isEnable() || touches.empty() || !m_playsButton || !m_playsButton->isVisible()) return;
     if (m_playsButton->takesTouchAt(touches.front().location)) {
         kit::playClick();
         __CreatePlayCountTooltip();
@@ -829,7 +829,7 @@ void SceneGuildRaid::onTouchesBegan(const Touches& touches) {
 
 void SceneGuildRaid::onTouchesEnded(const Touches& touches) {
     SceneBase::onTouchesEnded(touches);
-    if (!m_enable) return;
+    if (!isEnable()) return;
     community().disablePopup();
     if (m_logShown) return;
     if (m_buttonTouched) {
@@ -865,14 +865,14 @@ void SceneGuildRaid::disableScene() {
 }
 
 void SceneGuildRaid::_onBack() {
-    if (!m_enable) return;
+    if (!isEnable()) return;
     kit::playClick();
     CookieManager::sharedCookieManager()->setReservePopup(PopupType::Guild);
     SceneManager::sharedSceneManager()->changePreScene();
 }
 
 void SceneGuildRaid::_onSelect(int slot) {
-    if (!m_enable || guilds().getMyGuildLevel() < slot) return;
+    if (!isEnable() || guilds().getMyGuildLevel() < slot) return;
     kit::playClick();
     SlotNodes& previous = m_slots[m_selected - 1];
     previous.locked->setEnabled(true);
@@ -884,7 +884,7 @@ void SceneGuildRaid::_onSelect(int slot) {
 }
 
 void SceneGuildRaid::_onStart() {
-    if (!m_enable) return;
+    if (!isEnable()) return;
     m_buttonTouched = true;
     kit::playClick();
     removeFingerRig();
@@ -905,7 +905,7 @@ void SceneGuildRaid::_onResponseRaidStart(int deckNumber) {
 }
 
 void SceneGuildRaid::_onRespawn(int slot) {
-    if (!m_enable) return;
+    if (!isEnable()) return;
     kit::playClick();
     const RaidBossInfo* boss = raidBoss(slot);
     if (!guilds().getMyGuildData() || !guilds().getMyGuildMemberData() || !boss) return;
@@ -914,14 +914,14 @@ void SceneGuildRaid::_onRespawn(int slot) {
 }
 
 void SceneGuildRaid::_onRecharge() {
-    if (!m_enable) return;
+    if (!isEnable()) return;
     m_buttonTouched = true;
     kit::playClick();
     kit::open(PopupType::ResetGuildRaidCount);
 }
 
 void SceneGuildRaid::_onLog() {
-    if (!m_enable) return;
+    if (!isEnable()) return;
     m_buttonTouched = true;
     kit::playClick();
     if (m_logShown) {
@@ -937,7 +937,7 @@ void SceneGuildRaid::_onLog() {
 }
 
 void SceneGuildRaid::_onPopup(int index) {
-    if (!m_enable) return;
+    if (!isEnable()) return;
     m_buttonTouched = true;
     kit::playClick();
     const RaidBossBattleLog* entry = guilds().getRaidBattleLogItem(index);
@@ -947,7 +947,7 @@ void SceneGuildRaid::_onPopup(int index) {
 }
 
 void SceneGuildRaid::_onReward(int templateId) {
-    if (!m_enable || m_logShown) return;
+    if (!isEnable() || m_logShown) return;
     kit::playClick();
     m_buttonTouched = true;
     CookieManager::sharedCookieManager()->setItemInfo("", 0, 0, templateId, 0);
@@ -955,11 +955,11 @@ void SceneGuildRaid::_onReward(int templateId) {
 }
 
 void SceneGuildRaid::_onGold() {
-    if (!m_enable) return;
+    if (!isEnable()) return;
     kit::open(PopupType::StoreGold);
 }
 
 void SceneGuildRaid::_onDiamond() {
-    if (!m_enable) return;
+    if (!isEnable()) return;
     kit::open(PopupType::StoreDiamonds);
 }
