@@ -11,6 +11,7 @@
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/modes/ArenaManager.h"
+#include "data/modes/TempleManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/rewards/AdventureDataManager.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilGame.h"
@@ -34,6 +36,7 @@
 #include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/GlobalTemplate.h"
+#include "templates/MapTemplate.h"
 #include "templates/TemplateManager.h"
 #include "templates/progress/AdventureTemplate.h"
 #include "ui/PopupManager.h"
@@ -334,6 +337,30 @@ TEST_F(ArenaJourney, AStreakLetGoEndsWithTheLossAndTheRetryPromisesNoWin) {
     EXPECT_TRUE(player.sees(kRetry));
     EXPECT_FALSE(player.reads(formatText(kStreakAtStake, 1)));
     EXPECT_FALSE(player.reads(formatText(kStreakAtStake, 3)));
+}
+
+// Leaving a ranked match's result ends the arena mode: a realm's lobby visited next dresses its scenery in the
+// realm's own sheet, not in the arena's, and finds every picture of it.
+TEST_F(ArenaJourney, AMatchLeftForTheLobbyLeavesNoArenaModeBehindForTheNextScenery) {
+    const Player player = searchOpponent();
+    player.tap(kFight);
+    player.waitFor(SceneType::Game, 40);
+    player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play", 40);
+    loseTheBattle(player);
+    player.tap(kLetItGo);
+    waitForTheResultsButtons(player);
+    player.tap(Picture{"result_b_exit_normal.png"});
+    player.waitFor(SceneType::ArenaLobby, 40);
+    EXPECT_FALSE(arena().isArenaMode());
+
+    TempleManager::sharedInstance()->setCurrentStageIDByClass(1);
+    player.goTo(SceneType::TempleLobbyNew);
+    player.waitFor(SceneType::TempleLobbyNew);
+    const MapTemplate* map = StageManager::getInstance()->getMapTemplate();
+    ASSERT_TRUE(map && map->isAlfheim()) << "the first temple stands in Alfheim";
+    EXPECT_TRUE(engine::SpriteFrameCache::get().hasSheet("bg/alfheim.plist"));
+    EXPECT_FALSE(engine::SpriteFrameCache::get().hasSheet("bg/arena.plist"));
+    EXPECT_TRUE(engine::SpriteFrameCache::get().hasFrame("alfheim_03.tile0.0.png"));
 }
 
 TEST_F(ArenaJourney, GivingUpBeforeTheBattleCountsAsALossAndLeadsBackToTheLobby) {

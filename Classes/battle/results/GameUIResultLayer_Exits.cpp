@@ -138,9 +138,10 @@ void onLeaveQuest() {
 }
 
 void onLeaveArena() {
+    // The match is over either way: left on, the arena mode would dress the next lobby's scenery in the arena's sheet.
+    arena().setArenaMode(false);
     if (!arena().isEncounterMode()) return kit::goTo(SceneType::ArenaLobby);
     arena().setEncounterMode(false);
-    arena().setArenaMode(false);
     if (cookies().getReservedStage() > 0) cookies().setReservePopup(PopupType::StageInfo);
     goBack();
 }
