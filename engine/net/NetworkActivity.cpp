@@ -32,9 +32,9 @@ bool isNetworkBusy() {
     return tally.undelivered > 0;
 }
 
-bool waitForNetwork(std::chrono::milliseconds patience) {
+bool waitForNetwork(std::chrono::milliseconds patience, int stillOut) {
     std::unique_lock lock(tally.mutex);
-    return tally.changed.wait_for(lock, patience, [] { return tally.running == 0; });
+    return tally.changed.wait_for(lock, patience, [&] { return tally.running <= stillOut; });
 }
 
 NetworkJob::NetworkJob() {

@@ -10,8 +10,9 @@ namespace engine {
 /// Whether a request or an installation has begun whose callback has not run yet.
 bool isNetworkBusy();
 
-/// Blocks until everything under way has its outcome waiting for the next frame. False when `patience` ran out first.
-bool waitForNetwork(std::chrono::milliseconds patience = std::chrono::seconds(60));
+/// Blocks until everything under way, but for `stillOut` pieces of work, has its outcome waiting for the next frame.
+/// False when `patience` ran out first.
+bool waitForNetwork(std::chrono::milliseconds patience = std::chrono::seconds(60), int stillOut = 0);
 
 /// One piece of work that counts as under way from its construction until its outcome has been delivered, or until
 /// it is destroyed without one.

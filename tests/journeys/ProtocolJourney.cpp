@@ -223,6 +223,7 @@ TEST_F(ProtocolJourney, TheWaitCoverStandsUntilTheLastRequestUnderItIsAnswered) 
     network().requestTestPacket();
     server().awaitRequest(Command::PacketTest);
     player.whileNetworkHangs([&] {
+        player.awaitReplies(1);
         player.waitUntil([] { return std::ranges::find(s_heard, RefreshCode::EventInfo) != s_heard.end(); },
                          "the first reply");
         EXPECT_TRUE(VHLoadingBar::sharedLoadingBar()->isLoadingBar()) << "lifted while the second request is out";

@@ -5,12 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "battle/hud/GameUILayer.h"
@@ -1012,18 +1010,6 @@ protected:
     std::function<int()> m_purse;
     std::vector<std::string> m_unseenPrices;
 
-    /// Until the server has the request, which a screen may send only after an animation, or a while after the reply
-    /// to a request of its own: that reply comes in real time, although the game's clock does not wait for it.
-    void awaitRequest(const Player& player, Command command, std::size_t sent) {
-        constexpr float kFrame = 1.f / 60;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (server().countRequests(command) == sent) {
-            if (std::chrono::steady_clock::now() > deadline) throw JourneyStopped("the request did not come");
-            std::this_thread::yield();
-            player.wait(kFrame);
-        }
-    }
-
     /// Taps the button, and again at the moment given.
     void tapsTwice(const Player& player, const Case& sample, Moment when) {
         const Command command = sample.command;
@@ -1043,7 +1029,7 @@ protected:
                     // A screen may play something before it sends: the hammer falls first in the forge.
                     player.wait(0.2f);
                     player.tapQuickly(at);
-                    awaitRequest(player, command, sent);
+                    player.waitInRealTime([&] { return server().countRequests(command) > sent; }, "the request");
                     player.tapQuickly(at);
                     player.wait(0.5f);
                     player.tapQuickly(at);

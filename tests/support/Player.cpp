@@ -106,6 +106,24 @@ void Player::waitUntil(const std::function<bool()>& done, std::string_view what,
     }
 }
 
+void Player::awaitReplies(int held) const {
+    if (!waitForNetwork(kRealPatience, held)) throw JourneyStopped("the network does not answer");
+}
+
+void Player::waitInRealTime(const std::function<bool()>& done, std::string_view what, float patience) const {
+    const auto deadline = std::chrono::steady_clock::now() + kRealPatience;
+    for (int frame = 0; !done();) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw JourneyStopped(fmt::format("waited {} s of real time in vain for {}", kRealPatience.count(), what));
+        }
+        if (!waitForNetwork(std::chrono::milliseconds(1))) continue;
+        if (frame++ >= framesIn(patience)) {
+            throw JourneyStopped(fmt::format("waited {} s in vain for {}", patience, what));
+        }
+        passFrame();
+    }
+}
+
 void Player::waitFor(SceneType type, float patience) const {
     waitUntil([&] { return scene() == type && !SceneBase::isFading(); },
               fmt::format("scene {}", static_cast<int>(type)), patience);

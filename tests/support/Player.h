@@ -69,6 +69,14 @@ public:
     /// Runs the steps with the clock going on while a reply is held back, so that the screen can move on before the
     /// reply comes. The clock otherwise stands still for as long as a request is out.
     void whileNetworkHangs(const std::function<void()>& steps) const;
+    /// Waits in real time, with the clock standing still, until every request out but the `held` ones whose replies
+    /// the server holds back has its reply in; the next frame delivers them. Frames that pass while the network hangs
+    /// do not wait for replies, and outrun those that come in their own time on a busy machine.
+    void awaitReplies(int held) const;
+    /// Passes frames until `done`, as `waitUntil` does, but only while no request is out: while one is, the clock
+    /// stands still until `done` or its reply is in, even while the network hangs. For what the server sees in its own
+    /// time, such as a request that a screen sends only after an animation or the reply to a request of its own.
+    void waitInRealTime(const std::function<bool()>& done, std::string_view what, float patience = kPatience) const;
 
 private:
     void passFrame() const;
