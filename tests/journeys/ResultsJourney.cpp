@@ -121,6 +121,33 @@ struct ResultsJourney : Journey {
                          "the result's buttons");
         player.wait(0.2f);
     }
+
+    /// Plays stage 49 with the prisoner in its cage, until the play has begun.
+    static void playTheCagedStage(const Player& player, int prisoner) {
+        auto& stage = const_cast<StageTemplate&>(*templates().findStageTemplateByStage(kCagedStage));
+        stage.cage_cha = prisoner;
+        GameDataManager::sharedGameDataManager()->setPrologue(false);
+        StageManager::getInstance()->initStage(&stage);
+        NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kCagedStage, false);
+        player.waitFor(SceneType::Game);
+        player.waitUntil([] { return game().isPlaying(); }, "play");
+    }
+
+    /// Wins the caged stage and steps through its results to the prisoner, whose word then begins.
+    static void freeThePrisoner(const Player& player) {
+        game().gameOver(true);
+        player.waitFor(PopupType::ResultRescue, 10);
+        player.pressBack();
+        player.skipDialogues();
+        player.waitFor(Picture{"result_user_xp_bg.png"});
+        player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+        player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
+        waitForButtons(player);
+        player.tap(kNext);
+        player.tap(engine::Vec2{300, 150});
+    }
+
+    static constexpr int kCagedStage = 49;
 };
 
 TEST(ExpGauge, ASkipPassesThroughEveryLevelAndStopsAtTheTrueOne) {
@@ -380,7 +407,6 @@ TEST_F(ResultsJourney, AFreedHeroHasItsWordAtTheFirstTouchAfterNext) {
 
 // The cage of AFreedHeroHasItsWordAtTheFirstTouchAfterNext's stage, once that stage has a star.
 TEST_F(ResultsJourney, ACagesHeroIsFreedOnceSoAStageWonBeforeHasNoCage) {
-    constexpr int kCagedStage = 49;
     const Player player = logIn({.stage = kCagedStage + 1});
     GameDataManager::sharedGameDataManager()->setPrologue(false);
     const StageTemplate* row = templates().findStageTemplateByStage(kCagedStage);
@@ -397,28 +423,12 @@ TEST_F(ResultsJourney, ACagesHeroIsFreedOnceSoAStageWonBeforeHasNoCage) {
 // results take no taps: the shop's way out is the only way out of the battle.
 struct ResultsJourneyFreedKeeper : ResultsJourney {
     Player toTheKeepersShop() {
-        constexpr int kCagedStage = 49;
         constexpr int kShopKeeper = 111101107;
         constexpr TextId kKeeperFreed{610103041};
         const Player player = logIn({.stage = kCagedStage});
-        auto& stage = const_cast<StageTemplate&>(*templates().findStageTemplateByStage(kCagedStage));
-        stage.cage_cha = kShopKeeper;
-        GameDataManager::sharedGameDataManager()->setPrologue(false);
-        StageManager::getInstance()->initStage(&stage);
-        NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kCagedStage, false);
-        player.waitFor(SceneType::Game);
-        player.waitUntil([] { return game().isPlaying(); }, "play");
+        playTheCagedStage(player, kShopKeeper);
         EXPECT_TRUE(SceneGame::current()->getCage() && SceneGame::current()->getCage()->isNpcMagicShop());
-        game().gameOver(true);
-        player.waitFor(PopupType::ResultRescue, 10);
-        player.pressBack();
-        player.skipDialogues();
-        player.waitFor(Picture{"result_user_xp_bg.png"});
-        player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
-        player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
-        waitForButtons(player);
-        player.tap(kNext);
-        player.tap(engine::Vec2{300, 150});
+        freeThePrisoner(player);
         EXPECT_TRUE(player.sees(kKeeperFreed));
         player.skipDialogues();
         player.waitFor(PopupType::MagicShop);
@@ -462,25 +472,9 @@ INSTANTIATE_TEST_SUITE_P(Givers, ResultsJourneyFreedVillager,
                          testing::Values(FreedVillager{111101109, 4}, FreedVillager{111101111, 5}));
 
 TEST_P(ResultsJourneyFreedVillager, HisWordClosesOnTheRewardsOfWhatHeGives) {
-    constexpr int kCagedStage = 49;
     const Player player = logIn({.stage = kCagedStage});
-    auto& stage = const_cast<StageTemplate&>(*templates().findStageTemplateByStage(kCagedStage));
-    stage.cage_cha = GetParam().prisoner;
-    GameDataManager::sharedGameDataManager()->setPrologue(false);
-    StageManager::getInstance()->initStage(&stage);
-    NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kCagedStage, false);
-    player.waitFor(SceneType::Game);
-    player.waitUntil([] { return game().isPlaying(); }, "play");
-    game().gameOver(true);
-    player.waitFor(PopupType::ResultRescue, 10);
-    player.pressBack();
-    player.skipDialogues();
-    player.waitFor(Picture{"result_user_xp_bg.png"});
-    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
-    player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
-    waitForButtons(player);
-    player.tap(kNext);
-    player.tap(engine::Vec2{300, 150});
+    playTheCagedStage(player, GetParam().prisoner);
+    freeThePrisoner(player);
     ASSERT_TRUE(SceneGame::current()->hasDialogue());
     player.skipDialogues();
     player.waitFor(PopupType::IntegratedReward);
