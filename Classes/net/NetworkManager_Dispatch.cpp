@@ -16,6 +16,7 @@
 #include "net/NetworkManager.h"
 #include "net/NetworkPopupManager.h"
 #include "net/commands/ReplyNotifications.h"
+#include "net/commands/SharedSteps.h"
 #include "net/protocol/BlockNotice.h"
 #include "net/protocol/ReplySteps.h"
 #include "net/protocol/ReplyTable.h"
@@ -87,7 +88,7 @@ bool dropQuietly(int number) {
     if (!NetworkManager::isIgnoreResponse(number)) return false;
     TeamUIManager::sharedTeamUIManager()->freeNetworkUse(requestOf(number));
     // No reply will come; a screen that waits for one hears so.
-    notifications::post(kRequestRefused, Command{requestOf(number)});
+    announceRefusal(Command{requestOf(number)});
     return true;
 }
 
@@ -155,6 +156,8 @@ void dispatch(int number, const Json::Value& reply) {
     } catch (const Json::Exception& failure) {
         logError("[NetworkManager::doRecvData] reply {} has the wrong shape: {}", number, failure.what());
         showFailure();
+        // The handler stopped half way, and will bring no refresh code.
+        giveUp(reply);
     }
     GameManager* game = GameManager::sharedGameManager();
     if (game->isCheatInput()) game->refreshCheat();

@@ -4,10 +4,14 @@
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
+#include "engine/core/Notifications.h"
 #include "foundation/vocabulary/Command.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkPopupManager.h"
+#include "net/commands/ReplyNotifications.h"
+#include "net/commands/SharedSteps.h"
 #include "net/protocol/ReplyTable.h"
+#include "scenes/units/TeamUIManager.h"
 #include "support/PlayerTest.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTable.h"
@@ -121,6 +125,62 @@ TEST_F(DispatchTest, MembersOfTheWrongTypeReadAsAbsent) {
     const ReplyRows careless{{Command::Mix, [](const Json::Value& reply) { reply["data"]["count"].asInt(); }}};
     receive(Command::Mix, R"("data": {"count": "many"})");
     EXPECT_EQ(takeNetworkBox(), PopupType::NetworkFailure);
+}
+
+TEST_F(DispatchTest, AReplyWithoutWhatItsHandlerNeedsIsRefusedAndHeardByTheScreensThatWait) {
+    using enum PopupType;
+    static const Json::Value* taken = nullptr;
+    const ReplyRows needy{{Command::Mix, [](const Json::Value& reply) {
+                               taken = ReplySteps::takeData(reply, {{"list", ReplySteps::Kind::Array},
+                                                                    {"count", ReplySteps::Kind::Number},
+                                                                    {"name", ReplySteps::Kind::Text}});
+                           }},
+                          {Command::BadgeInfo, [](const Json::Value& reply) { taken = ReplySteps::takeData(reply); }}};
+    int undone = 0;
+    int otherUndone = 0;
+    const int screen = 0;
+    onRefusal(&screen, {Command::Mix, Command::BadgeInfo}, [&] { ++undone; });
+    onRefusal(&screen, Command::Mix, [&] { otherUndone += 100; });  // The first registration holds.
+    const int otherScreen = 0;
+    onRefusal(&otherScreen, Command::Equip, [&] { ++otherUndone; });
+
+    const struct {
+        Command command;
+        const char* members;
+        bool taken;
+        PopupType box;
+    } cases[]{
+        {Command::Mix, R"("error": 0, "data": {"list": [], "count": 2, "name": "x"})", true, None},
+        {Command::Mix, R"("error": 0, "data": {"list": [1], "count": "-3", "name": 7})", true, None},
+        {Command::Mix, R"("error": 0)", false, Message},
+        {Command::Mix, R"("error": 0, "data": null)", false, Message},
+        {Command::Mix, R"("error": 0, "data": "done")", false, Message},
+        {Command::Mix, R"("error": 0, "data": {"count": 2, "name": "x"})", false, Message},
+        {Command::Mix, R"("error": 0, "data": {"list": "[]", "count": 2, "name": "x"})", false, Message},
+        {Command::Mix, R"("error": 0, "data": {"list": [], "count": {}, "name": "x"})", false, Message},
+        {Command::Mix, R"("error": 0, "data": {"list": [], "count": "two", "name": "x"})", false, Message},
+        {Command::Mix, R"("error": 0, "data": {"list": [], "count": 2, "name": null})", false, Message},
+        {Command::Mix, R"("error": 205, "data": {"list": [], "count": 2, "name": "x"})", false, Message},
+        {Command::BadgeInfo, R"("error": 0)", false, None},  // A background poll refuses without a box.
+    };
+    int refusals = 0;
+    for (const auto& [command, members, expectTaken, box] : cases) {
+        SCOPED_TRACE(members);
+        TeamUIManager::sharedTeamUIManager()->setNetworkUse(true);
+        taken = reinterpret_cast<const Json::Value*>(1);
+        receive(command, members);
+        EXPECT_EQ(taken != nullptr, expectTaken);
+        EXPECT_EQ(takeRequestedPopup(), box);
+        refusals += expectTaken ? 0 : 1;
+        EXPECT_EQ(undone, refusals);
+        EXPECT_EQ(TeamUIManager::sharedTeamUIManager()->isNetworkUse(), expectTaken) << "the flag is freed on refusal";
+    }
+    EXPECT_EQ(otherUndone, 0);
+    engine::notifications::removeAll(&screen);
+    engine::notifications::removeAll(&otherScreen);
+    receive(Command::Mix, R"("error": 0)");
+    EXPECT_EQ(undone, refusals) << "a screen that has gone hears nothing";
+    takeRequestedPopup();
 }
 
 TEST(ReplyTable, RowsPutInForAWhileGiveBackWhatTheyCovered) {

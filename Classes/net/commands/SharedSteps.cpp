@@ -1,5 +1,7 @@
 #include "net/commands/SharedSteps.h"
 
+#include <charconv>
+
 #include "battle/session/GameManager.h"
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
@@ -9,7 +11,6 @@
 #include "data/rewards/IntegratedRewardDataManager.h"
 #include "data/social/GuildDataManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Notifications.h"
 #include "foundation/CookieManager.h"
 #include "foundation/SoundManager.h"
 #include "foundation/UtilJson.h"
@@ -37,6 +38,13 @@ namespace ReplySteps {
 namespace {
 
 constexpr int kBuffIconsZ = 31;
+
+bool isNumberText(const std::string& text) {
+    double number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, number);
+    return !text.empty() && failure == std::errc{} && stop == end;
+}
 
 DeckType defenceDeckOf(const TowerTemplate& tower) {
     if (tower.isMultiCannon()) return DeckType::DefenceCannonTower;
@@ -154,7 +162,49 @@ void freeNetwork() {
 
 void giveUp(const Json::Value& reply) {
     freeNetwork();
-    notifications::post(kRequestRefused, commandOf(reply));
+    announceRefusal(commandOf(reply));
+}
+
+bool isOfKind(const Json::Value& value, Kind kind) {
+    switch (kind) {
+        case Kind::Object: return value.isObject();
+        case Kind::Array: return value.isArray();
+        case Kind::Number: return value.isNumeric() || (value.isString() && isNumberText(value.asString()));
+        case Kind::Text: return value.isString() || value.isNumeric();
+        case Kind::Flag: return value.isBool() || value.isNumeric();
+    }
+    return false;
+}
+
+std::string_view lacking(const Json::Value& object, std::initializer_list<Need> needs) {
+    for (const Need& need : needs) {
+        if (!isOfKind(member(object, need.member), need.kind)) return need.member;
+    }
+    return {};
+}
+
+void refuseUnreadable(const Json::Value& reply, std::string_view what, std::source_location handler) {
+    const int number = asInt(reply, "cmd");
+    logError("[{}] reply {} lacks {}", bareFunctionName(handler.function_name()), number, what);
+    if (!NetworkManager::isIgnoreResponse(number)) showBox(errorMessage(reply));
+    giveUp(reply);
+}
+
+const Json::Value* takeData(const Json::Value& reply, std::initializer_list<Need> needs, std::source_location handler) {
+    if (!accept(reply, handler)) {
+        giveUp(reply);
+        return nullptr;
+    }
+    if (!hasData(reply)) {
+        refuseUnreadable(reply, "its data", handler);
+        return nullptr;
+    }
+    const Json::Value& data = dataOf(reply);
+    if (const std::string_view missing = lacking(data, needs); !missing.empty()) {
+        refuseUnreadable(reply, fmt::format("\"{}\"", missing), handler);
+        return nullptr;
+    }
+    return &data;
 }
 
 void replaceOwned(const Json::Value& entry) {

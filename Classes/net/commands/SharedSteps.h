@@ -2,7 +2,10 @@
 // short names, and the steps that more than one reply takes.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <source_location>
+#include <string_view>
 #include <vector>
 
 #include "net/protocol/ReplySteps.h"
@@ -67,6 +70,31 @@ bool showPlainError(const Json::Value& reply);
 void freeNetwork();
 /// For a reply that will bring no refresh code: frees the network and posts `kRequestRefused`.
 void giveUp(const Json::Value& reply);
+
+// Data that a handler needs
+/// The kinds of value that a handler reads. A number may come as a number in a text, a flag as a number.
+enum class Kind { Object, Array, Number, Text, Flag };
+/// A member that the handler reads and that must be there, of its kind.
+struct Need {
+    std::string_view member;
+    Kind kind;
+};
+/// Whether the value is of the kind; null is of none.
+bool isOfKind(const Json::Value& value, Kind kind);
+/// The first member that `object` lacks or holds of another kind; empty when it has them all.
+std::string_view lacking(const Json::Value& object, std::initializer_list<Need> needs);
+/// The one way out of a handler whose reply lacks what it needs, `what`: the reply is logged and shown as a refusal
+/// of an unknown code would be (in a box, unless its command runs in the background), then `giveUp`. Never a quiet
+/// return, never a refresh code over stale data.
+void refuseUnreadable(const Json::Value& reply, std::string_view what,
+                      std::source_location handler = std::source_location::current());
+/// The data of a reply that its handler cannot do without: null when the reply is a refusal (its error shown), or
+/// lacks the data or one of the members needed, and the reply is then refused as `refuseUnreadable` says.
+///
+///     const Json::Value* data = takeData(reply, {{"list", Kind::Array}});
+///     if (!data) return;
+const Json::Value* takeData(const Json::Value& reply, std::initializer_list<Need> needs = {},
+                            std::source_location handler = std::source_location::current());
 
 // Goods
 /// The entry takes the place of the owned thing with its unique id.
