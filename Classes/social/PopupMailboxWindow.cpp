@@ -238,6 +238,9 @@ void PopupMailboxWindow::refreshPopup(RefreshCode code, RefreshData* data) {
 }
 
 void PopupMailboxWindow::requestMailList() {
+    // A list that does not come leaves nothing to show: an empty box would say that no mail waits. The refusal has
+    // said what failed, and the mailbox opens afresh on the next tap.
+    onRefusal(this, Command::MailList, [this] { setDeleted(true); });
     NetworkManager::sharedNetworkManager()->requestMailList(kFirstPage);
 }
 

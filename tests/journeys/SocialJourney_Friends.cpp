@@ -178,27 +178,6 @@ TEST_F(SocialJourney, NoGiftGoesBeyondTheDaysLimit) {
     EXPECT_TRUE(server().requests(Command::FriendPresentSend).empty());
 }
 
-TEST_F(SocialJourney, AGiftThatTheServerAcceptsWithoutDataStillCountsAsSent) {
-    const Player player = logIn({.level = 20, .stage = kPastTheArena, .more = befriending({"Saga"})});
-    openOn(player, 0);
-    player.waitFor(Target("Saga"));
-    EXPECT_TRUE(player.sees(Target("30/30")));
-    server().arrange(Command::FriendPresentSend, {.text = R"({"cmd": 1120061, "error": 0})"});
-    expectInLog("읽기 실패!");
-    player.tap(kGift);
-    player.waitFor(Target("29/30"));
-}
-
-TEST_F(SocialJourney, ASearchAnsweredWithoutDataFindsNobody) {
-    const Player player = logIn({.level = 12, .stage = kPastTheArena});
-    openOn(player, 1);
-    player.waitFor(kRequestsCaption);
-    server().arrange(Command::FriendSearch, {.text = R"({"cmd": 1120041, "error": 0})"});
-    expectInLog("읽기 실패!");
-    search(player, kSearchField, "yngvar");
-    player.waitFor(kNobodyFound);
-}
-
 TEST_F(SocialJourney, ARefusedRecommendationLeavesTheTabUsable) {
     const Player player = logIn({.level = 12, .stage = kPastTheArena});
     server().arrange(Command::FriendRecommend, {.error = server::Error::Internal});
@@ -272,21 +251,31 @@ TEST_F(SocialJourney, ARefusedVisitLeavesTheFriendsPopupUsable) {
     player.waitUntil([&] { return server().requests(Command::FriendPresentSend).size() == 1; }, "the gift");
 }
 
-// A visit or a match answered without its data brings no scene and no message: the popup takes touches again.
+// A visit or a match answered without its data brings no scene: the popup takes touches again. The visit's refusal
+// says so in a box.
 TEST_F(SocialJourney, AVisitOrMatchAnsweredWithoutDataLeavesTheFriendsPopupUsable) {
     const Player player = logIn({.level = 20, .stage = kPastTheArena, .more = befriending({"Dagny"})});
+    expectInLog("lacks");
     openOn(player, 0);
     player.waitFor(Target("Dagny"));
     const Picture kMatch{"common_pc_moremenu_icon_arena.png"};
     const SceneType scene = player.scene();
-    for (const auto& [command, reply, button] :
-         {std::tuple{Command::UserVisitInfo, R"({"cmd": 1020281, "error": 0})", kVisit},
-          std::tuple{Command::ArenaChallengeMatch, R"({"cmd": 1091311, "error": 0})", kMatch}}) {
-        SCOPED_TRACE(static_cast<int>(command));
+    for (const auto& [command, reply, button, told] :
+         {std::tuple{Command::UserVisitInfo, R"({"cmd": 1020281, "error": 0})", kVisit, true},
+          std::tuple{Command::UserVisitInfo, R"({"cmd": 1020281, "error": 0, "data": {"bucket": [], "inven": 0}})",
+                     kVisit, true},
+          std::tuple{Command::ArenaChallengeMatch, R"({"cmd": 1091311, "error": 0})", kMatch, false}}) {
+        SCOPED_TRACE(reply);
+        const std::size_t sent = server().requests(command).size();
         server().arrange(command, {.text = reply});
         player.tap(button);
-        player.waitUntil([&] { return server().requests(command).size() == 1; }, "the request");
+        player.waitUntil([&] { return server().requests(command).size() == sent + 1; }, "the request");
         player.settle();
+        if (told) {
+            EXPECT_TRUE(player.sees(PopupType::Message));
+            player.pressBack();
+            player.settle();
+        }
         EXPECT_EQ(player.popups(), std::vector{PopupType::Friend});
         EXPECT_EQ(player.scene(), scene);
     }

@@ -1,4 +1,6 @@
 // The commands of the mailbox, of friends and of visits. Most of these replies go to the waiting popup as text.
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "foundation/CookieManager.h"
@@ -36,9 +38,11 @@ void handToPopups(const Json::Value& reply, RefreshCode code) {
     refreshPopups(code, RefreshData(dataText(reply)));
 }
 
-void handOverWithAlarms(const Json::Value& reply, RefreshCode code) {
-    if (!network().isResponseResult(reply)) return giveUp(reply);
-    applyAlarms(dataOf(reply));
+void handOverWithAlarms(const Json::Value& reply, RefreshCode code, std::initializer_list<Need> needs = {},
+                        std::source_location handler = std::source_location::current()) {
+    const Json::Value* data = takeData(reply, needs, handler);
+    if (!data) return;
+    applyAlarms(*data);
     handToPopups(reply, code);
 }
 
@@ -58,62 +62,87 @@ void guideToFriends(const Json::Value& data) {
 }
 
 void responseMailList(const Json::Value& reply) {
-    logNetworkCall();
-    applyAlarms(dataOf(reply));
+    // A list that cannot be read, or a refusal, is no empty mailbox: the mails wait on the server, and the player is
+    // told so.
+    const Json::Value* data = takeData(reply, {{"list", Kind::Array}});
+    if (!data) return;
+    applyAlarms(*data);
     handToPopups(reply, RefreshCode::MailList);
 }
 
 void responseMailReward(const Json::Value& reply) {
     logNetworkCall();
     const bool refused = showPlainError(reply) && errorOf(reply) != kPartlyDelivered;
-    if (refused || !hasData(reply)) return notifications::post(kResponseMailReward);
+    if (refused) {
+        notifications::post(kResponseMailReward);
+        return giveUp(reply);
+    }
+    // What was delivered is unknown without these: the mailbox reads its list again rather than guess.
+    if (!hasData(reply)) {
+        refuseUnreadable(reply, "its data");
+        return notifications::post(kResponseMailReward);
+    }
+    if (const std::string_view missing = lacking(dataOf(reply), {{"resources", Kind::Array}, {"rewards", Kind::Array}});
+        !missing.empty()) {
+        refuseUnreadable(reply, fmt::format("\"{}\"", missing));
+        return notifications::post(kResponseMailReward);
+    }
     applyAlarms(dataOf(reply));
     notifications::post(kResponseMailReward, dataText(reply));
 }
 
 void responseFriendList(const Json::Value& reply) {
-    if (!accept(reply)) {
-        notifications::post(kResponseFriendList);
-        return giveUp(reply);
-    }
-    applyAlarms(dataOf(reply));
+    // The friend popup reads these from the reply's text; without them it would show an empty list that the server
+    // never sent, or gifts as not yet given.
+    const Json::Value* data =
+        takeData(reply, {{"friends", Kind::Array}, {"invite_friends", Kind::Array}, {"present_friends", Kind::Array}});
+    if (!data) return notifications::post(kResponseFriendList);
+    applyAlarms(*data);
     if (cookies().getAdventurePoint(0) == Vec2{}) {
         notifications::post(kResponseFriendList, dataText(reply));
         handToPopups(reply, friendListCode());
     } else if (!popups().isOpenPopup(PopupType::Friend)) {
-        guideToFriends(dataOf(reply));
+        guideToFriends(*data);
     }
 }
 
 void responseFriendInvite(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    applyAlarms(dataOf(reply));
-    if (asString(dataOf(reply), "friend_request") == "success") scenes().showSystemMessage(formatText(kInvitationSent));
-    refreshPopups(RefreshCode::FriendInvited, RefreshData(std::string(hasData(reply) ? "OK" : "")));
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    applyAlarms(*data);
+    if (asString(*data, "friend_request") == "success") scenes().showSystemMessage(formatText(kInvitationSent));
+    refreshPopups(RefreshCode::FriendInvited, RefreshData(std::string("OK")));
 }
 
 void responseFriendReply(const Json::Value& reply) {
-    logNetworkCall();
-    handOverWithAlarms(reply, RefreshCode::FriendReply);
+    // Without the answer the popup would tell of a refusal that nobody made.
+    handOverWithAlarms(reply, RefreshCode::FriendReply, {{"response", Kind::Text}});
 }
 
 void responseFriendListSearch(const Json::Value& reply) {
     if (!accept(reply)) return giveUp(reply);
+    // Null says that nobody has the name; a member missing or of another kind says nothing of the kind.
+    const Json::Value& data = dataOf(reply);
+    if (const Json::Value& found = member(data, "search");
+        !data.isObject() || !data.isMember("search") || !(found.isNull() || found.isObject())) {
+        // The search runs in the background, whose refusals show no box; but the player asked, and hears that it
+        // failed.
+        showBox(errorMessage(reply));
+        return refuseUnreadable(reply, "\"search\"");
+    }
     handToPopups(reply, RefreshCode::FriendSearchList);
 }
 
 void responseFriendListRecommend(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
+    if (!takeData(reply, {{"recommend", Kind::Array}})) return;
     handToPopups(reply, RefreshCode::FriendRecommendList);
 }
 
 void responseFriendPresent(const Json::Value& reply) {
-    logNetworkCall();
-    handOverWithAlarms(reply, RefreshCode::FriendPresent);
+    handOverWithAlarms(reply, RefreshCode::FriendPresent, {{"resources", Kind::Array}});
 }
 
 void responseFriendDelete(const Json::Value& reply) {
-    logNetworkCall();
     handOverWithAlarms(reply, RefreshCode::FriendDeleted);
 }
 
@@ -126,15 +155,23 @@ void responseKakaoFriendInvite(const Json::Value& reply) {
 }
 
 void responseKakaoInviteReward(const Json::Value& reply) {
-    if (!accept(reply)) return;
-    applyAlarms(dataOf(reply));
-    acquire(member(dataOf(reply), "reward"));
+    const Json::Value* data = takeData(reply, {{"reward", Kind::Object}});
+    if (!data) return;
+    applyAlarms(*data);
+    acquire(member(*data, "reward"));
     cookies().resetInviteRewardCount();
 }
 
 void responseUserVisitInfo(const Json::Value& reply) {
-    if (!acceptData(reply)) return refreshPopups(RefreshCode::ArenaChallengeFailed);
-    community().onVisitGo(dataOf(reply));
+    const Json::Value* data = takeData(reply);
+    if (!data) return refreshPopups(RefreshCode::ArenaChallengeFailed);
+    // A village is shown from its party and things; without them the visit would not begin, and nothing would say so.
+    if (const bool village = !member(*data, "bucket").isNull() || data->isMember("inven");
+        village && !lacking(*data, {{"bucket", Kind::Array}, {"inven", Kind::Array}}).empty()) {
+        refuseUnreadable(reply, "the visited village");
+        return refreshPopups(RefreshCode::ArenaChallengeFailed);
+    }
+    community().onVisitGo(*data);
 }
 
 const ReplyRows kRows{

@@ -19,6 +19,7 @@
 #include "foundation/UtilJson.h"
 #include "foundation/widgets/VHEditBox.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "scenes/units/TeamUIManager.h"
 #include "social/OtherUserCommunityManager.h"
 #include "templates/GlobalTemplate.h"
@@ -579,6 +580,9 @@ void PopupFriendWindow::onGameFriendVisit(int index) {
     m_touchedRow = index;
     const FriendData& player = m_friends[index];
     disableWindow();
+    onRefusal(this, Command::UserVisitInfo, [this] {
+        if (!isEnable() && popups().GetLastestPopup() == this) enableWindow();
+    });
     CookieManager::sharedCookieManager()->setReservePopup(PopupType::Friend);
     community().setTouchUserInfo(player.uuid, player.name, player.stage);
     network().requestUserVisitInfo(player.uuid);
@@ -618,6 +622,10 @@ void PopupFriendWindow::onGameFriendPresent(kit::Button* button, int index) {
         button->setEnabled(false);
     }
     if (index < static_cast<int>(m_friends.size()) && !m_friends[index].presentSent) {
+        // A gift that was not given takes its button back.
+        onRefusal(this, Command::FriendPresentSend, [this] {
+            if (isTabCurrent(Tab::GameFriends)) refreshGameFriendList();
+        });
         network().requestFriendPresent(m_friends[index].uuid, kPresentItem);
     }
 }

@@ -1,13 +1,10 @@
 // The follow tab: the friend requests received, the players recommended, and the search by name.
-#include <any>
-
 #include "data/marks/NewObjectManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/social/FriendManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/core/Notifications.h"
 #include "engine/scene/NineSlice.h"
 #include "foundation/Text.h"
 #include "foundation/UtilJson.h"
@@ -105,16 +102,10 @@ void PopupFriendWindow::addLoadingbarFollowFriendTap() {
     m_spinnerCover = m_layer->addChild(VHLoadingBar::getCoverLayer(false), kSpinnerZ);
     m_spinnerCover->setPosition(m_layer->convertToNodeSpace({0, 0}));
     // A refused or lost friend list or recommendation brings no refresh code: the tab must not stay covered.
-    notifications::observe(this, kRequestRefused, [this](const std::any& payload) {
-        const auto* command = std::any_cast<Command>(&payload);
-        if (command && (*command == Command::FriendList || *command == Command::FriendRecommend)) {
-            removeLoadingbarFollowFriendTap();
-        }
-    });
+    onRefusal(this, {Command::FriendList, Command::FriendRecommend}, [this] { removeLoadingbarFollowFriendTap(); });
 }
 
 void PopupFriendWindow::removeLoadingbarFollowFriendTap() {
-    notifications::remove(this, kRequestRefused);
     if (m_spinner) m_spinner->removeFromParent();
     if (m_spinnerCover) m_spinnerCover->removeFromParent();
     m_spinner = nullptr;
