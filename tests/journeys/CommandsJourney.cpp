@@ -412,16 +412,16 @@ TEST_F(CommandsJourney, ReadyMissionsAreCountedAndClaimedOneAtATime) {
 
 TEST_F(CommandsJourney, MailAndFriendsGetTheirRepliesAsText) {
     openListeningPopup();
-    exchange(Command::FriendSearch, R"({"friends": [{"name": "Bjorn"}]})",
+    exchange(Command::FriendSearch, R"({"search": {"name": "Bjorn"}})",
              [] { network().requestFriendListSearch("Bjorn"); });
-    EXPECT_EQ(json(popup().lastData.m_stringValue)["friends"][0]["name"], "Bjorn");
+    EXPECT_EQ(json(popup().lastData.m_stringValue)["search"]["name"], "Bjorn");
 
     std::vector<bool> delivered;
     engine::notifications::observe(this, kResponseMailReward,
                                    [&](const std::any& text) { delivered.push_back(text.has_value()); });
     for (const int code : {52, kRefusal}) {
         server().arrange(Command::MailReward,
-                         {.text = fmt::format(R"({{"cmd": 1050021, "error": {}, "data": {{}}}})", code)});
+                         {.text = fmt::format(R"({{"cmd": 1050021, "error": {}, "data": {{"resources": [], "rewards": []}}}})", code)});
         network().requestMailReward(json(R"({"list": [1]})"));
         m_player.settle();
     }
