@@ -11,6 +11,7 @@
 #include "modes/bosses/BossModeLinkData.h"
 #include "modes/bosses/PopupBossModeLinkWindow.h"
 #include "net/NetworkManager.h"
+#include "net/commands/SharedSteps.h"
 #include "net/platform/PlatformManager.h"
 #include "net/protocol/ReplySteps.h"
 #include "net/protocol/ReplyTable.h"
@@ -49,26 +50,14 @@ constexpr BadgeCount kBadgeCounts[]{
     {"cnt_bigboss", BadgeSlot::ChapterBoss},
 };
 
-GameDataManager& player() {
-    return *GameDataManager::sharedGameDataManager();
-}
-
-NewObjectManager& marks() {
-    return *NewObjectManager::sharedInstance();
-}
-
-CookieManager& cookies() {
-    return *CookieManager::sharedCookieManager();
-}
-
 void responseUnregisterAttention(const Json::Value& reply) {
-    if (const Json::Value* data = acceptData(reply)) {
+    if (const Json::Value* data = takeData(reply)) {
         NetworkManager::sharedNetworkManager()->requestUnregisterLast(asString(*data, "action_key"));
     }
 }
 
 void responseUnregisterLast(const Json::Value& reply) {
-    if (!acceptData(reply)) return;
+    if (!takeData(reply)) return;
     PlatformManager::getInstance()->resetPlatform();
     // The device has no account any more: the title asks the next newcomer to consent, as on a first start.
     NetworkManager::sharedNetworkManager()->forgetUUID();
@@ -87,7 +76,8 @@ TextId confirmationOf(OptionPushType change) {
 }
 
 void responseSetPushNotification(const Json::Value& reply) {
-    const Json::Value* data = acceptData(reply);
+    // The option is what the player's data takes, and the box names the day of "time".
+    const Json::Value* data = takeData(reply, {{"option", Kind::Number}, {"time", Kind::Number}});
     if (!data) return;
     player().setOptionPush(PushOption{asInt(*data, "option")});
     player().saveClientData();
@@ -99,24 +89,27 @@ void responseSetPushNotification(const Json::Value& reply) {
 }
 
 void responseEventInfo(const Json::Value& reply) {
-    const Json::Value* data = acceptData(reply);
+    const Json::Value* data = takeData(reply);
     if (!data) return;
-    if (has(*data, "event")) EventManager::sharedEventManager()->setEventInfo(member(*data, "event"));
+    // Events of another shape are none that can be read: those known stay.
+    if (member(*data, "event").isObject()) EventManager::sharedEventManager()->setEventInfo(member(*data, "event"));
     refreshPopupsThenScene(RefreshCode::EventInfo);
 }
 
 void responseSocialLoginTankReward(const Json::Value& reply) {
-    if (!accept(reply)) return;
-    applyAlarms(dataOf(reply));
-    applyResources(dataOf(reply));
-    addRewards(dataOf(reply), Acquire::StoreAndShow);
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    applyAlarms(*data);
+    applyResources(*data);
+    addRewards(*data, Acquire::StoreAndShow);
 }
 
 void responseBadgeInfo(const Json::Value& reply) {
-    if (!accept(reply)) return;
+    if (!accept(reply)) return giveUp(reply);
     marks().setLastResponseTime(asDouble(reply, "curtime"));
-    const Json::Value& data = dataOf(reply);
-    if (data.isNull()) return;
+    const Json::Value* found = takeData(reply);
+    if (!found) return;
+    const Json::Value& data = *found;
 
     for (const auto& [key, slot] : kBadgeCounts) marks().UpdateBadgeInfo(slot, key ? getIntValue(data, key) : 0);
     for (const Json::Value& id : asArray(data, "tanks")) cookies().AddCompleteTankCollection(asInt(id));

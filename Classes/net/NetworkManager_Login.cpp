@@ -16,6 +16,7 @@
 #include "foundation/CookieManager.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
+#include "net/commands/SharedSteps.h"
 #include "net/platform/PlatformManager.h"
 #include "net/platform/PurchaseManager.h"
 #include "net/platform/PushManager.h"
@@ -42,6 +43,8 @@ constexpr int kNicknameInvalid = 94;
 constexpr int kDormantAccount = 161;
 
 constexpr int kRichKingPlaysOnly = 1;
+/// What the platform manager hears for a check that came back without the account it names.
+constexpr int kUnreadableCheck = -1;
 
 NetworkManager& network() {
     return *NetworkManager::sharedNetworkManager();
@@ -131,6 +134,16 @@ void showLobby() {
                                                                : SceneType::MainLobbyCave);
 }
 
+/// Whether the reply carries the game data that the title and the lobby are built from; refused when not. Without it
+/// the title would ask a named player for a name, and the lobby would show level 0.
+bool hasGameData(const Json::Value& reply, std::source_location handler = std::source_location::current()) {
+    const std::string_view missing =
+        !hasData(reply) ? "its data" : lacking(dataOf(reply), {{"name", Kind::Text}, {"level", Kind::Number}});
+    if (missing.empty()) return true;
+    refuseUnreadable(reply, missing == "its data" ? std::string(missing) : fmt::format("\"{}\"", missing), handler);
+    return false;
+}
+
 void onGameDataRefused(int code) {
     SceneTitle* title = titleScene();
     if (code != kNicknameTaken && code != kNicknameInvalid) {
@@ -146,9 +159,16 @@ void onGameDataRefused(int code) {
 
 void responseServerInfo(const Json::Value& reply) {
     auto* servers = ServerInfoDataManager::sharedServerInfoDataManager();
+    const Json::Value* data = takeData(reply);
+    // A list that names no server would leave the start button without a destination, or show the old list again as
+    // though it were fresh.
+    if (data && !ServerInfoDataManager::namesAServer(*data)) {
+        refuseUnreadable(reply, "a server");
+        data = nullptr;
+    }
     // A refused list was never shown: the next one, whoever asks for it, is no fresh list of this one.
-    if (!accept(reply)) return servers->setRefreshServerInfo(false);
-    if (has(reply, "data")) servers->responseServerInfoData(dataOf(reply));
+    if (!data) return servers->setRefreshServerInfo(false);
+    servers->responseServerInfoData(*data);
 
     if (!servers->isRefreshServerInfo()) return refreshScene(RefreshCode::ServerList);
     servers->setRefreshServerInfo(false);
@@ -171,7 +191,9 @@ void responseLogin(const Json::Value& reply) {
         BlockNotice::parkRefusedAccount(member(reply, "errorData"));
         return PopupManager::sharedPopupManager()->showPopup(PopupType::DormantAccount);
     }
-    if (!network().isResponseResult(reply)) return;
+    if (!network().isResponseResult(reply)) return giveUp(reply);
+    // Without its game data the login has not happened: the title stays as it was, its start button ready again.
+    if (!hasGameData(reply)) return;
 
     network().responseGameData(reply);
     PushManager* analytics = PushManager::getInstance();
@@ -211,9 +233,11 @@ void restorePurchasesOrLeaveTitle() {
 }
 
 void responseEnterGameInfo(const Json::Value& reply) {
-    const Json::Value& data = dataOf(reply);
-    if (!accept(reply)) return applyPlatformInfo(data, errorOf(reply));
-    if (data.isNull()) return;
+    if (errorOf(reply) != 0) applyPlatformInfo(dataOf(reply), errorOf(reply));
+    // Refused, the title keeps its start button, and the next login asks again.
+    const Json::Value* found = takeData(reply);
+    if (!found) return;
+    const Json::Value& data = *found;
 
     if (has(data, "event_info")) EventManager::sharedEventManager()->setEventInfo(data["event_info"]);
     applyRecurringRewards(data);
@@ -229,8 +253,15 @@ void responseEnterGameInfo(const Json::Value& reply) {
 // The platform manager has to hear of a refusal too, to log the platform out again.
 
 void responseCheckPlatformUser(const Json::Value& reply) {
-    accept(reply);
-    if (has(reply, "data")) platforms().responseCheckUserFlatform(dataOf(reply), errorOf(reply));
+    const int code = errorOf(reply);
+    if (code != 0) {
+        accept(reply);
+        if (has(reply, "data")) platforms().responseCheckUserFlatform(dataOf(reply), code);
+        return giveUp(reply);
+    }
+    // A check that names no account would link the platform to this one: it is logged out again, as after a refusal.
+    const Json::Value* data = takeData(reply);
+    platforms().responseCheckUserFlatform(data ? *data : Json::Value::nullSingleton(), data ? 0 : kUnreadableCheck);
 }
 
 void responseAddPlatform(const Json::Value& reply) {
@@ -251,11 +282,15 @@ const ReplyRows kRows{
 }  // namespace
 
 void NetworkManager::responseGameData(const Json::Value& reply) {
-    if (!accept(reply)) return onGameDataRefused(errorOf(reply));
+    if (!accept(reply)) {
+        onGameDataRefused(errorOf(reply));
+        return giveUp(reply);
+    }
+    if (!hasGameData(reply)) return;
 
     if (member(reply, "uuid").isString()) setUUID(asString(reply, "uuid"), true);
     if (member(reply, "session_key").isString()) m_sessionKey = asString(reply, "session_key");
-    if (has(reply, "data")) applyGameData(dataOf(reply));
+    applyGameData(dataOf(reply));
 
     if (SceneTitle* title = titleScene()) {
         title->checkName(GameDataManager::sharedGameDataManager()->getName());

@@ -23,6 +23,7 @@
 #include "foundation/Util.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/platform/PushManager.h"
 #include "rig/RigAniNode.h"
 #include "scenes/units/TeamUIManager.h"
@@ -153,6 +154,8 @@ void SceneShop::initScene() {
     packages->addEnterCountSummonHero();
     if (packages->getEnterCountSummonHero() == 1) packages->checkAutoOutput();
     if (EventManager::sharedEventManager()->isEndEvent(EventType::ShopDiscount)) {
+        // The prices wait for the events; refused, they show without the discount that has ended.
+        onRefusal(this, Command::EventInfo, [this] { __refreshPrice(); });
         network().requestEventInfo();
     } else {
         __refreshPrice();

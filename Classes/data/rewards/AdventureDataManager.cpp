@@ -49,7 +49,8 @@ void AdventureDataManager::removeAll() {
 
 void AdventureDataManager::responseAdventureDataInfo(const Json::Value& data, bool refresh) {
     using namespace UtilJson;
-    if (!has(data, "beginner_adventure_list")) return;
+    // A list of another shape says nothing of the goals: what is known of them stays.
+    if (!member(data, "beginner_adventure_list").isArray()) return;
     bool rewardWaiting = false;
     for (const Json::Value& goal : asArray(data, "beginner_adventure_list")) {
         if (goal.isNull()) continue;

@@ -61,7 +61,7 @@ ServerInfoDataManager* ServerInfoDataManager::sharedServerInfoDataManager() {
 }
 
 void ServerInfoDataManager::responseServerInfoData(const Json::Value& data) {
-    if (!getSelectedHost().empty() && !(data.isObject() && namesAHost(data))) {
+    if (!getSelectedHost().empty() && !namesAServer(data)) {
         return engine::logError("[ServerInfoDataManager::responseServerInfoData] no server listed; the list stays");
     }
     removeDatas();
@@ -70,6 +70,10 @@ void ServerInfoDataManager::responseServerInfoData(const Json::Value& data) {
     }
     const auto latest = std::ranges::max_element(m_groups, {}, &ServerGroupDataInfo::getLatestLoginTime);
     m_groupIndex = static_cast<int>(latest - m_groups.begin());
+}
+
+bool ServerInfoDataManager::namesAServer(const Json::Value& data) {
+    return data.isObject() && namesAHost(data);
 }
 
 ServerInfoData* ServerInfoDataManager::getServerInfoData(int index) {

@@ -11,6 +11,8 @@ public:
 
     /// Offers the group, and in each group the server, where the player last logged in.
     void responseServerInfoData(const Json::Value& data);
+    /// Whether a list names at least one server by its host.
+    static bool namesAServer(const Json::Value& data);
     void removeDatas() { m_groups.clear(); }
     void setRefreshServerInfo(bool askedAgain) { m_refresh = askedAgain; }
     bool isRefreshServerInfo() const { return m_refresh; }

@@ -12,6 +12,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/Text.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/patch/AssetBundleManager.h"
 #include "net/patch/ResourceUpdateLayer.h"
 #include "net/patch/VHHttpClient.h"
@@ -79,6 +80,17 @@ void SceneTitle::initScene() {
     community->initValue();
     initPlatform();
     initPlatformIcon();
+    // A first list that was refused leaves at least the server button, which asks for the list again.
+    onRefusal(this, Command::ServerInfo, [this] {
+        if (!m_pServerMenu) createServerInfoMenu();
+    });
+    // A newcomer's panel has closed at the login, and the title waits dimmed for the game it enters: refused, the
+    // start sign takes taps again.
+    onRefusal(this, Command::EnterGameInfo, [this] {
+        if (m_pNicknameLayer) return;
+        m_pDimLayer->setVisible(false);
+        enableScene();
+    });
 }
 
 void SceneTitle::initBackground() {

@@ -90,7 +90,8 @@ void SceneTitle::createServerInfoMenu() {
 
 void SceneTitle::onServerInfo() {
     log("[SceneTitle::onServerInfo]");
-    servers().setRefreshServerInfo(true);
+    // Before the start sign came, the first list was refused: asked again, it brings the panel and the sign.
+    servers().setRefreshServerInfo(m_bStartMenuMade);
     network().requestServerInfo();
 }
 

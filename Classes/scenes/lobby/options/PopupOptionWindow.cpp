@@ -19,6 +19,7 @@
 #include "foundation/Util.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/platform/PlatformManager.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/ShopTemplate.h"
@@ -144,6 +145,8 @@ void PopupOptionWindow::initWindow() {
     initRightButtons();
     initCloseButton();
     initPlatformButtons();
+    // The switches turn at the tap; a change that the server did not take turns them back.
+    onRefusal(this, Command::SetPushNotification, [this] { restorePushOption(); });
 }
 
 void PopupOptionWindow::initBG() {
@@ -304,6 +307,7 @@ void PopupOptionWindow::onVisibleAdvice() {
 
 void PopupOptionWindow::onPushAndSMS() {
     if (!hasPushToken()) return;
+    m_pushBefore = player().getOptionPush();
     refreshMenu(Push);
     player().setPushAndSMS(m_toggleOn[Push]);
     auto* cookies = CookieManager::sharedCookieManager();
@@ -322,6 +326,7 @@ void PopupOptionWindow::onPushAndSMS() {
 
 void PopupOptionWindow::onPushNight() {
     if (!hasPushToken()) return;
+    m_pushBefore = player().getOptionPush();
     refreshMenu(NightPush);
     player().setPushNight(m_toggleOn[NightPush]);
     auto* cookies = CookieManager::sharedCookieManager();
@@ -336,6 +341,14 @@ void PopupOptionWindow::onPushNight() {
     }
     save();
     NetworkManager::sharedNetworkManager()->requestSetPushNotification(player().getOptionPush());
+}
+
+void PopupOptionWindow::restorePushOption() {
+    player().setOptionPush(m_pushBefore);
+    save();
+    CookieManager::sharedCookieManager()->resetOptionPushType();
+    initToggleState(Push);
+    initToggleState(NightPush);
 }
 
 void PopupOptionWindow::initRightButtons() {

@@ -13,6 +13,7 @@ class Sprite;
 namespace kit {
 class Button;
 }
+enum class PushOption;
 
 class PopupOptionWindow : public PopupBaseWindow {
 public:
@@ -54,6 +55,8 @@ private:
     void onPushAndSMS();
     void onEffectMusic();
     void onPushNight();
+    /// The switches and the player's data as they were before a refused change.
+    void restorePushOption();
     void onAlramEndBattle();
     void onVisibleAdvice();
 
@@ -73,6 +76,7 @@ private:
 
     engine::Node* m_panel = nullptr;
     std::array<bool, kToggles> m_toggleOn{};
+    PushOption m_pushBefore{};  // While a change of the notifications is on its way.
     std::array<engine::Node*, kToggles> m_onMarkers{};
     std::array<engine::Label*, kToggles> m_toggleCaptions{};
     engine::Label* m_nickName = nullptr;
