@@ -21,9 +21,9 @@ constexpr TextId kNameOk{81005};
 constexpr TextId kOff{5006};
 constexpr int kPushToggle = 1;
 
-class RepliesJourney : public Journey {
+class AccountRepliesJourney : public Journey {
 protected:
-    RepliesJourney() { standIns().screens<SceneBase>({SceneType::WorldMap, SceneType::Game}); }
+    AccountRepliesJourney() { standIns().screens<SceneBase>({SceneType::WorldMap, SceneType::Game}); }
 
     /// A newcomer who has consented, at the moment the title's notice is up and the server list not yet asked for.
     Player atTheNotice() {
@@ -67,21 +67,21 @@ struct LoginCase {
     TextId wayOn;  // What the player taps again.
 };
 
-class RepliesJourneyAtTheStart : public RepliesJourney, public testing::WithParamInterface<LoginCase> {};
+class AccountRepliesJourneyAtTheStart : public AccountRepliesJourney, public testing::WithParamInterface<LoginCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, RepliesJourneyAtTheStart,
-    testing::Values(LoginCase{"LoginWithoutData", Command::Login, "null", kNameOk},
-                    LoginCase{"LoginWithoutName", Command::Login, R"({"account_id": "a", "level": 4, "stage": 3})",
-                              kNameOk},
-                    LoginCase{"LoginWithALevelOfAnotherKind", Command::Login,
-                              R"({"account_id": "a", "name": "Sigrid", "level": [4], "stage": 3})", kNameOk},
-                    LoginCase{"EnterGameWithoutData", Command::EnterGameInfo, "null", kStart}),
-    [](const testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Steps, AccountRepliesJourneyAtTheStart,
+                         testing::Values(LoginCase{"LoginWithoutData", Command::Login, "null", kNameOk},
+                                         LoginCase{"LoginWithoutName", Command::Login,
+                                                   R"({"account_id": "a", "level": 4, "stage": 3})", kNameOk},
+                                         LoginCase{"LoginWithALevelOfAnotherKind", Command::Login,
+                                                   R"({"account_id": "a", "name": "Sigrid", "level": [4], "stage": 3})",
+                                                   kNameOk},
+                                         LoginCase{"EnterGameWithoutData", Command::EnterGameInfo, "null", kStart}),
+                         [](const testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.what); });
 
 // A newcomer's name is taken and the login answered without what it needs: the title neither waits for good nor
 // leaves for a game that it has not got. The box says that it failed, and the panel or the start sign logs in again.
-TEST_P(RepliesJourneyAtTheStart, ALoginStepAnsweredWithoutItsDataLeavesTheWayOn) {
+TEST_P(AccountRepliesJourneyAtTheStart, ALoginStepAnsweredWithoutItsDataLeavesTheWayOn) {
     const Player player = atTheStart();
     player.tap(kStart);
     player.waitFor(kNameHeading);
@@ -94,14 +94,15 @@ TEST_P(RepliesJourneyAtTheStart, ALoginStepAnsweredWithoutItsDataLeavesTheWayOn)
     player.waitFor(SceneType::Prologue);
 }
 
-class RepliesJourneyFirstList : public RepliesJourney, public testing::WithParamInterface<const char*> {};
+class AccountRepliesJourneyFirstList : public AccountRepliesJourney, public testing::WithParamInterface<const char*> {};
 
-INSTANTIATE_TEST_SUITE_P(Lists, RepliesJourneyFirstList,
-                         testing::Values("null", "{}", R"({"local": {"name": "The Nine Realms", "serverList": "none"}})"));
+INSTANTIATE_TEST_SUITE_P(Lists, AccountRepliesJourneyFirstList,
+                         testing::Values("null", "{}",
+                                         R"({"local": {"name": "The Nine Realms", "serverList": "none"}})"));
 
 // A first server list that names no server leaves the server button, which asks for the list again; the start sign
 // comes with it.
-TEST_P(RepliesJourneyFirstList, AFirstServerListWithoutAServerLeavesTheServerButton) {
+TEST_P(AccountRepliesJourneyFirstList, AFirstServerListWithoutAServerLeavesTheServerButton) {
     const Player player = atTheNotice();
     server().answerWith(Command::ServerInfo, GetParam());
     player.tap(kCloseNotice);
@@ -120,17 +121,17 @@ struct PushCase {
     const char* data;  // Null for a refusal with a code.
 };
 
-class RepliesJourneyPush : public RepliesJourney, public testing::WithParamInterface<PushCase> {};
+class AccountRepliesJourneyPush : public AccountRepliesJourney, public testing::WithParamInterface<PushCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
-    Replies, RepliesJourneyPush,
+    Replies, AccountRepliesJourneyPush,
     testing::Values(PushCase{"WithoutData", "null"}, PushCase{"WithoutTheOption", R"({"time": 1800000000000})"},
                     PushCase{"WithAnOptionOfAnotherKind", R"({"option": {}, "time": 1800000000000})"},
                     PushCase{"WithAnErrorCode", nullptr}),
     [](const testing::TestParamInfo<PushCase>& info) { return std::string(info.param.what); });
 
 // The switch turns at the tap; a change that the server did not take turns it back, in the player's data too.
-TEST_P(RepliesJourneyPush, ARefusedNotificationChangeTurnsTheSwitchBack) {
+TEST_P(AccountRepliesJourneyPush, ARefusedNotificationChangeTurnsTheSwitchBack) {
     const Player player = logIn();
     PushManager::getInstance()->registerPushID("token-of-this-device");
     player.open(PopupType::Option);
@@ -143,12 +144,13 @@ TEST_P(RepliesJourneyPush, ARefusedNotificationChangeTurnsTheSwitchBack) {
     player.tap(Target(Picture{"toggle_small_100px_off.png"}).nth(kPushToggle));
     dismissRefusal(player);
     EXPECT_EQ(player.count(kOff), offBefore);
-    const Json::Value client = UtilJson::str2json(engine::files::read(engine::files::writablePath() + "clientdata.json"));
+    const Json::Value client =
+        UtilJson::str2json(engine::files::read(engine::files::writablePath() + "clientdata.json"));
     EXPECT_TRUE(client["push_and_sms"].asBool());
 }
 
 // The shop's prices wait for the running events when the discount it knew has ended; refused, they show undiscounted.
-TEST_F(RepliesJourney, TheShopShowsItsPricesWhenTheEventsAreRefused) {
+TEST_F(AccountRepliesJourney, TheShopShowsItsPricesWhenTheEventsAreRefused) {
     server().answerWith(Command::EventInfo, "null");
     const Player player = logIn({.level = 10, .diamonds = 7, .scene = SceneType::Shop});
     dismissRefusal(player);
