@@ -432,7 +432,7 @@ TEST_F(CommandsJourney, MailAndFriendsGetTheirRepliesAsText) {
 TEST_F(CommandsJourney, APlayerWithoutAGuildIsOfferedSome) {
     GuildDataManager* guilds = GuildDataManager::sharedGuildDataManager();
     server().answerWith(Command::GuildRecommend, R"({"list": [{"guild_uuid": "g1"}, null, {"guild_uuid": "g2"}]})");
-    exchange(Command::GuildMyInfo, R"({"guild_uuid": ""})", [] { network().requestGuildMyInfo(); });
+    exchange(Command::GuildMyInfo, R"({"guild_uuid": "", "guild_point": 0})", [] { network().requestGuildMyInfo(); });
     m_player.waitFor(PopupType::Guild);
     EXPECT_EQ(guilds->getGuildDataCount(), 2);
 

@@ -1,5 +1,8 @@
 // Replies of the mailbox, the friends and the guild that come without their data, or with a member of another kind:
 // each is a refusal that the player hears of, and no screen is built from what the reply did not say.
+#include "data/player/ResourceManager.h"
+#include "data/social/GuildDataManager.h"
+#include "net/NetworkManager.h"
 #include "server/model/Populace.h"
 #include "support/Journey.h"
 #include "ui/PopupManager.h"
@@ -170,4 +173,43 @@ TEST_F(RepliesJourney, AGiftWithoutItsDataIsToldOfAndGivesTheButtonBack) {
     EXPECT_TRUE(player.sees(Target("30/30")));
     player.tap(kGift);
     player.waitUntil([&] { return server().requests(Command::FriendPresentSend).size() == 2; }, "the second gift");
+}
+
+// A guild state, page or disbanding that cannot be read once took the player out of the guild, or drew it from an
+// earlier reply.
+TEST_F(RepliesJourney, AGuildReplyThatCannotBeReadLeavesThePlayersGuildAsItWas) {
+    const Player player = logIn({.level = 20, .gold = 100000, .scene = SceneType::MainLobbyVillage});
+    expectInLog(kLacks);
+    player.passAnnouncements();
+    NetworkManager& network = *NetworkManager::sharedNetworkManager();
+    GuildDataManager& guilds = *GuildDataManager::sharedGuildDataManager();
+    network.requestGuildCreate("Ravens", "We sail at dawn", 2, 103, false);
+    player.waitUntil([&] { return guilds.getMyGuildData() != nullptr; }, "the player's guild");
+    player.settle();
+    const std::string guild = guilds.getMyGuildInfoData().m_guildUuid;
+    const int points = server().amount(server::Resource::GuildPoint);
+
+    struct Case {
+        Command command;
+        const char* data;
+        std::function<void()> send;
+    };
+    const Case cases[] = {
+        {Command::GuildMyInfo, "null", [&] { network.requestGuildMyInfo(); }},
+        {Command::GuildMyInfo, R"({"guild_uuid": "", "guild_point": "many"})", [&] { network.requestGuildMyInfo(); }},
+        {Command::GuildMyInfo, R"({"guild_point": 5})", [&] { network.requestGuildMyInfo(); }},
+        {Command::GuildInfo, R"({"guild_info": "spoilt", "members": []})", [&] { network.requestGuildInfo(guild); }},
+        {Command::GuildDestroy, "null", [&] { network.requestGuildDestroy(guild); }},
+        {Command::GuildDestroy, R"({"destroy": false})", [&] { network.requestGuildDestroy(guild); }},
+        {Command::GuildJoinList, R"({"list": 3})", [&] { network.requestGuildJoinRequestList(); }},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.data);
+        server().answerWith(spoilt.command, spoilt.data);
+        spoilt.send();
+        closeTheFailure(player);
+        EXPECT_EQ(guilds.getMyGuildInfoData().m_guildUuid, guild);
+        EXPECT_NE(guilds.getMyGuildData(), nullptr);
+        EXPECT_EQ(ResourceManager::getInstance()->GetResource(ResourceType::GuildPoint), points);
+    }
 }

@@ -95,15 +95,25 @@ void responseChatList(const Json::Value& reply) {
         chat().ClearList(EChatType::Guild);
         chat().AddNewChat(EChatType::Guild, EChatStyle::GuildSystem, errorText(kNotInGuild));
     }
-    if (error != 0 || !hasData(reply)) return;
+    // Its refusals show nothing, but they still end the request.
+    if (error != 0) return giveUp(reply);
+    // Without the notices every running one would be taken for ended.
+    const Json::Value* found = takeData(reply, {{"noticeDatas", Kind::Array}});
+    if (!found) return;
 
-    const Json::Value& data = dataOf(reply);
-    if (has(data, "global_chat_channel")) chat().setChannel(asInt(data, "global_chat_channel"));
+    const Json::Value& data = *found;
+    if (isOfKind(member(data, "global_chat_channel"), Kind::Number)) {
+        chat().setChannel(asInt(data, "global_chat_channel"));
+    }
     Preview preview;
     takeLines(asArray(data, "globalDatas"), EChatType::All, preview);
     takeLines(asArray(data, "guildDatas"), EChatType::Guild, preview);
     takeNotices(asArray(data, "noticeDatas"));
-    if (isInLobby() && guilds().updateGuildBuffData(member(data, "guild_buff"))) redrawLobbyBuffs();
+    // Buffs of another kind say nothing of the guild's buffs, which stay as they were.
+    if (const Json::Value& buffs = member(data, "guild_buff");
+        buffs.isObject() && isInLobby() && guilds().updateGuildBuffData(buffs)) {
+        redrawLobbyBuffs();
+    }
 
     if (preview.line) scenes().ShowChatPreview(preview.list, *preview.line);
     refreshPopups(RefreshCode::ChatList);

@@ -94,10 +94,11 @@ void endMembership(TextId farewell) {
 }
 
 void responseGuildMyInfo(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    if (!hasData(reply)) return guilds().removeAll();
+    // A state that cannot be read says nothing of leaving the guild: the player's guild stays as it was.
+    const Json::Value* found = takeData(reply, {{"guild_uuid", Kind::Text}, {"guild_point", Kind::Number}});
+    if (!found) return;
 
-    const Json::Value& data = dataOf(reply);
+    const Json::Value& data = *found;
     applyAlarms(data);
     takeGuildPoints(data);
     const std::string guildUuid = asString(data, "guild_uuid");
@@ -114,9 +115,9 @@ void responseGuildMyInfo(const Json::Value& reply) {
 }
 
 void responseGuildInfo(const Json::Value& reply) {
-    if (!accept(reply)) {
+    if (!takeData(reply, {{"guild_info", Kind::Object}, {"members", Kind::Array}})) {
         if (errorOf(reply) == kGuildNotFound) refreshPopups(RefreshCode::GuildRaidErrorClosed);
-        return giveUp(reply);
+        return;
     }
     applyAlarms(dataOf(reply));
     if (!cookies().getGuild_uuid().empty()) kit::open(PopupType::GuildInfo);
@@ -125,8 +126,10 @@ void responseGuildInfo(const Json::Value& reply) {
 }
 
 void responseGuildList(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    const Json::Value& data = dataOf(reply);
+    // The page size and the total only page the list, which without them has one page.
+    const Json::Value* found = takeData(reply, {{"list", Kind::Array}});
+    if (!found) return;
+    const Json::Value& data = *found;
     applyAlarms(data);
     guilds().setGuildListTotalCount(asInt(data, "total"));
     guilds().setGuildListPageSize(asInt(data, "page_size"));
@@ -134,43 +137,45 @@ void responseGuildList(const Json::Value& reply) {
 }
 
 void responseGuildReCommend(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    showGuildList(dataOf(reply), readUnranked);
+    const Json::Value* data = takeData(reply, {{"list", Kind::Array}});
+    if (!data) return;
+    showGuildList(*data, readUnranked);
 }
 
 void responseGuildSearch(const Json::Value& reply) {
-    if (acceptData(reply)) {
-        const Json::Value& found = member(dataOf(reply), "guild_info");
-        if (found.isNull()) {
-            kit::showMessage(kNoSuchGuild);
-        } else {
-            guilds().removeGuildDatas();
-            guilds().addGuildData(readUnranked(found));
-            if (guildWindow()) guildWindow()->refreshLayer();
-        }
-    }
     if (guildWindow()) guildWindow()->enableGuildSearchMenu();
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    // Null says that no guild has the name; a member missing or of another kind says nothing of the kind.
+    const Json::Value& found = member(*data, "guild_info");
+    if (!data->isMember("guild_info") || !(found.isNull() || found.isObject())) {
+        return refuseUnreadable(reply, "\"guild_info\"");
+    }
+    if (found.isNull()) return kit::showMessage(kNoSuchGuild);
+    guilds().removeGuildDatas();
+    guilds().addGuildData(readUnranked(found));
+    if (guildWindow()) guildWindow()->refreshLayer();
 }
 
 void responseGuildNameCheckOverlap(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    if (createWindow()) createWindow()->responseGuildOverlap(asBool(dataOf(reply), "overlap"));
+    // Without its answer a name is neither taken nor free.
+    const Json::Value* data = takeData(reply, {{"overlap", Kind::Flag}});
+    if (!data) return;
+    if (createWindow()) createWindow()->responseGuildOverlap(asBool(*data, "overlap"));
 }
 
 void responseGuildCreate(const Json::Value& reply) {
-    if (!accept(reply)) {
-        if (errorOf(reply) == kAlreadyInGuild) {
-            network().requestGuildMyInfo();
-            closePopup(PopupType::GuildCreate);
-        }
-        return giveUp(reply);
+    const Json::Value* data = takeData(reply, {{"guild_uuid", Kind::Text}});
+    if (!data) {
+        // Founded or not, the guild state says which; the creation popup stays for another try when it was not.
+        if (errorOf(reply) == kAlreadyInGuild) closePopup(PopupType::GuildCreate);
+        if (errorOf(reply) == kAlreadyInGuild || errorOf(reply) == 0) network().requestGuildMyInfo();
+        return;
     }
-    if (const Json::Value& data = dataOf(reply); !data.isNull()) {
-        applyAlarms(data);
-        applyResources(data);
-        takeGuildPoints(data);
-        network().requestGuildMyInfo();
-    }
+    applyAlarms(*data);
+    applyResources(*data);
+    takeGuildPoints(*data);
+    network().requestGuildMyInfo();
     if (createWindow()) createWindow()->responseGuildCreate();
 }
 
@@ -183,9 +188,12 @@ void responseGuildModify(const Json::Value& reply) {
 }
 
 void responseGuildDestroy(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    if (hasData(reply) && !asBool(dataOf(reply), "destroy")) {
-        return kit::showMessage(formatText(kMembersRemain, asInt(dataOf(reply), "members")));
+    // Without its verdict the guild is neither gone nor kept: nothing of it is undone here.
+    const Json::Value* data = takeData(reply, {{"destroy", Kind::Flag}});
+    if (!data) return;
+    if (!asBool(*data, "destroy")) {
+        if (!isOfKind(member(*data, "members"), Kind::Number)) return refuseUnreadable(reply, "\"members\"");
+        return kit::showMessage(formatText(kMembersRemain, asInt(*data, "members")));
     }
     closePopup(PopupType::GuildManage);
     endMembership(kDisbanded);
@@ -206,7 +214,11 @@ void responseGuildJoin(const Json::Value& reply) {
         return giveUp(reply);
     }
     closeGuildPage();
-    if (!hasData(reply)) return;
+    // Without its status the request is neither joined nor waiting.
+    if (!hasData(reply)) return refuseUnreadable(reply, "its data");
+    if (!isOfKind(member(dataOf(reply), "guild_join_status"), Kind::Text)) {
+        return refuseUnreadable(reply, "\"guild_join_status\"");
+    }
 
     applyAlarms(dataOf(reply));
     if (asString(dataOf(reply), "guild_join_status") == "wait") {
@@ -220,15 +232,15 @@ void responseGuildJoin(const Json::Value& reply) {
 }
 
 void responseGuildJoinRequestList(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    if (const Json::Value& data = dataOf(reply); !data.isNull()) {
-        applyAlarms(data);
-        guilds().removeJointRequestMemberDatas();
-        for (const Json::Value& applicant : asArray(data, "list")) {
-            guilds().addJointRequestMemberData(GuildMemberData::fromJson(applicant));
-        }
-        marks().UpdateBadgeInfo(BadgeSlot::Guild, guilds().getJoinRequestMemberDataCount());
+    // Without the list the tab would show the applicants of an earlier reply as though they were this one's.
+    const Json::Value* data = takeData(reply, {{"list", Kind::Array}});
+    if (!data) return;
+    applyAlarms(*data);
+    guilds().removeJointRequestMemberDatas();
+    for (const Json::Value& applicant : asArray(*data, "list")) {
+        guilds().addJointRequestMemberData(GuildMemberData::fromJson(applicant));
     }
+    marks().UpdateBadgeInfo(BadgeSlot::Guild, guilds().getJoinRequestMemberDataCount());
     if (guildWindow()) guildWindow()->refreshSubTap(kApplicantsTab);
 }
 
@@ -237,9 +249,11 @@ void responseGuildJoinRequestResult(const Json::Value& reply) {
         if (errorOf(reply) == kNoSuchMember) network().requestGuildJoinRequestList();
         return giveUp(reply);
     }
+    // Whatever became of the applicant, the list that follows shows it.
+    network().requestGuildJoinRequestList();
+    if (!hasData(reply)) return refuseUnreadable(reply, "its data");
     applyAlarms(dataOf(reply));
     if (asBool(dataOf(reply), "approval")) scenes().showSystemMessage(formatText(kJoined));
-    network().requestGuildJoinRequestList();
 }
 
 void responseGuildLeave(const Json::Value& reply) {
@@ -266,7 +280,13 @@ void responseGuildMasterChange(const Json::Value& reply) {
         if (errorOf(reply) == kNotAMember) network().requestGuildMyInfo();
         return giveUp(reply);
     }
+    // Without the verdict and the guild that names its master, the hand-over is not known to have happened.
+    if (!hasData(reply)) return refuseUnreadable(reply, "its data");
     const Json::Value& data = dataOf(reply);
+    if (!isOfKind(member(data, "change"), Kind::Flag)) return refuseUnreadable(reply, "\"change\"");
+    if (asBool(data, "change") && !isOfKind(member(data, "guild_info"), Kind::Object)) {
+        return refuseUnreadable(reply, "\"guild_info\"");
+    }
     applyAlarms(data);
     const GuildMemberData* master = guilds().getGuildMemberData(asString(member(data, "guild_info"), "guild_master"));
     if (asBool(data, "change") && master) {
@@ -277,11 +297,12 @@ void responseGuildMasterChange(const Json::Value& reply) {
 
 void responseBuyGuildBuff(const Json::Value& reply) {
     if (buffShop()) buffShop()->enableTableMenu();
-    if (!accept(reply)) return;
-    const Json::Value& data = dataOf(reply);
+    // The buff bought and its price are both in the reply; without them the shop would show the old buffs.
+    const Json::Value* found = takeData(reply, {{"guild_info", Kind::Object}});
+    if (!found) return;
+    const Json::Value& data = *found;
     applyAlarms(data);
     applyResources(data);
-    if (!has(data, "guild_info")) return;
 
     GuildData* mine = guilds().getMyGuildData();
     if (mine) mine->readBuffs(member(member(data, "guild_info"), "guild_buff"));

@@ -61,18 +61,22 @@ RaidBossInfo* attackedBoss() {
 }
 
 void responseGuildraidBossList(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    if (hasData(reply)) {
-        takeRaidCounts(dataOf(reply));
-        takeRaidBosses(dataOf(reply));
-    }
+    // Without the bosses and the counts the lobby would be drawn from what an earlier list left.
+    const Json::Value* data = takeData(reply, {{"remain_count", Kind::Number},
+                                               {"recharge_count", Kind::Number},
+                                               {"guild_boss_list", Kind::Array},
+                                               {"reset_time", Kind::Number}});
+    if (!data) return;
+    takeRaidCounts(*data);
+    takeRaidBosses(*data);
     refreshPopupsThenScene(RefreshCode::GuildRaidBossList);
 }
 
 void responseGuildraidBattleLog(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    if (hasData(reply)) guilds().InitBattleLog();
-    for (const Json::Value& entry : asArray(dataOf(reply), "battle_log")) {
+    const Json::Value* data = takeData(reply, {{"battle_log", Kind::Array}});
+    if (!data) return;
+    guilds().InitBattleLog();
+    for (const Json::Value& entry : asArray(*data, "battle_log")) {
         guilds().AddRaidBattleLog({
             .m_name = asString(entry, "name"),
             .m_level = asInt(entry, "level"),
@@ -87,16 +91,21 @@ void responseGuildraidBattleLog(const Json::Value& reply) {
 }
 
 void responseGuildRaidStart(const Json::Value& reply) {
-    if (!accept(reply) || !expectData(reply)) {
+    const Json::Value* found = takeData(reply, {{"cur_hp", Kind::Number}, {"max_hp", Kind::Number}});
+    if (!found) {
         if (errorOf(reply) != kNotInGuild) broadcastRefresh(RefreshCode::GuildRaidStartFailed);
         return;
     }
-    const Json::Value& data = dataOf(reply);
+    const Json::Value& data = *found;
     applyAlarms(data);
     applyResources(data);
 
     RaidBossInfo* boss = attackedBoss();
-    if (!boss) return;
+    if (!boss) {
+        // The boss attacked has left the guild's records meanwhile: no fight can begin, and the lobby reads afresh.
+        refuseUnreadable(reply, "the boss attacked");
+        return broadcastRefresh(RefreshCode::GuildRaidStartFailed);
+    }
     boss->m_startHp = boss->m_curHp = asInt(data, "cur_hp");
     boss->m_maxHp = asInt(data, "max_hp");
     network().savePlayKey(data);
@@ -119,10 +128,12 @@ void responseGuildRaidEnd(const Json::Value& reply) {
 }
 
 void responseGuildRaidResetCount(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    applyAlarms(dataOf(reply));
-    applyResources(dataOf(reply));
-    takeRaidCounts(dataOf(reply));
+    // A count of another kind would be taken for no raids left.
+    const Json::Value* data = takeData(reply, {{"remain_count", Kind::Number}, {"recharge_count", Kind::Number}});
+    if (!data) return;
+    applyAlarms(*data);
+    applyResources(*data);
+    takeRaidCounts(*data);
     broadcastRefresh(RefreshCode::GuildRaidCountReset);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/UtilString.h"
 #include "foundation/widgets/VHEditBox.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "social/guild/GuildTableLayer.h"
 #include "social/guild/PopupGuildWindow.h"
 #include "templates/BuffTemplate.h"
@@ -232,6 +233,7 @@ void PopupGuildWindow::onGuildSearch() {
     const std::string name = m_nameBox ? m_nameBox->getText() : "";
     if (name.empty() || name == m_nameBox->getPlaceHolder()) return kit::showMessage(kTypeAName);
     disableGuildSearchMenu();
+    onRefusal(this, Command::GuildSearch, [this] { enableGuildSearchMenu(); });
     NetworkManager::sharedNetworkManager()->requestGuildSearch(name);
 }
 

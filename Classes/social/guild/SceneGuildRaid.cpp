@@ -32,6 +32,7 @@
 #include "foundation/Util.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/platform/PushManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "social/OtherUserCommunityManager.h"
@@ -657,6 +658,13 @@ void SceneGuildRaid::refreshPlaysLabel() {
 // The log
 
 void SceneGuildRaid::__ShowBattleLog() {
+    // A log that does not come opens no panel, and the rewards under it take taps again.
+    onRefusal(this, Command::GuildRaidLog, [this] {
+        if (m_logShown) return;
+        for (kit::Button* button : m_rewardButtons) {
+            if (button) button->resumeListeners();
+        }
+    });
     if (const RaidBossInfo* boss = selectedBoss()) network().requestGuildraidBattleLog(boss->m_bossUuid);
     for (kit::Button* button : m_rewardButtons) {
         if (button) button->pauseListeners();
