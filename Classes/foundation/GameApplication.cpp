@@ -114,7 +114,10 @@ void GameApplication::runScene() {
 void GameApplication::onEnterBackground() {
     log("[GameApplication::onEnterBackground] start");
     if (GooglePlayIAB::sharedInstance()->isPaying()) {
-        log("[GameApplication::onEnterBackground] paying");
+        // The store's own window goes on over a running game, but the absence starts here: without the stamp, a
+        // return after the purchase had ended would be measured from an older absence and could log in afresh.
+        s_backgroundTime = Util::getMilliCount();
+        log("[GameApplication::onEnterBackground] paying, backgroundTime : {:.0f}", s_backgroundTime);
         return;
     }
     pauseBattle();
