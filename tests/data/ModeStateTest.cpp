@@ -454,6 +454,23 @@ TEST_F(ModeState, ARepeatingNoticeKeepsItsFirstScheduleAndStopsWhenTheServerDrop
     EXPECT_EQ(chat->getChatList(EChatType::All).size(), 2u);
 }
 
+// Nine minutes away from a notice of every minute: one line on the return, and the next a minute after its own beat.
+TEST_F(ModeState, ARepeatingNoticeMissedWhileAwayComesOnceOnTheReturn) {
+    constexpr double kMinute = 60'000;
+    auto* chat = ChatManager::sharedChatManager();
+    chat->ClearList(EChatType::All);
+    chat->AddNoticeSchedule({.m_id = 7, .m_text = "to arms", .m_nextTime = kNow, .m_interval = kMinute});
+    player().setServerCurTime(kNow + 9 * kMinute - 1000);
+    for (int frame = 0; frame < 12; ++frame) chat->NoticeUpdate(0);
+    EXPECT_EQ(chat->getChatList(EChatType::All).size(), 1u);
+
+    player().setServerCurTime(kNow + 9 * kMinute + 1000);
+    chat->NoticeUpdate(0);
+    EXPECT_EQ(chat->getChatList(EChatType::All).size(), 2u) << "due on its own beat, nine minutes after the first";
+    chat->NoticeUpdate(0);
+    EXPECT_EQ(chat->getChatList(EChatType::All).size(), 2u);
+}
+
 TEST_F(ModeState, AGuideMustFitTheBattleAndOneThatDoesNotRepeatShowsOnce) {
     // The draw that the guide of a chance will meet.
     int seed = 0;

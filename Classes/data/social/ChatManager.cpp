@@ -1,5 +1,7 @@
 #include "data/social/ChatManager.h"
 
+#include <cmath>
+
 #include "data/Lookup.h"
 #include "data/player/GameDataManager.h"
 #include "engine/core/Log.h"
@@ -139,7 +141,7 @@ bool ChatManager::CheckBlocked() {
 
 void ChatManager::PauseChat() {
     m_paused = true;
-    SceneManager::sharedSceneManager()->HideChatPreview();
+    SceneManager::sharedSceneManager()->HideChatPreview(true);
 }
 
 void ChatManager::ResumeChat() {
@@ -158,7 +160,9 @@ void ChatManager::NoticeUpdate(float) {
     for (auto& [id, notice] : m_notices) {
         const double now = GameDataManager::sharedGameDataManager()->getServerTime();
         if (!Util::isOver(now, notice.m_nextTime)) continue;
-        notice.m_nextTime += notice.m_interval;
+        // After a long absence the times missed are passed over, so the notice comes once and keeps its beat.
+        const double missed = std::floor((now - notice.m_nextTime) / notice.m_interval);
+        notice.m_nextTime += (missed + 1) * notice.m_interval;
         const ChatSet line{
             .m_serial = id,
             .m_senderName = notice.m_senderName,
