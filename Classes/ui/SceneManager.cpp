@@ -196,8 +196,8 @@ void SceneManager::EndPreviewChatSchedule() {
     HideChatPreview();
 }
 
-void SceneManager::HideChatPreview() {
-    m_chatType = EChatType::None;
+void SceneManager::HideChatPreview(bool keepLine) {
+    if (!keepLine) m_chatType = EChatType::None;
     if (m_currentScene) m_currentScene->hideChat();
 }
 

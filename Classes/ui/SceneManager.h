@@ -72,7 +72,8 @@ public:
 
     // The latest chat line, which follows the player from screen to screen until its time is up.
     void ShowChatPreview(EChatType type, const ChatSet& line);
-    void HideChatPreview();
+    /// A pause keeps the line, so that `ResumeChatPreview` shows it again while its time lasts.
+    void HideChatPreview(bool keepLine = false);
     void ResumeChatPreview();
 
     // Alarms. Each id gets its banner once; while the screen has no banner to show them on, they wait.
