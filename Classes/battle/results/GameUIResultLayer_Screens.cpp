@@ -238,9 +238,13 @@ void GameUIResultLayer::initArenaResult() {
 
 void GameUIResultLayer::initArenaRecord() {
     const ArenaManager& arena = *ArenaManager::sharedInstance();
-    initRecord(kArenaRecord, {.pointsBefore = arena.getMyArenaPoint() - arena.getMyAddArenaPoint(),
+    // Points lost read as a fall, as in the siege's record. The count still runs only upwards, so a loss ends it on
+    // its first tick at the points after the match.
+    const int change = arena.getMyAddArenaPoint();
+    initRecord(kArenaRecord, {.pointsBefore = arena.getMyArenaPoint() - change,
                               .pointsAfter = arena.getMyArenaPoint(),
-                              .change = arena.getMyAddArenaPoint(),
+                              .change = change,
+                              .gained = change >= 0,
                               .rankBefore = arena.getMyOldRanking(),
                               .rankAfter = arena.getMyRanking(),
                               .interval = 0.03f});

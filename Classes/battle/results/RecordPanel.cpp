@@ -53,7 +53,7 @@ RecordPanel::RecordPanel(const MatchRecord& record, bool narrow, std::function<v
     };
     m_points = addRow(kPointsRow, pointsText(record.pointsBefore), kPointsY);
     if (record.showsChange) {
-        addChange(kPointsY, record.gained ? Trend::Up : Trend::Down, pointsText(record.change));
+        addChange(kPointsY, record.gained ? Trend::Up : Trend::Down, pointsText(std::abs(record.change)));
     } else {
         addChange(kPointsY, Trend::Same);
     }

@@ -14,7 +14,7 @@ class Label;
 struct MatchRecord {
     std::int64_t pointsBefore = 0;
     std::int64_t pointsAfter = 0;
-    int change = 0;
+    int change = 0;      // Shown without its sign; the arrow says which way it went.
     bool gained = true;  // Or else `change` points were lost.
     bool showsChange = true;
     int rankBefore = 0;     // 0: not ranked before.
