@@ -5,14 +5,12 @@
 #include "data/player/ResourceManager.h"
 #include "data/rewards/EventManager.h"
 #include "data/shop/ShopItemDataManager.h"
-#include "data/shop/VipDataManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
 #include "net/platform/PurchaseManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "shop/ShopLook.h"
-#include "templates/ConstantTemplate.h"
 #include "templates/ShopTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
@@ -58,11 +56,7 @@ int PopupBuyResourceWindow::priceOf(const ShopTemplate& row) {
 }
 
 int PopupBuyResourceWindow::setPriceByActingPower(const ShopTemplate& row) {
-    const int allowance = VipDataManager::sharedVipDataManager()->getBenefitActingPowerBuyCount(row.class_);
-    const int left = ShopItemDataManager::sharedShopItemDataManager()->getTodayRemainBuyCountOfAP(row.class_);
-    const ConstantTemplate* surcharges = findScalingRow(row.buy_value_cid);
-    const int surcharge = surcharges ? static_cast<int>(surcharges->getValue(allowance - left + 1)) : 0;
-    return static_cast<int>(row.buy_value) + surcharge;
+    return ShopItemDataManager::sharedShopItemDataManager()->getActingPowerPrice(&row);
 }
 
 void PopupBuyResourceWindow::initWindow() {

@@ -345,11 +345,9 @@ void PopupResourceWindow::initActingPowerTab() {
 
         auto* tag = kit::image(m_contents, "ui_nonpack/resourceshop_tag_bg.png", {x, 57});
         kit::image(tag, ResourceManager::getSmallResourceIconName(row->buy_type), {24, 10});
-        const ConstantTemplate* prices =
-            TemplateManager::sharedTemplateManager()->findConstantTemplate(row->buy_value_cid);
-        if (!prices) continue;
-        const int price = static_cast<int>(row->buy_value) + static_cast<int>(prices->getValue(allowance - left + 1));
-        kit::label(tag, amount(price), {.at = {70, 10}, .size = 12, .color = Util::getBuyTypeColor(row->buy_type)});
+        if (!TemplateManager::sharedTemplateManager()->findConstantTemplate(row->buy_value_cid)) continue;
+        kit::label(tag, amount(shop().getActingPowerPrice(row)),
+                   {.at = {70, 10}, .size = 12, .color = Util::getBuyTypeColor(row->buy_type)});
         x += 188;
     }
 }

@@ -183,7 +183,9 @@ int ShopItemDataManager::getActingPowerPrice(const ShopTemplate* shop) const {
 
     const int allowance = VipDataManager::sharedVipDataManager()->getBenefitActingPowerBuyCount(shop->class_);
     const int bought = allowance - getTodayRemainBuyCountOfAP(shop->class_);
-    return static_cast<int>(surcharges->getValue(bought + 1)) + shop->getBuyValue();
+    // The server charges the whole "buy_value" however a shop discount runs, and the store's tag and the buy box
+    // show what it charges.
+    return static_cast<int>(surcharges->getValue(bought + 1)) + static_cast<int>(shop->buy_value);
 }
 
 int ShopItemDataManager::getChangeResourcePrice(const ShopTemplate* shop) const {
