@@ -36,6 +36,15 @@ void switchPushOff() {
     player->saveClientData();
 }
 
+// A back key while the title started asked whether to leave, and the consent comes over that question. Left under
+// it, the question could not be answered before the consent, and would stand up afterwards over a game that went on.
+void closeQuestionToLeave() {
+    if (PopupBaseWindow* question = PopupManager::sharedPopupManager()->findPopup(PopupType::Exit)) {
+        log("[PopupWebviewTermsWindow::initWindow] the question to leave gives way to the consent");
+        question->setDeleted(true);
+    }
+}
+
 }  // namespace
 
 void PopupWebviewTermsWindow::initWindow() {
@@ -53,6 +62,7 @@ void PopupWebviewTermsWindow::initWindow() {
 
     m_pTermsWebView = addPage("Terms", PopupManager::sharedPopupManager()->getTermsURL(), {-111, 4});
     m_pPrivacyWebView = addPage("Privacy", PopupManager::sharedPopupManager()->getPrivacyURL(), {111, 4});
+    closeQuestionToLeave();
     log("PopupWebviewTermsWindow::initWindow End");
 }
 
