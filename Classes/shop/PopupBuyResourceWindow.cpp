@@ -92,7 +92,8 @@ void PopupBuyResourceWindow::initButtons(const ShopTemplate* stored) {
     if (const std::string icon = ResourceManager::getSmallResourceIconName(row.buy_type); !icon.empty()) {
         kit::image(buy, icon, {20, 20});
     }
-    shop_look::discountFlag(buy, row.id, {67, -8});
+    // Acting power costs its whole price whatever a discount names, so the flag would promise what is not given.
+    if (row.buy_value_cid <= 0) shop_look::discountFlag(buy, row.id, {67, -8});
 }
 
 void PopupBuyResourceWindow::initResourceIcon(const ShopTemplate& row) {

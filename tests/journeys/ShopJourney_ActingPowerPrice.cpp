@@ -45,6 +45,8 @@ TEST_F(ShopJourneyActingPowerPrice, EveryPriceOfHeartsIsTheOneCharged) {
     player.tap(kHearts);
     player.waitFor(PopupType::BuyResource);
     EXPECT_TRUE(popupReads(PopupType::BuyResource, "30"));
+    EXPECT_FALSE(popupReads(PopupType::BuyResource, "50% off")) << "a discount that the price does not take";
+    saveScreenshot("shop-hearts-under-a-discount");
     player.tap(kDiamondBuy);
     player.settle();
     EXPECT_EQ(server().amount(server::Resource::Diamond), 70);
