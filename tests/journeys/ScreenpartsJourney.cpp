@@ -1,4 +1,6 @@
 // The frame around the screens, on two stand-ins that build it as a lobby and as any other screen would.
+#include <json/writer.h>
+
 #include <algorithm>
 
 #include "data/marks/NewObjectManager.h"
@@ -13,6 +15,7 @@
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilGame.h"
+#include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
 #include "net/platform/PlatformManager.h"
 #include "rig/RigAniNode.h"
@@ -500,7 +503,10 @@ TEST_F(ScreenpartsJourney, AChatReplyPreviewsItsBestRankedShortLine) {
         chat.ClearList(EChatType::All);
         chat.ClearList(EChatType::Guild);
         scenes().HideChatPreview();
-        server().answerWith(Command::ChatRead, one.reply);
+        // The notices in force come with every chat reply, and a reply without them is refused.
+        Json::Value reply = UtilJson::str2json(one.reply);
+        reply["noticeDatas"] = Json::arrayValue;
+        server().answerWith(Command::ChatRead, Json::writeString(Json::StreamWriterBuilder{}, reply));
         NetworkManager::sharedNetworkManager()->requestChatList();
         player.waitUntil([&] { return !chat.getChatList(EChatType::All).empty(); }, "the lines");
         player.settle();
