@@ -116,6 +116,10 @@ Answer Service::answer(std::string_view requestText) {
         reply = replyOf(Refusal{Error::Internal});
     }
     if (mishap.loseReply) return {};
+    if (m_mutator) {
+        if (const std::optional<Mutation> mutation = m_mutator->mutate(command, reply))
+            logNote(describe(command, *mutation));
+    }
     reply["cmd"] = static_cast<Json::Int64>(command) + 1;
     reply["curtime"] = m_clock();
     return {toText(reply), mishap.gzip};
@@ -175,6 +179,15 @@ void Service::arrange(Command command, Mishap mishap) {
     m_mishaps[command].push_back(std::move(mishap));
 }
 
+void Service::mutateReplies(int percent, unsigned seed) {
+    const std::lock_guard lock(m_mutex);
+    if (percent > 0) {
+        m_mutator.emplace(percent, seed);
+    } else {
+        m_mutator.reset();
+    }
+}
+
 void Service::arrangeWeb(const std::string& method, const std::string& path, int status, int times) {
     const std::lock_guard lock(m_mutex);
     for (int time = 0; time < times; ++time) m_webMishaps.push_back({method, path, status});
@@ -207,6 +220,10 @@ Mishap Service::takeMishap(Command command) {
 
 void Service::logError(const std::string& line) const {
     if (m_options.logError) m_options.logError("[server] " + line);
+}
+
+void Service::logNote(const std::string& line) const {
+    if (m_options.logNote) m_options.logNote("[server] " + line);
 }
 
 }  // namespace server

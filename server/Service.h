@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "server/Family.h"
+#include "server/ReplyMutator.h"
 #include "server/core/Refusal.h"
 #include "server/model/World.h"
 
@@ -19,6 +20,8 @@ struct Options {
     std::filesystem::path tablesFolder;  // The baker's plain tables.
     Endpoints endpoints;
     std::function<void(const std::string&)> logError;
+    std::function<void(const std::string&)>
+        logNote;  // What a test traces a fault by, such as a reply spoilt on purpose.
 };
 
 /// A misfortune that a test arranges for the next request of a command. Nothing on the wire can ask for one.
@@ -49,6 +52,9 @@ public:
     void seed(unsigned value);
     void arrange(Command command, Mishap mishap);
     /// Answers the next `times` web requests of that method, whose path begins with `path`, with only a status.
+    /// From now on spoils about `percent` of a hundred successful replies, drawn from `seed` (see `ReplyMutator`), and
+    /// logs each; 0 stops it. Nothing on the wire can ask for it.
+    void mutateReplies(int percent, unsigned seed);
     void arrangeWeb(const std::string& method, const std::string& path, int status, int times = 1);
     /// Shows `observer` the envelope of every request from now on.
     void observe(std::function<void(const Json::Value&)> observer);
@@ -64,6 +70,7 @@ private:
     std::optional<int> takeWebMishap(const std::string& method, const std::string& path);
     Json::Value execute(const Json::Value& request, Command command);
     void logError(const std::string& line) const;
+    void logNote(const std::string& line) const;
 
     std::mutex m_mutex;
     Options m_options;
@@ -73,6 +80,7 @@ private:
     std::mt19937 m_random;
     std::map<Command, std::deque<Mishap>> m_mishaps;
     std::vector<WebMishap> m_webMishaps;
+    std::optional<ReplyMutator> m_mutator;
     std::function<void(const Json::Value&)> m_observer;
 };
 

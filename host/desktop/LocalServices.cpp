@@ -13,6 +13,9 @@ std::unique_ptr<server::LocalServer> startLocalServer(const server::Endpoints& e
         .tablesFolder = engine::files::packageRoot() + "server",
         .endpoints = endpoints,
         .logError = [](const std::string& line) { engine::assertFailed(line); },
+        // As the game sees it, a reply spoilt on purpose came wrong from outside: at that level its line stands in a
+        // run's output, beside the game's own line about the reply.
+        .logNote = [](const std::string& line) { engine::writeLog(engine::LogLevel::Error, line); },
     });
     engine::HttpClient::get().setTrustedCertificateFile(local->certificateFile());
     engine::settings::set("notice_host", endpoints.webUrl(""));

@@ -54,6 +54,9 @@ public:
     void arrange(Command command, server::Mishap mishap) { service().arrange(command, std::move(mishap)); }
     /// Answers the next request of the command with this "data", in place of its rule.
     void answerWith(Command command, const std::string& dataJson);
+    /// From now on the server spoils about `percent` of a hundred of its successful replies, as drawn from `seed`:
+    /// their data left out, a member of it left out or of another type. Each is logged; 0 stops it.
+    void mutateReplies(int percent, unsigned seed) { service().mutateReplies(percent, seed); }
     /// The envelopes of that command received so far.
     std::vector<Json::Value> requests(Command command) const;
     /// How many envelopes of that command came so far; quick, for a long run of random inputs.
