@@ -6,11 +6,16 @@
 // VORNHALE_MONKEY_INPUTS sets the number of inputs of each run, and VORNHALE_MONKEY_SEED one seed in place of the
 // fixed ones. One seed makes one run: each run prints a digest of its inputs and of the requests that the server
 // received, and VORNHALE_MONKEY_TRACE names a file that takes them line by line, for comparing two runs that differ.
+// VORNHALE_MONKEY_MUTATE=PERCENT has the server spoil that share of its successful replies while the monkey plays,
+// drawn from the seed: the game must keep working when the data is missing or of another type.
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <utility>
 
 #include "battle/session/GameManager.h"
@@ -41,6 +46,9 @@ using FaultsJourney = Journey;
 
 constexpr int kShortRunInputs = 150;
 constexpr std::array kFixedSeeds{11u, 46u, 4242u};
+constexpr unsigned kSpoiltRunSeed = 11;
+constexpr int kSpoiltRunShare = 20;
+constexpr std::size_t kSpoiltLinesShown = 3;
 constexpr int kHighestRequest = 4'100'000;
 constexpr int kBackKeysHome = 40;
 constexpr int kTriesHome = 3;
@@ -81,6 +89,57 @@ std::vector<unsigned> seeds() {
     return {kFixedSeeds.begin(), kFixedSeeds.end()};
 }
 
+/// What a run plays: by default, what the environment asks for.
+struct Run {
+    std::vector<unsigned> seeds = ::seeds();
+    int inputs = fromEnvironment("VORNHALE_MONKEY_INPUTS", kShortRunInputs);
+    int spoiltShare = fromEnvironment("VORNHALE_MONKEY_MUTATE", 0);  // Percent of the successful replies.
+};
+
+using Log = std::vector<std::pair<engine::LogLevel, std::string>>;
+
+/// Reads the log as it grows while the server spoils replies. The checks that the game logs on data it cannot read
+/// are then what it should do, as they are for the spoilt replies of the fault journeys; a missing picture or text is
+/// a fault, since it means a screen was built from defaults as though the server had said them. Each fault names the
+/// last replies spoilt before it, to trace it by.
+class SpoiltReplies {
+public:
+    explicit SpoiltReplies(std::function<Log()> takeLog) : m_takeLog(std::move(takeLog)) {}
+
+    void read(int input) {
+        for (const auto& [level, line] : m_takeLog()) {
+            if (line.find("[server] spoilt the reply") != std::string::npos) {
+                ++m_replies;
+                m_last.push_back(line);
+                if (m_last.size() > kSpoiltLinesShown) m_last.pop_front();
+                continue;
+            }
+            // Before the first spoilt reply, a check is a fault as in any run.
+            const bool excused = level == engine::LogLevel::Assertion && m_replies > 0;
+            if (excused) ++m_checks;
+            if (excused || (level != engine::LogLevel::Assertion && level != engine::LogLevel::Missing)) continue;
+            if (!m_faults.insert(line).second) continue;
+            ADD_FAILURE() << fmt::format("input {}: {}{}{}", input,
+                                         level == engine::LogLevel::Missing ? "missing: " : "", line, lastSpoilt());
+        }
+    }
+
+    /// The last replies spoilt so far, for a failure's message.
+    std::string lastSpoilt() const {
+        if (m_last.empty()) return "; no reply spoilt yet";
+        return fmt::format("; the last replies spoilt before it:\n  {}", fmt::join(m_last, "\n  "));
+    }
+    int replies() const { return m_replies; }
+    int checks() const { return m_checks; }
+
+private:
+    std::function<Log()> m_takeLog;
+    std::deque<std::string> m_last;
+    std::set<std::string> m_faults;
+    int m_replies = 0;
+    int m_checks = 0;
+};
+
 /// A run's steps folded into one number (64-bit FNV-1a), and written out when a trace is wanted.
 class Digest {
 public:
@@ -113,9 +172,9 @@ std::string describeRequest(const Json::Value& request) {
 /// repeat. Made before the login, whose account and session keys are among them.
 class Repeatable {
 public:
-    Repeatable() {
+    explicit Repeatable(unsigned seed = seeds().front()) {
         engine::HttpClient::get().setOneAtATime(true);
-        server::setSecretSeed(seeds().front());
+        server::setSecretSeed(seed);
     }
     ~Repeatable() {
         engine::HttpClient::get().setOneAtATime(false);
@@ -190,10 +249,11 @@ void closeTopPopup(const Player& player) {
 
 class Monkey {
 public:
-    Monkey(Backstage& server, GameApplication& application, const Player& player, unsigned seed)
+    Monkey(Backstage& server, GameApplication& application, const Player& player, unsigned seed, SpoiltReplies* spoilt)
         : m_server(server),
           m_application(application),
           m_player(player),
+          m_spoilt(spoilt),
           m_random(seed),
           m_seenRequests(server.requestsSince(0).size()) {
         // The game numbers its requests from this generator, which it seeds by chance at launch.
@@ -250,11 +310,13 @@ public:
             const bool quiet = m_seenRequests == requestsBefore;
             const SceneType scene = m_player.scene();
             if (quiet && m_quietBefore && scene == sceneBefore && keepsItsPurse(scene) && purse() != purseBefore) {
-                ADD_FAILURE() << fmt::format("input {}: gold {} and diamonds {} became {} and {} without a request", input,
-                                             purseBefore.gold, purseBefore.diamonds, purse().gold, purse().diamonds)
-                              << "; on the screen: " << m_player.describeScreen();
+                ADD_FAILURE() << fmt::format("input {}: gold {} and diamonds {} became {} and {} without a request",
+                                             input, purseBefore.gold, purseBefore.diamonds, purse().gold,
+                                             purse().diamonds)
+                              << "; on the screen: " << m_player.describeScreen() << spoiltSoFar();
             }
             m_quietBefore = quiet;
+            if (m_spoilt) m_spoilt->read(input);
             checkHeard(input);
         }
         return m_tally;
@@ -264,6 +326,8 @@ private:
     int pick(int least, int most) { return std::uniform_int_distribution(least, most)(m_random); }
 
     void note(std::string_view input) { m_inputs.add(input, m_trace); }
+
+    std::string spoiltSoFar() const { return m_spoilt ? m_spoilt->lastSpoilt() : std::string(); }
 
     /// Fails once for each long stretch of inputs that changed nothing: no screen, popup, box or request; and for a
     /// popup that has stood on top so long that the way out must be sought, and none is found.
@@ -282,7 +346,7 @@ private:
             if (popups.GetLastestPopup() == top) {
                 ADD_FAILURE() << fmt::format("popup {}, on top since input {}, cannot be closed; on the screen: ",
                                              static_cast<int>(type), since + 1)
-                              << m_player.describeScreen();
+                              << m_player.describeScreen() << spoiltSoFar();
             }
         }
 
@@ -296,7 +360,7 @@ private:
             m_deafSince = input;
         } else if (input - m_deafSince == kDeafInputs) {
             ADD_FAILURE() << fmt::format("inputs {} to {} changed nothing; on the screen: ", m_deafSince + 1, input)
-                          << m_player.describeScreen();
+                          << m_player.describeScreen() << spoiltSoFar();
         }
     }
 
@@ -375,6 +439,7 @@ private:
     Backstage& m_server;
     GameApplication& m_application;
     const Player& m_player;
+    SpoiltReplies* m_spoilt;
     std::mt19937 m_random;
     std::size_t m_seenRequests;
     std::ofstream m_trace;
@@ -445,34 +510,46 @@ bool walkHome(const Player& player) {
     return false;
 }
 
-void runMonkey(const Player& player, Backstage& server, GameApplication& application) {
+/// `takeLog` empties the journey's log, which a run with spoilt replies reads as it goes.
+void runMonkey(const Player& player, Backstage& server, GameApplication& application,
+               const std::function<Log()>& takeLog, const Run& run = {}) {
     // The login of the journey passed the logo by; a long trip away comes back to the real one.
     const SceneRow<SceneLogo> logo{SceneType::Logo};
     // The title logs in with the device's own account, which is the one that the journey seeded.
     PlatformManager* platforms = PlatformManager::getInstance();
     platforms->setID_platform(PlatformType::Guest, "device-of-" + GameDataManager::sharedGameDataManager()->getName());
     platforms->savePlatformInfo();
-    const int inputs = fromEnvironment("VORNHALE_MONKEY_INPUTS", kShortRunInputs);
-    for (const unsigned monkeySeed : seeds()) {
+    for (const unsigned monkeySeed : run.seeds) {
         SCOPED_TRACE(fmt::format("seed {}", monkeySeed));
-        Monkey monkey(server, application, player, monkeySeed);
-        const Monkey::Tally tally = monkey.play(inputs);
+        std::optional<SpoiltReplies> spoilt;
+        if (run.spoiltShare > 0) spoilt.emplace(takeLog);
+        Monkey monkey(server, application, player, monkeySeed, spoilt ? &*spoilt : nullptr);
+        server.mutateReplies(run.spoiltShare, monkeySeed);
+        const Monkey::Tally tally = monkey.play(run.inputs);
+        // The way home is that of a player after the trouble, with a server that answers well again: whatever the
+        // spoilt replies left behind must still let the player home.
+        server.mutateReplies(0, monkeySeed);
         bool home = false;
         for (int attempt = 0; attempt < kTriesHome && !home; ++attempt) home = walkHome(player);
         monkey.noteRequests();
+        if (spoilt) spoilt->read(run.inputs);
+        const std::string spoiltTally = spoilt ? fmt::format(", {} replies spoilt ({}%), {} checks on their data",
+                                                             spoilt->replies(), run.spoiltShare, spoilt->checks())
+                                               : std::string();
         fmt::print(
-            "seed {}: {} inputs; {} taps, {} drags, {} back keys, {} requests lost, {} trips away ({} long); "
+            "seed {}: {} inputs; {} taps, {} drags, {} back keys, {} requests lost, {} trips away ({} long){}; "
             "digest of the inputs {:016x}, of the requests {:016x}\n",
-            monkeySeed, inputs, tally.taps, tally.drags, tally.backKeys, tally.drops, tally.trips, tally.restarts,
-            monkey.inputsDigest(), monkey.requestsDigest());
-        EXPECT_TRUE(home) << "the back key does not lead to the lobby; on the screen: " << player.describeScreen();
+            monkeySeed, run.inputs, tally.taps, tally.drags, tally.backKeys, tally.drops, tally.trips, tally.restarts,
+            spoiltTally, monkey.inputsDigest(), monkey.requestsDigest());
+        EXPECT_TRUE(home) << "the back key does not lead to the lobby; on the screen: " << player.describeScreen()
+                          << (spoilt ? spoilt->lastSpoilt() : std::string());
     }
 }
 
 TEST_F(FaultsJourney, AMonkeyOnANewAccountCrashesNothingAndTheLobbyCanStillBeReached) {
     const Repeatable sameEveryTime;
     const Player player = logIn({.name = "Astrid", .scene = SceneType::MainLobby});
-    runMonkey(player, server(), application());
+    runMonkey(player, server(), application(), [this] { return takeLog(); });
 }
 
 TEST_F(FaultsJourney, AMonkeyHalfwayThroughTheCampaignCrashesNothingAndTheLobbyCanStillBeReached) {
@@ -483,7 +560,7 @@ TEST_F(FaultsJourney, AMonkeyHalfwayThroughTheCampaignCrashesNothingAndTheLobbyC
                                  .gold = 20'000,
                                  .things = {kWarrior, kArcher, kWornSword},
                                  .scene = SceneType::MainLobby});
-    runMonkey(player, server(), application());
+    runMonkey(player, server(), application(), [this] { return takeLog(); });
 }
 
 TEST_F(FaultsJourney, AMonkeyOnARichLateAccountCrashesNothingAndTheLobbyCanStillBeReached) {
@@ -496,7 +573,19 @@ TEST_F(FaultsJourney, AMonkeyOnARichLateAccountCrashesNothingAndTheLobbyCanStill
                .diamonds = 50'000,
                .things = {kWarrior, kWarrior, kArcher, kRogue, kWornSword, kWornSword, kChest, kChest},
                .scene = SceneType::MainLobby});
-    runMonkey(player, server(), application());
+    runMonkey(player, server(), application(), [this] { return takeLog(); });
+}
+
+TEST_F(FaultsJourney, AMonkeyAmongSpoiltRepliesCrashesNothingAndTheLobbyCanStillBeReached) {
+    const Repeatable sameEveryTime(kSpoiltRunSeed);
+    const Player player = logIn({.name = "Bjorn",
+                                 .level = 20,
+                                 .stage = 15,
+                                 .gold = 20'000,
+                                 .things = {kWarrior, kArcher, kWornSword},
+                                 .scene = SceneType::MainLobby});
+    runMonkey(player, server(), application(), [this] { return takeLog(); },
+              {.seeds = {kSpoiltRunSeed}, .inputs = kShortRunInputs, .spoiltShare = kSpoiltRunShare});
 }
 
 TEST_F(FaultsJourney, TheWayHomeStepsThroughTheHeroesOfASummon) {
