@@ -67,6 +67,7 @@ constexpr TextId kGiveUp{62105};
 constexpr TextId kQuitBattle{1011};
 constexpr TextId kSearchOpponent{63402};
 constexpr TextId kArenaTeam{720000056};
+constexpr TextId kAgree{5109};
 constexpr std::array kToTheGoals{TextId{720000810}, TextId{720000383}};
 constexpr int kLongestName = 20;
 // Some 150 back keys among them, each of which leaves a screen or opens the question whether to quit.
@@ -222,6 +223,11 @@ void closeTopPopup(const Player& player) {
         for (const TextId button : kToTheGoals) {
             if (player.sees(button)) player.tap(button);
         }
+        return;
+    }
+    // Nor do the title's terms, which lead on by their "I agree".
+    if (popup->getType() == PopupType::WebTerms) {
+        if (player.sees(kAgree)) player.tap(kAgree);
         return;
     }
     // Read before the key, which may close the popup and free it.
@@ -586,6 +592,12 @@ TEST_F(FaultsJourney, AMonkeyAmongSpoiltRepliesCrashesNothingAndTheLobbyCanStill
                                  .scene = SceneType::MainLobby});
     runMonkey(player, server(), application(), [this] { return takeLog(); },
               {.seeds = {kSpoiltRunSeed}, .inputs = kShortRunInputs, .spoiltShare = kSpoiltRunShare});
+}
+
+TEST_F(FaultsJourney, TheWayHomeAgreesToTheTitlesTerms) {
+    const Player player = launch();
+    player.waitFor(PopupType::WebTerms);
+    EXPECT_TRUE(walkHome(player)) << player.describeScreen();
 }
 
 TEST_F(FaultsJourney, TheWayHomeStepsThroughTheHeroesOfASummon) {
