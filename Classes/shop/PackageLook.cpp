@@ -9,10 +9,12 @@
 #include "engine/core/Settings.h"
 #include "foundation/SoundManager.h"
 #include "foundation/Text.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/platform/PlatformManager.h"
 #include "net/platform/PurchaseManager.h"
 #include "templates/ShopTemplate.h"
 #include "templates/shop/PackageTemplate.h"
+#include "ui/PopupBaseWindow.h"
 #include "ui/SceneManager.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Image.h"
@@ -120,7 +122,11 @@ kit::Button* closeButton(Node* frame, std::function<void()> close) {
     return kit::button(frame, kit::kCloseButton, kCloseAt, std::move(close));
 }
 
-void startPurchase(int productId) {
+void startPurchase(PopupBaseWindow* sale, int productId) {
+    onRefusal(sale,
+              {Command::InappPurchaseReady, Command::InappPurchaseVerifier, Command::InappPurchaseReadyCancel,
+               Command::PackagePurchaseInfo},
+              [sale] { sale->enableWindow(); });
     PurchaseManager::sharedPurchaseManager()->requestInappPurchaseReady(productId);
 }
 

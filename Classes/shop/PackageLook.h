@@ -9,6 +9,7 @@
 #include "foundation/vocabulary/PopupType.h"
 #include "foundation/vocabulary/TextId.h"
 
+class PopupBaseWindow;
 struct PackageTemplate;
 struct ShopTemplate;
 namespace kit {
@@ -41,8 +42,9 @@ void heading(engine::Node* parent, TextId text);
 /// The close button of the special and limited sales, on their shared frame, right of the tabs.
 kit::Button* closeButton(engine::Node* frame, std::function<void()> close);
 
-/// Asks the store to sell that product, the shop row of the ticket or a package's id.
-void startPurchase(int productId);
+/// Asks the store to sell that product, the shop row of the ticket or a package's id. The sale, disabled while the
+/// purchase runs, takes taps again whenever a step of it, or the list of bought packages that follows, is refused.
+void startPurchase(PopupBaseWindow* sale, int productId);
 
 /// Makes the package the one to buy, and buys it: at once, or once a guest has agreed to buy without a linked account.
 void choosePackage(int packageId, const std::function<void()>& buy);

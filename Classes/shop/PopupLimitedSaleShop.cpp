@@ -84,7 +84,7 @@ void PopupLimitedSaleShop::onBuy(int packageId) {
 
 void PopupLimitedSaleShop::buy() {
     disableWindow();
-    package_look::startPurchase(packages().getSelectedPackageItemID());
+    package_look::startPurchase(this, packages().getSelectedPackageItemID());
 }
 
 void PopupLimitedSaleShop::refreshPopup(RefreshCode code, RefreshData*) {

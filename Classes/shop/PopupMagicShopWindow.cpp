@@ -18,6 +18,7 @@
 #include "foundation/Util.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "shop/GoodsIcon.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/GlobalTemplate.h"
@@ -157,6 +158,9 @@ void PopupMagicShopWindow::initWindow() {
     initTopBar();
     initRefreshStrip();
     m_vecMenus.push_back(kit::button(m_background, kit::kCloseButton, {452, 298}, [this] { onClose(); }));
+    // The countdown to the next refresh stands while the goods are asked for; a refusal leaves it running towards the
+    // time that the shop last set, so that it still asks again then.
+    onRefusal(this, {Command::ShopMagicInfo, Command::ShopMagicRefresh}, [this] { m_bRefreshTimerOn = true; });
     m_background->runAction(act::sequence(act::delay(m_look.infoDelay), act::call([type = m_look.shopType] {
                                               NetworkManager::sharedNetworkManager()->requestMagicShopInfo(type, true);
                                           })));

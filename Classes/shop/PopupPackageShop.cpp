@@ -114,7 +114,7 @@ void PopupPackageShop::onBuy(int packageId) {
 
 void PopupPackageShop::buy() {
     disableWindow();
-    package_look::startPurchase(packages().getSelectedPackageItemID());
+    package_look::startPurchase(this, packages().getSelectedPackageItemID());
 }
 
 void PopupPackageShop::refreshPopup(RefreshCode code, RefreshData*) {

@@ -257,7 +257,7 @@ void PopupSpecialSaleShop::buy() {
     const int id =
         m_nCurTab == kMonthlyTicket ? tables().globals().m_monthlyTicketValue : packages().getSelectedPackageItemID();
     disableWindow();
-    package_look::startPurchase(id);
+    package_look::startPurchase(this, id);
 }
 
 void PopupSpecialSaleShop::refreshPopup(RefreshCode code, RefreshData*) {

@@ -309,9 +309,10 @@ TEST_F(CommandsJourney, ACollectionIsRewardedOnce) {
     EXPECT_EQ(server().requests(Command::CollectionRewardUnitSet).size(), 1);
     EXPECT_THAT(screen().codes, Contains(RefreshCode::CollectionRewardChecked));
 
-    // Granted without data, it is still a reward and not a refusal.
+    // Answered without data, it names no collection rewarded: it is refused, and the hand-out goes on with the next.
     exchange(Command::CollectionRewardMaster, "null", [] { network().requestCollectionRewardMaster(10); });
-    EXPECT_THAT(screen().codes, ElementsAre(RefreshCode::CollectionReward));
+    EXPECT_THAT(screen().codes, ElementsAre(RefreshCode::CollectionRewardChecked));
+    EXPECT_NE(model().getCollectionState(10), 4);
 }
 
 TEST_F(CommandsJourney, AnExtensionTellsTheSlotsGained) {

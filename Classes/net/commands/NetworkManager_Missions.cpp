@@ -28,11 +28,13 @@ const MissionTemplate* findMission(EMissionType type, const Json::Value& entry) 
 }
 
 void takeMissionList(const Json::Value& reply, EMissionType type, const char* listKey, BadgeSlot badge) {
-    if (!network().isResponseResult(reply)) return giveUp(reply);
-    applyAlarms(dataOf(reply));
+    // Without its list the tab would show no goal and clear the badge.
+    const Json::Value* data = takeData(reply, {{listKey, Kind::Array}});
+    if (!data) return;
+    applyAlarms(*data);
 
     int ready = 0;
-    for (const Json::Value& entry : asArray(dataOf(reply), listKey)) {
+    for (const Json::Value& entry : asArray(*data, listKey)) {
         const MissionTemplate* row = findMission(type, entry);
         if (!row) continue;
         const MissionSet mission =
@@ -40,12 +42,12 @@ void takeMissionList(const Json::Value& reply, EMissionType type, const char* li
         if (mission.m_state == EMissionState::Ready) ++ready;
         AchievementManager::sharedAchievementManager()->AddMissionSet(type, mission);
     }
-    if (hasData(reply)) showBadge(badge, ready);
+    showBadge(badge, ready);
     refreshPopups(RefreshCode::MissionList);
 }
 
 void takeMissionReward(const Json::Value& reply, EMissionType type) {
-    if (!network().isResponseResult(reply) || !hasData(reply)) return giveUp(reply);
+    if (!takeData(reply)) return;
     takeClaim(dataOf(reply));
     scenes().UpdateBadge();
     // The list is asked for again when the last acquired-goods popup closes; a reward that opens none, such as a war
@@ -104,8 +106,11 @@ void responseMissionDailyReward(const Json::Value& reply) {
 }
 
 void responseCollectionInfo(const Json::Value& reply) {
-    if (!accept(reply)) return;
-    const Json::Value& data = dataOf(reply);
+    // Without both lists every collection would read as unfinished and its badge as cleared.
+    const Json::Value* found =
+        takeData(reply, {{"collection_list", Kind::Array}, {"set_reward_list", Kind::Array}});
+    if (!found) return;
+    const Json::Value& data = *found;
     const bool ofItems = commandOf(reply) == Command::CollectionItemInfo;
     marks().ReleaseCollectionGroupInfo();
     applyAlarms(data);
@@ -118,14 +123,11 @@ void responseCollectionInfo(const Json::Value& reply) {
 }
 
 void responseCollectionReward(const Json::Value& reply) {
-    if (!accept(reply)) {
-        giveUp(reply);
-        return refreshScene(RefreshCode::CollectionRewardChecked);
-    }
-    if (hasData(reply)) {
-        takeClaim(dataOf(reply));
-        player().AddCollectionInfo(asInt(dataOf(reply), "template_id"), kRewardTaken);
-    }
+    // A reward without the collection that it was for is as good as refused: the hand-out goes on with the next.
+    const Json::Value* data = takeData(reply, {{"template_id", Kind::Number}});
+    if (!data) return refreshScene(RefreshCode::CollectionRewardChecked);
+    takeClaim(*data);
+    player().AddCollectionInfo(asInt(*data, "template_id"), kRewardTaken);
     broadcastRefresh(RefreshCode::CollectionReward);
 }
 

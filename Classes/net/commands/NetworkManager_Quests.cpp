@@ -36,21 +36,24 @@ void takeQuests(const Json::Value& data) {
 }
 
 void responseQuestInfo(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
+    // Without the list the popup would say that no quest waits; the quests held stay as they were.
+    const Json::Value* data = takeData(reply, {{"quests", Kind::Array}});
+    if (!data) return;
     player().ReleaseQuestData();
-    applyAlarms(dataOf(reply));
-    if (hasData(reply)) takeQuests(dataOf(reply));
+    applyAlarms(*data);
+    takeQuests(*data);
     refreshPopups(RefreshCode::QuestList);
 }
 
 void responseQuestGiveUp(const Json::Value& reply) {
     if (!accept(reply)) return giveUp(reply);
     applyAlarms(dataOf(reply));
+    // The list says whether the quest is gone, with or without data here.
     network().requestQuestInfo();
 }
 
 void responseQuestReceiveReward(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
+    if (!takeData(reply)) return;
     takeClaim(dataOf(reply));
     // As for missions: without an acquired-goods popup to close, the list is asked for at once.
     if (!showsAcquiredGoods()) network().requestQuestInfo();
@@ -58,7 +61,7 @@ void responseQuestReceiveReward(const Json::Value& reply) {
 
 void responseQuestPlay(const Json::Value& reply) {
     freeNetwork();
-    if (!accept(reply) || !expectData(reply)) return giveUp(reply);
+    if (!takeData(reply)) return;
     applyAlarms(dataOf(reply));
     applyResources(reply);
     network().savePlayKey(dataOf(reply));
@@ -80,10 +83,16 @@ void responseQuestResult(const Json::Value& reply) {
         return;
     }
     if (errorOf(reply) != 0) return failResult(reply);
+    // Without the outcome there is no result to show: a won quest would be shown lost.
+    if (const std::string_view missing = lacking(dataOf(reply), {{"status", Kind::Text}}); !missing.empty()) {
+        logError("[NetworkManager::responseQuestResult] reply {} lacks \"{}\"", asInt(reply, "cmd"), missing);
+        failResult(reply);
+        return giveUp(reply);
+    }
 
     const Json::Value& data = dataOf(reply);
     applyAlarms(data);
-    if (!data.isNull()) applyResources(reply);
+    applyResources(reply);
     if (isWon(data)) {
         takePlayerExperience(data, hud->getResultData());
         log("level : {}, exp : {},", player().getLevel(), player().getExp());
@@ -93,7 +102,7 @@ void responseQuestResult(const Json::Value& reply) {
 }
 
 void responseUseQuestItem(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
+    if (!takeData(reply)) return;
     applyAlarms(dataOf(reply));
     reloadInventory(dataOf(reply));
     refreshScene(RefreshCode::ItemUsed);

@@ -45,8 +45,10 @@ AdventureDataManager& adventure() {
     return *AdventureDataManager::sharedAdventureDataManager();
 }
 
+/// A window that is not one, or lacks either end, leaves the mode's window as it was.
 void takeResetWindow(const Json::Value& window, RewardResetWindow* mode) {
-    if (!window.isNull()) mode->insertRewardResetTime(asDouble(window, "start_time"), asDouble(window, "end_time"));
+    if (!lacking(window, {{"start_time", Kind::Number}, {"end_time", Kind::Number}}).empty()) return;
+    mode->insertRewardResetTime(asDouble(window, "start_time"), asDouble(window, "end_time"));
 }
 
 void showBonusRefusal(int code) {
@@ -58,12 +60,13 @@ void showBonusRefusal(int code) {
 }
 
 void responseRewardResetTime(const Json::Value& reply) {
-    if (accept(reply)) network().setRewardResetTime(dataOf(reply));
+    if (const Json::Value* data = takeData(reply)) network().setRewardResetTime(*data);
 }
 
 void responseRewardWhetherOrNot(const Json::Value& reply) {
-    if (!acceptData(reply)) return;
-    for (const Json::Value& reward : asArray(dataOf(reply), "reward")) {
+    const Json::Value* data = takeData(reply, {{"reward", Kind::Array}});
+    if (!data) return;
+    for (const Json::Value& reward : asArray(*data, "reward")) {
         for (const auto& [mode, badge] : kSeasonRewardBadges) {
             if (asString(reward, "name") == mode) marks().UpdateBadgeInfo(badge, !has(reward, "reward_date"));
         }
@@ -72,19 +75,24 @@ void responseRewardWhetherOrNot(const Json::Value& reply) {
 }
 
 void responseAttendanceReward(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
+    if (!takeData(reply)) return;
     network().setAttendanceReward(dataOf(reply));
     refreshPopups(RefreshCode::AttendanceInfo);
 }
 
 void responseUseCoupon(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
+    if (!takeData(reply)) return;
     kit::showMessage(kDone);
     scenes().UpdateBadge();
 }
 
 void responseLevelUpReward(const Json::Value& reply) {
     if (!accept(reply)) return giveUp(reply);
+    if (!hasData(reply)) {
+        // Nothing to store; the list says what the server holds.
+        refuseUnreadable(reply, "its data");
+        return network().requestLevelUpRewardList();
+    }
     applyAlarms(dataOf(reply));
     applyResources(dataOf(reply));
     addRewards(dataOf(reply));
@@ -92,20 +100,25 @@ void responseLevelUpReward(const Json::Value& reply) {
 }
 
 void responseLevelUpRewardList(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    dailyRewards().setLevelUpRewardState(member(dataOf(reply), "rewards"));
+    // Without the list every level would read as claimed or not reached.
+    const Json::Value* data = takeData(reply, {{"rewards", Kind::Array}});
+    if (!data) return;
+    dailyRewards().setLevelUpRewardState(member(*data, "rewards"));
     refreshPopups(RefreshCode::LevelUpRewardList);
 }
 
 void responseIdunTreeRewardInfo(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    dailyRewards().setIdunTreeRewardState(member(dataOf(reply), "info"));
+    // Without the fruits picked, every fruit of the day would read as still hanging.
+    const Json::Value* data = takeData(reply, {{"info", Kind::Array}});
+    if (!data) return;
+    dailyRewards().setIdunTreeRewardState(member(*data, "info"));
     refreshPopups(RefreshCode::IdunTreeInfo);
 }
 
 void responseIdunTreeReward(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    const Json::Value& data = dataOf(reply);
+    const Json::Value* found = takeData(reply, {{"idun_reward", Kind::Flag}});
+    if (!found) return;
+    const Json::Value& data = *found;
     if (!asBool(data, "idun_reward")) {
         kit::showMessage(kTreeNotRipe);
         return giveUp(reply);
@@ -117,13 +130,14 @@ void responseIdunTreeReward(const Json::Value& reply) {
 }
 
 void responseDiamondRewardInfo(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
+    if (!takeData(reply, {{"continued", Kind::Number}, {"rewards", Kind::Array}})) return;
     network().setDiamondRewardInfo(dataOf(reply));
     refreshPopups(RefreshCode::JewellerInfo);
 }
 
 void responseDiamondReward(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
+    // The boxes opened are what the stall shows; without them it would offer today's boxes again.
+    if (!takeData(reply, {{"rewards", Kind::Array}})) return;
     applyAlarms(dataOf(reply));
     applyResources(dataOf(reply));
     dailyRewards().setDiamondRewardState(member(dataOf(reply), "rewards"));
@@ -131,13 +145,24 @@ void responseDiamondReward(const Json::Value& reply) {
 }
 
 void responseRichKingRewardInfo(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    network().setRichKingRewardInfo(dataOf(reply));
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    // Each request type reads its own member.
+    const int asked = dailyRewards().getRichKingRequestType();
+    if (asked == IntegratedRewardDataManager::kRichKingQuietRequest && !isOfKind(member(*data, "no"), Kind::Number)) {
+        return refuseUnreadable(reply, "\"no\"");
+    }
+    if (asked == kRichKingWheelRequest && !isOfKind(member(*data, "slots"), Kind::Array)) {
+        return refuseUnreadable(reply, "\"slots\"");
+    }
+    network().setRichKingRewardInfo(*data);
 }
 
 void responseRichKingReward(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    const Json::Value& data = dataOf(reply);
+    // The wheel stops on the prize that "slots" marks; without it, it would turn for ever.
+    const Json::Value* found = takeData(reply, {{"no", Kind::Number}, {"slots", Kind::Array}});
+    if (!found) return;
+    const Json::Value& data = *found;
     applyAlarms(data);
     applyResources(data);
     dailyRewards().setRichKingRemainCount(asInt(data, "no"));
@@ -148,7 +173,7 @@ void responseRichKingReward(const Json::Value& reply) {
 }
 
 void responseAdventureReward(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
+    if (!takeData(reply)) return;
     addRewards(dataOf(reply), Acquire::StoreAndShow);
     presentResources(dataOf(reply));
     adventure().responseAdventureDataInfo(dataOf(reply), false);
@@ -166,6 +191,10 @@ void responseBonusResource(const Json::Value& reply) {
         showBonusRefusal(errorOf(reply));
         if (village) village->enableBonusResourceBtn();
         return;
+    }
+    if (!hasData(reply)) {
+        if (village) village->enableBonusResourceBtn();
+        return refuseUnreadable(reply, "its data");
     }
     if (village) village->setEnableTree(true);
 
@@ -217,10 +246,12 @@ void NetworkManager::requestAttendanceReward() {
 }
 
 void NetworkManager::setAttendanceReward(const Json::Value& data) {
-    if (has(data, "next_time")) dailyRewards().setResetTime(asDouble(data, "next_time"));
-    if (has(data, "attendance")) dailyRewards().setAttendance(asInt(data, "attendance"));
-    if (has(data, "month")) dailyRewards().setMonth(asInt(data, "month"));
-    if (has(data, "days")) dailyRewards().setDays(asInt(data, "days"));
+    // A member of another kind is none: read as a number, it would say a day 0 that the server never said.
+    const auto given = [&data](std::string_view key) { return isOfKind(member(data, key), Kind::Number); };
+    if (given("next_time")) dailyRewards().setResetTime(asDouble(data, "next_time"));
+    if (given("attendance")) dailyRewards().setAttendance(asInt(data, "attendance"));
+    if (given("month")) dailyRewards().setMonth(asInt(data, "month"));
+    if (given("days")) dailyRewards().setDays(asInt(data, "days"));
     dailyRewards().setAttendanceTemplate();
 }
 
@@ -281,8 +312,9 @@ void NetworkManager::requestAdventureInfo() {
 }
 
 void NetworkManager::responseAdventureInfo(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    adventure().responseAdventureDataInfo(dataOf(reply), true);
+    // Without the goals the board would draw the player's progress as it stood before.
+    const Json::Value* data = takeData(reply, {{"beginner_adventure_list", Kind::Array}});
+    if (data) adventure().responseAdventureDataInfo(*data, true);
 }
 
 void NetworkManager::requestAdventureReward(int grade) {

@@ -63,7 +63,7 @@ bool isRenamingPlayer() {
 template <typename Then>
 void takeRemainingPurchases(const Json::Value& data, Then given) {
     for (const auto& [key, kind] : kRemainingPurchases) {
-        if (!has(data, key)) continue;
+        if (!isOfKind(member(data, key), Kind::Number)) continue;
         shop().setTodayRemainBuyCountOfAP(kind, asInt(data, key));
         given();
     }
@@ -106,42 +106,50 @@ bool refuseItem(int code) {
     return true;
 }
 
-/// False for a "shop_type" that names neither shop.
-bool takeMagicShop(const Json::Value& data) {
+bool isMagicShop(MagicShopType type) {
+    return type == MagicShopType::Normal || type == MagicShopType::Vip;
+}
+
+/// What a magic shop's reply must hold for the shop to be drawn from it; empty when it holds it all.
+std::string_view lackingMagicShop(const Json::Value& data) {
+    return lacking(data, {{"shop_type", Kind::Number}, {"refresh_count", Kind::Number}, {"display", Kind::Array}});
+}
+
+void takeMagicShop(const Json::Value& data) {
     const MagicShopType type{asInt(data, "shop_type")};
-    if (type != MagicShopType::Normal && type != MagicShopType::Vip) return false;
     MagicShopDataManager::sharedMagicShopDataManager()->shop(type).setInfo(data);
-    return true;
 }
 
 void responseGacha(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
+    // The summoned heroes are the reply: without them the hall would present nothing.
+    const Json::Value* data = takeData(reply, {{"rewards", Kind::Array}});
+    if (!data) return;
     cookies().resetGachaResultInfo();
     cookies().setGachaResultType(GachaResultType::InOrder);
-
-    if (const Json::Value& data = dataOf(reply); !data.isNull()) {
-        scenes().PauseEvent();
-        ChatManager::sharedChatManager()->PauseChat();
-        applyAlarms(data);
-        applyResources(data, Acquire::StoreAndShow);
-        takeBoughtRewards(data, Acquire::StoreAndShow);
-        saveNewParty();
-        if (has(data, "free_hero_ttl")) {
-            ResourceManager::getInstance()->SetNextGenTime(ResourceType::FreeHeroSummon,
-                                                           asDouble(data, "free_hero_ttl"));
-            marks().UpdateShopBadgeInfo();
-        }
+    scenes().PauseEvent();
+    ChatManager::sharedChatManager()->PauseChat();
+    applyAlarms(*data);
+    applyResources(*data, Acquire::StoreAndShow);
+    takeBoughtRewards(*data, Acquire::StoreAndShow);
+    saveNewParty();
+    if (isOfKind(member(*data, "free_hero_ttl"), Kind::Number)) {
+        ResourceManager::getInstance()->SetNextGenTime(ResourceType::FreeHeroSummon, asDouble(*data, "free_hero_ttl"));
+        marks().UpdateShopBadgeInfo();
     }
     freeNetwork();
 }
 
 void responseItem(const Json::Value& reply) {
     logNetworkCall();
-    if (errorOf(reply) != 0 && refuseItem(errorOf(reply))) return giveUp(reply);
+    const int code = errorOf(reply);
+    if (code != 0 && refuseItem(code)) return giveUp(reply);
+    // A purchase answered without what was bought is no purchase that the screens may show. (A running boost's code
+    // comes without data, and goes on as a success.)
+    if (code == 0 && !hasData(reply)) return refuseUnreadable(reply, "its data");
     if (const Json::Value& data = dataOf(reply); !data.isNull()) {
         showGoods(data);
         takeChangedThings(data);
-        if (has(data, "name")) takeNewName(asString(data, "name"));
+        if (isOfKind(member(data, "name"), Kind::Text)) takeNewName(asString(data, "name"));
     }
     if (isShowing(SceneType::TeamSettingTank)) return;
     closePopup(PopupType::BuyNumenSummonItem);
@@ -149,26 +157,26 @@ void responseItem(const Json::Value& reply) {
 }
 
 void responseRechargeShopInfo(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    const Json::Value& data = dataOf(reply);
+    const Json::Value* found = takeData(reply);
+    if (!found) return;
+    const Json::Value& data = *found;
     applyAlarms(data);
     for (const Json::Value& purchase : asArray(data, "first_purchase_history")) {
         shop().setFirstBuyDiamondState(asInt(purchase, "shop_id"));
     }
-    if (has(data, "reset_time")) shop().setPriceResetTimeOfAP(asDouble(data, "reset_time"));
+    if (isOfKind(member(data, "reset_time"), Kind::Number)) shop().setPriceResetTimeOfAP(asDouble(data, "reset_time"));
     takeRemainingPurchases(data, [] {});
     refreshPopupsThenScene(RefreshCode::RechargeShopInfo);
 }
 
 void responsePackageShopInfo(const Json::Value& reply) {
-    if (acceptData(reply)) packages().checkEventEffect(dataOf(reply));
+    // Without the list of packages already shown, the offer would open as though none had been.
+    if (const Json::Value* data = takeData(reply, {{"show", Kind::Array}})) packages().checkEventEffect(*data);
 }
 
 void responsePackagePurchaseInfo(const Json::Value& reply) {
-    if (!acceptData(reply)) {
-        packages().resetOpenPopupPackage();
-        return giveUp(reply);
-    }
+    // Without the bought packages, every sale would be offered again as though nothing had been bought.
+    if (!takeData(reply, {{"package_info", Kind::Array}})) return packages().resetOpenPopupPackage();
     for (const Json::Value& ticket : asArray(dataOf(reply), "fixed_monthly_info")) {
         const double endTime = asDouble(ticket, "end_date");
         shop().setMonthlyDiamondEndTime(endTime);
@@ -186,16 +194,23 @@ void responsePackagePurchaseInfo(const Json::Value& reply) {
 }
 
 void responseMagicShopInfo(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    if (const std::string_view missing = lackingMagicShop(*data); !missing.empty()) {
+        return refuseUnreadable(reply, fmt::format("\"{}\"", missing));
+    }
+    if (!isMagicShop(MagicShopType{asInt(*data, "shop_type")})) return refuseUnreadable(reply, "a shop of its type");
     const double start = Util::getMilliCount();
-    if (takeMagicShop(dataOf(reply))) refreshPopups(RefreshCode::MagicShopInfo);
+    takeMagicShop(*data);
+    refreshPopups(RefreshCode::MagicShopInfo);
     freeNetwork();
     log("[NetworkManager::responseMagicShopInfo] elapsedTime : {:f}", Util::getMilliSpan(start));
 }
 
 void responseMagicShopBuy(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    const Json::Value& data = dataOf(reply);
+    const Json::Value* found = takeData(reply);
+    if (!found) return;
+    const Json::Value& data = *found;
     applyAlarms(data);
     applyResources(data, Acquire::Show);
     takeBoughtRewards(data, Acquire::Neither);
@@ -204,9 +219,17 @@ void responseMagicShopBuy(const Json::Value& reply) {
 }
 
 void responseRefreshMagicShop(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    applyResources(dataOf(reply), Acquire::Show);
-    if (takeMagicShop(dataOf(reply))) refreshPopups(RefreshCode::MagicShopInfo);
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    // The refresh is paid for whatever the reply says of the shop.
+    applyResources(*data, Acquire::Show);
+    if (const std::string_view missing = lackingMagicShop(*data); !missing.empty()) {
+        return refuseUnreadable(reply, fmt::format("\"{}\"", missing));
+    }
+    // Another shop type is none that a screen shows: no refresh, and the screen that asked hears so.
+    if (!isMagicShop(MagicShopType{asInt(*data, "shop_type")})) return refuseUnreadable(reply, "a shop of its type");
+    takeMagicShop(*data);
+    refreshPopups(RefreshCode::MagicShopInfo);
 }
 
 const ReplyRows kRows{
@@ -232,8 +255,10 @@ void NetworkManager::requestBuyResouce(int shopId) {
 }
 
 void NetworkManager::responseBuyResource(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    const Json::Value& data = dataOf(reply);
+    // What was bought decides which screens hear of it.
+    const Json::Value* found = takeData(reply, {{"gaintype", Kind::Number}});
+    if (!found) return;
+    const Json::Value& data = *found;
     applyAlarms(data);
     acquireAll(data, "rewards");
     applyResources(data);

@@ -1,6 +1,8 @@
 // The three commands of a purchase with real money.
+#include "engine/core/Log.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
+#include "net/commands/SharedSteps.h"
 #include "net/platform/PurchaseManager.h"
 #include "net/protocol/ReplySteps.h"
 #include "net/protocol/ReplyTable.h"
@@ -27,7 +29,8 @@ bool isRestoring() {
 }
 
 void responseInappPurchaseReady(const Json::Value& reply) {
-    accept(reply) ? purchases().responseInappPurchaseReady(reply) : purchases().abandonPurchase();
+    // Without its data there is no transaction to take to the store.
+    takeData(reply) ? purchases().responseInappPurchaseReady(reply) : purchases().abandonPurchase();
 }
 
 void failVerification(const Json::Value& reply, int error) {
@@ -40,8 +43,20 @@ void failVerification(const Json::Value& reply, int error) {
 void responseInappPurchaseVerifier(const Json::Value& reply) {
     const Json::Value& data = dataOf(reply);
     if (errorOf(reply) != 0) return failVerification(reply, errorOf(reply));
-    // The error says whether the server took the receipt; "isValidated" does not decide anything.
-    if (data.isNull()) return failVerification(reply, kNothingConfirmed);
+    // The error says whether the server took the receipt; "isValidated" does not decide anything. A reply that does not
+    // name the transaction settles nothing (its entry stays on file, to be verified again at the next start), and the
+    // player hears that the purchase failed.
+    if (!hasData(reply) || !lacking(data, {{"tid", Kind::Text}}).empty()) {
+        const char* what = hasData(reply) ? "\"tid\"" : "its data";
+        // A restore at the start goes on with the next purchase as after any other failure, without a box.
+        if (isRestoring()) {
+            engine::logError("[NetworkManager::responseInappPurchaseVerifier] reply {} lacks {}", asInt(reply, "cmd"),
+                             what);
+            return failVerification(reply, kNothingConfirmed);
+        }
+        failVerification(reply, kNothingConfirmed);
+        return refuseUnreadable(reply, what);
+    }
 
     const ShopTemplate* offer = TemplateManager::sharedTemplateManager()->findShopTemplate(asInt(data, "product_id"));
     if (offer && offer->group_id == kResourceGroup) NetworkManager::sharedNetworkManager()->responseBuyResource(reply);

@@ -204,9 +204,10 @@ void PopupAdventureWindow::initWindow() {
         m_rewardAsked = *acquireShown;
         if (!*acquireShown) updateMarkerAni_moveState();
     });
-    notifications::observe(this, kRequestRefused, [this](const std::any& command) {
-        const auto* refused = std::any_cast<Command>(&command);
-        if (refused && *refused == Command::AdventureReward) m_rewardAsked = false;
+    // The board waits disabled for its reward; refused, it takes taps again.
+    onRefusal(this, Command::AdventureReward, [this] {
+        m_rewardAsked = false;
+        enableWindow();
     });
 }
 
