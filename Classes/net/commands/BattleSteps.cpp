@@ -1,5 +1,7 @@
 #include "net/commands/BattleSteps.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "battle/hud/GameUILayer.h"
@@ -76,6 +78,29 @@ void failResult(const Json::Value& reply) {
     const int code = errorOf(reply);
     NetworkPopupManager::getInstance()->showPopup(PopupType::NetworkFailure,
                                                   code != 0 ? errorText(code) : formatText(kNetworkFailure));
+    giveUp(reply);
+}
+
+void failUnreadableResult(const Json::Value& reply, std::string_view what, std::source_location handler) {
+    logError("[{}] reply {} lacks {}", bareFunctionName(handler.function_name()), asInt(reply, "cmd"), what);
+    failResult(reply);
+}
+
+const Json::Value* takeResult(const Json::Value& reply, std::initializer_list<Need> needs,
+                              std::source_location handler) {
+    if (errorOf(reply) != 0) {
+        failResult(reply);
+        return nullptr;
+    }
+    if (!hasData(reply)) {
+        failUnreadableResult(reply, "its data", handler);
+        return nullptr;
+    }
+    if (const std::string_view missing = lacking(dataOf(reply), needs); !missing.empty()) {
+        failUnreadableResult(reply, fmt::format("\"{}\"", missing), handler);
+        return nullptr;
+    }
+    return &dataOf(reply);
 }
 
 bool isWon(const Json::Value& data) {
@@ -106,8 +131,9 @@ void takeFeaturedReward(const Json::Value& reward) {
 }
 
 void recordPlusRewards(const Json::Value& data, ResultData& result) {
-    if (!has(data, "plus_rewards")) return;
-    const Json::Value& prizes = asArray(data, "plus_rewards");
+    // Prizes of another kind are read as none, as when the server offers none.
+    const Json::Value& prizes = member(data, "plus_rewards");
+    if (!prizes.isArray()) return;
     check(prizes.size() == result.plusRewards.size(), "무조건 5개여야 한다.!!");
 
     const int count = std::min<int>(prizes.size(), result.plusRewards.size());

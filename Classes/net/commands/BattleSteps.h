@@ -16,8 +16,16 @@ Json::Value battleReport(RequestData fields);
 /// The numen that was called in this battle, or 0; logged under the name of the builder that asks.
 int calledNumen(std::string_view builder);
 
-/// For a result that cannot be shown: the failure popup is then the only way out of the ended battle.
+/// For a result that cannot be shown: the failure popup is then the only way out of the ended battle. No refresh code
+/// follows, so the result is refused as well.
 void failResult(const Json::Value& reply);
+/// For a result reply that lacks `what`, which it needs: logged, then as `failResult`.
+void failUnreadableResult(const Json::Value& reply, std::string_view what,
+                          std::source_location handler = std::source_location::current());
+/// The data of a result reply, with every member needed, of its kind. Otherwise null, and the result fails as
+/// `failResult` says: a result that the server did not give is not shown from what the game held before.
+const Json::Value* takeResult(const Json::Value& reply, std::initializer_list<Need> needs = {},
+                              std::source_location handler = std::source_location::current());
 
 bool isWon(const Json::Value& data);
 /// Applies "stage_reward" and answers its amount.

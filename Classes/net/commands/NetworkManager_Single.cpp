@@ -1,4 +1,6 @@
 // The commands of a campaign stage: its start, its result, and the bonus draws of the result screen.
+#include <fmt/format.h>
+
 #include "battle/hud/GameUILayer.h"
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
@@ -136,17 +138,17 @@ GameUIResultLayer* findResultScreen() {
 
 void responseSinglePlayStart(const Json::Value& reply) {
     ContinueBattleManager* repeat = ContinueBattleManager::sharedContinueBattleManager();
-    if (!accept(reply)) {
+    // Without its play key the battle's result could never be reported.
+    const Json::Value* data = takeData(reply, {{"play_key", Kind::Text}});
+    if (!data) {
         repeat->setPlayContinueBattle(false);
         auto* stageInfo = popups().findPopupAs<PopupStageInfoWindow>(PopupType::StageInfo);
         if (stageInfo && isShowing(SceneType::WorldMap)) stageInfo->enableStartMenu();
         return;
     }
-    if (!expectData(reply)) return;
-    const Json::Value& data = dataOf(reply);
-    applyAlarms(data);
-    applyResources(data);
-    network().savePlayKey(data);
+    applyAlarms(*data);
+    applyResources(*data);
+    network().savePlayKey(*data);
 
     const StageManager* stages = StageManager::getInstance();
     if (!stages->getStageTemplate()) return;
@@ -159,21 +161,31 @@ void responseSinglePlayStart(const Json::Value& reply) {
 void responseSingleResult(const Json::Value& reply) {
     log("[NetworkManager::reponseSingleResult]");
     GameUILayer* hud = UtilGame::getGameUILayer();
-    if (errorOf(reply) != 0 || !hud) return failResult(reply);
-    if (hasData(reply)) takeStageResult(dataOf(reply), hud->getResultData());
+    if (!hud) return failResult(reply);
+    // The progress, and on a win the player's level, are stored as the server gives them: a result without them would
+    // set the furthest stage or the level to 0.
+    const Json::Value* data =
+        takeResult(reply, {{"status", Kind::Text}, {"stage", Kind::Number}, {"cur_stage", Kind::Number}});
+    if (!data) return;
+    if (isWon(*data)) {
+        if (const std::string_view missing = lacking(*data, {{"level", Kind::Number}, {"exp", Kind::Number}});
+            !missing.empty()) {
+            return failUnreadableResult(reply, fmt::format("\"{}\"", missing));
+        }
+    }
+    takeStageResult(*data, hud->getResultData());
     hud->createSingleResult();
 }
 
 void responsePlusReward(const Json::Value& reply) {
-    if (!accept(reply)) {
+    const Json::Value* data = takeData(reply, {{"rewards", Kind::Array}});
+    if (!data) {
         if (GameUIResultLayer* screen = findResultScreen()) screen->enableBottomMenuExceptRewardMenu();
-        return giveUp(reply);
+        return;
     }
-    if (!hasData(reply)) return;
-    const Json::Value& data = dataOf(reply);
-    applyAlarms(data);
-    applyResources(data);
-    addRewards(data);
+    applyAlarms(*data);
+    applyResources(*data);
+    addRewards(*data);
 
     if (GameUIResultLayer* screen = findResultScreen()) {
         screen->setResponsePlusReward(true);

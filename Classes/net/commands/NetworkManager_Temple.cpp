@@ -70,19 +70,24 @@ void takeFloorResult(const Json::Value& data, ResultData& result) {
     saveNewParty();
 }
 
+/// Every reply that changes a floor's plays brings its counts; without them the lobby would show the day's plays as
+/// they were before.
+constexpr Need kFloorCounts{"sanctuary_info", Kind::Object};
+
 void responseTempleStart(const Json::Value& reply) {
     if (errorOf(reply) == kNotEnoughHearts || errorOf(reply) == kNotEnoughResource) {
         kit::ask(PopupType::NotEnoughHearts, kBuyHearts);
         return giveUp(reply);
     }
-    if (!acceptData(reply)) return giveUp(reply);
+    // Without its play key the floor's result could never be reported.
+    const Json::Value* data = takeData(reply, {kFloorCounts, {"play_key", Kind::Text}});
+    if (!data) return;
 
-    const Json::Value& data = dataOf(reply);
-    applyAlarms(data);
-    applyResources(data);
-    temple().setFloorPlayInfo(data);
+    applyAlarms(*data);
+    applyResources(*data);
+    temple().setFloorPlayInfo(*data);
     refreshScene(RefreshCode::TempleStart);
-    network().savePlayKey(data);
+    network().savePlayKey(*data);
     if (auto* lobby = scenes().getCurrentSceneAs<SceneTempleLobbyNew>()) lobby->startGame();
     if (GameUILayer* hud = UtilGame::getGameUILayer()) hud->restartGame();
 }
@@ -92,39 +97,46 @@ void responseTempleResult(const Json::Value& reply) {
     GameUILayer* hud = UtilGame::getGameUILayer();
     if (!hud) {
         network().isResponseResult(reply);
-    } else if (errorOf(reply) != 0 || !hasData(reply)) {
-        failResult(reply);
-    } else {
-        takeFloorResult(dataOf(reply), hud->getResultData());
-        hud->createTempleResult();
+        return giveUp(reply);
     }
+    const Json::Value* data = takeResult(reply);
+    if (!data) return;
+    takeFloorResult(*data, hud->getResultData());
+    hud->createTempleResult();
 }
 
 void responseTempleRecharge(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    applyResources(dataOf(reply));
-    temple().setFloorPlayInfo(dataOf(reply));
+    const Json::Value* data = takeData(reply, {kFloorCounts});
+    if (!data) return;
+    applyResources(*data);
+    temple().setFloorPlayInfo(*data);
     refreshSweepOrLobby(RefreshCode::TempleRecharged);
 }
 
 void responseTempleSweep(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    applyAlarms(dataOf(reply));
-    temple().setSweepResult(dataOf(reply));
-    temple().setFloorPlayInfo(dataOf(reply));
+    // The rows of prizes come beside the heroes' experience; without either the roulette would spin empty boxes.
+    const Json::Value* data =
+        takeData(reply, {kFloorCounts, {"units", Kind::Array}, {"sweep_plus_rewards", Kind::Array}});
+    if (!data) return;
+    applyAlarms(*data);
+    temple().setSweepResult(*data);
+    temple().setFloorPlayInfo(*data);
     refreshSweepOrLobby(RefreshCode::TempleSwept);
 }
 
 void responseTempleSweepPlusReward(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    applyResources(dataOf(reply));
-    addRewards(dataOf(reply));
+    const Json::Value* data = takeData(reply, {{"rewards", Kind::Array}});
+    if (!data) return;
+    applyResources(*data);
+    addRewards(*data);
     refreshPopups(RefreshCode::TempleSweepPlusReward);
 }
 
 void responseTempleInfo(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    temple().setVecTempleStageInfo(dataOf(reply));
+    // The floors' stars are replaced: without them every floor would read as never cleared.
+    const Json::Value* data = takeData(reply, {kFloorCounts});
+    if (!data) return;
+    temple().setVecTempleStageInfo(*data);
     refreshScene(RefreshCode::TempleInfo);
 }
 
