@@ -13,6 +13,7 @@
 #include "data/rewards/EventManager.h"
 #include "data/social/ChatManager.h"
 #include "data/stage/StageManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/ItemTemplate.h"
 #include "templates/TemplateManager.h"
@@ -273,6 +274,7 @@ void GameUIResultLayer::initRandomReward() {
         make<RewardRoulette>(m_infoBoard, result().plusRewards,
                              RewardRoulette::Hooks{.onBusy = [this](int price) { onRouletteBusy(price); },
                                                    .onIdle = [this] { onRouletteIdle(); }}));
+    onRefusal(this, Command::PlusReward, [this] { enableBottomMenuExceptRewardMenu(); });
     scheduleOnce(getInfoDelay() + (is({Temple}) ? 0.3f : 0.2f), [this] { m_roulette->firstRandomReward(); });
 }
 

@@ -250,6 +250,8 @@ void RewardRoulette::responseGetAllReward() {
 }
 
 void RewardRoulette::refuse() {
+    // A refusal comes both through the screen and from the reply's handler: only the first undoes the draw.
+    if (!m_running && !m_takingAll) return;
     if (m_running) m_marker->setVisible(false);
     m_running = m_takingAll = false;
     if (m_pick > 1) refreshButtons();

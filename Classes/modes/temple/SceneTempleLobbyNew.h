@@ -149,6 +149,7 @@ private:
     void updateSweepButtonColor(float dt);
     void responseTempleRecharge();
     void responseTempleSweepResult();
+    bool waitsOnItsOwn() const;
     void refreshTempleInfo();
     void setStartButtonLook();
 

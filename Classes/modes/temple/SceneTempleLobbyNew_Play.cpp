@@ -19,6 +19,7 @@
 #include "foundation/Text.h"
 #include "modes/temple/SceneTempleLobbyNew.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "popups/units/Parties.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/StageTemplate.h"
@@ -265,6 +266,10 @@ void SceneTempleLobbyNew::onStart() {
     if (isFloorLocked()) {
         kit::showMessage(kFloorLocked);
     } else if (stage && resources().IsEnough(stage->use_type, stage->use_value, true)) {
+        onRefusal(this, Command::TempleStart, [this] {
+            m_inputLock = false;
+            setStartButtonLook();
+        });
         NetworkManager::sharedNetworkManager()->requestTempleStart(stage->class_, temple().getCurFloor());
     }
     if (!m_startButton) return;
@@ -415,6 +420,9 @@ void SceneTempleLobbyNew::sweepFloor(int rounds) {
         return kit::showMessage(kTooFewTickets);
     disableScene();
     temple().setSweepCount(rounds);
+    onRefusal(this, Command::TempleSweep, [this] {
+        if (waitsOnItsOwn()) enableScene();
+    });
     NetworkManager::sharedNetworkManager()->requestTempleSweep(temple().getCurClass(), temple().getCurFloor(), rounds);
     removeFingerRig();
     closeSweepButtons();  // The choice is made; the screen hears no touch while the sweep is shown.
@@ -431,6 +439,9 @@ void SceneTempleLobbyNew::onRecharge() {
     if (!resources().IsEnough(ResourceType::Diamond, *price, true)) return;
     if (rechargeMaximum() - done > 0) {
         setEnableRechargeButton(false);
+        onRefusal(this, Command::TempleRecharge, [this] {
+            if (waitsOnItsOwn()) setEnableRechargeButton(true);
+        });
         NetworkManager::sharedNetworkManager()->requestTempleRecharge(templeClass, floor);
     } else {
         kit::showMessage(kNoRechargesLeft);
@@ -438,6 +449,11 @@ void SceneTempleLobbyNew::onRecharge() {
 }
 
 // Replies
+
+/// The sweep popup sends sweeps and recharges of its own, and undoes its own waiting.
+bool SceneTempleLobbyNew::waitsOnItsOwn() const {
+    return !PopupManager::sharedPopupManager()->isOpenPopup(PopupType::SweepResultReward);
+}
 
 void SceneTempleLobbyNew::refreshScene(RefreshCode code, RefreshData*) {
     switch (code) {

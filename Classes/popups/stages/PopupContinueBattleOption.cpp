@@ -4,7 +4,9 @@
 #include "data/player/ResourceManager.h"
 #include "data/stage/StageManager.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "popups/stages/StageEntry.h"
+#include "ui/PopupManager.h"
 #include "ui/PopupTable.h"
 #include "ui/kit/Image.h"
 #include "ui/kit/PriceTag.h"
@@ -104,5 +106,8 @@ void PopupContinueBattleOption::onStart() {
     const StageTemplate* stage = currentStage();
     if (!stage || !canPay(*stage, true)) return;
     disableWindow();
+    onRefusal(this, Command::SingleStart, [this] {
+        if (PopupManager::sharedPopupManager()->GetLastestPopup() == this) enableWindow();
+    });
     NetworkManager::sharedNetworkManager()->requestSinglePlayStart(stage->kind, true);
 }

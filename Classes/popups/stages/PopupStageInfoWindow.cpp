@@ -9,6 +9,7 @@
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "popups/stages/PartyPreview.h"
 #include "popups/stages/StageEntry.h"
 #include "popups/stages/StagePanel.h"
@@ -177,6 +178,7 @@ void PopupStageInfoWindow::requestStart(const StageTemplate& stage, bool repeati
     if (!repeating && repeat().isEnableContinueBattleButton() && repeat().isPossibleContinueBattleStage()) {
         return kit::open(PopupType::ContinueBattleOption);
     }
+    onRefusal(this, Command::SingleStart, [this] { enableStartMenu(); });
     NetworkManager::sharedNetworkManager()->requestSinglePlayStart(stage.kind, repeating);
 }
 

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <any>
-
 #include "data/modes/TempleManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/rewards/AdventureDataManager.h"
@@ -21,7 +19,6 @@
 #include "foundation/Timers.h"
 #include "foundation/Util.h"
 #include "foundation/UtilString.h"
-#include "foundation/vocabulary/Command.h"
 #include "modes/temple/SceneTempleLobbyNew.h"
 #include "net/NetworkManager.h"
 #include "net/commands/ReplyNotifications.h"
@@ -206,8 +203,10 @@ void PopupSweepResultReward::initWindow() {
     initDiamondButtons();
     initEventRow();
     setMenusEnabled(false);
-    notifications::observe(this, kRequestRefused, [this](const std::any& command) {
-        if (const auto* refused = std::any_cast<Command>(&command)) onRequestRefused(*refused);
+    onRefusal(this, Command::TempleSweepPlusReward, [this] { onDrawRefused(); });
+    // A refused sweep or recharge leaves the rows as they are, and the popup can be used or left again.
+    onRefusal(this, {Command::TempleSweep, Command::TempleRecharge}, [this] {
+        if (!m_running) resumeMenus();
     });
     runAction(act::after(0.25f, [this] { firstRound(); }));
 }
@@ -535,8 +534,8 @@ void PopupSweepResultReward::onPlusRewardGranted() {
 }
 
 /// A refused spin wins nothing: the rows stop where they are, and the popup can be used or left again.
-void PopupSweepResultReward::onRequestRefused(Command command) {
-    if (command != Command::TempleSweepPlusReward || !m_awaitingReply) return;
+void PopupSweepResultReward::onDrawRefused() {
+    if (!m_awaitingReply) return;
     m_awaitingReply = false;
     m_getAllPending = false;
     for (Row& row : m_rows) {

@@ -10,8 +10,6 @@
 #include "data/modes/TempleManager.h"
 #include "ui/PopupBaseWindow.h"
 
-enum class Command;
-
 namespace engine {
 class Label;
 class Node;
@@ -90,7 +88,7 @@ private:
     void onGetAll(int row);
     void onSweep(int rounds);
     void onRecharge();
-    void onRequestRefused(Command command);
+    void onDrawRefused();
     void onPlusRewardGranted();
     void onRecharged();
     void updateSweepColors();
