@@ -44,7 +44,7 @@ GameManager& game() {
 }
 
 struct Row;
-enum class Answer { WithoutData, WithAMemberOfAnotherKind };
+enum class Answer { WithoutData, WithSpoiltData };
 
 class WaitingScreensJourney : public Journey, public testing::WithParamInterface<std::tuple<Row, Answer>> {
 public:
@@ -56,7 +56,8 @@ public:
 struct Row {
     std::string name;
     Command command;
-    /// Data of the right shape but for one member that the reply cannot do without.
+    /// Data of the right shape but for one member that the reply cannot do without: of another kind, or a list too
+    /// short.
     std::string spoilt;
     std::function<Player(WaitingScreensJourney&)> reach;
     std::function<void(const Player&)> send;
@@ -155,7 +156,7 @@ std::vector<Row> rows() {
              }},
         {.name = "TheLobbysSweep",
          .command = Command::TempleSweep,
-         .spoilt = R"({"sanctuary_info": {}, "units": "none", "sweep_plus_rewards": []})",
+         .spoilt = R"({"sanctuary_info": {}, "units": [], "sweep_plus_rewards": []})",
          .reach = [](WaitingScreensJourney& journey) { return enterTemple(journey); },
          .send =
              [](const Player& player) {
@@ -248,7 +249,7 @@ std::vector<Row> rows() {
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<Row, Answer>>& info) {
     return std::get<0>(info.param).name +
-           (std::get<1>(info.param) == Answer::WithoutData ? "WithoutData" : "WithAMemberOfAnotherKind");
+           (std::get<1>(info.param) == Answer::WithoutData ? "WithoutData" : "WithSpoiltData");
 }
 
 TEST_P(WaitingScreensJourney, AReplyWithoutWhatItNeedsIsToldAndTheScreenTakesTheNextTry) {
@@ -259,6 +260,7 @@ TEST_P(WaitingScreensJourney, AReplyWithoutWhatItNeedsIsToldAndTheScreenTakesThe
     expectInLog("lacks");
     row.send(player);
     player.waitFor(PopupType::Message, 30);
+    if (answer == Answer::WithoutData) saveScreenshot("refused-" + row.name);
     EXPECT_EQ(server().countRequests(row.command), before + 1);
     EXPECT_FALSE(player.sees(PopupType::SweepResult)) << "no result of a sweep that the reply did not bring";
     EXPECT_EQ(player.scene() == SceneType::Game || player.scene() == SceneType::Loading,
@@ -274,7 +276,7 @@ TEST_P(WaitingScreensJourney, AReplyWithoutWhatItNeedsIsToldAndTheScreenTakesThe
 
 INSTANTIATE_TEST_SUITE_P(Screens, WaitingScreensJourney,
                          testing::Combine(testing::ValuesIn(rows()),
-                                          testing::Values(Answer::WithoutData, Answer::WithAMemberOfAnotherKind)),
+                                          testing::Values(Answer::WithoutData, Answer::WithSpoiltData)),
                          nameOf);
 
 }  // namespace

@@ -118,6 +118,9 @@ void responseTempleSweep(const Json::Value& reply) {
     const Json::Value* data =
         takeData(reply, {kFloorCounts, {"units", Kind::Array}, {"sweep_plus_rewards", Kind::Array}});
     if (!data) return;
+    if (std::ssize(asArray(*data, "sweep_plus_rewards")) < temple().getSweepCount()) {
+        return refuseUnreadable(reply, "a row of prizes for every round swept");
+    }
     applyAlarms(*data);
     temple().setSweepResult(*data);
     temple().setFloorPlayInfo(*data);
