@@ -1,4 +1,6 @@
 // The account's own commands: deletion, the push option, running events, badges, the boss hub, and a few small ones.
+#include <fmt/format.h>
+
 #include "data/items/ItemDataManager.h"
 #include "data/marks/NewObjectManager.h"
 #include "data/player/GameDataManager.h"
@@ -149,14 +151,27 @@ void readWorldBoss(const Json::Value& standing, BossModeLinkData& hub) {
     hub.worldBossScore = asInt64(standing, "score");
 }
 
-void responseBossModeLinkInfo(const Json::Value& reply) {
-    if (!accept(reply)) return refreshPopups(RefreshCode::BossLinkFailed);
+/// A week day that names one of the day tile's pictures and one of the days' names.
+bool isWeekDay(const Json::Value& value) {
+    return isOfKind(value, Kind::Number) && asInt(value) >= 1 && asInt(value) <= 7;
+}
 
-    const Json::Value& data = dataOf(reply);
+void responseBossModeLinkInfo(const Json::Value& reply) {
+    // The day tile is drawn with the week day whether its mode is open or not, so the hub cannot stand without it.
+    const Json::Value* data = takeData(reply, {{"dayboss", Kind::Object}});
+    if (!data) return refreshPopups(RefreshCode::BossLinkFailed);
+    const Json::Value& day = member(*data, "dayboss");
+    if (const std::string_view missing = lacking(day, {{"next_day_time", Kind::Number}, {"day_boss_list", Kind::Array}});
+        !missing.empty() || !isWeekDay(member(day, "current_week"))) {
+        refuseUnreadable(reply, missing.empty() ? "a week day" : fmt::format("\"{}\" of its day boss", missing));
+        return refreshPopups(RefreshCode::BossLinkFailed);
+    }
+
     BossModeLinkData hub;
-    if (has(data, "bigboss")) readChapterBoss(data["bigboss"], hub);
-    if (has(data, "dayboss")) readDayBosses(data["dayboss"], hub);
-    if (has(data, "worldboss")) readWorldBoss(data["worldboss"], hub);
+    // The other two tiles may stand without their part, as a hub of zeros; one of another kind is no part at all.
+    if (const Json::Value& boss = member(*data, "bigboss"); boss.isObject()) readChapterBoss(boss, hub);
+    readDayBosses(day, hub);
+    if (const Json::Value& standing = member(*data, "worldboss"); standing.isObject()) readWorldBoss(standing, hub);
 
     auto* popup = PopupManager::sharedPopupManager()->findPopupAs<PopupBossModeLinkWindow>(PopupType::BossModeLink);
     if (popup) popup->refreshMain(hub);

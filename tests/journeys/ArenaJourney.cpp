@@ -385,10 +385,13 @@ TEST_F(ArenaJourney, TooFewArenaPointsAskToBuyAndAnEmptyRankingLeavesTheTabsUsab
     player.settle();
     EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
 
+    // A ranking that comes without its list is a failure to say so, not a ranking of nobody.
     server().answerWith(Command::ArenaList, "null");
     player.tap(kFriends);
     player.settle();
     EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    EXPECT_TRUE(player.sees(PopupType::Message));
+    player.tap("OK");
     player.tap(kAll);
     EXPECT_EQ(server().requests(Command::ArenaList).size(), 3u);
 

@@ -228,7 +228,7 @@ TEST_F(DispatchTest, BadgesAndTheBossHubFillTheirSlots) {
     EXPECT_TRUE(CookieManager::sharedCookieManager()->HasCompleteTankCollection());
 
     receive(Command::BossLinkInfo, R"("data": {"bigboss": {"count": 5}, "worldboss": {"play_count": 100},
-        "dayboss": {"day_boss_list": [{"boss_id": 1}, {"boss_id": 2}]}})");
+        "dayboss": {"current_week": 3, "next_day_time": 0, "day_boss_list": [{"boss_id": 1}, {"boss_id": 2}]}})");
     EXPECT_EQ(marks().GetBadgeInfo(BadgeSlot::ChapterBoss), 5);
     EXPECT_EQ(marks().GetBadgeInfo(BadgeSlot::DayBoss), 2);
     EXPECT_LT(marks().GetBadgeInfo(BadgeSlot::WorldBoss), 0);

@@ -16,6 +16,7 @@
 #include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "popups/stages/StageEntry.h"
 #include "popups/units/Parties.h"
 #include "templates/CharacterTemplate.h"
@@ -228,7 +229,11 @@ void GameUIBossAppearanceLayer::onAttack() {
     const StageTemplate& stage = *m_boss.findStage();
     if (!ResourceManager::getInstance()->IsEnough(stage.use_type, stage.use_value, true)) return;
 
-    disableAttackMenu();  // A refusal's box enables it again when it closes.
+    disableAttackMenu();
+    // Under a box the attack comes back with the rest of the panel, when the box closes.
+    onRefusal(this, Command::BigBossStart, [this] {
+        if (m_enabled) enableAttackMenu();
+    });
     NetworkManager::sharedNetworkManager()->requestBigBossStart(m_boss.m_bossUuid);
     bosses().setSelectedBigBossData(m_boss.m_bossUuid, m_boss.m_bossStageId, std::trunc(m_boss.m_curHp),
                                     std::trunc(m_boss.m_maxHp), m_boss.m_time);

@@ -14,6 +14,7 @@
 #include "foundation/Util.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "popups/units/Parties.h"
 #include "rig/RigAniNode.h"
 #include "scenes/units/TeamUIManager.h"
@@ -111,6 +112,8 @@ void PopupBossModeLinkWindow::initWindow() {
     SceneManager::sharedSceneManager()->UpdateSideButtonState(kMapButtons, kBossModeButton);
     initFrame();
     initPartyRow();
+    // Without the hub's state there are no tiles to choose from: the hub closes, as it does on an error.
+    onRefusal(this, Command::BossLinkInfo, [this] { setDeleted(true); });
     NetworkManager::sharedNetworkManager()->requestBossModeLinkInfo();
 }
 

@@ -1,4 +1,6 @@
 // The arena's commands: rankings, the deck, finding an opponent, and the battle's start and result.
+#include <fmt/format.h>
+
 #include "battle/session/GameManager.h"
 #include "data/modes/ArenaManager.h"
 #include "engine/core/Log.h"
@@ -53,15 +55,24 @@ bool endSearchWithoutOpponent(const Json::Value& reply) {
     return false;
 }
 
-bool isMatched(const Json::Value& reply) {
-    return !endSearchWithoutOpponent(reply) && network().isResponseResult(reply) && hasData(reply);
+/// The opponent that a matching reply offers.
+const Json::Value* takeOpponent(const Json::Value& reply, std::source_location handler = std::source_location::current()) {
+    return takeData(reply, {}, handler);
 }
 
-/// False when the reply was refused.
-bool startBattle(const Json::Value& reply, SceneType next) {
-    if (!network().isResponseResult(reply)) return false;
-    if (hasData(reply)) network().savePlayKey(dataOf(reply));
-    applyAlarms(dataOf(reply));
+/// The opponent of a matching reply; null when the search found nobody or the reply was refused, either dealt with.
+const Json::Value* matchedOpponent(const Json::Value& reply,
+                                   std::source_location handler = std::source_location::current()) {
+    return endSearchWithoutOpponent(reply) ? nullptr : takeOpponent(reply, handler);
+}
+
+/// False when the reply was refused. A fight without its key could never have its result taken.
+bool startBattle(const Json::Value& reply, SceneType next,
+                 std::source_location handler = std::source_location::current()) {
+    const Json::Value* data = takeData(reply, {{"play_key", Kind::Text}}, handler);
+    if (!data) return false;
+    network().savePlayKey(*data);
+    applyAlarms(*data);
     kit::goTo(next);
     return true;
 }
@@ -96,23 +107,34 @@ void takeMatchResult(const Json::Value& data) {
     arena().setMyOldRanking(arena().getMyRanking());
     game().setWin(asString(data, "result") == "win");
     takeWinnings(data);
-    arena().setMyRanking(asInt(data, "rank"));
-    arena().setMyArenaPoint(asInt(data, "score"));
-    arena().setMyAddArenaPoint(asInt(data, "addScore"));
-    arena().setMyCurRelayWinCount(asInt(data, "relay_win_count"));
-    arena().setMyBestRelayWinCount(asInt(data, "max_relay_win_count"));
-    arena().setMyWinCount(asInt(data, "win_count"));
-    arena().setMyPlayCount(asInt(data, "play_count"));
+    // A figure that is missing, or of another kind, leaves the one known before rather than a 0.
+    const auto take = [&data](std::string_view key, void (ArenaManager::*set)(int)) {
+        if (const Json::Value& value = member(data, key); isOfKind(value, Kind::Number)) (arena().*set)(asInt(value));
+    };
+    take("rank", &ArenaManager::setMyRanking);
+    take("score", &ArenaManager::setMyArenaPoint);
+    take("addScore", &ArenaManager::setMyAddArenaPoint);
+    take("relay_win_count", &ArenaManager::setMyCurRelayWinCount);
+    take("max_relay_win_count", &ArenaManager::setMyBestRelayWinCount);
+    take("win_count", &ArenaManager::setMyWinCount);
+    take("play_count", &ArenaManager::setMyPlayCount);
 }
 
 void responseArenaData(const Json::Value& reply) {
     freeNetwork();
-    if (acceptData(reply) && lobby()) lobby()->ResponseRankingData(dataOf(reply));
+    // Without its list the lobby would rank nobody.
+    const Json::Value* data = takeData(reply, {{"list", Kind::Array}});
+    if (data && lobby()) lobby()->ResponseRankingData(*data);
 }
 
 void responseArenaDeckSetting(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    takeArenaDeck(dataOf(reply));
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    // An empty deck comes back without its list; a list of another kind would empty the deck that was saved.
+    if (const Json::Value& deck = member(*data, "deck_arena"); !deck.isNull() && !deck.isArray()) {
+        return refuseUnreadable(reply, "\"deck_arena\"");
+    }
+    takeArenaDeck(*data);
     refreshPopupsThenScene(RefreshCode::ArenaDeckSaved);
 }
 
@@ -122,9 +144,10 @@ void responseArenaMatching(const Json::Value& reply) {
         freeNetwork();
         return kit::ask(PopupType::NotEnoughArenaPoints, kBuyArenaPoints);
     }
-    if (!isMatched(reply)) return;
+    const Json::Value* opponent = matchedOpponent(reply);
+    if (!opponent) return;
 
-    const Json::Value& data = dataOf(reply);
+    const Json::Value& data = *opponent;
     network().savePlayKey(data);
     if (lobby()) arena().setArenaFirst(asBool(data, "is_first_arena"));
     if (!lobby()) {
@@ -140,8 +163,9 @@ void responseArenaMatching(const Json::Value& reply) {
 
 void responseArenaRematching(const Json::Value& reply) {
     logNetworkCall();
-    if (!isMatched(reply)) return;
-    const Json::Value& data = dataOf(reply);
+    const Json::Value* opponent = matchedOpponent(reply);
+    if (!opponent) return;
+    const Json::Value& data = *opponent;
     network().savePlayKey(data);
     if (lobby()) {
         lobby()->setEnemyInfo(data);
@@ -154,12 +178,14 @@ void responseArenaRematching(const Json::Value& reply) {
 
 void responseArenaEncountMatching(const Json::Value& reply) {
     logNetworkCall();
-    if (!isMatched(reply)) {
+    if (endSearchWithoutOpponent(reply)) {
         endChallenge();
         return giveUp(reply);
     }
+    const Json::Value* opponent = takeOpponent(reply);
+    if (!opponent) return endChallenge();
     if (!arena().isEncounterMode()) return;
-    arena().setEnemyInfo(dataOf(reply));
+    arena().setEnemyInfo(*opponent);
     kit::open(PopupType::ArenaEncounter);
 }
 
@@ -167,11 +193,12 @@ void responseArenaChallengeMatching(const Json::Value& reply) {
     logNetworkCall();
     if (endSearchWithoutOpponent(reply)) return;
     if (errorOf(reply) == kCannotBeChallenged) kit::showError(kCannotBeChallenged);
-    if (!network().isResponseResult(reply) || !hasData(reply)) return refreshPopups(RefreshCode::ArenaChallengeFailed);
+    const Json::Value* opponent = takeOpponent(reply);
+    if (!opponent) return refreshPopups(RefreshCode::ArenaChallengeFailed);
 
     if (community().getPushMatching()) {
         community().setPushMatching(false);
-        community().onMatchStart(dataOf(reply));
+        community().onMatchStart(*opponent);
     }
 }
 
@@ -189,16 +216,21 @@ void responseArenaResult(const Json::Value& reply) {
     // Only the entries of this reply say what this match earned: a loss has none, nor has a refusal.
     arena().setAddGold(0);
     arena().setAddDiamond(0);
-    if (!accept(reply)) return arena().createResult();
+    // The notice of a double knock-out needs nothing of its answer: the battle goes on, and sends a result of its own.
+    if (errorOf(reply) == 0 && !hasData(reply) && arena().isDoubleKO()) return;
+    const Json::Value* data = takeData(reply);
+    if (!data) return arena().createResult();
 
-    const Json::Value& data = dataOf(reply);
-    applyAlarms(data);
-    if (asInt(data, "encount") == kEncounterResult) {
-        takeEncounterResult(data);
-    } else if (data.isNull() ? arena().isDoubleKO() : asString(data, "result") == "double") {
-        return;  // The battle goes on, and sends a result of its own.
-    } else if (!data.isNull()) {
-        takeMatchResult(data);
+    applyAlarms(*data);
+    if (asInt(*data, "encount") == kEncounterResult) {
+        takeEncounterResult(*data);
+    } else if (asString(*data, "result") == "double") {
+        return;
+    } else if (!isOfKind(member(*data, "result"), Kind::Text)) {
+        // Without it the match is not known to be won or lost; the screen shows the fight as it was fought.
+        refuseUnreadable(reply, "\"result\"");
+    } else {
+        takeMatchResult(*data);
     }
     arena().createResult();
 }

@@ -123,24 +123,24 @@ void takeWorldBossResult(const Json::Value& data) {
     worldBoss().setAddGold(takeStageReward(data));
     takeFeaturedReward(member(data, "boss_reward"));
     worldBoss().setAddScore(asInt(data, "point"));
-    worldBoss().setTotalScore(asInt64(data, "score"));
+    // A score or rank that is missing, or of another kind, leaves the one known before rather than a 0.
+    if (isOfKind(member(data, "score"), Kind::Number)) worldBoss().setTotalScore(asInt64(data, "score"));
     worldBoss().setOldMyRanking(worldBoss().getMyRanking());
-    worldBoss().setMyRanking(asInt(data, "rank"));
+    if (isOfKind(member(data, "rank"), Kind::Number)) worldBoss().setMyRanking(asInt(data, "rank"));
     takeGuildPoints(data);
     applyResources(data);
     reloadInventory(data);
 }
 
 void responseBigBossLogData(const Json::Value& reply) {
-    if (!accept(reply)) return;
-    const Json::Value& data = dataOf(reply);
-    if (data.isNull()) return log("[NetworkManager::responseBossLogData] Json::Value data is nullptr");
-    applyAlarms(data);
-    if (!has(data, "list")) return log("[NetworkManager::responseBossLogData] Json::Value list is nullptr");
+    // Without its list the scene would show the bosses of an earlier visit as though they were today's.
+    const Json::Value* data = takeData(reply, {{"list", Kind::Array}});
+    if (!data) return;
+    applyAlarms(*data);
 
     chapterBosses().removeAll();
     int open = 0;
-    for (const Json::Value& entry : asArray(data, "list")) {
+    for (const Json::Value& entry : asArray(*data, "list")) {
         auto boss = std::make_unique<BigbossLogData>(readChapterBoss(entry));
         if (boss->m_curHp > 0 && boss->m_endTime > asDouble(reply, "curtime")) ++open;
         chapterBosses().add(std::move(boss));
@@ -151,15 +151,16 @@ void responseBigBossLogData(const Json::Value& reply) {
 }
 
 void responseBigBossStart(const Json::Value& reply) {
-    if (!accept(reply) || !expectData(reply)) return giveUp(reply);
+    // The fight begins from the boss's health as the server has it now; a boss of 0 HP would fall at the first blow.
+    const Json::Value* data = takeData(reply, {{"cur_hp", Kind::Number}, {"max_hp", Kind::Number}});
+    if (!data) return;
     SelectedBigBossData* boss = chapterBosses().getSelectedBigBossData();
-    if (!boss) return;
+    if (!boss) return giveUp(reply);
 
-    const Json::Value& data = dataOf(reply);
-    boss->m_startHp = boss->m_curHp = asDouble(data, "cur_hp");
-    boss->m_maxHp = asDouble(data, "max_hp");
-    applyResources(data);
-    network().savePlayKey(data);
+    boss->m_startHp = boss->m_curHp = asDouble(*data, "cur_hp");
+    boss->m_maxHp = asDouble(*data, "max_hp");
+    applyResources(*data);
+    network().savePlayKey(*data);
     refreshScene(RefreshCode::ChapterBossStart);
 }
 
@@ -172,36 +173,42 @@ void responseBigBossResult(const Json::Value& reply) {
         showBox(errorText(kBossAlreadyDead), PopupType::ChapterBossGone);
         return battle->responseBigBossEnd(true, 0);
     }
-    if (!acceptData(reply)) {
-        // Nothing is known of the fight, so the boss keeps the HP that it had.
-        const SelectedBigBossData* boss = chapterBosses().getSelectedBigBossData();
-        if (battle) battle->responseBigBossEnd(false, boss ? boss->m_startHp : 0);
+    const SelectedBigBossData* boss = chapterBosses().getSelectedBigBossData();
+    // Nothing known of the fight leaves the boss the HP that it had, never 0 HP that would take it for beaten.
+    const double knownHp = boss ? boss->m_startHp : 0;
+    const Json::Value* data = takeData(reply);
+    if (!data) {
+        if (battle) battle->responseBigBossEnd(false, knownHp);
         return;
     }
-    const Json::Value& data = dataOf(reply);
-    applyAlarms(data);
-    chapterBosses().setAddGold(takeStageReward(data));
-    takeGuildPoints(data);
-    applyResources(data);
-    reloadInventory(data);
-    if (battle) battle->responseBigBossEnd(isWon(data), asInt(data, "cur_hp"));
+    applyAlarms(*data);
+    chapterBosses().setAddGold(takeStageReward(*data));
+    takeGuildPoints(*data);
+    applyResources(*data);
+    reloadInventory(*data);
+    const Json::Value& hp = member(*data, "cur_hp");
+    if (battle) battle->responseBigBossEnd(isWon(*data), isOfKind(hp, Kind::Number) ? asInt(hp) : knownHp);
 }
 
 void responseDayBossList(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    applyAlarms(dataOf(reply));
+    // The day names the bosses; without it, or its list, the scene would open on a day of nobody.
+    const Json::Value* data = takeData(
+        reply, {{"current_week", Kind::Number}, {"next_day_time", Kind::Number}, {"day_boss_list", Kind::Array}});
+    if (!data) return;
+    applyAlarms(*data);
     dayBosses().responseDayBossList(reply);
     broadcastRefresh(RefreshCode::DayBossList);
 }
 
 void responseDayBossStart(const Json::Value& reply) {
     freeNetwork();
-    if (!accept(reply) || !expectData(reply)) return giveUp(reply);
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
 
-    const DayBossData* boss = takeDayBossChange(dataOf(reply));
+    const DayBossData* boss = takeDayBossChange(*data);
     const StageTemplate* stage = boss ? tables().findStageTemplate(boss->getTemplate()->stage_id) : nullptr;
-    if (boss && !stage) return;
-    network().savePlayKey(dataOf(reply));
+    if (boss && !stage) return refuseUnreadable(reply, "the stage of its boss");
+    network().savePlayKey(*data);
 
     if (SceneGame* battle = battleScene(); battle && boss) battle->responseDayBossStart();
     if (auto* lobby = scenes().getCurrentSceneAs<SceneDayboss>()) {
@@ -211,24 +218,26 @@ void responseDayBossStart(const Json::Value& reply) {
 
 void responseDayBossRespawn(const Json::Value& reply) {
     freeNetwork();
-    if (!accept(reply)) return;
-    takeDayBossChange(dataOf(reply));
+    // The boss that stands again is the whole of the answer: without it the screen would show it resting still.
+    const Json::Value* data = takeData(reply, {{"change_day_boss", Kind::Object}});
+    if (!data) return;
+    takeDayBossChange(*data);
     if (isShowing(SceneType::Dayboss)) kit::goTo(SceneType::Dayboss);
 }
 
 void responseDayBossResult(const Json::Value& reply) {
     SceneGame* battle = battleScene();
-    if (!accept(reply)) {
+    const Json::Value* data = takeData(reply, {{"is_win", Kind::Flag}});
+    if (!data) {
         if (battle) battle->responseDayBossEnd(false, 0, 0, 0);
         return;
     }
-    const Json::Value& data = dataOf(reply);
-    if (!data.isNull()) takeDayBossRewards(data);
+    takeDayBossRewards(*data);
 
     double damage = 0;
     double respawnTime = 0;
-    const Json::Value& change = member(data, "change_day_boss");
-    if (DayBossData* changed = findChangedBoss(change)) {
+    const Json::Value& change = member(*data, "change_day_boss");
+    if (DayBossData* changed = change.isObject() ? findChangedBoss(change) : nullptr) {
         changed->setRespawnCount(asInt(change, "respawn_count"));
         damage = asDouble(change, "damage");
         respawnTime = asDouble(change, "respawn_time");
@@ -236,38 +245,42 @@ void responseDayBossResult(const Json::Value& reply) {
         damage = known->getTotalDamage();
         respawnTime = known->getRespawnTime();
     }
-    if (battle) battle->responseDayBossEnd(asBool(data, "is_win"), damage, respawnTime, asDouble(reply, "curtime"));
+    if (battle) battle->responseDayBossEnd(asBool(*data, "is_win"), damage, respawnTime, asDouble(reply, "curtime"));
 }
 
 void responseWorldBossData(const Json::Value& reply) {
-    if (!accept(reply) || !expectData(reply)) return giveUp(reply);
-    const Json::Value& data = dataOf(reply);
-    applyAlarms(data);
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    applyAlarms(*data);
 
-    const Json::Value& mine = member(data, "myinfo");
-    if (!mine.isNull()) {
+    // Each part stands for itself; one of another kind is read as missing, and keeps what the lobby showed.
+    const Json::Value& mine = member(*data, "myinfo");
+    if (mine.isObject()) {
         worldBoss().setMyRankingData({readRanking(mine), asInt(mine, "weekly_count"), asInt(mine, "play_count")});
     }
-    if (has(data, "list")) worldBoss().removeAllRankingDatas();
-    for (const Json::Value& row : asArray(data, "list")) worldBoss().insertRankingData(readRanking(row));
-    if (has(data, "worldboss")) {
-        worldBoss().setWorldBossData({.m_stageTemplateId = asInt(member(data, "worldboss"), "template_id"),
-                                      .m_totalPlayers = asInt(mine, "total_user_count")});
+    if (const Json::Value& list = member(*data, "list"); list.isArray()) {
+        worldBoss().removeAllRankingDatas();
+        for (const Json::Value& row : list) worldBoss().insertRankingData(readRanking(row));
+    }
+    if (const Json::Value& boss = member(*data, "worldboss"); boss.isObject()) {
+        worldBoss().setWorldBossData(
+            {.m_stageTemplateId = asInt(boss, "template_id"), .m_totalPlayers = asInt(mine, "total_user_count")});
     }
     if (auto* lobby = worldBossLobby()) lobby->refreshLayer();
 }
 
 void responseWorldBossStart(const Json::Value& reply) {
-    if (!acceptData(reply)) {
+    // The plays of the day decide whether the fight may be fought again in place.
+    const Json::Value* data = takeData(reply, {{"play_count", Kind::Number}});
+    if (!data) {
         if (auto* lobby = worldBossLobby()) lobby->enableStartMenu();
         return;
     }
-    const Json::Value& data = dataOf(reply);
-    applyAlarms(data);
+    applyAlarms(*data);
     worldBoss().setWorldBossMode(true);
-    network().savePlayKey(data);
+    network().savePlayKey(*data);
 
-    const int plays = asInt(data, "play_count");
+    const int plays = asInt(*data, "play_count");
     if (auto* lobby = worldBossLobby()) lobby->responseStart(plays);
     if (SceneGame* battle = battleScene()) battle->responseWorldBossStart(plays);
 }
@@ -278,10 +291,10 @@ void responseWorldBossResult(const Json::Value& reply) {
     worldBoss().setAddScore(0);
     worldBoss().setOldMyRanking(worldBoss().getMyRanking());
     takeFeaturedReward(Json::Value::nullSingleton());
-    if (accept(reply)) {
-        worldBoss().setWorldBossMode(false);
-        if (expectData(reply)) takeWorldBossResult(dataOf(reply));
-    }
+    const Json::Value* data = takeData(reply);
+    // The server took the fight even when its reply cannot tell what it earned.
+    if (data || errorOf(reply) == 0) worldBoss().setWorldBossMode(false);
+    if (data) takeWorldBossResult(*data);
     if (SceneGame* battle = battleScene()) battle->responseWorldBossEnd();
 }
 

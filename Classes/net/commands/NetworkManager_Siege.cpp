@@ -1,4 +1,6 @@
 // The commands of sieges, which the protocol calls warfare: the defence decks, the attack, the standings and replays.
+#include <fmt/format.h>
+
 #include "battle/hud/GameUILayer.h"
 #include "battle/session/GameManager.h"
 #include "battle/session/MultiGameManager.h"
@@ -40,6 +42,12 @@ constexpr TextId kReplayUnavailable{720009001};
 
 /// The one explanation for any refusal of the player's standing.
 constexpr int kStandingUnavailable = 134;
+
+/// What a siege cannot be fought without: whom it is against, and the towers' decks that defend the base. Empty when
+/// the defender has both.
+std::string_view lackingDefender(const Json::Value& data) {
+    return lacking(data, {{"uuid", Kind::Text}, {"defense_unit_data", Kind::Array}});
+}
 
 MultiGameManager& siege() {
     return *MultiGameManager::sharedInstance();
@@ -101,11 +109,12 @@ void responseWarfareSetDefenseUnits(const Json::Value& reply) {
 }
 
 void responseWarfareGetDecksInfo(const Json::Value& reply) {
-    if (!accept(reply)) return community().setGoVisitState(false);
-    if (!hasData(reply)) community().setGoVisitState(false);
+    // Without the towers' decks the base would show those of an earlier reply as the ones the server holds.
+    const Json::Value* data = takeData(reply, {{"defense_unit_data", Kind::Array}});
+    if (!data) return community().setGoVisitState(false);
 
-    takeDefenceDecks(dataOf(reply), DefenceRefill::Afresh);
-    takePlaysAndStanding(dataOf(reply));
+    takeDefenceDecks(*data, DefenceRefill::Afresh);
+    takePlaysAndStanding(*data);
     if (community().getGoVisitState()) {
         community().responseMultiLoadDeck();
     } else {
@@ -117,43 +126,55 @@ void responseWarfareMatch(const Json::Value& reply) {
     logNetworkCall();
     game().resetReserveSiegeUser();
     if (const int code = errorOf(reply); code != 0) {
-        return showBox(errorText(code), PopupType::SiegeMatchFailed);
+        showBox(errorText(code), PopupType::SiegeMatchFailed);
+        return giveUp(reply);
     }
     auto* search = scenes().getCurrentSceneAs<SceneMultiFindUser>();
     if (!search) return;
 
-    if (hasData(reply)) {
-        takeDefender(dataOf(reply));
+    if (const Json::Value& data = dataOf(reply); lackingDefender(data).empty()) {
+        takeDefender(data);
         search->endMatch();
     } else {
         // The search screen has no control of its own to leave by.
+        refuseUnreadable(reply, "a defender");
         siege().setStandby(false);
         kit::goTo(SceneType::MultiCommandCenter);
     }
 }
 
 void responseWarfareRevenge(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    if (const std::string_view missing = lackingDefender(*data); !missing.empty()) {
+        return refuseUnreadable(reply, fmt::format("\"{}\"", missing));
+    }
     siege().setRevenge(true);
-    takeDefender(dataOf(reply));
+    takeDefender(*data);
     kit::goTo(SceneType::MultiCommandCenter);
 }
 
 void responseWarfareStart(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    if (const Json::Value& data = dataOf(reply); !data.isNull()) {
-        if (has(data, "score")) siege().setCurScore(asInt(data, "score"));
-        if (has(data, "rank")) siege().setCurRanking(asInt(data, "rank"));
-        applyAlarms(data);
-        applyResources(data);
-        network().savePlayKey(data);
-    }
+    // A siege without its key could never have its result taken.
+    const Json::Value* data = takeData(reply, {{"play_key", Kind::Text}});
+    if (!data) return;
+    if (isOfKind(member(*data, "score"), Kind::Number)) siege().setCurScore(asInt(*data, "score"));
+    if (isOfKind(member(*data, "rank"), Kind::Number)) siege().setCurRanking(asInt(*data, "rank"));
+    applyAlarms(*data);
+    applyResources(*data);
+    network().savePlayKey(*data);
     if (auto* base = scenes().getCurrentSceneAs<SceneMultiCommandCenter>()) base->startMulti();
 }
 
 void responseWarfareResult(const Json::Value& reply) {
     logNetworkCall();
     if (errorOf(reply) != 0) return failResult(reply);
+    // Without its data nothing is known of what the siege earned: it ends as a refused one does.
+    if (!dataOf(reply).isObject()) {
+        logError("[responseWarfareResult] reply {} lacks its data", asInt(reply, "cmd"));
+        freeNetwork();
+        return failResult(reply);
+    }
     takeSiegeResult(dataOf(reply));
     if (GameUILayer* hud = UtilGame::getGameUILayer()) hud->createMultiResult();
 }
@@ -167,13 +188,15 @@ void responseWarfareGetMyInfo(const Json::Value& reply) {
         standings().responseMultiBattleInfo(dataOf(reply));
         refreshScene(RefreshCode::SiegeInfo);
     } else {
-        giveUp(reply);
+        refreshScene(RefreshCode::SiegeInfoFailed);
+        refuseUnreadable(reply, "its data");
     }
 }
 
 void responseWarfareGetRankInfo(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    standings().responseMultiBattleRanking(dataOf(reply));
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    standings().responseMultiBattleRanking(*data);
     refreshPopups(RefreshCode::SiegeInfo);
 }
 
