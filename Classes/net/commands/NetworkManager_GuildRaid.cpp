@@ -139,9 +139,11 @@ void responseGuildRaidResetCount(const Json::Value& reply) {
 
 void responseGuildraidBossRespawn(const Json::Value& reply) {
     if (!accept(reply)) return giveUp(reply);
+    // Whether the boss came back or not, the list that follows shows it; the price paid is only in the reply.
+    network().requestGuildraidBossList();
+    if (!isOfKind(member(dataOf(reply), "resources"), Kind::Array)) return refuseUnreadable(reply, "\"resources\"");
     applyAlarms(dataOf(reply));
     applyResources(dataOf(reply));
-    network().requestGuildraidBossList();
 }
 
 const ReplyRows kRows{

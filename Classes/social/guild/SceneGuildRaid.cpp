@@ -93,6 +93,8 @@ constexpr int kGuideShortcut = 14;
 constexpr int kDimZ = 103;
 constexpr int kTooltipZ = 100;
 constexpr float kTooltipSeconds = 3.0f;
+/// How long a refused boss list waits before the countdown asks for it again, in milliseconds of server time.
+constexpr double kListRetryDelay = 10'000;
 constexpr float kBarWidth = 142;
 constexpr float kLogRow = 42;
 constexpr Size kLogSize{210, 146};
@@ -181,6 +183,15 @@ void SceneGuildRaid::initScene() {
 
     community().initCommunityPopupByScene(static_cast<int>(SceneType::GuildRaid));
     SoundManager::getInstance()->playBgm(MusicId::Intro, false);
+    // A list that does not come is asked for again, whatever the countdown says, once its failure box is closed and
+    // some time has passed: a lasting failure shows one box at a time, and the way back stays open between them.
+    onRefusal(this, Command::GuildRaidList, [this] {
+        m_listRequested = false;
+        m_listRetryAt = player().getServerTime() + kListRetryDelay;
+    });
+    // A log that does not come opens no panel, and one that was open for another boss closes rather than rank the
+    // players of that boss under this one.
+    onRefusal(this, Command::GuildRaidLog, [this] { hideBattleLog(); });
     network().requestGuildraidBossList();
     __InitBlackLyaer();
     showGuideFinger();
@@ -658,16 +669,18 @@ void SceneGuildRaid::refreshPlaysLabel() {
 // The log
 
 void SceneGuildRaid::__ShowBattleLog() {
-    // A log that does not come opens no panel, and the rewards under it take taps again.
-    onRefusal(this, Command::GuildRaidLog, [this] {
-        if (m_logShown) return;
-        for (kit::Button* button : m_rewardButtons) {
-            if (button) button->resumeListeners();
-        }
-    });
     if (const RaidBossInfo* boss = selectedBoss()) network().requestGuildraidBattleLog(boss->m_bossUuid);
     for (kit::Button* button : m_rewardButtons) {
         if (button) button->pauseListeners();
+    }
+}
+
+void SceneGuildRaid::hideBattleLog() {
+    m_logShown = false;
+    m_logPanel->setVisible(false);
+    m_logHighlight->setVisible(false);
+    for (kit::Button* button : m_rewardButtons) {
+        if (button) button->resumeListeners();
     }
 }
 
@@ -768,10 +781,12 @@ void SceneGuildRaid::update(float dt) {
     // No step for the boss figure here: it steps itself, and a second step would play it at twice its speed.
 
     const double remaining = guilds().GetGuildraidResetTime() - player().getServerTime();
-    if (!m_listRequested && remaining < 0) {
+    const bool retry = m_listRetryAt.has_value();
+    if (!m_listRequested && (retry ? mayRetryList() : remaining < 0)) {
         m_listRequested = true;
         network().requestGuildraidBossList();
-        guilds().AddOneSceondGuildraidResetTime();
+        // A retry keeps a countdown that the server set and has not run out.
+        if (remaining < 0) guilds().AddOneSceondGuildraidResetTime();
     } else {
         const std::string left = formatText(kTimeLeft, UtilString::getRestTime(std::max(remaining, 0.0), true));
         if (m_countdown) m_countdown->setText(left);
@@ -780,10 +795,15 @@ void SceneGuildRaid::update(float dt) {
     updateTooltip(dt);
 }
 
+bool SceneGuildRaid::mayRetryList() const {
+    return m_listRetryAt && isEnable() && player().getServerTime() >= *m_listRetryAt;
+}
+
 void SceneGuildRaid::refreshScene(RefreshCode code, RefreshData*) {
     switch (code) {
         case RefreshCode::GuildRaidBossList:
             m_listRequested = false;
+            m_listRetryAt.reset();
             __RefreshRankLayer();
             break;
         case RefreshCode::GuildRaidBattleLog:
@@ -932,15 +952,7 @@ void SceneGuildRaid::_onLog() {
     if (!isEnable()) return;
     m_buttonTouched = true;
     kit::playClick();
-    if (m_logShown) {
-        m_logShown = false;
-        m_logPanel->setVisible(false);
-        m_logHighlight->setVisible(false);
-        for (kit::Button* button : m_rewardButtons) {
-            if (button) button->resumeListeners();
-        }
-        return;
-    }
+    if (m_logShown) return hideBattleLog();
     __ShowBattleLog();
 }
 

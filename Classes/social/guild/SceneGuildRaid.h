@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "ui/SceneBase.h"
 
@@ -74,6 +75,10 @@ private:
     void __RefreshBattleLog();
     void __CreateBattleLogItem(engine::Node* cell, int index);
     void __ShowBattleLog();
+    void hideBattleLog();
+    /// Whether a boss list that was refused is to be asked for again now: once nothing covers the lobby and the
+    /// retry's time has come.
+    bool mayRetryList() const;
     void __CreatePlayCountTooltip();
     void __RunActionHideTooltip();
     void onFadeOutTooltip();
@@ -97,6 +102,7 @@ private:
 
     int m_selected = 1;
     bool m_listRequested = true;
+    std::optional<double> m_listRetryAt;  // Server time; set while the last boss list was refused.
     bool m_logShown = false;
     bool m_buttonTouched = false;
     float m_tooltipTime = 0;
