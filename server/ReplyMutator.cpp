@@ -72,7 +72,6 @@ int ReplyMutator::pick(int count) {
 
 std::optional<Mutation> ReplyMutator::mutate(Command command, Json::Value& reply) {
     if (!reply.isObject() || reply["error"] != 0 || !reply.isMember("data") || isSpared(command)) return std::nullopt;
-    // One draw for every reply that could be spoilt, so that what follows a spared one is drawn as before.
     if (pick(100 * kFullWeight) >= m_percent * weightOf(command)) return std::nullopt;
 
     Json::Value& data = reply["data"];

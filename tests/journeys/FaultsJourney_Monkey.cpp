@@ -18,6 +18,8 @@
 #include <set>
 #include <utility>
 
+#include <gtest/gtest-spi.h>
+
 #include "battle/session/GameManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
@@ -592,6 +594,28 @@ TEST_F(FaultsJourney, AMonkeyAmongSpoiltRepliesCrashesNothingAndTheLobbyCanStill
                                  .scene = SceneType::MainLobby});
     runMonkey(player, server(), application(), [this] { return takeLog(); },
               {.seeds = {kSpoiltRunSeed}, .inputs = kShortRunInputs, .spoiltShare = kSpoiltRunShare});
+}
+
+TEST(MonkeyAmongSpoiltReplies, ExcusesTheChecksOnSpoiltDataButNotAMissingPictureOrACheckBeforeThem) {
+    using enum engine::LogLevel;
+    Log log;
+    SpoiltReplies spoilt([&] { return std::exchange(log, {}); });
+    log = {{Assertion, "a check of its own"}};
+    EXPECT_NONFATAL_FAILURE(spoilt.read(1), "input 1: a check of its own; no reply spoilt yet");
+
+    log = {{Info, "[SceneBossHub] open"},
+           {Error, R"([server] spoilt the reply to command 1020260: member "dayboss" made a text)"},
+           {Error, "[responseBossLinkInfo] reply 1020261 lacks dayboss"},
+           {Assertion, "not a number"}};
+    spoilt.read(2);
+    EXPECT_EQ(spoilt.replies(), 1);
+    EXPECT_EQ(spoilt.checks(), 1);
+
+    // Each missing name once, with the replies that led to it.
+    log = {{Missing, "bossselect_dayboss_bg_00.png"}, {Missing, "bossselect_dayboss_bg_00.png"}};
+    EXPECT_NONFATAL_FAILURE(spoilt.read(3),
+                            "input 3: missing: bossselect_dayboss_bg_00.png; the last replies spoilt "
+                            "before it:\n  [server] spoilt the reply to command 1020260: member");
 }
 
 TEST_F(FaultsJourney, TheWayHomeAgreesToTheTitlesTerms) {
