@@ -267,20 +267,28 @@ TEST_F(CommandsJourney, APromotedHeroTakesTheOldOnesPlaceInTheParties) {
     EXPECT_THAT(screen().codes, Contains(RefreshCode::UnitPromoted));
 }
 
-TEST_F(CommandsJourney, EnchantMaterialsLeaveThePartiesEvenWithoutData) {
+// Without its data an enchant is refused: the materials that the server may still hold stay in their party.
+TEST_F(CommandsJourney, EnchantMaterialsLeaveThePartiesOnlyWithTheEnchantedHero) {
+    expectInLog("lacks");
     ReplySteps::refillDeck(DeckType::Party2, json(R"(["spare", "hero2"])"));
     auto enchant = std::make_unique<UnitEnchantSet>();
     enchant->unitId = "hero1";
     enchant->materialIds = {"spare"};
     unitScreens().SetUnitEnchantSet(std::move(enchant));
     exchange(Command::UnitEnchant, "null", [] { network().requestUnitEnchant(); });
+    EXPECT_THAT(idsIn(DeckType::Party2), ElementsAre("spare", "hero2"));
+    EXPECT_THAT(screen().codes, IsEmpty());
+
+    exchange(Command::UnitEnchant,
+             R"({"result": true, "item": {"template_id": 110101011, "type": 1, "class": 1, "unique_id": "hero1"}})",
+             [] { network().requestUnitEnchant(); });
     EXPECT_THAT(idsIn(DeckType::Party2), ElementsAre("hero2"));
     EXPECT_THAT(screen().codes, ElementsAre(RefreshCode::UnitEnchanted));
-    EXPECT_EQ(screen().lastData.m_stringValue, "");
 
     // A reply that comes after the screen has let go of its choice tells nobody.
     unitScreens().SetUnitEnchantSet(nullptr);
-    exchange(Command::UnitEnchant, "null",
+    exchange(Command::UnitEnchant,
+             R"({"result": true, "item": {"template_id": 110101011, "type": 1, "class": 1, "unique_id": "hero1"}})",
              [] { network().requestServer(network().makePacket(Command::UnitEnchant, Json::objectValue), true); });
     EXPECT_THAT(screen().codes, IsEmpty());
 }
@@ -422,7 +430,8 @@ TEST_F(CommandsJourney, MailAndFriendsGetTheirRepliesAsText) {
                                    [&](const std::any& text) { delivered.push_back(text.has_value()); });
     for (const int code : {52, kRefusal}) {
         server().arrange(Command::MailReward,
-                         {.text = fmt::format(R"({{"cmd": 1050021, "error": {}, "data": {{"resources": [], "rewards": []}}}})", code)});
+                         {.text = fmt::format(
+                              R"({{"cmd": 1050021, "error": {}, "data": {{"resources": [], "rewards": []}}}})", code)});
         network().requestMailReward(json(R"({"list": [1]})"));
         m_player.settle();
     }

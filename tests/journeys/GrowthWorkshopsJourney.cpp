@@ -521,9 +521,11 @@ TEST_F(GrowthJourney, TheAltarCombinesPiecesAndKeepsThePieceChosenWithItsLowerCo
 
 TEST_F(GrowthJourney, ACombinationAnsweredWithoutItsDataLeavesTheAltarUsable) {
     const Player player = logIn(altarSeed({{kRoguePiece2, 12}}));
+    expectInLog("lacks");
     server().arrange(Command::SoulstoneMake, {.text = R"({"cmd": 1020371, "error": 0})"});
     player.tap(kCall);
-    player.wait(3);
+    player.waitFor(PopupType::Message);  // The refusal's box.
+    player.pressBack();
     player.settle();
     EXPECT_FALSE(player.sees(PopupType::Acquire));
     EXPECT_EQ(server().requests(Command::SoulstoneMake).size(), 1u);

@@ -4,7 +4,9 @@
 #include "battle/hud/HudParts.h"
 #include "data/player/ResourceManager.h"
 #include "foundation/Timers.h"
+#include "foundation/vocabulary/Command.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 
 using namespace engine;
 using namespace hud;
@@ -33,6 +35,12 @@ ManaCharge::ManaCharge()
                          {.at = {5, -18}, .size = 10, .color = m_used ? palette::kRed : palette::kDiamond});
     m_dial->setVisible(!m_used);
     setEnabled(false);
+    // A charge refused, answered without what it cost, or lost on the way, was not bought: the button takes the
+    // next tap while the player still has the price.
+    onRefusal(this, Command::ChargeMana, [this] {
+        m_used = !hasPrice();
+        setEnabled(!m_used);
+    });
 }
 
 void ManaCharge::initGain() {

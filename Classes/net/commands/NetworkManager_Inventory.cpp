@@ -51,17 +51,22 @@ constexpr Inventory kUnits{
 
 void takeExtension(const Json::Value& reply, const Inventory& inventory) {
     freeNetwork();
-    if (network().isResponseResult(reply)) {
-        const int before = (player().*inventory.size)();
-        const Json::Value& data = dataOf(reply);
-        applyAlarms(data);
-        applyResources(data);
-        if (has(data, inventory.sizeKey)) (player().*inventory.setSize)(asInt(data, inventory.sizeKey));
-        if (has(data, inventory.unlockCountKey))
-            (player().*inventory.setUnlockCount)(asInt(data, inventory.unlockCountKey));
-        playSound(SoundId::LevelUp);
-        kit::showMessage(formatText(inventory.slotsGained, (player().*inventory.size)() - before));
+    if (!network().isResponseResult(reply)) return refreshScene(inventory.extended);
+    // The slots gained are told from the new size; without it the player would read of none.
+    if (!hasData(reply)) return refuseUnreadable(reply, "its data");
+    const Json::Value& data = dataOf(reply);
+    if (const std::string_view missing =
+            lacking(data, {{inventory.sizeKey, Kind::Number}, {inventory.unlockCountKey, Kind::Number}});
+        !missing.empty()) {
+        return refuseUnreadable(reply, fmt::format("\"{}\"", missing));
     }
+    const int before = (player().*inventory.size)();
+    applyAlarms(data);
+    applyResources(data);
+    (player().*inventory.setSize)(asInt(data, inventory.sizeKey));
+    (player().*inventory.setUnlockCount)(asInt(data, inventory.unlockCountKey));
+    playSound(SoundId::LevelUp);
+    kit::showMessage(formatText(inventory.slotsGained, (player().*inventory.size)() - before));
     refreshScene(inventory.extended);
 }
 
@@ -70,24 +75,30 @@ std::string uniqueIdOf(const ItemDataPtr& thing) {
 }
 
 void responseHeartInfo(const Json::Value& reply) {
-    if (accept(reply)) applyResources(dataOf(reply));
+    if (const Json::Value* data = takeData(reply)) applyResources(*data);
 }
 
 void responseBattlePointInfo(const Json::Value& reply) {
-    if (!accept(reply)) return;
-    applyAlarms(dataOf(reply));
-    applyResources(dataOf(reply));
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    applyAlarms(*data);
+    applyResources(*data);
 }
 
 void responseInvenAll(const Json::Value& reply) {
-    if (!accept(reply) || !dataOf(reply).isArray()) return;
+    // The whole inventory is emptied for this list, so only a list may take its place.
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    if (!data->isArray()) return refuseUnreadable(reply, "its list");
     owned().resetAll();
-    for (const Json::Value& thing : dataOf(reply)) acquire(thing);
+    for (const Json::Value& thing : *data) acquire(thing);
 }
 
 void responseInven(const Json::Value& reply) {
-    if (!acceptData(reply)) return;
-    const Json::Value& data = dataOf(reply);
+    // What is emptied is what "type" and "class" name; without them the wrong things would go.
+    const Json::Value* found = takeData(reply, {{"type", Kind::Number}, {"class", Kind::Number}});
+    if (!found) return;
+    const Json::Value& data = *found;
     applyAlarms(data);
     owned().remove(ItemCategory{asInt(data, "type")}, asInt(data, "class"));
     acquireAll(data, "inven");
@@ -104,10 +115,16 @@ void responseUnitInvenExtension(const Json::Value& reply) {
 }
 
 void responseSaveDeck(const Json::Value& reply) {
-    const Json::Value& data = dataOf(reply);
-    if (!accept(reply) || asInt(data, "deck_type") != NetworkManager::kPartySet) return giveUp(reply);
+    const Json::Value* found =
+        takeData(reply, {{"deck_type", Kind::Number}, {"main_deck_no", Kind::Number}, {"bucket", Kind::Array}});
+    if (!found) return;
+    const Json::Value& data = *found;
+    if (asInt(data, "deck_type") != NetworkManager::kPartySet) return giveUp(reply);
+    // The party in use is one of the three; any other number would leave the player with none.
+    const int selected = asInt(data, "main_deck_no");
+    if (selected < 1 || selected > GameDataManager::kPartyCount) return refuseUnreadable(reply, "a party of its own");
 
-    player().setSelectedPartyIndex(asInt(data, "main_deck_no"));
+    player().setSelectedPartyIndex(selected);
     for (int party = 1; party <= GameDataManager::kPartyCount; ++party) {
         const Json::Value& members = element(member(data, "bucket"), party - 1);
         if (!members.isArray()) continue;

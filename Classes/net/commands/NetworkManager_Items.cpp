@@ -34,10 +34,12 @@ void forgetSold(const Json::Value& sold) {
     }
 }
 
+/// Refused or unreadable, the screens still hear their refresh, which has them read again what the heroes wear.
 void takeEquipment(const Json::Value& reply) {
-    if (!network().isResponseResult(reply)) return;
-    applyAlarms(dataOf(reply));
-    reloadInventory(dataOf(reply));
+    const Json::Value* data = takeData(reply, {{"inven", Kind::Array}});
+    if (!data) return;
+    applyAlarms(*data);
+    reloadInventory(*data);
 }
 
 void responseItemDataWearEquip(const Json::Value& reply) {
@@ -58,69 +60,88 @@ void responseItemDataUpgrade(const Json::Value& reply) {
 }
 
 void responseItemEnchant(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    applyAlarms(dataOf(reply));
-    applyResources(dataOf(reply));
+    // The inventory replaces the item with the record said here, and tells the outcome by "result".
+    const Json::Value* data = takeData(reply, {{"result", Kind::Flag}, {"item", Kind::Object}});
+    if (!data) return;
+    if (const std::string_view missing =
+            lacking(member(*data, "item"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}});
+        !missing.empty()) {
+        return refuseUnreadable(reply, fmt::format("the item's \"{}\"", missing));
+    }
+    applyAlarms(*data);
+    applyResources(*data);
     refreshScene(RefreshCode::ItemEnchanted, RefreshData(dataText(reply)));
 }
 
 void responseManufactureItem(const Json::Value& reply) {
     if (!accept(reply)) return refreshScene(RefreshCode::AcquireClosed);
-    if (hasData(reply)) showGoods(dataOf(reply));
-    reloadInventory(dataOf(reply));
+    // The forge waits at its anvil for the acquisition of what it made, which only "rewards" brings.
+    const Json::Value* data = takeData(reply, {{"rewards", Kind::Array}});
+    if (!data) return;
+    showGoods(*data);
+    reloadInventory(*data);
     refreshScene(RefreshCode::MaterialsGained);
 }
 
 void responseUseSingleSelectionItem(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    if (const Json::Value& data = dataOf(reply); !data.isNull()) {
-        applyAlarms(data);
-        addRewards(data, Acquire::Show);
-        saveNewParty();
-        reloadInventory(data);
-    }
+    // The chosen hero comes in "rewards", the spent ticket goes with "inven".
+    const Json::Value* data = takeData(reply, {{"rewards", Kind::Array}, {"inven", Kind::Array}});
+    if (!data) return;
+    applyAlarms(*data);
+    addRewards(*data, Acquire::Show);
+    saveNewParty();
+    reloadInventory(*data);
     refreshPopupsThenScene(RefreshCode::SelectionItemUsed);
 }
 
 void responseUseSetSelectionItem(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    if (const Json::Value& data = dataOf(reply); !data.isNull()) {
-        applyAlarms(data);
-        for (const Json::Value& reward : asArray(data, "rewards")) marks().AddNewObject(reward);
-        saveNewParty();
-        reloadInventory(data);
-    }
+    // "Set received" is said only of a set that "inven" brings.
+    const Json::Value* data = takeData(reply, {{"rewards", Kind::Array}, {"inven", Kind::Array}});
+    if (!data) return;
+    applyAlarms(*data);
+    for (const Json::Value& reward : asArray(*data, "rewards")) marks().AddNewObject(reward);
+    saveNewParty();
+    reloadInventory(*data);
     playSound(SoundId::LevelUp);
     scenes().showSystemMessage(formatText(kSetReceived));
     refreshPopupsThenScene(RefreshCode::SelectionItemUsed);
 }
 
 void responseUseBuffItem(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    applyAlarms(dataOf(reply));
-    applyResources(dataOf(reply));
-    reloadInventory(dataOf(reply));
+    // The buff comes among "resources", the spent item goes with "inven".
+    const Json::Value* data = takeData(reply, {{"resources", Kind::Array}, {"inven", Kind::Array}});
+    if (!data) return;
+    applyAlarms(*data);
+    applyResources(*data);
+    reloadInventory(*data);
     scenes().showSystemMessage(formatText(kBuffItemUsed));
     refreshScene(RefreshCode::BuffItemUsed);
 }
 
 void responseGachaBox(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    if (const Json::Value& data = dataOf(reply); !data.isNull()) {
-        applyAlarms(data);
-        reloadInventory(data);
-        saveNewParty();
-        cookies().resetGachaResultInfo();
-        presentResources(data);
-        addRewards(data, Acquire::Show);
-    }
+    // What a box held comes in "rewards", the opened box goes with "inven".
+    const Json::Value* data = takeData(reply, {{"rewards", Kind::Array}, {"inven", Kind::Array}});
+    if (!data) return;
+    applyAlarms(*data);
+    reloadInventory(*data);
+    saveNewParty();
+    cookies().resetGachaResultInfo();
+    presentResources(*data);
+    addRewards(*data, Acquire::Show);
     refreshScene(RefreshCode::ItemUsed);
 }
 
 void responseSellItem(const Json::Value& reply) {
     logNetworkCall();
     if (showPlainError(reply)) return refreshScene(RefreshCode::Sold);
+    // The gold told is the gold in "gainGold"; the sold things leave with "inven".
+    if (!hasData(reply)) return refuseUnreadable(reply, "its data");
     const Json::Value& data = dataOf(reply);
+    if (const std::string_view missing =
+            lacking(data, {{"sell_items", Kind::Array}, {"gainGold", Kind::Object}, {"inven", Kind::Array}});
+        !missing.empty()) {
+        return refuseUnreadable(reply, fmt::format("\"{}\"", missing));
+    }
     applyAlarms(data);
     for (const Json::Value& sold : asArray(data, "sell_items")) forgetSold(sold);
     const Json::Value& gold = member(data, "gainGold");

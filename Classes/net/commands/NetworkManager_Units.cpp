@@ -79,26 +79,44 @@ void refillEnergy() {
 }
 
 void responseUseUnitExpItem(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    const Json::Value& data = dataOf(reply);
-    applyAlarms(data);
-    applyResources(data);
-    reloadInventory(data);
-    if (const Json::Value& unit = member(data, "unit"); !unit.isNull()) {
-        cookies().setToLevel(asInt(unit, "level"));
-        cookies().setToExp(asInt(unit, "exp"));
+    const Json::Value* data = takeData(reply, {{"unit", Kind::Object}});
+    if (!data) return;
+    // The gauge plays up to the level and experience said here; without them it would play to whatever the last
+    // feeding left.
+    const Json::Value& unit = member(*data, "unit");
+    if (const std::string_view missing = lacking(unit, {{"level", Kind::Number}, {"exp", Kind::Number}});
+        !missing.empty()) {
+        return refuseUnreadable(reply, fmt::format("the unit's \"{}\"", missing));
     }
+    applyAlarms(*data);
+    applyResources(*data);
+    reloadInventory(*data);
+    cookies().setToLevel(asInt(unit, "level"));
+    cookies().setToExp(asInt(unit, "exp"));
     refreshScene(RefreshCode::ExpItemUsed);
 }
 
 void responseUnitPromotion(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    if (hasData(reply)) takePromotion(dataOf(reply));
+    // The show presents the promoted hero, which only this reply names.
+    const Json::Value* data = takeData(reply, {{"upgrade", Kind::Object}});
+    if (!data) return;
+    takePromotion(*data);
     refreshScene(RefreshCode::UnitPromoted);
 }
 
 void responseUnitEnchant(const Json::Value& reply) {
     if (!accept(reply)) return refreshPopupsThenScene(RefreshCode::UnitEnchanted);
+    // The altar replaces the hero with the record said here, and tells the outcome by "result".
+    if (!hasData(reply)) return refuseUnreadable(reply, "its data");
+    if (const std::string_view missing = lacking(dataOf(reply), {{"result", Kind::Flag}, {"item", Kind::Object}});
+        !missing.empty()) {
+        return refuseUnreadable(reply, fmt::format("\"{}\"", missing));
+    }
+    if (const std::string_view missing =
+            lacking(member(dataOf(reply), "item"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}});
+        !missing.empty()) {
+        return refuseUnreadable(reply, fmt::format("the hero's \"{}\"", missing));
+    }
     applyAlarms(dataOf(reply));
     applyResources(dataOf(reply));
 
@@ -111,9 +129,16 @@ void responseUnitEnchant(const Json::Value& reply) {
 }
 
 void responeseUnitTranscendence(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    applyAlarms(dataOf(reply));
-    applyResources(dataOf(reply));
+    // The ceremony replaces the hero with the record said here.
+    const Json::Value* data = takeData(reply, {{"item", Kind::Object}});
+    if (!data) return;
+    if (const std::string_view missing =
+            lacking(member(*data, "item"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}});
+        !missing.empty()) {
+        return refuseUnreadable(reply, fmt::format("the hero's \"{}\"", missing));
+    }
+    applyAlarms(*data);
+    applyResources(*data);
 
     const UnitTranscendenceSet* choice = selections().GetUnitTranscendenceSet();
     if (!choice) return;
@@ -122,70 +147,83 @@ void responeseUnitTranscendence(const Json::Value& reply) {
 }
 
 void responseCharacterCombine(const Json::Value& reply) {
-    if (!acceptData(reply)) return giveUp(reply);
-    const Json::Value& data = dataOf(reply);
+    const Json::Value* found = takeData(reply, {{"soulstone", Kind::Object}});
+    if (!found) return;
+    const Json::Value& data = *found;
+    if (const std::string_view missing =
+            lacking(member(data, "soulstone"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}});
+        !missing.empty()) {
+        return refuseUnreadable(reply, fmt::format("the pieces' \"{}\"", missing));
+    }
     applyAlarms(data);
     applyResources(data);
     addRewards(data);
 
     const Json::Value& pieces = member(data, "soulstone");
-    if (!pieces.isNull()) {
-        owned().remove(asString(pieces, "unique_id"));
-        if (asInt(pieces, "count") > 0) acquire(pieces);
-        marks().AddNewObject(pieces);
-    }
+    owned().remove(asString(pieces, "unique_id"));
+    if (asInt(pieces, "count") > 0) acquire(pieces);
+    marks().AddNewObject(pieces);
     refreshScene(RefreshCode::HeroCombined, RefreshData(asInt(pieces, "template_id")));
 }
 
 void responseItemDataLevelUp(const Json::Value& reply) {
     logNetworkCall();
     if (showPlainError(reply)) return refreshScene(RefreshCode::LevelledUp);
+    // The badge and the sound say the level given here, so a reply without the record is no level-up.
+    const Json::Value& item = member(dataOf(reply), "item");
+    if (!hasData(reply)) return refuseUnreadable(reply, "its data");
+    if (const std::string_view missing =
+            lacking(item, {{"unique_id", Kind::Text}, {"template_id", Kind::Number}, {"level", Kind::Number}});
+        !missing.empty()) {
+        return refuseUnreadable(reply, fmt::format("the record's \"{}\"", missing));
+    }
     applyAlarms(dataOf(reply));
     applyResources(dataOf(reply));
-    const Json::Value& item = member(dataOf(reply), "item");
     replaceOwned(item);
     refreshScene(RefreshCode::LevelledUp, RefreshData(asInt(item, "level")));
 }
 
 void responseTankSkillLevelUp(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    applyAlarms(dataOf(reply));
-    applyResources(dataOf(reply));
-    reloadInventory(dataOf(reply));
+    // The skill's new level is in the inventory that comes with it.
+    const Json::Value* data = takeData(reply, {{"inven", Kind::Array}});
+    if (!data) return;
+    applyAlarms(*data);
+    applyResources(*data);
+    reloadInventory(*data);
     refreshPopups(RefreshCode::TankSkillLevelledUp);
 }
 
 void responseTowerUpgrade(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
-    if (hasData(reply)) {
-        applyResources(dataOf(reply));
-        // The castle's deck is refilled over what it holds.
-        decks().ResetDeck(DeckType::DefenceCannonTower);
-        decks().ResetDeck(DeckType::DefenceArrowTower);
-        takeDefenceDecks(dataOf(reply), DefenceRefill::AfterUpgrade);
-    }
+    // The towers' levels are in their decks; emptied without them, the castle would stand unmanned.
+    const Json::Value* data = takeData(reply, {{"defense_unit_data", Kind::Array}});
+    if (!data) return;
+    applyResources(*data);
+    // The castle's deck is refilled over what it holds.
+    decks().ResetDeck(DeckType::DefenceCannonTower);
+    decks().ResetDeck(DeckType::DefenceArrowTower);
+    takeDefenceDecks(*data, DefenceRefill::AfterUpgrade);
     refreshPopupsThenScene(RefreshCode::TowerUpgraded);
 }
 
 void responseChargeMana(const Json::Value& reply) {
+    // A refusal gives the HUD's charge back, which listens for it; the price paid comes in "resources".
+    const Json::Value* data = takeData(reply, {{"resources", Kind::Array}});
+    if (!data) return;
+    applyAlarms(*data);
+    applyResources(*data);
     GameUILayer* hud = UtilGame::getGameUILayer();
-    if (!accept(reply)) {
-        if (hud) hud->enableChargeEnergyMenu(true);
-        return;
-    }
-    applyAlarms(dataOf(reply));
-    applyResources(dataOf(reply));
-    if (!hud || !hasData(reply)) return;
+    if (!hud) return;
     hud->refreshDiamond();
     refillEnergy();
     hud->runActionHideChargeEnergy();
 }
 
 void responseCallNumen(const Json::Value& reply) {
-    if (!accept(reply)) return;
-    applyAlarms(dataOf(reply));
-    reloadInventory(dataOf(reply));
-    applyResources(dataOf(reply));
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    applyAlarms(*data);
+    reloadInventory(*data);
+    applyResources(*data);
 }
 
 const ReplyRows kRows{

@@ -19,7 +19,9 @@
 #include "foundation/UtilJson.h"
 #include "foundation/UtilMath.h"
 #include "foundation/UtilString.h"
+#include "foundation/vocabulary/Command.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/GlobalTemplate.h"
@@ -772,6 +774,7 @@ void PopupUnitEnchantWindow::refreshPopup(RefreshCode code, RefreshData* data) {
         case RefreshCode::CostConfirmed:
             m_enchantButton->setVisible(false);
             team().setNetworkUse(true);
+            onRefusal(this, Command::UnitEnchant, [this] { m_enchantButton->setVisible(true); });
             NetworkManager::sharedNetworkManager()->requestUnitEnchant();
             return;
         case RefreshCode::UnitEnchanted: return __OnResponseEnchant(data);

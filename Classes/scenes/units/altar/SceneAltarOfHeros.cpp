@@ -114,9 +114,7 @@ void SceneAltarOfHeros::initScene() {
     initLayer();
     // A combination answered without an error box and without its data brings no animation and no popup to give the
     // screen back its taps.
-    notifications::observe(this, kRequestRefused, [this](const std::any& command) {
-        const auto* refused = std::any_cast<Command>(&command);
-        if (!refused || *refused != Command::SoulstoneMake) return;
+    onRefusal(this, Command::SoulstoneMake, [this] {
         m_combinedUnit = 0;
         if (PopupManager::sharedPopupManager()->isEmpty()) enableScene();
     });

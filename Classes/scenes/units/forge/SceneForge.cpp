@@ -15,8 +15,10 @@
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
+#include "foundation/vocabulary/Command.h"
 #include "foundation/vocabulary/Palette.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/platform/PushManager.h"
 #include "rig/RigAniNode.h"
 #include "scenes/units/TeamUIManager.h"
@@ -489,6 +491,11 @@ void SceneForge::updateManufactureEffect(float dt) {
     const std::string& played = m_pForgeEffect->getAniName();
     if (played == "forge") {
         m_pForgeEffect->playAni("stop", true);
+        // Refused without an acquisition to close, the anvil stops and the forge takes taps again.
+        onRefusal(this, Command::Manufacture, [this] {
+            offManufactureItemEffect();
+            if (PopupManager::sharedPopupManager()->isEmpty()) enableScene();
+        });
         NetworkManager::sharedNetworkManager()->requestManufactureItem(m_effectRecipeId);
     } else if (played == "fade_out") {
         releaseManufactureItemEffect();

@@ -129,10 +129,7 @@ void SceneTranscendence::initScene() {
     initTranscendenceButton();
     initRewardHelpButton();
 
-    notifications::observe(this, kRequestRefused, [this](const std::any& command) {
-        const auto* refused = std::any_cast<Command>(&command);
-        if (refused && *refused == Command::UnitTranscendence) m_lobbyLife.resume();
-    });
+    onRefusal(this, Command::UnitTranscendence, [this] { m_lobbyLife.resume(); });
     m_initDone = true;
 }
 

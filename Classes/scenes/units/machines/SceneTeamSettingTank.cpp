@@ -22,8 +22,10 @@
 #include "foundation/SoundManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
+#include "foundation/vocabulary/Command.h"
 #include "foundation/vocabulary/Palette.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/platform/PushManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/CharacterTemplate.h"
@@ -695,6 +697,11 @@ void SceneTeamSettingTank::_onUpgradeConfirm() {
     m_bUpgradePreview = false;
     team().setNetworkUse(true);
     parkShownTank();
+    // A level-up refused or answered without the new level leaves the war machine as it stood, its buttons free.
+    onRefusal(this, Command::LevelUp, [this] {
+        m_bUpgradePreview = false;
+        __refreshTankButtonLayer();
+    });
     NetworkManager::sharedNetworkManager()->requestItemDataLevelUp(tank->m_uniqueId);
 }
 
