@@ -90,6 +90,8 @@ TEST_F(RepliesJourney, AFeedingWithoutTheHerosNewLevelIsToldOfAndLevelsNothingUp
         SCOPED_TRACE(data);
         server().answerWith(Command::UseExpItem, data);
         player.tap(kFeed);
+        player.waitFor(PopupType::Message);
+        saveScreenshot("growth-feeding-refused");
         closeTheFailure(player);
         EXPECT_FALSE(player.sees(PopupType::ResultLevelUp));
         EXPECT_FALSE(inventory().isExpAnimation());
