@@ -2,7 +2,6 @@
 
 #include "data/social/GuildDataManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Notifications.h"
 #include "foundation/vocabulary/Command.h"
 #include "net/commands/ReplyNotifications.h"
 #include "net/NetworkManager.h"
@@ -99,12 +98,11 @@ void GuildTableLayer::turnPage(int dataIndex) {
         return;
     }
     m_pageAsked = true;
+    m_pageShown = shown;
     // Refused, the page asked for never comes: the rows are still those of the page shown.
-    notifications::observe(this, kRequestRefused, [this, shown](const std::any& payload) {
-        const auto* command = std::any_cast<Command>(&payload);
-        if (!command || *command != Command::GuildList) return;
-        notifications::remove(this, kRequestRefused);
-        m_page = shown;
+    onRefusal(this, Command::GuildList, [this] {
+        if (!m_pageAsked) return;
+        m_page = m_pageShown;
         m_pageAsked = false;
     });
     NetworkManager::sharedNetworkManager()->requestGuildList(m_page, g_rankingTypeWeekly);

@@ -41,4 +41,6 @@ private:
     int m_page = 1;
     /// A page was asked for and has not come.
     bool m_pageAsked = false;
+    /// The page whose rows stand while another is asked for.
+    int m_pageShown = 1;
 };
