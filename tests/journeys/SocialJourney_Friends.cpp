@@ -251,8 +251,8 @@ TEST_F(SocialJourney, ARefusedVisitLeavesTheFriendsPopupUsable) {
     player.waitUntil([&] { return server().requests(Command::FriendPresentSend).size() == 1; }, "the gift");
 }
 
-// A visit or a match answered without its data brings no scene: the popup takes touches again. The visit's refusal
-// says so in a box.
+// A visit or a match answered without its data brings no scene: its refusal says so in a box, and the popup takes
+// touches again.
 TEST_F(SocialJourney, AVisitOrMatchAnsweredWithoutDataLeavesTheFriendsPopupUsable) {
     const Player player = logIn({.level = 20, .stage = kPastTheArena, .more = befriending({"Dagny"})});
     expectInLog("lacks");
@@ -260,22 +260,20 @@ TEST_F(SocialJourney, AVisitOrMatchAnsweredWithoutDataLeavesTheFriendsPopupUsabl
     player.waitFor(Target("Dagny"));
     const Picture kMatch{"common_pc_moremenu_icon_arena.png"};
     const SceneType scene = player.scene();
-    for (const auto& [command, reply, button, told] :
-         {std::tuple{Command::UserVisitInfo, R"({"cmd": 1020281, "error": 0})", kVisit, true},
+    for (const auto& [command, reply, button] :
+         {std::tuple{Command::UserVisitInfo, R"({"cmd": 1020281, "error": 0})", kVisit},
           std::tuple{Command::UserVisitInfo, R"({"cmd": 1020281, "error": 0, "data": {"bucket": [], "inven": 0}})",
-                     kVisit, true},
-          std::tuple{Command::ArenaChallengeMatch, R"({"cmd": 1091311, "error": 0})", kMatch, false}}) {
+                     kVisit},
+          std::tuple{Command::ArenaChallengeMatch, R"({"cmd": 1091311, "error": 0})", kMatch}}) {
         SCOPED_TRACE(reply);
         const std::size_t sent = server().requests(command).size();
         server().arrange(command, {.text = reply});
         player.tap(button);
         player.waitUntil([&] { return server().requests(command).size() == sent + 1; }, "the request");
         player.settle();
-        if (told) {
-            EXPECT_TRUE(player.sees(PopupType::Message));
-            player.pressBack();
-            player.settle();
-        }
+        EXPECT_TRUE(player.sees(PopupType::Message));
+        player.pressBack();
+        player.settle();
         EXPECT_EQ(player.popups(), std::vector{PopupType::Friend});
         EXPECT_EQ(player.scene(), scene);
     }
