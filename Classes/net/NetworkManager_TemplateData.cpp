@@ -3,6 +3,7 @@
 #include "foundation/Util.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
+#include "net/commands/SharedSteps.h"
 #include "scenes/lobby/SceneTitle.h"
 #include "socketlib/VHSocket.h"
 #include "ui/SceneManager.h"
@@ -26,9 +27,11 @@ void NetworkManager::requestTemplateData() {
 
 void NetworkManager::responseTemplateData(const Json::Value& reply) {
     log("***** responseTemplateDataTime {:f}", Util::getMillisecondNow() / 1000);
-    if (!isResponseResult(reply)) return;
+    // Tables that did not come must not take the place of those stored.
+    const Json::Value* data = ReplySteps::takeData(reply, {{"filedata", ReplySteps::Kind::Text}});
+    if (!data) return;
 
-    const std::string tables = UtilJson::asString(UtilJson::member(reply, "data"), "filedata");
+    const std::string tables = UtilJson::asString(*data, "filedata");
     VHSocket::writeSecureFile("templates", tables);
     log("{}", tables.substr(0, kLongestLoggedText));
     log("HMAC digest = '{}'", VHSocket::getHMAC(tables));
@@ -37,7 +40,9 @@ void NetworkManager::responseTemplateData(const Json::Value& reply) {
 }
 
 void NetworkManager::responseCheckHash(const Json::Value& reply) {
-    if (isResponseResult(reply)) checkHashTemplateData(UtilJson::asString(UtilJson::member(reply, "data"), "hash"));
+    if (const Json::Value* data = ReplySteps::takeData(reply, {{"hash", ReplySteps::Kind::Text}})) {
+        checkHashTemplateData(UtilJson::asString(*data, "hash"));
+    }
 }
 
 void NetworkManager::checkHashTemplateData(const std::string& hash) {

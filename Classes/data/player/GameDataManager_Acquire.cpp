@@ -2,6 +2,7 @@
 #include "data/items/ItemDataManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
+#include "engine/core/Log.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilJson.h"
@@ -86,6 +87,14 @@ void selectIfFirst(const std::string& uniqueId, const CharacterTemplate& unit) {
     }
 }
 
+/// Whether an entry to be stored names its unique id. A thing without one could be found by no screen, and the next
+/// one would take its place.
+bool isStorable(const Json::Value& entry, const TemplateRecord& thing) {
+    if (!asString(entry, "unique_id").empty()) return true;
+    engine::logError("[GameDataManager::ProcessAcquire] {} comes without a unique id and is not stored", thing.id);
+    return false;
+}
+
 /// Leaves the thing where the acquisition popups look for it.
 void recordResult(const Json::Value& entry, const TemplateRecord& thing, int level) {
     CookieManager::sharedCookieManager()->addGachaResultInfo(
@@ -93,7 +102,7 @@ void recordResult(const Json::Value& entry, const TemplateRecord& thing, int lev
 }
 
 void acquireUnit(const Json::Value& entry, const CharacterTemplate& unit, bool create, bool show) {
-    if (create) {
+    if (create && isStorable(entry, unit)) {
         createUnit(&ItemDataManager::createItemDataUnit, entry, unit);
         selectIfFirst(asString(entry, "unique_id"), unit);
     }
@@ -109,7 +118,7 @@ void acquireUnit(const Json::Value& entry, const CharacterTemplate& unit, bool c
 }
 
 void acquireTank(const Json::Value& entry, const TankTemplate& tank, bool create, bool show) {
-    if (create) createTank(&ItemDataManager::createItemDataTank, entry, tank);
+    if (create && isStorable(entry, tank)) createTank(&ItemDataManager::createItemDataTank, entry, tank);
     if (!show) return;
 
     recordResult(entry, tank, asInt(entry, "level"));
@@ -129,7 +138,7 @@ bool isKeptInInventory(const ItemTemplate& item) {
 
 void acquireItem(const Json::Value& entry, const ItemTemplate& item, bool create, bool show) {
     const int count = asInt(entry, "count");
-    if (create) {
+    if (create && isStorable(entry, item)) {
         owned().createItemDataItem(categoryOf(entry), item.class_, asString(entry, "unique_id"), item.id,
                                    asInt(entry, "enchant_level"), asDouble(entry, "enchant_point"), item.stackable,
                                    count);
@@ -165,8 +174,14 @@ void acquireResource(const Json::Value& entry, ResourceType type, RewardDataOut*
     }
 
     const Json::Value& variation = member(entry, "variation");
-    const bool hasVariation = has(entry, "variation");
-    resources->SetResource(type, hasVariation ? asInt(element(variation, kVariationTotal)) : asInt(entry, "count"));
+    const Json::Value& total = has(entry, "variation") ? element(variation, kVariationTotal) : member(entry, "count");
+    // A total that cannot be read is no amount of 0: what the player holds stays.
+    if (total.isNumeric() || (total.isString() && std::to_string(asInt(total)) == total.asString())) {
+        resources->SetResource(type, asInt(total));
+    } else {
+        engine::logError("[GameDataManager::ProcessAcquire] resource {} without a readable total",
+                         static_cast<int>(type));
+    }
     if (out) *out = {static_cast<int>(type), asInt(element(variation, kVariationChange))};
 }
 

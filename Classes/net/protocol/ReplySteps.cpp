@@ -6,6 +6,7 @@
 #include "data/items/ItemDataManager.h"
 #include "data/marks/NewObjectManager.h"
 #include "data/player/GameDataManager.h"
+#include "engine/core/Log.h"
 #include "foundation/CookieManager.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
@@ -65,6 +66,11 @@ void applyResources(const Json::Value& data, Acquire how) {
 void presentResources(const Json::Value& data) {
     constexpr int kShownAsResource = 6;
     for (const Json::Value& entry : asArray(data, "resources")) {
+        // Only a resource that the tables know has a picture to show.
+        if (!TemplateManager::sharedTemplateManager()->findItemTemplate(asInt(entry, "template_id"))) {
+            engine::logError("[ReplySteps::presentResources] no resource of template {}", asInt(entry, "template_id"));
+            continue;
+        }
         acquire(entry);
         CookieManager::sharedCookieManager()->addGachaResultInfo(kShownAsResource, 0, asInt(entry, "template_id"),
                                                                  amountGained(entry), 1, 0);
