@@ -187,7 +187,9 @@ void responseBucketData(const Json::Value& reply) {
 
 void responseTestPacket(const Json::Value& reply) {
     logNetworkCall();
-    if (!has(reply, "data")) return;
+    // The probe runs no error test, so a refusal without data ends it without a box; a "done" without data is no
+    // answer to it.
+    if (!hasData(reply)) return errorOf(reply) != 0 ? giveUp(reply) : refuseUnreadable(reply, "its data");
     applyAlarms(dataOf(reply));
     acquireAll(dataOf(reply), "rewards");
     saveNewParty();

@@ -191,6 +191,7 @@ void responseLogin(const Json::Value& reply) {
         BlockNotice::parkRefusedAccount(member(reply, "errorData"));
         return PopupManager::sharedPopupManager()->showPopup(PopupType::DormantAccount);
     }
+    // Elsewhere, a login without a name is refused as any other: there is no session, so no game to ask about.
     if (!network().isResponseResult(reply)) return giveUp(reply);
     // Without its game data the login has not happened: the title stays as it was, its start button ready again.
     if (!hasGameData(reply)) return;
@@ -265,7 +266,13 @@ void responseCheckPlatformUser(const Json::Value& reply) {
 }
 
 void responseAddPlatform(const Json::Value& reply) {
-    accept(reply);
+    if (errorOf(reply) != 0) {
+        accept(reply);
+        platforms().responseAddPlatform(reply);
+        return giveUp(reply);
+    }
+    // Without its result the link was not made: the player hears that it failed, and the platform is logged out.
+    takeData(reply, {{"result", Kind::Text}});
     platforms().responseAddPlatform(reply);
 }
 

@@ -49,27 +49,30 @@ void setVip(int level, int diamondsBought) {
     refreshPopups(RefreshCode::VipChangedForPopups);
 }
 
-/// The error test and the alarms, with which most of these replies begin.
-bool acceptWithAlarms(const Json::Value& reply) {
-    if (!network().isResponseResult(reply)) return false;
-    applyAlarms(dataOf(reply));
-    return true;
+/// The data with the members needed, its alarms applied, with which most of these replies begin; null, and the reply
+/// refused, without them. A console that says "done" over nothing would leave the developer testing what never came.
+const Json::Value* takeWithAlarms(const Json::Value& reply, std::initializer_list<Need> needs = {},
+                                  std::source_location handler = std::source_location::current()) {
+    const Json::Value* data = takeData(reply, needs, handler);
+    if (data) applyAlarms(*data);
+    return data;
 }
 
 void responseCheatAcquire(const Json::Value& reply) {
-    logNetworkCall();
-    if (!acceptWithAlarms(reply)) return;
-    applyResources(dataOf(reply));
-    acquireAll(dataOf(reply), "rewards");
-    if (hasData(reply)) saveNewParty();
+    const Json::Value* data = takeWithAlarms(reply);
+    if (!data) return;
+    applyResources(*data);
+    acquireAll(*data, "rewards");
+    saveNewParty();
     if (commandOf(reply) != Command::CheatGetItem) kit::showMessage(kDone);
     refreshScene(RefreshCode::AcquireClosed);
 }
 
 void responseCheatAcquireInven(const Json::Value& reply) {
     log("[NetworkManager::responseCheatInvenClear]");
-    if (!acceptWithAlarms(reply)) return;
-    if (!asArray(dataOf(reply), "inven").empty()) reloadInventory(dataOf(reply));
+    const Json::Value* data = takeWithAlarms(reply);
+    if (!data) return;
+    if (!asArray(*data, "inven").empty()) reloadInventory(*data);
 
     const std::optional<std::vector<std::string>> party = fullParty();
     if (!party) return;
@@ -79,9 +82,9 @@ void responseCheatAcquireInven(const Json::Value& reply) {
 }
 
 void responseCheatStage(const Json::Value& reply) {
-    logNetworkCall();
-    if (!acceptWithAlarms(reply) || !hasData(reply)) return;
-    const Json::Value& data = dataOf(reply);
+    const Json::Value* found = takeWithAlarms(reply, {{"stage", Kind::Number}});
+    if (!found) return;
+    const Json::Value& data = *found;
     player().setMaxStage(asInt(data, "stage"));
     dailyRewards().setIntegratedRewardOpenInfo();
     reloadInventory(data);
@@ -91,10 +94,10 @@ void responseCheatStage(const Json::Value& reply) {
 }
 
 void responseCheatLevel(const Json::Value& reply) {
-    logNetworkCall();
-    if (!acceptWithAlarms(reply) || !hasData(reply)) return;
-    player().setLevel(getIntValue(dataOf(reply), "level"));
-    player().setExp(getIntValue(dataOf(reply), "exp"));
+    const Json::Value* data = takeWithAlarms(reply, {{"level", Kind::Number}, {"exp", Kind::Number}});
+    if (!data) return;
+    player().setLevel(getIntValue(*data, "level"));
+    player().setExp(getIntValue(*data, "exp"));
     if (cave()) {
         cave()->refreshLevel();
         cave()->refreshExp();
@@ -102,10 +105,10 @@ void responseCheatLevel(const Json::Value& reply) {
 }
 
 void responseCheatUnitLevel(const Json::Value& reply) {
-    logNetworkCall();
-    if (!acceptWithAlarms(reply) || !has(dataOf(reply), "change_unit")) return;
+    const Json::Value* data = takeWithAlarms(reply, {{"change_unit", Kind::Object}});
+    if (!data) return;
     ItemDataUnit changed;
-    setJsonToUnitData(member(dataOf(reply), "change_unit"), changed);
+    setJsonToUnitData(member(*data, "change_unit"), changed);
     if (const ItemDataUnitPtr unit = owned().getItemDataUnit(changed.m_class, changed.m_uniqueId)) {
         unit->m_level = changed.m_level;
         unit->m_exp = changed.m_exp;
@@ -115,9 +118,9 @@ void responseCheatUnitLevel(const Json::Value& reply) {
 }
 
 void responseCheatUnitStrengthenLevel(const Json::Value& reply) {
-    logNetworkCall();
-    if (!acceptWithAlarms(reply)) return;
-    const Json::Value& changed = member(dataOf(reply), "unit");
+    const Json::Value* data = takeWithAlarms(reply, {{"unit", Kind::Object}});
+    if (!data) return;
+    const Json::Value& changed = member(*data, "unit");
     if (const ItemDataUnitPtr unit = owned().getItemDataUnit(asInt(changed, "class"), asString(changed, "unique_id"))) {
         unit->m_strengthenLevel = asInt(changed, "enchant_level");
         unit->InitUnitStat();
@@ -126,9 +129,9 @@ void responseCheatUnitStrengthenLevel(const Json::Value& reply) {
 }
 
 void responseCheatItemStrengthenLevel(const Json::Value& reply) {
-    logNetworkCall();
-    if (!acceptWithAlarms(reply)) return;
-    const Json::Value& changed = member(dataOf(reply), "item");
+    const Json::Value* data = takeWithAlarms(reply, {{"item", Kind::Object}});
+    if (!data) return;
+    const Json::Value& changed = member(*data, "item");
     if (const ItemDataItemPtr item = owned().getItemDataEquipItem(asString(changed, "unique_id"))) {
         item->m_strengthenLevel = asInt(changed, "enchant_level");
     }
@@ -136,22 +139,19 @@ void responseCheatItemStrengthenLevel(const Json::Value& reply) {
 }
 
 void responseCheatTempleFloor(const Json::Value& reply) {
-    logNetworkCall();
-    if (acceptWithAlarms(reply)) acquire(member(dataOf(reply), "first_reward"));
+    if (const Json::Value* data = takeWithAlarms(reply)) acquire(member(*data, "first_reward"));
 }
 
 void responseCheatAddMailItem(const Json::Value& reply) {
-    logNetworkCall();
-    acceptWithAlarms(reply);
+    takeWithAlarms(reply);
 }
 
 void responseCheatQuest(const Json::Value& reply) {
-    logNetworkCall();
-    acceptWithAlarms(reply);
+    takeWithAlarms(reply);
 }
 
 void responseCheatResetRemainCountAP(const Json::Value& reply) {
-    if (!acceptData(reply)) return;
+    if (!takeData(reply)) return;
     ShopItemDataManager* shop = ShopItemDataManager::sharedShopItemDataManager();
     shop->setTodayRemainBuyCountOfAP(ActingPowerKind::Heart, globals().m_actingPowerBuyCount);
     shop->setTodayRemainBuyCountOfAP(ActingPowerKind::BattlePoint, globals().m_actingPowerBuyCount);
@@ -160,7 +160,7 @@ void responseCheatResetRemainCountAP(const Json::Value& reply) {
 }
 
 void responseCheatResetMagicShopRefreshCount(const Json::Value& reply) {
-    if (!acceptData(reply)) return;
+    if (!takeData(reply)) return;
     MagicShopDataManager* shops = MagicShopDataManager::sharedMagicShopDataManager();
     const VipDataManager* vip = VipDataManager::sharedVipDataManager();
     shops->setMagicShopRefreshCount(0);
@@ -171,25 +171,24 @@ void responseCheatResetMagicShopRefreshCount(const Json::Value& reply) {
 }
 
 void responseCheatResetVipLevel(const Json::Value& reply) {
-    if (acceptData(reply)) setVip(0, 0);
+    if (takeData(reply)) setVip(0, 0);
 }
 
 void responseCheatVipLevel(const Json::Value& reply) {
-    if (acceptData(reply)) {
-        setVip(asInt(dataOf(reply), "vip_level"), asInt(dataOf(reply), "vip_counter"));
-    }
+    const Json::Value* data = takeData(reply, {{"vip_level", Kind::Number}, {"vip_counter", Kind::Number}});
+    if (data) setVip(asInt(*data, "vip_level"), asInt(*data, "vip_counter"));
 }
 
 void responseCheatResetGuildRaidRechargeCount(const Json::Value& reply) {
-    if (acceptData(reply)) player().SetGuildRaidRechargeCount(globals().m_guildRaidRechargeCount);
+    if (takeData(reply)) player().SetGuildRaidRechargeCount(globals().m_guildRaidRechargeCount);
 }
 
 void responseCheatResetWorldBoss(const Json::Value& reply) {
-    accept(reply);
+    if (!accept(reply)) giveUp(reply);
 }
 
 void responseCheatResetWarfarePlayCount(const Json::Value& reply) {
-    accept(reply);
+    if (!accept(reply)) giveUp(reply);
 }
 
 const ReplyRows kRows{

@@ -14,6 +14,7 @@
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
 #include "net/platform/NativeUtils.h"
+#include "net/protocol/ReplySteps.h"
 #include "scenes/lobby/SceneTitle.h"
 #include "scenes/lobby/options/PopupOptionWindow.h"
 #include "templates/GlobalTemplate.h"
@@ -318,8 +319,11 @@ void PlatformManager::requestAddPlatform(const std::string& code, const std::str
 void PlatformManager::responseAddPlatform(const Json::Value& reply) {
     const C_PlatformLoginInfo login = takeParkedLogin();
     const PlatformType type{login.type};
-    const std::string result = asString(member(reply, "data"), "result");
-    if (asInt(reply, "error") != 0 || result == "FAIL") {
+    const Json::Value& answer = member(member(reply, "data"), "result");
+    const std::string result = asString(answer);
+    // A link that comes back without its result was not made, as far as the game can tell.
+    const bool unread = !answer.isString() && !answer.isNumeric();
+    if (ReplySteps::errorOf(reply) != 0 || unread || result == "FAIL") {
         logout_platform(type);
     } else if (result == "ADD" || result == "CHANGE") {
         onLinked(type, login.platformId);
