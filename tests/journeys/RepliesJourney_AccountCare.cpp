@@ -102,6 +102,7 @@ TEST_P(AccountCareRepliesJourneyLink, ALinkWithoutItsResultOffersTheSignInAgain)
     player.tap(kFacebookSignIn);
     dismissRefusal(player);
     player.wait(1.5f);
+    saveScreenshot("options-link-refused");
 
     EXPECT_FALSE(platforms().isPlatformLoginState(PlatformType::Facebook));
     EXPECT_TRUE(platforms().getID_Platform(PlatformType::Facebook).empty());
