@@ -20,8 +20,8 @@ struct Options {
     std::filesystem::path tablesFolder;  // The baker's plain tables.
     Endpoints endpoints;
     std::function<void(const std::string&)> logError;
-    std::function<void(const std::string&)>
-        logNote;  // What a test traces a fault by, such as a reply spoilt on purpose.
+    /// What a test traces a fault by, such as a reply spoilt on purpose.
+    std::function<void(const std::string&)> logNote;
 };
 
 /// A misfortune that a test arranges for the next request of a command. Nothing on the wire can ask for one.
@@ -51,10 +51,10 @@ public:
     void setClock(Clock clock);
     void seed(unsigned value);
     void arrange(Command command, Mishap mishap);
-    /// Answers the next `times` web requests of that method, whose path begins with `path`, with only a status.
     /// From now on spoils about `percent` of a hundred successful replies, drawn from `seed` (see `ReplyMutator`), and
     /// logs each; 0 stops it. Nothing on the wire can ask for it.
     void mutateReplies(int percent, unsigned seed);
+    /// Answers the next `times` web requests of that method, whose path begins with `path`, with only a status.
     void arrangeWeb(const std::string& method, const std::string& path, int status, int times = 1);
     /// Shows `observer` the envelope of every request from now on.
     void observe(std::function<void(const Json::Value&)> observer);

@@ -188,7 +188,7 @@ protected:
 };
 
 TEST_F(CommandsRequestsJourney, BattleModes) {
-    expectInLog("json::data");
+    expectInLog("lacks its data");
     sendEach(kBattleRequests);
 }
 

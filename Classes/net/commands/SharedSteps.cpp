@@ -142,10 +142,6 @@ bool hasData(const Json::Value& reply) {
     return has(reply, "data");
 }
 
-bool expectData(const Json::Value& reply) {
-    return check(hasData(reply), "json::data를 찾을 수 없습니다.");
-}
-
 std::string dataText(const Json::Value& reply) {
     return hasData(reply) ? dataOf(reply).toStyledString() : "";
 }

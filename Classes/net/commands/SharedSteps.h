@@ -58,8 +58,6 @@ std::optional<std::vector<std::string>> fullParty();
 /// The command that it answers.
 Command commandOf(const Json::Value& reply);
 bool hasData(const Json::Value& reply);
-/// The same, with an assertion where the data must not be missing.
-bool expectData(const Json::Value& reply);
 /// The data as indented text, for a popup that reads it itself; empty without data.
 std::string dataText(const Json::Value& reply);
 
