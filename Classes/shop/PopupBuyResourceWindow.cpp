@@ -52,7 +52,14 @@ std::string amount(int number) {
 }  // namespace
 
 int PopupBuyResourceWindow::priceOf(const ShopTemplate& row) {
-    return row.buy_value_cid > 0 ? setPriceByActingPower(row) : row.getBuyValue();
+    if (row.buy_value_cid > 0) return setPriceByActingPower(row);
+    return takesDiscount(row) ? row.getBuyValue()
+                              : ShopItemDataManager::sharedShopItemDataManager()->getChangeResourcePrice(&row);
+}
+
+/// A summon is sold at the discount of a running event; a resource at its whole price, whatever the event names.
+bool PopupBuyResourceWindow::takesDiscount(const ShopTemplate& row) {
+    return ShopGroup{row.group_id} != ShopGroup::Resource;
 }
 
 int PopupBuyResourceWindow::setPriceByActingPower(const ShopTemplate& row) {
@@ -92,8 +99,8 @@ void PopupBuyResourceWindow::initButtons(const ShopTemplate* stored) {
     if (const std::string icon = ResourceManager::getSmallResourceIconName(row.buy_type); !icon.empty()) {
         kit::image(buy, icon, {20, 20});
     }
-    // Acting power costs its whole price whatever a discount names, so the flag would promise what is not given.
-    if (row.buy_value_cid <= 0) shop_look::discountFlag(buy, row.id, {67, -8});
+    // On a resource the flag would promise what is not given.
+    if (takesDiscount(row)) shop_look::discountFlag(buy, row.id, {67, -8});
 }
 
 void PopupBuyResourceWindow::initResourceIcon(const ShopTemplate& row) {

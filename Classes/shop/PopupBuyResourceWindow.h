@@ -13,7 +13,8 @@ class PopupBuyResourceWindow : public PopupBaseWindow {
 public:
     void initWindow() override;
 
-    /// What the player pays for the row: today's price of acting power, else the discounted price.
+    /// What the player pays for the row: today's price of acting power, the whole price of another resource, and the
+    /// discounted price of a summon.
     static int priceOf(const ShopTemplate& row);
 
 private:
@@ -26,6 +27,7 @@ private:
     void initDescBuyActingPower(const ShopTemplate& row);
     void initUnitGachaText(const ShopTemplate& row);
     static int setPriceByActingPower(const ShopTemplate& row);
+    static bool takesDiscount(const ShopTemplate& row);
 
     void onCancel();
     void onBuy();

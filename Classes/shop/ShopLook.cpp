@@ -31,7 +31,7 @@ void discountFlag(engine::Node* parent, int shopId, engine::Vec2 at) {
     if (rate == 0) return;
     auto* flag = kit::image(parent, "ui_nonpack/common_eventflag_b.png", at);
     kit::label(flag, formatPattern("%d%s", rate, formatText(kOff)),
-               {.at = flag->getContentSize().center(), .size = 8, .color = palette::kBrown, .fit = 36});
+               {.at = {36, 16}, .size = 8, .color = palette::kBrown, .fit = 48});  // Between the ribbon's tails.
 }
 
 void eventText(engine::Node* parent, const ShopTemplate& row, engine::Vec2 at) {

@@ -191,6 +191,7 @@ TEST_F(ShopJourney, ADiscountShowsOnItsStoneAndLowersThePricePaid) {
     saveScreenshot("shop-discount");
     player.tap(kSingleStone);
     player.waitFor(PopupType::BuySummon);
+    saveScreenshot("shop-discount-summon");
     player.tap(kDiamondBuy);
     EXPECT_EQ(stepThroughSummons(player), 1);
     EXPECT_EQ(server().amount(server::Resource::Diamond), 20);

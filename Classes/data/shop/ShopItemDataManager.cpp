@@ -191,5 +191,7 @@ int ShopItemDataManager::getActingPowerPrice(const ShopTemplate* shop) const {
 int ShopItemDataManager::getChangeResourcePrice(const ShopTemplate* shop) const {
     if (!shop || ShopGroup{shop->group_id} != ShopGroup::Resource) return 0;
     const bool rises = shop->class_ == shop_class::kHeart || shop->class_ == shop_class::kBattlePoint;
-    return rises ? getActingPowerPrice(shop) : shop->getBuyValue();
+    // As for acting power, the server takes the whole "buy_value" of a resource whatever a shop discount names, and
+    // the store's tag shows that.
+    return rises ? getActingPowerPrice(shop) : static_cast<int>(shop->buy_value);
 }

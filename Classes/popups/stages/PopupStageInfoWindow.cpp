@@ -103,8 +103,9 @@ void PopupStageInfoWindow::initStageInfo() {
 void PopupStageInfoWindow::initStartButton(const StageTemplate& stage) {
     m_startButton = kit::button(m_pSpriteStageInfo, kStartButton, kStartPlace, [this] { onStart(); });
     if (stageEntry::isFree()) {
+        // On the button's upper left corner, clear of the heart under it.
         auto* flag =
-            kit::image(m_startButton, "ui_nonpack/common_eventflag_b.png", {.at = {16, 42}, .scale = 0.88f, .z = 1});
+            kit::image(m_startButton, "ui_nonpack/common_eventflag_b.png", {.at = {16, 60}, .scale = 0.88f, .z = 1});
         kit::label(flag, kFreeEntry, {.at = flag->getContentCenter(), .size = 8, .color = palette::kBrown});
     }
     auto* heart = kit::image(m_startButton, ResourceManager::getSmallResourceIconName(ResourceType::Heart));
