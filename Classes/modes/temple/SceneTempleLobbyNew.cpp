@@ -168,6 +168,7 @@ void SceneTempleLobbyNew::initScene() {
     refreshStartSweepButton();
     refreshGetReward();
 
+    watchResetThroughRefusals();
     NetworkManager::sharedNetworkManager()->requestRechargeShopInfo();
     SoundManager::getInstance()->playBgm(MusicId::Intro, false);
     m_inputLock = false;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -145,6 +146,8 @@ private:
     void setEnableFloor(bool enabled);
     void removeGetReward();
     void showTooltipGetReward();
+    /// The daily reset watch keeps going through a refusal of either reply that it hangs on.
+    void watchResetThroughRefusals();
     void updateResetPlayCount(float dt);
     void updateSweepButtonColor(float dt);
     void responseTempleRecharge();
@@ -215,5 +218,7 @@ private:
     bool m_inputLock = false;
     bool m_sweepOpen = false;
     bool m_watchReset = false;
+    /// When a refused temple information request is sent again, in milliseconds of server time.
+    std::optional<double> m_infoRetryAt;
     engine::Vec2 m_touchLocation;
 };

@@ -49,6 +49,8 @@ constexpr TextId kNoRechargesLeft{720000071};
 constexpr std::string_view kTicketIcon = "ui_nonpack/common_icon_rsc_mopupticket.png";
 constexpr float kChoicesRise = 66;
 constexpr int kHalfSeen = 135;
+/// How long a refused temple information request waits before it is sent again, in milliseconds of server time.
+constexpr double kInfoRetryDelay = 10'000;
 
 TempleManager& temple() {
     return *TempleManager::sharedInstance();
@@ -461,7 +463,10 @@ void SceneTempleLobbyNew::refreshScene(RefreshCode code, RefreshData*) {
         case RefreshCode::TempleStart: refreshTodayPlayCount(); break;
         case RefreshCode::TempleRecharged: responseTempleRecharge(); break;
         case RefreshCode::TempleSwept: responseTempleSweepResult(); break;
-        case RefreshCode::TempleInfo: refreshTempleInfo(); break;
+        case RefreshCode::TempleInfo:
+            m_infoRetryAt.reset();
+            refreshTempleInfo();
+            break;
         case RefreshCode::PartiesSaved:
             refreshPartySelectButton();
             refreshUnit();
@@ -490,10 +495,25 @@ void SceneTempleLobbyNew::refreshTempleInfo() {
     NetworkManager::sharedNetworkManager()->requestRechargeShopInfo();
 }
 
+void SceneTempleLobbyNew::watchResetThroughRefusals() {
+    // The day's counts that did not come are asked for again after a pause and once nothing covers the lobby: a
+    // lasting failure shows one box at a time, and the lobby can be left between them.
+    onRefusal(this, Command::TempleInfo,
+              [this] { m_infoRetryAt = GameDataManager::sharedGameDataManager()->getServerTime() + kInfoRetryDelay; });
+    // Without the shop's reply the watch keeps the reset time that it has; it moves that time on when it fires, so a
+    // time already past sends one request, not one a frame.
+    onRefusal(this, Command::ShopRechargeShopInfo, [this] { m_watchReset = true; });
+}
+
 void SceneTempleLobbyNew::updateResetPlayCount(float) {
+    const double now = GameDataManager::sharedGameDataManager()->getServerTime();
+    if (m_infoRetryAt && isEnable() && now >= *m_infoRetryAt) {
+        m_infoRetryAt.reset();
+        NetworkManager::sharedNetworkManager()->requestTempleInfo();
+        return;
+    }
     if (!m_watchReset) return;
     ShopItemDataManager* shop = ShopItemDataManager::sharedShopItemDataManager();
-    const double now = GameDataManager::sharedGameDataManager()->getServerTime();
     if (shop->getPriceResetTimeOfAP() - now >= 0) return;
     m_watchReset = false;
     shop->setPriceResetTimeOfAP(now + globals().m_dailyResetTime * 3'600'000.0);
