@@ -126,8 +126,6 @@ void responseGacha(const Json::Value& reply) {
     if (!data) return;
     cookies().resetGachaResultInfo();
     cookies().setGachaResultType(GachaResultType::InOrder);
-    scenes().PauseEvent();
-    ChatManager::sharedChatManager()->PauseChat();
     applyAlarms(*data);
     applyResources(*data, Acquire::StoreAndShow);
     takeBoughtRewards(*data, Acquire::StoreAndShow);
@@ -136,6 +134,11 @@ void responseGacha(const Json::Value& reply) {
         ResourceManager::getInstance()->SetNextGenTime(ResourceType::FreeHeroSummon, asDouble(*data, "free_hero_ttl"));
         marks().UpdateShopBadgeInfo();
     }
+    // The chat and the banners wait for the presentation, whose end lets them go on; a summon that brought nothing to
+    // present would leave them waiting for good.
+    if (cookies().getGachaResultInfoCount() == 0) return refuseUnreadable(reply, "anything summoned");
+    scenes().PauseEvent();
+    ChatManager::sharedChatManager()->PauseChat();
     freeNetwork();
 }
 
