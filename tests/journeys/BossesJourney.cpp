@@ -697,11 +697,14 @@ TEST_F(BossesJourney, WithoutTheBossesStageTheFightDoesNotBeginAndTheInformation
     player.settle();
     worldBoss().setWorldBossData({});
 
+    // The player is told, and the start button takes the next tap.
     player.tap(kStart);
-    player.waitUntil([this] { return !server().requests(Command::WorldBossStart).empty(); }, "the start");
-    player.wait(1);
+    player.waitFor(TemplateManager::sharedTemplateManager()->getErrorCodeTextString(0));
+    EXPECT_EQ(server().requests(Command::WorldBossStart).size(), 1U);
+    player.tap(kOk);
+    player.settle();
     EXPECT_EQ(player.scene(), SceneType::WorldBossLobby);
-    EXPECT_FALSE(worldLobby()->isStartEnabled());
+    EXPECT_TRUE(worldLobby()->isStartEnabled());
 
     expectInLog("bossid = 0 is nullptr");
     player.tap(kBossInfo);

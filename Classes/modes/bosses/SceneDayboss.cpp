@@ -26,6 +26,7 @@
 #include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/platform/PushManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/CharacterTemplate.h"
@@ -553,7 +554,14 @@ void SceneDayboss::responseDayBossStart(const StageTemplate* stage, int stageNum
 }
 
 void SceneDayboss::changeScene() {
+    onRefusal(this, Command::DayBossList, [this] { retryDayList(); });
     NetworkManager::sharedNetworkManager()->requestDayBossList();
+}
+
+void SceneDayboss::retryDayList() {
+    m_listRequested = false;
+    const double retry = player().getServerTime() + kDayRetryMs;
+    if (bosses().getNextTime() < retry) bosses().setNextTime(retry);
 }
 
 void SceneDayboss::refreshScene(RefreshCode code, RefreshData*) {

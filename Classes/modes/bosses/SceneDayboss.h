@@ -56,6 +56,8 @@ public:
     const UnitFigure* getBossFigure() const { return m_figure; }
 
 private:
+    /// A list refused or lost is asked for again after the same pause as a day that has not yet changed.
+    void retryDayList();
     struct Slot {
         kit::Button* item = nullptr;
         engine::Sprite* lockedCover = nullptr;

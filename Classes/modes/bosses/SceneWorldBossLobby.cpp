@@ -15,6 +15,7 @@
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/platform/PushManager.h"
 #include "social/OtherUserCommunityManager.h"
 #include "templates/GlobalTemplate.h"
@@ -371,6 +372,8 @@ void SceneWorldBossLobby::onRewardInfo() {
 void SceneWorldBossLobby::onStart() {
     log("[SceneWorldBossLobby::onStart]");
     community().disablePopup();
+    // However the start ends short of its fight, the button takes the next tap.
+    onRefusal(this, Command::WorldBossStart, [this] { enableStartMenu(); });
     network().requestWorldBossStart();
     log("[SceneWorldBossLobby::onStart] removeUnUsedTexture start");
     TextureCache::get().removeUnused();
@@ -387,9 +390,13 @@ void SceneWorldBossLobby::onUserList(int index) {
     community().enablePopup(false);
 }
 
+const StageTemplate* SceneWorldBossLobby::bossStage() {
+    const BossStageTemplate* boss = tables().findBossStageTemplate(worldBoss().getWorldBossStageTemplateId());
+    return boss ? tables().findStageTemplate(boss->stage_id) : nullptr;
+}
+
 void SceneWorldBossLobby::responseStart(int playCount) {
-    const BossStageTemplate* bossStage = tables().findBossStageTemplate(worldBoss().getWorldBossStageTemplateId());
-    const StageTemplate* stage = bossStage ? tables().findStageTemplate(bossStage->stage_id) : nullptr;
+    const StageTemplate* stage = bossStage();
     if (!stage) return;
     worldBoss().setWorldBossPlayCount(playCount);
     GameManager::sharedGameManager()->startSingleGame(stage->kind, stage);

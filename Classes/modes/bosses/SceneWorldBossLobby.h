@@ -13,6 +13,7 @@ class Button;
 class ScrollList;
 class TabRow;
 }  // namespace kit
+struct StageTemplate;
 
 class SceneWorldBossLobby : public SceneBase {
 public:
@@ -33,6 +34,8 @@ public:
 
     // For the world boss's replies
     void refreshLayer();
+    /// The stage of this week's boss; null when the boss that the list named has none.
+    static const StageTemplate* bossStage();
     /// Begins the fight, once the boss's stage is known.
     void responseStart(int playCount);
     void enableStartMenu();

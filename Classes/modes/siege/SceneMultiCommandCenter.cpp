@@ -28,6 +28,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/Text.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/platform/PushManager.h"
 #include "rig/CharacterResourceManager.h"
 #include "rig/SkeletonDataResourceManager.h"
@@ -180,6 +181,11 @@ void SceneMultiCommandCenter::initScene() {
     if (m_mode == Mode::Construction) {
         initMain();
     } else {
+        // Without the towers' decks the base is still laid out, as after a standing that did not come, so that its
+        // menus and its way back are there.
+        onRefusal(this, Command::WarfareGetDecksInfo, [this] {
+            if (!m_dataReady && !isVisit()) initMain();
+        });
         network().requestWarfareGetDecksInfo();
         standings().init();
         network().requestWarfareGetMyInfo();

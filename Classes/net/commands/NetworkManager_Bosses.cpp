@@ -202,18 +202,19 @@ void responseDayBossList(const Json::Value& reply) {
 
 void responseDayBossStart(const Json::Value& reply) {
     freeNetwork();
-    const Json::Value* data = takeData(reply);
+    // Without the boss that it is against the fight could not begin, though the server took its battle points.
+    const Json::Value* data = takeData(reply, {{"change_day_boss", Kind::Object}});
     if (!data) return;
 
     const DayBossData* boss = takeDayBossChange(*data);
-    const StageTemplate* stage = boss ? tables().findStageTemplate(boss->getTemplate()->stage_id) : nullptr;
-    if (boss && !stage) return refuseUnreadable(reply, "the stage of its boss");
+    if (!boss) return refuseUnreadable(reply, "a boss of the day");
+    const DayBossTemplate* row = boss->getTemplate();
+    const StageTemplate* stage = row ? tables().findStageTemplate(row->stage_id) : nullptr;
+    if (!stage) return refuseUnreadable(reply, "the stage of its boss");
     network().savePlayKey(*data);
 
-    if (SceneGame* battle = battleScene(); battle && boss) battle->responseDayBossStart();
-    if (auto* lobby = scenes().getCurrentSceneAs<SceneDayboss>()) {
-        lobby->responseDayBossStart(stage, stage ? stage->kind : 0);
-    }
+    if (SceneGame* battle = battleScene()) battle->responseDayBossStart();
+    if (auto* lobby = scenes().getCurrentSceneAs<SceneDayboss>()) lobby->responseDayBossStart(stage, stage->kind);
 }
 
 void responseDayBossRespawn(const Json::Value& reply) {
@@ -271,17 +272,18 @@ void responseWorldBossData(const Json::Value& reply) {
 
 void responseWorldBossStart(const Json::Value& reply) {
     // The plays of the day decide whether the fight may be fought again in place.
+    // A refusal gives the lobby its start button back through the lobby's own undo.
     const Json::Value* data = takeData(reply, {{"play_count", Kind::Number}});
-    if (!data) {
-        if (auto* lobby = worldBossLobby()) lobby->enableStartMenu();
-        return;
-    }
+    if (!data) return;
+    SceneWorldBossLobby* lobby = worldBossLobby();
+    // A boss whose stage is unknown cannot be fought: the player is told, rather than left before a dead button.
+    if (lobby && !SceneWorldBossLobby::bossStage()) return refuseUnreadable(reply, "the stage of its boss");
     applyAlarms(*data);
     worldBoss().setWorldBossMode(true);
     network().savePlayKey(*data);
 
     const int plays = asInt(*data, "play_count");
-    if (auto* lobby = worldBossLobby()) lobby->responseStart(plays);
+    if (lobby) lobby->responseStart(plays);
     if (SceneGame* battle = battleScene()) battle->responseWorldBossStart(plays);
 }
 

@@ -136,10 +136,12 @@ void responseWarfareMatch(const Json::Value& reply) {
         takeDefender(data);
         search->endMatch();
     } else {
-        // The search screen has no control of its own to leave by.
-        refuseUnreadable(reply, "a defender");
+        // Told as a refusal with a code is: the search screen has no control of its own to leave by, and the box's OK
+        // leads back to the base. A box put up before leaving would go with the search screen, unread.
+        logError("[responseWarfareMatch] reply {} lacks a defender", asInt(reply, "cmd"));
         siege().setStandby(false);
-        kit::goTo(SceneType::MultiCommandCenter);
+        showBox(errorMessage(reply), PopupType::SiegeMatchFailed);
+        giveUp(reply);
     }
 }
 
