@@ -35,6 +35,7 @@
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
+#include "templates/TemplateManager.h"
 #include "templates/TowerTemplate.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
@@ -618,7 +619,9 @@ TEST_F(SiegeJourney, ASearchAnsweredWithoutAnOpponentLeadsBackToTheOwnBase) {
     server().answerWith(Command::WarfareMatch, "null");
     player.tap(kSiegeCaption);
     player.waitUntil([&] { return !server().requests(Command::WarfareMatch).empty(); }, "the search");
-    player.settle();
+    // The search screen has no way out of its own: the failure's box leads back.
+    player.waitFor(TemplateManager::sharedTemplateManager()->getErrorCodeTextString(0));
+    player.tap(kOk);
     player.waitFor(SceneType::MultiCommandCenter);
     player.waitUntil([] { return base() && base()->isDataReady(); }, "the base");
     EXPECT_EQ(base()->getMode(), SceneMultiCommandCenter::Mode::OwnBase);
