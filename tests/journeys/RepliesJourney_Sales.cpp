@@ -102,21 +102,18 @@ struct SpoiltStep {
     std::function<void(Backstage&)> spoil;
 };
 
-const SpoiltStep kReadyWithoutData{"TheReadyWithoutData", [](Backstage& server) {
-                                       server.answerWith(Command::InappPurchaseReady, "null");
-                                   }};
+const SpoiltStep kReadyWithoutData{"TheReadyWithoutData",
+                                   [](Backstage& server) { server.answerWith(Command::InappPurchaseReady, "null"); }};
 // The product without the transaction: nothing says which purchase the server took.
 const SpoiltStep kVerificationWithoutItsTransaction{
     "TheVerificationWithoutItsTransaction", [](Backstage& server) {
         server.answerWith(Command::InappPurchaseVerifier, fmt::format(R"({{"product_id": {}}})", kWarbandBundle));
     }};
-const SpoiltStep kBoughtListWithoutData{"TheBoughtListWithoutData", [](Backstage& server) {
-                                            server.answerWith(Command::PackagePurchaseInfo, "null");
-                                        }};
-const SpoiltStep kBoughtListRefused{"TheBoughtListRefused", [](Backstage& server) {
-                                        server.arrange(Command::PackagePurchaseInfo,
-                                                       {.error = server::Error::Internal});
-                                    }};
+const SpoiltStep kBoughtListWithoutData{
+    "TheBoughtListWithoutData", [](Backstage& server) { server.answerWith(Command::PackagePurchaseInfo, "null"); }};
+const SpoiltStep kBoughtListRefused{
+    "TheBoughtListRefused",
+    [](Backstage& server) { server.arrange(Command::PackagePurchaseInfo, {.error = server::Error::Internal}); }};
 
 struct SpoiltPurchase {
     const char* sale;
@@ -142,9 +139,8 @@ const SpoiltPurchase kSpoiltPurchases[]{
 
 class RepliesJourneySales : public Journey, public testing::WithParamInterface<SpoiltPurchase> {};
 
-INSTANTIATE_TEST_SUITE_P(Sales, RepliesJourneySales, testing::ValuesIn(kSpoiltPurchases), [](const auto& info) {
-    return std::string(info.param.sale) + info.param.step.name;
-});
+INSTANTIATE_TEST_SUITE_P(Sales, RepliesJourneySales, testing::ValuesIn(kSpoiltPurchases),
+                         [](const auto& info) { return std::string(info.param.sale) + info.param.step.name; });
 
 TEST_P(RepliesJourneySales, APurchaseSpoiltAtAnyStepSaysSoAndGivesTheSaleBack) {
     const SpoiltPurchase& row = GetParam();
@@ -214,7 +210,9 @@ void PrintTo(const SpoiltRefresh& row, std::ostream* out) {
 const SpoiltRefresh kSpoiltRefreshes[]{
     {"WithoutData", [](Backstage& server) { server.answerWith(Command::ShopMagicRefresh, "null"); }},
     {"WithoutItsWares",
-     [](Backstage& server) { server.answerWith(Command::ShopMagicRefresh, R"({"shop_type": 1000, "refresh_count": 1})"); }},
+     [](Backstage& server) {
+         server.answerWith(Command::ShopMagicRefresh, R"({"shop_type": 1000, "refresh_count": 1})");
+     }},
     {"Refused",
      [](Backstage& server) { server.arrange(Command::ShopMagicRefresh, {.error = server::Error::Internal}); }},
 };

@@ -32,7 +32,8 @@ void PrintTo(const SpoiltSummon& row, std::ostream* out) {
 const SpoiltSummon kSpoiltSummons[]{
     {"WithoutData", [](Backstage& server) { server.answerWith(Command::ShopGacha, "null"); }},
     {"WithNoHeroes", [](Backstage& server) { server.answerWith(Command::ShopGacha, R"({"rewards": []})"); }},
-    {"WithHeroesOfAnotherKind", [](Backstage& server) { server.answerWith(Command::ShopGacha, R"({"rewards": "[]"})"); }},
+    {"WithHeroesOfAnotherKind",
+     [](Backstage& server) { server.answerWith(Command::ShopGacha, R"({"rewards": "[]"})"); }},
     {"Refused", [](Backstage& server) { server.arrange(Command::ShopGacha, {.error = server::Error::Internal}); }},
 };
 

@@ -163,12 +163,17 @@ void responseRichKingReward(const Json::Value& reply) {
     const Json::Value* found = takeData(reply, {{"no", Kind::Number}, {"slots", Kind::Array}});
     if (!found) return;
     const Json::Value& data = *found;
+    int prize = 0;
+    for (const Json::Value& slot : asArray(data, "slots")) {
+        if (asBool(slot, "reward")) prize = asInt(slot, "slot_no");
+    }
+    // A prize that is none of the wheel's would leave it turning for ever, or stopping on the last spin's prize.
+    if (!dailyRewards().getRichKingRewardData(prize))
+        return refuseUnreadable(reply, "a prize of the wheel in \"slots\"");
     applyAlarms(data);
     applyResources(data);
     dailyRewards().setRichKingRemainCount(asInt(data, "no"));
-    for (const Json::Value& slot : asArray(data, "slots")) {
-        if (asBool(slot, "reward")) dailyRewards().setRichKingSelectedSlot(asInt(slot, "slot_no"));
-    }
+    dailyRewards().setRichKingSelectedSlot(prize);
     refreshPopups(RefreshCode::RichKingReward);
 }
 
