@@ -399,6 +399,8 @@ void PopupDebateWindow::setCommentGoldLike() {
 
 void PopupDebateWindow::scrollViewDidScroll() {
     if (m_listLoading || m_adjustingScroll || !m_hero) return;
+    // Under the box of a refused page the list still bounces back; only the player's next pull asks again.
+    if (!isEnable()) return;
     cookies().setDebateScrollOffset(CookieManager::kNoDebateScrollOffset);
     const float y = m_scrollView->getContentOffset().y;
     const int held = static_cast<int>(m_rows.size());

@@ -79,6 +79,8 @@ private:
     void onResponseVote(const Request& request, const engine::HttpResponse& response);
     void onResponseRemove(const Request& request);
     void checkResponseCode(const Request& request, int status);
+    /// What every refusal that is not asked again ends with.
+    void endRefusal(const Request& request);
     void retry(const Request& request);
     void debateConnectFail();
     std::string address(std::string_view path) const;

@@ -195,10 +195,17 @@ void PopupDebateWindow::onResponseLogin(const HttpResponse& response) {
     hideLoadingCircle();
 }
 
-void PopupDebateWindow::onResponseList(const Request&, const HttpResponse& response) {
+void PopupDebateWindow::onResponseList(const Request& request, const HttpResponse& response) {
     const Json::Value reply = UtilJson::str2json(response.body);
+    const Json::Value& rows = UtilJson::member(reply, "rows");
+    // A page that did not come is no empty board: it is refused, and the next pull asks for it again.
+    if (!rows.isArray()) {
+        log("[PopupDebateWindow::onResponseList] the reply holds no rows");
+        kit::showMessage(kConnectFailed);
+        return endRefusal(request);
+    }
     int added = 0;
-    for (const Json::Value& row : UtilJson::asArray(reply, "rows")) {
+    for (const Json::Value& row : rows) {
         addNewComment(UtilJson::asInt(row, "level"), UtilJson::asString(row, "name"),
                       UtilJson::asString(row, "server_id"), UtilJson::asString(row, "content"),
                       UtilJson::asInt(row, "score"), UtilJson::asBool(row, "is_owner"), UtilJson::asBool(row, "voted"),
@@ -260,7 +267,13 @@ void PopupDebateWindow::checkResponseCode(const Request& request, int status) {
         case HttpResponse::kNoStatus: return retry(request);
         default: kit::showMessage(std::string{}); break;
     }
+    endRefusal(request);
+}
+
+void PopupDebateWindow::endRefusal(const Request& request) {
     hideLoadingCircle();
+    // A refused page leaves the paging free, or no pull would ever load the board again.
+    if (request.kind == Kind::List) m_listLoading = false;
 }
 
 void PopupDebateWindow::retry(const Request& request) {
