@@ -80,8 +80,10 @@ struct Workshop {
 };
 
 const Workshop kWorkshops[] = {
-    {"Enchant", {.level = 20, .gold = 100'000, .things = {kSecondTierWarrior, kSecondTierStone, kSecondTierStone}},
-     Command::UnitEnchant, R"({"result": true, "item": "spoilt"})",
+    {"Enchant",
+     {.level = 20, .gold = 100'000, .things = {kSecondTierWarrior, kSecondTierStone, kSecondTierStone}},
+     Command::UnitEnchant,
+     R"({"result": true, "item": "spoilt"})",
      [](const Player& player) {
          player.goTo(SceneType::Inventory);
          player.skipDialogues();
@@ -108,7 +110,9 @@ const Workshop kWorkshops[] = {
      },
      [](const Player& player) {
          player.waitUntil(
-             [&] { return player.sees(PopupType::ResultUnitEnchant) || player.sees(PopupType::ResultUnitEnchantFailed); },
+             [&] {
+                 return player.sees(PopupType::ResultUnitEnchant) || player.sees(PopupType::ResultUnitEnchantFailed);
+             },
              "the enchant's outcome", 30);
          EXPECT_TRUE(ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(enchanted()));
      }},
@@ -121,7 +125,8 @@ const Workshop kWorkshops[] = {
                   server::Inventory(world, account).grant(itemId, count);
           },
       .scene = SceneType::Forge},
-     Command::Manufacture, R"({"rewards": "spoilt", "inven": []})",
+     Command::Manufacture,
+     R"({"rewards": "spoilt", "inven": []})",
      [](const Player& player) { player.goTo(SceneType::Forge); },
      [](const Player& player) { player.tap(kMake); },
      [](const Player& player, Backstage& server) {
