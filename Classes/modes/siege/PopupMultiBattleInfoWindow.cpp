@@ -23,6 +23,7 @@
 #include "modes/siege/SiegeRows.h"
 #include "modes/siege/TierMarks.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "social/OtherUserCommunityManager.h"
 #include "templates/modes/WarfareTemplate.h"
 #include "ui/PopupTable.h"
@@ -432,4 +433,9 @@ void PopupMultiBattleInfoWindow::onReplay(kit::Button* sender) {
     m_pressedReplay = sender;
     replayMenuEnable(false);
     m_touchEnabled = false;
+    // A replay that does not come gives the rows and the buttons back, with or without a box to close.
+    onRefusal(this, Command::WarfareReplayData, [this] {
+        replayMenuEnable(true);
+        m_touchEnabled = true;
+    });
 }
