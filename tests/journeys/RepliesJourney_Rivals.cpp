@@ -1,5 +1,6 @@
 // The siege's record, the world boss lobby and the chapter bosses when a reply ends short of what they waited for:
-// whatever the way it ends, they take taps again, keep what they showed, and charge for one fight a tap.
+// whatever the way it ends, they take taps again, keep what they showed, and charge for one fight a tap. A start
+// lost on the way is sent again by the box, or, cancelled, leaves a screen that starts the fight when entered again.
 #include <fmt/format.h>
 
 #include <functional>
@@ -248,6 +249,80 @@ TEST_F(RivalsJourney, TheChapterBossAttackStartsOneFightForManyTaps) {
     const StageTemplate* stage = tables.findStageTemplate(tables.findBossStageTemplate(kChapterBossStage)->stage_id);
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(points - server().amount(server::Resource::BattlePoint), stage->use_value);
+}
+
+/// A fight's start that is lost on the way, and the screen that waits for it.
+struct Fight {
+    const char* name;
+    SceneType scene;
+    Command command;
+    std::function<void(const Player&)> ready;  // Waits until the screen can send the start.
+    TextId send;
+};
+
+const Fight kFights[] = {
+    {"WorldBoss", SceneType::WorldBossLobby, Command::WorldBossStart,
+     [](const Player& player) { player.waitFor(kStart); }, kStart},
+    {"ChapterBoss", SceneType::ChapterBoss, Command::BigBossStart,
+     [](const Player& player) {
+         player.waitUntil([] { return BigBossManager::getInstance()->getBossLogCount() == 1; }, "the list");
+     },
+     kAttack},
+};
+
+class RivalsJourneyLostStart : public RivalsJourney, public testing::WithParamInterface<Fight> {
+protected:
+    Player reachTheStart() {
+        const Player player = logIn({.stage = 40,
+                                     .more =
+                                         [](server::World& world, server::Account& account) {
+                                             account.resources[server::Resource::BattlePoint] = 30;
+                                             uncoverChapterBosses(world, account, {9000});
+                                         },
+                                     .scene = SceneType::WorldMap});
+        enter(player);
+        return player;
+    }
+
+    static void enter(const Player& player) {
+        player.goTo(GetParam().scene);
+        GetParam().ready(player);
+        player.settle();
+    }
+
+    Player loseTheStart() {
+        const Player player = reachTheStart();
+        server().arrange(GetParam().command, {.loseRequest = true});
+        player.tap(GetParam().send);
+        player.waitFor(std::string("Cancel"));
+        return player;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Lost, RivalsJourneyLostStart, testing::ValuesIn(kFights),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(RivalsJourneyLostStart, AStartSentAgainLeadsIntoTheFight) {
+    const Player player = loseTheStart();
+    player.tap(std::string("OK"));
+    player.waitFor(SceneType::Game, 60);
+    const std::vector<Json::Value> received = server().requests(GetParam().command);
+    ASSERT_EQ(received.size(), 2U);
+    EXPECT_TRUE(received[1]["resend"].asBool());
+}
+
+TEST_P(RivalsJourneyLostStart, AfterACancelledStartTheScreenEnteredAgainStartsTheFight) {
+    const Player player = loseTheStart();
+    player.tap(std::string("Cancel"));
+    player.waitFor(SceneType::Title);
+    player.goTo(SceneType::MainLobby);
+    player.settle();
+    EXPECT_FALSE(networkInUse());
+    enter(player);
+    EXPECT_TRUE(SceneManager::sharedSceneManager()->getCurrentScene()->isEnable());
+    player.tap(GetParam().send);
+    player.waitFor(SceneType::Game, 60);
+    EXPECT_EQ(server().requests(GetParam().command).size(), 2U);
 }
 
 }  // namespace
