@@ -178,18 +178,20 @@ void responseBossModeLinkInfo(const Json::Value& reply) {
 }
 
 void responseTutorialComplete(const Json::Value& reply) {
-    accept(reply);
+    if (!accept(reply)) giveUp(reply);
 }
 
 void responseBucketData(const Json::Value& reply) {
-    if (accept(reply)) ItemDataManager::sharedItemDataManager()->updateBucket();
+    if (!accept(reply)) return giveUp(reply);
+    ItemDataManager::sharedItemDataManager()->updateBucket();
 }
 
 void responseTestPacket(const Json::Value& reply) {
     logNetworkCall();
-    // The probe runs no error test, so a refusal without data ends it without a box; a "done" without data is no
-    // answer to it.
-    if (!hasData(reply)) return errorOf(reply) != 0 ? giveUp(reply) : refuseUnreadable(reply, "its data");
+    // The probe runs no error test, so a refusal ends it without a box, and what a refused probe carries was never
+    // granted; a "done" without data is no answer to it.
+    if (errorOf(reply) != 0) return giveUp(reply);
+    if (!hasData(reply)) return refuseUnreadable(reply, "its data");
     applyAlarms(dataOf(reply));
     acquireAll(dataOf(reply), "rewards");
     saveNewParty();

@@ -180,7 +180,8 @@ void responseServerInfo(const Json::Value& reply) {
 }
 
 void responseCreateUser(const Json::Value& reply) {
-    if (accept(reply) && titleScene()) titleScene()->responseCreateUser();
+    if (!accept(reply)) return giveUp(reply);
+    if (titleScene()) titleScene()->responseCreateUser();
 }
 
 void responseLogin(const Json::Value& reply) {

@@ -303,6 +303,7 @@ void responseWorldBossResult(const Json::Value& reply) {
 void responseWorldBossRewardReceived(const Json::Value& reply) {
     const bool received = accept(reply);
     if (auto* lobby = worldBossLobby()) lobby->responseRewardReceive(received);
+    if (!received) giveUp(reply);
 }
 
 const ReplyRows kRows{

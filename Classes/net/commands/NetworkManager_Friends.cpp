@@ -147,11 +147,12 @@ void responseFriendDelete(const Json::Value& reply) {
 }
 
 void responseFriendInfo(const Json::Value& reply) {
-    if (accept(reply)) kit::showMessage("responseFriendInfo");
+    if (!accept(reply)) return giveUp(reply);
+    kit::showMessage("responseFriendInfo");
 }
 
 void responseKakaoFriendInvite(const Json::Value& reply) {
-    accept(reply);
+    if (!accept(reply)) giveUp(reply);
 }
 
 void responseKakaoInviteReward(const Json::Value& reply) {

@@ -56,7 +56,8 @@ void responseItemDataOffEquip(const Json::Value& reply) {
 
 void responseItemDataUpgrade(const Json::Value& reply) {
     logNetworkCall();
-    if (!showPlainError(reply)) applyAlarms(dataOf(reply));
+    if (showPlainError(reply)) return giveUp(reply);
+    applyAlarms(dataOf(reply));
 }
 
 void responseItemEnchant(const Json::Value& reply) {

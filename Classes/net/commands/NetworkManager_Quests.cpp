@@ -78,19 +78,16 @@ void responseQuestPlay(const Json::Value& reply) {
 void responseQuestResult(const Json::Value& reply) {
     logNetworkCall();
     GameUILayer* hud = UtilGame::getGameUILayer();
+    // Without the battle there is nothing to show the result on, and nothing else will follow.
     if (!hud) {
         network().isResponseResult(reply);
-        return;
-    }
-    if (errorOf(reply) != 0) return failResult(reply);
-    // Without the outcome there is no result to show: a won quest would be shown lost.
-    if (const std::string_view missing = lacking(dataOf(reply), {{"status", Kind::Text}}); !missing.empty()) {
-        logError("[NetworkManager::responseQuestResult] reply {} lacks \"{}\"", asInt(reply, "cmd"), missing);
-        failResult(reply);
         return giveUp(reply);
     }
+    // Without the outcome there is no result to show: a won quest would be shown lost.
+    const Json::Value* result = takeResult(reply, {{"status", Kind::Text}});
+    if (!result) return;
 
-    const Json::Value& data = dataOf(reply);
+    const Json::Value& data = *result;
     applyAlarms(data);
     applyResources(reply);
     if (isWon(data)) {

@@ -195,7 +195,7 @@ void responseBonusResource(const Json::Value& reply) {
     if (errorOf(reply) != 0) {
         showBonusRefusal(errorOf(reply));
         if (village) village->enableBonusResourceBtn();
-        return;
+        return giveUp(reply);
     }
     if (!hasData(reply)) {
         if (village) village->enableBonusResourceBtn();

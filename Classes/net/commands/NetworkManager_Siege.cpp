@@ -130,19 +130,20 @@ void responseWarfareMatch(const Json::Value& reply) {
         return giveUp(reply);
     }
     auto* search = scenes().getCurrentSceneAs<SceneMultiFindUser>();
-    if (!search) return;
-
-    if (const Json::Value& data = dataOf(reply); lackingDefender(data).empty()) {
-        takeDefender(data);
-        search->endMatch();
-    } else {
+    const Json::Value& data = dataOf(reply);
+    if (!lackingDefender(data).empty()) {
+        // Away from the search, no box of its own leads anywhere.
+        if (!search) return refuseUnreadable(reply, "a defender");
         // Told as a refusal with a code is: the search screen has no control of its own to leave by, and the box's OK
         // leads back to the base. A box put up before leaving would go with the search screen, unread.
         logError("[responseWarfareMatch] reply {} lacks a defender", asInt(reply, "cmd"));
         siege().setStandby(false);
         showBox(errorMessage(reply), PopupType::SiegeMatchFailed);
-        giveUp(reply);
+        return giveUp(reply);
     }
+    if (!search) return;
+    takeDefender(data);
+    search->endMatch();
 }
 
 void responseWarfareRevenge(const Json::Value& reply) {
@@ -203,7 +204,7 @@ void responseWarfareGetRankInfo(const Json::Value& reply) {
 }
 
 void responseWarfareResetHistoryBadge(const Json::Value& reply) {
-    accept(reply);
+    if (!accept(reply)) giveUp(reply);
 }
 
 void responseReplayData(const Json::Value& reply) {
