@@ -1,12 +1,17 @@
 // Every reply that the game handles, taken from the local server and then spoilt: with an error code, without its
 // data, with members missing and with members of the wrong type. Nothing may crash, and neither the wait indicator nor
 // the network-in-use flag may stay up once the screen has settled: a stand-in screen and popup wait on each reply as
-// the senders of the requests that set the flag do.
+// the senders of the requests that set the flag do. A screen must hear of every refusal, and a reply that comes
+// without the data it was sent with is a refusal: no handler returns quietly or sends its success over stale data.
+#include <fmt/ranges.h>
+
 #include <ranges>
 
+#include "engine/core/Notifications.h"
 #include "foundation/VHLoadingBar.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkPopupManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/protocol/ReplyTable.h"
 #include "net/protocol/Request.h"
 #include "scenes/units/TeamUIManager.h"
@@ -70,6 +75,11 @@ void dropMembers(Json::Value& value, int keep) {
     }
 }
 
+Json::Value withDataOfAnotherKind(Json::Value reply) {
+    reply["data"] = "spoilt";
+    return reply;
+}
+
 Json::Value withMembersMissing(Json::Value reply, int keep) {
     if (reply.isMember("data")) dropMembers(reply["data"], keep);
     return reply;
@@ -122,12 +132,15 @@ Json::Value withContainersSwapped(Json::Value reply, int depth) {
 struct Spoiling {
     const char* name;
     Json::Value (*spoil)(const Json::Value& reply, int turn);
-    bool refuses = false;  // Whether the reply says that the server refused the request.
+    bool refuses = false;   // Whether the reply says that the server refused the request.
+    bool dataGone = false;  // Whether the reply says "done" without any data to show for it.
 };
 
 const std::array kSpoilings{
     Spoiling{"an error code", [](const Json::Value& reply, int turn) { return withError(reply, turn); }, true},
-    Spoiling{"no data", [](const Json::Value& reply, int) { return withoutData(reply); }},
+    Spoiling{"no data", [](const Json::Value& reply, int) { return withoutData(reply); }, false, true},
+    Spoiling{"data of another kind", [](const Json::Value& reply, int) { return withDataOfAnotherKind(reply); }, false,
+             true},
     Spoiling{"every other member missing", [](const Json::Value& reply, int) { return withMembersMissing(reply, 0); }},
     Spoiling{"the other members missing", [](const Json::Value& reply, int) { return withMembersMissing(reply, 1); }},
     Spoiling{"scalars of the wrong type", [](const Json::Value& reply, int) { return withScalarsSwapped(reply); }},
@@ -178,13 +191,82 @@ bool isWaitedFor(Command command) {
     return std::ranges::count(kWaitedFor, command) > 0;
 }
 
+/// The replies whose handlers rightly do without their data: one that says "done" without it is no refusal.
+constexpr std::array kNeedNoData{
+    Command::CreateUser,                  // Only confirms; the login that follows brings the account.
+    Command::SaveBucket,                  // Only confirms the party that the game sent.
+    Command::ItemUpgrade,                 // Its alarms are all that it reads, and no screen sends it.
+    Command::TutorialComplete,            // Only its error is read.
+    Command::WarfareSetDefenseUnits,      // The towers' decks are rebuilt from what the game sent.
+    Command::WarfareResetHistoryBadge,    // Only its error is read.
+    Command::FriendInfo,                  // Its box says the same whatever comes.
+    Command::FriendSocialInvite,          // Only its error is read.
+    Command::WorldBossRewardReceived,     // The lobby hears only whether it was received.
+    Command::CheatWorldBossReset,         // A developer's reset only confirms.
+    Command::CheatResetWarfarePlayCount,  // So too.
+    Command::InappPurchaseReadyCancel,    // The cancel ends the purchase whatever it holds, with its failure code.
+};
+
+bool needsNoData(Command command) {
+    return std::ranges::count(kNeedNoData, command) > 0;
+}
+
+/// The refresh codes by which a screen hears that its request came to nothing: each handler sends its own after an
+/// error as after a reply without its data, in place of the refusal or beside it.
+struct Ending {
+    Command command;
+    RefreshCode code;
+};
+constexpr std::array kFailureCodes{
+    Ending{Command::Equip, RefreshCode::EquipmentChanged},  // Always sent: the hero redraws from what is owned.
+    Ending{Command::Unequip, RefreshCode::EquipmentChanged},
+    Ending{Command::CollectionRewardMaster, RefreshCode::CollectionRewardChecked},  // The hand-out goes on.
+    Ending{Command::BossLinkInfo, RefreshCode::BossLinkFailed},
+    Ending{Command::UserVisitInfo, RefreshCode::ArenaChallengeFailed},
+    Ending{Command::WarfareGetMyInfo, RefreshCode::SiegeInfoFailed},
+};
+
+bool isFailureCode(Command command, RefreshCode code) {
+    return std::ranges::any_of(kFailureCodes,
+                               [=](const Ending& ending) { return ending.command == command && ending.code == code; });
+}
+
 /// Whether the screen and popup that stand in for the sender are waiting on the reply now delivered.
 bool g_waiting = false;
 
-void handOver(RefreshCode code) {
-    if (g_waiting && code != RefreshCode::PopupOpened && code != RefreshCode::QueuedPopupClosed) {
-        team().setNetworkUse(false);
+/// What the stand-ins heard of one reply: the refresh codes handed to them, and the commands refused.
+struct Heard {
+    std::vector<RefreshCode> codes;
+    std::vector<Command> refused;
+    bool freed = false;
+
+    bool refuses(Command command) const { return std::ranges::count(refused, command) > 0; }
+    /// The codes that would tell a screen that its request was carried out.
+    std::string successCodes(Command command) const {
+        std::vector<int> numbers;
+        for (const RefreshCode code : codes) {
+            if (!isFailureCode(command, code)) numbers.push_back(static_cast<int>(code));
+        }
+        return fmt::format("{}", fmt::join(numbers, ", "));
     }
+};
+Heard g_heard;
+
+/// The codes that the popups' own coming and going sends, whatever the reply.
+bool isOfTheBoxes(RefreshCode code) {
+    return code == RefreshCode::PopupOpened || code == RefreshCode::QueuedPopupClosed;
+}
+
+void handOver(RefreshCode code) {
+    if (isOfTheBoxes(code)) return;
+    g_heard.codes.push_back(code);
+    if (g_waiting) team().setNetworkUse(false);
+}
+
+void listenForRefusals() {
+    engine::notifications::observe(&g_heard, kRequestRefused, [](const std::any& payload) {
+        if (const auto* command = std::any_cast<Command>(&payload)) g_heard.refused.push_back(*command);
+    });
 }
 
 class WaitingScreen : public SceneBase {
@@ -463,11 +545,12 @@ public:
         return {command, data, server::parseJson(answer.text.value_or("{}"))};
     }
 
-    /// Hands the game this reply to its request, and answers whether the handler freed the network.
-    bool deliver(const Recorded& recorded, const Json::Value& reply, bool networkInUse) {
+    /// Hands the game this reply to its request, and answers what the stand-ins heard of it.
+    Heard deliver(const Recorded& recorded, const Json::Value& reply, bool networkInUse) {
         m_player.open(kWaitingPopup);
         g_waiting = isWaitedFor(recorded.command);
         team().setNetworkUse(networkInUse);
+        g_heard = {};
         m_server.arrange(recorded.command, {.text = server::toText(reply)});
         const std::size_t sentBefore = m_server.requests(recorded.command).size();
         sendRequest(recorded.command, recorded.request);
@@ -476,11 +559,12 @@ public:
         EXPECT_GT(m_server.requests(recorded.command).size(), sentBefore) << "the request goes nowhere";
         m_player.wait(kAfterwards);
         m_player.settle();
-        const bool freed = !team().isNetworkUse();
+        g_heard.freed = !team().isNetworkUse();
         g_waiting = false;
         EXPECT_FALSE(VHLoadingBar::sharedLoadingBar()->isLoadingBar()) << "the wait indicator stays up";
+        Heard heard = std::move(g_heard);
         clearUp();
-        return freed;
+        return heard;
     }
 
     void clearUp() {
@@ -515,6 +599,7 @@ TEST_F(FaultsJourney, NoSpoiltReplyCrashesTheGameOrLeavesItWaiting) {
     standIns().popups<WaitingPopup>({kWaitingPopup});
     player.goTo(SceneType::Loading);
     player.goTo(kBlankScene);
+    listenForRefusals();
     Replies replies(server(), player);
     Picks picks(server());
 
@@ -545,14 +630,22 @@ TEST_F(FaultsJourney, NoSpoiltReplyCrashesTheGameOrLeavesItWaiting) {
         SCOPED_TRACE(fmt::format("reply {}", static_cast<int>(real.command) + 1));
         // A handler that frees the network after its real reply must free it after any other. Those that start a
         // session free it as the session begins, and no screen waits on them.
-        const bool freesTheFlag = replies.deliver(real, real.reply, true);
+        const bool freesTheFlag = replies.deliver(real, real.reply, true).freed;
         const bool ownsTheFlag = freesTheFlag && !std::ranges::count(kSessionStarters, real.command);
+        const bool carriesData = real.reply["error"] == 0 && !real.reply["data"].isNull();
         for (const Spoiling& spoiling : kSpoilings) {
             SCOPED_TRACE(spoiling.name);
             // A refusal always reaches the screen that waits on it, whatever the screen had chosen.
             const bool mustFree = ownsTheFlag || (spoiling.refuses && isWaitedFor(real.command));
-            EXPECT_TRUE(replies.deliver(real, spoiling.spoil(real.reply, turn), mustFree))
-                << "the network-in-use flag stays set";
+            const Heard heard = replies.deliver(real, spoiling.spoil(real.reply, turn), mustFree);
+            EXPECT_TRUE(heard.freed) << "the network-in-use flag stays set";
+            if (spoiling.refuses) {
+                EXPECT_TRUE(heard.refuses(real.command) || !heard.codes.empty()) << "no screen hears of the refusal";
+            }
+            if (spoiling.dataGone && carriesData && !needsNoData(real.command)) {
+                EXPECT_TRUE(heard.refuses(real.command)) << "the reply without its data is no refusal";
+                EXPECT_EQ(heard.successCodes(real.command), "") << "a refresh code over what the player had before";
+            }
             ++cases;
         }
     }
@@ -561,6 +654,7 @@ TEST_F(FaultsJourney, NoSpoiltReplyCrashesTheGameOrLeavesItWaiting) {
     // What a spoilt reply may rightly cause: the checks on its data, and the names of things that do not exist.
     int assertions = 0;
     for (const auto& [level, line] : takeLog()) assertions += level == engine::LogLevel::Assertion ? 1 : 0;
+    engine::notifications::removeAll(&g_heard);
     fmt::print("{} reply numbers, {} of them carried out by the server; {} spoilt replies; {} logged checks\n",
                recorded.size(), carriedOut, cases, assertions);
 }
