@@ -11,6 +11,7 @@
 #include "foundation/UtilGame.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/ItemTemplate.h"
@@ -26,6 +27,7 @@
 #include "ui/kit/InventoryRoom.h"
 #include "ui/kit/Label.h"
 #include "ui/kit/Marks.h"
+#include "ui/kit/Prompts.h"
 #include "ui/kit/TabRow.h"
 
 using namespace engine;
@@ -96,6 +98,7 @@ void PopupCollectionWindow::initWindow() {
     m_enable = true;
     __InitMainWindow();
     __InitContentsWindow();
+    onRefusal(this, {Command::CollectionUnitInfo, Command::CollectionItemInfo}, [this] { onStatesRefused(); });
     // The opening dialogue has the taps until it ends, and then enables the book.
     if (hasDialogue()) disableWindow();
 }
@@ -150,7 +153,7 @@ void PopupCollectionWindow::refreshPopup(RefreshCode code, RefreshData*) {
             __SelectCategory(ECollectionTabType::Heroes);
             m_firstRefresh = true;
             return;
-        case RefreshCode::CollectionInfo: return __refreshWindow();
+        case RefreshCode::CollectionInfo: m_statesCame = true; return __refreshWindow();
         case RefreshCode::CollectionReward:
             if (m_tab != ECollectionTabType::None) {
                 NetworkManager::sharedNetworkManager()->requestCollectionInfo(CollectionKind{static_cast<int>(m_tab)});
@@ -165,10 +168,31 @@ void PopupCollectionWindow::refreshPopup(RefreshCode code, RefreshData*) {
 void PopupCollectionWindow::__SelectCategory(ECollectionTabType tab) {
     if (tab == m_tab) return;
     m_tab = tab;
+    m_statesCame = false;
     m_selectedGroup = -1;
     m_tabs->select(static_cast<int>(tab));
     __refreshGroupList();
     NetworkManager::sharedNetworkManager()->requestCollectionInfo(CollectionKind{static_cast<int>(tab)});
+}
+
+// The states are asked for in the background, so that nothing else tells the player that they did not come. A tab
+// whose states never came would show every set as unfinished, and, being chosen, could not be asked again: the book
+// goes back to no tab chosen, as it opened, and either tab asks anew. States already shown stay.
+void PopupCollectionWindow::onStatesRefused() {
+    if (!PopupManager::sharedPopupManager()->isOpenPopup(PopupType::Message)) {
+        kit::showError(0);
+    }
+    if (m_statesCame || m_tab == ECollectionTabType::None) return;
+    m_tab = ECollectionTabType::None;
+    m_tabs->select(-1);
+    if (m_groupTabs) m_groupTabs->removeFromParent();
+    m_groupTabs = nullptr;
+    m_groups.clear();
+    m_groupBadges.clear();
+    m_selectedGroup = -1;
+    m_setView->getContainer()->removeAllChildren();
+    m_rows.clear();
+    m_setTitle->setText("");
 }
 
 void PopupCollectionWindow::__refreshGroupList() {

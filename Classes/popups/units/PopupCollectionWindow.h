@@ -63,6 +63,7 @@ private:
     void __InitMainWindow();
     void __InitContentsWindow();
     void __SelectCategory(ECollectionTabType tab);
+    void onStatesRefused();
     void __refreshGroupList();
     void __refreshWindow();
     int __GetNextGroup() const;
@@ -87,6 +88,8 @@ private:
     ECollectionTabType m_tab = ECollectionTabType::None;
     int m_selectedGroup = -1;
     bool m_firstRefresh = false;
+    /// Whether the chosen tab's states have come since it was chosen.
+    bool m_statesCame = false;
     std::vector<Group> m_groups;
     std::vector<SetRow> m_rows;
 
