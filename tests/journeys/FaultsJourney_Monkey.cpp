@@ -21,6 +21,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "battle/session/GameManager.h"
+#include "battle/session/MultiGameManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/stage/StageManager.h"
@@ -29,6 +30,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "foundation/GameApplication.h"
+#include "modes/siege/SceneMultiCommandCenter.h"
 #include "net/NetworkManager.h"
 #include "net/platform/PlatformManager.h"
 #include "net/protocol/ReplyTable.h"
@@ -76,6 +78,7 @@ constexpr int kLongestName = 20;
 constexpr int kDeafInputs = 1500;
 
 constexpr int kWarrior = 110101011;
+constexpr int kSiegeOpenStage = 26;  // One past the stage that opens sieges.
 constexpr int kArcher = 110103011;
 constexpr int kRogue = 110102011;
 constexpr int kWornSword = 160401111;
@@ -462,6 +465,10 @@ private:
     std::map<Command, std::size_t> m_armedAt;  // How many requests of the command had come when a loss was arranged.
 };
 
+SceneMultiCommandCenter* siegeBase() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneMultiCommandCenter>();
+}
+
 /// Back keys until the lobby stands there with nothing over it; the way home from anywhere.
 bool walkHome(const Player& player) {
     for (int press = 0; press < kBackKeysHome; ++press) {
@@ -490,6 +497,12 @@ bool walkHome(const Player& player) {
         if (player.scene() == SceneType::Prologue && player.sees(kSkip)) {
             player.tap(kSkip);
             if (player.sees(kOk)) player.tap(kOk);
+            continue;
+        }
+        // A matched siege opponent takes the back key only to ask whether to give the match up, and closing the
+        // question keeps the match: the way home says yes.
+        if (player.scene() == SceneType::MultiCommandCenter && player.sees(PopupType::AskSiegeGiveUp)) {
+            player.tap(kOk);
             continue;
         }
         if (!clear) {
@@ -653,6 +666,23 @@ TEST_F(FaultsJourney, TheWayHomeFillsAnEmptyArenaTeamAndGivesUpTheMatch) {
     EXPECT_TRUE(walkHome(player)) << player.describeScreen();
     EXPECT_EQ(server().account().sections["arena_deck"].size(), 7u);
     EXPECT_EQ(server().requests(Command::ArenaResult).size(), 1u) << "given up";
+}
+
+TEST_F(FaultsJourney, TheWayHomeGivesUpASiegeMatch) {
+    const Player player = logIn({.level = 20, .stage = kSiegeOpenStage, .things = {kWarrior}});
+    GameManager::sharedGameManager()->setFirstMultiCommandCenter(false);
+    player.goTo(SceneType::MultiCommandCenter);
+    player.waitUntil([] { return siegeBase() && siegeBase()->isDataReady(); }, "the base");
+    player.wait(3);
+    player.skipDialogues();
+    player.tap(kSearchOpponent);
+    player.waitFor(SceneType::MultiFindUser);
+    player.waitFor(SceneType::MultiCommandCenter);
+    player.waitUntil([] { return siegeBase() && siegeBase()->isDataReady(); }, "the opponent's base");
+    player.wait(4);
+    ASSERT_TRUE(MultiGameManager::sharedInstance()->isStandby());
+    EXPECT_TRUE(walkHome(player)) << player.describeScreen();
+    EXPECT_FALSE(MultiGameManager::sharedInstance()->isStandby());
 }
 
 TEST_F(FaultsJourney, TheWayHomeGivesUpABattle) {
