@@ -75,8 +75,14 @@ void responseRewardWhetherOrNot(const Json::Value& reply) {
 }
 
 void responseAttendanceReward(const Json::Value& reply) {
-    if (!takeData(reply)) return;
-    network().setAttendanceReward(dataOf(reply));
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    // A member may be left out while the game holds it already; one never heard of would draw the board of month -1.
+    if (dailyRewards().getMonth() == -1 && !isOfKind(member(*data, "month"), Kind::Number))
+        return refuseUnreadable(reply, "\"month\"");
+    if (dailyRewards().getDays() == -1 && !isOfKind(member(*data, "days"), Kind::Number))
+        return refuseUnreadable(reply, "\"days\"");
+    network().setAttendanceReward(*data);
     refreshPopups(RefreshCode::AttendanceInfo);
 }
 

@@ -82,6 +82,10 @@ void PopupIntegratedRewardWindow::initAttendance(Node* layer) {
 void PopupIntegratedRewardWindow::drawAttendanceDays() {
     m_attendanceTitle->setText(formatText(kAttendanceTitle, rewards().getMonth()));
     m_attendanceNote->setPositionX(m_attendanceTitle->getPositionX() + m_attendanceTitle->getContentWidth() + 8);
+    // Until the server has named the month, or after it refused to, there is no month to name.
+    const bool monthKnown = rewards().getMonth() != -1;
+    m_attendanceTitle->setVisible(monthKnown);
+    m_attendanceNote->setVisible(monthKnown);
     m_attendanceBoard->removeAllChildren();
     const auto& rows = rewards().getAttendanceTemplate();
     for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
