@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <any>
-
 #include "data/marks/NewObjectManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/rewards/IntegratedRewardDataManager.h"
@@ -75,27 +73,16 @@ void PopupIntegratedRewardWindow::initWindow() {
     initFrame();
     showTab(m_tab);
     markTabs();
-    notifications::observe(this, kRequestRefused, [this](const std::any& command) {
-        if (const auto* refused = std::any_cast<Command>(&command)) onRequestRefused(*refused);
+    // Whatever was refused, the tabs go back to what the server last said.
+    onRefusal(this, {Command::LevelUpReward, Command::LevelUpRewardList}, [this] {
+        if (m_levelUpContainer) onLevelUpRefused();
     });
-}
-
-void PopupIntegratedRewardWindow::onRequestRefused(Command command) {
-    switch (command) {
-        // Whatever was refused, the cards go back to what the server last said.
-        case Command::LevelUpReward:
-        case Command::LevelUpRewardList:
-            if (m_levelUpContainer) onLevelUpRefused();
-            break;
-        case Command::JewellerReward:
-            if (m_diamondLayer) onDiamondRefused();
-            break;
-        case Command::RichKingRewardInfo:
-        case Command::RichKingReward:
-            if (m_richKingPlaying) onRichKingRefused();
-            break;
-        default: break;
-    }
+    onRefusal(this, Command::JewellerReward, [this] {
+        if (m_diamondLayer) onDiamondRefused();
+    });
+    onRefusal(this, {Command::RichKingRewardInfo, Command::RichKingReward}, [this] {
+        if (m_richKingPlaying) onRichKingRefused();
+    });
 }
 
 bool PopupIntegratedRewardWindow::IsEnoughSlot(int n) const {

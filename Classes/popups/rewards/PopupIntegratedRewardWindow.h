@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "foundation/vocabulary/Command.h"
 #include "foundation/vocabulary/TextId.h"
 #include "ui/PopupBaseWindow.h"
 
@@ -48,7 +47,6 @@ private:
     // The frame
     void initFrame();
     /// A request of this popup was refused: whatever waits for it stops waiting.
-    void onRequestRefused(Command command);
     /// Whether the n items of a claim fit the inventory; where they do not, the player is told why.
     bool IsEnoughSlot(int n) const;
     /// A tab's title with its one-line note beside it.
