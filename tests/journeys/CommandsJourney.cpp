@@ -208,8 +208,9 @@ TEST_F(CommandsJourney, BossRepliesKeepWhatTheyReport) {
 }
 
 TEST_F(CommandsJourney, AQuestStartPaysFromTheEnvelope) {
-    server().arrange(Command::QuestStart, {.text = R"({"cmd": 1150051, "resources": [)" + goldEntry(-1, 99) +
-                                                   R"(], "data": {"resources": [)" + goldEntry(-95, 5) + "]}}"});
+    server().arrange(Command::QuestStart,
+                     {.text = R"({"cmd": 1150051, "resources": [)" + goldEntry(-1, 99) +
+                              R"(], "data": {"play_key": "k", "resources": [)" + goldEntry(-95, 5) + "]}}"});
     network().requestQuestPlay(4, 6, "");
     m_player.settle();
     EXPECT_EQ(gold(), 99);

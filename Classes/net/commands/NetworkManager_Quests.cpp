@@ -61,7 +61,8 @@ void responseQuestReceiveReward(const Json::Value& reply) {
 
 void responseQuestPlay(const Json::Value& reply) {
     freeNetwork();
-    if (!takeData(reply)) return;
+    // Without its play key the battle's result could never be handed in: its winnings would be lost.
+    if (!takeData(reply, {{"play_key", Kind::Text}})) return;
     applyAlarms(dataOf(reply));
     applyResources(reply);
     network().savePlayKey(dataOf(reply));
