@@ -190,6 +190,27 @@ void DeckManager::ResetDeck(DeckType type) {
     SetHasEinHerzar(type, false);
 }
 
+void DeckManager::KeepDefenceDecks() {
+    m_keptDefence.emplace();
+    for (std::size_t i = 0; i < kDefenceDecks.size(); ++i) (*m_keptDefence)[i] = deck(kDefenceDecks[i]).entries;
+}
+
+bool DeckManager::RestoreDefenceDecks() {
+    if (!m_keptDefence) return false;
+    for (std::size_t i = 0; i < kDefenceDecks.size(); ++i) {
+        UnitDeckInfo& target = deck(kDefenceDecks[i]);
+        target.entries.clear();
+        target.setIds.clear();
+        target.remainCost = target.maxCost;
+        target.spend(0);
+        for (const UnitDeckData& entry : (*m_keptDefence)[i]) {
+            admit(target, static_cast<int>(target.entries.size()), entry);
+        }
+    }
+    m_keptDefence.reset();
+    return true;
+}
+
 void DeckManager::SetMaxCost(DeckType type, int cost) {
     deck(type).maxCost = cost;
     deck(type).remainCost = cost;

@@ -5,6 +5,7 @@
 #include <json/forwards.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ public:
     void SetApplyAll(DeckType type);
 
     void ResetDeck(DeckType type);
+    /// Keeps the units of the three defence decks as they stand, before an edit that the server may refuse.
+    void KeepDefenceDecks();
+    /// Puts back the units kept last, once the server has refused to store an edit; false when none were kept.
+    bool RestoreDefenceDecks();
+    /// The server has stored what the decks hold now.
+    void ForgetKeptDefenceDecks() { m_keptDefence.reset(); }
     void SetMaxCost(DeckType type, int cost);
     void SetTowerInfo(DeckType type, int towerId, int level);
     void SetHasEinHerzar(DeckType type, bool has) { deck(type).hasEinherjar = has; }
@@ -101,6 +108,7 @@ private:
     void loadOrder(DeckType type, const Json::Value& entries);
 
     std::array<UnitDeckInfo, 13> m_decks;  // By type; entry 0 takes what is meant for a deck that does not exist.
+    std::optional<std::array<std::vector<UnitDeckData>, 3>> m_keptDefence;  // Of the arrow, cannon and castle decks.
     DeckType m_openedDeck = DeckType::None;
     DeckType m_usingDeck = DeckType::SiegeAttack;
     bool m_dragging = false;

@@ -100,11 +100,20 @@ void takeSiegeResult(const Json::Value& data) {
     applyAlarms(data);
 }
 
-void responseWarfareSetDefenseUnits(const Json::Value& reply) {
-    if (!accept(reply)) return giveUp(reply);
+void manTheDefenceTowers() {
     TowerManager* towers = TowerManager::sharedTowerManager();
     if (auto* cannon = towers->getMultiCannon()) cannon->refreshUnitDeckData();
     if (auto* arrow = towers->getMultiArrow()) arrow->refreshUnitDeckData();
+}
+
+void responseWarfareSetDefenseUnits(const Json::Value& reply) {
+    if (!accept(reply)) {
+        // The editor has closed on decks that the server did not store: the towers stand as it still holds them.
+        if (decks().RestoreDefenceDecks()) manTheDefenceTowers();
+        return giveUp(reply);
+    }
+    decks().ForgetKeptDefenceDecks();
+    manTheDefenceTowers();
     refreshPopups(RefreshCode::SiegeDeckChanged);
 }
 

@@ -178,6 +178,7 @@ void PopupSiegeDeckWindow::initWindow() {
     __InitOuter();
     __InitUnitStatLayer();
     decks().LoadDeckData();
+    if (m_style == Style::Defence) decks().KeepDefenceDecks();
     __RefreshTabSelect(m_deckType);
     __RefreshClassTab(DeckManager::kAllClasses);
 }

@@ -14,6 +14,7 @@
 #include "foundation/CookieManager.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "rig/RigAniNode.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/TemplateManager.h"
@@ -84,6 +85,8 @@ void PopupTowerInfoWindow::initWindow() {
     selectedTowerTemplate(CookieManager::sharedCookieManager()->getSelectedTower());
     CookieManager::sharedCookieManager()->resetSelectedTower();
     initMainWindow();
+    // A refused save has put the deck back as the server holds it.
+    onRefusal(this, Command::WarfareSetDefenseUnits, [this] { refreshCapacity(); });
 }
 
 void PopupTowerInfoWindow::disableWindow() {
