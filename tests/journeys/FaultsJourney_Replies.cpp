@@ -16,6 +16,7 @@
 #include "net/protocol/Request.h"
 #include "scenes/units/TeamUIManager.h"
 #include "server/core/JsonText.h"
+#include "server/model/Deeds.h"
 #include "server/model/Developers.h"
 #include "support/Journey.h"
 #include "ui/PopupBaseWindow.h"
@@ -193,11 +194,12 @@ bool isWaitedFor(Command command) {
 
 /// The replies whose handlers rightly do without their data: one that says "done" without it is no refusal.
 constexpr std::array kNeedNoData{
-    Command::CreateUser,                  // Only confirms; the login that follows brings the account.
-    Command::SaveBucket,                  // Only confirms the party that the game sent.
-    Command::ItemUpgrade,                 // Its alarms are all that it reads, and no screen sends it.
-    Command::TutorialComplete,            // Only its error is read.
-    Command::WarfareSetDefenseUnits,      // The towers' decks are rebuilt from what the game sent.
+    Command::CreateUser,              // Only confirms; the login that follows brings the account.
+    Command::SaveBucket,              // Only confirms the party that the game sent.
+    Command::ItemUpgrade,             // Its alarms are all that it reads, and no screen sends it.
+    Command::QuestDiscard,            // Its alarms too: the quest list that it asks for says whether the quest is gone.
+    Command::TutorialComplete,        // Only its error is read.
+    Command::WarfareSetDefenseUnits,  // The towers' decks are rebuilt from what the game sent.
     Command::WarfareResetHistoryBadge,    // Only its error is read.
     Command::FriendInfo,                  // Its box says the same whatever comes.
     Command::FriendSocialInvite,          // Only its error is read.
@@ -211,6 +213,37 @@ bool needsNoData(Command command) {
     return std::ranges::count(kNeedNoData, command) > 0;
 }
 
+/// The requests that the local server refuses however they are asked here, and why. Their handlers meet only the
+/// spoilt copies of a refusal.
+struct Unreachable {
+    Command command;
+    const char* reason;
+};
+constexpr std::array kNotCarriedOut{
+    Unreachable{Command::BonusResource, "the local server has no rule for it"},
+    Unreachable{Command::InappPurchaseVerifier, "it takes a receipt signed as the store signs it"},
+    Unreachable{Command::WarfareRevenge, "no one has attacked the player's base"},
+    Unreachable{Command::WarfareReplayData, "so too: there is no attack to replay"},
+    Unreachable{Command::WarfareTowerUpgrade, "the new base has no tower to upgrade"},
+    Unreachable{Command::BigBossStart, "no chapter boss has appeared"},
+    Unreachable{Command::BigBossResult, "so too"},
+    Unreachable{Command::GuildRaidLog, "the new guild has no raid boss"},
+    Unreachable{Command::GuildRaidStart, "so too"},
+    Unreachable{Command::GuildRaidResult, "so too, and no raid's play key"},
+    Unreachable{Command::GuildRaidRespawn, "so too"},
+    Unreachable{Command::GuildModify, "its request is not the one that the server reads"},
+    Unreachable{Command::GuildBuyActiveBuff, "it names no buff of the guild's table"},
+    Unreachable{Command::GuildJoin, "the player is in a guild already"},
+    Unreachable{Command::GuildMemberLeave, "the player is the master of the guild"},
+    Unreachable{Command::GuildMemberExpire, "the one expelled is not a member"},
+    Unreachable{Command::GuildMasterChange, "the new master is not a member"},
+    Unreachable{Command::GuildDestroy, "the server does not let this guild be disbanded"},
+};
+
+bool isNotCarriedOut(Command command) {
+    return std::ranges::count(kNotCarriedOut, command, &Unreachable::command) > 0;
+}
+
 /// The refresh codes by which a screen hears that its request came to nothing: each handler sends its own after an
 /// error as after a reply without its data, in place of the refusal or beside it.
 struct Ending {
@@ -221,8 +254,11 @@ constexpr std::array kFailureCodes{
     Ending{Command::Equip, RefreshCode::EquipmentChanged},  // Always sent: the hero redraws from what is owned.
     Ending{Command::Unequip, RefreshCode::EquipmentChanged},
     Ending{Command::CollectionRewardMaster, RefreshCode::CollectionRewardChecked},  // The hand-out goes on.
+    Ending{Command::CollectionRewardUnitSet, RefreshCode::CollectionRewardChecked},
+    Ending{Command::CollectionRewardItemSet, RefreshCode::CollectionRewardChecked},
     Ending{Command::BossLinkInfo, RefreshCode::BossLinkFailed},
     Ending{Command::UserVisitInfo, RefreshCode::ArenaChallengeFailed},
+    Ending{Command::ArenaChallengeMatch, RefreshCode::ArenaChallengeFailed},
     Ending{Command::WarfareGetMyInfo, RefreshCode::SiegeInfoFailed},
 };
 
@@ -287,12 +323,23 @@ constexpr PopupType kWaitingPopup = PopupType::Debate;
 constexpr int kWarrior = 110101011;
 constexpr int kArcher = 110103011;
 constexpr int kOtherWarrior = 110101012;
+constexpr int kWarlord = 110101016;     // Of the highest tier, and so one to transcend.
+constexpr int kShieldmaid = 110104011;  // Grown as far as her tier allows, and so one to promote.
 constexpr int kWornSword = 160401111;
 constexpr int kWornBoots = 160404111;
 constexpr int kChest = 160701001;
-constexpr int kTicket = 161006013;
-constexpr int kDraught = 160917001;
-constexpr int kAle = 161004001;
+constexpr int kTicket = 161006013;        // Any one piece of a tier.
+constexpr int kOutfitTicket = 161006023;  // One class's whole outfit of a tier.
+constexpr int kDraught = 160917001;       // A boost drunk at once.
+constexpr int kAle = 161004001;           // Experience for a hero.
+/// With the worn sword and boots, the rest of the first outfit that the collection book rewards.
+constexpr std::array kOutfitPieces{160402111, 160403111, 160405111, 160406111};
+constexpr int kRewardedLevel = 5;  // A level whose gift waits in the seeded account.
+constexpr int kSkilledTankLevel = 20;
+constexpr int kSweepTickets = 20;  // Enough for the war machine's first skill to grow.
+// Type codes of the global table.
+constexpr int kHighestUnitLevelCode = 1;
+constexpr int kHighestUnitEnchantCode = 4;
 constexpr int kQuestToken = 161005001;
 constexpr int kRune = 161005033;
 constexpr int kHeimdallr = 110317101;  // A numen.
@@ -300,6 +347,7 @@ constexpr std::array kSessionStarters{Command::Login, Command::GetData};
 
 constexpr const char* kFriend = "Bjorn";
 constexpr const char* kStranger = "Sigrid";
+constexpr const char* kSuitor = "Gunnar";  // Who has asked the player to be friends.
 
 struct Recorded {
     Command command;
@@ -341,6 +389,19 @@ public:
         });
         return id;
     }
+    /// The first row of the table that `fits`, whole; null for none.
+    Json::Value wholeRow(const std::string& table, const std::function<bool(const Json::Value&)>& fits) {
+        Json::Value found;
+        m_server.service().edit([&](server::World& world) {
+            for (const Json::Value& row : world.tables().rows(table)) {
+                if (found.isNull() && fits(row)) found = row;
+            }
+        });
+        return found;
+    }
+    Json::Value rowById(const std::string& table, int id) {
+        return wholeRow(table, [=](const Json::Value& row) { return row["id"].asInt() == id; });
+    }
     int anyRow(const std::string& table) {
         return row(table, [](const Json::Value&) { return true; });
     }
@@ -363,6 +424,11 @@ public:
         return value;
     }
     std::string playKey() { return m_playKey; }
+    /// The first series that a selection ticket offers.
+    Json::Value seriesOf(int ticket) {
+        const Json::Value offer = rowById("series_item", rowById("item", ticket)["series_item_id"].asInt());
+        return rowById("series", offer["series1_id"].asInt());
+    }
 
     void note(const Recorded& recorded) {
         // The data of the inventory lists is an array.
@@ -398,13 +464,13 @@ const std::vector<Asking> kAskings{
     {UserVisitInfo, [](Picks& p) { return object({{"user_uuid", p.uuidOf(kFriend)}}); }},
     {FriendInfo, [](Picks& p) { return object({{"friend_uuid", p.uuidOf(kFriend)}}); }},
     {FriendRequest, [](Picks& p) { return object({{"friend_uuid", p.uuidOf(kStranger)}}); }},
-    {FriendResponse, [](Picks& p) { return object({{"friend_uuid", p.uuidOf(kStranger)}, {"response", "Y"}}); }},
+    {FriendResponse, [](Picks& p) { return object({{"friend_uuid", p.uuidOf(kSuitor)}, {"response", "Y"}}); }},
     {FriendPresentSend, [](Picks& p) { return object({{"friend_uuid", p.uuidOf(kFriend)}}); }},
     {WarfareGetRankInfo, [](Picks&) { return object({{"list_type", "ALL"}}); }},
     {ArenaList, [](Picks&) { return object({{"list_type", "ALL"}}); }},
     {ShopMagicInfo, [](Picks&) { return object({{"shop_type", 1000}}); }},
     {ShopMagicRefresh, [](Picks&) { return object({{"shop_type", 1000}}); }},
-    {ShopMagicBuy, [](Picks& p) { return object({{"shoptemplateid", p.from(ShopMagicInfo, "display.0.magic_id")}}); }},
+    {ShopMagicBuy, [](Picks& p) { return object({{"shoptemplateid", p.from(ShopMagicRefresh, "display.0.magic_id")}}); }},
     {ShopPackageInfo, [](Picks& p) { return object({{"packageid", p.anyRow("package")}}); }},
     {ShopGacha, [](Picks& p) { return object({{"shoptemplateid", p.rowWith("shop", {{"group_id", 1}, {"buy_type", 2}, {"enable", 1}})}}); }},
     {ShopBuy1, [](Picks& p) { return object({{"shoptemplateid", p.rowWith("shop", {{"group_id", 5}, {"buy_type", 2}, {"enable", 1}})}}); }},
@@ -418,6 +484,7 @@ const std::vector<Asking> kAskings{
     {SingleResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"stage", 3}, {"gain_gold", 9}, {"is_win", true}}); }},
     {PlusReward, [](Picks&) { return object({{"is_getAll", true}}); }},
     {ArenaMatch, [](Picks&) { return object(); }},
+    {ArenaRematch, [](Picks&) { return object(); }},
     {ArenaStart, [](Picks&) { return object(); }},
     {ArenaResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"result", "win"}, {"keep_relay_win", false}}); }},
     {ArenaEncounterMatch, [](Picks&) { return object(); }},
@@ -443,19 +510,20 @@ const std::vector<Asking> kAskings{
     {TempleSweep, [](Picks&) { return object({{"class", 1}, {"kind", 1}, {"round", 1}}); }},
     {TempleSweepPlusReward, [](Picks&) { return object({{"is_first", true}}); }},
     {QuestGetFromItem, [](Picks& p) { return object({{"iid", p.thing(kQuestToken)}}); }},
+    {QuestGetFromItem, [](Picks& p) { return object({{"iid", p.thing(kQuestToken)}}); }},  // One to finish, one to give up.
     {QuestList, [](Picks&) { return object(); }},
     {QuestStart, [](Picks& p) { return object({{"quest_id", p.from(QuestList, "quests.0.quest_id")}, {"heart", 1}, {"friend_uuid", ""}}); }},
     {QuestResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"quest_id", p.from(QuestList, "quests.0.quest_id")}, {"gain_gold", 9}, {"is_win", true}}); }},
     {QuestReward, [](Picks& p) { return object({{"quest_id", p.from(QuestList, "quests.0.quest_id")}}); }},
     {QuestDiscard, [](Picks& p) { return object({{"quest_id", p.from(QuestList, "quests.1.quest_id")}}); }},
-    {AchievementReward, [](Picks& p) { const Json::Value first = p.from(AchievementList, "achievements.0"); return object({{"achievement_id", first["achievement_id"]}, {"group_id", first["group_id"]}, {"grade", first["grade"]}}); }},
+    {AchievementReward, [](Picks& p) { const Json::Value first = p.wholeRow("achievement", [](const Json::Value& row) { return row["grade"] == 0 && row["kind"] == static_cast<int>(server::Deed::PlayerLevel) && row["count"].asInt() <= 40; }); return object({{"achievement_id", first["id"]}, {"group_id", first["group_id"]}, {"grade", first["grade"]}}); }},
     {MissionReward, [](Picks& p) { return object({{"mission_id", p.from(MissionList, "missions.0.mission_id")}}); }},
     {AdventureReward, [](Picks&) { return object({{"grade", 0}}); }},
-    {LevelUpReward, [](Picks&) { return object({{"reward_id", 1}}); }},
-    {UseCoupon, [](Picks&) { return object({{"coupon_string", "HAIL"}, {"world", 1}}); }},
+    {LevelUpReward, [](Picks& p) { return object({{"reward_id", p.wholeRow("user_level", [](const Json::Value& row) { return row["type"] == kRewardedLevel; })["reward_item_id"].asString()}}); }},
+    {UseCoupon, [](Picks&) { return object({{"coupon_string", "NINEREALMS"}, {"world", 1}}); }},
     {CollectionRewardMaster, [](Picks&) { return object({{"template_id", kWarrior}}); }},
-    {CollectionRewardUnitSet, [](Picks& p) { return object({{"template_id", p.anyRow("collection")}}); }},
-    {CollectionRewardItemSet, [](Picks& p) { return object({{"template_id", p.anyRow("collection")}}); }},
+    {CollectionRewardUnitSet, [](Picks& p) { return object({{"template_id", p.row("collection", [](const Json::Value& row) { return row["template2_id"] == kShieldmaid; })}}); }},
+    {CollectionRewardItemSet, [](Picks& p) { return object({{"template_id", p.row("collection", [](const Json::Value& row) { return row["template1_id"] == kWornSword; })}}); }},
     {ChatWriteGlobal, [](Picks&) { return object({{"text", "hail"}}); }},
     {ChatChangeChannel, [](Picks&) { return object({{"channel", 2}}); }},
     {GuildCheckOverlap, [](Picks&) { return object({{"guild_name", "Ravens"}}); }},
@@ -501,20 +569,20 @@ const std::vector<Asking> kAskings{
     {CheatSiegeUser, [](Picks&) { return object({{"name", kFriend}}); }},
     {CheatGetCollection, [](Picks& p) { return object({{"collection_id", p.anyRow("collection")}}); }},
     {Manufacture, [](Picks& p) { return object({{"template_id", p.anyRow("manufacture")}}); }},
-    {SoulstoneMake, [](Picks&) { return object({{"combine_id", "1"}}); }},
+    {SoulstoneMake, [](Picks& p) { return object({{"combine_id", std::to_string(p.anyRow("character_combine"))}}); }},
     {OpenBox, [](Picks& p) { return object({{"unique_id", p.thing(kChest)}}); }},
-    {UseSingleSelectionItem, [](Picks& p) { return object({{"ticket_uuid", p.thing(kTicket)}, {"series_id", 1}, {"unit_id", 1}}); }},
-    {UseSetSelectionItem, [](Picks& p) { return object({{"ticket_uuid", p.thing(kTicket, 1)}, {"series_id", 1}}); }},
-    {UseBuffItem, [](Picks& p) { return object({{"item_uuid", p.thing(kAle)}}); }},
-    {UseExpItem, [](Picks& p) { return object({{"unit", p.thing(kWarrior)}, {"materials", array({p.thing(kDraught)})}}); }},
+    {UseSingleSelectionItem, [](Picks& p) { const Json::Value series = p.seriesOf(kTicket); return object({{"ticket_uuid", p.thing(kTicket)}, {"series_id", series["id"]}, {"unit_id", series["template1_id"]}}); }},
+    {UseSetSelectionItem, [](Picks& p) { return object({{"ticket_uuid", p.thing(kOutfitTicket)}, {"series_id", p.seriesOf(kOutfitTicket)["id"]}}); }},
+    {UseBuffItem, [](Picks& p) { return object({{"item_uuid", p.thing(kDraught)}}); }},
+    {UseExpItem, [](Picks& p) { return object({{"unit", p.thing(kWarrior)}, {"materials", array({p.thing(kAle)})}}); }},
     {Equip, [](Picks& p) { return object({{"unique_id", array({p.thing(kWarrior), p.thing(kWornSword)})}, {"slot_no", 1}}); }},
     {Unequip, [](Picks& p) { return object({{"unit_uuid", p.thing(kWarrior)}, {"item_uuid", array({p.thing(kWornSword)})}}); }},
     {LevelUp, [](Picks& p) { return object({{"unique_id", p.tank()}}); }},
     {TankSkillLevelUp, [](Picks& p) { return object({{"unique_id", p.tank()}, {"slot_no", 0}}); }},
     {ItemEnchant, [](Picks& p) { return object({{"unique_id", p.thing(kWornSword)}, {"materials", array({p.thing(kWornSword, 1)})}}); }},
     {UnitEnchant, [](Picks& p) { return object({{"unique_id", p.thing(kWarrior)}, {"materials", array({p.thing(kWarrior, 1)})}}); }},
-    {UnitUpgrade, [](Picks& p) { return object({{"unique_id", p.thing(kWarrior)}, {"materials", array({p.thing(kWarrior, 2)})}}); }},
-    {UnitTranscendence, [](Picks& p) { return object({{"unique_id", array({p.thing(kOtherWarrior), p.thing(kOtherWarrior, 1)})}}); }},
+    {UnitUpgrade, [](Picks& p) { return object({{"unique_id", p.thing(kShieldmaid)}, {"materials", array({p.thing(kShieldmaid, 1)})}}); }},
+    {UnitTranscendence, [](Picks& p) { return object({{"unique_id", array({p.thing(kWarlord), p.thing(kWarlord, 1)})}}); }},
     {ShopSell, [](Picks& p) { return object({{"unique_id", array({p.thing(kWornBoots)})}}); }},
     {SaveDeck, [](Picks& p) { const Json::Value party = array({p.thing(kWarrior), "", p.thing(kArcher), "", "", "", ""}); return object({{"deck_type", NetworkManager::kPartySet}, {"main_deck_no", 1}, {"decks", array({party, party, party})}}); }},
     {ArenaSetDeck, [](Picks& p) { return object({{"deck_arena", array({p.thing(kWarrior), p.thing(kArcher)})}}); }},
@@ -530,8 +598,9 @@ const std::vector<Asking> kAskings{
     {FriendDelete, [](Picks& p) { return object({{"friend_uuid", p.uuidOf(kFriend)}}); }},
     {CheatInvenClear, [](Picks&) { return object(); }},
     {UnregAttention, [](Picks&) { return object(); }},
-    {UnregLast, [](Picks&) { return object({{"action_key", "none"}}); }},
-    {Login, [](Picks&) { return object({{"platform", "GS"}, {"platform_id", "device-of-Astrid"}, {"name", "Astrid"}}); }},
+    {UnregLast, [](Picks& p) { return object({{"action_key", p.from(UnregAttention, "action_key")}}); }},
+    // The player's account is gone by now, and the friend's is there to log in to.
+    {Login, [](Picks&) { return object({{"platform", "GS"}, {"platform_id", fmt::format("device-of-{}", kFriend)}, {"name", kFriend}}); }},
 };
 // clang-format on
 
@@ -580,14 +649,48 @@ private:
     const Player& m_player;
 };
 
+/// Grows the first of a template as far as `grow` takes it.
+void growFirst(server::Account& account, int templateId, const std::function<void(server::Thing&)>& grow) {
+    grow(*std::ranges::find(account.things, templateId, &server::Thing::templateId));
+}
+
 void seedRichAccount(server::World& world, server::Account& account) {
     server::allowCheats(account);
     server::Inventory inventory(world, account);
     for (const int templateId :
-         {kWarrior, kWarrior, kWarrior, kArcher, kOtherWarrior, kOtherWarrior, kWornSword, kWornSword, kWornBoots,
-          kChest, kTicket, kTicket, kDraught, kAle, kQuestToken, kRune, kHeimdallr}) {
+         {kWarrior,    kWarrior,    kWarrior,    kArcher,     kOtherWarrior, kOtherWarrior, kWarlord, kWarlord,
+          kShieldmaid, kShieldmaid, kWornSword,  kWornSword,  kWornBoots,    kChest,        kTicket,  kOutfitTicket,
+          kDraught,    kAle,        kQuestToken, kQuestToken, kRune,         kHeimdallr}) {
         inventory.grant(templateId);
     }
+    for (const int piece : kOutfitPieces) inventory.grant(piece);
+    server::Tables& tables = world.tables();
+    growFirst(account, kShieldmaid, [&](server::Thing& hero) {
+        hero.level = tables.globalInt(kHighestUnitLevelCode);
+        hero.enchantLevel = tables.globalInt(kHighestUnitEnchantCode);
+    });
+    std::ranges::find(account.things, account.tank, &server::Thing::uniqueId)->level = kSkilledTankLevel;
+    // What the forge's first recipe and the altar's first row take.
+    const Json::Value& recipe = tables.rows("manufacture")[0];
+    for (int material = 1; material <= 3; ++material) {
+        const std::string key = fmt::format("material_item0{}_", material);
+        if (recipe[key + "id"].asInt() > 0) inventory.grant(recipe[key + "id"].asInt(), recipe[key + "count"].asInt());
+    }
+    const Json::Value& combination = tables.rows("character_combine")[0];
+    inventory.grant(combination["need_item_id"].asInt(), combination["need_item_count"].asInt());
+    account.sections["level_rewards"].append(server::object({{"level", kRewardedLevel}}));
+    account.resources[server::Resource::SweepTicket] = kSweepTickets;
+}
+
+/// The friend is a friend already, and the suitor has asked to be one.
+void befriend(server::World& world, server::Account& account) {
+    server::Account& other = *world.findAccountByName(kFriend);
+    account.sections["friends"].append(other.uuid);
+    other.sections["friends"].append(account.uuid);
+    account.sections["friend_requests"].append(world.findAccountByName(kSuitor)->uuid);
+    // An arena team, so that the friend can be challenged.
+    server::Inventory inventory(world, other);
+    other.sections["arena_deck"].append(inventory.grant(kWarrior)[0]["unique_id"]);
 }
 
 TEST_F(FaultsJourney, NoSpoiltReplyCrashesTheGameOrLeavesItWaiting) {
@@ -595,6 +698,8 @@ TEST_F(FaultsJourney, NoSpoiltReplyCrashesTheGameOrLeavesItWaiting) {
         logIn({.level = 40, .stage = 30, .gold = 1'000'000, .diamonds = 100'000, .more = seedRichAccount});
     server().addAccount({.name = kFriend, .level = 30, .stage = 20});
     server().addAccount({.name = kStranger, .level = 30, .stage = 20});
+    server().addAccount({.name = kSuitor, .level = 30, .stage = 20});
+    server().edit(befriend);
     standIns().screens<WaitingScreen>({kBlankScene});
     standIns().popups<WaitingPopup>({kWaitingPopup});
     player.goTo(SceneType::Loading);
@@ -622,6 +727,10 @@ TEST_F(FaultsJourney, NoSpoiltReplyCrashesTheGameOrLeavesItWaiting) {
         if (!std::ranges::count(numbers, replyNumber(asking.command))) continue;
         recorded.push_back(replies.record(asking.command, asking.data(picks)));
         picks.note(recorded.back());
+    }
+    for (const Recorded& real : recorded) {
+        EXPECT_EQ(real.reply["error"] != 0, isNotCarriedOut(real.command))
+            << "reply " << static_cast<int>(real.command) + 1 << ", error " << real.reply["error"];
     }
     int cases = 0;
     int turn = 0;
