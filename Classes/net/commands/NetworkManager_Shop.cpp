@@ -258,8 +258,9 @@ void NetworkManager::requestBuyResouce(int shopId) {
 }
 
 void NetworkManager::responseBuyResource(const Json::Value& reply) {
-    // What was bought decides which screens hear of it.
-    const Json::Value* found = takeData(reply, {{"gaintype", Kind::Number}});
+    // What was bought decides which screens hear of it. The verification of a monthly ticket, a resource of the store
+    // whose diamonds come by mail, names none: a purchase of any other kind than diamonds.
+    const Json::Value* found = takeData(reply);
     if (!found) return;
     const Json::Value& data = *found;
     applyAlarms(data);
