@@ -11,6 +11,7 @@
 #include "battle/BattleFwd.h"
 #include "data/siege/InputEventData.h"
 #include "foundation/FloatSpring.h"
+#include "foundation/vocabulary/SoundId.h"
 #include "templates/TemplateFwd.h"
 #include "ui/SceneBase.h"
 
@@ -241,6 +242,7 @@ private:
     std::vector<InputEventData> m_inputs;
     bool m_stageClearDialogue = false;  // The result request waits for the dialogue to close.
     bool m_npcDialogue = false;
+    MusicId m_musicBeforeGuide{};  // Played again when a guide's request is refused and the battle stays.
     bool m_tutorialScrollLock = true;
     engine::WeakPtr<TutorialDirector> m_tutorial;  // Null in a battle without a script.
 };

@@ -13,6 +13,7 @@
 #include "foundation/CookieManager.h"
 #include "foundation/SoundManager.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/TemplateManager.h"
 #include "templates/screens/DialogueTemplate.h"
@@ -120,6 +121,10 @@ void SceneGame::onDialogueBtn1() {
         changeScene(SceneType::Inventory);
     } else if (hasDialogue() && m_dialogueTemplate->guide_type1_id > 0) {
         cookies->resetReservedStageInfo();
+        // The guide to the day bosses leaves only with its list's reply; refused, the battle stays, under its own
+        // music again rather than the lobbies'.
+        m_musicBeforeGuide = SoundManager::getInstance()->getBgmType();
+        onRefusal(this, Command::DayBossList, [this] { SoundManager::getInstance()->playBgm(m_musicBeforeGuide); });
         selectedScene(m_dialogueTemplate->guide_type1_id, m_dialogueTemplate->guide_type2_id);
     } else {
         return;

@@ -1,0 +1,98 @@
+// Waits of the last screens that a spoilt or refused reply could leave standing: the battle dialogue's guide to the
+// day bosses, whose list did not come, and the friends that the village brings back after a visit.
+#include <fmt/format.h>
+
+#include "battle/session/GameManager.h"
+#include "battle/session/SceneGame.h"
+#include "data/player/GameDataManager.h"
+#include "engine/core/Files.h"
+#include "foundation/CookieManager.h"
+#include "foundation/SoundManager.h"
+#include "net/NetworkManager.h"
+#include "scenes/units/TeamUIManager.h"
+#include "socketlib/VHSocket.h"
+#include "support/Journey.h"
+#include "support/Tables.h"
+#include "templates/StageTemplate.h"
+
+namespace {
+
+constexpr int kToTheDayBosses = 630700009;
+constexpr TextId kGuideButton{610103062};
+constexpr TextId kGuideLine{301104};
+constexpr TextId kOk{610};
+
+class LastScreensJourney : public Journey {
+protected:
+    /// A battle whose script shows one dialogue, whose first button guides to the day bosses.
+    Player battleWithTheDayBossGuide() {
+        const Player player = logIn();
+        m_stage = *templates().findStageTemplateByStage(1);
+        m_stage.type = static_cast<int>(StageType::Prologue);
+        provideScript("template/tutorial_setup", "[]");
+        provideScript("template/tutorial_sequence", R"([{"id": 1, "type": 101, "class": 1},
+                                                        {"id": 2, "type": 800, "class": 1, "value_01": 5}])");
+        GameDataManager::sharedGameDataManager()->setPrologue(false);
+        GameManager::sharedGameManager()->startSingleGame(m_stage.kind, &m_stage);
+        player.waitFor(SceneType::Game);
+        loadRows(TemplateType::Dialogue,
+                 fmt::format(R"([{{"id": 5, "type": 1, "dialogue_layout": 1,
+            "dialogue_cha_img": "dialogue_raven.png", "dialogue_box_img": "dialogue_box.png", "dialogue_sound": "empty",
+            "dialogue_text1_id": {}, "dialogue_text2_id": 1107, "button_1_text_id": {},
+            "button_2_text_id": 8903, "guide_type1_id": {}, "guide_type2_id": 0}}])",
+                             static_cast<int>(kGuideLine), static_cast<int>(kGuideButton), kToTheDayBosses));
+        SceneGame::current()->processTutorialSequence();
+        player.waitFor(kGuideButton);
+        player.settle();
+        return player;
+    }
+
+private:
+    static void provideScript(std::string_view path, const std::string& rows) {
+        VHSocket::writeSecureFile("script", rows);
+        provideFile(fmt::format("{}.vhb", path), engine::files::read(engine::files::writablePath() + "script"));
+    }
+
+    StageTemplate m_stage;
+};
+
+// The guide started the lobbies' music at once, for a screen that only the list's reply opens: refused, the battle
+// went on under it.
+TEST_F(LastScreensJourney, AGuideToTheDayBossesWhoseListIsRefusedLeavesTheBattleAsItWasAndAsksAgain) {
+    struct Case {
+        const char* name;
+        server::Mishap mishap;
+    };
+    const Case cases[] = {
+        {"refused with a code", {.error = server::Error{1}}},
+        {"without its data", {.text = R"({"cmd": 1200031, "error": 0})"}},
+        {"with its list of another kind",
+         {.text = R"({"cmd": 1200031, "error": 0, "data": {"current_week": 2, "next_day_time": 1,
+                      "day_boss_list": "none"}})"}},
+    };
+    const Player player = battleWithTheDayBossGuide();
+    const MusicId battleMusic = SoundManager::getInstance()->getBgmType();
+    ASSERT_NE(battleMusic, MusicId::Intro);
+    size_t asked = 0;
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.name);
+        server().arrange(Command::DayBossList, refused.mishap);
+        player.tap(kGuideButton);
+        player.waitFor(PopupType::Message);
+        EXPECT_EQ(server().requests(Command::DayBossList).size(), ++asked);
+        player.tap(kOk);
+        player.settle();
+
+        EXPECT_EQ(player.scene(), SceneType::Game);
+        EXPECT_EQ(SoundManager::getInstance()->getBgmType(), battleMusic) << "the battle's own music again";
+        EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+        EXPECT_TRUE(player.sees(kGuideLine)) << "the dialogue stays, to be answered again";
+    }
+    saveScreenshot("guide-day-bosses-refused");
+
+    player.tap(kGuideButton);
+    player.waitFor(SceneType::Dayboss);
+    EXPECT_EQ(server().requests(Command::DayBossList).size(), asked + 1);
+}
+
+}  // namespace
