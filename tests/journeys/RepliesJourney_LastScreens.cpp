@@ -21,6 +21,7 @@ constexpr int kToTheDayBosses = 630700009;
 constexpr TextId kGuideButton{610103062};
 constexpr TextId kGuideLine{301104};
 constexpr TextId kOk{610};
+constexpr int kPastTheArena = 30;
 
 class LastScreensJourney : public Journey {
 protected:
@@ -93,6 +94,66 @@ TEST_F(LastScreensJourney, AGuideToTheDayBossesWhoseListIsRefusedLeavesTheBattle
     player.tap(kGuideButton);
     player.waitFor(SceneType::Dayboss);
     EXPECT_EQ(server().requests(Command::DayBossList).size(), asked + 1);
+}
+
+/// The village entered again after a friend's visit, which brings the friends back with their list.
+void comeBackFromAVisit(const Player& player) {
+    CookieManager::sharedCookieManager()->setReservePopup(PopupType::Friend);
+    player.goTo(SceneType::MainLobbyVillage);
+}
+
+// The village waits for the friends' list that it asked for on its way back: refused, answered without the friends
+// or lost and sent again, the wait ends there, and no later list opens the friends by itself.
+TEST_F(LastScreensJourney, TheFriendsThatTheVillageBringsBackWaitForNoListButTheirOwn) {
+    struct Case {
+        const char* name;
+        server::Mishap mishap;
+    };
+    const Case cases[] = {
+        {"refused with a code", {.error = server::Error{1}}},
+        {"without its data", {.text = R"({"cmd": 1120011, "error": 0})"}},
+        {"with its friends of another kind",
+         {.text =
+              R"({"cmd": 1120011, "error": 0, "data": {"friends": 3, "invite_friends": [], "present_friends": []}})"}},
+    };
+    const Player player = logIn({.level = 20, .stage = kPastTheArena, .scene = SceneType::MainLobbyVillage});
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.name);
+        server().arrange(Command::FriendList, refused.mishap);
+        const size_t asked = server().requests(Command::FriendList).size();
+        comeBackFromAVisit(player);
+        // The lobby's own entry popups come first, and are closed.
+        player.waitUntil(
+            [&] {
+                if (server().requests(Command::FriendList).size() > asked) return true;
+                if (!player.popups().empty()) player.pressBack();
+                return false;
+            },
+            "the list");
+        player.waitFor(PopupType::Message);
+        player.tap(kOk);
+        player.settle();
+        EXPECT_FALSE(player.sees(PopupType::Friend));
+
+        // A list that the village did not ask for.
+        NetworkManager::sharedNetworkManager()->requestFriendList();
+        player.settle();
+        EXPECT_FALSE(player.sees(PopupType::Friend)) << "no popup at a list asked for elsewhere";
+        EXPECT_EQ(player.scene(), SceneType::MainLobbyVillage);
+    }
+
+    // Lost on its way and sent again, the list lands where it was asked for.
+    server().arrange(Command::FriendList, {.loseRequest = true});
+    comeBackFromAVisit(player);
+    player.waitUntil(
+        [&] {
+            if (player.sees(Target("Cancel"))) return true;
+            if (!player.popups().empty()) player.pressBack();
+            return false;
+        },
+        "the retry");
+    player.tap("OK");
+    player.waitFor(PopupType::Friend);
 }
 
 }  // namespace
