@@ -1,0 +1,296 @@
+// A won battle of each mode whose result is answered well, refused, answered without its data, or lost and then sent
+// again or given up: the battle ends, nothing is left waiting, the mode's lobby (or the title) is reached, and the
+// next battle of that mode starts from there.
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "battle/hud/GameUILayer.h"
+#include "battle/results/GameUIResultLayer.h"
+#include "battle/session/GameManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/social/ChatManager.h"
+#include "data/stage/ContinueBattleManager.h"
+#include "data/stage/StageManager.h"
+#include "foundation/SoundManager.h"
+#include "foundation/UtilGame.h"
+#include "foundation/VHLoadingBar.h"
+#include "net/NetworkManager.h"
+#include "scenes/units/TeamUIManager.h"
+#include "support/Journey.h"
+#include "templates/TemplateManager.h"
+#include "ui/PopupBaseWindow.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+using Steps = std::function<void(const Player&)>;
+
+constexpr TextId kOk{610};
+constexpr TextId kTempleStart{8817};
+constexpr TextId kQuestStart{304};
+constexpr TextId kLostHerd{5630001};
+constexpr TextId kElvenLights{5630002};
+constexpr TextId kDayTile{85006};
+constexpr TextId kBossStart{8904};
+constexpr TextId kRespawnNow{85004};
+
+const Picture kExperience{"result_user_xp_bg.png"};
+const Picture kWorldMapButton{"ui_nonpack/b_header_worldmap_normal.png"};
+const Picture kExit{"result_b_exit_normal.png"};
+const Picture kTempleButton{"b_menu_sanctuary_normal.png"};
+const Picture kBossButton{"b_menu_boss_normal.png"};
+const Picture kWorldTile{"bossselect_worldboss_bg.png"};
+
+constexpr int kLostHerdQuest = 470000001;
+constexpr int kElvenQuest = 470000002;
+
+GameManager& game() {
+    return *GameManager::sharedGameManager();
+}
+
+bool acceptsTaps(const GameUIResultLayer* result) {
+    return result && result->acceptsTaps();
+}
+
+void waitForPlay(const Player& player) {
+    player.waitFor(SceneType::Game, 60);
+    player.waitUntil([] { return game().isPlaying(); }, "play");
+}
+
+/// The result's own exit, once the skipped dialogues have let it show.
+void exitTheResult(const Player& player) {
+    player.waitUntil([&] { return player.skipDialogues(), player.sees(kExit); }, "the result", 60);
+    player.tap(kExit);
+}
+
+/// The boss hub, from the world map that greets a player of the boss modes.
+void openBossHub(const Player& player) {
+    player.goTo(SceneType::WorldMap);
+    player.passAnnouncements();
+    player.tap(kBossButton);
+    player.waitFor(PopupType::BossModeLink);
+    player.settle();
+}
+
+struct Mode {
+    const char* name;
+    Seed seed;
+    Command result;
+    SceneType lobby;
+    Steps reach;  // From anywhere after the login to the mode's lobby.
+    std::function<void(const Player&, int battle)> start;
+    Steps leave;  // From the result's screen back to the lobby.
+};
+
+const Mode kModes[] = {
+    {"Stage",
+     {.stage = 7},
+     Command::SingleResult,
+     SceneType::WorldMap,
+     [](const Player& player) {
+         player.goTo(SceneType::WorldMap);
+         player.passAnnouncements();
+     },
+     [](const Player& player, int) {
+         GameDataManager::sharedGameDataManager()->setPrologue(false);
+         StageManager::getInstance()->initStage(TemplateManager::sharedTemplateManager()->findStageTemplateByStage(7));
+         ContinueBattleManager::sharedContinueBattleManager()->setPlayContinueBattle(false);
+         NetworkManager::sharedNetworkManager()->requestSinglePlayStart(7, false);
+         waitForPlay(player);
+     },
+     [](const Player& player) {
+         player.waitUntil([&] { return player.skipDialogues(), player.sees(kExperience); }, "the result", 60);
+         player.tap(player.reach(kExperience));
+         player.tap(player.reach(kExperience));
+         player.waitUntil([] { return acceptsTaps(UtilGame::getGameUILayer()->getResultLayer()); },
+                          "the result's buttons");
+         player.wait(0.2f);
+         player.tap(kWorldMapButton);
+         player.waitFor(SceneType::WorldMap);
+     }},
+    {"Temple",
+     {.stage = 30,
+      .more = [](server::World&, server::Account& account) { account.resources[server::Resource::BattlePoint] = 40; }},
+     Command::TempleResult,
+     SceneType::TempleLobbyNew,
+     [](const Player& player) {
+         player.goTo(SceneType::WorldMap);
+         player.passAnnouncements();
+         player.tap(kTempleButton);
+         player.waitFor(SceneType::TempleLobbyNew);
+         player.passAnnouncements();
+     },
+     [](const Player& player, int) {
+         player.tap("1F");
+         player.tap(kTempleStart);
+         waitForPlay(player);
+     },
+     exitTheResult},
+    {"Quest",
+     {.level = 15,
+      .stage = 21,
+      .more =
+          [](server::World&, server::Account& account) {
+              for (const int quest : {kLostHerdQuest, kElvenQuest})
+                  account.sections["quests"].append(server::object({{"quest_id", quest}, {"status", 0}}));
+          }},
+     Command::QuestResult,
+     SceneType::MainLobbyVillage,
+     [](const Player& player) {
+         player.goTo(SceneType::MainLobby);
+         player.passAnnouncements();
+     },
+     [](const Player& player, int battle) {
+         // The village opens the quests by itself after a quest's battle.
+         if (!player.sees(PopupType::Quest)) player.open(PopupType::Quest);
+         player.settle();
+         player.tap(battle == 0 ? kLostHerd : kElvenLights);
+         player.tap(kQuestStart);
+         waitForPlay(player);
+     },
+     exitTheResult},
+    {"DayBoss",
+     {.stage = 40,
+      .diamonds = 500,
+      .more = [](server::World&, server::Account& account) { account.resources[server::Resource::BattlePoint] = 30; }},
+     Command::DayBossResult,
+     SceneType::Dayboss,
+     [](const Player& player) {
+         openBossHub(player);
+         player.tap(kDayTile);
+         player.waitFor(SceneType::Dayboss);
+         player.passAnnouncements();
+     },
+     [](const Player& player, int) {
+         // A boss beaten by the battle before comes back for diamonds.
+         if (player.sees(kRespawnNow)) player.tap(kRespawnNow);
+         player.tap(kBossStart);
+         waitForPlay(player);
+     },
+     exitTheResult},
+    {"WorldBoss",
+     {.stage = 40,
+      .diamonds = 500,
+      .more = [](server::World&, server::Account& account) { account.resources[server::Resource::BattlePoint] = 30; }},
+     Command::WorldBossResult,
+     SceneType::WorldBossLobby,
+     [](const Player& player) {
+         openBossHub(player);
+         player.tap(kWorldTile);
+         player.waitFor(SceneType::WorldBossLobby);
+         player.settle();
+     },
+     [](const Player& player, int) {
+         player.tap(kBossStart);
+         waitForPlay(player);
+     },
+     exitTheResult},
+};
+
+/// How the result's request ends, and what the player does about it until a lobby, or the title, is reached.
+struct Ending {
+    const char* name;
+    std::function<void(Backstage&, Command)> arrange;
+    /// Reached the title rather than the mode's lobby.
+    std::function<bool(const Player&, const Mode&)> answer;
+};
+
+/// The box of a failed result, whose OK leads to the title; a mode that can show its result from what the game knows
+/// shows that instead.
+bool throughTheFailure(const Player& player, const Mode& mode) {
+    player.waitUntil([&] { return player.skipDialogues(), player.seesNetworkBox() || player.sees(kExit); },
+                     "the failure box or the result", 60);
+    if (!player.seesNetworkBox()) {
+        // The error's own box stands over the result that the game could show.
+        if (player.sees(kOk)) player.tap(kOk);
+        mode.leave(player);
+        return false;
+    }
+    player.tap(kOk);
+    player.waitFor(SceneType::Title);
+    return true;
+}
+
+const Ending kEndings[] = {
+    {"Answered", [](Backstage&, Command) {},
+     [](const Player& player, const Mode& mode) {
+         mode.leave(player);
+         return false;
+     }},
+    {"Refused", [](Backstage& server, Command command) { server.arrange(command, {.error = server::Error{9}}); },
+     throughTheFailure},
+    {"WithoutData", [](Backstage& server, Command command) { server.answerWith(command, "null"); }, throughTheFailure},
+    {"LostAndSentAgain", [](Backstage& server, Command command) { server.arrange(command, {.loseRequest = true}); },
+     [](const Player& player, const Mode& mode) {
+         player.waitUntil([&] { return player.skipDialogues(), player.sees("Cancel"); }, "the retry box", 60);
+         player.tap("OK");
+         mode.leave(player);
+         return false;
+     }},
+    {"LostAndGivenUp", [](Backstage& server, Command command) { server.arrange(command, {.loseRequest = true}); },
+     [](const Player& player, const Mode&) {
+         player.waitUntil([&] { return player.skipDialogues(), player.sees("Cancel"); }, "the retry box", 60);
+         player.tap("Cancel");
+         player.waitFor(SceneType::Title);
+         return true;
+     }},
+};
+
+void PrintTo(const Mode& mode, std::ostream* out) {
+    *out << mode.name;
+}
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
+using Case = std::tuple<Mode, Ending>;
+
+class ResultsJourneyEndings : public Journey, public testing::WithParamInterface<Case> {
+protected:
+    static void expectNothingWaits(const Player& player) {
+        EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+        EXPECT_FALSE(VHLoadingBar::sharedLoadingBar()->isLoadingBar());
+        EXPECT_FALSE(ChatManager::sharedChatManager()->IsChatPaused());
+        EXPECT_FALSE(player.seesNetworkBox());
+        EXPECT_TRUE(SoundManager::getInstance()->isBgmPlaying());
+        // What is foremost takes taps: the lobby, or the popup that it opens on coming back.
+        if (const PopupBaseWindow* top = PopupManager::sharedPopupManager()->GetLastestPopup()) {
+            EXPECT_TRUE(top->acceptsTaps()) << player.describeScreen();
+        } else {
+            const SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene();
+            ASSERT_NE(scene, nullptr);
+            EXPECT_TRUE(scene->isEnable()) << player.describeScreen();
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, ResultsJourneyEndings,
+                         testing::Combine(testing::ValuesIn(kModes), testing::ValuesIn(kEndings)),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+
+TEST_P(ResultsJourneyEndings, TheBattleEndsAndTheNextOneStartsFromTheLobby) {
+    const auto& [mode, ending] = GetParam();
+    const Player player = logIn(mode.seed);
+    mode.reach(player);
+    mode.start(player, 0);
+
+    ending.arrange(server(), mode.result);
+    game().gameOver(true);
+    const bool atTheTitle = ending.answer(player, mode);
+    EXPECT_FALSE(game().isPlaying());
+    if (atTheTitle) mode.reach(player);
+    player.settle();
+    EXPECT_EQ(player.scene(), mode.lobby);
+    expectNothingWaits(player);
+
+    mode.start(player, 1);
+    EXPECT_EQ(server().requests(mode.result).size(), std::string(ending.name) == "LostAndSentAgain" ? 2u : 1u);
+}
