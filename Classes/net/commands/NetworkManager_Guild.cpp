@@ -115,12 +115,21 @@ void responseGuildMyInfo(const Json::Value& reply) {
 }
 
 void responseGuildInfo(const Json::Value& reply) {
-    if (!takeData(reply, {{"guild_info", Kind::Object}, {"members", Kind::Array}})) {
+    const Json::Value* data = takeData(reply, {{"guild_info", Kind::Object}, {"members", Kind::Array}});
+    if (!data) {
         if (errorOf(reply) == kGuildNotFound) refreshPopups(RefreshCode::GuildRaidErrorClosed);
         return;
     }
-    applyAlarms(dataOf(reply));
-    if (!cookies().getGuild_uuid().empty()) kit::open(PopupType::GuildInfo);
+    applyAlarms(*data);
+    // A page parked for another guild was asked for and never came (its retry cancelled, say): it is forgotten, or
+    // it would open over this guild's members under that guild's name.
+    const std::string parked = cookies().getGuild_uuid();
+    const std::string shown = asString(member(*data, "guild_info"), "guild_uuid");
+    if (!parked.empty() && !shown.empty() && parked != shown) {
+        cookies().resetGuild_uuid();
+    } else if (!parked.empty()) {
+        kit::open(PopupType::GuildInfo);
+    }
     guilds().responseGuildInfo(reply);
     redrawLobbyBuffs();
 }

@@ -5,6 +5,7 @@
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "social/guild/GuildEmblem.h"
 #include "ui/PopupManager.h"
 #include "ui/kit/Button.h"
@@ -77,6 +78,9 @@ void GuildScrollViewCell::onInfo() {
     const GuildData* guild = guildAt(dataIndex());
     if (!guild) return;
     CookieManager::sharedCookieManager()->setGuild_uuid(guild->m_uuid);
+    // The page opens when its information comes. One that never comes must not be opened by the next information
+    // of a guild, the player's own among them, under this guild's name.
+    onRefusal(this, Command::GuildInfo, [] { CookieManager::sharedCookieManager()->resetGuild_uuid(); });
     NetworkManager::sharedNetworkManager()->requestGuildInfo(guild->m_uuid);
 }
 
