@@ -8,6 +8,7 @@
 #include "battle/hud/GameUILayer.h"
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
+#include "data/modes/BigBossManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/social/ChatManager.h"
 #include "data/stage/ContinueBattleManager.h"
@@ -15,6 +16,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/UtilGame.h"
 #include "foundation/VHLoadingBar.h"
+#include "modes/bosses/PopupBossModeLinkWindow.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
@@ -36,6 +38,7 @@ constexpr TextId kElvenLights{5630002};
 constexpr TextId kDayTile{85006};
 constexpr TextId kBossStart{8904};
 constexpr TextId kRespawnNow{85004};
+constexpr TextId kAttack{8914};
 
 const Picture kExperience{"result_user_xp_bg.png"};
 const Picture kWorldMapButton{"ui_nonpack/b_header_worldmap_normal.png"};
@@ -46,6 +49,7 @@ const Picture kWorldTile{"bossselect_worldboss_bg.png"};
 
 constexpr int kLostHerdQuest = 470000001;
 constexpr int kElvenQuest = 470000002;
+constexpr int kChapterBossStage = 280201001;
 
 GameManager& game() {
     return *GameManager::sharedGameManager();
@@ -72,7 +76,13 @@ void openBossHub(const Player& player) {
     player.passAnnouncements();
     player.tap(kBossButton);
     player.waitFor(PopupType::BossModeLink);
-    player.settle();
+    player.waitUntil(
+        [] {
+            const auto* hub =
+                PopupManager::sharedPopupManager()->findPopupAs<PopupBossModeLinkWindow>(PopupType::BossModeLink);
+            return hub && hub->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount;
+        },
+        "the tiles");
 }
 
 struct Mode {
@@ -185,6 +195,31 @@ const Mode kModes[] = {
      },
      [](const Player& player, int) {
          player.tap(kBossStart);
+         waitForPlay(player);
+     },
+     exitTheResult},
+    {"ChapterBoss",
+     {.stage = 40,
+      .diamonds = 500,
+      .more =
+          [](server::World& world, server::Account& account) {
+              account.resources[server::Resource::BattlePoint] = 30;
+              // Found by another player, with more health than one battle takes.
+              account.sections["chapter_bosses"].append(server::object({{"bigboss_uuid", "boss-0"},
+                                                                        {"template_id", kChapterBossStage},
+                                                                        {"cur_hp", 9000},
+                                                                        {"max_hp", 9000},
+                                                                        {"end_time", world.now() + server::kHour}}));
+          }},
+     Command::BigBossResult,
+     SceneType::ChapterBoss,
+     [](const Player& player) {
+         player.goTo(SceneType::ChapterBoss);
+         player.waitUntil([] { return BigBossManager::getInstance()->getBossLogCount() == 1; }, "the list");
+         player.settle();
+     },
+     [](const Player& player, int) {
+         player.tap(kAttack);
          waitForPlay(player);
      },
      exitTheResult},
