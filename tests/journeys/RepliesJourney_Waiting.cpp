@@ -5,10 +5,12 @@
 #include "foundation/CookieManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
-#include "templates/ItemTemplate.h"
-#include "templates/TemplateManager.h"
 
 namespace {
+
+using sight::iconOf;
+using sight::leftmostOf;
+using sight::lowestOf;
 
 constexpr int kAle = 161004001;
 constexpr int kBallista = 120101001;
@@ -34,33 +36,6 @@ const Picture kAleIcon{"item_mead_1.png"};
 const Picture kCommitTower{"b_small_148px_positive_normal.png"};
 
 using Steps = std::function<void(const Player&)>;
-
-/// The picture of an item's icon, once the tables are in.
-Picture iconOf(int templateId) {
-    const ItemTemplate* row = TemplateManager::sharedTemplateManager()->findItemTemplate(templateId);
-    if (!row) throw JourneyStopped("no item row");
-    return Picture{row->icon};
-}
-
-engine::Vec2 leftmostOf(const Target& target) {
-    std::optional<engine::Vec2> found;
-    for (engine::Node* node : target.findAll()) {
-        const engine::Vec2 middle = sight::middleOf(*node);
-        if (!found || middle.x < found->x) found = middle;
-    }
-    if (!found) throw JourneyStopped("not in sight: " + target.describe());
-    return *found;
-}
-
-engine::Vec2 lowestOf(const Target& target) {
-    std::optional<engine::Vec2> found;
-    for (engine::Node* node : target.findAll()) {
-        const engine::Vec2 middle = sight::middleOf(*node);
-        if (!found || middle.y < found->y) found = middle;
-    }
-    if (!found) throw JourneyStopped("not in sight: " + target.describe());
-    return *found;
-}
 
 struct Waiting {
     const char* name;

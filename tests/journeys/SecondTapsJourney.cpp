@@ -35,13 +35,16 @@
 #include "server/model/Inventory.h"
 #include "server/model/Populace.h"
 #include "support/Journey.h"
-#include "templates/ItemTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
 
 namespace {
+
+using sight::iconOf;
+using sight::leftmostOf;
+using sight::lowestOf;
 
 constexpr TextId kOk{610};
 
@@ -401,33 +404,6 @@ void enterRaid(const Player& player) {
     player.waitUntil([&] { return guilds.getMyGuildData() != nullptr; }, "the player's guild");
     player.settle();
     player.goTo(SceneType::GuildRaid);
-}
-
-/// The picture of an item's icon, once the tables are in.
-Picture iconOf(int templateId) {
-    const ItemTemplate* row = TemplateManager::sharedTemplateManager()->findItemTemplate(templateId);
-    if (!row) throw JourneyStopped("no item row");
-    return Picture{row->icon};
-}
-
-engine::Vec2 lowestOf(const Target& target) {
-    std::optional<engine::Vec2> found;
-    for (engine::Node* node : target.findAll()) {
-        const engine::Vec2 middle = sight::middleOf(*node);
-        if (!found || middle.y < found->y) found = middle;
-    }
-    if (!found) throw JourneyStopped("not in sight: " + target.describe());
-    return *found;
-}
-
-engine::Vec2 leftmostOf(const Target& target) {
-    std::optional<engine::Vec2> found;
-    for (engine::Node* node : target.findAll()) {
-        const engine::Vec2 middle = sight::middleOf(*node);
-        if (!found || middle.x < found->x) found = middle;
-    }
-    if (!found) throw JourneyStopped("not in sight: " + target.describe());
-    return *found;
 }
 
 constexpr int kWornSword = 160401111;

@@ -11,6 +11,9 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "foundation/Text.h"
+#include "support/Player.h"
+#include "templates/ItemTemplate.h"
+#include "templates/TemplateManager.h"
 #include "ui/PopupBaseWindow.h"
 
 using namespace engine;
@@ -130,6 +133,35 @@ std::string Target::describe() const {
 
 Vec2 sight::middleOf(const Node& node) {
     return node.convertToWorldSpace(node.getContentCenter());
+}
+
+namespace {
+
+template <class Before>
+Vec2 firstInSight(const Target& target, Before before) {
+    std::optional<Vec2> found;
+    for (Node* node : target.findAll()) {
+        const Vec2 middle = sight::middleOf(*node);
+        if (!found || before(middle, *found)) found = middle;
+    }
+    if (!found) throw JourneyStopped("not in sight: " + target.describe());
+    return *found;
+}
+
+}  // namespace
+
+Vec2 sight::lowestOf(const Target& target) {
+    return firstInSight(target, [](Vec2 one, Vec2 other) { return one.y < other.y; });
+}
+
+Vec2 sight::leftmostOf(const Target& target) {
+    return firstInSight(target, [](Vec2 one, Vec2 other) { return one.x < other.x; });
+}
+
+Picture sight::iconOf(int templateId) {
+    const ItemTemplate* row = TemplateManager::sharedTemplateManager()->findItemTemplate(templateId);
+    if (!row) throw JourneyStopped("no item row");
+    return Picture{row->icon};
 }
 
 std::vector<std::string> sight::texts() {

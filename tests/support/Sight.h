@@ -38,6 +38,11 @@ private:
 namespace sight {
 
 engine::Vec2 middleOf(const engine::Node& node);
+/// The middle of the lowest, or the leftmost, of all that the target finds; the journey stops when it finds none.
+engine::Vec2 lowestOf(const Target& target);
+engine::Vec2 leftmostOf(const Target& target);
+/// The picture of an item's icon, once the tables are in.
+Picture iconOf(int templateId);
 /// The texts in sight, from back to front.
 std::vector<std::string> texts();
 /// The texts that the edge of the screen cuts off.
