@@ -5,8 +5,8 @@
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
 #include "net/platform/PushManager.h"
-#include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
+#include "support/Refusals.h"
 #include "ui/SceneBase.h"
 
 namespace {
@@ -49,15 +49,6 @@ protected:
         player.type(name);
         player.tap(kNameOk);
     }
-
-    /// The refusal's box, closed, and nothing left waiting.
-    static void dismissRefusal(const Player& player) {
-        player.waitFor(PopupType::Message);
-        player.tap(kOk);
-        player.settle();
-        EXPECT_FALSE(player.sees(PopupType::Message));
-        EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
-    }
 };
 
 struct LoginCase {
@@ -87,7 +78,7 @@ TEST_P(AccountRepliesJourneyAtTheStart, ALoginStepAnsweredWithoutItsDataLeavesTh
     player.waitFor(kNameHeading);
     server().answerWith(GetParam().command, GetParam().data);
     enterName(player, "Sigrid");
-    dismissRefusal(player);
+    refusals::closeTheBox(player);
     EXPECT_EQ(player.scene(), SceneType::Title);
 
     player.tap(GetParam().wayOn);
@@ -106,7 +97,7 @@ TEST_P(AccountRepliesJourneyFirstList, AFirstServerListWithoutAServerLeavesTheSe
     const Player player = atTheNotice();
     server().answerWith(Command::ServerInfo, GetParam());
     player.tap(kCloseNotice);
-    dismissRefusal(player);
+    refusals::closeTheBox(player);
     EXPECT_FALSE(player.sees(kStart));
 
     player.tap(kChangeServer);
@@ -142,7 +133,7 @@ TEST_P(AccountRepliesJourneyPush, ARefusedNotificationChangeTurnsTheSwitchBack) 
         server().arrange(Command::SetPushNotification, {.error = server::Error{1}});
     }
     player.tap(Target(Picture{"toggle_small_100px_off.png"}).nth(kPushToggle));
-    dismissRefusal(player);
+    refusals::closeTheBox(player);
     EXPECT_EQ(player.count(kOff), offBefore);
     const Json::Value client =
         UtilJson::str2json(engine::files::read(engine::files::writablePath() + "clientdata.json"));
@@ -153,7 +144,7 @@ TEST_P(AccountRepliesJourneyPush, ARefusedNotificationChangeTurnsTheSwitchBack) 
 TEST_F(AccountRepliesJourney, TheShopShowsItsPricesWhenTheEventsAreRefused) {
     server().answerWith(Command::EventInfo, "null");
     const Player player = logIn({.level = 10, .diamonds = 7, .scene = SceneType::Shop});
-    dismissRefusal(player);
+    refusals::closeTheBox(player);
     saveScreenshot("shop-events-refused");
     EXPECT_TRUE(player.sees(Target("100")));
 }

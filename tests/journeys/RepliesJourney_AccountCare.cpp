@@ -8,8 +8,8 @@
 #include "net/NetworkManager.h"
 #include "net/commands/ReplyNotifications.h"
 #include "net/platform/PlatformManager.h"
-#include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
+#include "support/Refusals.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
 
@@ -35,15 +35,6 @@ protected:
         const Player player = logIn();
         platforms().loadPlatformInfo();
         return player;
-    }
-
-    /// The refusal's box, closed, and nothing left waiting.
-    static void dismissRefusal(const Player& player) {
-        player.waitFor(PopupType::Message);
-        player.tap(kOk);
-        player.settle();
-        EXPECT_FALSE(player.sees(PopupType::Message));
-        EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
     }
 
     bool accountExists() {
@@ -75,7 +66,7 @@ TEST_P(AccountCareRepliesJourneyDeletion, AStepAnsweredWithoutItsDataLeavesTheAc
     player.tap(kLeaveGame);
     player.waitFor(PopupType::AskLeaveGame);
     player.tap(kOk);
-    dismissRefusal(player);
+    refusals::closeTheBox(player);
 
     EXPECT_EQ(player.scene(), kBlankScene);
     EXPECT_FALSE(network().getUUID().empty());
@@ -100,7 +91,7 @@ TEST_P(AccountCareRepliesJourneyLink, ALinkWithoutItsResultOffersTheSignInAgain)
     player.open(PopupType::Option);
     server().answerWith(Command::AddPlatform, GetParam());
     player.tap(kFacebookSignIn);
-    dismissRefusal(player);
+    refusals::closeTheBox(player);
     player.wait(1.5f);
     saveScreenshot("options-link-refused");
 
@@ -118,7 +109,7 @@ TEST_F(AccountCareRepliesJourney, ALinkRewardWithoutItsDataSaysSo) {
     const Player player = signedIn();
     server().answerWith(Command::SocialLoginTankReward, "null");
     platforms().login_platform(PlatformType::GooglePlay);
-    dismissRefusal(player);
+    refusals::closeTheBox(player);
 
     ASSERT_THAT(server().requests(Command::SocialLoginTankReward), testing::SizeIs(1));
     const int tank = TemplateManager::sharedTemplateManager()->globals().m_platformTankId;
@@ -140,7 +131,7 @@ TEST_F(AccountCareRepliesJourney, ABadgePollWithoutDataKeepsTheBadgesQuietly) {
 
     EXPECT_EQ(NewObjectManager::sharedInstance()->GetBadgeInfo(BadgeSlot::Mail), 2);
     EXPECT_THAT(player.popups(), testing::IsEmpty());
-    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    EXPECT_FALSE(refusals::networkInUse());
 }
 
 // Any reply may bring the adventure's goals; a list of another shape says nothing of them, so the mark of a reward
@@ -179,7 +170,7 @@ TEST_F(AccountCareRepliesJourney, TheConsoleKeepsTheLevelAndStageThatItWasNotGiv
         SCOPED_TRACE(data);
         server().answerWith(command, data);
         ask();
-        dismissRefusal(player);
+        refusals::closeTheBox(player);
         EXPECT_EQ(model.getLevel(), 12);
         EXPECT_EQ(model.getMaxStage(), stage);
     }

@@ -1,13 +1,12 @@
 // The attendance board opened before the game knows the month, when the server's answer does not say it: the player
 // hears that it failed, no "month -1" is drawn, the window takes taps, and opening it again asks once more.
 #include "data/rewards/IntegratedRewardDataManager.h"
-#include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
+#include "support/Refusals.h"
 #include "ui/PopupManager.h"
 
 namespace {
 
-constexpr TextId kOk{610};
 constexpr TextId kAttendanceTitle{9600};
 const Picture kPrevious{"spin_left_normal.png"};
 constexpr int kStageWithThreeTabs = 10;
@@ -57,10 +56,7 @@ TEST_P(RepliesJourneyAttendance, NoMonthIsDrawnThatTheServerNeverSaid) {
     server().arrange(Command::Attendance, GetParam().mishap);
     openAttendance(player);
 
-    player.waitFor(PopupType::Message);
-    player.tap(kOk);
-    player.settle();
-    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    refusals::closeTheBox(player);
     EXPECT_EQ(rewards().getMonth(), -1) << "nothing of the spoilt reply is taken for the board";
     EXPECT_FALSE(player.reads("month -1"));
     EXPECT_FALSE(player.sees(kAttendanceTitle));

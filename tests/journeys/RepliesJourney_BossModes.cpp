@@ -13,13 +13,16 @@
 #include "modes/bosses/SceneDayboss.h"
 #include "modes/bosses/SceneWorldBossLobby.h"
 #include "modes/siege/SceneMultiCommandCenter.h"
-#include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
+#include "support/Refusals.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 
 namespace {
+
+using refusals::networkInUse;
+using refusals::unknownFailure;
 
 constexpr TextId kOk{610};
 constexpr TextId kDayTile{85006};
@@ -29,15 +32,6 @@ constexpr TextId kSiegeCaption{63402};
 const Picture kBossButton{"b_menu_boss_normal.png"};
 const Picture kWorldTile{"bossselect_worldboss_bg.png"};
 constexpr int kSiegeOpenStage = 26;
-
-/// The box that a refusal of an unknown code shows, and so a reply without what it needs.
-std::string unknownFailure() {
-    return TemplateManager::sharedTemplateManager()->getErrorCodeTextString(0);
-}
-
-bool networkInUse() {
-    return TeamUIManager::sharedTeamUIManager()->isNetworkUse();
-}
 
 GameManager& game() {
     return *GameManager::sharedGameManager();
@@ -208,8 +202,7 @@ TEST_P(RepliesJourneyDayBossList, ADayListThatDoesNotComeIsAskedForAgain) {
     } else {
         closeTheBox(player, TemplateManager::sharedTemplateManager()->getErrorCodeTextString(9));
     }
-    player.waitUntil([&] { return server().requests(Command::DayBossList).size() == asked + 2; }, "the list again",
-                     30);
+    player.waitUntil([&] { return server().requests(Command::DayBossList).size() == asked + 2; }, "the list again", 30);
     player.settle();
     auto* scene = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneDayboss>();
     ASSERT_NE(scene, nullptr);

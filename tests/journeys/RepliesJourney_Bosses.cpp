@@ -13,28 +13,22 @@
 #include "foundation/UtilGame.h"
 #include "modes/bosses/PopupBossModeLinkWindow.h"
 #include "net/NetworkManager.h"
-#include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
+#include "support/Refusals.h"
 #include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 
 namespace {
 
+using refusals::networkInUse;
+using refusals::unknownFailure;
+
 constexpr TextId kOk{610};
 constexpr TextId kNext{571};
 constexpr TextId kLater{8903};
 const Picture kBossButton{"b_menu_boss_normal.png"};
 const Picture kAttack{"ui_nonpack/b_battlestart_normal.png"};
-
-/// The box that a refusal of an unknown code shows, and so a reply without what it needs.
-std::string unknownFailure() {
-    return TemplateManager::sharedTemplateManager()->getErrorCodeTextString(0);
-}
-
-bool networkInUse() {
-    return TeamUIManager::sharedTeamUIManager()->isNetworkUse();
-}
 
 PopupBossModeLinkWindow* hub() {
     return PopupManager::sharedPopupManager()->findPopupAs<PopupBossModeLinkWindow>(PopupType::BossModeLink);
@@ -54,14 +48,13 @@ class RepliesJourneyBossHub : public Journey, public testing::WithParamInterface
 
 INSTANTIATE_TEST_SUITE_P(
     Hub, RepliesJourneyBossHub,
-    testing::Values(Spoilt{"NoData", "null"},
-                    Spoilt{"NoDayBoss", R"({"bigboss": {"count": 0}, "worldboss": {"play_count": 0}})"},
-                    Spoilt{"DayBossAsText", R"({"dayboss": "monday"})"},
-                    Spoilt{"DayBossAsArray", R"({"dayboss": []})"},
-                    Spoilt{"NoWeekDay", R"({"dayboss": {"next_day_time": 0, "day_boss_list": []}})"},
-                    Spoilt{"WeekDayZero", R"({"dayboss": {"current_week": 0, "next_day_time": 0, "day_boss_list": []}})"},
-                    Spoilt{"NoNextDay", R"({"dayboss": {"current_week": 3, "day_boss_list": []}})"},
-                    Spoilt{"ListAsNumber", R"({"dayboss": {"current_week": 3, "next_day_time": 0, "day_boss_list": 5}})"}),
+    testing::Values(
+        Spoilt{"NoData", "null"}, Spoilt{"NoDayBoss", R"({"bigboss": {"count": 0}, "worldboss": {"play_count": 0}})"},
+        Spoilt{"DayBossAsText", R"({"dayboss": "monday"})"}, Spoilt{"DayBossAsArray", R"({"dayboss": []})"},
+        Spoilt{"NoWeekDay", R"({"dayboss": {"next_day_time": 0, "day_boss_list": []}})"},
+        Spoilt{"WeekDayZero", R"({"dayboss": {"current_week": 0, "next_day_time": 0, "day_boss_list": []}})"},
+        Spoilt{"NoNextDay", R"({"dayboss": {"current_week": 3, "day_boss_list": []}})"},
+        Spoilt{"ListAsNumber", R"({"dayboss": {"current_week": 3, "next_day_time": 0, "day_boss_list": 5}})"}),
     [](const testing::TestParamInfo<Spoilt>& info) { return std::string(info.param.name); });
 
 // Built from such a reply the day tile would name a week day 0 that has neither picture nor name, and count down from
@@ -149,11 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         AttackEnd{"NoData", [](Backstage& s) { s.answerWith(Command::BigBossStart, "null"); }},
         AttackEnd{"NoHealth", [](Backstage& s) { s.answerWith(Command::BigBossStart, R"({"max_hp": 900})"); }},
         AttackEnd{"HealthAsText",
-                  [](Backstage& s) {
-                      s.answerWith(Command::BigBossStart, R"({"cur_hp": "most", "max_hp": 900})");
-                  }},
-        AttackEnd{"Refused",
-                  [](Backstage& s) { s.arrange(Command::BigBossStart, {.error = server::Error{9}}); }}),
+                  [](Backstage& s) { s.answerWith(Command::BigBossStart, R"({"cur_hp": "most", "max_hp": 900})"); }},
+        AttackEnd{"Refused", [](Backstage& s) { s.arrange(Command::BigBossStart, {.error = server::Error{9}}); }}),
     [](const testing::TestParamInfo<AttackEnd>& info) { return std::string(info.param.name); });
 
 // The attack button waits for its reply disabled; however the reply ends short of the fight, the player is told and

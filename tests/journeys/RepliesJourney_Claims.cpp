@@ -5,8 +5,8 @@
 
 #include "data/player/GameDataManager.h"
 #include "engine/core/Director.h"
-#include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
+#include "support/Refusals.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -131,9 +131,7 @@ TEST_P(RepliesJourneyClaims, IsRefusedWithTheFailureBoxAndTheScreenTakesTapsAgai
 
     player.waitFor(PopupType::Message);
     EXPECT_EQ(server().requests(row.command).size(), 1u);
-    player.tap(kOk);
-    player.settle();
-    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    refusals::closeTheBox(player);
     row.expect(player);
     saveScreenshot(std::string("spoilt-claim-") + row.name);
 

@@ -1,8 +1,8 @@
 // The rich king's wheel when the server's answer names no prize of the wheel: the player hears that it failed, and the
 // wheel stops empty-handed instead of turning for ever or stopping on the last spin's prize.
 #include "popups/rewards/PopupIntegratedRewardWindow.h"
-#include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
+#include "support/Refusals.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -39,10 +39,7 @@ TEST_P(RepliesJourneyRichKing, ASpinWithoutAPrizeOfTheWheelStopsEmptyHanded) {
     server().answerWith(Command::RichKingReward, GetParam().data);
     player.tap(kSpin);
 
-    player.waitFor(PopupType::Message, 30);
-    player.tap(kOk);
-    player.settle();
-    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    refusals::closeTheBox(player, 30);
     EXPECT_FALSE(player.sees(PopupType::Acquire));
     EXPECT_TRUE(player.sees(kSpin)) << "the wheel stands ready again";
     saveScreenshot(std::string("spoilt-prize-") + GetParam().name);

@@ -17,9 +17,9 @@
 #include "modes/bosses/SceneWorldBossLobby.h"
 #include "net/NetworkManager.h"
 #include "net/commands/ReplyNotifications.h"
-#include "scenes/units/TeamUIManager.h"
 #include "social/OtherUserCommunityManager.h"
 #include "support/Journey.h"
+#include "support/Refusals.h"
 #include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
 #include "templates/modes/BossStageTemplate.h"
@@ -29,6 +29,8 @@
 #include "ui/kit/Button.h"
 
 namespace {
+
+using refusals::networkInUse;
 
 constexpr TextId kOk{610};
 constexpr TextId kReplay{63246};
@@ -54,10 +56,6 @@ OtherUserCommunityManager& community() {
     return *OtherUserCommunityManager::sharedOtherUserCommunityManager();
 }
 
-bool networkInUse() {
-    return TeamUIManager::sharedTeamUIManager()->isNetworkUse();
-}
-
 std::string errorText(int code) {
     return TemplateManager::sharedTemplateManager()->getErrorCodeTextString(code);
 }
@@ -68,7 +66,8 @@ void seedStanding() {
     standings().setMyMultiBattleInfoData(MyMultiBattleInfoData{.m_total = 40, .m_tier = gold});
     const std::string me = NetworkManager::sharedNetworkManager()->getUUID();
     const double now = GameDataManager::sharedGameDataManager()->getServerTime();
-    standings().responseMultiBattleInfo(UtilJson::str2json(fmt::format(R"({{"log_list": [
+    standings().responseMultiBattleInfo(
+        UtilJson::str2json(fmt::format(R"({{"log_list": [
         {{"attacker_uuid": "raider", "attacker_name": "Bjorn", "attacker_level": 20, "attacker_warfare_id": {},
           "defender_uuid": "{}", "defender_name": "Astrid", "reg_date": {}, "replay_key": "raider-1",
           "changed_warfarepoint": -14}},
@@ -76,8 +75,7 @@ void seedStanding() {
           "defender_level": 5, "defender_warfare_id": {}, "reg_date": {}, "replay_key": "",
           "changed_warfarepoint": -9}}
     ]}})",
-                                                                       kSilverTierGrade1, me, now - kHour, me,
-                                                                       kGoldTierGrade3, now - 2 * kHour)));
+                                       kSilverTierGrade1, me, now - kHour, me, kGoldTierGrade3, now - 2 * kHour)));
 }
 
 kit::Button* replayButton() {
@@ -115,8 +113,7 @@ const Ending kEndings[] = {
     {"NoData", [](Backstage& server) { server.answerWith(Command::WarfareReplayData, "null"); }, unavailable},
     {"ReplayAsText", [](Backstage& server) { server.answerWith(Command::WarfareReplayData, R"({"replay": "gone"})"); },
      unavailable},
-    {"Refused",
-     [](Backstage& server) { server.arrange(Command::WarfareReplayData, {.error = server::Error{9}}); },
+    {"Refused", [](Backstage& server) { server.arrange(Command::WarfareReplayData, {.error = server::Error{9}}); },
      [] { return errorText(9); }},
     {"LostThenUnreadable",
      [](Backstage& server) {
@@ -140,20 +137,19 @@ protected:
 
     /// The boss hub of a player who has passed every boss mode's opening stage, with battle points to spend.
     Player openHub() {
-        const Player player = logIn({.stage = 40,
-                                     .diamonds = 500,
-                                     .more =
-                                         [](server::World&, server::Account& account) {
-                                             account.resources[server::Resource::BattlePoint] = 30;
-                                         },
-                                     .scene = SceneType::WorldMap});
+        const Player player =
+            logIn({.stage = 40,
+                   .diamonds = 500,
+                   .more = [](server::World&,
+                              server::Account& account) { account.resources[server::Resource::BattlePoint] = 30; },
+                   .scene = SceneType::WorldMap});
         player.passAnnouncements();
         player.tap(kBossButton);
         player.waitFor(PopupType::BossModeLink);
         player.waitUntil(
             [] {
-                auto* hub = PopupManager::sharedPopupManager()->findPopupAs<PopupBossModeLinkWindow>(
-                    PopupType::BossModeLink);
+                auto* hub =
+                    PopupManager::sharedPopupManager()->findPopupAs<PopupBossModeLinkWindow>(PopupType::BossModeLink);
                 return hub && hub->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount;
             },
             "the tiles");

@@ -5,13 +5,12 @@
 #include "data/rewards/AdventureDataManager.h"
 #include "net/NetworkManager.h"
 #include "popups/rewards/PopupAdventureWindow.h"
-#include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
+#include "support/Refusals.h"
 #include "ui/PopupManager.h"
 
 namespace {
 
-constexpr TextId kOk{610};
 constexpr TextId kReceive{313};
 constexpr TextId kSpin{720000340};
 
@@ -112,9 +111,7 @@ TEST_P(RepliesJourneyShopAndRewards, IsRefusedWithTheFailureBoxAndTheScreenTakes
 
     player.waitFor(PopupType::Message);
     EXPECT_EQ(server().requests(row.command).size(), 1u);
-    player.tap(kOk);
-    player.settle();
-    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    refusals::closeTheBox(player);
     if (row.expect) row.expect(player);
     saveScreenshot(std::string("spoilt-reply-") + row.name);
 

@@ -5,6 +5,7 @@
 #include "foundation/CookieManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
+#include "support/Refusals.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr int kBallista = 120101001;
 constexpr int kWornSword = 160401111;
 constexpr int kRaggedChest = 160701001;
 
-constexpr TextId kOk{610};
 constexpr TextId kLevelUpAction{6976};
 constexpr TextId kFeed{6958};
 constexpr TextId kEnchantButton{6904};
@@ -191,10 +191,7 @@ TEST_P(WaitingRepliesJourney, TheScreenTakesTapsAgainAndItsNextRequestGoesOut) {
         server().arrange(screen.command, {.error = server::Error::Internal});
     }
     screen.send(player);
-    player.waitFor(PopupType::Message);
-    player.tap(kOk);
-    player.settle();
-    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    refusals::closeTheBox(player);
     ASSERT_EQ(server().countRequests(screen.command), 1u);
 
     (screen.sendAgain ? screen.sendAgain : screen.send)(player);

@@ -1,0 +1,28 @@
+#include "support/Refusals.h"
+
+#include <gtest/gtest.h>
+
+#include "scenes/units/TeamUIManager.h"
+#include "templates/TemplateManager.h"
+
+namespace {
+
+constexpr TextId kOk{610};
+
+}  // namespace
+
+std::string refusals::unknownFailure() {
+    return TemplateManager::sharedTemplateManager()->getErrorCodeTextString(0);
+}
+
+bool refusals::networkInUse() {
+    return TeamUIManager::sharedTeamUIManager()->isNetworkUse();
+}
+
+void refusals::closeTheBox(const Player& player, float patience) {
+    player.waitFor(PopupType::Message, patience);
+    player.tap(kOk);
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::Message)) << player.describeScreen();
+    EXPECT_FALSE(networkInUse());
+}
