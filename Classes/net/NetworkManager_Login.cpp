@@ -137,11 +137,7 @@ void showLobby() {
 /// Whether the reply carries the game data that the title and the lobby are built from; refused when not. Without it
 /// the title would ask a named player for a name, and the lobby would show level 0.
 bool hasGameData(const Json::Value& reply, std::source_location handler = std::source_location::current()) {
-    const std::string_view missing =
-        !hasData(reply) ? "its data" : lacking(dataOf(reply), {{"name", Kind::Text}, {"level", Kind::Number}});
-    if (missing.empty()) return true;
-    refuseUnreadable(reply, missing == "its data" ? std::string(missing) : fmt::format("\"{}\"", missing), handler);
-    return false;
+    return takeData(reply, {{"name", Kind::Text}, {"level", Kind::Number}}, handler) != nullptr;
 }
 
 void onGameDataRefused(int code) {
