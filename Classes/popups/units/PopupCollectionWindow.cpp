@@ -36,6 +36,8 @@ namespace {
 
 const PopupRow<PopupCollectionWindow> kRow{PopupType::Collection};
 
+/// No code of its own, and so the box of a refusal that the game has no words for.
+constexpr int kUnknownFailure = 0;
 constexpr TextId kHeroesTab{56002};
 constexpr TextId kItemsTab{56003};
 constexpr TextId kRewardCaption{56006};
@@ -180,7 +182,7 @@ void PopupCollectionWindow::__SelectCategory(ECollectionTabType tab) {
 // goes back to no tab chosen, as it opened, and either tab asks anew. States already shown stay.
 void PopupCollectionWindow::onStatesRefused() {
     if (!PopupManager::sharedPopupManager()->isOpenPopup(PopupType::Message)) {
-        kit::showError(0);
+        kit::showError(kUnknownFailure);
     }
     if (m_statesCame || m_tab == ECollectionTabType::None) return;
     m_tab = ECollectionTabType::None;
