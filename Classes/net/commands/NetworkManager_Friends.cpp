@@ -82,9 +82,7 @@ void responseMailReward(const Json::Value& reply) {
         refuseUnreadable(reply, "its data");
         return notifications::post(kResponseMailReward);
     }
-    if (const std::string_view missing = lacking(dataOf(reply), {{"resources", Kind::Array}, {"rewards", Kind::Array}});
-        !missing.empty()) {
-        refuseUnreadable(reply, fmt::format("\"{}\"", missing));
+    if (refuseLacking(reply, dataOf(reply), {{"resources", Kind::Array}, {"rewards", Kind::Array}})) {
         return notifications::post(kResponseMailReward);
     }
     applyAlarms(dataOf(reply));

@@ -64,11 +64,9 @@ void responseItemEnchant(const Json::Value& reply) {
     // The inventory replaces the item with the record said here, and tells the outcome by "result".
     const Json::Value* data = takeData(reply, {{"result", Kind::Flag}, {"item", Kind::Object}});
     if (!data) return;
-    if (const std::string_view missing =
-            lacking(member(*data, "item"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}});
-        !missing.empty()) {
-        return refuseUnreadable(reply, fmt::format("the item's \"{}\"", missing));
-    }
+    if (refuseLacking(reply, member(*data, "item"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}},
+                      "the item's"))
+        return;
     applyAlarms(*data);
     applyResources(*data);
     refreshScene(RefreshCode::ItemEnchanted, RefreshData(dataText(reply)));
@@ -138,11 +136,8 @@ void responseSellItem(const Json::Value& reply) {
     // The gold told is the gold in "gainGold"; the sold things leave with "inven".
     if (!hasData(reply)) return refuseUnreadable(reply, "its data");
     const Json::Value& data = dataOf(reply);
-    if (const std::string_view missing =
-            lacking(data, {{"sell_items", Kind::Array}, {"gainGold", Kind::Object}, {"inven", Kind::Array}});
-        !missing.empty()) {
-        return refuseUnreadable(reply, fmt::format("\"{}\"", missing));
-    }
+    if (refuseLacking(reply, data, {{"sell_items", Kind::Array}, {"gainGold", Kind::Object}, {"inven", Kind::Array}}))
+        return;
     applyAlarms(data);
     for (const Json::Value& sold : asArray(data, "sell_items")) forgetSold(sold);
     const Json::Value& gold = member(data, "gainGold");

@@ -84,10 +84,7 @@ void responseUseUnitExpItem(const Json::Value& reply) {
     // The gauge plays up to the level and experience said here; without them it would play to whatever the last
     // feeding left.
     const Json::Value& unit = member(*data, "unit");
-    if (const std::string_view missing = lacking(unit, {{"level", Kind::Number}, {"exp", Kind::Number}});
-        !missing.empty()) {
-        return refuseUnreadable(reply, fmt::format("the unit's \"{}\"", missing));
-    }
+    if (refuseLacking(reply, unit, {{"level", Kind::Number}, {"exp", Kind::Number}}, "the unit's")) return;
     applyAlarms(*data);
     applyResources(*data);
     reloadInventory(*data);
@@ -108,15 +105,10 @@ void responseUnitEnchant(const Json::Value& reply) {
     if (!accept(reply)) return refreshPopupsThenScene(RefreshCode::UnitEnchanted);
     // The altar replaces the hero with the record said here, and tells the outcome by "result".
     if (!hasData(reply)) return refuseUnreadable(reply, "its data");
-    if (const std::string_view missing = lacking(dataOf(reply), {{"result", Kind::Flag}, {"item", Kind::Object}});
-        !missing.empty()) {
-        return refuseUnreadable(reply, fmt::format("\"{}\"", missing));
-    }
-    if (const std::string_view missing =
-            lacking(member(dataOf(reply), "item"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}});
-        !missing.empty()) {
-        return refuseUnreadable(reply, fmt::format("the hero's \"{}\"", missing));
-    }
+    if (refuseLacking(reply, dataOf(reply), {{"result", Kind::Flag}, {"item", Kind::Object}})) return;
+    if (refuseLacking(reply, member(dataOf(reply), "item"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}},
+                      "the hero's"))
+        return;
     applyAlarms(dataOf(reply));
     applyResources(dataOf(reply));
 
@@ -132,11 +124,9 @@ void responeseUnitTranscendence(const Json::Value& reply) {
     // The ceremony replaces the hero with the record said here.
     const Json::Value* data = takeData(reply, {{"item", Kind::Object}});
     if (!data) return;
-    if (const std::string_view missing =
-            lacking(member(*data, "item"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}});
-        !missing.empty()) {
-        return refuseUnreadable(reply, fmt::format("the hero's \"{}\"", missing));
-    }
+    if (refuseLacking(reply, member(*data, "item"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}},
+                      "the hero's"))
+        return;
     applyAlarms(*data);
     applyResources(*data);
 
@@ -150,11 +140,9 @@ void responseCharacterCombine(const Json::Value& reply) {
     const Json::Value* found = takeData(reply, {{"soulstone", Kind::Object}});
     if (!found) return;
     const Json::Value& data = *found;
-    if (const std::string_view missing =
-            lacking(member(data, "soulstone"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}});
-        !missing.empty()) {
-        return refuseUnreadable(reply, fmt::format("the pieces' \"{}\"", missing));
-    }
+    if (refuseLacking(reply, member(data, "soulstone"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}},
+                      "the pieces'"))
+        return;
     applyAlarms(data);
     applyResources(data);
     addRewards(data);
@@ -172,11 +160,9 @@ void responseItemDataLevelUp(const Json::Value& reply) {
     // The badge and the sound say the level given here, so a reply without the record is no level-up.
     const Json::Value& item = member(dataOf(reply), "item");
     if (!hasData(reply)) return refuseUnreadable(reply, "its data");
-    if (const std::string_view missing =
-            lacking(item, {{"unique_id", Kind::Text}, {"template_id", Kind::Number}, {"level", Kind::Number}});
-        !missing.empty()) {
-        return refuseUnreadable(reply, fmt::format("the record's \"{}\"", missing));
-    }
+    if (refuseLacking(reply, item, {{"unique_id", Kind::Text}, {"template_id", Kind::Number}, {"level", Kind::Number}},
+                      "the record's"))
+        return;
     applyAlarms(dataOf(reply));
     applyResources(dataOf(reply));
     replaceOwned(item);

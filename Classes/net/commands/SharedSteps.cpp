@@ -186,6 +186,15 @@ void refuseUnreadable(const Json::Value& reply, std::string_view what, std::sour
     giveUp(reply);
 }
 
+bool refuseLacking(const Json::Value& reply, const Json::Value& object, std::initializer_list<Need> needs,
+                   std::string_view whose, std::source_location handler) {
+    const std::string_view missing = lacking(object, needs);
+    if (missing.empty()) return false;
+    refuseUnreadable(reply, whose.empty() ? fmt::format("\"{}\"", missing) : fmt::format("{} \"{}\"", whose, missing),
+                     handler);
+    return true;
+}
+
 const Json::Value* takeData(const Json::Value& reply, std::initializer_list<Need> needs, std::source_location handler) {
     if (!accept(reply, handler)) {
         giveUp(reply);
@@ -196,11 +205,7 @@ const Json::Value* takeData(const Json::Value& reply, std::initializer_list<Need
         return nullptr;
     }
     const Json::Value& data = dataOf(reply);
-    if (const std::string_view missing = lacking(data, needs); !missing.empty()) {
-        refuseUnreadable(reply, fmt::format("\"{}\"", missing), handler);
-        return nullptr;
-    }
-    return &data;
+    return refuseLacking(reply, data, needs, {}, handler) ? nullptr : &data;
 }
 
 void replaceOwned(const Json::Value& entry) {

@@ -86,6 +86,10 @@ std::string_view lacking(const Json::Value& object, std::initializer_list<Need> 
 /// return, never a refresh code over stale data.
 void refuseUnreadable(const Json::Value& reply, std::string_view what,
                       std::source_location handler = std::source_location::current());
+/// Refuses the reply, as `refuseUnreadable` does, when `object` lacks one of `needs`, and says so; `whose` names the
+/// object in the log ("the hero's"), and is empty for the data itself.
+bool refuseLacking(const Json::Value& reply, const Json::Value& object, std::initializer_list<Need> needs,
+                   std::string_view whose = {}, std::source_location handler = std::source_location::current());
 /// The data of a reply that its handler cannot do without: null when the reply is a refusal (its error shown), or
 /// lacks the data or one of the members needed, and the reply is then refused as `refuseUnreadable` says.
 ///
