@@ -67,8 +67,9 @@ void responseQuestPlay(const Json::Value& reply) {
     applyResources(reply);
     network().savePlayKey(dataOf(reply));
 
+    // Without the stage there is no battle to start, and the quest popup would hear nothing more.
     const StageTemplate* stage = StageManager::getInstance()->getStageTemplate();
-    if (!stage) return;
+    if (!stage) return refuseUnreadable(reply, "the quest's stage");
     if (SceneGame* battle = battleScene()) {
         battle->responseQuestRestart(stage);
     } else {

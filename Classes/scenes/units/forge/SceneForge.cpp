@@ -471,8 +471,10 @@ void SceneForge::onMakeItem(int recipeId) {
     if (!recipe) return;
     if (!recipes().isEnoughManufactureMaterial(recipeId)) return kit::showMessage(kLackMaterials);
     if (!ResourceManager::getInstance()->IsEnough(recipe->resource_type, recipe->resource_value, true)) return;
-    disableScene();
+    // The room is checked first: its box may not come (another popup took the frame's one request), and the forge
+    // would then wait for a close that never happens. The box, when it comes, covers the forge by itself.
     if (!kit::checkRoomForItems(1)) return;
+    disableScene();
     m_effectRecipeId = recipeId;
     createManufactureItemEffect();
 }
