@@ -7,15 +7,19 @@
 
 #include <ranges>
 
+#include "data/siege/PlayData.h"
 #include "engine/core/Notifications.h"
 #include "foundation/VHLoadingBar.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkPopupManager.h"
+#include "net/commands/ReplayRecord.h"
 #include "net/commands/ReplyNotifications.h"
 #include "net/protocol/ReplyTable.h"
 #include "net/protocol/Request.h"
 #include "scenes/units/TeamUIManager.h"
 #include "server/core/JsonText.h"
+#include "server/families/Purchases.h"
+#include "server/families/Siege.h"
 #include "server/model/Deeds.h"
 #include "server/model/Developers.h"
 #include "support/Journey.h"
@@ -207,37 +211,23 @@ constexpr std::array kNeedNoData{
     Command::CheatWorldBossReset,         // A developer's reset only confirms.
     Command::CheatResetWarfarePlayCount,  // So too.
     Command::InappPurchaseReadyCancel,    // The cancel ends the purchase whatever it holds, with its failure code.
+    Command::GuildModify,                 // Only confirms: the guild state that it asks for shows the change.
+    Command::GuildMemberLeave,            // Only confirms: the player is out of the guild.
+    Command::GuildMemberExpire,           // Its box names the member when it can; the guild state shows who is left.
 };
 
 bool needsNoData(Command command) {
     return std::ranges::count(kNeedNoData, command) > 0;
 }
 
-/// The requests that the local server refuses however they are asked here, and why. Their handlers meet only the
-/// spoilt copies of a refusal.
+/// The requests that the local server cannot carry out, and why. Their handlers meet only the spoilt copies of a
+/// refusal.
 struct Unreachable {
     Command command;
     const char* reason;
 };
 constexpr std::array kNotCarriedOut{
-    Unreachable{Command::BonusResource, "the local server has no rule for it"},
-    Unreachable{Command::InappPurchaseVerifier, "it takes a receipt signed as the store signs it"},
-    Unreachable{Command::WarfareRevenge, "no one has attacked the player's base"},
-    Unreachable{Command::WarfareReplayData, "so too: there is no attack to replay"},
-    Unreachable{Command::WarfareTowerUpgrade, "the new base has no tower to upgrade"},
-    Unreachable{Command::BigBossStart, "no chapter boss has appeared"},
-    Unreachable{Command::BigBossResult, "so too"},
-    Unreachable{Command::GuildRaidLog, "the new guild has no raid boss"},
-    Unreachable{Command::GuildRaidStart, "so too"},
-    Unreachable{Command::GuildRaidResult, "so too, and no raid's play key"},
-    Unreachable{Command::GuildRaidRespawn, "so too"},
-    Unreachable{Command::GuildModify, "its request is not the one that the server reads"},
-    Unreachable{Command::GuildBuyActiveBuff, "it names no buff of the guild's table"},
-    Unreachable{Command::GuildJoin, "the player is in a guild already"},
-    Unreachable{Command::GuildMemberLeave, "the player is the master of the guild"},
-    Unreachable{Command::GuildMemberExpire, "the one expelled is not a member"},
-    Unreachable{Command::GuildMasterChange, "the new master is not a member"},
-    Unreachable{Command::GuildDestroy, "the server does not let this guild be disbanded"},
+    Unreachable{Command::BonusResource, "no request of the game sends it, so the local server has no rule for it"},
 };
 
 bool isNotCarriedOut(Command command) {
@@ -260,6 +250,9 @@ constexpr std::array kFailureCodes{
     Ending{Command::UserVisitInfo, RefreshCode::ArenaChallengeFailed},
     Ending{Command::ArenaChallengeMatch, RefreshCode::ArenaChallengeFailed},
     Ending{Command::WarfareGetMyInfo, RefreshCode::SiegeInfoFailed},
+    Ending{Command::GuildRaidStart, RefreshCode::GuildRaidStartFailed},
+    Ending{Command::GuildRaidResult, RefreshCode::GuildRaidResult},  // The fight ends, earning nothing.
+    Ending{Command::InappPurchaseVerifier, RefreshCode::PurchaseFailed},
 };
 
 bool isFailureCode(Command command, RefreshCode code) {
@@ -337,6 +330,7 @@ constexpr std::array kOutfitPieces{160402111, 160403111, 160405111, 160406111};
 constexpr int kRewardedLevel = 5;  // A level whose gift waits in the seeded account.
 constexpr int kSkilledTankLevel = 20;
 constexpr int kSweepTickets = 20;  // Enough for the war machine's first skill to grow.
+constexpr int kBattlePoints = 50;  // Enough for every boss fight, the chapter boss's and the day boss's.
 // Type codes of the global table.
 constexpr int kHighestUnitLevelCode = 1;
 constexpr int kHighestUnitEnchantCode = 4;
@@ -347,7 +341,14 @@ constexpr std::array kSessionStarters{Command::Login, Command::GetData};
 
 constexpr const char* kFriend = "Bjorn";
 constexpr const char* kStranger = "Sigrid";
-constexpr const char* kSuitor = "Gunnar";  // Who has asked the player to be friends.
+constexpr const char* kSuitor = "Gunnar";          // Who has asked the player to be friends.
+constexpr const char* kOpenGuild = "Iron Ravens";  // A guild of the server's own that anyone may join at once.
+// Who ask to join every guild that a player founds.
+constexpr const char* kFirstApplicant = "Ketil";
+constexpr const char* kSecondApplicant = "Hrafn";
+constexpr int kChapterBoss = 280201001;
+constexpr int kChapterBossHp = 9000;
+constexpr int kRaidOnTheBase = 1000;  // The number of the friend's siege, past those that the player's own ones take.
 
 struct Recorded {
     Command command;
@@ -478,7 +479,7 @@ const std::vector<Asking> kAskings{
     {InappPurchaseReady, [](Picks& p) { return object({{"product_id", p.rowWith("shop", {{"buy_type", 3}, {"enable", 1}})}}); }},
     {InappPurchaseReadyCancel, [](Picks& p) { return object({{"tid", p.from(InappPurchaseReady, "tid")}}); }},
     {InappPurchaseReady, [](Picks& p) { return object({{"product_id", p.rowWith("shop", {{"buy_type", 3}, {"enable", 1}})}}); }},
-    {InappPurchaseVerifier, [](Picks& p) { const Json::Value tid = p.from(InappPurchaseReady, "tid"); return object({{"tid", tid}, {"product_id", p.from(InappPurchaseReady, "product_id")}, {"receiptData", object({{"tid", tid}})}}); }},
+    {InappPurchaseVerifier, [](Picks& p) { const std::string tid = p.from(InappPurchaseReady, "tid").asString(); const server::Receipt receipt = server::makeReceipt(p.rowById("shop", p.from(InappPurchaseReady, "product_id").asInt())["google_inapp_id"].asString(), tid); return object({{"receiptData", object({{"TID", tid}, {"receipt", object({{"data", receipt.data}, {"signature", receipt.signature}})}})}}); }},
     {SingleStart, [](Picks&) { return object({{"stage", 3}, {"isAutoPlay", false}}); }},
     {CallNumen, [](Picks& p) { return object({{"template_id", p.numen()}}); }},
     {SingleResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"stage", 3}, {"gain_gold", 9}, {"is_win", true}}); }},
@@ -493,10 +494,12 @@ const std::vector<Asking> kAskings{
     {ArenaChallengeMatch, [](Picks& p) { return object({{"enemy_uuid", p.uuidOf(kFriend)}}); }},
     {WarfareMatch, [](Picks&) { return object(); }},
     {WarfareStart, [](Picks& p) { return object({{"deck_number", 1}, {"is_revenge", false}, {"enemy_uuid", p.from(WarfareMatch, "uuid")}}); }},
-    {WarfareResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"is_win", true}, {"enemy_uuid", p.from(WarfareMatch, "uuid")}, {"replay", array()}}); }},
-    {WarfareRevenge, [](Picks&) { return object({{"idx", 0}}); }},
-    {WarfareReplayData, [](Picks& p) { return object({{"replay_key", p.from(WarfareGetMyInfo, "history.0.replay_key")}}); }},
-    {WarfareTowerUpgrade, [](Picks&) { return object({{"tower_id", 1}}); }},
+    {WarfareResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"is_win", true}, {"enemy_uuid", p.from(WarfareMatch, "uuid")}, {"replay", ReplayRecord::write(PlayData{}, MultiEnemyInfo{})}}); }},
+    {WarfareGetMyInfo, [](Picks&) { return object(); }},
+    {WarfareRevenge, [](Picks&) { return object({{"idx", kRaidOnTheBase}}); }},
+    // The player's own siege, which the log lists after the friend's.
+    {WarfareReplayData, [](Picks& p) { return object({{"replay_key", p.from(WarfareGetMyInfo, "log_list.1.replay_key")}}); }},
+    {WarfareTowerUpgrade, [](Picks& p) { return object({{"tower_id", p.from(WarfareGetDecksInfo, "defense_unit_data.0.tower_id")}}); }},
     {BigBossStart, [](Picks& p) { return object({{"bigboss_uuid", p.from(BigBossList, "list.0.bigboss_uuid")}}); }},
     {BigBossResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"bigboss_uuid", p.from(BigBossList, "list.0.bigboss_uuid")}, {"damage", 7}, {"gaingold", 9}}); }},
     {DayBossStart, [](Picks& p) { return object({{"boss_id", p.from(DayBossList, "day_boss_list.0.boss_id")}, {"day_number", p.from(DayBossList, "current_week")}}); }},
@@ -526,23 +529,32 @@ const std::vector<Asking> kAskings{
     {CollectionRewardItemSet, [](Picks& p) { return object({{"template_id", p.row("collection", [](const Json::Value& row) { return row["template1_id"] == kWornSword; })}}); }},
     {ChatWriteGlobal, [](Picks&) { return object({{"text", "hail"}}); }},
     {ChatChangeChannel, [](Picks&) { return object({{"channel", 2}}); }},
+    {GuildSearch, [](Picks&) { return object({{"guild_name", kOpenGuild}}); }},
+    {GuildJoin, [](Picks& p) { return object({{"guild_uuid", p.from(GuildSearch, "guild_info.guild_uuid")}}); }},
+    {GuildMemberLeave, [](Picks&) { return object(); }},
     {GuildCheckOverlap, [](Picks&) { return object({{"guild_name", "Ravens"}}); }},
     {GuildCreate, [](Picks& p) { return object({{"guild_name", "Ravens"}, {"guild_intro", "hail"}, {"guild_icon_b", p.rowWith("emblem", {{"type", 1}})}, {"guild_icon_f", p.rowWith("emblem", {{"type", 2}})}, {"guild_option_freeJoin", true}}); }},
     {GuildMyInfo, [](Picks&) { return object(); }},
     {GuildInfo, [](Picks& p) { return object({{"guild_uuid", p.from(GuildMyInfo, "guild_uuid")}}); }},
     {GuildSearch, [](Picks&) { return object({{"guild_name", "Ravens"}}); }},
-    {GuildModify, [](Picks&) { return object({{"guild_intro", "hail again"}, {"guild_option_freeJoin", false}}); }},
+    {GuildModify, [](Picks& p) { return object({{"guild_intro", "hail again"}, {"guild_icon_f", p.rowWith("emblem", {{"type", 2}})}, {"guild_icon_b", p.rowWith("emblem", {{"type", 1}})}, {"guild_option_freeJoin", false}}); }},
     {GuildJoinList, [](Picks&) { return object(); }},
-    {GuildJoinResult, [](Picks& p) { return object({{"user_uuid", p.from(GuildJoinList, "list.0.user_uuid")}, {"approval", true}}); }},
-    {GuildBuyActiveBuff, [](Picks&) { return object({{"active_buff", 1}}); }},
+    {GuildJoinResult, [](Picks& p) { return object({{"user_uuid", p.uuidOf(kFirstApplicant)}, {"approval", true}}); }},
+    {GuildJoinResult, [](Picks& p) { return object({{"user_uuid", p.uuidOf(kSecondApplicant)}, {"approval", true}}); }},
+    {GuildBuyActiveBuff, [](Picks& p) { return object({{"active_buff", p.wholeRow("guild", [](const Json::Value& row) { return row["type"] == 1; })["active_buff"]}}); }},
     {ChatWriteGuild, [](Picks&) { return object({{"text", "hail"}}); }},
     {GuildRaidList, [](Picks&) { return object(); }},
-    {GuildRaidLog, [](Picks& p) { return object({{"boss_uuid", p.from(GuildRaidList, "list.0.boss_uuid")}}); }},
-    {GuildRaidStart, [](Picks& p) { return object({{"boss_uuid", p.from(GuildRaidList, "list.0.boss_uuid")}, {"deck_number", 1}}); }},
-    {GuildRaidResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"boss_uuid", p.from(GuildRaidList, "list.0.boss_uuid")}, {"damage", 7}, {"gain_gold", 9}}); }},
-    {GuildRaidRespawn, [](Picks& p) { return object({{"boss_uuid", p.from(GuildRaidList, "list.0.boss_uuid")}}); }},
-    {GuildMemberExpire, [](Picks& p) { return object({{"user_uuid", p.uuidOf(kStranger)}}); }},
-    {GuildMasterChange, [](Picks& p) { return object({{"user_uuid", p.uuidOf(kFriend)}}); }},
+    {GuildRaidLog, [](Picks& p) { return object({{"boss_uuid", p.from(GuildRaidList, "guild_boss_list.0.boss_uuid")}}); }},
+    {GuildRaidStart, [](Picks& p) { return object({{"boss_uuid", p.from(GuildRaidList, "guild_boss_list.0.boss_uuid")}, {"deck_number", 1}}); }},
+    // The whole of its HP, so that the master may bring it back.
+    {GuildRaidResult, [](Picks& p) { return object({{"play_key", p.playKey()}, {"boss_uuid", p.from(GuildRaidList, "guild_boss_list.0.boss_uuid")}, {"damage", p.from(GuildRaidStart, "cur_hp")}, {"gain_gold", 9}}); }},
+    {GuildRaidRespawn, [](Picks& p) { return object({{"boss_uuid", p.from(GuildRaidList, "guild_boss_list.0.boss_uuid")}}); }},
+    {GuildMemberExpire, [](Picks& p) { return object({{"user_uuid", p.uuidOf(kSecondApplicant)}}); }},
+    // The guild goes to its other member; its former master leaves and founds one of her own, to disband it.
+    {GuildMasterChange, [](Picks& p) { return object({{"user_uuid", p.uuidOf(kFirstApplicant)}}); }},
+    {GuildMemberLeave, [](Picks&) { return object(); }},
+    {GuildCreate, [](Picks& p) { return object({{"guild_name", "Crows"}, {"guild_intro", "hail"}, {"guild_icon_b", p.rowWith("emblem", {{"type", 1}})}, {"guild_icon_f", p.rowWith("emblem", {{"type", 2}})}, {"guild_option_freeJoin", true}}); }},
+    {GuildDestroy, [](Picks& p) { return object({{"guild_uuid", p.from(GuildCreate, "guild_uuid")}}); }},
     {CheatSetStage, [](Picks&) { return object({{"stage", 30}}); }},
     {CheatSetLevel, [](Picks&) { return object({{"level", 40}}); }},
     {CheatUnitGet, [](Picks&) { return object({{"template_id", kArcher}, {"count", 1}}); }},
@@ -592,9 +604,6 @@ const std::vector<Asking> kAskings{
     {CheckPlatformUser, [](Picks&) { return object({{"platform", "GS"}, {"platform_id", "device-of-Astrid"}}); }},
     {AddPlatform, [](Picks& p) { return object({{"platform", "FB"}, {"platform_id", "fb-astrid"}, {"accountUUID", p.me()}}); }},
     {CreateUser, [](Picks&) { return object({{"platform", "GS"}, {"platform_id", "device-of-Ylva"}, {"name", "Ylva"}}); }},
-    {GuildMemberLeave, [](Picks&) { return object(); }},
-    {GuildJoin, [](Picks& p) { return object({{"guild_uuid", p.from(GuildMyInfo, "guild_uuid")}}); }},
-    {GuildDestroy, [](Picks&) { return object(); }},
     {FriendDelete, [](Picks& p) { return object({{"friend_uuid", p.uuidOf(kFriend)}}); }},
     {CheatInvenClear, [](Picks&) { return object(); }},
     {UnregAttention, [](Picks&) { return object(); }},
@@ -680,9 +689,15 @@ void seedRichAccount(server::World& world, server::Account& account) {
     inventory.grant(combination["need_item_id"].asInt(), combination["need_item_count"].asInt());
     account.sections["level_rewards"].append(server::object({{"level", kRewardedLevel}}));
     account.resources[server::Resource::SweepTicket] = kSweepTickets;
+    account.resources[server::Resource::BattlePoint] = kBattlePoints;
+    account.sections["chapter_bosses"].append(server::object({{"bigboss_uuid", "found-on-the-way"},
+                                                              {"template_id", kChapterBoss},
+                                                              {"cur_hp", kChapterBossHp},
+                                                              {"max_hp", kChapterBossHp},
+                                                              {"end_time", world.now() + server::kHour}}));
 }
 
-/// The friend is a friend already, and the suitor has asked to be one.
+/// The friend is a friend already, and has besieged the player's base an hour ago; the suitor has asked to be one.
 void befriend(server::World& world, server::Account& account) {
     server::Account& other = *world.findAccountByName(kFriend);
     account.sections["friends"].append(other.uuid);
@@ -691,6 +706,23 @@ void befriend(server::World& world, server::Account& account) {
     // An arena team, so that the friend can be challenged.
     server::Inventory inventory(world, other);
     other.sections["arena_deck"].append(inventory.grant(kWarrior)[0]["unique_id"]);
+    // As the siege's result files it on the defender's side: not yet avenged.
+    const Json::Value raid = server::object({{"idx", kRaidOnTheBase},
+                                             {"attacker_uuid", other.uuid},
+                                             {"attacker_name", other.name},
+                                             {"attacker_level", other.level},
+                                             {"defender_uuid", account.uuid},
+                                             {"defender_name", account.name},
+                                             {"defender_level", account.level},
+                                             {"reg_date", world.now() - server::kHour},
+                                             {"read_date", 0},
+                                             {"is_win", true},
+                                             {"type", false},
+                                             {"changed_warfarepoint", 14},
+                                             {"changed_honorpoint", 0}});
+    server::siegeOf(account)["log"].append(raid);
+    server::siegeOf(account)["history"].append(raid);
+    server::siegeOf(other)["log"].append(raid);
 }
 
 TEST_F(FaultsJourney, NoSpoiltReplyCrashesTheGameOrLeavesItWaiting) {

@@ -115,8 +115,9 @@ void responseGuildRaidStart(const Json::Value& reply) {
 void responseGuildRaidEnd(const Json::Value& reply) {
     // A refused raid earned no gold, and its screen shows none of what a fight before it earned.
     BigBossManager::getInstance()->setAddGold(0);
-    if (acceptData(reply)) {
-        const Json::Value& data = dataOf(reply);
+    // A reply without its data is refused as any other; the fight still ends, and the boss keeps the HP last known.
+    if (const Json::Value* found = takeData(reply)) {
+        const Json::Value& data = *found;
         applyAlarms(data);
         BigBossManager::getInstance()->setAddGold(takeStageReward(data));
         game().setWin(isWon(data));
