@@ -234,6 +234,27 @@ bool isNotCarriedOut(Command command) {
     return std::ranges::count(kNotCarriedOut, command, &Unreachable::command) > 0;
 }
 
+/// The replies that the server carried out but that the stand-in screen cannot take in, and why: their handlers need
+/// a screen or a state that only the real sender has. Every other real reply must go through unrefused.
+constexpr std::array kRefusedAway{
+    Unreachable{Command::RichKingReward,
+                "the prize is found among the wheel's, which the rich king's stall loads as it opens"},
+    Unreachable{Command::SingleResult, "a stage's result is shown on its battle, and refused without one"},
+    Unreachable{Command::BigBossStart, "the fight starts against the chapter boss chosen in its list"},
+    Unreachable{Command::TempleResult, "a floor's result is shown on its battle, and refused without one"},
+    Unreachable{Command::QuestResult, "a quest's result is shown on its battle, and refused without one"},
+    Unreachable{Command::GuildRaidStart, "the raid starts against the boss that the raid lobby has chosen to attack"},
+};
+
+bool isRefusedAway(Command command) {
+    return std::ranges::count(kRefusedAway, command, &Unreachable::command) > 0;
+}
+
+/// Whether a line logged says that reply `number` lacks what its handler needs.
+bool saysLacking(const std::string& line, int number) {
+    return line.find(fmt::format("reply {} lacks", number)) != std::string::npos;
+}
+
 /// The refresh codes by which a screen hears that its request came to nothing: each handler sends its own after an
 /// error as after a reply without its data, in place of the refusal or beside it.
 struct Ending {
@@ -766,12 +787,31 @@ TEST_F(FaultsJourney, NoSpoiltReplyCrashesTheGameOrLeavesItWaiting) {
     }
     int cases = 0;
     int turn = 0;
+    // What a spoilt reply may rightly cause: the checks on its data, and the names of things that do not exist.
+    int assertions = 0;
+    std::vector<Command> refusedAway;
     for (const Recorded& real : recorded) {
         ++turn;
         SCOPED_TRACE(fmt::format("reply {}", static_cast<int>(real.command) + 1));
         // A handler that frees the network after its real reply must free it after any other. Those that start a
         // session free it as the session begins, and no screen waits on them.
-        const bool freesTheFlag = replies.deliver(real, real.reply, true).freed;
+        for (const auto& [level, line] : takeLog()) assertions += level == engine::LogLevel::Assertion ? 1 : 0;
+        const Heard asItCame = replies.deliver(real, real.reply, true);
+        const bool freesTheFlag = asItCame.freed;
+        // A reply that the server carried out is taken as it came: no refusal, no line that it lacks anything.
+        const int number = static_cast<int>(real.command) + 1;
+        bool lacks = false;
+        for (const auto& [level, line] : takeLog()) {
+            assertions += level == engine::LogLevel::Assertion ? 1 : 0;
+            if (saysLacking(line, number)) {
+                lacks = true;
+                if (!isRefusedAway(real.command)) ADD_FAILURE() << "a good reply is read as lacking: " << line;
+            }
+        }
+        if (real.reply["error"] == 0 && (lacks || asItCame.refuses(real.command))) {
+            refusedAway.push_back(real.command);
+            EXPECT_TRUE(isRefusedAway(real.command)) << "the reply carried out by the server is refused";
+        }
         const bool ownsTheFlag = freesTheFlag && !std::ranges::count(kSessionStarters, real.command);
         const bool carriesData = real.reply["error"] == 0 && !real.reply["data"].isNull();
         for (const Spoiling& spoiling : kSpoilings) {
@@ -792,8 +832,10 @@ TEST_F(FaultsJourney, NoSpoiltReplyCrashesTheGameOrLeavesItWaiting) {
     }
     const int carriedOut = static_cast<int>(
         std::ranges::count_if(recorded, [](const Recorded& real) { return real.reply["error"] == 0; }));
-    // What a spoilt reply may rightly cause: the checks on its data, and the names of things that do not exist.
-    int assertions = 0;
+    for (const Unreachable& listed : kRefusedAway) {
+        EXPECT_TRUE(std::ranges::count(refusedAway, listed.command))
+            << "reply " << static_cast<int>(listed.command) + 1 << " is taken in after all: no longer one to list";
+    }
     for (const auto& [level, line] : takeLog()) assertions += level == engine::LogLevel::Assertion ? 1 : 0;
     engine::notifications::removeAll(&g_heard);
     fmt::print("{} reply numbers, {} of them carried out by the server; {} spoilt replies; {} logged checks\n",
