@@ -15,7 +15,6 @@
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/rewards/AdventureDataManager.h"
-#include "data/rewards/GuideDataManager.h"
 #include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
 #include "engine/core/Clock.h"
@@ -32,6 +31,7 @@
 #include "scenes/units/TeamUIManager.h"
 #include "server/model/Seasons.h"
 #include "social/OtherUserCommunityManager.h"
+#include "support/BattleStarts.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
@@ -58,16 +58,11 @@ constexpr TextId kRetry{8847};
 constexpr TextId kStreakAtStake{720000020};
 constexpr TextId kAccept{8843};
 constexpr TextId kSeasonTitle{720000003};
-constexpr TextId kNext{571};
 constexpr TextId kFirstChampion{720000388};
 
 const Picture kRankFocus{"arena_rewardinfo_tr_foucs.png"};
 const Picture kTopFocus{"arena_rewardinfo_trtop_focus.png"};
 const Picture kColumnFocus{"item_slot_tap.png"};
-
-/// One hero of each class; the arena team is made of them.
-const std::vector kHeroes{110101011, 110102011, 110103011, 110104011, 110105011, 110106011, 110107011};
-constexpr int kStage = 7;
 
 ArenaManager& arena() {
     return *ArenaManager::sharedInstance();
@@ -87,50 +82,20 @@ int unitsShown(bool mine) {
     return count;
 }
 
-/// The first hero of each class that the account owns goes into its arena team.
-void fillArenaDeck(server::Account& account) {
-    Json::Value deck = Json::arrayValue;
-    std::set<int> classes;
-    for (const server::Thing& thing : account.things) {
-        const bool hero = thing.templateId / 10000000 == 11;
-        if (hero && classes.insert(thing.templateId / 1000 % 100).second) deck.append(thing.uniqueId);
-    }
-    account.sections["arena_deck"] = deck;
-}
-
 class ArenaJourney : public Journey {
 protected:
     ArenaJourney() {}
 
     /// A fighter of the arena with seven heroes, its points and a streak of two.
     Player enterLobby(Seed seed = {}, bool fought = true) {
-        seed.level = 20;
-        seed.stage = kStage;
-        seed.things.insert(seed.things.begin(), kHeroes.begin(), kHeroes.end());
-        seed.diamonds = seed.diamonds.value_or(1000);
-        seed.gold = seed.gold.value_or(5000);
-        seed.scene = SceneType::ArenaLobby;
-        const auto more = seed.more;
-        seed.more = [more, fought](server::World& world, server::Account& account) {
-            fillArenaDeck(account);
-            account.resources[server::Resource::ArenaPoint] = 5;
-            account.sections["arena"] = server::object(
-                {{"score", 1100}, {"wins", 6}, {"plays", 12}, {"relay", 2}, {"best", 4}, {"fought", fought}});
-            if (more) more(world, account);
-        };
-        const Player player = logIn(seed);
-        GameDataManager::sharedGameDataManager()->setPrologue(false);
-        player.waitFor(SceneType::ArenaLobby);
-        player.waitUntil([] { return arena().getTotalUser() > 0; }, "the ranking");
-        player.settle();
+        const Player player = logIn(starts::arenaFighter(std::move(seed), fought));
+        starts::enterArenaLobby(player);
         return player;
     }
 
     Player searchOpponent(Seed seed = {}, bool fought = true) {
         const Player player = enterLobby(std::move(seed), fought);
-        player.tap(kSearch);
-        player.waitFor(SceneType::ArenaMatching);
-        player.settle();
+        starts::searchArenaOpponent(player);
         return player;
     }
 
@@ -462,10 +427,7 @@ TEST_F(ArenaJourney, ASavedArenaTeamRebuildsOnlyTheHeroesThatChanged) {
 }
 
 TEST_F(ArenaJourney, AFriendlyMatchOffersNoOtherOpponentAndStartsWithoutAsking) {
-    const Player player =
-        logIn({.level = 20, .stage = kStage, .things = kHeroes, .more = [](server::World&, server::Account& account) {
-                   fillArenaDeck(account);
-               }});
+    const Player player = logIn(starts::arenaTeam());
     GameDataManager::sharedGameDataManager()->setPrologue(false);
     arena().setFriendlyMatchMode(true);
     arena().setEnemyMe();
@@ -510,32 +472,8 @@ class ArenaJourneyChallenge : public ArenaJourney {
 protected:
     /// A won stage, after which a challenger has been arranged.
     Player winStage(bool repeating = false) {
-        const Player player = logIn(
-            {.level = 20, .stage = kStage, .things = kHeroes, .more = [](server::World&, server::Account& account) {
-                 fillArenaDeck(account);
-                 account.sections["encounter"] = 2;
-             }});
-        GameDataManager::sharedGameDataManager()->setPrologue(false);
-        // Sigrun has said all she has to say after a victory, or her advice would come before the challenger.
-        for (const auto& [id, guide] : TemplateManager::sharedTemplateManager()->getGuideTemplates())
-            GameDataManager::sharedGameDataManager()->setGuideStateData(id, 2);
-        GuideDataManager::sharedGuideDataManager()->init();
-        StageManager::getInstance()->initStage(
-            TemplateManager::sharedTemplateManager()->findStageTemplateByStage(kStage));
-        NetworkManager::sharedNetworkManager()->requestSinglePlayStart(kStage, repeating);
-        player.waitFor(SceneType::Game);
-        player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
-        GameManager::sharedGameManager()->gameOver(true);
-        player.settle();
-        player.skipDialogues();
-        player.waitFor(Picture{"result_user_xp_bg.png"});
-        EXPECT_TRUE(arena().isEncounter());
-        player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
-        player.tap(player.reach(Picture{"result_user_xp_bg.png"}));
-        player.waitUntil([] { return UtilGame::getGameUILayer()->getResultLayer()->acceptsTaps(); }, "the buttons");
-        player.wait(0.2f);
-        player.tap(kNext);
-        player.waitFor(PopupType::ArenaEncounter);
+        const Player player = logIn(starts::arenaChallenged());
+        starts::winStageForChallenge(player, repeating);
         EXPECT_EQ(server().requests(Command::ArenaEncounterMatch).size(), 1u);
         return player;
     }

@@ -19,6 +19,7 @@
 #include "net/NetworkManager.h"
 #include "social/OtherUserCommunityManager.h"
 #include "social/guild/SceneGuildRaid.h"
+#include "support/BattleStarts.h"
 #include "support/Journey.h"
 #include "templates/AniTemplate.h"
 #include "templates/CharacterTemplate.h"
@@ -33,9 +34,7 @@ namespace {
 
 using GuildJourney = Journey;
 
-constexpr int kWarrior = 110101011;
 constexpr TextId kRaid{52640};
-constexpr TextId kDeckStart{62107};
 constexpr TextId kEmptyLog{52659};
 constexpr TextId kOpensAt{52639};
 constexpr TextId kNotJoined{52638};
@@ -47,31 +46,10 @@ constexpr TextId kPlaysHelp{52668};
 const Picture kLogButton{"guildraid_btn_rankinglist_normal.png"};
 const Picture kRespawnButton{"b_small_124px_dia_normal.png"};
 
-const Picture kRaidButton{"guildraid_btn_bossicon.png"};
-
-// Past the stage that opens the raid, standing in the village whose guild button opens the guild window.
-const Seed kRaider{.level = 30,
-                   .stage = 26,
-                   .gold = 200'000,
-                   .diamonds = 500,
-                   .things = {kWarrior},
-                   .scene = SceneType::MainLobbyVillage};
+const Seed kRaider = starts::raider();
 
 GuildDataManager& guilds() {
     return *GuildDataManager::sharedGuildDataManager();
-}
-
-DeckManager& decks() {
-    return *DeckManager::sharedDeckManager();
-}
-
-std::string idOf(int templateId) {
-    for (int unitClass = 1; unitClass <= 7; ++unitClass) {
-        for (const ItemDataUnitPtr& unit : ItemDataManager::sharedItemDataManager()->getUnitItemDataList(unitClass)) {
-            if (unit->m_templateId == templateId) return unit->m_uniqueId;
-        }
-    }
-    return {};
 }
 
 NetworkManager& network() {
@@ -82,32 +60,10 @@ SceneGuildRaid& lobby() {
     return *dynamic_cast<SceneGuildRaid*>(SceneManager::sharedSceneManager()->getCurrentScene());
 }
 
-/// The player's own guild, founded through the server, with the player's member record.
-void foundGuild(const Player& player) {
-    player.passAnnouncements();
-    network().requestGuildCreate("Ravens", "We sail at dawn", 2, 103, false);
-    player.waitUntil([] { return guilds().getMyGuildData() != nullptr; }, "the player's guild");
-    player.settle();
-    network().requestGuildInfo(guilds().getMyGuildInfoData().m_guildUuid);
-    player.waitUntil([] { return guilds().getMyGuildMemberData() != nullptr; }, "the player's member record");
-    player.settle();
-}
+using starts::foundGuild;
 
-/// Through the raid button of the guild window, which the village's guild button opens.
 void enterRaid(const Player& player) {
-    if (!PopupManager::sharedPopupManager()->isOpenPopup(PopupType::Guild)) {
-        if (SceneManager::sharedSceneManager()->getCurrentSceneType() != SceneType::MainLobbyVillage)
-            player.goTo(SceneType::MainLobbyVillage);
-        player.passAnnouncements();
-        SceneManager::sharedSceneManager()->getCurrentScene()->onSideGuild();
-        player.waitFor(PopupType::Guild);
-    }
-    player.waitFor(kRaidButton);
-    guilds().setSelectedGuildRaidBossIndex(3);
-    player.tap(kRaidButton);
-    player.waitFor(SceneType::GuildRaid);
-    player.waitUntil([] { return !lobby().isListRequested(); }, "the boss list");
-    player.settle();
+    starts::enterRaid(player);
     ASSERT_EQ(lobby().getSelectedSlot(), 1) << "the raid button chooses the first slot";
 }
 
@@ -141,22 +97,14 @@ TEST_F(GuildJourney, ARaidStartsThroughTheDeckAndItsResultLowersTheSharedHpAndFi
     player.tap(kOpensAt);
     EXPECT_EQ(lobby().getSelectedSlot(), 1);
 
-    decks().AddUnitToDeck(
-        DeckType::SiegeAttack,
-        UnitDeckData::of(idOf(kWarrior), *TemplateManager::sharedTemplateManager()->findCharacterTemplate(kWarrior)));
-    decks().SaveDeckData();
-    player.tap(kRaid);
-    player.waitFor(PopupType::SiegeDeck);
-    player.tap(kDeckStart);
-    player.waitFor(SceneType::Game, 60);
-    const auto starts = server().requests(Command::GuildRaidStart);
-    ASSERT_EQ(starts.size(), 1u);
+    starts::startRaid(player);
+    const auto sent = server().requests(Command::GuildRaidStart);
+    ASSERT_EQ(sent.size(), 1u);
     const std::string bossId = first->m_bossUuid;
-    EXPECT_EQ(starts[0]["data"]["boss_uuid"].asString(), bossId);
-    EXPECT_EQ(starts[0]["data"]["deck_number"].asInt(), static_cast<int>(DeckType::SiegeAttack));
+    EXPECT_EQ(sent[0]["data"]["boss_uuid"].asString(), bossId);
+    EXPECT_EQ(sent[0]["data"]["deck_number"].asInt(), static_cast<int>(DeckType::SiegeAttack));
 
     // The battle's end reports the damage dealt to the boss.
-    player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
     GameDataManager::sharedGameDataManager()->setBossAccrueDamage(1234);
     player.wait(0.2f);
     GameManager::sharedGameManager()->gameOver(false);

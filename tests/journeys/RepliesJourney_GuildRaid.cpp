@@ -12,6 +12,7 @@
 #include "net/NetworkManager.h"
 #include "server/families/Guild.h"
 #include "social/guild/SceneGuildRaid.h"
+#include "support/BattleStarts.h"
 #include "support/Journey.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
@@ -42,19 +43,10 @@ constexpr int kSecondLevelPoints = 5000;
 /// The logged line of a handler whose reply lacks what it needs.
 constexpr const char* kLacks = "lacks";
 
-const Seed kRaider{.level = 30,
-                   .stage = 26,
-                   .gold = 200'000,
-                   .diamonds = 500,
-                   .things = {kWarrior},
-                   .scene = SceneType::MainLobbyVillage};
+const Seed kRaider = starts::raider();
 
 GuildDataManager& guilds() {
     return *GuildDataManager::sharedGuildDataManager();
-}
-
-NetworkManager& network() {
-    return *NetworkManager::sharedNetworkManager();
 }
 
 GameDataManager& gameData() {
@@ -67,19 +59,13 @@ SceneGuildRaid& lobby() {
 
 /// The player's own guild, with that many points on the server, and the player's member record.
 void foundGuild(const Player& player, Backstage& server, int points = 0) {
-    player.passAnnouncements();
-    network().requestGuildCreate("Ravens", "We sail at dawn", 2, 103, false);
-    player.waitUntil([] { return guilds().getMyGuildData() != nullptr; }, "the player's guild");
-    player.settle();
-    const std::string id = guilds().getMyGuildInfoData().m_guildUuid;
-    server.edit([&](server::World& world, server::Account&) {
-        Json::Value guild = server::loadGuild(world, id);
-        guild["points"] = points;
-        server::saveGuild(world, guild);
+    starts::foundGuild(player, [&](const std::string& id) {
+        server.edit([&](server::World& world, server::Account&) {
+            Json::Value guild = server::loadGuild(world, id);
+            guild["points"] = points;
+            server::saveGuild(world, guild);
+        });
     });
-    network().requestGuildInfo(id);
-    player.waitUntil([] { return guilds().getMyGuildMemberData() != nullptr; }, "the player's member record");
-    player.settle();
 }
 
 /// Through the raid button of the guild window, up to the lobby's first request.

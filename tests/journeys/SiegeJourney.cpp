@@ -32,6 +32,7 @@
 #include "server/model/Inventory.h"
 #include "server/model/Populace.h"
 #include "social/OtherUserCommunityManager.h"
+#include "support/BattleStarts.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 #include "templates/CharacterTemplate.h"
@@ -97,12 +98,8 @@ class SiegeJourney : public Journey {
 protected:
     /// In the own base, once both replies have come and the first look has ended.
     Player enterBase(int stage = kOpenStage) {
-        Player player = logIn({.level = 20, .stage = stage, .things = {110101011}});
-        game().setFirstMultiCommandCenter(false);
-        player.goTo(SceneType::MultiCommandCenter);
-        if (stage > kOpenStage - 1) player.waitUntil([] { return base() && base()->isDataReady(); }, "the base");
-        player.wait(3);
-        player.skipDialogues();
+        Player player = logIn(starts::besieger(stage));
+        starts::enterSiegeBase(player, stage > kOpenStage - 1);
         return player;
     }
     /// Where a tower stands on the screen.
@@ -115,11 +112,7 @@ protected:
     }
     Player findOpponent() {
         Player player = enterBase();
-        player.tap(kSiegeCaption);
-        player.waitFor(SceneType::MultiFindUser);
-        player.waitFor(SceneType::MultiCommandCenter);
-        player.waitUntil([] { return base() && base()->isDataReady(); }, "the opponent's base");
-        player.wait(4);
+        starts::findSiegeOpponent(player);
         return player;
     }
 };
@@ -558,20 +551,11 @@ TEST_F(SiegeJourney, InStandbyTheOpponentsDefencesOpenFromItsButtonAndFromItsTow
 
 TEST_F(SiegeJourney, TheAttackDeckStartsTheSiegeAndItsResultMovesThePoints) {
     Player player = findOpponent();
-    player.tap(kAttackCaption);
-    player.waitFor(PopupType::SiegeDeck);
-    player.wait(1);
-    const engine::Vec2 hero = player.reach(Picture{"hero_warrior_1.png"});
-    player.tap(hero);
-    player.tap(hero);
-    player.wait(0.5f);
-    ASSERT_EQ(DeckManager::sharedDeckManager()->GetDeckList(DeckType::SiegeAttack).size(), 1u);
-    player.tap(Target("Start"));
-    player.waitFor(SceneType::Game, 20);
+    starts::attackSiegeOpponent(player);
+    EXPECT_EQ(DeckManager::sharedDeckManager()->GetDeckList(DeckType::SiegeAttack).size(), 1u);
     ASSERT_EQ(server().requests(Command::WarfareStart).size(), 1u);
     EXPECT_FALSE(siege().isStandby());
 
-    player.waitUntil([] { return game().isPlaying(); }, "play");
     game().gameOver(true);
     player.wait(3);
     player.settle();

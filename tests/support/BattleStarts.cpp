@@ -1,0 +1,275 @@
+#include "support/BattleStarts.h"
+
+#include <set>
+#include <vector>
+
+#include "battle/hud/GameUILayer.h"
+#include "battle/results/GameUIResultLayer.h"
+#include "battle/session/GameManager.h"
+#include "battle/units/CharacterBase.h"
+#include "battle/units/CharacterManager.h"
+#include "data/decks/DeckManager.h"
+#include "data/items/ItemDataManager.h"
+#include "data/modes/ArenaManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/rewards/GuideDataManager.h"
+#include "data/social/GuildDataManager.h"
+#include "data/stage/StageManager.h"
+#include "foundation/UtilGame.h"
+#include "modes/siege/SceneMultiCommandCenter.h"
+#include "net/NetworkManager.h"
+#include "social/guild/SceneGuildRaid.h"
+#include "templates/CharacterTemplate.h"
+#include "templates/TemplateManager.h"
+#include "ui/PopupManager.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneManager.h"
+
+namespace starts {
+namespace {
+
+constexpr TextId kArenaSearch{63402};
+constexpr TextId kFight{720000006};
+constexpr TextId kNext{571};
+constexpr TextId kSiegeCaption{63402};
+constexpr TextId kAttackCaption{8221};
+constexpr TextId kRaid{52640};
+constexpr TextId kDeckStart{62107};
+
+const Picture kExperience{"result_user_xp_bg.png"};
+const Picture kRaidButton{"guildraid_btn_bossicon.png"};
+const Picture kSiegeHero{"hero_warrior_1.png"};
+
+/// One hero of each class; the arena team is made of them.
+const std::vector kHeroes{110101011, 110102011, 110103011, 110104011, 110105011, 110106011, 110107011};
+constexpr int kArenaStage = 7;
+constexpr int kWarrior = 110101011;
+
+GameManager& game() {
+    return *GameManager::sharedGameManager();
+}
+
+SceneManager& scenes() {
+    return *SceneManager::sharedSceneManager();
+}
+
+GuildDataManager& guilds() {
+    return *GuildDataManager::sharedGuildDataManager();
+}
+
+NetworkManager& network() {
+    return *NetworkManager::sharedNetworkManager();
+}
+
+DeckManager& decks() {
+    return *DeckManager::sharedDeckManager();
+}
+
+void waitForPlay(const Player& player, float patience) {
+    player.waitFor(SceneType::Game, patience);
+    player.waitUntil([] { return game().isPlaying(); }, "play", patience);
+}
+
+/// The first hero of each class that the account owns goes into its arena team.
+void fillArenaDeck(server::Account& account) {
+    Json::Value deck = Json::arrayValue;
+    std::set<int> classes;
+    for (const server::Thing& thing : account.things) {
+        const bool hero = thing.templateId / 10000000 == 11;
+        if (hero && classes.insert(thing.templateId / 1000 % 100).second) deck.append(thing.uniqueId);
+    }
+    account.sections["arena_deck"] = deck;
+}
+
+std::string idOf(int templateId) {
+    for (int unitClass = 1; unitClass <= 7; ++unitClass) {
+        for (const ItemDataUnitPtr& unit : ItemDataManager::sharedItemDataManager()->getUnitItemDataList(unitClass)) {
+            if (unit->m_templateId == templateId) return unit->m_uniqueId;
+        }
+    }
+    return {};
+}
+
+SceneMultiCommandCenter* siegeBase() {
+    return scenes().getCurrentSceneAs<SceneMultiCommandCenter>();
+}
+
+}  // namespace
+
+Seed arenaFighter(Seed seed, bool fought) {
+    seed.level = 20;
+    seed.stage = kArenaStage;
+    seed.things.insert(seed.things.begin(), kHeroes.begin(), kHeroes.end());
+    seed.diamonds = seed.diamonds.value_or(1000);
+    seed.gold = seed.gold.value_or(5000);
+    seed.scene = SceneType::ArenaLobby;
+    const auto more = seed.more;
+    seed.more = [more, fought](server::World& world, server::Account& account) {
+        fillArenaDeck(account);
+        account.resources[server::Resource::ArenaPoint] = 5;
+        account.sections["arena"] = server::object(
+            {{"score", 1100}, {"wins", 6}, {"plays", 12}, {"relay", 2}, {"best", 4}, {"fought", fought}});
+        if (more) more(world, account);
+    };
+    return seed;
+}
+
+void enterArenaLobby(const Player& player) {
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    if (player.scene() != SceneType::ArenaLobby) player.goTo(SceneType::ArenaLobby);
+    player.waitFor(SceneType::ArenaLobby);
+    player.waitUntil([] { return ArenaManager::sharedInstance()->getTotalUser() > 0; }, "the ranking");
+    player.settle();
+}
+
+void searchArenaOpponent(const Player& player) {
+    player.tap(kArenaSearch);
+    player.waitFor(SceneType::ArenaMatching);
+    player.settle();
+}
+
+void fightArenaMatch(const Player& player) {
+    player.tap(kFight);
+    waitForPlay(player, 40);
+}
+
+void winArenaMatch(const Player& player) {
+    player.waitUntil(
+        [] {
+            const auto* units = CharacterManager::sharedCharacterManager();
+            for (CharacterBase* unit : units->getUndeadCharacters()) unit->die(false);
+            for (CharacterBase* unit : units->getUndeadFlyCharacters()) unit->die(false);
+            ArenaManager& arena = *ArenaManager::sharedInstance();
+            arena.minusCurHPEnemy(arena.getCurHPEnemy());
+            return !game().isPlaying();
+        },
+        "the match won", 40);
+}
+
+Seed arenaTeam() {
+    return {.level = 20, .stage = kArenaStage, .things = kHeroes, .more = [](server::World&, server::Account& account) {
+                fillArenaDeck(account);
+            }};
+}
+
+Seed arenaChallenged() {
+    return {.level = 20, .stage = kArenaStage, .things = kHeroes, .more = [](server::World&, server::Account& account) {
+                fillArenaDeck(account);
+                account.sections["encounter"] = 2;
+            }};
+}
+
+void winStageForChallenge(const Player& player, bool repeating) {
+    GameDataManager::sharedGameDataManager()->setPrologue(false);
+    // Sigrun has said all she has to say after a victory, or her advice would come before the challenger.
+    for (const auto& [id, guide] : TemplateManager::sharedTemplateManager()->getGuideTemplates())
+        GameDataManager::sharedGameDataManager()->setGuideStateData(id, 2);
+    GuideDataManager::sharedGuideDataManager()->init();
+    StageManager::getInstance()->initStage(
+        TemplateManager::sharedTemplateManager()->findStageTemplateByStage(kArenaStage));
+    network().requestSinglePlayStart(kArenaStage, repeating);
+    waitForPlay(player, Player::kPatience);
+    game().gameOver(true);
+    player.settle();
+    player.skipDialogues();
+    player.waitFor(kExperience);
+    player.tap(player.reach(kExperience));
+    player.tap(player.reach(kExperience));
+    player.waitUntil([] { return UtilGame::getGameUILayer()->getResultLayer()->acceptsTaps(); }, "the buttons");
+    player.wait(0.2f);
+    if (!ArenaManager::sharedInstance()->isEncounter()) throw JourneyStopped("the result brings no challenger");
+    player.tap(kNext);
+    player.waitFor(PopupType::ArenaEncounter);
+}
+
+Seed besieger(int stage) {
+    return {.level = 20, .stage = stage, .things = {kWarrior}};
+}
+
+void enterSiegeBase(const Player& player, bool open) {
+    game().setFirstMultiCommandCenter(false);
+    player.goTo(SceneType::MultiCommandCenter);
+    if (open) player.waitUntil([] { return siegeBase() && siegeBase()->isDataReady(); }, "the base");
+    player.wait(3);
+    player.skipDialogues();
+}
+
+void findSiegeOpponent(const Player& player) {
+    player.tap(kSiegeCaption);
+    player.waitFor(SceneType::MultiFindUser);
+    player.waitFor(SceneType::MultiCommandCenter);
+    player.waitUntil([] { return siegeBase() && siegeBase()->isDataReady(); }, "the opponent's base");
+    player.wait(4);
+}
+
+void attackSiegeOpponent(const Player& player) {
+    player.tap(kAttackCaption);
+    player.waitFor(PopupType::SiegeDeck);
+    player.wait(1);
+    // The deck is kept from one siege to the next; a tap on a hero already in it would take it out.
+    if (decks().GetDeckList(DeckType::SiegeAttack).empty()) {
+        const engine::Vec2 hero = player.reach(kSiegeHero);
+        player.tap(hero);
+        player.tap(hero);
+        player.wait(0.5f);
+    }
+    player.tap(Target("Start"));
+    waitForPlay(player, Player::kPatience);
+}
+
+Seed raider() {
+    return {.level = 30,
+            .stage = 26,
+            .gold = 200'000,
+            .diamonds = 500,
+            .things = {kWarrior},
+            .scene = SceneType::MainLobbyVillage};
+}
+
+void foundGuild(const Player& player, const std::function<void(const std::string& guild)>& beforeInfo) {
+    player.passAnnouncements();
+    network().requestGuildCreate("Ravens", "We sail at dawn", 2, 103, false);
+    player.waitUntil([] { return guilds().getMyGuildData() != nullptr; }, "the player's guild");
+    player.settle();
+    const std::string id = guilds().getMyGuildInfoData().m_guildUuid;
+    if (beforeInfo) beforeInfo(id);
+    network().requestGuildInfo(id);
+    player.waitUntil([] { return guilds().getMyGuildMemberData() != nullptr; }, "the player's member record");
+    player.settle();
+}
+
+void enterRaid(const Player& player) {
+    if (!PopupManager::sharedPopupManager()->isOpenPopup(PopupType::Guild)) {
+        if (scenes().getCurrentSceneType() != SceneType::MainLobbyVillage) player.goTo(SceneType::MainLobbyVillage);
+        player.passAnnouncements();
+        scenes().getCurrentScene()->onSideGuild();
+        player.waitFor(PopupType::Guild);
+    }
+    player.waitFor(kRaidButton);
+    guilds().setSelectedGuildRaidBossIndex(3);
+    player.tap(kRaidButton);
+    player.waitFor(SceneType::GuildRaid);
+    player.waitUntil(
+        [] {
+            const auto* lobby = scenes().getCurrentSceneAs<SceneGuildRaid>();
+            return lobby && !lobby->isListRequested();
+        },
+        "the boss list");
+    player.settle();
+}
+
+void startRaid(const Player& player) {
+    if (decks().GetDeckList(DeckType::SiegeAttack).empty()) {
+        decks().AddUnitToDeck(
+            DeckType::SiegeAttack,
+            UnitDeckData::of(idOf(kWarrior),
+                             *TemplateManager::sharedTemplateManager()->findCharacterTemplate(kWarrior)));
+        decks().SaveDeckData();
+    }
+    player.tap(kRaid);
+    player.waitFor(PopupType::SiegeDeck);
+    player.tap(kDeckStart);
+    waitForPlay(player, 60);
+}
+
+}  // namespace starts

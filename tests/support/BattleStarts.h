@@ -1,0 +1,54 @@
+// The steps that lead a player into a battle of the arena, the siege and the guild raid, shared by the journeys of
+// those modes and by those of the results that every mode ends with.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "support/Journey.h"
+
+namespace starts {
+
+// The arena.
+
+/// A fighter of the arena with a hero of each class in the arena team, its points and a streak of two.
+Seed arenaFighter(Seed seed = {}, bool fought = true);
+/// Arena fighter's lobby, once the ranking has come.
+void enterArenaLobby(const Player& player);
+/// From the lobby to the two teams facing each other.
+void searchArenaOpponent(const Player& player);
+/// From the teams to the battle in play.
+void fightArenaMatch(const Player& player);
+/// Every hero of the opponent falls with its castle, until the match is over.
+void winArenaMatch(const Player& player);
+/// A hero of each class in the arena team, past the stage that opens the arena.
+Seed arenaTeam();
+/// The same, and the next won stage brings a challenger of the arena.
+Seed arenaChallenged();
+/// Wins a stage of the campaign and goes on from its result to the challenge that it brings.
+void winStageForChallenge(const Player& player, bool repeating = false);
+
+// The siege.
+
+/// Past the stage that opens sieges, with a warrior for the attack.
+Seed besieger(int stage = 26);
+/// In the own base, once both replies have come and the first look has ended.
+void enterSiegeBase(const Player& player, bool open = true);
+/// From the own base to an opponent's in standby.
+void findSiegeOpponent(const Player& player);
+/// From the opponent's base through the attack deck, with the warrior in it, to the siege in play.
+void attackSiegeOpponent(const Player& player);
+
+// The guild raid.
+
+/// Past the stage that opens the raid, standing in the village whose guild button opens the guild window.
+Seed raider();
+/// The player's own guild, founded through the server, with the player's member record. `beforeInfo` gets the
+/// guild's id before the guild's information is asked for.
+void foundGuild(const Player& player, const std::function<void(const std::string& guild)>& beforeInfo = {});
+/// Through the raid button of the guild window, which the village's guild button opens, once the boss list is in.
+void enterRaid(const Player& player);
+/// From the raid lobby, with the warrior in the attack deck, to the raid in play.
+void startRaid(const Player& player);
+
+}  // namespace starts
