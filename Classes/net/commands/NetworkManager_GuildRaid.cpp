@@ -122,7 +122,9 @@ void responseGuildRaidEnd(const Json::Value& reply) {
         BigBossManager::getInstance()->setAddGold(takeStageReward(data));
         game().setWin(isWon(data));
         if (!guilds().isMyGuild()) return;
-        if (RaidBossInfo* boss = attackedBoss()) boss->m_curHp = asInt(data, "cur_hp");
+        // Without a readable HP the boss keeps the one it had: read as 0 it would stand beaten in the lobby.
+        RaidBossInfo* boss = attackedBoss();
+        if (boss && isOfKind(member(data, "cur_hp"), Kind::Number)) boss->m_curHp = asInt(data, "cur_hp");
         takeGuildPoints(data);
     }
     if (errorOf(reply) != kNotInGuild) refreshScene(RefreshCode::GuildRaidResult);
