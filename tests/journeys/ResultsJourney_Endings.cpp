@@ -11,6 +11,7 @@
 #include "data/modes/BigBossManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/social/ChatManager.h"
+#include "data/social/GuildDataManager.h"
 #include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
 #include "foundation/SoundManager.h"
@@ -19,6 +20,7 @@
 #include "modes/bosses/PopupBossModeLinkWindow.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
+#include "support/BattleStarts.h"
 #include "support/Journey.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupBaseWindow.h"
@@ -39,6 +41,7 @@ constexpr TextId kDayTile{85006};
 constexpr TextId kBossStart{8904};
 constexpr TextId kRespawnNow{85004};
 constexpr TextId kAttack{8914};
+constexpr TextId kAcceptChallenge{8843};
 
 const Picture kExperience{"result_user_xp_bg.png"};
 const Picture kWorldMapButton{"ui_nonpack/b_header_worldmap_normal.png"};
@@ -91,8 +94,10 @@ struct Mode {
     Command result;
     SceneType lobby;
     Steps reach;  // From anywhere after the login to the mode's lobby.
-    std::function<void(const Player&, int battle)> start;
+    std::function<void(const Player&, Backstage&, int battle)> start;
     Steps leave;  // From the result's screen back to the lobby.
+    /// Wins the battle; a mode that decides the winner by itself is won by its own rule.
+    Steps win = [](const Player&) { game().gameOver(true); };
 };
 
 const Mode kModes[] = {
@@ -104,7 +109,7 @@ const Mode kModes[] = {
          player.goTo(SceneType::WorldMap);
          player.passAnnouncements();
      },
-     [](const Player& player, int) {
+     [](const Player& player, Backstage&, int) {
          GameDataManager::sharedGameDataManager()->setPrologue(false);
          StageManager::getInstance()->initStage(TemplateManager::sharedTemplateManager()->findStageTemplateByStage(7));
          ContinueBattleManager::sharedContinueBattleManager()->setPlayContinueBattle(false);
@@ -133,7 +138,7 @@ const Mode kModes[] = {
          player.waitFor(SceneType::TempleLobbyNew);
          player.passAnnouncements();
      },
-     [](const Player& player, int) {
+     [](const Player& player, Backstage&, int) {
          player.tap("1F");
          player.tap(kTempleStart);
          waitForPlay(player);
@@ -153,7 +158,7 @@ const Mode kModes[] = {
          player.goTo(SceneType::MainLobby);
          player.passAnnouncements();
      },
-     [](const Player& player, int battle) {
+     [](const Player& player, Backstage&, int battle) {
          // The village opens the quests by itself after a quest's battle.
          if (!player.sees(PopupType::Quest)) player.open(PopupType::Quest);
          player.settle();
@@ -174,7 +179,7 @@ const Mode kModes[] = {
          player.waitFor(SceneType::Dayboss);
          player.passAnnouncements();
      },
-     [](const Player& player, int) {
+     [](const Player& player, Backstage&, int) {
          // A boss beaten by the battle before comes back for diamonds.
          if (player.sees(kRespawnNow)) player.tap(kRespawnNow);
          player.tap(kBossStart);
@@ -193,7 +198,7 @@ const Mode kModes[] = {
          player.waitFor(SceneType::WorldBossLobby);
          player.settle();
      },
-     [](const Player& player, int) {
+     [](const Player& player, Backstage&, int) {
          player.tap(kBossStart);
          waitForPlay(player);
      },
@@ -218,11 +223,45 @@ const Mode kModes[] = {
          player.waitUntil([] { return BigBossManager::getInstance()->getBossLogCount() == 1; }, "the list");
          player.settle();
      },
-     [](const Player& player, int) {
+     [](const Player& player, Backstage&, int) {
          player.tap(kAttack);
          waitForPlay(player);
      },
      exitTheResult},
+    {"ArenaMatch", starts::arenaFighter(), Command::ArenaResult, SceneType::ArenaLobby, starts::enterArenaLobby,
+     [](const Player& player, Backstage&, int) {
+         starts::searchArenaOpponent(player);
+         starts::fightArenaMatch(player);
+     },
+     exitTheResult, starts::winArenaMatch},
+    {"ArenaChallenge", starts::arenaChallenged(), Command::ArenaEncounterResult, SceneType::WorldMap,
+     [](const Player& player) {
+         player.goTo(SceneType::WorldMap);
+         player.passAnnouncements();
+     },
+     [](const Player& player, Backstage& server, int battle) {
+         // Each challenger comes after a stage won.
+         if (battle > 0)
+             server.edit([](server::World&, server::Account& account) { account.sections["encounter"] = 2; });
+         starts::winStageForChallenge(player);
+         player.tap(kAcceptChallenge);
+         waitForPlay(player);
+     },
+     exitTheResult, starts::winArenaMatch},
+    {"Siege", starts::besieger(), Command::WarfareResult, SceneType::MultiCommandCenter,
+     [](const Player& player) { starts::enterSiegeBase(player); },
+     [](const Player& player, Backstage&, int) {
+         starts::findSiegeOpponent(player);
+         starts::attackSiegeOpponent(player);
+     },
+     exitTheResult},
+    {"GuildRaid", starts::raider(), Command::GuildRaidResult, SceneType::GuildRaid,
+     [](const Player& player) {
+         // The guild, once founded, comes with the game's data of every later login.
+         if (!GuildDataManager::sharedGuildDataManager()->isMyGuild()) starts::foundGuild(player);
+         starts::enterRaid(player);
+     },
+     [](const Player& player, Backstage&, int) { starts::startRaid(player); }, exitTheResult},
 };
 
 /// How the result's request ends, and what the player does about it until a lobby, or the title, is reached.
@@ -239,7 +278,9 @@ bool throughTheFailure(const Player& player, const Mode& mode) {
     player.waitUntil([&] { return player.skipDialogues(), player.seesNetworkBox() || player.sees(kExit); },
                      "the failure box or the result", 60);
     if (!player.seesNetworkBox()) {
-        // The error's own box stands over the result that the game could show.
+        // The failure's box stands over the result that the game could show: the player is told what failed.
+        player.settle();
+        EXPECT_TRUE(player.sees(kOk)) << player.describeScreen();
         if (player.sees(kOk)) player.tap(kOk);
         mode.leave(player);
         return false;
@@ -315,10 +356,10 @@ TEST_P(ResultsJourneyEndings, TheBattleEndsAndTheNextOneStartsFromTheLobby) {
     const auto& [mode, ending] = GetParam();
     const Player player = logIn(mode.seed);
     mode.reach(player);
-    mode.start(player, 0);
+    mode.start(player, server(), 0);
 
     ending.arrange(server(), mode.result);
-    game().gameOver(true);
+    mode.win(player);
     const bool atTheTitle = ending.answer(player, mode);
     EXPECT_FALSE(game().isPlaying());
     if (atTheTitle) mode.reach(player);
@@ -326,6 +367,6 @@ TEST_P(ResultsJourneyEndings, TheBattleEndsAndTheNextOneStartsFromTheLobby) {
     EXPECT_EQ(player.scene(), mode.lobby);
     expectNothingWaits(player);
 
-    mode.start(player, 1);
+    mode.start(player, server(), 1);
     EXPECT_EQ(server().requests(mode.result).size(), std::string(ending.name) == "LostAndSentAgain" ? 2u : 1u);
 }
