@@ -27,7 +27,7 @@
 #include "server/core/Clock.h"
 #include "server/model/Seasons.h"
 #include "social/OtherUserCommunityManager.h"
-#include "support/Journey.h"
+#include "support/BossHub.h"
 #include "templates/AniTemplate.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
@@ -67,50 +67,14 @@ constexpr int kFirstRespawn = 50;
 
 using Tile = PopupBossModeLinkWindow::Tile;
 
-class BossesJourney : public Journey {
+class BossesJourney : public BossHubJourney {
 protected:
-    static PopupBossModeLinkWindow* hub() {
-        return PopupManager::sharedPopupManager()->findPopupAs<PopupBossModeLinkWindow>(PopupType::BossModeLink);
-    }
-
     static int tileState(Tile tile) {
         return static_cast<int>(NewObjectManager::sharedInstance()->GetContentsButtonStatus(3, static_cast<int>(tile)));
     }
 
     static DayBossDataManager& dayBosses() { return *DayBossDataManager::getInstance(); }
     static SceneDayboss* dayScene() { return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneDayboss>(); }
-
-    /// Through the hub's day tile, with today's bosses beaten or not as `more` leaves them.
-    Player enterDayBosses(const std::function<void(server::World&, server::Account&)>& more = {}) {
-        const Player player = logIn({.stage = 40,
-                                     .diamonds = 500,
-                                     .more =
-                                         [=](server::World& world, server::Account& account) {
-                                             account.resources[server::Resource::BattlePoint] = 30;
-                                             if (more) more(world, account);
-                                         },
-                                     .scene = SceneType::WorldMap});
-        player.passAnnouncements();
-        player.tap(kBossButton);
-        player.waitFor(PopupType::BossModeLink);
-        player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; },
-                         "the tiles");
-        player.tap(kDayTile);
-        player.waitFor(SceneType::Dayboss);
-        player.passAnnouncements();
-        return player;
-    }
-
-    /// The hub of a player who has passed every boss mode's opening stage.
-    Player openHub(int stage = 40) {
-        const Player player = logIn({.stage = stage, .diamonds = 500, .scene = SceneType::WorldMap});
-        player.passAnnouncements();
-        player.tap(kBossButton);
-        player.waitFor(PopupType::BossModeLink);
-        player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; },
-                         "the tiles");
-        return player;
-    }
 };
 
 TEST_F(BossesJourney, AJustOpenedTileUnlocksOnceAndIgnoresTapsMeanwhile) {
@@ -135,9 +99,7 @@ TEST_F(BossesJourney, AJustOpenedTileUnlocksOnceAndIgnoresTapsMeanwhile) {
 
     player.pressBack();
     player.passAnnouncements();
-    player.tap(kBossButton);
-    player.waitFor(PopupType::BossModeLink);
-    player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; }, "the tiles");
+    openHubFromTheMap(player);
     EXPECT_FALSE(hub()->isUnlocking(Tile::Chapter));
     EXPECT_FALSE(hub()->isUnlocking(Tile::Day));
 }
@@ -190,9 +152,7 @@ TEST_F(BossesJourney, TheWorldTileShowsAWeekScoreBeyondTheRangeOfAnInt) {
                                      },
                                  .scene = SceneType::WorldMap});
     player.passAnnouncements();
-    player.tap(kBossButton);
-    player.waitFor(PopupType::BossModeLink);
-    player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; }, "the tiles");
+    openHubFromTheMap(player);
     EXPECT_TRUE(player.reads("3,000,000,000 pts"));
     EXPECT_TRUE(player.reads("1st place (0.0%)"));
 }
@@ -221,9 +181,7 @@ TEST_F(BossesJourney, TheDayTileCountsOnlyTheOpenedBossesThatStand) {
         Command::BossLinkInfo,
         fmt::format(R"({{"dayboss": {{"current_week": {}, "next_day_time": {}, "day_boss_list": [{}]}}}})", kWednesday,
                     now + server::kHour, fmt::join(bosses, ", ")));
-    player.tap(kBossButton);
-    player.waitFor(PopupType::BossModeLink);
-    player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; }, "the tiles");
+    openHubFromTheMap(player);
     EXPECT_TRUE(player.reads("2 waiting"));
     EXPECT_EQ(NewObjectManager::sharedInstance()->GetBadgeInfo(BadgeSlot::DayBoss), 5) << "the badge counts them all";
 }

@@ -9,14 +9,12 @@
 #include "data/modes/DayBossDataManager.h"
 #include "data/modes/WorldBossManager.h"
 #include "data/player/GameDataManager.h"
-#include "modes/bosses/PopupBossModeLinkWindow.h"
 #include "modes/bosses/SceneDayboss.h"
 #include "modes/bosses/SceneWorldBossLobby.h"
 #include "modes/siege/SceneMultiCommandCenter.h"
-#include "support/Journey.h"
+#include "support/BossHub.h"
 #include "support/Refusals.h"
 #include "templates/TemplateManager.h"
-#include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 
 namespace {
@@ -25,11 +23,9 @@ using refusals::networkInUse;
 using refusals::unknownFailure;
 
 constexpr TextId kOk{610};
-constexpr TextId kDayTile{85006};
 constexpr TextId kStart{8904};
 constexpr TextId kRespawnNow{85004};
 constexpr TextId kSiegeCaption{63402};
-const Picture kBossButton{"b_menu_boss_normal.png"};
 const Picture kWorldTile{"bossselect_worldboss_bg.png"};
 constexpr int kSiegeOpenStage = 26;
 
@@ -43,10 +39,6 @@ DayBossDataManager& dayBosses() {
 
 SceneWorldBossLobby* worldLobby() {
     return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneWorldBossLobby>();
-}
-
-PopupBossModeLinkWindow* hub() {
-    return PopupManager::sharedPopupManager()->findPopupAs<PopupBossModeLinkWindow>(PopupType::BossModeLink);
 }
 
 /// How a request ends short of what its screen asked for.
@@ -71,34 +63,8 @@ Ending refused(const char* name, Command command) {
     return {name, [=](Backstage& server) { server.arrange(command, {.error = server::Error{9}}); }};
 }
 
-class BossModesJourney : public Journey {
+class BossModesJourney : public BossHubJourney {
 protected:
-    /// The boss hub of a player who has passed every boss mode's opening stage, with battle points to spend.
-    Player openHub(const std::function<void(server::World&, server::Account&)>& more = {}) {
-        const Player player = logIn({.stage = 40,
-                                     .diamonds = 500,
-                                     .more =
-                                         [=](server::World& world, server::Account& account) {
-                                             account.resources[server::Resource::BattlePoint] = 30;
-                                             if (more) more(world, account);
-                                         },
-                                     .scene = SceneType::WorldMap});
-        player.passAnnouncements();
-        player.tap(kBossButton);
-        player.waitFor(PopupType::BossModeLink);
-        player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; },
-                         "the tiles");
-        return player;
-    }
-
-    Player enterDayBosses(const std::function<void(server::World&, server::Account&)>& more = {}) {
-        const Player player = openHub(more);
-        player.tap(kDayTile);
-        player.waitFor(SceneType::Dayboss);
-        player.passAnnouncements();
-        return player;
-    }
-
     /// Told of the failure in its box, which the player closes; nothing waits on the network any more.
     static void closeTheBox(const Player& player, const std::string& text = unknownFailure()) {
         player.waitFor(text);
@@ -119,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Start, RepliesJourneyWorldBossStart,
 
 // The start button waits for its reply disabled; a reply short of the fight gives it back, and the next tap fights.
 TEST_P(RepliesJourneyWorldBossStart, AStartThatEndsShortOfItsFightCanBeTriedAgain) {
-    const Player player = openHub();
+    const Player player = openHub(withBattlePoints);
     player.tap(kWorldTile);
     player.waitFor(SceneType::WorldBossLobby);
     player.waitUntil([this] { return !server().requests(Command::WorldBossList).empty(); }, "the ranking");
