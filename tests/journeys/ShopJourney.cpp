@@ -24,6 +24,8 @@
 
 namespace {
 
+using sight::popupReads;
+
 constexpr TextId kOk{610};
 constexpr TextId kNext{7649};
 constexpr TextId kPurchase{608};
@@ -58,17 +60,6 @@ SceneShop* hall() {
 
 PopupResourceWindow* store() {
     return dynamic_cast<PopupResourceWindow*>(PopupManager::sharedPopupManager()->getPopupResourceWindow());
-}
-
-/// Whether a text of the popup itself, not of the screens beneath it, reads so.
-bool popupReads(PopupType type, const std::string& text) {
-    const engine::Node* popup = PopupManager::sharedPopupManager()->findPopup(type);
-    return popup && std::ranges::any_of(Target(text).findAll(), [popup](const engine::Node* node) {
-               for (; node; node = node->getParent()) {
-                   if (node == popup) return true;
-               }
-               return false;
-           });
 }
 
 int unitsOwned(server::Account account) {

@@ -1,12 +1,9 @@
 // Hearts under a running shop discount: the store's tag, the buy box and the shortage box ask what the server takes.
-#include <algorithm>
-
-#include "server/model/Events.h"
-#include "support/Journey.h"
-#include "ui/PopupBaseWindow.h"
-#include "ui/PopupManager.h"
+#include "support/ShopDiscount.h"
 
 namespace {
+
+using sight::popupReads;
 
 using ShopJourneyActingPowerPrice = Journey;
 
@@ -16,23 +13,8 @@ constexpr TextId kBuysToday{7642};
 const Picture kHearts{"resourceshop_hearts.png"};
 const Picture kDiamondBuy{"b_big_256px_dia_normal.png"};
 
-/// Whether a text of the popup itself, not of the screens beneath it, reads so.
-bool popupReads(PopupType type, const std::string& text) {
-    const engine::Node* popup = PopupManager::sharedPopupManager()->findPopup(type);
-    return popup && std::ranges::any_of(Target(text).findAll(), [popup](const engine::Node* node) {
-               for (; node; node = node->getParent()) {
-                   if (node == popup) return true;
-               }
-               return false;
-           });
-}
-
 Seed halfOffHearts(int diamonds) {
-    return {.level = 10, .diamonds = diamonds, .more = [](server::World& world, server::Account&) {
-                server::scheduleEvent(world, server::EventType::ShopDiscount, world.now(), world.now() + server::kHour,
-                                      server::object({{"note", "Hearts at half price!"},
-                                                      {"items", server::object({{kHeartRow, 50}})}}));
-            }};
+    return halfOffInTheShop(kHeartRow, diamonds, "Hearts at half price!");
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 // Gold under a shop discount that names it: the store's tag, the buy box and its check ask what the server takes, the
 // whole "buy_value".
-#include <algorithm>
-
-#include "server/model/Events.h"
-#include "support/Journey.h"
-#include "ui/PopupBaseWindow.h"
-#include "ui/PopupManager.h"
+#include "support/ShopDiscount.h"
 
 namespace {
+
+using sight::popupReads;
 
 using ShopJourneyDiscountedGold = Journey;
 
@@ -16,29 +13,14 @@ constexpr const char* kFirstGoldRow = "200020011";
 const Picture kFirstGold{"resourceshop_gold_01.png"};
 const Picture kDiamondBuy{"b_big_256px_dia_normal.png"};
 
-/// Whether a text of the popup itself, not of the screens beneath it, reads so.
-bool popupReads(PopupType type, const std::string& text) {
-    const engine::Node* popup = PopupManager::sharedPopupManager()->findPopup(type);
-    return popup && std::ranges::any_of(Target(text).findAll(), [popup](const engine::Node* node) {
-               for (; node; node = node->getParent()) {
-                   if (node == popup) return true;
-               }
-               return false;
-           });
-}
-
-Seed halfOff(const char* row, int diamonds) {
-    return {.level = 10, .diamonds = diamonds, .more = [row](server::World& world, server::Account&) {
-                server::scheduleEvent(
-                    world, server::EventType::ShopDiscount, world.now(), world.now() + server::kHour,
-                    server::object({{"note", "Half price!"}, {"items", server::object({{row, 50}})}}));
-            }};
+Seed halfOffGold(int diamonds) {
+    return halfOffInTheShop(kFirstGoldRow, diamonds, "Half price!");
 }
 
 }  // namespace
 
 TEST_F(ShopJourneyDiscountedGold, EveryPriceOfGoldIsTheOneCharged) {
-    const Player player = logIn(halfOff(kFirstGoldRow, 100));
+    const Player player = logIn(halfOffGold(100));
     player.open(PopupType::StoreGold);
     EXPECT_TRUE(popupReads(PopupType::StoreGold, "20"));
     player.tap(kFirstGold);
@@ -54,7 +36,7 @@ TEST_F(ShopJourneyDiscountedGold, EveryPriceOfGoldIsTheOneCharged) {
 
 // With 15 diamonds the gold is out of reach, though half of its 20 would be in it.
 TEST_F(ShopJourneyDiscountedGold, ThePriceCheckedIsThePriceCharged) {
-    const Player player = logIn(halfOff(kFirstGoldRow, 15));
+    const Player player = logIn(halfOffGold(15));
     player.open(PopupType::StoreGold);
     player.tap(kFirstGold);
     player.waitFor(PopupType::BuyResource);

@@ -2,6 +2,7 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "engine/core/Director.h"
@@ -15,6 +16,7 @@
 #include "templates/ItemTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupBaseWindow.h"
+#include "ui/PopupManager.h"
 
 using namespace engine;
 
@@ -162,6 +164,16 @@ Picture sight::iconOf(int templateId) {
     const ItemTemplate* row = TemplateManager::sharedTemplateManager()->findItemTemplate(templateId);
     if (!row) throw JourneyStopped("no item row");
     return Picture{row->icon};
+}
+
+bool sight::popupReads(PopupType type, const std::string& text) {
+    const Node* popup = PopupManager::sharedPopupManager()->findPopup(type);
+    return popup && std::ranges::any_of(Target(text).findAll(), [popup](const Node* node) {
+               for (; node; node = node->getParent()) {
+                   if (node == popup) return true;
+               }
+               return false;
+           });
 }
 
 std::vector<std::string> sight::texts() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "foundation/vocabulary/PopupType.h"
 #include "foundation/vocabulary/TextId.h"
 
 /// A picture, by the end of its file or frame name.
@@ -43,6 +44,8 @@ engine::Vec2 lowestOf(const Target& target);
 engine::Vec2 leftmostOf(const Target& target);
 /// The picture of an item's icon, once the tables are in.
 Picture iconOf(int templateId);
+/// Whether a text of the popup itself, not of the screens beneath it, reads so.
+bool popupReads(PopupType type, const std::string& text);
 /// The texts in sight, from back to front.
 std::vector<std::string> texts();
 /// The texts that the edge of the screen cuts off.
