@@ -15,7 +15,7 @@
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/altar/SceneAltarOfHeros.h"
 #include "scenes/units/forge/SceneForge.h"
-#include "server/model/Inventory.h"
+#include "support/Forge.h"
 #include "support/GrowthJourney.h"
 #include "templates/MissileTemplate.h"
 #include "ui/PopupManager.h"
@@ -327,10 +327,10 @@ constexpr TextId kMaterialSheet{720000111};
 constexpr TextId kMaterialSheetTitle{720000113};
 constexpr TextId kToTheForge{720000124};
 constexpr TextId kSmithGreeting{610103012};
-constexpr int kOre3 = 161005013;
-constexpr int kHide3 = 161005023;
-constexpr int kRune3 = 161005033;
-constexpr int kWarriorSword3 = 160401131;
+using forge::kHide3;
+using forge::kOre3;
+using forge::kRune3;
+using forge::kWarriorSword3;
 
 int serverCount(Backstage& server, int templateId) {
     server::Account account = server.account();
@@ -341,17 +341,6 @@ int serverCount(Backstage& server, int templateId) {
     return count;
 }
 
-Seed forgeSeed(std::vector<std::pair<int, int>> materials, int gold = 100'000) {
-    return {.stage = 30,
-            .gold = gold,
-            .more =
-                [materials](server::World& world, server::Account& account) {
-                    for (const auto& [itemId, count] : materials)
-                        server::Inventory(world, account).grant(itemId, count);
-                },
-            .scene = SceneType::Forge};
-}
-
 bool sceneTakesTaps() {
     const SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene();
     return scene && scene->isEnable();
@@ -360,7 +349,7 @@ bool sceneTakesTaps() {
 }  // namespace
 
 TEST_F(GrowthJourney, TheForgeRefusesARecipeWithoutItsMaterials) {
-    const Player player = logIn(forgeSeed({{kOre3, 1}}));
+    const Player player = logIn(forge::seed({{kOre3, 1}}));
     saveScreenshot("forge");
     player.tap(kMake);
     EXPECT_TRUE(player.sees(kLackMaterials));
@@ -368,7 +357,7 @@ TEST_F(GrowthJourney, TheForgeRefusesARecipeWithoutItsMaterials) {
 }
 
 TEST_F(GrowthJourney, TheForgeSendsWhenItsHammerHasFallenAndFadesOutAfterTheReward) {
-    const Player player = logIn(forgeSeed({{kOre3, 3}, {kHide3, 1}, {kRune3, 1}}));
+    const Player player = logIn(forge::seedForTheSword());
     EXPECT_TRUE(player.reads("3/3"));
     player.tapQuickly(player.reach(kMake));
     EXPECT_TRUE(server().requests(Command::Manufacture).empty());
@@ -387,7 +376,7 @@ TEST_F(GrowthJourney, TheForgeSendsWhenItsHammerHasFallenAndFadesOutAfterTheRewa
 
 TEST_F(GrowthJourney, EnteringATabChoosesItsFirstMakeableRecipe) {
     // Runes first: the warrior's amulet is the first recipe that these make.
-    const Player player = logIn(forgeSeed({{kRune3, 3}, {kOre3, 1}, {kHide3, 1}}));
+    const Player player = logIn(forge::seed({{kRune3, 3}, {kOre3, 1}, {kHide3, 1}}));
     EXPECT_TRUE(player.sees(TextId{160406131}));
     EXPECT_FALSE(player.sees(TextId{160401131}));
     player.tap(kMake);
@@ -396,7 +385,7 @@ TEST_F(GrowthJourney, EnteringATabChoosesItsFirstMakeableRecipe) {
 }
 
 TEST_F(GrowthJourney, ARecipeTappedInTheGridFillsThePanel) {
-    const Player player = logIn(forgeSeed({}));
+    const Player player = logIn(forge::seed({}));
     ASSERT_TRUE(player.sees(TextId{160401131}));
     player.tap(Target(Picture{"item_helm_3.png"}).nth(0));
     EXPECT_TRUE(player.sees(TextId{160402131}));
@@ -423,7 +412,7 @@ TEST_F(GrowthJourney, TheSmithGreetsOnTheFirstVisitAfterHisRescue) {
 }
 
 TEST_F(GrowthJourney, TheMaterialSheetCountsWhatIsOwnedAndLeadsToTheForge) {
-    Seed seed = forgeSeed({{kOre3, 2}});
+    Seed seed = forge::seed({{kOre3, 2}});
     seed.scene = kBlankScene;
     const Player player = logIn(seed);
     player.open(PopupType::MaterialInfo);
@@ -444,7 +433,7 @@ TEST_F(GrowthJourney, TheMaterialSheetsCornersLeaveItsHeadingsAndTicketsClear) {
     constexpr TextId kOreHeading{720000114};
     constexpr float kBeside = 2;
     const auto dark = [](Color3 pixel) { return std::max({pixel.r, pixel.g, pixel.b}) < 100; };
-    Seed seed = forgeSeed({{kOre3, 2}});
+    Seed seed = forge::seed({{kOre3, 2}});
     seed.scene = kBlankScene;
     const Player player = logIn(seed);
     player.open(PopupType::MaterialInfo);
@@ -494,7 +483,7 @@ constexpr int kWarriorPiece2 = 162001002;
 constexpr int kRogue2 = 110102012;
 
 Seed altarSeed(std::vector<std::pair<int, int>> pieces, int stage = 30) {
-    Seed seed = forgeSeed(std::move(pieces), 100'000);
+    Seed seed = forge::seed(std::move(pieces), 100'000);
     seed.stage = stage;
     seed.scene = SceneType::AltarOfHeros;
     return seed;

@@ -5,8 +5,7 @@
 
 #include "data/social/ChatManager.h"
 #include "scenes/units/TeamUIManager.h"
-#include "server/model/Inventory.h"
-#include "support/Journey.h"
+#include "support/Forge.h"
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
 
@@ -14,9 +13,6 @@ namespace {
 
 constexpr int kAle = 161004001;
 constexpr int kBallista = 120101001;
-constexpr int kOre3 = 161005013;
-constexpr int kHide3 = 161005023;
-constexpr int kRune3 = 161005033;
 
 constexpr TextId kLevelUpAction{6976};
 constexpr TextId kFeed{6958};
@@ -39,7 +35,9 @@ struct Workshop {
 };
 
 const Workshop kWorkshops[] = {
-    {"Feeding", {.gold = 1000, .things = {kAle}}, Command::UseExpItem,
+    {"Feeding",
+     {.gold = 1000, .things = {kAle}},
+     Command::UseExpItem,
      [](const Player& player) {
          player.goTo(SceneType::Inventory);
          player.tap(kWarriorTab);
@@ -65,17 +63,8 @@ const Workshop kWorkshops[] = {
          player.tap(kUpgrade);
      },
      [](const Player& player) { player.waitFor(kLevelUpBadge); }},
-    {"Forge",
-     {.stage = 30,
-      .gold = 100'000,
-      .more =
-          [](server::World& world, server::Account& account) {
-              for (const auto& [itemId, count] : {std::pair{kOre3, 3}, {kHide3, 1}, {kRune3, 1}})
-                  server::Inventory(world, account).grant(itemId, count);
-          },
-      .scene = SceneType::Forge},
-     Command::Manufacture, [](const Player& player) { player.goTo(SceneType::Forge); },
-     [](const Player& player) { player.tap(kMake); },
+    {"Forge", forge::seedForTheSword(), Command::Manufacture,
+     [](const Player& player) { player.goTo(SceneType::Forge); }, [](const Player& player) { player.tap(kMake); },
      [](const Player& player) { player.waitFor(PopupType::Acquire); }},
 };
 

@@ -7,19 +7,17 @@
 #include "data/items/ItemDataUnit.h"
 #include "rig/RigAniNode.h"
 #include "scenes/units/TeamUIManager.h"
-#include "server/model/Inventory.h"
-#include "support/Journey.h"
+#include "support/Forge.h"
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
 
 namespace {
 
+using forge::kOre3;
+using forge::kWarriorSword3;
+
 constexpr int kSecondTierWarrior = 110101012;
 constexpr int kSecondTierStone = 161008002;
-constexpr int kOre3 = 161005013;
-constexpr int kHide3 = 161005023;
-constexpr int kRune3 = 161005033;
-constexpr int kWarriorSword3 = 160401131;
 
 constexpr TextId kHeroesMenu{58017};
 constexpr TextId kEnchantAction{6915};
@@ -116,19 +114,8 @@ const Workshop kWorkshops[] = {
              "the enchant's outcome", 30);
          EXPECT_TRUE(ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(enchanted()));
      }},
-    {"Forge",
-     {.stage = 30,
-      .gold = 100'000,
-      .more =
-          [](server::World& world, server::Account& account) {
-              for (const auto& [itemId, count] : {std::pair{kOre3, 3}, {kHide3, 1}, {kRune3, 1}})
-                  server::Inventory(world, account).grant(itemId, count);
-          },
-      .scene = SceneType::Forge},
-     Command::Manufacture,
-     R"({"rewards": "spoilt", "inven": []})",
-     [](const Player& player) { player.goTo(SceneType::Forge); },
-     [](const Player& player) { player.tap(kMake); },
+    {"Forge", forge::seedForTheSword(), Command::Manufacture, R"({"rewards": "spoilt", "inven": []})",
+     [](const Player& player) { player.goTo(SceneType::Forge); }, [](const Player& player) { player.tap(kMake); },
      [](const Player& player, Backstage& server) {
          player.waitUntil(sceneTakesTaps, "the forge to take taps");
          player.waitUntil([] { return !anvil(); }, "the anvil to go");
