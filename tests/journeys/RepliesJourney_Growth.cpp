@@ -21,12 +21,15 @@
 #include "scenes/units/inventory/SceneInventory.h"
 #include "server/model/Inventory.h"
 #include "support/Journey.h"
+#include "support/Refusals.h"
 #include "support/Tables.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/StageTemplate.h"
 #include "ui/SceneManager.h"
 
 namespace {
+
+using refusals::closeTheBoxWithBack;
 
 using RepliesJourney = Journey;
 
@@ -61,13 +64,6 @@ SceneInventory& inventory() {
     return *screen;
 }
 
-/// The failure box of the refusal, closed; the screen under it is the one that waited.
-void closeTheFailure(const Player& player) {
-    player.waitFor(PopupType::Message);
-    player.pressBack();
-    player.settle();
-}
-
 server::Thing* thingOf(server::Account& account, int templateId) {
     const auto found = std::ranges::find(account.things, templateId, &server::Thing::templateId);
     return found == account.things.end() ? nullptr : &*found;
@@ -92,7 +88,7 @@ TEST_F(RepliesJourney, AFeedingWithoutTheHerosNewLevelIsToldOfAndLevelsNothingUp
         player.tap(kFeed);
         player.waitFor(PopupType::Message);
         saveScreenshot("growth-feeding-refused");
-        closeTheFailure(player);
+        closeTheBoxWithBack(player);
         EXPECT_FALSE(player.sees(PopupType::ResultLevelUp));
         EXPECT_FALSE(inventory().isExpAnimation());
         EXPECT_EQ(inventory().getDisplayedUnit()->m_level, 1);
@@ -130,7 +126,7 @@ TEST_F(RepliesJourney, ATranscendenceWithoutTheHerosRecordIsToldOfAndHoldsNoCere
         player.tap(kTranscend);
         player.waitFor(PopupType::ConfirmTranscendence);
         player.tap(kTranscend);
-        closeTheFailure(player);
+        closeTheBoxWithBack(player);
         EXPECT_FALSE(player.sees(PopupType::ResultTranscendence));
         EXPECT_TRUE(player.sees(kTranscend)) << "the choosing goes on";
         EXPECT_FALSE(ChatManager::sharedChatManager()->IsChatPaused());

@@ -5,9 +5,12 @@
 #include "net/NetworkManager.h"
 #include "server/model/Populace.h"
 #include "support/Journey.h"
+#include "support/Refusals.h"
 #include "ui/PopupManager.h"
 
 namespace {
+
+using refusals::closeTheBoxWithBack;
 
 using RepliesJourney = Journey;
 
@@ -53,13 +56,6 @@ void openFriends(const Player& player, int tab) {
     player.waitFor(PopupType::Friend);
 }
 
-/// The failure box of the refusal, closed; the screen under it is the one that waited.
-void closeTheFailure(const Player& player) {
-    player.waitFor(PopupType::Message);
-    player.pressBack();
-    player.settle();
-}
-
 }  // namespace
 
 // The mailbox once said "Your mailbox is empty." while mail waited, and said nothing of the failure.
@@ -81,7 +77,7 @@ TEST_F(RepliesJourney, AMailListThatCannotBeReadIsToldOfAndShowsNoEmptyMailbox) 
     // A refusal with a code does the same, and the next opening reads the mail.
     server().arrange(Command::MailList, {.error = server::Error::Internal});
     player.open(PopupType::Mailbox);
-    closeTheFailure(player);
+    closeTheBoxWithBack(player);
     EXPECT_FALSE(player.sees(PopupType::Mailbox));
     player.open(PopupType::Mailbox);
     player.waitFor(Target("A gift from the jarl"));
@@ -98,7 +94,7 @@ TEST_F(RepliesJourney, AMailClaimWithoutWhatItDeliveredIsToldOfAndReadsTheListAg
         const std::size_t lists = server().requests(Command::MailList).size();
         server().answerWith(Command::MailReward, data);
         player.tap(TextId{81102});
-        closeTheFailure(player);
+        closeTheBoxWithBack(player);
         EXPECT_EQ(server().requests(Command::MailList).size(), lists + 1);
         EXPECT_TRUE(player.sees(Target("A gift from the jarl")));
         EXPECT_FALSE(player.sees(PopupType::Acquire));
@@ -124,7 +120,7 @@ TEST_F(RepliesJourney, FriendListsThatCannotBeReadAreToldOfAndLeaveTheTabUsable)
         SCOPED_TRACE(spoilt.data);
         server().answerWith(spoilt.command, spoilt.data);
         openFriends(player, spoilt.tab);
-        closeTheFailure(player);
+        closeTheBoxWithBack(player);
         EXPECT_TRUE(player.sees(PopupType::Friend));
         EXPECT_FALSE(player.sees(kSpinner));
         // No list was drawn from the spoilt reply: neither the friend nor the request.
@@ -151,13 +147,13 @@ TEST_F(RepliesJourney, AFriendSearchOrAnswerWithoutItsVerdictIsToldOfAndSaysNoNo
         player.tap(field);
         player.type("yngvar");
         player.tap(kSearch);
-        closeTheFailure(player);
+        closeTheBoxWithBack(player);
         EXPECT_FALSE(player.sees(kNobodyFound));
         for (int letter = 0; letter < 10; ++letter) player.press(engine::KeyCode::Backspace);
     }
     server().answerWith(Command::FriendResponse, R"({"resources": []})");
     player.tap(TextId{8842});
-    closeTheFailure(player);
+    closeTheBoxWithBack(player);
     EXPECT_FALSE(player.sees(kRefused));
 }
 
@@ -169,7 +165,7 @@ TEST_F(RepliesJourney, AGiftWithoutItsDataIsToldOfAndGivesTheButtonBack) {
     player.waitFor(Target("Dagny"));
     server().answerWith(Command::FriendPresentSend, "null");
     player.tap(kGift);
-    closeTheFailure(player);
+    closeTheBoxWithBack(player);
     EXPECT_TRUE(player.sees(Target("30/30")));
     player.tap(kGift);
     player.waitUntil([&] { return server().requests(Command::FriendPresentSend).size() == 2; }, "the second gift");
@@ -207,7 +203,7 @@ TEST_F(RepliesJourney, AGuildReplyThatCannotBeReadLeavesThePlayersGuildAsItWas) 
         SCOPED_TRACE(spoilt.data);
         server().answerWith(spoilt.command, spoilt.data);
         spoilt.send();
-        closeTheFailure(player);
+        closeTheBoxWithBack(player);
         EXPECT_EQ(guilds.getMyGuildInfoData().m_guildUuid, guild);
         EXPECT_NE(guilds.getMyGuildData(), nullptr);
         EXPECT_EQ(ResourceManager::getInstance()->GetResource(ResourceType::GuildPoint), points);

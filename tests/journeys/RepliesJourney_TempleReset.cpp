@@ -6,8 +6,11 @@
 #include "data/player/GameDataManager.h"
 #include "data/shop/ShopItemDataManager.h"
 #include "support/Journey.h"
+#include "support/Refusals.h"
 
 namespace {
+
+using refusals::closeTheBoxWithBack;
 
 const Picture kTempleButton{"b_menu_sanctuary_normal.png"};
 
@@ -41,13 +44,6 @@ protected:
     }
 
     std::size_t asked() { return server().countRequests(Command::TempleInfo); }
-
-    /// The refusal's box, closed.
-    void closeTheBox(const Player& player) {
-        player.waitFor(PopupType::Message, 10);
-        player.pressBack();
-        player.settle();
-    }
 };
 
 TEST_P(TempleResetJourney, ARefusedReplyLeavesTheWatchGoing) {
@@ -55,7 +51,7 @@ TEST_P(TempleResetJourney, ARefusedReplyLeavesTheWatchGoing) {
     if (refusal.command == Command::ShopRechargeShopInfo) {
         // Refused on the way in, the reply that arms the watch never comes.
         const Player player = enterTemple([&] { refuse(refusal); });
-        closeTheBox(player);
+        closeTheBoxWithBack(player, 10);
         const std::size_t before = asked();
         turnTheDaySoon();
         player.wait(3);
@@ -72,7 +68,7 @@ TEST_P(TempleResetJourney, ARefusedReplyLeavesTheWatchGoing) {
     turnTheDaySoon();
     player.wait(3);
     EXPECT_EQ(asked(), before + 1);
-    closeTheBox(player);
+    closeTheBoxWithBack(player, 10);
     player.wait(3);
     EXPECT_EQ(asked(), before + 1) << "no storm of requests";
     player.wait(10);

@@ -26,3 +26,9 @@ void refusals::closeTheBox(const Player& player, float patience) {
     EXPECT_FALSE(player.sees(PopupType::Message)) << player.describeScreen();
     EXPECT_FALSE(networkInUse());
 }
+
+void refusals::closeTheBoxWithBack(const Player& player, float patience) {
+    player.waitFor(PopupType::Message, patience);
+    player.pressBack();
+    player.settle();
+}

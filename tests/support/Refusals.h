@@ -14,5 +14,7 @@ bool networkInUse();
 /// Waits for the refusal's box and closes it with its OK, as a player does; no box is left and nothing waits on the
 /// network any more.
 void closeTheBox(const Player& player, float patience = Player::kPatience);
+/// Waits for the refusal's box and closes it with the back key; what stood under it stays.
+void closeTheBoxWithBack(const Player& player, float patience = Player::kPatience);
 
 }  // namespace refusals
