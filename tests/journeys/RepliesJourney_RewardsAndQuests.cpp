@@ -96,12 +96,12 @@ const SpoiltReply kSpoiltReplies[]{
      .expect = {}},
 };
 
-class RepliesJourneyShopAndRewards : public Journey, public testing::WithParamInterface<SpoiltReply> {};
+class RepliesJourneyRewardsAndQuests : public Journey, public testing::WithParamInterface<SpoiltReply> {};
 
-INSTANTIATE_TEST_SUITE_P(Replies, RepliesJourneyShopAndRewards, testing::ValuesIn(kSpoiltReplies),
+INSTANTIATE_TEST_SUITE_P(Replies, RepliesJourneyRewardsAndQuests, testing::ValuesIn(kSpoiltReplies),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(RepliesJourneyShopAndRewards, IsRefusedWithTheFailureBoxAndTheScreenTakesTapsAgain) {
+TEST_P(RepliesJourneyRewardsAndQuests, IsRefusedWithTheFailureBoxAndTheScreenTakesTapsAgain) {
     const SpoiltReply& row = GetParam();
     const Player player = logIn(row.seed);
     server().answerWith(row.command, row.data);
