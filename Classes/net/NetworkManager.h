@@ -40,6 +40,9 @@ public:
     void requestServer_post(const std::string& packet);
     /// Sends the request that last went unanswered once more.
     void doRerequest();
+    /// The player gave up on the request that went unanswered: it is forgotten, and whatever waits on it hears of its
+    /// refusal while its screen still stands, before the way to the title.
+    void cancelRerequest();
 
     // The transport's three answers
     void doRecvData(const std::string& body);

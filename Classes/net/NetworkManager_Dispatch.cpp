@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "battle/session/GameManager.h"
 #include "data/player/GameDataManager.h"
@@ -242,4 +243,14 @@ void NetworkManager::doRerequest() {
     if (m_keptRequest.empty()) return;
     if (m_resendMode == ResendMode::ToGateway) requestServer_post(m_keptRequest);
     if (m_resendMode == ResendMode::ToGameServer) requestServer(makeResendRequest(m_keptRequest), true);
+}
+
+void NetworkManager::cancelRerequest() {
+    log("[NetworkManager::cancelRerequest]");
+    const int number = getCmdFromRequest(std::exchange(m_keptRequest, {}));
+    m_resendMode = ResendMode::None;
+    freeNetwork();
+    // What a screen parked for the reply outside itself (in a manager, say) outlives the title, which starts only the
+    // screens afresh.
+    if (number >= 0) announceRefusal(Command{requestOf(number)});
 }

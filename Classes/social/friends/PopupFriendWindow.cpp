@@ -580,7 +580,11 @@ void PopupFriendWindow::onGameFriendVisit(int index) {
     m_touchedRow = index;
     const FriendData& player = m_friends[index];
     disableWindow();
+    // The popup is reserved to open again when the visit comes back; a visit that never began must not open it over
+    // the next screen.
     onRefusal(this, Command::UserVisitInfo, [this] {
+        CookieManager& cookies = *CookieManager::sharedCookieManager();
+        if (cookies.getReservePopupType() == PopupType::Friend) cookies.resetReservePopup();
         if (!isEnable() && popups().GetLastestPopup() == this) enableWindow();
     });
     CookieManager::sharedCookieManager()->setReservePopup(PopupType::Friend);

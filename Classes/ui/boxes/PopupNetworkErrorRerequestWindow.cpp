@@ -38,6 +38,7 @@ void PopupNetworkErrorRerequestWindow::onOk() {
 
 void PopupNetworkErrorRerequestWindow::onCancel() {
     setDeleted(true);
+    NetworkManager::sharedNetworkManager()->cancelRerequest();
     changeScene();
 }
 
