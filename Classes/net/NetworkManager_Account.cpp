@@ -161,7 +161,8 @@ void responseBossModeLinkInfo(const Json::Value& reply) {
     const Json::Value* data = takeData(reply, {{"dayboss", Kind::Object}});
     if (!data) return refreshPopups(RefreshCode::BossLinkFailed);
     const Json::Value& day = member(*data, "dayboss");
-    if (const std::string_view missing = lacking(day, {{"next_day_time", Kind::Number}, {"day_boss_list", Kind::Array}});
+    if (const std::string_view missing =
+            lacking(day, {{"next_day_time", Kind::Number}, {"day_boss_list", Kind::Array}});
         !missing.empty() || !isWeekDay(member(day, "current_week"))) {
         refuseUnreadable(reply, missing.empty() ? "a week day" : fmt::format("\"{}\" of its day boss", missing));
         return refreshPopups(RefreshCode::BossLinkFailed);

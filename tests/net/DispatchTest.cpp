@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
 #include "data/social/GuildDataManager.h"
+#include "engine/core/Notifications.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilString.h"
-#include "engine/core/Notifications.h"
 #include "foundation/vocabulary/Command.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkPopupManager.h"
@@ -130,7 +130,8 @@ TEST_F(DispatchTest, MembersOfTheWrongTypeReadAsAbsent) {
 TEST_F(DispatchTest, AReplyWithoutWhatItsHandlerNeedsIsRefusedAndHeardByTheScreensThatWait) {
     using enum PopupType;
     static const Json::Value* taken = nullptr;
-    const ReplyRows needy{{Command::Mix, [](const Json::Value& reply) {
+    const ReplyRows needy{{Command::Mix,
+                           [](const Json::Value& reply) {
                                taken = ReplySteps::takeData(reply, {{"list", ReplySteps::Kind::Array},
                                                                     {"count", ReplySteps::Kind::Number},
                                                                     {"name", ReplySteps::Kind::Text}});

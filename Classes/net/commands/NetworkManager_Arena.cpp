@@ -56,7 +56,8 @@ bool endSearchWithoutOpponent(const Json::Value& reply) {
 }
 
 /// The opponent that a matching reply offers.
-const Json::Value* takeOpponent(const Json::Value& reply, std::source_location handler = std::source_location::current()) {
+const Json::Value* takeOpponent(const Json::Value& reply,
+                                std::source_location handler = std::source_location::current()) {
     return takeData(reply, {}, handler);
 }
 

@@ -107,8 +107,7 @@ void responseMissionDailyReward(const Json::Value& reply) {
 
 void responseCollectionInfo(const Json::Value& reply) {
     // Without both lists every collection would read as unfinished and its badge as cleared.
-    const Json::Value* found =
-        takeData(reply, {{"collection_list", Kind::Array}, {"set_reward_list", Kind::Array}});
+    const Json::Value* found = takeData(reply, {{"collection_list", Kind::Array}, {"set_reward_list", Kind::Array}});
     if (!found) return;
     const Json::Value& data = *found;
     const bool ofItems = commandOf(reply) == Command::CollectionItemInfo;
