@@ -1,5 +1,6 @@
 // Waits of the last screens that a spoilt or refused reply could leave standing: the battle dialogue's guide to the
-// day bosses, whose list did not come, and the friends that the village brings back after a visit.
+// day bosses, whose list did not come (tapped once or twice, or lost and sent again), and the friends that the village
+// brings back after a visit.
 #include <fmt/format.h>
 
 #include "battle/session/GameManager.h"
@@ -154,6 +155,34 @@ TEST_F(LastScreensJourney, TheFriendsThatTheVillageBringsBackWaitForNoListButThe
         "the retry");
     player.tap("OK");
     player.waitFor(PopupType::Friend);
+}
+
+// Two taps on the guide before its list comes: the second must not take the lobbies' music, which the first had just
+// started, for the battle's own.
+TEST_F(LastScreensJourney, AGuideTappedTwiceBeforeItsListIsRefusedStillGivesBackTheBattlesMusic) {
+    const Player player = battleWithTheDayBossGuide();
+    const MusicId battleMusic = SoundManager::getInstance()->getBgmType();
+    server().arrange(Command::DayBossList, {.error = server::Error{1}});
+    server().arrange(Command::DayBossList, {.error = server::Error{1}});
+    // The local server answers within a frame; a slower one leaves time for the second tap before the reply.
+    SceneGame::current()->onDialogueBtn1();
+    SceneGame::current()->onDialogueBtn1();
+    player.waitUntil([&] { return server().requests(Command::DayBossList).size() == 2; }, "both lists");
+    player.settle();
+    while (player.sees(PopupType::Message)) player.tap(kOk);
+    player.settle();
+    EXPECT_EQ(player.scene(), SceneType::Game);
+    EXPECT_EQ(SoundManager::getInstance()->getBgmType(), battleMusic);
+}
+
+// Lost on its way and sent again, the list still opens the day bosses.
+TEST_F(LastScreensJourney, AGuideWhoseListIsLostAndSentAgainReachesTheDayBosses) {
+    const Player player = battleWithTheDayBossGuide();
+    server().arrange(Command::DayBossList, {.loseRequest = true});
+    player.tap(kGuideButton);
+    player.waitFor("Cancel");
+    player.tap("OK");
+    player.waitFor(SceneType::Dayboss);
 }
 
 }  // namespace

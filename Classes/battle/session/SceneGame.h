@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -242,7 +243,8 @@ private:
     std::vector<InputEventData> m_inputs;
     bool m_stageClearDialogue = false;  // The result request waits for the dialogue to close.
     bool m_npcDialogue = false;
-    MusicId m_musicBeforeGuide{};  // Played again when a guide's request is refused and the battle stays.
+    // Played again when a guide's request is refused and the battle stays; kept from the first of the taps that wait.
+    std::optional<MusicId> m_musicBeforeGuide;
     bool m_tutorialScrollLock = true;
     engine::WeakPtr<TutorialDirector> m_tutorial;  // Null in a battle without a script.
 };

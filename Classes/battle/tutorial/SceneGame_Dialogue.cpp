@@ -1,6 +1,7 @@
 // What follows a dialogue in a battle: the tutorial's next step, the result, or the screen that a guide points to.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "battle/session/GameManager.h"
 #include "battle/session/SceneGame.h"
@@ -122,9 +123,11 @@ void SceneGame::onDialogueBtn1() {
     } else if (hasDialogue() && m_dialogueTemplate->guide_type1_id > 0) {
         cookies->resetReservedStageInfo();
         // The guide to the day bosses leaves only with its list's reply; refused, the battle stays, under its own
-        // music again rather than the lobbies'.
-        m_musicBeforeGuide = SoundManager::getInstance()->getBgmType();
-        onRefusal(this, Command::DayBossList, [this] { SoundManager::getInstance()->playBgm(m_musicBeforeGuide); });
+        // music again rather than the lobbies'. A second tap before the reply finds the lobbies' music already on.
+        if (!m_musicBeforeGuide) m_musicBeforeGuide = SoundManager::getInstance()->getBgmType();
+        onRefusal(this, Command::DayBossList, [this] {
+            if (m_musicBeforeGuide) SoundManager::getInstance()->playBgm(*std::exchange(m_musicBeforeGuide, {}));
+        });
         selectedScene(m_dialogueTemplate->guide_type1_id, m_dialogueTemplate->guide_type2_id);
     } else {
         return;
