@@ -29,3 +29,13 @@ TEST_F(TitleJourneyBackKeyBeforeTerms, TheConsentClosesTheQuestionToLeave) {
     player.waitFor(PopupType::WebEvent);
     EXPECT_FALSE(player.sees(PopupType::Exit));
 }
+
+// The consent takes no back key, and the key asks nothing over it either.
+TEST_F(TitleJourneyBackKeyBeforeTerms, ABackKeyOverTheConsentAsksNothing) {
+    const Player player = launch();
+    player.waitFor(PopupType::WebTerms);
+    player.settle();
+    player.pressBack();
+    player.settle();
+    EXPECT_THAT(player.popups(), testing::ElementsAre(PopupType::WebTerms));
+}
