@@ -335,7 +335,7 @@ TEST_F(CommandsJourney, AnExtensionTellsTheSlotsGained) {
 TEST_F(CommandsJourney, ShopRepliesReachThePopups) {
     openListeningPopup();
     expectFollowUp(Command::ShopRechargeShopInfo);
-    exchange(Command::ShopBuy1, R"({"gaintype": 2, "heart_count": 3, "arenapoint_count": 1})",
+    exchange(Command::ShopBuy1, R"({"gaintype": 2, "resources": [], "heart_count": 3, "arenapoint_count": 1})",
              [] { network().requestBuyResouce(5); });
     EXPECT_THAT(popup().codes, ElementsAre(RefreshCode::RechargeShopInfo, RefreshCode::RechargeShopInfo,
                                            RefreshCode::MagicShopRefreshed, RefreshCode::VipChangedForPopups,

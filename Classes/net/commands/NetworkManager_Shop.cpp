@@ -259,8 +259,11 @@ void NetworkManager::requestBuyResouce(int shopId) {
 
 void NetworkManager::responseBuyResource(const Json::Value& reply) {
     // What was bought decides which screens hear of it. The verification of a monthly ticket, a resource of the store
-    // whose diamonds come by mail, names none: a purchase of any other kind than diamonds.
-    const Json::Value* found = takeData(reply);
+    // whose diamonds come by mail, names none: a purchase of any other kind than diamonds. A purchase of the store's
+    // own names what it gained and brought, or the store would say bought over the goods as they were.
+    const Json::Value* found = commandOf(reply) == Command::ShopBuy1
+                                   ? takeData(reply, {{"gaintype", Kind::Number}, {"resources", Kind::Array}})
+                                   : takeData(reply);
     if (!found) return;
     const Json::Value& data = *found;
     applyAlarms(data);
