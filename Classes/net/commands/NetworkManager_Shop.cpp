@@ -211,7 +211,8 @@ void responseMagicShopInfo(const Json::Value& reply) {
 }
 
 void responseMagicShopBuy(const Json::Value& reply) {
-    const Json::Value* found = takeData(reply);
+    // The goods bought are the reply: without them the place would be shown sold for goods that never came.
+    const Json::Value* found = takeData(reply, {{"rewards", Kind::Array}, {"inven", Kind::Array}});
     if (!found) return;
     const Json::Value& data = *found;
     applyAlarms(data);
