@@ -101,7 +101,8 @@ void responseQuestResult(const Json::Value& reply) {
 }
 
 void responseUseQuestItem(const Json::Value& reply) {
-    if (!takeData(reply)) return;
+    // Without the inventory that follows, the token spent would still be shown, and the screen redrawn as it was.
+    if (!takeData(reply, {{"inven", Kind::Array}})) return;
     applyAlarms(dataOf(reply));
     reloadInventory(dataOf(reply));
     refreshScene(RefreshCode::ItemUsed);
