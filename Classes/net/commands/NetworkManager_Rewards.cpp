@@ -158,7 +158,9 @@ void responseRichKingRewardInfo(const Json::Value& reply) {
     if (asked == IntegratedRewardDataManager::kRichKingQuietRequest && !isOfKind(member(*data, "no"), Kind::Number)) {
         return refuseUnreadable(reply, "\"no\"");
     }
-    if (asked == kRichKingWheelRequest && !isOfKind(member(*data, "slots"), Kind::Array)) {
+    // A wheel without prizes is none to spin: the spin that follows would spend a play on a prize never shown.
+    if (asked == kRichKingWheelRequest &&
+        (!isOfKind(member(*data, "slots"), Kind::Array) || member(*data, "slots").empty())) {
         return refuseUnreadable(reply, "\"slots\"");
     }
     network().setRichKingRewardInfo(*data);
