@@ -91,10 +91,11 @@ void responseSetPushNotification(const Json::Value& reply) {
 }
 
 void responseEventInfo(const Json::Value& reply) {
-    const Json::Value* data = takeData(reply);
+    // The events are read afresh, every one that is not in them as ended: without them, or of another shape, the
+    // reply says nothing of what runs, those known stay, and the screens that asked are not told that they are new.
+    const Json::Value* data = takeData(reply, {{"event", Kind::Object}});
     if (!data) return;
-    // Events of another shape are none that can be read: those known stay.
-    if (member(*data, "event").isObject()) EventManager::sharedEventManager()->setEventInfo(member(*data, "event"));
+    EventManager::sharedEventManager()->setEventInfo(member(*data, "event"));
     refreshPopupsThenScene(RefreshCode::EventInfo);
 }
 
@@ -106,14 +107,23 @@ void responseSocialLoginTankReward(const Json::Value& reply) {
     addRewards(*data, Acquire::StoreAndShow);
 }
 
+bool isCount(const Json::Value& value) {
+    return isOfKind(value, Kind::Number) && asDouble(value) >= 0;
+}
+
 void responseBadgeInfo(const Json::Value& reply) {
     if (!accept(reply)) return giveUp(reply);
     marks().setLastResponseTime(asDouble(reply, "curtime"));
     const Json::Value* found = takeData(reply);
     if (!found) return;
     const Json::Value& data = *found;
+    // Each count is the server's word on its badge. One left out, of another kind or below zero would clear a badge
+    // that the server never said was cleared, and a sum of two badges with it; "tanks" only ever adds.
+    for (const auto& [key, slot] : kBadgeCounts) {
+        if (key && !isCount(member(data, key))) return refuseUnreadable(reply, fmt::format("the count \"{}\"", key));
+    }
 
-    for (const auto& [key, slot] : kBadgeCounts) marks().UpdateBadgeInfo(slot, key ? getIntValue(data, key) : 0);
+    for (const auto& [key, slot] : kBadgeCounts) marks().UpdateBadgeInfo(slot, key ? asInt(data, key) : 0);
     for (const Json::Value& id : asArray(data, "tanks")) cookies().AddCompleteTankCollection(asInt(id));
     marks().UpdateShopBadgeInfo();
     marks().UpdateChapterBossCount();

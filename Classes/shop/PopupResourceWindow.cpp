@@ -21,6 +21,7 @@
 #include "foundation/UtilString.h"
 #include "foundation/vocabulary/SoundId.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/platform/PlatformManager.h"
 #include "net/platform/PurchaseManager.h"
 #include "shop/PopupBuyResourceWindow.h"
@@ -160,6 +161,8 @@ void PopupResourceWindow::initWindow() {
         refreshVipButton();
     }
     setTopMenuTapIndex(static_cast<int>(m_type) - static_cast<int>(PopupType::StoreEnergy));
+    // The diamonds' tab is drawn again once the events are known; refused, it is drawn from those that the game holds.
+    onRefusal(this, Command::EventInfo, [this] { refreshContents(); });
 
     auto* packages = PackageManager::sharedPackageManager();
     packages->addEnterCountRechargeShop();

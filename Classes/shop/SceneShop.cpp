@@ -153,9 +153,10 @@ void SceneShop::initScene() {
     auto* packages = PackageManager::sharedPackageManager();
     packages->addEnterCountSummonHero();
     if (packages->getEnterCountSummonHero() == 1) packages->checkAutoOutput();
+    // The prices wait for the events, here and when the discount's countdown ends; refused, they show without the
+    // discount that has ended.
+    onRefusal(this, Command::EventInfo, [this] { __refreshPrice(); });
     if (EventManager::sharedEventManager()->isEndEvent(EventType::ShopDiscount)) {
-        // The prices wait for the events; refused, they show without the discount that has ended.
-        onRefusal(this, Command::EventInfo, [this] { __refreshPrice(); });
         network().requestEventInfo();
     } else {
         __refreshPrice();

@@ -456,7 +456,7 @@ TEST_F(CommandsJourney, APlayerWithoutAGuildIsOfferedSome) {
 
 TEST_F(CommandsJourney, ChatLinesAndNoticesAreFiled) {
     openListeningPopup();
-    exchange(Command::ChatRead, R"({"global_chat_channel": 1,
+    exchange(Command::ChatRead, R"({"global_chat_channel": 1, "globalDatas": [],
         "guildDatas": [{"type": 2, "text": "a line too long to preview", "time": 5, "item": {"id": 7, "from": 1}}],
         "noticeDatas": [{"os": "all", "type": 3, "text": "for all"}, {"os": "other", "type": 3, "text": "not for us"},
                         {"os": "all", "type": 14, "text": "without an interval", "idx": 1}]})",

@@ -214,7 +214,7 @@ TEST_F(ModestateJourney, AGuildRanksItsMembersAndTheChatPollsAndHoldsBackAFlood)
     chat->ClearList(EChatType::All);
     const auto polls = [this] { return server().requests(Command::ChatRead).size(); };
     const std::size_t before = polls();
-    server().answerWith(Command::ChatRead, R"({"noticeDatas": [], "globalDatas": [
+    server().answerWith(Command::ChatRead, R"({"noticeDatas": [], "guildDatas": [], "globalDatas": [
         {"user_uuid": "b", "user_name": "Bjorn", "type": 1, "text": "Skal!", "time": 1800000000000},
         {"user_uuid": "b", "user_name": "Bjorn", "type": 1, "text": "Skal!", "time": 1800000000000},
         {"user_uuid": "c", "user_name": "Sigrid", "type": 1, "text": "Skal!", "time": 1800000000000}]})");

@@ -503,9 +503,11 @@ TEST_F(ScreenpartsJourney, AChatReplyPreviewsItsBestRankedShortLine) {
         chat.ClearList(EChatType::All);
         chat.ClearList(EChatType::Guild);
         scenes().HideChatPreview();
-        // The notices in force come with every chat reply, and a reply without them is refused.
+        // The notices in force and both lists come with every chat reply, and a reply without one is refused.
         Json::Value reply = UtilJson::str2json(one.reply);
-        reply["noticeDatas"] = Json::arrayValue;
+        for (const char* list : {"noticeDatas", "globalDatas", "guildDatas"}) {
+            if (!reply.isMember(list)) reply[list] = Json::arrayValue;
+        }
         server().answerWith(Command::ChatRead, Json::writeString(Json::StreamWriterBuilder{}, reply));
         NetworkManager::sharedNetworkManager()->requestChatList();
         player.waitUntil([&] { return !chat.getChatList(EChatType::All).empty(); }, "the lines");

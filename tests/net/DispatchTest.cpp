@@ -111,7 +111,7 @@ TEST_F(DispatchTest, ABlockIsWordedByScreenKindAndLength) {
     EXPECT_EQ(notice("GAME", kCentury), "1|game forever|game forever body|why r|");
     EXPECT_FALSE(heard(RefreshCode::EventInfo));
 
-    receive(Command::EventInfo, R"("data": {"block_code": "GAME"})");
+    receive(Command::EventInfo, R"("data": {"block_code": "GAME", "event": {}})");
     EXPECT_TRUE(heard(RefreshCode::EventInfo));
 }
 
@@ -223,7 +223,10 @@ TEST_F(DispatchTest, GameDataFillsTheInventoryBeforeThePartiesThatNameIt) {
 }
 
 TEST_F(DispatchTest, BadgesAndTheBossHubFillTheirSlots) {
-    receive(Command::BadgeInfo, R"("curtime": 1800000000000, "data": {"cnt_mail": 4, "cnt_quest": 2, "tanks": [9]})");
+    receive(Command::BadgeInfo, R"("curtime": 1800000000000, "data": {"cnt_mail": 4, "cnt_quest": 2, "tanks": [9],
+        "cnt_mission": 0, "cnt_achievement": 0, "cnt_friend": 0, "cnt_guild": 0, "cnt_guild_boss": 0,
+        "cnt_collection_unit": 0, "cnt_collection_equipment": 0, "cnt_bigboss": 0, "cnt_free_1000": 0,
+        "cnt_free_2000": 0})");
     EXPECT_EQ(marks().GetBadgeInfo(BadgeSlot::Mail), 4);
     EXPECT_EQ(marks().GetBadgeInfo(BadgeSlot::Quest), 2);
     EXPECT_TRUE(CookieManager::sharedCookieManager()->HasCompleteTankCollection());

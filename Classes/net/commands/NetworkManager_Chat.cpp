@@ -97,8 +97,10 @@ void responseChatList(const Json::Value& reply) {
     }
     // Its refusals show nothing, but they still end the request.
     if (error != 0) return giveUp(reply);
-    // Without the notices every running one would be taken for ended.
-    const Json::Value* found = takeData(reply, {{"noticeDatas", Kind::Array}});
+    // Without the notices every running one would be taken for ended. The two lists of lines are what the chat
+    // shows: a reply without one of them, or with one of another kind, says nothing of that chat, and is no reply.
+    const Json::Value* found =
+        takeData(reply, {{"globalDatas", Kind::Array}, {"guildDatas", Kind::Array}, {"noticeDatas", Kind::Array}});
     if (!found) return;
 
     const Json::Value& data = *found;
