@@ -195,3 +195,46 @@ TEST_F(PollRepliesJourney, AResetWindowThatIsNoWindowLeavesTheOneHeld) {
         EXPECT_EQ(MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->getRewardResetStartTime(), 9000);
     }
 }
+
+// The diamonds' bonus ends while the store is open, and the events asked for again are refused: the store is drawn
+// from the events known, without the bonus that has ended, rather than waiting for events that will not come.
+TEST_F(PollRepliesJourney, TheStoreForgetsABonusThatEndedWhenTheEventsAreRefused) {
+    expectInLog("lacks");
+    const Picture ribbon{"resourceshop_event_ribbon.png"};
+    const double end = model().getServerTime() + 2000;
+    // The store asks for the events as it opens.
+    server().answerWith(Command::EventInfo,
+                        fmt::format(R"({{"event": {{"2": {{"title": "Bonus", "edate": {}, "items": {{}}}}}}}})", end));
+    m_player.open(PopupType::StoreDiamonds);
+    if (m_player.sees(PopupType::PlatformLogin)) m_player.pressBack();
+    m_player.settle();
+    ASSERT_TRUE(m_player.sees(ribbon));
+
+    server().answerWith(Command::EventInfo, "null");
+    m_player.wait(3);
+    m_player.settle();
+    EXPECT_EQ(server().requests(Command::EventInfo).size(), 2u);
+    EXPECT_FALSE(m_player.sees(ribbon));
+    EXPECT_TRUE(m_player.sees(PopupType::StoreDiamonds));
+}
+
+// The hall's discount ends while the player stands in it, and the events asked for again are refused: the prices are
+// drawn without the discount that has ended, as they would be with the events.
+TEST_F(PollRepliesJourney, TheHallDropsADiscountThatEndedWhenTheEventsAreRefused) {
+    expectInLog("lacks");
+    const double end = model().getServerTime() + 2000;
+    // Known as the hall opens, so that it does not ask for them then.
+    events().setEventInfo(*UtilJson::parse(
+        fmt::format(R"({{"1": {{"title": "Sale", "note": "Half price", "edate": {}, "items": {{}}}}}})", end)));
+    m_player.goTo(SceneType::Shop);
+    m_player.settle();
+    ASSERT_TRUE(m_player.reads("Half price"));
+
+    // Answered "done" without the events, at a moment after the end, as the server's clock says.
+    server().arrange(Command::EventInfo, {.text = fmt::format(R"({{"cmd": {}, "error": 0, "curtime": {}}})",
+                                                              static_cast<int>(Command::EventInfo) + 1, end + 500)});
+    m_player.wait(3);
+    m_player.settle();
+    EXPECT_EQ(server().requests(Command::EventInfo).size(), 1u);
+    EXPECT_FALSE(m_player.reads("Half price"));
+}
