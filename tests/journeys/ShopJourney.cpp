@@ -1,10 +1,12 @@
 // The summon hall and the resource store: free and paid summons, diamonds bought with real money, hearts that cost more
 // with every purchase of the day, and the sale that each offers on its first visit.
+#include <fmt/format.h>
 #include <json/value.h>
 
 #include <algorithm>
 #include <functional>
 
+#include "data/player/GameDataManager.h"
 #include "data/shop/VipDataManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -276,7 +278,11 @@ TEST_F(ShopJourney, ShortOfDiamondsThePriceIsRedAndUsedUpHeartsAreRefused) {
     player.tap(kCancel);
 
     // The day's hearts are all bought.
-    server().answerWith(Command::ShopRechargeShopInfo, R"({"heart_count": 0, "battlepoint_count": 5})");
+    server().answerWith(
+        Command::ShopRechargeShopInfo,
+        fmt::format(R"({{"heart_count": 0, "battlepoint_count": 5, "arenapoint_count": 5,
+                                        "reset_time": {}, "first_purchase_history": []}})",
+                    static_cast<long long>(GameDataManager::sharedGameDataManager()->getServerTime()) + 3'600'000));
     player.tap(kGoldTab);
     player.tap(kEnergyTab);
     player.waitFor(Target(formatText(kBuysToday, 0, 5)));

@@ -160,14 +160,20 @@ void responseItem(const Json::Value& reply) {
 }
 
 void responseRechargeShopInfo(const Json::Value& reply) {
-    const Json::Value* found = takeData(reply);
+    // The store shows the purchases left of each kind and the countdown to the prices' reset: a reply short of one of
+    // them would show the counts of an earlier day as the server's.
+    const Json::Value* found = takeData(reply, {{"reset_time", Kind::Number},
+                                                {"heart_count", Kind::Number},
+                                                {"battlepoint_count", Kind::Number},
+                                                {"arenapoint_count", Kind::Number},
+                                                {"first_purchase_history", Kind::Array}});
     if (!found) return;
     const Json::Value& data = *found;
     applyAlarms(data);
     for (const Json::Value& purchase : asArray(data, "first_purchase_history")) {
         shop().setFirstBuyDiamondState(asInt(purchase, "shop_id"));
     }
-    if (isOfKind(member(data, "reset_time"), Kind::Number)) shop().setPriceResetTimeOfAP(asDouble(data, "reset_time"));
+    shop().setPriceResetTimeOfAP(asDouble(data, "reset_time"));
     takeRemainingPurchases(data, [] {});
     refreshPopupsThenScene(RefreshCode::RechargeShopInfo);
 }
@@ -178,8 +184,11 @@ void responsePackageShopInfo(const Json::Value& reply) {
 }
 
 void responsePackagePurchaseInfo(const Json::Value& reply) {
-    // Without the bought packages, every sale would be offered again as though nothing had been bought.
-    if (!takeData(reply, {{"package_info", Kind::Array}})) return packages().resetOpenPopupPackage();
+    // Without the bought packages, every sale would be offered again as though nothing had been bought; without the
+    // monthly tickets, the sales would be redrawn with a ticket's days that the server did not speak of.
+    if (!takeData(reply, {{"package_info", Kind::Array}, {"fixed_monthly_info", Kind::Array}})) {
+        return packages().resetOpenPopupPackage();
+    }
     for (const Json::Value& ticket : asArray(dataOf(reply), "fixed_monthly_info")) {
         const double endTime = asDouble(ticket, "end_date");
         shop().setMonthlyDiamondEndTime(endTime);

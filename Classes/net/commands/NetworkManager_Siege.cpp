@@ -57,21 +57,41 @@ MultiBattleInfoDataManager& standings() {
     return *MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
 }
 
+/// Whether the reply holds the number; one of another type is read as missing, and the held value stays.
+bool holdsNumber(const Json::Value& data, std::string_view key) {
+    return isOfKind(member(data, key), Kind::Number);
+}
+
 void takePlaysAndStanding(const Json::Value& data) {
     ResourceManager* resources = ResourceManager::getInstance();
-    if (has(data, "play_count")) {
+    if (holdsNumber(data, "play_count")) {
         const int plays = asInt(data, "play_count");
         resources->setMultiPlayCount(plays);
         marks().UpdateBadgeInfo(BadgeSlot::SiegePlays, globals().m_warfarePlayCount - plays);
         marks().UpdateBadgeInfo(BadgeSlot::SiegeMapPlays, globals().m_warfarePlayCount - plays);
     }
-    if (has(data, "reset_time")) resources->setMultiPlayCountResetTime(asDouble(data, "reset_time"));
-    if (has(data, "warfare_id")) {
+    if (holdsNumber(data, "reset_time")) resources->setMultiPlayCountResetTime(asDouble(data, "reset_time"));
+    if (holdsNumber(data, "warfare_id")) {
         siege().setFlagMyWarfareID(asInt(data, "warfare_id"));
         standings().setMyWarfareTemplate(asInt(data, "warfare_id"));
     }
-    if (has(data, "rank")) siege().setFlagMyRanking(asInt(data, "rank"));
-    if (has(data, "badge_count")) marks().UpdateBadgeInfo(BadgeSlot::Siege, asInt(data, "badge_count"));
+    if (holdsNumber(data, "rank")) siege().setFlagMyRanking(asInt(data, "rank"));
+    if (holdsNumber(data, "badge_count")) marks().UpdateBadgeInfo(BadgeSlot::Siege, asInt(data, "badge_count"));
+}
+
+/// What the lobby's standing and the record are drawn from; empty when the reply holds it all. The server sends every
+/// one of them.
+std::string_view lackingStanding(const Json::Value& data) {
+    return lacking(data, {{"warfare_id", Kind::Number},
+                          {"warfarepoint", Kind::Number},
+                          {"rank", Kind::Number},
+                          {"total", Kind::Number},
+                          {"attack_count", Kind::Number},
+                          {"attack_win_count", Kind::Number},
+                          {"defense_count", Kind::Number},
+                          {"defense_win_count", Kind::Number},
+                          {"reset_time", Kind::Number},
+                          {"log_list", Kind::Array}});
 }
 
 void takeDefender(const Json::Value& data) {
@@ -121,6 +141,11 @@ void responseWarfareGetDecksInfo(const Json::Value& reply) {
     // Without the towers' decks the base would show those of an earlier reply as the ones the server holds.
     const Json::Value* data = takeData(reply, {{"defense_unit_data", Kind::Array}});
     if (!data) return community().setGoVisitState(false);
+    // The server's base has its towers always: none at all is no base that it holds.
+    if (asArray(*data, "defense_unit_data").empty()) {
+        community().setGoVisitState(false);
+        return refuseUnreadable(reply, "its towers");
+    }
 
     takeDefenceDecks(*data, DefenceRefill::Afresh);
     takePlaysAndStanding(*data);
@@ -196,13 +221,20 @@ void responseWarfareGetMyInfo(const Json::Value& reply) {
     if (errorOf(reply) != 0) {
         refreshScene(RefreshCode::SiegeInfoFailed);
         showBox(errorText(kStandingUnavailable), PopupType::SiegeInfoError);
-    } else if (hasData(reply)) {
-        standings().responseMultiBattleInfo(dataOf(reply));
-        refreshScene(RefreshCode::SiegeInfo);
-    } else {
-        refreshScene(RefreshCode::SiegeInfoFailed);
-        refuseUnreadable(reply, "its data");
+        return;
     }
+    // The lobby and the record show the standing and the log as the server holds them: a reply short of one of them
+    // is a refusal, never a standing of 0 or an empty log that the server did not say.
+    if (!hasData(reply)) {
+        refreshScene(RefreshCode::SiegeInfoFailed);
+        return refuseUnreadable(reply, "its data");
+    }
+    if (const std::string_view missing = lackingStanding(dataOf(reply)); !missing.empty()) {
+        refreshScene(RefreshCode::SiegeInfoFailed);
+        return refuseUnreadable(reply, fmt::format("\"{}\"", missing));
+    }
+    standings().responseMultiBattleInfo(dataOf(reply));
+    refreshScene(RefreshCode::SiegeInfo);
 }
 
 void responseWarfareGetRankInfo(const Json::Value& reply) {
