@@ -8,17 +8,20 @@
 #include <ostream>
 #include <string>
 
+#include "battle/session/GameManager.h"
 #include "data/decks/DeckManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/shop/ShopItemDataManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "engine/core/Notifications.h"
 #include "foundation/UtilJson.h"
+#include "modes/siege/SceneMultiCommandCenter.h"
 #include "net/NetworkManager.h"
 #include "net/commands/ReplyNotifications.h"
 #include "support/Journey.h"
 #include "support/Refusals.h"
 #include "templates/modes/WarfareTemplate.h"
+#include "ui/SceneManager.h"
 
 namespace {
 
@@ -39,6 +42,10 @@ ShopItemDataManager& shop() {
 
 DeckManager& decks() {
     return *DeckManager::sharedDeckManager();
+}
+
+SceneMultiCommandCenter* base() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneMultiCommandCenter>();
 }
 
 Json::Value parsed(const std::string& text) {
@@ -235,6 +242,26 @@ TEST_F(SiegeAndShopRepliesJourney, TheDecksCountsOfAnotherTypeAreReadAsMissing) 
     EXPECT_EQ(decks().GetTowerId(DeckType::DefenceArrowTower), arrow);
     EXPECT_EQ(resources.getMultiPlayCount(), 3);
     EXPECT_EQ(resources.getMultiPlayCountResetTime(), kHeldTime);
+}
+
+// The siege base entered with a standing short of its points: the box says that it failed, the base stands with its
+// menus and its towers, and the record keeps what the server last said.
+TEST_F(SiegeAndShopRepliesJourney, TheBaseEnteredWithAStandingShortOfItsPointsStillLeadsOn) {
+    const Player player = enter();
+    standings().setMyScore(1234);
+    GameManager::sharedGameManager()->setFirstMultiCommandCenter(false);
+    Json::Value data = kStanding.intact();
+    data.removeMember("warfarepoint");
+    expectInLog("lacks");
+    server().answerWith(Command::WarfareGetMyInfo, data.toStyledString());
+    player.goTo(SceneType::MultiCommandCenter);
+    refusals::closeTheBox(player);
+    player.waitUntil([] { return base() && base()->isDataReady(); }, "the base");
+    player.skipDialogues();
+    EXPECT_TRUE(player.popups().empty()) << player.describeScreen();
+    EXPECT_TRUE(player.sees(Picture{"multi_b_menu_battlelog_normal.png"})) << player.describeScreen();
+    saveScreenshot("siege-base-standing-without-points");
+    EXPECT_EQ(standings().getMyScore(), 1234);
 }
 
 }  // namespace
