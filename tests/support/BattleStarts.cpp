@@ -1,5 +1,6 @@
 #include "support/BattleStarts.h"
 
+#include <array>
 #include <set>
 #include <vector>
 
@@ -40,8 +41,9 @@ const Picture kExperience{"result_user_xp_bg.png"};
 const Picture kRaidButton{"guildraid_btn_bossicon.png"};
 const Picture kSiegeHero{"hero_warrior_1.png"};
 
-/// One hero of each class; the arena team is made of them.
-const std::vector kHeroes{110101011, 110102011, 110103011, 110104011, 110105011, 110106011, 110107011};
+/// One hero of each class; the arena team is made of them. Constant from the start, as the journeys' tables of modes
+/// are made with it before the program runs, in an order between files that nothing fixes.
+constexpr std::array kHeroes{110101011, 110102011, 110103011, 110104011, 110105011, 110106011, 110107011};
 constexpr int kArenaStage = 7;
 constexpr int kWarrior = 110101011;
 
@@ -147,13 +149,17 @@ void winArenaMatch(const Player& player) {
 }
 
 Seed arenaTeam() {
-    return {.level = 20, .stage = kArenaStage, .things = kHeroes, .more = [](server::World&, server::Account& account) {
-                fillArenaDeck(account);
-            }};
+    return {.level = 20,
+            .stage = kArenaStage,
+            .things = {kHeroes.begin(), kHeroes.end()},
+            .more = [](server::World&, server::Account& account) { fillArenaDeck(account); }};
 }
 
 Seed arenaChallenged() {
-    return {.level = 20, .stage = kArenaStage, .things = kHeroes, .more = [](server::World&, server::Account& account) {
+    return {.level = 20,
+            .stage = kArenaStage,
+            .things = {kHeroes.begin(), kHeroes.end()},
+            .more = [](server::World&, server::Account& account) {
                 fillArenaDeck(account);
                 account.sections["encounter"] = 2;
             }};
