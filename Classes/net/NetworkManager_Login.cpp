@@ -201,20 +201,28 @@ void responseLogin(const Json::Value& reply) {
     network().requestEnterGameInfo(platforms().getSelectedDevicePlatform(), platforms().getSelectedDevicePlatformId());
 }
 
+/// Whether the enter-game reply holds the member, of its kind. One of another kind is none: each of these is read
+/// afresh over what the player holds, so a text for the events would end every sale and bonus that runs, and a
+/// number for the rich king's stall would say that no play is left.
+bool given(const Json::Value& data, std::string_view key, Kind kind) {
+    return isOfKind(member(data, key), kind);
+}
+
 void applyRecurringRewards(const Json::Value& data) {
     auto* rewards = IntegratedRewardDataManager::sharedIntegratedRewardDataManager();
     if (has(data, "attendance")) network().setAttendanceReward(data["attendance"]);
-    if (has(data, "levelup_reward_list")) rewards->setLevelUpRewardState(data["levelup_reward_list"]);
-    if (has(data, "idun_info")) rewards->setIdunTreeRewardState(data["idun_info"]);
-    if (has(data, "jeweller_info")) network().setDiamondRewardInfo(data["jeweller_info"]);
-    if (has(data, "richking_info")) {
+    if (given(data, "levelup_reward_list", Kind::Array)) rewards->setLevelUpRewardState(data["levelup_reward_list"]);
+    if (given(data, "idun_info", Kind::Array)) rewards->setIdunTreeRewardState(data["idun_info"]);
+    if (given(data, "jeweller_info", Kind::Object)) network().setDiamondRewardInfo(data["jeweller_info"]);
+    if (given(data, "richking_info", Kind::Object)) {
         rewards->setRichKingRequestType(kRichKingPlaysOnly);
         network().setRichKingRewardInfo(data["richking_info"]);
     }
 }
 
 void applyPlatformInfo(const Json::Value& data, int code) {
-    if (has(data, "platform_info")) platforms().responseCheckUserFlatform(data["platform_info"], code);
+    // Read as no account, a link of another kind would tie the platform to this one, or log it out.
+    if (given(data, "platform_info", Kind::Object)) platforms().responseCheckUserFlatform(data["platform_info"], code);
 }
 
 // Restoring leaves the title by itself when it is done.
@@ -237,7 +245,7 @@ void responseEnterGameInfo(const Json::Value& reply) {
     if (!found) return;
     const Json::Value& data = *found;
 
-    if (has(data, "event_info")) EventManager::sharedEventManager()->setEventInfo(data["event_info"]);
+    if (given(data, "event_info", Kind::Object)) EventManager::sharedEventManager()->setEventInfo(data["event_info"]);
     applyRecurringRewards(data);
     applyPlatformInfo(data, 0);
     AdventureDataManager::sharedAdventureDataManager()->responseAdventureDataInfo(data, true);
