@@ -163,6 +163,12 @@ void PopupResourceWindow::initWindow() {
     setTopMenuTapIndex(static_cast<int>(m_type) - static_cast<int>(PopupType::StoreEnergy));
     // The diamonds' tab is drawn again once the events are known; refused, it is drawn from those that the game holds.
     onRefusal(this, Command::EventInfo, [this] { refreshContents(); });
+    // A tab whose information is refused is not drawn: the tab whose contents stand is marked again, and before any is
+    // drawn none is, so that every tab takes a tap that asks once more.
+    onRefusal(this, Command::ShopRechargeShopInfo, [this] {
+        m_tab = m_shownTab;
+        markTab(m_tab);
+    });
 
     auto* packages = PackageManager::sharedPackageManager();
     packages->addEnterCountRechargeShop();
@@ -315,6 +321,7 @@ void PopupResourceWindow::refreshContents() {
     m_priceReset = nullptr;
     m_diamondEffect = nullptr;
     m_contents = kit::group(this, {0, -m_winSize.height / 2});
+    m_shownTab = m_tab;
     switch (m_tab) {
         case kActingPower: initActingPowerTab(); break;
         case kGold: initGoldTab(); break;

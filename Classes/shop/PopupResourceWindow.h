@@ -35,6 +35,7 @@ public:
 
     /// 0 to 2; anything else is ignored.
     void setTopMenuTapIndex(int tab);
+    /// -1 while no tab is chosen: the first tab's information was refused.
     int getTopMenuTapIndex() const { return m_tab; }
 
 private:
@@ -63,6 +64,7 @@ private:
     void showDiamondNotice();
 
     int m_tab = kActingPower;
+    int m_shownTab = -1;  // The tab whose contents are drawn; none before the first.
     bool m_closing = false;
     engine::Size m_winSize;
     engine::Sprite* m_frame = nullptr;
