@@ -316,7 +316,9 @@ TEST_F(ServicesJourney, AnAcceptedVerificationSettlesThePurchaseWhateverItsValid
     ASSERT_THAT(tidsOnFile(), testing::SizeIs(1));
     const std::string tid = tidsOnFile()[0];
     server().answerWith(Command::InappPurchaseVerifier,
-                        fmt::format(R"({{"isValidated": false, "product_id": 200030001, "tid": "{}"}})", tid));
+                        fmt::format(R"({{"isValidated": false, "product_id": 200030001, "tid": "{}", "gaintype": 2,
+                                                 "resources": []}})",
+                                    tid));
     NativeMethods::responseIAB("receipt", "signature");
     player.settle();
 

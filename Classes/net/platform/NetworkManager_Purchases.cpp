@@ -17,6 +17,7 @@ using namespace UtilJson;
 namespace {
 
 constexpr int kResourceGroup = 5;
+constexpr int kMonthlyKind = 2;  // The monthly ticket, whose diamonds come by mail.
 /// Stands for the error of a reply that has none but brings nothing to confirm the purchase with.
 constexpr int kNothingConfirmed = -1;
 
@@ -40,14 +41,32 @@ void failVerification(const Json::Value& reply, int error) {
     accept(reply);
 }
 
+/// The resource of the store that a verification bought, whose gains it then names; none for any other product.
+const ShopTemplate* resourceOf(const Json::Value& data) {
+    const ShopTemplate* offer = TemplateManager::sharedTemplateManager()->findShopTemplate(asInt(data, "product_id"));
+    return offer && offer->group_id == kResourceGroup ? offer : nullptr;
+}
+
+/// The first member that a verification lacks of what confirms the purchase: the transaction and the product, and for a
+/// resource other than the monthly ticket what it gained and brought, or the store would tell of goods that the player
+/// is not shown. Empty when it has them all.
+std::string_view unconfirmed(const Json::Value& data) {
+    const std::string_view missing = lacking(data, {{"tid", Kind::Text}, {"product_id", Kind::Number}});
+    if (!missing.empty()) return missing;
+    const ShopTemplate* resource = resourceOf(data);
+    if (!resource || resource->kind == kMonthlyKind) return {};
+    return lacking(data, {{"gaintype", Kind::Number}, {"resources", Kind::Array}});
+}
+
 void responseInappPurchaseVerifier(const Json::Value& reply) {
     const Json::Value& data = dataOf(reply);
     if (errorOf(reply) != 0) return failVerification(reply, errorOf(reply));
     // The error says whether the server took the receipt; "isValidated" does not decide anything. A reply that does not
-    // name the transaction settles nothing (its entry stays on file, to be verified again at the next start), and the
-    // player hears that the purchase failed.
-    if (!hasData(reply) || !lacking(data, {{"tid", Kind::Text}}).empty()) {
-        const char* what = hasData(reply) ? "\"tid\"" : "its data";
+    // say what it settled settles nothing here (its entry stays on file and the store keeps the purchase, so the next
+    // start verifies it again and hears that it is settled), and the player hears that the purchase failed.
+    const std::string_view missing = hasData(reply) ? unconfirmed(data) : std::string_view{};
+    if (!hasData(reply) || !missing.empty()) {
+        const std::string what = hasData(reply) ? fmt::format("\"{}\"", missing) : "its data";
         // A restore at the start goes on with the next purchase as after any other failure, without a box.
         if (isRestoring()) {
             engine::logError("[NetworkManager::responseInappPurchaseVerifier] reply {} lacks {}", asInt(reply, "cmd"),
@@ -58,8 +77,7 @@ void responseInappPurchaseVerifier(const Json::Value& reply) {
         return refuseUnreadable(reply, what);
     }
 
-    const ShopTemplate* offer = TemplateManager::sharedTemplateManager()->findShopTemplate(asInt(data, "product_id"));
-    if (offer && offer->group_id == kResourceGroup) NetworkManager::sharedNetworkManager()->responseBuyResource(reply);
+    if (resourceOf(data)) NetworkManager::sharedNetworkManager()->responseBuyResource(reply);
     isRestoring() ? purchases().responseInappPurchaseVerifierRestore(reply)
                   : purchases().responseInappPurchaseVerifier(reply);
     refreshPopups(RefreshCode::PurchaseVerified);
