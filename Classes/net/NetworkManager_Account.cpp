@@ -102,6 +102,9 @@ void responseEventInfo(const Json::Value& reply) {
 void responseSocialLoginTankReward(const Json::Value& reply) {
     const Json::Value* data = takeData(reply);
     if (!data) return;
+    // No "rewards" is nothing to give; "rewards" of another kind is a war machine given that would be neither shown
+    // nor stored.
+    if (has(*data, "rewards") && !member(*data, "rewards").isArray()) return refuseUnreadable(reply, "\"rewards\"");
     applyAlarms(*data);
     applyResources(*data);
     addRewards(*data, Acquire::StoreAndShow);

@@ -266,7 +266,12 @@ void responseCheckPlatformUser(const Json::Value& reply) {
         return giveUp(reply);
     }
     // A check that names no account would link the platform to this one: it is logged out again, as after a refusal.
-    const Json::Value* data = takeData(reply);
+    // Every check names the account, "" for nobody, and its links: a value of another kind says neither.
+    const Json::Value* data = takeData(reply, {{"account_id", Kind::Text}, {"platforms", Kind::Array}});
+    if (data && !member(*data, "account_id").isString()) {
+        refuseUnreadable(reply, "\"account_id\" as a text");
+        data = nullptr;
+    }
     platforms().responseCheckUserFlatform(data ? *data : Json::Value::nullSingleton(), data ? 0 : kUnreadableCheck);
 }
 

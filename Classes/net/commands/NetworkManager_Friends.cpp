@@ -113,8 +113,16 @@ void responseFriendInvite(const Json::Value& reply) {
 }
 
 void responseFriendReply(const Json::Value& reply) {
-    // Without the answer the popup would tell of a refusal that nobody made.
-    handOverWithAlarms(reply, RefreshCode::FriendReply, {{"response", Kind::Text}});
+    // The server answers "Y" or "N" and nothing else. Without one of them the popup would tell of a refusal that
+    // nobody made, or leave out a friend that the server has made.
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    if (const Json::Value& answer = member(*data, "response");
+        !answer.isString() || (answer.asString() != "Y" && answer.asString() != "N")) {
+        return refuseUnreadable(reply, "\"response\" as \"Y\" or \"N\"");
+    }
+    applyAlarms(*data);
+    handToPopups(reply, RefreshCode::FriendReply);
 }
 
 void responseFriendListSearch(const Json::Value& reply) {

@@ -102,8 +102,12 @@ void responseGuildMyInfo(const Json::Value& reply) {
     applyAlarms(data);
     takeGuildPoints(data);
     const std::string guildUuid = asString(data, "guild_uuid");
+    // The server always sends the guild asked to join, "" for none; a value of another kind says nothing of it, and
+    // the request already known stands.
+    const Json::Value& join = member(data, "guild_join");
+    const std::string asked = join.isString() ? join.asString() : guilds().getRequestJoinGuildUuid();
     if (guildUuid.empty()) guilds().removeAll();
-    guilds().setMyGuildInfoData(guildUuid, asInt(data, "guild_point"), asString(data, "guild_join"));
+    guilds().setMyGuildInfoData(guildUuid, asInt(data, "guild_point"), asked);
 
     if (guildUuid.empty()) {
         guilds().resetChangeGuildMasterTime();

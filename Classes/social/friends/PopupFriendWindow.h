@@ -111,6 +111,7 @@ private:
     void initFollowFriendContents();
     void initInviteFriendScrollView();
     void initRecommendFriendScrollview();
+    void requestFollowFriendList();
     void addLoadingbarFollowFriendTap();
     void removeLoadingbarFollowFriendTap();
     void responseInviteFriendList(const Json::Value& data);

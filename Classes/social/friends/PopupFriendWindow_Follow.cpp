@@ -76,6 +76,13 @@ void PopupFriendWindow::initFollowFriendContents() {
                {.at = {plate->getContentWidth() / 2, 204}, .size = 14, .color = palette::kDarkBrown, .fit = 150});
     initInviteFriendScrollView();
     initRecommendFriendScrollview();
+    requestFollowFriendList();
+    // An answer to a request that is refused or comes unread may or may not have made the friend: the list is asked
+    // for again, so that it shows what the server holds.
+    onRefusal(this, Command::FriendResponse, [this] { requestFollowFriendList(); });
+}
+
+void PopupFriendWindow::requestFollowFriendList() {
     addLoadingbarFollowFriendTap();
     PopupManager::sharedPopupManager()->setRequestFriendListType(kFollowKind);
     network().requestFriendList();
@@ -120,7 +127,8 @@ void PopupFriendWindow::responseInviteFriendList(const Json::Value& data) {
     m_inviteFriends.clear();
     setInviteFriendData(data);
     initFollowFriendText();
-    setInviteFriendList();
+    // Afresh: a list read again may hold fewer rows, or none.
+    refreshInviteFriendList();
     network().requestFriendListRecommend();
 }
 
