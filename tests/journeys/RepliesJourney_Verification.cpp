@@ -1,12 +1,14 @@
 // A diamond pack paid at the store whose verification comes back without saying what it settled: the player hears that
 // the purchase failed instead of being told of diamonds that do not show, the purchase stays on file and unconsumed
-// (the next start verifies it again, as after a lost answer), and the store sells again.
+// (the next start verifies it again, as after a lost answer), and the store sells again. At a start, the same
+// verification restores nothing and keeps the purchase for the start after.
 #include <fmt/format.h>
 
 #include "data/player/ResourceManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "foundation/UtilJson.h"
+#include "net/platform/PlatformManager.h"
 #include "net/platform/PurchaseManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "shop/PopupResourceWindow.h"
@@ -114,4 +116,51 @@ TEST_P(VerificationJourney, AVerificationThatDoesNotSayWhatItSettledIsAFailedPur
     player.settle();
     EXPECT_GT(server().amount(server::Resource::Diamond), 100);
     EXPECT_EQ(resources.GetResource(ResourceType::Diamond), server().amount(server::Resource::Diamond));
+}
+
+namespace {
+
+using RestoreJourney = Journey;
+
+constexpr int kHundredDiamonds = 200030001;
+constexpr TextId kStart{1003};
+constexpr TextId kCloseNotice{8909};
+
+PurchaseManager& purchases() {
+    return *PurchaseManager::sharedPurchaseManager();
+}
+
+}  // namespace
+
+// Paid, its verification lost; at the next start the verification comes back without what the pack brought. No
+// "restored" box over diamonds that do not show: the purchase stays on file and unconsumed for the start after.
+TEST_F(RestoreJourney, ARestoredPurchaseWhoseVerificationDoesNotSayWhatItBroughtIsKeptForTheNextStart) {
+    earlierRun([this] {
+        const Player player = logIn({.diamonds = 0});
+        PlatformManager::getInstance()->setID_platform(PlatformType::Guest, "device-of-Astrid");
+        PlatformManager::getInstance()->savePlatformInfo();
+        server().arrange(Command::InappPurchaseVerifier, {.loseRequest = true});
+        purchases().requestInappPurchaseReady(kHundredDiamonds);
+        player.waitUntil([] { return purchases().getPurchaseProcType() == PurchaseProcType::StoreAnswered; });
+        ASSERT_THAT(unconsumed(), testing::SizeIs(1));
+    });
+
+    ASSERT_THAT(tidsOnFile(), testing::SizeIs(1));
+    const std::string tid = tidsOnFile()[0];
+    server().answerWith(
+        Command::InappPurchaseVerifier,
+        fmt::format(R"({{"tid": "{}", "product_id": {}, "isValidated": true, "gaintype": 2}})", tid, kHundredDiamonds));
+    expectInLog("lacks \"resources\"");
+    const Player player = launch();
+    player.waitFor(PopupType::WebEvent);
+    player.tap(kCloseNotice);
+    player.tap(kStart);
+    player.waitUntil([&] { return player.scene() != SceneType::Title; }, "the title to end");
+
+    EXPECT_FALSE(player.sees(PopupType::PurchaseRestored));
+    EXPECT_FALSE(player.sees(PopupType::Message));
+    EXPECT_THAT(server().requests(Command::InappPurchaseVerifier), testing::SizeIs(1));
+    EXPECT_THAT(tidsOnFile(), testing::ElementsAre(tid));
+    EXPECT_THAT(unconsumed(), testing::ElementsAre(tid));
+    EXPECT_EQ(purchases().getPurchaseProcType(), PurchaseProcType::Idle);
 }
