@@ -212,8 +212,9 @@ TEST_F(AdventureJourney, ADoneStepPaysItsRewardOnceAndTheNextOneBreaksOpen) {
 TEST_F(AdventureJourney, ARewardThatOpensNoAcquiredGoodsStillMovesTheMarkerOn) {
     const Player player = openBoard(onStep(0, true));
     server().answerWith(Command::AdventureReward,
-                        R"({"beginner_adventure_list": [{"grade": 0, "rcnt": 1, "comp_date": 1, "reward_date": 2},
-                                                          {"grade": 1, "rcnt": 0}]})");
+                        R"({"rewards": [],
+                            "beginner_adventure_list": [{"grade": 0, "rcnt": 1, "comp_date": 1, "reward_date": 2},
+                                                        {"grade": 1, "rcnt": 0}]})");
     receiveAndWatch(player, false);
     EXPECT_EQ(adventure().getCurAdventureIndex(), 1);
     EXPECT_EQ(board()->getShownStep(), 1);

@@ -47,7 +47,14 @@ void takeMissionList(const Json::Value& reply, EMissionType type, const char* li
 }
 
 void takeMissionReward(const Json::Value& reply, EMissionType type) {
-    if (!takeData(reply)) return;
+    if (!accept(reply)) return giveUp(reply);
+    // Every feat and every mission pays something: a claim that shows none would read claimed with its prize unseen.
+    // Refused, the list says what the server holds.
+    const std::string_view prize = hasData(reply) ? lackingPrize(dataOf(reply)) : "its data";
+    if (!prize.empty()) {
+        refuseUnreadable(reply, prize);
+        return network().requestMissionList(type);
+    }
     takeClaim(dataOf(reply));
     scenes().UpdateBadge();
     // The list is asked for again when the last acquired-goods popup closes; a reward that opens none, such as a war

@@ -129,6 +129,11 @@ void responseIdunTreeReward(const Json::Value& reply) {
         kit::showMessage(kTreeNotRipe);
         return giveUp(reply);
     }
+    // A ripe fruit always pays something; with neither list the fruit would read picked and nothing shown.
+    if (!isOfKind(member(data, "resources"), Kind::Array) && !isOfKind(member(data, "rewards"), Kind::Array)) {
+        refuseUnreadable(reply, "\"resources\" or \"rewards\"");
+        return network().requestIdunTreeRewardInfo();
+    }
     applyAlarms(data);
     presentResources(data);
     addRewards(data, Acquire::StoreAndShow);
@@ -186,7 +191,19 @@ void responseRichKingReward(const Json::Value& reply) {
 }
 
 void responseAdventureReward(const Json::Value& reply) {
-    if (!takeData(reply)) return;
+    if (!accept(reply)) return giveUp(reply);
+    // Every step pays something and every payment sends the whole chain: without the goods the prize would never
+    // show, without the chain the step paid would be offered again. Refused, the board reads what the server holds.
+    const Json::Value& data = dataOf(reply);
+    if (!hasData(reply)) {
+        refuseUnreadable(reply, "its data");
+        return network().requestAdventureInfo();
+    }
+    if (refuseLacking(reply, data, {{"beginner_adventure_list", Kind::Array}})) return network().requestAdventureInfo();
+    if (const std::string_view prize = lackingPrize(data); !prize.empty()) {
+        refuseUnreadable(reply, prize);
+        return network().requestAdventureInfo();
+    }
     addRewards(dataOf(reply), Acquire::StoreAndShow);
     presentResources(dataOf(reply));
     adventure().responseAdventureDataInfo(dataOf(reply), false);

@@ -228,6 +228,16 @@ void takeClaim(const Json::Value& data) {
     addRewards(data, Acquire::StoreAndShow);
 }
 
+std::string_view lackingPrize(const Json::Value& data) {
+    bool listed = false;
+    for (const std::string_view key : {std::string_view{"resources"}, std::string_view{"rewards"}}) {
+        if (!has(data, key)) continue;
+        if (!isOfKind(member(data, key), Kind::Array)) return key == "resources" ? "\"resources\"" : "\"rewards\"";
+        listed = true;
+    }
+    return listed ? std::string_view{} : "\"resources\" or \"rewards\"";
+}
+
 bool showsAcquiredGoods() {
     return popups().isRequestedPopup(PopupType::Acquire) || popups().isOpenPopup(PopupType::Acquire);
 }

@@ -105,6 +105,9 @@ void replaceOwned(const Json::Value& entry);
 void showGoods(const Json::Value& data);
 /// The alarms, then "resources" and "rewards" stored and shown one by one.
 void takeClaim(const Json::Value& data);
+/// What is wrong with the goods of a claim that always pays something: empty when "resources" or "rewards" is a list
+/// and neither is of another kind; otherwise what is missing, for `refuseUnreadable`.
+std::string_view lackingPrize(const Json::Value& data);
 /// Whether the acquired-goods popup is to show what was just taken, and so will send `AcquireClosed` at its end.
 bool showsAcquiredGoods();
 void takeGuildPoints(const Json::Value& data);
