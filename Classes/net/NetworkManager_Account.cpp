@@ -1,5 +1,6 @@
 // The account's own commands: deletion, the push option, running events, badges, the boss hub, and a few small ones.
 #include <fmt/format.h>
+#include <string>
 
 #include "data/items/ItemDataManager.h"
 #include "data/marks/NewObjectManager.h"
@@ -169,23 +170,50 @@ bool isWeekDay(const Json::Value& value) {
     return isOfKind(value, Kind::Number) && asInt(value) >= 1 && asInt(value) <= 7;
 }
 
-void responseBossModeLinkInfo(const Json::Value& reply) {
-    // The day tile is drawn with the week day whether its mode is open or not, so the hub cannot stand without it.
-    const Json::Value* data = takeData(reply, {{"dayboss", Kind::Object}});
-    if (!data) return refreshPopups(RefreshCode::BossLinkFailed);
-    const Json::Value& day = member(*data, "dayboss");
+/// What the hub's reply lacks of the three parts that its tiles are drawn from; empty when it holds them all.
+std::string lackingHub(const Json::Value& data) {
+    const Json::Value& chapter = member(data, "bigboss");
+    if (const std::string_view missing =
+            lacking(chapter, {{"count", Kind::Number}, {"template_id", Kind::Number}, {"user_name", Kind::Text}});
+        !missing.empty()) {
+        return fmt::format("\"{}\" of its chapter boss", missing);
+    }
+    if (!isCount(member(chapter, "count"))) return "a count of its chapter bosses";
+    const Json::Value& day = member(data, "dayboss");
     if (const std::string_view missing =
             lacking(day, {{"next_day_time", Kind::Number}, {"day_boss_list", Kind::Array}});
-        !missing.empty() || !isWeekDay(member(day, "current_week"))) {
-        refuseUnreadable(reply, missing.empty() ? "a week day" : fmt::format("\"{}\" of its day boss", missing));
+        !missing.empty()) {
+        return fmt::format("\"{}\" of its day boss", missing);
+    }
+    if (!isWeekDay(member(day, "current_week"))) return "a week day";
+    const Json::Value& standing = member(data, "worldboss");
+    if (const std::string_view missing = lacking(standing, {{"play_count", Kind::Number},
+                                                            {"rank", Kind::Number},
+                                                            {"total_user_count", Kind::Number},
+                                                            {"score", Kind::Number}});
+        !missing.empty()) {
+        return fmt::format("\"{}\" of its world boss", missing);
+    }
+    if (!isCount(member(standing, "play_count"))) return "a count of its world-boss plays";
+    return {};
+}
+
+void responseBossModeLinkInfo(const Json::Value& reply) {
+    // Every tile is drawn from its part of the reply, and the chapter and world parts rewrite their badges: a hub built
+    // without one would show a boss never found, plays and a standing of zeros, and a week day 0 that has neither
+    // picture nor name, as the server's. The server always sends all three; the hub closes as on an error instead.
+    const Json::Value* data =
+        takeData(reply, {{"bigboss", Kind::Object}, {"dayboss", Kind::Object}, {"worldboss", Kind::Object}});
+    if (!data) return refreshPopups(RefreshCode::BossLinkFailed);
+    if (const std::string missing = lackingHub(*data); !missing.empty()) {
+        refuseUnreadable(reply, missing);
         return refreshPopups(RefreshCode::BossLinkFailed);
     }
 
     BossModeLinkData hub;
-    // The other two tiles may stand without their part, as a hub of zeros; one of another kind is no part at all.
-    if (const Json::Value& boss = member(*data, "bigboss"); boss.isObject()) readChapterBoss(boss, hub);
-    readDayBosses(day, hub);
-    if (const Json::Value& standing = member(*data, "worldboss"); standing.isObject()) readWorldBoss(standing, hub);
+    readChapterBoss(member(*data, "bigboss"), hub);
+    readDayBosses(member(*data, "dayboss"), hub);
+    readWorldBoss(member(*data, "worldboss"), hub);
 
     auto* popup = PopupManager::sharedPopupManager()->findPopupAs<PopupBossModeLinkWindow>(PopupType::BossModeLink);
     if (popup) popup->refreshMain(hub);

@@ -177,10 +177,11 @@ TEST_F(BossesJourney, TheDayTileCountsOnlyTheOpenedBossesThatStand) {
         entry(581000042, 0, now - 1'000),              // Back from its rest.
         entry(581000043, 0, 0),                        // Opens after stage 45.
     };
-    server().answerWith(
-        Command::BossLinkInfo,
-        fmt::format(R"({{"dayboss": {{"current_week": {}, "next_day_time": {}, "day_boss_list": [{}]}}}})", kWednesday,
-                    now + server::kHour, fmt::join(bosses, ", ")));
+    server().answerWith(Command::BossLinkInfo,
+                        fmt::format(R"({{"bigboss": {{"count": 0, "template_id": 0, "user_name": ""}},
+                         "worldboss": {{"play_count": 0, "rank": 0, "total_user_count": 0, "score": 0}},
+                         "dayboss": {{"current_week": {}, "next_day_time": {}, "day_boss_list": [{}]}}}})",
+                                    kWednesday, now + server::kHour, fmt::join(bosses, ", ")));
     openHubFromTheMap(player);
     EXPECT_TRUE(player.reads("2 waiting"));
     EXPECT_EQ(NewObjectManager::sharedInstance()->GetBadgeInfo(BadgeSlot::DayBoss), 5) << "the badge counts them all";

@@ -3,10 +3,15 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "battle/hud/GameUILayer.h"
 #include "battle/results/GameUIResultLayer.h"
 #include "battle/session/GameManager.h"
+#include "data/marks/NewObjectManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/stage/ContinueBattleManager.h"
 #include "data/stage/StageManager.h"
@@ -15,6 +20,7 @@
 #include "net/NetworkManager.h"
 #include "support/Journey.h"
 #include "support/Refusals.h"
+#include "templates/GlobalTemplate.h"
 #include "templates/StageTemplate.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
@@ -30,6 +36,10 @@ constexpr TextId kLater{8903};
 const Picture kBossButton{"b_menu_boss_normal.png"};
 const Picture kAttack{"ui_nonpack/b_battlestart_normal.png"};
 
+NewObjectManager& marks() {
+    return *NewObjectManager::sharedInstance();
+}
+
 PopupBossModeLinkWindow* hub() {
     return PopupManager::sharedPopupManager()->findPopupAs<PopupBossModeLinkWindow>(PopupType::BossModeLink);
 }
@@ -37,11 +47,21 @@ PopupBossModeLinkWindow* hub() {
 /// A reply of error 0 whose "data" is this.
 struct Spoilt {
     const char* name;
-    const char* data;
+    std::string data;
 };
 
 void PrintTo(const Spoilt& spoilt, std::ostream* out) {
     *out << spoilt.name;
+}
+
+// The three parts of a hub reply as the server sends them.
+constexpr std::string_view kChapter = R"("bigboss": {"count": 2, "template_id": 0, "user_name": "Ann"})";
+constexpr std::string_view kDay = R"("dayboss": {"current_week": 3, "next_day_time": 0, "day_boss_list": []})";
+constexpr std::string_view kWorld = R"("worldboss": {"play_count": 1, "rank": 4, "total_user_count": 10, "score": 77})";
+
+/// The data of a hub reply made of these parts.
+std::string hubOf(std::initializer_list<std::string_view> parts) {
+    return fmt::format("{{{}}}", fmt::join(parts, ", "));
 }
 
 class RepliesJourneyBossHub : public Journey, public testing::WithParamInterface<Spoilt> {};
@@ -49,25 +69,52 @@ class RepliesJourneyBossHub : public Journey, public testing::WithParamInterface
 INSTANTIATE_TEST_SUITE_P(
     Hub, RepliesJourneyBossHub,
     testing::Values(
-        Spoilt{"NoData", "null"}, Spoilt{"NoDayBoss", R"({"bigboss": {"count": 0}, "worldboss": {"play_count": 0}})"},
-        Spoilt{"DayBossAsText", R"({"dayboss": "monday"})"}, Spoilt{"DayBossAsArray", R"({"dayboss": []})"},
-        Spoilt{"NoWeekDay", R"({"dayboss": {"next_day_time": 0, "day_boss_list": []}})"},
-        Spoilt{"WeekDayZero", R"({"dayboss": {"current_week": 0, "next_day_time": 0, "day_boss_list": []}})"},
-        Spoilt{"NoNextDay", R"({"dayboss": {"current_week": 3, "day_boss_list": []}})"},
-        Spoilt{"ListAsNumber", R"({"dayboss": {"current_week": 3, "next_day_time": 0, "day_boss_list": 5}})"}),
+        Spoilt{"NoData", "null"}, Spoilt{"NoDayBoss", hubOf({kChapter, kWorld})},
+        Spoilt{"DayBossAsText", hubOf({kChapter, R"("dayboss": "monday")", kWorld})},
+        Spoilt{"DayBossAsArray", hubOf({kChapter, R"("dayboss": [])", kWorld})},
+        Spoilt{"NoWeekDay", hubOf({kChapter, R"("dayboss": {"next_day_time": 0, "day_boss_list": []})", kWorld})},
+        Spoilt{"WeekDayZero",
+               hubOf({kChapter, R"("dayboss": {"current_week": 0, "next_day_time": 0, "day_boss_list": []})", kWorld})},
+        Spoilt{"NoNextDay", hubOf({kChapter, R"("dayboss": {"current_week": 3, "day_boss_list": []})", kWorld})},
+        Spoilt{"ListAsNumber",
+               hubOf({kChapter, R"("dayboss": {"current_week": 3, "next_day_time": 0, "day_boss_list": 5})", kWorld})},
+        Spoilt{"NoChapterBoss", hubOf({kDay, kWorld})},
+        Spoilt{"ChapterBossAsNumber", hubOf({R"("bigboss": -1)", kDay, kWorld})},
+        Spoilt{"ChapterBossAsText", hubOf({R"("bigboss": "found")", kDay, kWorld})},
+        Spoilt{"ChapterBossWithoutItsFinder", hubOf({R"("bigboss": {"count": 2, "template_id": 0})", kDay, kWorld})},
+        Spoilt{"ChapterBossWithItsTemplateAsAnObject",
+               hubOf({R"("bigboss": {"count": 2, "template_id": {}, "user_name": "Ann"})", kDay, kWorld})},
+        Spoilt{"ChapterBossesBelowZero",
+               hubOf({R"("bigboss": {"count": -1, "template_id": 0, "user_name": "Ann"})", kDay, kWorld})},
+        Spoilt{"NoWorldBoss", hubOf({kChapter, kDay})},
+        Spoilt{"WorldBossAsNull", hubOf({kChapter, kDay, R"("worldboss": null)"})},
+        Spoilt{"WorldBossAsNumber", hubOf({kChapter, kDay, R"("worldboss": 7)"})},
+        Spoilt{"WorldBossWithoutItsScore",
+               hubOf({kChapter, kDay, R"("worldboss": {"play_count": 1, "rank": 4, "total_user_count": 10})"})},
+        Spoilt{"WorldBossWithItsRankAsText",
+               hubOf({kChapter, kDay,
+                      R"("worldboss": {"play_count": 1, "rank": "first", "total_user_count": 10, "score": 77})"})},
+        Spoilt{"WorldBossPlaysBelowZero",
+               hubOf({kChapter, kDay,
+                      R"("worldboss": {"play_count": -1, "rank": 4, "total_user_count": 10, "score": 77})"})}),
     [](const testing::TestParamInfo<Spoilt>& info) { return std::string(info.param.name); });
 
-// Built from such a reply the day tile would name a week day 0 that has neither picture nor name, and count down from
-// a day that ended long ago. The hub closes instead, as it does on an error, and opens again from the map.
-TEST_P(RepliesJourneyBossHub, AHubReplyWithoutItsDayClosesTheHubWithABoxAndTheHubOpensAgain) {
+// Built from such a reply a tile would stand for what the server never said: a week day 0 that has neither picture
+// nor name, a boss never found, plays and a standing of zeros, and the badges rewritten from them. The hub closes
+// instead, as it does on an error, the badges stay, and the hub opens again from the map.
+TEST_P(RepliesJourneyBossHub, AHubReplyShortOfAPartClosesTheHubWithABoxAndTheHubOpensAgain) {
     const Player player = logIn({.stage = 40, .scene = SceneType::WorldMap});
     player.passAnnouncements();
+    marks().UpdateBadgeInfo(BadgeSlot::ChapterBoss, 6);
+    marks().UpdateBadgeInfo(BadgeSlot::WorldBoss, 3);
     server().answerWith(Command::BossLinkInfo, GetParam().data);
     player.tap(kBossButton);
     player.settle();
     EXPECT_FALSE(player.sees(PopupType::BossModeLink));
     EXPECT_TRUE(player.reads(unknownFailure())) << player.describeScreen();
     EXPECT_FALSE(networkInUse());
+    EXPECT_EQ(marks().GetBadgeInfo(BadgeSlot::ChapterBoss), 6);
+    EXPECT_EQ(marks().GetBadgeInfo(BadgeSlot::WorldBoss), 3);
 
     player.tap(kOk);
     player.tap(kBossButton);
@@ -76,18 +123,19 @@ TEST_P(RepliesJourneyBossHub, AHubReplyWithoutItsDayClosesTheHubWithABoxAndTheHu
     EXPECT_EQ(server().requests(Command::BossLinkInfo).size(), 2U);
 }
 
-// The other two tiles stand without their part, from zeros, as they always have; one of another kind is read as none.
-TEST_F(RepliesJourneyBossHub, AHubReplyWithTheDayAndNothingElseOfItsKindStillBuildsTheHub) {
+// A reply with all three parts builds the hub from them, and their badges from its counts.
+TEST_F(RepliesJourneyBossHub, AHubReplyWithEveryPartBuildsTheHubAndItsBadges) {
     const Player player = logIn({.stage = 40, .scene = SceneType::WorldMap});
     player.passAnnouncements();
-    server().answerWith(Command::BossLinkInfo,
-                        R"({"bigboss": "found", "worldboss": 7,
-                            "dayboss": {"current_week": 3, "next_day_time": 0, "day_boss_list": []}})");
+    server().answerWith(Command::BossLinkInfo, hubOf({kChapter, kDay, kWorld}));
     player.tap(kBossButton);
     player.waitFor(PopupType::BossModeLink);
     player.waitUntil([] { return hub()->getSettledTileCount() == PopupBossModeLinkWindow::kTileCount; }, "the tiles");
     EXPECT_TRUE(player.sees(Picture{"ui_nonpack/bossselect_dayboss_bg_03.png"}));
     EXPECT_FALSE(player.reads(unknownFailure()));
+    EXPECT_EQ(marks().GetBadgeInfo(BadgeSlot::ChapterBoss), 2);
+    const int playsPerDay = TemplateManager::sharedTemplateManager()->globals().m_worldBossPlayCount;
+    EXPECT_EQ(marks().GetBadgeInfo(BadgeSlot::WorldBoss), playsPerDay - 1);
 }
 
 /// How a request of the attack on an uncovered chapter boss ends, short of its fight.

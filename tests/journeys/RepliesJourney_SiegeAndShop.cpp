@@ -169,6 +169,8 @@ const SpoiltMember kSpoiltMembers[]{
     {"StandingWithItsAttacksAsNull", kStanding, "attack_count", "null"},
     {"RechargeWithoutItsHearts", kRechargeCounts, "heart_count", {}},
     {"RechargeWithItsResetAsText", kRechargeCounts, "reset_time", R"("soon")"},
+    {"RechargeWithItsHeartsBelowZero", kRechargeCounts, "heart_count", "-1"},
+    {"RechargeWithItsArenaPointsBelowZero", kRechargeCounts, "arenapoint_count", "-2"},
     {"RechargeWithItsFirstPurchasesAsText", kRechargeCounts, "first_purchase_history", R"("none")"},
     {"PackagesWithoutTheMonthlyTickets", kBoughtPackages, "fixed_monthly_info", {}},
     {"PackagesWithTheMonthlyTicketsAsAnObject", kBoughtPackages, "fixed_monthly_info", "{}"},
@@ -242,6 +244,23 @@ TEST_F(SiegeAndShopRepliesJourney, TheDecksCountsOfAnotherTypeAreReadAsMissing) 
     EXPECT_EQ(decks().GetTowerId(DeckType::DefenceArrowTower), arrow);
     EXPECT_EQ(resources.getMultiPlayCount(), 3);
     EXPECT_EQ(resources.getMultiPlayCountResetTime(), kHeldTime);
+}
+
+// A purchase's reply may bring the purchases left; a count below zero is none, and the one held stays.
+TEST_F(SiegeAndShopRepliesJourney, APurchasesCountBelowZeroIsReadAsNone) {
+    const Player player = enter();
+    shop().setTodayRemainBuyCountOfAP(ActingPowerKind::Heart, 4);
+    shop().setTodayRemainBuyCountOfAP(ActingPowerKind::BattlePoint, 4);
+
+    const RefusalWatch watch(Command::ShopBuy1);
+    server().answerWith(Command::ShopBuy1,
+                        R"({"gaintype": 1, "resources": [], "heart_count": -1, "battlepoint_count": 2})");
+    network().requestBuyResouce(1);
+    player.settle();
+
+    EXPECT_FALSE(watch.refused());
+    EXPECT_EQ(shop().getTodayRemainBuyCountOfAP(shop_class::kHeart), 4);
+    EXPECT_EQ(shop().getTodayRemainBuyCountOfAP(shop_class::kBattlePoint), 2);
 }
 
 // The siege base entered with a standing short of its points: the box says that it failed, the base stands with its

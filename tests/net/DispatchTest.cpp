@@ -231,7 +231,8 @@ TEST_F(DispatchTest, BadgesAndTheBossHubFillTheirSlots) {
     EXPECT_EQ(marks().GetBadgeInfo(BadgeSlot::Quest), 2);
     EXPECT_TRUE(CookieManager::sharedCookieManager()->HasCompleteTankCollection());
 
-    receive(Command::BossLinkInfo, R"("data": {"bigboss": {"count": 5}, "worldboss": {"play_count": 100},
+    receive(Command::BossLinkInfo, R"("data": {"bigboss": {"count": 5, "template_id": 0, "user_name": ""},
+        "worldboss": {"play_count": 100, "rank": 0, "total_user_count": 0, "score": 0},
         "dayboss": {"current_week": 3, "next_day_time": 0, "day_boss_list": [{"boss_id": 1}, {"boss_id": 2}]}})");
     EXPECT_EQ(marks().GetBadgeInfo(BadgeSlot::ChapterBoss), 5);
     EXPECT_EQ(marks().GetBadgeInfo(BadgeSlot::DayBoss), 2);

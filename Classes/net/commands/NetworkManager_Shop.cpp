@@ -59,11 +59,16 @@ bool isRenamingPlayer() {
     return shop().getSelectedFunctionItemClass() == kNicknameItemClass;
 }
 
-/// Calls `given` after each count that the reply gave.
+/// A count of purchases left: a number, never below zero.
+bool isRemainingCount(const Json::Value& value) {
+    return isOfKind(value, Kind::Number) && asDouble(value) >= 0;
+}
+
+/// Calls `given` after each count that the reply gave; one of another kind or below zero is none.
 template <typename Then>
 void takeRemainingPurchases(const Json::Value& data, Then given) {
     for (const auto& [key, kind] : kRemainingPurchases) {
-        if (!isOfKind(member(data, key), Kind::Number)) continue;
+        if (!isRemainingCount(member(data, key))) continue;
         shop().setTodayRemainBuyCountOfAP(kind, asInt(data, key));
         given();
     }
@@ -169,6 +174,12 @@ void responseRechargeShopInfo(const Json::Value& reply) {
                                                 {"first_purchase_history", Kind::Array}});
     if (!found) return;
     const Json::Value& data = *found;
+    // Below zero, a count would be read as every purchase of the day made and more: a price past the last one, and
+    // "sold out" where the server still sells.
+    for (const auto& purchases : kRemainingPurchases) {
+        const char* key = purchases.first;
+        if (!isRemainingCount(member(data, key))) return refuseUnreadable(reply, fmt::format("the count \"{}\"", key));
+    }
     applyAlarms(data);
     for (const Json::Value& purchase : asArray(data, "first_purchase_history")) {
         shop().setFirstBuyDiamondState(asInt(purchase, "shop_id"));
