@@ -102,7 +102,9 @@ void readResources(const Json::Value& data) {
 void readGuild(const Json::Value& data) {
     GuildDataManager* guilds = GuildDataManager::sharedGuildDataManager();
     const std::string uuid = asString(data, "guild_uuid");
-    guilds->setMyGuildInfoData(uuid, asInt(data, "guild_weekly_point"), asString(data, "guild_join"));
+    // The guild state was just emptied: a request of another kind than a text names no guild asked to join.
+    const Json::Value& join = member(data, "guild_join");
+    guilds->setMyGuildInfoData(uuid, asInt(data, "guild_weekly_point"), join.isString() ? join.asString() : "");
     guilds->setGuildRejoinPenalty(asDouble(data, "guild_rejoin_penalty"));
     if (!has(data, "guild_info")) return;
 

@@ -9,6 +9,7 @@
 #include "data/shop/ShopItemDataManager.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
+#include "net/commands/SharedSteps.h"
 #include "templates/BuffTemplate.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
@@ -65,8 +66,13 @@ void VipDataManager::removeAll() {
 void VipDataManager::refreshVipInfo(const Json::Value& reply) {
     if (!isVipOn()) return;
     const int oldLevel = m_level;
-    m_level = UtilJson::asInt(reply, "vip_level");
-    m_diamondCount = UtilJson::asInt(reply, "vip_counter");
+    // A reply without either, or with one of another kind, says nothing of it: the value held stands.
+    const auto readNumber = [&reply](std::string_view key, int& held) {
+        const Json::Value& value = UtilJson::member(reply, key);
+        if (ReplySteps::isOfKind(value, ReplySteps::Kind::Number)) held = UtilJson::asInt(value);
+    };
+    readNumber("vip_level", m_level);
+    readNumber("vip_counter", m_diamondCount);
     m_showLevelUpEffect = false;
     SceneManager::sharedSceneManager()->RefreshScene(RefreshCode::VipChangedForScene);
     PopupManager::sharedPopupManager()->refreshPopup(RefreshCode::VipChangedForPopups);
