@@ -1,6 +1,8 @@
-// A heart purchase of the store answered with data that does not say what it brought: the player hears that it failed
-// instead of being told that the hearts were bought, keeps the goods that the game showed before, and the store sells
-// again.
+// A heart purchase of the store answered without its data, or with data that does not say what it brought: the player
+// hears that it failed instead of being told that the hearts were bought, keeps the goods that the game showed before,
+// and the store sells again.
+#include <string>
+
 #include "data/player/ResourceManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
@@ -23,6 +25,7 @@ void PrintTo(const SpoiltPurchase& row, std::ostream* out) {
 }
 
 const SpoiltPurchase kSpoiltPurchases[]{
+    {"WithoutItsData", "null"},
     {"WithoutWhatItGained", R"({"heart_count": 3})"},
     {"WithAGainOfAnotherKind", R"({"heart_count": 3, "gaintype": "hearts", "resources": []})"},
     {"WithoutItsResources", R"({"heart_count": 3, "gaintype": 3})"},
@@ -46,7 +49,10 @@ TEST_P(BuyResourceJourney, APurchaseThatDoesNotSayWhatItBroughtSaysSo) {
     player.waitFor(PopupType::BuyResource);
     player.tap(kDiamondBuy);
 
+    // The failure box, and the goods as the game knew them: nothing was heard of what the purchase brought.
     player.waitFor(PopupType::Message);
+    saveScreenshot(std::string("heart-purchase-") + GetParam().name);
+    EXPECT_EQ(resources.GetResource(ResourceType::Diamond), 200);
     EXPECT_EQ(resources.GetResource(ResourceType::Heart), heartsBefore);
     player.tap(kOk);
     player.settle();
