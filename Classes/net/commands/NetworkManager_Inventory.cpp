@@ -60,6 +60,8 @@ void takeExtension(const Json::Value& reply, const Inventory& inventory) {
         !missing.empty()) {
         return refuseUnreadable(reply, fmt::format("\"{}\"", missing));
     }
+    if (asInt(data, inventory.sizeKey) < 0 || asInt(data, inventory.unlockCountKey) < 0)
+        return refuseUnreadable(reply, "a size of its own");
     const int before = (player().*inventory.size)();
     applyAlarms(data);
     applyResources(data);
@@ -95,8 +97,10 @@ void responseInvenAll(const Json::Value& reply) {
 }
 
 void responseInven(const Json::Value& reply) {
-    // What is emptied is what "type" and "class" name; without them the wrong things would go.
-    const Json::Value* found = takeData(reply, {{"type", Kind::Number}, {"class", Kind::Number}});
+    // What is emptied is what "type" and "class" name; without them the wrong things would go, and without the list
+    // that takes their place the shelf would be left empty.
+    const Json::Value* found =
+        takeData(reply, {{"type", Kind::Number}, {"class", Kind::Number}, {"inven", Kind::Array}});
     if (!found) return;
     const Json::Value& data = *found;
     applyAlarms(data);

@@ -64,9 +64,21 @@ void responseItemEnchant(const Json::Value& reply) {
     // The inventory replaces the item with the record said here, and tells the outcome by "result".
     const Json::Value* data = takeData(reply, {{"result", Kind::Flag}, {"item", Kind::Object}});
     if (!data) return;
-    if (refuseLacking(reply, member(*data, "item"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}},
+    const Json::Value& item = member(*data, "item");
+    if (refuseLacking(reply, item,
+                      {{"unique_id", Kind::Text},
+                       {"template_id", Kind::Number},
+                       {"enchant_level", Kind::Number},
+                       {"enchant_point", Kind::Number}},
                       "the item's"))
         return;
+    // The screen puts the record in place of the piece it asked about, at the level said: another piece would take
+    // its place and the piece enchanted would be gone, and a level below zero is none.
+    const ItemEnchantSet* asked = TeamUIManager::sharedTeamUIManager()->GetItemEnchantSet();
+    if (!member(item, "unique_id").isString() || (asked && asString(item, "unique_id") != asked->itemId))
+        return refuseUnreadable(reply, "the piece enchanted");
+    if (asInt(item, "enchant_level") < 0 || asDouble(item, "enchant_point") < 0)
+        return refuseUnreadable(reply, "a level of the piece");
     applyAlarms(*data);
     applyResources(*data);
     refreshScene(RefreshCode::ItemEnchanted, RefreshData(dataText(reply)));

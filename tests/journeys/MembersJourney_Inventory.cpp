@@ -1,0 +1,128 @@
+// Replies of the inventory and the items whose data is there but one of its members is not what the server says: left
+// out, of another kind, or below zero. Each is a refusal that the waiting screen hears of, and the player keeps what
+// was held: no shelf emptied, no piece put back at level 0 or lost to another, no storehouse of a negative size.
+#include "engine/core/Notifications.h"
+#include "net/NetworkPopupManager.h"
+#include "net/commands/ReplyNotifications.h"
+#include "scenes/units/MaterialSets.h"
+#include "scenes/units/TeamUIManager.h"
+#include "support/CommandsJourney.h"
+#include "ui/PopupManager.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+namespace {
+
+using InventoryMembersJourney = CommandsJourney;
+
+TeamUIManager& unitScreens() {
+    return *TeamUIManager::sharedTeamUIManager();
+}
+
+void askEnchant() {
+    unitScreens().SetItemEnchantSet(std::make_unique<ItemEnchantSet>(ItemEnchantSet{"sword", {"dagger"}}));
+    NetworkManager::sharedNetworkManager()->requestItemEnchant();
+}
+
+/// The enchanted piece's record, as the server sends it, with `change` spliced in after its id.
+std::string enchanted(const char* change) {
+    return fmt::format(R"({{"result": true, "item": {{"unique_id": "sword", "template_id": 120000001, "type": 2,
+        "class": 1, "count": 1{}}}}})",
+                       change);
+}
+
+struct Spoilt {
+    const char* what;
+    Command command;
+    std::string data;
+    std::function<void()> send;
+    std::function<void()> kept = [] {};
+};
+
+}  // namespace
+
+TEST_F(InventoryMembersJourney, AMemberLeftOutOfAnotherKindOrBelowZeroIsARefusalThatKeepsWhatWasHeld) {
+    expectInLog("lacks");
+    const auto warriorsKept = [] {
+        for (const char* hero : {"hero1", "spare"}) EXPECT_TRUE(owned().getItemData(hero)) << hero;
+    };
+    const int itemRoom = model().getInvenSize();
+    const int itemSteps = model().getInvenUnlockCount();
+    const int heroRoom = model().getUnitInvenSize();
+    const auto roomKept = [=] {
+        EXPECT_EQ(model().getInvenSize(), itemRoom);
+        EXPECT_EQ(model().getInvenUnlockCount(), itemSteps);
+        EXPECT_EQ(model().getUnitInvenSize(), heroRoom);
+    };
+    const auto shelf = [](const char* list) {
+        return fmt::format(R"({{"type": {}, "class": 1{}}})", static_cast<int>(ItemCategory::Unit), list);
+    };
+
+    const Spoilt cases[] = {
+        {"the warriors' shelf without its list", Command::InvenList2, shelf(""),
+         [] { network().requestInven(ItemCategory::Unit, 1); }, warriorsKept},
+        {"the warriors' shelf with a text for its list", Command::InvenList2, shelf(R"(, "inven": "spoilt")"),
+         [] { network().requestInven(ItemCategory::Unit, 1); }, warriorsKept},
+        {"the warriors' shelf with null for its list", Command::InvenList2, shelf(R"(, "inven": null)"),
+         [] { network().requestInven(ItemCategory::Unit, 1); }, warriorsKept},
+        {"an item storehouse enlarged to below zero", Command::ShopInvenUnlock,
+         R"({"inven_size": -1, "inven_unlock_count": 1})", [] { network().requestInvenExtension(false); }, roomKept},
+        {"an item storehouse enlarged by steps below zero", Command::ShopInvenUnlock,
+         R"({"inven_size": 200, "inven_unlock_count": -3})", [] { network().requestInvenExtension(false); }, roomKept},
+        {"a hero storehouse enlarged to below zero", Command::ShopUnitInvenUnlock,
+         R"({"inven_unit_size": -5, "inven_unit_unlock_count": 1})", [] { network().requestUnitInvenExtension(false); },
+         roomKept},
+        {"a piece enchanted without its level", Command::ItemEnchant, enchanted(R"(, "enchant_point": 0)"), askEnchant},
+        {"a piece enchanted with a text for its level", Command::ItemEnchant,
+         enchanted(R"(, "enchant_level": "high", "enchant_point": 0)"), askEnchant},
+        {"a piece enchanted with an object for its point", Command::ItemEnchant,
+         enchanted(R"(, "enchant_level": 3, "enchant_point": {})"), askEnchant},
+        {"a piece enchanted to a level below zero", Command::ItemEnchant,
+         enchanted(R"(, "enchant_level": -1, "enchant_point": 0)"), askEnchant},
+        {"a piece enchanted with a point below zero", Command::ItemEnchant,
+         enchanted(R"(, "enchant_level": 3, "enchant_point": -2.5)"), askEnchant},
+        {"another piece than the one enchanted", Command::ItemEnchant,
+         R"({"result": true, "item": {"unique_id": "dagger", "template_id": 120000001, "type": 2, "class": 1,
+             "count": 1, "enchant_level": 3, "enchant_point": 0}})",
+         askEnchant},
+        {"a piece enchanted whose id is a number", Command::ItemEnchant,
+         R"({"result": true, "item": {"unique_id": 7, "template_id": 120000001, "type": 2, "class": 1,
+             "count": 1, "enchant_level": 3, "enchant_point": 0}})",
+         askEnchant},
+    };
+
+    for (const Spoilt& reply : cases) {
+        SCOPED_TRACE(reply.what);
+        std::vector<Command> refused;
+        engine::notifications::observe(this, kRequestRefused, [&](const std::any& command) {
+            refused.push_back(std::any_cast<Command>(command));
+        });
+        unitScreens().setNetworkUse(true);  // As the screen that sent it.
+        exchange(reply.command, reply.data, reply.send);
+        engine::notifications::remove(this, kRequestRefused);
+
+        EXPECT_THAT(refused, ElementsAre(reply.command));
+        EXPECT_THAT(screen().codes, Not(Contains(testing::_)));
+        EXPECT_FALSE(NetworkPopupManager::getInstance()->isEmpty() && PopupManager::sharedPopupManager()->isEmpty())
+            << "the player is told";
+        EXPECT_FALSE(unitScreens().isNetworkUse());
+        reply.kept();
+        dismissBoxes();
+    }
+}
+
+TEST_F(InventoryMembersJourney, AGoodShelfAndAGoodEnchantStillGoThrough) {
+    exchange(Command::InvenList2,
+             fmt::format(R"({{"type": {}, "class": 1, "inven": [
+                 {{"template_id": 110000001, "type": 1, "class": 1, "unique_id": "hero1", "level": 1}},
+                 {{"template_id": 110000001, "type": 1, "class": 1, "unique_id": "fresh", "level": 1}}]}})",
+                         static_cast<int>(ItemCategory::Unit)),
+             [] { network().requestInven(ItemCategory::Unit, 1); });
+    EXPECT_TRUE(owned().getItemData("fresh"));
+    EXPECT_FALSE(owned().getItemData("spare")) << "the shelf is what the list says";
+
+    exchange(Command::ItemEnchant, enchanted(R"(, "enchant_level": 0, "enchant_point": 1.5)"), askEnchant);
+    EXPECT_THAT(screen().codes, ElementsAre(RefreshCode::ItemEnchanted));
+}
