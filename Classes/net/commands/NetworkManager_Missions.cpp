@@ -132,6 +132,14 @@ void responseCollectionReward(const Json::Value& reply) {
     // A reward without the collection that it was for is as good as refused: the hand-out goes on with the next.
     const Json::Value* data = takeData(reply, {{"template_id", Kind::Number}});
     if (!data) return refreshScene(RefreshCode::CollectionRewardChecked);
+    // Every collection pays something: a claim that shows none would read claimed with its prize unseen. Refused,
+    // the book reads again what the server holds.
+    if (const std::string_view prize = lackingPrize(*data); !prize.empty()) {
+        refuseUnreadable(reply, prize);
+        network().requestCollectionInfo(commandOf(reply) == Command::CollectionRewardItemSet ? CollectionKind::Items
+                                                                                             : CollectionKind::Units);
+        return refreshScene(RefreshCode::CollectionRewardChecked);
+    }
     takeClaim(*data);
     player().AddCollectionInfo(asInt(*data, "template_id"), kRewardTaken);
     broadcastRefresh(RefreshCode::CollectionReward);

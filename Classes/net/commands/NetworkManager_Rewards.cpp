@@ -1,8 +1,12 @@
 // The commands of the recurring rewards: season ends, attendance, coupons, levels, the village's tree, jeweller and
 // rich king, and the beginner's adventure.
+#include <limits>
+#include <optional>
+
 #include "data/marks/NewObjectManager.h"
 #include "data/modes/ArenaManager.h"
 #include "data/modes/WorldBossManager.h"
+#include "data/player/GameDataManager.h"
 #include "data/rewards/AdventureDataManager.h"
 #include "data/rewards/IntegratedRewardDataManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
@@ -45,6 +49,26 @@ AdventureDataManager& adventure() {
     return *AdventureDataManager::sharedAdventureDataManager();
 }
 
+/// The members of the attendance, each with the values that it can take. Another kind, or a value beyond these, is
+/// none: taken, it would draw a month 13 or a day below zero that the server never said, and a next day already
+/// past would ask again at every answer.
+struct AttendanceMember {
+    std::string_view key;
+    double least;
+    double most;
+};
+constexpr AttendanceMember kNextDay{"next_time", 0, std::numeric_limits<double>::max()};
+constexpr AttendanceMember kAttended{"attendance", 0, 1};
+constexpr AttendanceMember kMonth{"month", 1, 12};
+constexpr AttendanceMember kDays{"days", 0, 31};
+
+std::optional<double> attendanceMember(const Json::Value& data, const AttendanceMember& bounds) {
+    if (!isOfKind(member(data, bounds.key), Kind::Number)) return std::nullopt;
+    const double value = asDouble(data, bounds.key);
+    if (value < bounds.least || value > bounds.most) return std::nullopt;
+    return value;
+}
+
 /// A window that is not one, or lacks either end, leaves the mode's window as it was.
 void takeResetWindow(const Json::Value& window, RewardResetWindow* mode) {
     if (!lacking(window, {{"start_time", Kind::Number}, {"end_time", Kind::Number}}).empty()) return;
@@ -78,10 +102,9 @@ void responseAttendanceReward(const Json::Value& reply) {
     const Json::Value* data = takeData(reply);
     if (!data) return;
     // A member may be left out while the game holds it already; one never heard of would draw the board of month -1.
-    if (dailyRewards().getMonth() == -1 && !isOfKind(member(*data, "month"), Kind::Number))
+    if (dailyRewards().getMonth() == -1 && !attendanceMember(*data, kMonth))
         return refuseUnreadable(reply, "\"month\"");
-    if (dailyRewards().getDays() == -1 && !isOfKind(member(*data, "days"), Kind::Number))
-        return refuseUnreadable(reply, "\"days\"");
+    if (dailyRewards().getDays() == -1 && !attendanceMember(*data, kDays)) return refuseUnreadable(reply, "\"days\"");
     network().setAttendanceReward(*data);
     refreshPopups(RefreshCode::AttendanceInfo);
 }
@@ -276,12 +299,13 @@ void NetworkManager::requestAttendanceReward() {
 }
 
 void NetworkManager::setAttendanceReward(const Json::Value& data) {
-    // A member of another kind is none: read as a number, it would say a day 0 that the server never said.
-    const auto given = [&data](std::string_view key) { return isOfKind(member(data, key), Kind::Number); };
-    if (given("next_time")) dailyRewards().setResetTime(asDouble(data, "next_time"));
-    if (given("attendance")) dailyRewards().setAttendance(asInt(data, "attendance"));
-    if (given("month")) dailyRewards().setMonth(asInt(data, "month"));
-    if (given("days")) dailyRewards().setDays(asInt(data, "days"));
+    // A member left out, or one that it cannot be, keeps what the game holds.
+    const auto next = attendanceMember(data, kNextDay);
+    if (next && *next > player().getServerTime()) dailyRewards().setResetTime(*next);
+    if (const auto attended = attendanceMember(data, kAttended))
+        dailyRewards().setAttendance(static_cast<int>(*attended));
+    if (const auto month = attendanceMember(data, kMonth)) dailyRewards().setMonth(static_cast<int>(*month));
+    if (const auto days = attendanceMember(data, kDays)) dailyRewards().setDays(static_cast<int>(*days));
     dailyRewards().setAttendanceTemplate();
 }
 

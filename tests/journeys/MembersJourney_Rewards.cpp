@@ -1,0 +1,157 @@
+// Rewards whose replies bring a member that cannot be: the attendance's month, days and next day beyond what they
+// can be, and a collection's claim whose goods are missing or of another kind. Nothing of it is taken as the
+// server's word, and the player hears that it failed.
+#include <string>
+#include <string_view>
+
+#include "data/player/GameDataManager.h"
+#include "data/rewards/IntegratedRewardDataManager.h"
+#include "net/NetworkManager.h"
+#include "support/Journey.h"
+#include "support/Refusals.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+constexpr TextId kAttendanceTitle{9600};
+constexpr TextId kItemsTab{56003};
+constexpr TextId kClaim{56015};
+constexpr int kStageWithThreeTabs = 10;
+constexpr int kWarrior = 110101011;
+constexpr int kRunedOutfit = 521801101;
+constexpr int kRewardTaken = 4;
+
+IntegratedRewardDataManager& rewards() {
+    return *IntegratedRewardDataManager::sharedIntegratedRewardDataManager();
+}
+
+int collectionState(int id) {
+    return GameDataManager::sharedGameDataManager()->getCollectionState(id);
+}
+
+struct SpoiltMembers {
+    const char* name;
+    const char* data;         // The reply's "data".
+    const char* spoilt = "";  // The member that cannot be.
+};
+
+void PrintTo(const SpoiltMembers& row, std::ostream* out) {
+    *out << row.name;
+}
+
+server::Mishap answered(Command reply, const std::string& data) {
+    return {.text =
+                R"({"cmd": )" + std::to_string(static_cast<int>(reply) + 1) + R"(, "error": 0, "data": )" + data + "}"};
+}
+
+// The attendance
+
+const SpoiltMembers kSpoiltAttendance[]{
+    {"MonthThirteen", R"({"next_time": 9e15, "attendance": 1, "month": 13, "days": 3})", "month"},
+    {"MonthZero", R"({"next_time": 9e15, "attendance": 1, "month": 0, "days": 3})", "month"},
+    {"MonthBelowZero", R"({"next_time": 9e15, "attendance": 1, "month": -3, "days": 3})", "month"},
+    {"DaysBelowZero", R"({"next_time": 9e15, "attendance": 1, "month": 5, "days": -2})", "days"},
+    {"DaysBeyondAMonth", R"({"next_time": 9e15, "attendance": 1, "month": 5, "days": 40})", "days"},
+};
+
+class MembersJourneyAttendance : public Journey, public testing::WithParamInterface<SpoiltMembers> {};
+
+INSTANTIATE_TEST_SUITE_P(Rewards, MembersJourneyAttendance, testing::ValuesIn(kSpoiltAttendance),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(MembersJourneyAttendance, ABoardThatCannotBeIsRefusedAndOneHeldIsKept) {
+    const Player player = logIn({.stage = kStageWithThreeTabs});
+
+    // Opened before the game knows the month: nothing of the reply is drawn, and the player hears that it failed.
+    server().arrange(Command::Attendance, answered(Command::Attendance, GetParam().data));
+    rewards().setMonth(-1);
+    rewards().setDays(-1);
+    PopupManager::sharedPopupManager()->setIntegratedRewardWindowTap(1);
+    player.open(PopupType::IntegratedReward);
+    refusals::closeTheBox(player);
+    EXPECT_EQ(rewards().getMonth(), -1);
+    EXPECT_EQ(rewards().getDays(), -1);
+    EXPECT_FALSE(player.sees(kAttendanceTitle));
+    saveScreenshot(std::string("attendance-member-") + GetParam().name);
+    player.pressBack();
+    EXPECT_TRUE(player.popups().empty());
+
+    // Asked again while the game holds the server's board: the member that cannot be keeps the one held.
+    NetworkManager::sharedNetworkManager()->requestAttendanceReward();
+    player.settle();
+    const bool ofMonth = std::string_view(GetParam().spoilt) == "month";
+    const int held = ofMonth ? rewards().getMonth() : rewards().getDays();
+    ASSERT_GE(held, 1);
+    server().arrange(Command::Attendance, answered(Command::Attendance, GetParam().data));
+    NetworkManager::sharedNetworkManager()->requestAttendanceReward();
+    player.settle();
+    EXPECT_EQ(ofMonth ? rewards().getMonth() : rewards().getDays(), held);
+}
+
+// A next day already past would be asked for again at once by the village, which keeps the day, and again after every
+// such answer.
+class MembersJourneyNextDay : public Journey, public testing::WithParamInterface<SpoiltMembers> {};
+
+const SpoiltMembers kPastNextDays[]{
+    {"LongPast", R"({"next_time": 1000, "attendance": 0, "month": 5, "days": 3})"},
+    {"BelowZero", R"({"next_time": -5, "attendance": 0, "month": 5, "days": 3})"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rewards, MembersJourneyNextDay, testing::ValuesIn(kPastNextDays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(MembersJourneyNextDay, ANextDayAlreadyPastAsksNoMore) {
+    const Player player = logIn({.stage = kStageWithThreeTabs, .scene = SceneType::MainLobbyVillage});
+    player.passAnnouncements();
+    player.settle();
+    const std::size_t asked = server().requests(Command::Attendance).size();
+    server().arrange(Command::Attendance, answered(Command::Attendance, GetParam().data));
+    NetworkManager::sharedNetworkManager()->requestAttendanceReward();
+    player.settle();
+    player.wait(5);
+    player.settle();
+    EXPECT_EQ(server().requests(Command::Attendance).size(), asked + 1) << "the day has not turned";
+    EXPECT_EQ(rewards().getMonth(), 5) << "the board is the one of that answer";
+}
+
+// A collection's claim
+
+const SpoiltMembers kSpoiltClaims[]{
+    {"WithoutGoods", R"({"template_id": 521801101})"},
+    {"ResourcesAsText", R"({"template_id": 521801101, "resources": "gold"})"},
+    {"RewardsAsObject", R"({"template_id": 521801101, "rewards": {}})"},
+    {"ResourcesAsObject", R"({"template_id": 521801101, "resources": {"gold": 5}})"},
+};
+
+class MembersJourneyCollection : public Journey, public testing::WithParamInterface<SpoiltMembers> {};
+
+INSTANTIATE_TEST_SUITE_P(Rewards, MembersJourneyCollection, testing::ValuesIn(kSpoiltClaims),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(MembersJourneyCollection, AClaimThatShowsNoGoodsIsRefusedAndTheBookReadsTheServer) {
+    std::vector<int> outfit;
+    for (int slot = 1; slot <= 6; ++slot) outfit.push_back(160400031 + 1000 * slot + 100);  // The warrior's runed gear.
+    const Player player = logIn({.level = 20, .things = outfit});
+    player.open(PopupType::Collection);
+    player.skipDialogues();
+    player.waitUntil([] { return collectionState(kWarrior) > 0; });
+    player.tap(kItemsTab);
+    const std::size_t read = server().requests(Command::CollectionItemInfo).size();
+
+    server().arrange(Command::CollectionRewardItemSet, answered(Command::CollectionRewardItemSet, GetParam().data));
+    player.tap(kClaim);
+    refusals::closeTheBox(player);
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::Acquire));
+    EXPECT_GT(server().requests(Command::CollectionItemInfo).size(), read) << "the book reads the server again";
+    EXPECT_NE(collectionState(kRunedOutfit), kRewardTaken) << "the server never said that it was paid";
+    saveScreenshot(std::string("collection-claim-") + GetParam().name);
+
+    // The set can still be claimed, and this time its goods are shown.
+    player.tap(kClaim);
+    player.waitFor(PopupType::Acquire);
+    player.pressBack();
+    player.waitUntil([] { return collectionState(kRunedOutfit) == kRewardTaken; });
+}
+
+}  // namespace
