@@ -1,5 +1,7 @@
 // The guild commands. Most replies end by asking for the player's own guild state again, and that reply asks for the
 // guild or, without one, for recommendations.
+#include <string_view>
+
 #include "data/marks/NewObjectManager.h"
 #include "data/social/GuildDataManager.h"
 #include "foundation/CookieManager.h"
@@ -40,6 +42,10 @@ constexpr int kGuildGone = 86;
 constexpr int kGuildNotFound = 96;
 
 constexpr int kApplicantsTab = 1;
+
+// The statuses of a request to join.
+constexpr std::string_view kWaiting = "wait";
+constexpr std::string_view kAdmitted = "join";
 
 PopupGuildWindow* guildWindow() {
     return popups().findPopupAs<PopupGuildWindow>(PopupType::Guild);
@@ -97,8 +103,11 @@ void responseGuildMyInfo(const Json::Value& reply) {
     // A state that cannot be read says nothing of leaving the guild: the player's guild stays as it was.
     const Json::Value* found = takeData(reply, {{"guild_uuid", Kind::Text}, {"guild_point", Kind::Number}});
     if (!found) return;
-
     const Json::Value& data = *found;
+    // A guild is named by its id, never by a number; and no member holds points below zero.
+    if (!member(data, "guild_uuid").isString()) return refuseUnreadable(reply, "a guild id");
+    if (!belowZero(data, {"guild_point"}).empty()) return refuseUnreadable(reply, "points at zero or above");
+
     applyAlarms(data);
     takeGuildPoints(data);
     const std::string guildUuid = asString(data, "guild_uuid");
@@ -179,7 +188,8 @@ void responseGuildNameCheckOverlap(const Json::Value& reply) {
 
 void responseGuildCreate(const Json::Value& reply) {
     const Json::Value* data = takeData(reply, {{"guild_uuid", Kind::Text}});
-    if (!data) {
+    if (!data || !member(*data, "guild_uuid").isString()) {
+        if (data) refuseUnreadable(reply, "a guild id");
         // Founded or not, the guild state says which; the creation popup stays for another try when it was not.
         if (errorOf(reply) == kAlreadyInGuild) closePopup(PopupType::GuildCreate);
         if (errorOf(reply) == kAlreadyInGuild || errorOf(reply) == 0) network().requestGuildMyInfo();
@@ -205,7 +215,9 @@ void responseGuildDestroy(const Json::Value& reply) {
     const Json::Value* data = takeData(reply, {{"destroy", Kind::Flag}});
     if (!data) return;
     if (!asBool(*data, "destroy")) {
-        if (!isOfKind(member(*data, "members"), Kind::Number)) return refuseUnreadable(reply, "\"members\"");
+        if (!isOfKind(member(*data, "members"), Kind::Number) || !belowZero(*data, {"members"}).empty()) {
+            return refuseUnreadable(reply, "\"members\"");
+        }
         return kit::showMessage(formatText(kMembersRemain, asInt(*data, "members")));
     }
     closePopup(PopupType::GuildManage);
@@ -229,12 +241,14 @@ void responseGuildJoin(const Json::Value& reply) {
     closeGuildPage();
     // Without its status the request is neither joined nor waiting.
     if (!hasData(reply)) return refuseUnreadable(reply, "its data");
-    if (!isOfKind(member(dataOf(reply), "guild_join_status"), Kind::Text)) {
+    // Only the two statuses say what became of the request: any other is neither, and never reads as joined.
+    const Json::Value& status = member(dataOf(reply), "guild_join_status");
+    if (!status.isString() || (status.asString() != kWaiting && status.asString() != kAdmitted)) {
         return refuseUnreadable(reply, "\"guild_join_status\"");
     }
 
     applyAlarms(dataOf(reply));
-    if (asString(dataOf(reply), "guild_join_status") == "wait") {
+    if (status.asString() == kWaiting) {
         kit::showMessage(kAwaitingApproval);
         if (guildWindow()) guildWindow()->refreshSearchGuild();
     } else {

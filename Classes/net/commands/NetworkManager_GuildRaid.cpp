@@ -1,4 +1,8 @@
 // The guild raid's commands.
+#include <fmt/format.h>
+
+#include <string_view>
+
 #include "battle/session/GameManager.h"
 #include "data/Lookup.h"
 #include "data/modes/BigBossManager.h"
@@ -67,6 +71,10 @@ void responseGuildraidBossList(const Json::Value& reply) {
                                                {"guild_boss_list", Kind::Array},
                                                {"reset_time", Kind::Number}});
     if (!data) return;
+    if (const std::string_view negative = belowZero(*data, {"remain_count", "recharge_count", "reset_time"});
+        !negative.empty()) {
+        return refuseUnreadable(reply, fmt::format("\"{}\" at zero or above", negative));
+    }
     takeRaidCounts(*data);
     takeRaidBosses(*data);
     refreshPopupsThenScene(RefreshCode::GuildRaidBossList);
@@ -92,6 +100,11 @@ void responseGuildraidBattleLog(const Json::Value& reply) {
 
 void responseGuildRaidStart(const Json::Value& reply) {
     const Json::Value* found = takeData(reply, {{"cur_hp", Kind::Number}, {"max_hp", Kind::Number}});
+    // A boss with HP below zero cannot be fought.
+    if (found && !belowZero(*found, {"cur_hp", "max_hp"}).empty()) {
+        refuseUnreadable(reply, "HP at zero or above");
+        found = nullptr;
+    }
     if (!found) {
         if (errorOf(reply) != kNotInGuild) broadcastRefresh(RefreshCode::GuildRaidStartFailed);
         return;
@@ -122,9 +135,12 @@ void responseGuildRaidEnd(const Json::Value& reply) {
         BigBossManager::getInstance()->setAddGold(takeStageReward(data));
         game().setWin(isWon(data));
         if (!guilds().isMyGuild()) return;
-        // Without a readable HP the boss keeps the one it had: read as 0 it would stand beaten in the lobby.
+        // Without a readable HP the boss keeps the one it had: read as 0 it would stand beaten in the lobby, and below
+        // zero it would show a bar that runs backwards.
         RaidBossInfo* boss = attackedBoss();
-        if (boss && isOfKind(member(data, "cur_hp"), Kind::Number)) boss->m_curHp = asInt(data, "cur_hp");
+        if (boss && isOfKind(member(data, "cur_hp"), Kind::Number) && belowZero(data, {"cur_hp"}).empty()) {
+            boss->m_curHp = asInt(data, "cur_hp");
+        }
         takeGuildPoints(data);
     }
     if (errorOf(reply) != kNotInGuild) refreshScene(RefreshCode::GuildRaidResult);
@@ -134,6 +150,9 @@ void responseGuildRaidResetCount(const Json::Value& reply) {
     // A count of another kind would be taken for no raids left.
     const Json::Value* data = takeData(reply, {{"remain_count", Kind::Number}, {"recharge_count", Kind::Number}});
     if (!data) return;
+    if (const std::string_view negative = belowZero(*data, {"remain_count", "recharge_count"}); !negative.empty()) {
+        return refuseUnreadable(reply, fmt::format("\"{}\" at zero or above", negative));
+    }
     applyAlarms(*data);
     applyResources(*data);
     takeRaidCounts(*data);

@@ -43,10 +43,27 @@ constexpr TextId kReplayUnavailable{720009001};
 /// The one explanation for any refusal of the player's standing.
 constexpr int kStandingUnavailable = 134;
 
-/// What a siege cannot be fought without: whom it is against, and the towers' decks that defend the base. Empty when
-/// the defender has both.
+/// What a siege cannot be fought without: whom it is against, the towers' decks that defend the base and the heroes
+/// in them, the guild buffs they fight with, and the name, level and standing that the base shows of the defender.
+/// Empty when the defender has them all. The server sends every one of them; a defender without a guild has no buffs,
+/// which may come as an empty list.
 std::string_view lackingDefender(const Json::Value& data) {
-    return lacking(data, {{"uuid", Kind::Text}, {"defense_unit_data", Kind::Array}});
+    if (const std::string_view missing = lacking(data, {{"uuid", Kind::Text},
+                                                        {"defense_unit_data", Kind::Array},
+                                                        {"units", Kind::Array},
+                                                        {"level", Kind::Number},
+                                                        {"score", Kind::Number},
+                                                        {"rank", Kind::Number},
+                                                        {"total_user", Kind::Number},
+                                                        {"warfare_id", Kind::Number}});
+        !missing.empty()) {
+        return missing;
+    }
+    if (!member(data, "uuid").isString()) return "uuid";
+    if (!member(data, "name").isString()) return "name";
+    const Json::Value& buffs = member(data, "guild_buff");
+    if (!buffs.isObject() && !(buffs.isArray() && buffs.empty())) return "guild_buff";
+    return belowZero(data, {"level", "score", "rank", "total_user"});
 }
 
 MultiGameManager& siege() {
@@ -109,11 +126,13 @@ void takeSiegeResult(const Json::Value& data) {
         player().ProcessAcquire(resource, true, false, &gain);
         if (ResourceType{gain.resourceClass} == ResourceType::HonorPoint) siege().setAddHonorPoint(gain.value);
     }
-    if (has(data, "play_count")) ResourceManager::getInstance()->setMultiPlayCount(asInt(data, "play_count"));
-    if (has(data, "score")) standings().setMyScore(asInt(data, "score"));
-    if (has(data, "rank")) standings().setMyRanking(asInt(data, "rank"));
-    if (has(data, "enemy_warfare_id")) siege().setEnemyWarfareID(asInt(data, "enemy_warfare_id"));
-    if (has(data, "warfare_id")) {
+    // Each may be left out; one of another kind or below zero is read as missing, and the value held stays.
+    const auto holds = [&](std::string_view key) { return holdsNumber(data, key) && belowZero(data, {key}).empty(); };
+    if (holds("play_count")) ResourceManager::getInstance()->setMultiPlayCount(asInt(data, "play_count"));
+    if (holds("score")) standings().setMyScore(asInt(data, "score"));
+    if (holds("rank")) standings().setMyRanking(asInt(data, "rank"));
+    if (holds("enemy_warfare_id")) siege().setEnemyWarfareID(asInt(data, "enemy_warfare_id"));
+    if (holds("warfare_id")) {
         standings().tierGradeEffectState(asInt(data, "warfare_id"));
         standings().setWarfareTemplateIDForMultiResult(asInt(data, "warfare_id"));
     }
@@ -232,6 +251,13 @@ void responseWarfareGetMyInfo(const Json::Value& reply) {
     if (const std::string_view missing = lackingStanding(dataOf(reply)); !missing.empty()) {
         refreshScene(RefreshCode::SiegeInfoFailed);
         return refuseUnreadable(reply, fmt::format("\"{}\"", missing));
+    }
+    if (const std::string_view negative =
+            belowZero(dataOf(reply), {"warfare_id", "warfarepoint", "rank", "total", "attack_count", "attack_win_count",
+                                      "defense_count", "defense_win_count"});
+        !negative.empty()) {
+        refreshScene(RefreshCode::SiegeInfoFailed);
+        return refuseUnreadable(reply, fmt::format("\"{}\" at zero or above", negative));
     }
     standings().responseMultiBattleInfo(dataOf(reply));
     refreshScene(RefreshCode::SiegeInfo);

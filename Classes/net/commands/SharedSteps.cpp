@@ -179,6 +179,14 @@ std::string_view lacking(const Json::Value& object, std::initializer_list<Need> 
     return {};
 }
 
+std::string_view belowZero(const Json::Value& object, std::initializer_list<std::string_view> members) {
+    for (const std::string_view key : members) {
+        const Json::Value& value = member(object, key);
+        if (isOfKind(value, Kind::Number) && asDouble(value) < 0) return key;
+    }
+    return {};
+}
+
 void refuseUnreadable(const Json::Value& reply, std::string_view what, std::source_location handler) {
     const int number = asInt(reply, "cmd");
     logError("[{}] reply {} lacks {}", bareFunctionName(handler.function_name()), number, what);

@@ -81,6 +81,9 @@ struct Need {
 bool isOfKind(const Json::Value& value, Kind kind);
 /// The first member that `object` lacks or holds of another kind; empty when it has them all.
 std::string_view lacking(const Json::Value& object, std::initializer_list<Need> needs);
+/// The first of `members` that `object` holds below zero: a count, a level or a time that nothing can have. Empty when
+/// none is; a member missing or of another kind is for `lacking` to find.
+std::string_view belowZero(const Json::Value& object, std::initializer_list<std::string_view> members);
 /// The one way out of a handler whose reply lacks what it needs, `what`: the reply is logged and shown as a refusal
 /// of an unknown code would be (in a box, unless its command runs in the background), then `giveUp`. Never a quiet
 /// return, never a refresh code over stale data.

@@ -1,0 +1,303 @@
+// The guild's, the raid's and the siege's replies with one member of their data below zero, of another kind, or an
+// enumerated text that is none of its values: what the screen shows or the player's data would take is refused and
+// the held values stay, never read as a guild, a status, a count or a defender that the server did not say.
+#include <fmt/format.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "battle/hud/GameUILayer.h"
+#include "battle/results/GameUIResultLayer.h"
+#include "battle/session/GameManager.h"
+#include "battle/session/MultiGameManager.h"
+#include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
+#include "data/siege/MultiBattleInfoDataManager.h"
+#include "data/social/GuildDataManager.h"
+#include "engine/core/Notifications.h"
+#include "foundation/UtilGame.h"
+#include "foundation/UtilJson.h"
+#include "modes/siege/SceneMultiCommandCenter.h"
+#include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
+#include "server/core/JsonText.h"
+#include "support/BattleStarts.h"
+#include "support/Journey.h"
+#include "support/Refusals.h"
+#include "templates/TemplateManager.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+using MembersGuildJourney = Journey;
+
+constexpr TextId kSiegeCaption{63402};
+constexpr TextId kOk{610};
+constexpr int kHeldPoints = 321;
+
+NetworkManager& network() {
+    return *NetworkManager::sharedNetworkManager();
+}
+
+GuildDataManager& guilds() {
+    return *GuildDataManager::sharedGuildDataManager();
+}
+
+MultiBattleInfoDataManager& standings() {
+    return *MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
+}
+
+MultiGameManager& siege() {
+    return *MultiGameManager::sharedInstance();
+}
+
+SceneMultiCommandCenter* base() {
+    return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneMultiCommandCenter>();
+}
+
+/// Hears the refusals of one command for as long as it lives.
+class RefusalWatch {
+public:
+    explicit RefusalWatch(Command command) {
+        onRefusal(this, command, [this] { m_refused = true; });
+    }
+    RefusalWatch(const RefusalWatch&) = delete;
+    RefusalWatch& operator=(const RefusalWatch&) = delete;
+    ~RefusalWatch() { engine::notifications::removeAll(this); }
+
+    bool refused() const { return m_refused; }
+
+private:
+    bool m_refused = false;
+};
+
+/// The data of the local server's own reply to a request of the command.
+Json::Value realData(Backstage& server, Command command, const Json::Value& request = Json::objectValue) {
+    const server::Answer answer = server.service().answer(network().makePacket(command, request));
+    return UtilJson::member(server::parseJson(answer.text.value_or("{}")), "data");
+}
+
+/// The data with one member left out (no value) or set to this value.
+Json::Value spoilt(Json::Value data, const char* key, std::optional<const char*> value) {
+    if (value) {
+        data[key] = server::parseJson(*value);
+    } else {
+        data.removeMember(key);
+    }
+    return data;
+}
+
+}  // namespace
+
+// A guild state whose id is a number names no guild, and one with points below zero gives the player none; a guild
+// that will not disband with members below zero, and a request to join whose status is neither waiting nor joined,
+// say nothing either. Each is refused with its box, and the player's guild, its points and its request stay.
+TEST_F(MembersGuildJourney, AGuildReplyWithAnIdStatusOrCountThatCannotBeIsRefused) {
+    struct Case {
+        const char* what;
+        Command command;
+        std::function<std::string(Backstage&)> data;
+        std::function<void()> send;
+        bool readsStateAgain = false;  // Whether it was founded or not, the guild state that follows says.
+    };
+    const Case cases[] = {
+        {"a guild state whose guild is a number", Command::GuildMyInfo,
+         [](Backstage& server) {
+             return server::toText(spoilt(realData(server, Command::GuildMyInfo), "guild_uuid", "-1"));
+         },
+         [] { network().requestGuildMyInfo(); }},
+        {"a guild state whose points are below zero", Command::GuildMyInfo,
+         [](Backstage& server) {
+             return server::toText(spoilt(realData(server, Command::GuildMyInfo), "guild_point", "-1"));
+         },
+         [] { network().requestGuildMyInfo(); }},
+        {"a guild founded under a number", Command::GuildCreate,
+         [](Backstage&) { return std::string(R"({"guild_uuid": 12, "guild_point": 0, "resources": []})"); },
+         [] { network().requestGuildCreate("Sea Wolves", "We sail at dawn.", 2, 103, false); }, true},
+        {"a guild kept with members below zero", Command::GuildDestroy,
+         [](Backstage&) { return std::string(R"({"destroy": false, "members": -3})"); },
+         [] { network().requestGuildDestroy(guilds().getMyGuildData()->m_uuid); }},
+        {"a request to join of a status that is a number", Command::GuildJoin,
+         [](Backstage&) { return std::string(R"({"guild_join_status": 1})"); },
+         [] { network().requestGuildJoin("another-guild"); }},
+        {"a request to join of a status of no kind known", Command::GuildJoin,
+         [](Backstage&) { return std::string(R"({"guild_join_status": "maybe"})"); },
+         [] { network().requestGuildJoin("another-guild"); }},
+    };
+    const Player player = logIn({.level = 20, .gold = 100000, .scene = SceneType::MainLobbyVillage});
+    expectInLog("lacks");
+    player.passAnnouncements();
+    network().requestGuildCreate("Sea Wolves", "We sail at dawn.", 2, 103, false);
+    player.waitFor(PopupType::Guild);
+    player.waitFor(Target("Astrid"));
+    player.settle();
+    const std::string mine = guilds().getMyGuildData()->m_uuid;
+    ASSERT_FALSE(mine.empty());
+
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        guilds().setMyGuildInfoData(mine, kHeldPoints, "asked-before");
+        const std::size_t infosBefore = server().requests(Command::GuildInfo).size();
+        const std::size_t statesBefore = server().requests(Command::GuildMyInfo).size();
+        const RefusalWatch watch(row.command);
+        server().answerWith(row.command, row.data(server()));
+        row.send();
+        refusals::closeTheBox(player);
+        player.settle();
+
+        EXPECT_TRUE(watch.refused());
+        EXPECT_FALSE(refusals::networkInUse());
+        EXPECT_FALSE(player.sees(PopupType::GuildJoined)) << player.describeScreen();
+        EXPECT_FALSE(guilds().isNowJoinGuild());
+        ASSERT_NE(guilds().getMyGuildData(), nullptr);
+        EXPECT_EQ(guilds().getMyGuildData()->m_name, "Sea Wolves");
+        EXPECT_EQ(guilds().getMyGuildInfoData().m_guildUuid, mine);
+        if (row.readsStateAgain) {
+            EXPECT_GT(server().requests(Command::GuildMyInfo).size(), statesBefore);
+            continue;
+        }
+        EXPECT_EQ(server().requests(Command::GuildInfo).size(), infosBefore) << "no guild is read for a number";
+        EXPECT_EQ(guilds().getMyGuildInfoData().m_guildPoint, kHeldPoints);
+        EXPECT_EQ(guilds().getRequestJoinGuildUuid(), "asked-before");
+    }
+}
+
+// The search found an opponent whose name, level, heroes, guild buffs or standing cannot be read: the base would show
+// nobody of level 0, or a defence that fights without its heroes or its buffs. The search fails as on an error, and
+// its box leads back to the own base; a defender without buffs, which may come as an empty list, is met.
+TEST_F(MembersGuildJourney, ASiegeOpponentThatCannotBeReadIsNoOpponent) {
+    struct Case {
+        const char* member;
+        std::optional<const char*> value;
+    };
+    const Case cases[] = {
+        {"name", {}},           {"name", "7"},     {"level", "-1"},      {"level", "{}"},
+        {"units", R"("none")"}, {"units", "null"}, {"guild_buff", "-1"}, {"guild_buff", R"("none")"},
+        {"guild_buff", {}},     {"score", "-1"},   {"rank", "-3"},       {"total_user", "null"},
+        {"warfare_id", "{}"},   {"uuid", "7"},
+    };
+    Player player = logIn(starts::besieger());
+    starts::enterSiegeBase(player);
+    expectInLog("lacks");
+
+    for (const Case& row : cases) {
+        SCOPED_TRACE(fmt::format("{} as {}", row.member, row.value.value_or("nothing")));
+        const Json::Value data = spoilt(realData(server(), Command::WarfareMatch), row.member, row.value);
+        server().answerWith(Command::WarfareMatch, server::toText(data));
+        const std::size_t asked = server().requests(Command::WarfareMatch).size();
+        player.tap(kSiegeCaption);
+        player.waitUntil([&] { return server().requests(Command::WarfareMatch).size() > asked; }, "the search");
+        player.waitFor(TemplateManager::sharedTemplateManager()->getErrorCodeTextString(0));
+        player.tap(kOk);
+        player.waitFor(SceneType::MultiCommandCenter);
+        player.waitUntil([] { return base() && base()->isDataReady(); }, "the base");
+        EXPECT_EQ(base()->getMode(), SceneMultiCommandCenter::Mode::OwnBase);
+        EXPECT_FALSE(siege().isStandby());
+        EXPECT_FALSE(refusals::networkInUse());
+        player.settle();
+    }
+
+    Json::Value data = realData(server(), Command::WarfareMatch);
+    data["guild_buff"] = Json::arrayValue;
+    server().answerWith(Command::WarfareMatch, server::toText(data));
+    player.tap(kSiegeCaption);
+    player.waitUntil([] { return siege().isStandby() && base() && base()->isDataReady(); }, "the opponent's base");
+    EXPECT_EQ(siege().getEnemyInfo().m_name, data["name"].asString());
+    EXPECT_TRUE(siege().getEnemyBuffs().empty());
+}
+
+// The standing's counts below zero are none that the record can show: the standing is refused and the held one stays.
+// A siege's result may leave out its points and rank; one of another kind or below zero is read as missing.
+TEST_F(MembersGuildJourney, SiegeCountsBelowZeroOrOfAnotherKindKeepTheHeldStanding) {
+    const Player player = logIn(starts::besieger());
+    starts::enterSiegeBase(player);
+    expectInLog("lacks");
+
+    for (const char* count : {"attack_count", "defense_win_count", "warfarepoint", "total"}) {
+        SCOPED_TRACE(count);
+        standings().setMyScore(1234);
+        const RefusalWatch watch(Command::WarfareGetMyInfo);
+        server().answerWith(Command::WarfareGetMyInfo,
+                            server::toText(spoilt(realData(server(), Command::WarfareGetMyInfo), count, "-1")));
+        network().requestWarfareGetMyInfo();
+        refusals::closeTheBox(player);
+        EXPECT_TRUE(watch.refused());
+        EXPECT_EQ(standings().getMyScore(), 1234);
+    }
+
+    struct Result {
+        const char* score;
+        const char* rank;
+        const char* plays;
+    };
+    for (const Result& result : {Result{"{}", "[]", R"("many")"}, Result{"-5", "-1", "-2"}}) {
+        SCOPED_TRACE(result.score);
+        standings().setMyScore(1234);
+        standings().setMyRanking(7);
+        ResourceManager::getInstance()->setMultiPlayCount(3);
+        server().answerWith(Command::WarfareResult, fmt::format(R"({{"resources": [], "score": {}, "rank": {},
+                                                                     "play_count": {}}})",
+                                                                result.score, result.rank, result.plays));
+        network().requestWarfareResult(true, siege().getEnemyUUID());
+        player.waitUntil([] { return !refusals::networkInUse(); }, "the result");
+        player.settle();
+        EXPECT_EQ(standings().getMyScore(), 1234);
+        EXPECT_EQ(standings().getMyRanking(), 7);
+        EXPECT_EQ(ResourceManager::getInstance()->getMultiPlayCount(), 3);
+    }
+}
+
+// The raid's counts below zero would show raids and recharges that nobody has: the lobby's list and the recharge are
+// refused, and the counts held stay. A raid's end whose boss HP is below zero leaves the boss as it was.
+TEST_F(MembersGuildJourney, RaidCountsAndHpBelowZeroAreNoneThatTheLobbyShows) {
+    const Player player = logIn(starts::raider());
+    starts::foundGuild(player);
+    starts::enterRaid(player);
+    expectInLog("lacks");
+    GameDataManager& me = *GameDataManager::sharedGameDataManager();
+
+    struct Case {
+        Command command;
+        const char* member;
+        std::function<void()> send;
+    };
+    const Case cases[] = {
+        {Command::GuildRaidList, "remain_count", [] { network().requestGuildraidBossList(); }},
+        {Command::GuildRaidList, "recharge_count", [] { network().requestGuildraidBossList(); }},
+        {Command::GuildRaidList, "reset_time", [] { network().requestGuildraidBossList(); }},
+        {Command::GuildRaidRechargeCount, "remain_count", [] { network().requestGuildRaidResetCount(); }},
+        {Command::GuildRaidRechargeCount, "recharge_count", [] { network().requestGuildRaidResetCount(); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.member);
+        me.SetGuildRaidRemainCount(2);
+        me.SetGuildRaidRechargeCount(1);
+        Json::Value data =
+            row.command == Command::GuildRaidList
+                ? realData(server(), Command::GuildRaidList)
+                : UtilJson::parse(R"({"remain_count": 3, "recharge_count": 1, "resources": []})").value();
+        data[row.member] = -1;
+        const RefusalWatch watch(row.command);
+        server().answerWith(row.command, server::toText(data));
+        row.send();
+        refusals::closeTheBox(player);
+        EXPECT_TRUE(watch.refused());
+        EXPECT_EQ(me.GetGuildRaidRemainCount(), 2);
+        EXPECT_EQ(me.GetGuildRaidReChargeCount(), 1);
+    }
+
+    const RaidBossInfo* boss = guilds().getMyGuildData()->getRaidBoss(1);
+    const int hp = boss->m_curHp;
+    ASSERT_GT(hp, 0);
+    starts::startRaid(player);
+    server().answerWith(Command::GuildRaidResult, R"({"status": "lose", "guild_point": 10, "cur_hp": -5})");
+    GameManager::sharedGameManager()->gameOver(false);
+    player.waitUntil(
+        [] {
+            const GameUIResultLayer* result = UtilGame::getGameUILayer()->getResultLayer();
+            return result && result->acceptsTaps();
+        },
+        "the result's buttons", 60);
+    EXPECT_EQ(guilds().getMyGuildData()->getRaidBoss(1)->m_curHp, hp);
+}
