@@ -105,14 +105,21 @@ void applyDecks(const Json::Value& data) {
     refillDeck(DeckType::Party3, member(data, "bucket3"));
 }
 
+/// Whether the member is a number that can be a level or a count. One of another kind, or below zero, says nothing of
+/// it: read as 0, it would be a VIP level lost, the level that the player holds over the login.
+bool holdsCount(const Json::Value& data, std::string_view key) {
+    const Json::Value& value = member(data, key);
+    return isOfKind(value, Kind::Number) && asDouble(value) >= 0;
+}
+
 void applyShopState(const Json::Value& data) {
     if (has(data, "free_hero_ttl")) {
         ResourceManager::getInstance()->SetNextGenTime(ResourceType::FreeHeroSummon, asDouble(data, "free_hero_ttl"));
         NewObjectManager::sharedInstance()->UpdateShopBadgeInfo();
     }
     VipDataManager* vip = VipDataManager::sharedVipDataManager();
-    if (has(data, "vip_level")) vip->setVipLevel(asInt(data, "vip_level"));
-    if (has(data, "vip_counter")) vip->setDiamondBuyCount(asInt(data, "vip_counter"));
+    if (holdsCount(data, "vip_level")) vip->setVipLevel(asInt(data, "vip_level"));
+    if (holdsCount(data, "vip_counter")) vip->setDiamondBuyCount(asInt(data, "vip_counter"));
 }
 
 // The order matters: setGameData resets the managers that the later steps fill, and decks name owned things.
@@ -222,7 +229,16 @@ void applyRecurringRewards(const Json::Value& data) {
 
 void applyPlatformInfo(const Json::Value& data, int code) {
     // Read as no account, a link of another kind would tie the platform to this one, or log it out.
-    if (given(data, "platform_info", Kind::Object)) platforms().responseCheckUserFlatform(data["platform_info"], code);
+    if (!given(data, "platform_info", Kind::Object)) return;
+    // Links that name no account as a text, or hold no list, are no word on the platform: it is logged out again, as
+    // after a check that came back unreadable. A number read as a text would offer to load an account of that name.
+    const Json::Value& links = data["platform_info"];
+    const bool readable = member(links, "account_id").isString() && given(links, "platforms", Kind::Array);
+    if (code == 0 && !readable) {
+        logError("[NetworkManager::responseEnterGameInfo] its platform links name no account");
+        return platforms().responseCheckUserFlatform(Json::Value::nullSingleton(), kUnreadableCheck);
+    }
+    platforms().responseCheckUserFlatform(links, code);
 }
 
 // Restoring leaves the title by itself when it is done.
@@ -281,8 +297,12 @@ void responseAddPlatform(const Json::Value& reply) {
         platforms().responseAddPlatform(reply);
         return giveUp(reply);
     }
-    // Without its result the link was not made: the player hears that it failed, and the platform is logged out.
-    takeData(reply, {{"result", Kind::Text}});
+    // Without its result the link was not made: the player hears that it failed, and the platform is logged out. A
+    // result that is none of the link's outcomes, a number among them, is no result either.
+    if (const Json::Value* data = takeData(reply, {{"result", Kind::Text}});
+        data && !PlatformManager::isLinkResult(member(*data, "result"))) {
+        refuseUnreadable(reply, "\"result\" among the link's outcomes");
+    }
     platforms().responseAddPlatform(reply);
 }
 

@@ -33,6 +33,7 @@ TEST_F(SpoiltVipAndGuildTest, AVipValueMissingOrOfAnotherKindKeepsTheOneHeld) {
              Case{R"({"vip_level": null, "vip_counter": [700]})", 2, 600},
              Case{R"({"vip_counter": 700})", 2, 700},
              Case{R"({"vip_level": true, "vip_counter": "800"})", 2, 800},
+             Case{R"({"vip_level": -1, "vip_counter": -5})", 2, 600},
              Case{R"({"vip_level": 3, "vip_counter": 1200})", 3, 1200},
          }) {
         vip().setVipLevel(2);

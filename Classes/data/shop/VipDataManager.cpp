@@ -66,10 +66,12 @@ void VipDataManager::removeAll() {
 void VipDataManager::refreshVipInfo(const Json::Value& reply) {
     if (!isVipOn()) return;
     const int oldLevel = m_level;
-    // A reply without either, or with one of another kind, says nothing of it: the value held stands.
+    // A reply without either, or with one of another kind or below zero, says nothing of it: the value held stands.
     const auto readNumber = [&reply](std::string_view key, int& held) {
         const Json::Value& value = UtilJson::member(reply, key);
-        if (ReplySteps::isOfKind(value, ReplySteps::Kind::Number)) held = UtilJson::asInt(value);
+        if (ReplySteps::isOfKind(value, ReplySteps::Kind::Number) && UtilJson::asInt(value) >= 0) {
+            held = UtilJson::asInt(value);
+        }
     };
     readNumber("vip_level", m_level);
     readNumber("vip_counter", m_diamondCount);

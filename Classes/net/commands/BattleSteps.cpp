@@ -100,11 +100,19 @@ const Json::Value* takeResult(const Json::Value& reply, std::initializer_list<Ne
         failUnreadableResult(reply, fmt::format("\"{}\"", missing), handler);
         return nullptr;
     }
+    if (const Json::Value& status = member(dataOf(reply), "status"); !status.isNull() && !isOutcome(status)) {
+        failUnreadableResult(reply, "\"status\" as a win or a loss", handler);
+        return nullptr;
+    }
     return &dataOf(reply);
 }
 
 bool isWon(const Json::Value& data) {
     return asString(data, "status") == "win";
+}
+
+bool isOutcome(const Json::Value& outcome) {
+    return outcome.isString() && (outcome.asString() == "win" || outcome.asString() == "lose");
 }
 
 int takeStageReward(const Json::Value& data) {

@@ -22,12 +22,16 @@ void failResult(const Json::Value& reply);
 /// For a result reply that lacks `what`, which it needs: logged, then as `failResult`.
 void failUnreadableResult(const Json::Value& reply, std::string_view what,
                           std::source_location handler = std::source_location::current());
-/// The data of a result reply, with every member needed, of its kind. Otherwise null, and the result fails as
-/// `failResult` says: a result that the server did not give is not shown from what the game held before.
+/// The data of a result reply, with every member needed, of its kind, and an outcome, where it names one, that is a
+/// win or a loss. Otherwise null, and the result fails as `failResult` says: a result that the server did not give is
+/// not shown from what the game held before.
 const Json::Value* takeResult(const Json::Value& reply, std::initializer_list<Need> needs = {},
                               std::source_location handler = std::source_location::current());
 
 bool isWon(const Json::Value& data);
+/// Whether the outcome is "win" or "lose", as a text: anything else says neither, and read as a loss would show a
+/// battle won as lost.
+bool isOutcome(const Json::Value& outcome);
 /// Applies "stage_reward" and answers its amount.
 int takeStageReward(const Json::Value& data);
 /// Applies the one reward that the result screen features, records it and marks it as new.

@@ -2,6 +2,7 @@
 
 #include <json/writer.h>
 #include <tinyxml2.h>
+#include <optional>
 
 #include "data/Lookup.h"
 #include "data/items/ItemDataManager.h"
@@ -65,15 +66,29 @@ C_PlatformLoginInfo takeParkedLogin() {
     return login;
 }
 
+/// The platform that a link names, when it names one of ours by its code, as a text.
+std::optional<PlatformType> platformOf(const Json::Value& link) {
+    const Json::Value& code = member(link, "platform_type");
+    if (!code.isString()) return std::nullopt;
+    const auto* kind = elementWith(kKindRows, &Kind::code, code.asString());
+    if (!kind) return std::nullopt;
+    return static_cast<PlatformType>(kind - kKindRows.data());
+}
+
 C_PlatformDataInfo_Change readAccount(const Json::Value& data) {
     C_PlatformDataInfo_Change account{.uuid = asString(data, "account_id")};
     for (const Json::Value& link : asArray(data, "platforms")) {
-        if (link.isNull()) continue;
-        const PlatformType type = PlatformManager::getDevicePlatform(asString(link, "platform_type"));
-        account.platformInfo[indexOf(type)].platformId = asString(link, "platform_id");
+        // A link of a platform that this game does not know, or of another kind, or whose id is no text, is none:
+        // read as the guest's, it would overwrite the guest id that this device signs in with.
+        const std::optional<PlatformType> type = platformOf(link);
+        const Json::Value& id = member(link, "platform_id");
+        if (!type || !id.isString()) continue;
+        account.platformInfo[indexOf(*type)].platformId = id.asString();
     }
     return account;
 }
+
+constexpr std::string_view kLinkResults[]{"ADD", "CHANGE", "OVERLAP_PLATFORM", "FAIL"};
 
 }  // namespace
 
@@ -321,9 +336,9 @@ void PlatformManager::responseAddPlatform(const Json::Value& reply) {
     const PlatformType type{login.type};
     const Json::Value& answer = member(member(reply, "data"), "result");
     const std::string result = asString(answer);
-    // A link that comes back without its result was not made, as far as the game can tell.
-    const bool unread = !answer.isString() && !answer.isNumeric();
-    if (ReplySteps::errorOf(reply) != 0 || unread || result == "FAIL") {
+    // A link that comes back without its result, or with one that is none of its outcomes, was not made, as far as
+    // the game can tell.
+    if (ReplySteps::errorOf(reply) != 0 || !isLinkResult(answer) || result == "FAIL") {
         logout_platform(type);
     } else if (result == "ADD" || result == "CHANGE") {
         onLinked(type, login.platformId);
@@ -331,6 +346,10 @@ void PlatformManager::responseAddPlatform(const Json::Value& reply) {
         storeLoginState(type, true);
     }
     refreshPlatformUI();
+}
+
+bool PlatformManager::isLinkResult(const Json::Value& result) {
+    return result.isString() && std::ranges::find(kLinkResults, result.asString()) != std::end(kLinkResults);
 }
 
 void PlatformManager::onLinked(PlatformType type, const std::string& id) {

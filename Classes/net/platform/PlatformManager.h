@@ -68,6 +68,8 @@ public:
     void responseCheckUserFlatform(const Json::Value& data, int error);
     void requestAddPlatform(const std::string& code, const std::string& id, const std::string& accountId);
     void responseAddPlatform(const Json::Value& reply);
+    /// Whether a link's result is one of its outcomes, as a text.
+    static bool isLinkResult(const Json::Value& result);
 
     // The player's answer when an id belongs to another game account.
     void changePlatform();
