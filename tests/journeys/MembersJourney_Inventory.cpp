@@ -4,10 +4,14 @@
 #include "engine/core/Notifications.h"
 #include "net/NetworkPopupManager.h"
 #include "net/commands/ReplyNotifications.h"
+#include "rig/RigAniNode.h"
 #include "scenes/units/MaterialSets.h"
 #include "scenes/units/TeamUIManager.h"
 #include "support/CommandsJourney.h"
+#include "support/Forge.h"
 #include "ui/PopupManager.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneManager.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -16,6 +20,27 @@ using testing::Not;
 namespace {
 
 using InventoryMembersJourney = CommandsJourney;
+using ForgeMembersJourney = Journey;
+
+constexpr TextId kMake{9307};
+
+bool sceneTakesTaps() {
+    const SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene();
+    return scene && scene->isEnable();
+}
+
+/// Whether the anvil's skeleton still stands over the forge.
+bool anvilStands() {
+    const SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene();
+    if (!scene) return false;
+    for (const engine::Node* child : scene->getChildren()) {
+        const auto* rig = dynamic_cast<const RigAniNode*>(child);
+        if (rig && (rig->getAniName() == "forge" || rig->getAniName() == "stop" || rig->getAniName() == "fade_out")) {
+            return true;
+        }
+    }
+    return false;
+}
 
 TeamUIManager& unitScreens() {
     return *TeamUIManager::sharedTeamUIManager();
@@ -125,4 +150,20 @@ TEST_F(InventoryMembersJourney, AGoodShelfAndAGoodEnchantStillGoThrough) {
 
     exchange(Command::ItemEnchant, enchanted(R"(, "enchant_level": 0, "enchant_point": 1.5)"), askEnchant);
     EXPECT_THAT(screen().codes, ElementsAre(RefreshCode::ItemEnchanted));
+}
+
+TEST_F(ForgeMembersJourney, AForgingThatSaysItMadeNothingIsRefusedAndTheAnvilGoes) {
+    expectInLog("lacks");
+    const Player player = logIn(forge::seedForTheSword());
+    player.goTo(SceneType::Forge);
+    server().answerWith(Command::Manufacture, R"({"rewards": [], "inven": []})");
+    player.tap(kMake);
+    player.waitFor(PopupType::Message);
+    player.pressBack();
+    player.settle();
+    player.waitUntil(sceneTakesTaps, "the forge to take taps");
+    player.waitUntil([] { return !anvilStands(); }, "the anvil to go");
+    EXPECT_TRUE(player.reads("3/3")) << "the ore is still shown";
+    EXPECT_TRUE(ItemDataManager::sharedItemDataManager()->getItemDataByTemplateID(forge::kOre3))
+        << "the player's things are not emptied by the inventory that came with it";
 }

@@ -89,6 +89,8 @@ void responseManufactureItem(const Json::Value& reply) {
     // The forge waits at its anvil for the acquisition of what it made, which only "rewards" brings.
     const Json::Value* data = takeData(reply, {{"rewards", Kind::Array}});
     if (!data) return;
+    // Something is always made; an empty list would leave the anvil waiting for an acquisition that never opens.
+    if (member(*data, "rewards").empty()) return refuseUnreadable(reply, "what it made");
     showGoods(*data);
     reloadInventory(*data);
     refreshScene(RefreshCode::MaterialsGained);
