@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "data/Durations.h"
+#include "foundation/UtilJson.h"
 #include "support/PlayerTest.h"
 
 using enum BadgeSlot;
@@ -27,6 +30,18 @@ TEST_F(NewObjectManagerTest, OnlyHeroesWarMachinesAndNewStacksAreMarked) {
     marks().EraseBadgedUnit(1, std::to_string(kWarrior));
     EXPECT_EQ(badge(NewUnit), 0);
     EXPECT_EQ(marks().getNewClassCount(1), 0);
+}
+
+TEST_F(NewObjectManagerTest, AHeroOrPieceWithoutAnIdOfItsOwnIsMarkedNowhere) {
+    for (const char* id : {R"()", R"(, "unique_id": 7)", R"(, "unique_id": "")", R"(, "unique_id": null)"}) {
+        SCOPED_TRACE(id);
+        for (const int templateId : {kWarrior, kSword}) {
+            marks().AddNewObject(*UtilJson::parse(fmt::format(R"({{"template_id": {}{}}})", templateId, id)));
+        }
+        EXPECT_EQ(badge(NewUnit), 0);
+        EXPECT_EQ(badge(NewItem), 0);
+        EXPECT_EQ(marks().getNewClassCount(1), 0);
+    }
 }
 
 TEST_F(NewObjectManagerTest, DerivedBadgesFollowTheirSources) {

@@ -90,7 +90,9 @@ void NewObjectManager::Init() {
 
 void NewObjectManager::AddNewObject(const Json::Value& entry) {
     const int templateId = UtilJson::asInt(entry, "template_id");
-    const std::string uniqueId = UtilJson::asString(entry, "unique_id");
+    // A mark is taken off by the id of the thing seen; one made without an id would stay for ever.
+    const Json::Value& id = UtilJson::member(entry, "unique_id");
+    const std::string uniqueId = id.isString() ? id.asString() : "";
     switch (templateTypeOf(templateId)) {
         case TemplateType::Character: addNewUnit(templateId, uniqueId); break;
         case TemplateType::Item: addNewItem(templateId, uniqueId); break;
@@ -107,6 +109,7 @@ void NewObjectManager::addNewItem(int templateId, const std::string& uniqueId) {
     if (!item || item->isResourceType()) return;
     if (item->isConsumeItemType() && item->class_ == kHeroPieceClass) UpdateBadgeInfo(BadgeSlot::Combine, item->tier);
     if (item->stackable && owned().getItemDataByTemplateID(templateId)) return;
+    if (uniqueId.empty()) return;
 
     UpdateBadgeInfo(BadgeSlot::NewItem, pushFront(m_marks.items, uniqueId));
     m_dirty = true;
@@ -116,7 +119,7 @@ void NewObjectManager::addNewUnit(int templateId, const std::string& uniqueId) {
     const CharacterTemplate* unit = tables().findCharacterTemplate(templateId);
     if (!unit) return;
     m_dirty = true;
-    if (!unit->isHumanType()) return;
+    if (!unit->isHumanType() || uniqueId.empty()) return;
 
     if (int* count = elementAt(m_marks.classCounts, unit->class_)) ++*count;
     UpdateBadgeInfo(BadgeSlot::NewUnit, pushFront(m_marks.units, uniqueId));
