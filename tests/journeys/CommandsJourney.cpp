@@ -258,10 +258,12 @@ TEST_F(CommandsJourney, APromotedHeroTakesTheOldOnesPlaceInTheParties) {
     promotion->materialIds = {"hero2"};
     unitScreens().SetUnitPromotionSet(std::move(promotion));
 
-    const std::string promoted = R"({"template_id": 110000001, "type": 1, "class": 1, "unique_id": "promoted"})";
-    exchange(Command::UnitUpgrade, fmt::format(R"({{"upgrade": {0}, "inven": [{0}]}})", promoted), [] {
-        network().requestUnitPromotion("spare", {"", "hero2"});
-    });
+    const std::string promoted = R"({"template_id": 110000001, "type": 1, "class": 1, "unique_id": "promoted",
+        "level": 1, "exp": 0, "enchant_level": 0, "enchant_point": 0, "transcendence_level": 0, "item": []})";
+    exchange(Command::UnitUpgrade,
+             fmt::format(R"({{"upgrade": {0}, "inven": [{0}], "bucket": ["promoted"]}})", promoted), [] {
+                 network().requestUnitPromotion("spare", {"", "hero2"});
+             });
     EXPECT_EQ(sent(Command::UnitUpgrade)["materials"], json(R"(["hero2"])"));
     EXPECT_THAT(idsIn(DeckType::Party2), ElementsAre("promoted"));
     EXPECT_EQ(unitScreens().GetMainUniqueId(), "promoted");
@@ -280,17 +282,21 @@ TEST_F(CommandsJourney, EnchantMaterialsLeaveThePartiesOnlyWithTheEnchantedHero)
     EXPECT_THAT(idsIn(DeckType::Party2), ElementsAre("spare", "hero2"));
     EXPECT_THAT(screen().codes, IsEmpty());
 
-    exchange(Command::UnitEnchant,
-             R"({"result": true, "item": {"template_id": 110101011, "type": 1, "class": 1, "unique_id": "hero1"}})",
-             [] { network().requestUnitEnchant(); });
+    exchange(
+        Command::UnitEnchant,
+        R"({"result": true, "item": {"template_id": 110000001, "type": 1, "class": 1, "unique_id": "hero1", "level": 1,
+                 "exp": 0, "enchant_level": 1, "enchant_point": 0, "transcendence_level": 0, "item": []}})",
+        [] { network().requestUnitEnchant(); });
     EXPECT_THAT(idsIn(DeckType::Party2), ElementsAre("hero2"));
     EXPECT_THAT(screen().codes, ElementsAre(RefreshCode::UnitEnchanted));
 
     // A reply that comes after the screen has let go of its choice tells nobody.
     unitScreens().SetUnitEnchantSet(nullptr);
-    exchange(Command::UnitEnchant,
-             R"({"result": true, "item": {"template_id": 110101011, "type": 1, "class": 1, "unique_id": "hero1"}})",
-             [] { network().requestServer(network().makePacket(Command::UnitEnchant, Json::objectValue), true); });
+    exchange(
+        Command::UnitEnchant,
+        R"({"result": true, "item": {"template_id": 110000001, "type": 1, "class": 1, "unique_id": "hero1", "level": 1,
+                 "exp": 0, "enchant_level": 1, "enchant_point": 0, "transcendence_level": 0, "item": []}})",
+        [] { network().requestServer(network().makePacket(Command::UnitEnchant, Json::objectValue), true); });
     EXPECT_THAT(screen().codes, IsEmpty());
 }
 

@@ -1,4 +1,6 @@
 // The commands that make heroes, war machines and towers stronger, and the two that a running battle sends.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "battle/hud/GameUILayer.h"
@@ -21,6 +23,7 @@
 #include "templates/CharacterTemplate.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
+#include "templates/TemplateType.h"
 
 using namespace ReplySteps;
 using namespace UtilJson;
@@ -32,6 +35,56 @@ constexpr int kEnergyPerPoint = 10;
 
 TeamUIManager& selections() {
     return *TeamUIManager::sharedTeamUIManager();
+}
+
+/// Whether the member is a number not below `least`.
+bool isAtLeast(const Json::Value& object, std::string_view key, double least) {
+    return isOfKind(member(object, key), Kind::Number) && asDouble(object, key) >= least;
+}
+
+/// What a record of a hero or a war machine that a reply hands over lacks, for `refuseUnreadable`: empty when it
+/// names a known template and holds every level that the record is stored with, none below its least. Stored as it
+/// is, a record without them would be a hero at level 0 that wears nothing. `replaced` is the unique id of the one
+/// that it takes the place of, which it must name, and whose template it keeps when that one is held; empty when no
+/// one is known.
+std::string lackingRecord(const Json::Value& record, const std::string& replaced = {}) {
+    if (!record.isObject()) return "the record";
+    const Json::Value& uniqueId = member(record, "unique_id");
+    if (!uniqueId.isString() || uniqueId.asString().empty()) return "the record's \"unique_id\"";
+    const int templateId = asInt(record, "template_id");
+    const bool isUnit = templateTypeOf(templateId) == TemplateType::Character;
+    const bool isKnown = isUnit ? tables().findCharacterTemplate(templateId) != nullptr
+                                : tables().findTankTemplate(templateId) != nullptr;
+    if (!isOfKind(member(record, "template_id"), Kind::Number) || !isKnown) return "the record's \"template_id\"";
+    if (!replaced.empty()) {
+        const ItemDataPtr held = owned().getItemData(replaced);
+        if (uniqueId.asString() != replaced || (held && held->m_templateId != templateId))
+            return fmt::format("a record of \"{}\"", replaced);
+    }
+    if (!isAtLeast(record, "level", 1)) return "the record's \"level\"";
+    if (isUnit) {
+        for (const std::string_view key : {"exp", "enchant_level", "enchant_point", "transcendence_level"}) {
+            if (!isAtLeast(record, key, 0)) return fmt::format("the record's \"{}\"", key);
+        }
+        if (!member(record, "item").isArray()) return "the record's \"item\"";
+    } else if (!member(record, "skill_level").isArray()) {
+        return "the record's \"skill_level\"";
+    }
+    return {};
+}
+
+/// What a reply's "inven", which takes the place of all that the player owns, lacks: a list, never an empty one (the
+/// war machine at least is always held). Empty when it is fine, or left out where `required` is false.
+std::string_view lackingInventory(const Json::Value& data, bool required = true) {
+    const Json::Value& inventory = member(data, "inven");
+    if (!required && inventory.isNull()) return {};
+    return inventory.isArray() && !inventory.empty() ? std::string_view{} : "\"inven\"";
+}
+
+/// Whether "inven" holds a record of the unique id.
+bool inventoryHolds(const Json::Value& data, const std::string& uniqueId) {
+    return std::ranges::any_of(asArray(data, "inven"),
+                               [&](const Json::Value& entry) { return asString(entry, "unique_id") == uniqueId; });
 }
 
 /// The promoted hero is a new unit, which takes the old one's place in every party.
@@ -63,7 +116,7 @@ void takePromotion(const Json::Value& data) {
         PackageManager::sharedPackageManager()->checkUnitPromotion(promoted);
     }
     reloadInventory(data);
-    if (has(data, "bucket")) owned().setBucketData(member(data, "bucket"));
+    owned().setBucketData(member(data, "bucket"));
     if (const UnitPromotionSet* promotion = selections().GetUnitPromotionSet())
         replaceInParties(*promotion, promotedId);
     takeArenaDeck(data);
@@ -85,6 +138,10 @@ void responseUseUnitExpItem(const Json::Value& reply) {
     // feeding left.
     const Json::Value& unit = member(*data, "unit");
     if (refuseLacking(reply, unit, {{"level", Kind::Number}, {"exp", Kind::Number}}, "the unit's")) return;
+    if (!isAtLeast(unit, "level", 1) || !isAtLeast(unit, "exp", 0)) return refuseUnreadable(reply, "the unit's growth");
+    // The fed hero and the items used up are stored from the inventory, which the gauge is then played over.
+    if (const std::string_view missing = lackingInventory(*data); !missing.empty())
+        return refuseUnreadable(reply, missing);
     applyAlarms(*data);
     applyResources(*data);
     reloadInventory(*data);
@@ -97,6 +154,15 @@ void responseUnitPromotion(const Json::Value& reply) {
     // The show presents the promoted hero, which only this reply names.
     const Json::Value* data = takeData(reply, {{"upgrade", Kind::Object}});
     if (!data) return;
+    // The promoted hero takes the old one's places in the parties from the inventory, and the party from "bucket":
+    // without them, or without the hero in them, the parties would lose the hero.
+    const Json::Value& promoted = member(*data, "upgrade");
+    if (const std::string missing = lackingRecord(promoted); !missing.empty()) return refuseUnreadable(reply, missing);
+    if (const std::string_view missing = lackingInventory(*data); !missing.empty())
+        return refuseUnreadable(reply, missing);
+    if (!inventoryHolds(*data, asString(promoted, "unique_id")))
+        return refuseUnreadable(reply, "the promoted hero in \"inven\"");
+    if (asArray(*data, "bucket").empty()) return refuseUnreadable(reply, "\"bucket\"");
     takePromotion(*data);
     refreshScene(RefreshCode::UnitPromoted);
 }
@@ -106,14 +172,15 @@ void responseUnitEnchant(const Json::Value& reply) {
     // The altar replaces the hero with the record said here, and tells the outcome by "result".
     if (!hasData(reply)) return refuseUnreadable(reply, "its data");
     if (refuseLacking(reply, dataOf(reply), {{"result", Kind::Flag}, {"item", Kind::Object}})) return;
-    if (refuseLacking(reply, member(dataOf(reply), "item"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}},
-                      "the hero's"))
-        return;
+    // The altar puts the record in the place of the hero that it enchanted, and of no other.
+    const UnitEnchantSet* choice = selections().GetUnitEnchantSet();
+    const std::string chosen = choice ? choice->unitId : std::string{};
+    if (const std::string missing = lackingRecord(member(dataOf(reply), "item"), chosen); !missing.empty())
+        return refuseUnreadable(reply, missing);
     applyAlarms(dataOf(reply));
     applyResources(dataOf(reply));
-
-    const UnitEnchantSet* choice = selections().GetUnitEnchantSet();
     if (!choice) return;
+
     std::ranges::for_each(choice->materialIds, removeFromParties);
     const RefreshData text(dataText(reply));
     refreshPopups(RefreshCode::UnitEnchanted, text);
@@ -124,14 +191,14 @@ void responeseUnitTranscendence(const Json::Value& reply) {
     // The ceremony replaces the hero with the record said here.
     const Json::Value* data = takeData(reply, {{"item", Kind::Object}});
     if (!data) return;
-    if (refuseLacking(reply, member(*data, "item"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}},
-                      "the hero's"))
-        return;
+    const UnitTranscendenceSet* choice = selections().GetUnitTranscendenceSet();
+    const std::string chosen = choice ? choice->unitId : std::string{};
+    if (const std::string missing = lackingRecord(member(*data, "item"), chosen); !missing.empty())
+        return refuseUnreadable(reply, missing);
     applyAlarms(*data);
     applyResources(*data);
-
-    const UnitTranscendenceSet* choice = selections().GetUnitTranscendenceSet();
     if (!choice) return;
+
     removeFromParties(choice->materialId);
     refreshScene(RefreshCode::UnitPromoted, RefreshData(dataText(reply)));
 }
@@ -140,9 +207,13 @@ void responseCharacterCombine(const Json::Value& reply) {
     const Json::Value* found = takeData(reply, {{"soulstone", Kind::Object}});
     if (!found) return;
     const Json::Value& data = *found;
-    if (refuseLacking(reply, member(data, "soulstone"), {{"unique_id", Kind::Text}, {"template_id", Kind::Number}},
+    // The pieces left are stored by their count, and the hero made comes in "rewards".
+    if (refuseLacking(reply, member(data, "soulstone"),
+                      {{"unique_id", Kind::Text}, {"template_id", Kind::Number}, {"count", Kind::Number}},
                       "the pieces'"))
         return;
+    if (!isAtLeast(member(data, "soulstone"), "count", 0)) return refuseUnreadable(reply, "the pieces' count");
+    if (asArray(data, "rewards").empty()) return refuseUnreadable(reply, "\"rewards\"");
     applyAlarms(data);
     applyResources(data);
     addRewards(data);
@@ -160,9 +231,8 @@ void responseItemDataLevelUp(const Json::Value& reply) {
     // The badge and the sound say the level given here, so a reply without the record is no level-up.
     const Json::Value& item = member(dataOf(reply), "item");
     if (!hasData(reply)) return refuseUnreadable(reply, "its data");
-    if (refuseLacking(reply, item, {{"unique_id", Kind::Text}, {"template_id", Kind::Number}, {"level", Kind::Number}},
-                      "the record's"))
-        return;
+    if (const std::string missing = lackingRecord(item, asString(item, "unique_id")); !missing.empty())
+        return refuseUnreadable(reply, missing);
     applyAlarms(dataOf(reply));
     applyResources(dataOf(reply));
     replaceOwned(item);
@@ -173,6 +243,8 @@ void responseTankSkillLevelUp(const Json::Value& reply) {
     // The skill's new level is in the inventory that comes with it.
     const Json::Value* data = takeData(reply, {{"inven", Kind::Array}});
     if (!data) return;
+    if (const std::string_view missing = lackingInventory(*data); !missing.empty())
+        return refuseUnreadable(reply, missing);
     applyAlarms(*data);
     applyResources(*data);
     reloadInventory(*data);
@@ -183,6 +255,14 @@ void responseTowerUpgrade(const Json::Value& reply) {
     // The towers' levels are in their decks; emptied without them, the castle would stand unmanned.
     const Json::Value* data = takeData(reply, {{"defense_unit_data", Kind::Array}});
     if (!data) return;
+    const Json::Value& towers = member(*data, "defense_unit_data");
+    // A tower that the tables lack is passed over, as the popup of a newer tower expects; one of no id, level or
+    // units is no tower.
+    const auto isTower = [](const Json::Value& entry) {
+        return isOfKind(member(entry, "tower_id"), Kind::Number) && isAtLeast(entry, "level", 1) &&
+               member(entry, "units").isArray();
+    };
+    if (towers.empty() || !std::ranges::all_of(towers, isTower)) return refuseUnreadable(reply, "the towers");
     applyResources(*data);
     // The castle's deck is refilled over what it holds.
     decks().ResetDeck(DeckType::DefenceCannonTower);
@@ -195,6 +275,7 @@ void responseChargeMana(const Json::Value& reply) {
     // A refusal gives the HUD's charge back, which listens for it; the price paid comes in "resources".
     const Json::Value* data = takeData(reply, {{"resources", Kind::Array}});
     if (!data) return;
+    if (asArray(*data, "resources").empty()) return refuseUnreadable(reply, "the price paid");
     applyAlarms(*data);
     applyResources(*data);
     GameUILayer* hud = UtilGame::getGameUILayer();
@@ -207,6 +288,9 @@ void responseChargeMana(const Json::Value& reply) {
 void responseCallNumen(const Json::Value& reply) {
     const Json::Value* data = takeData(reply);
     if (!data) return;
+    // The summon items used up come in the inventory, when they were what paid.
+    if (const std::string_view missing = lackingInventory(*data, false); !missing.empty())
+        return refuseUnreadable(reply, missing);
     applyAlarms(*data);
     reloadInventory(*data);
     applyResources(*data);

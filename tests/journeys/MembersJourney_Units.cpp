@@ -1,0 +1,143 @@
+// Replies of a hero's or a war machine's growth whose records come with a level below their least, of another hero,
+// or without what the record is stored with: each is a refusal that the player hears of, and the hero or the war
+// machine keeps what it held.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "net/NetworkManager.h"
+#include "scenes/units/TeamUIManager.h"
+#include "scenes/units/inventory/SceneInventory.h"
+#include "server/model/Inventory.h"
+#include "support/Journey.h"
+#include "support/Refusals.h"
+#include "ui/SceneManager.h"
+
+namespace {
+
+using refusals::closeTheBoxWithBack;
+
+using UnitMembersJourney = Journey;
+
+constexpr int kWarrior = 110101011;
+constexpr int kAle = 161004001;  // 50 experience for 20 gold at level 1.
+constexpr int kBallista = 120101001;
+
+constexpr TextId kLevelUpAction{6976};
+constexpr TextId kFeed{6958};
+constexpr TextId kUpgrade{8713};
+
+const Picture kWarriorTab{"team_unitlist_tab_warrior.png"};
+const Picture kAleIcon{"item_mead_1.png"};
+const Picture kLevelUpBadge{"tank_levelup.png"};
+const Picture kArrow{"common_upgrade_arrow.png"};
+
+constexpr const char* kLacks = "lacks";
+
+TeamUIManager& team() {
+    return *TeamUIManager::sharedTeamUIManager();
+}
+
+SceneInventory& inventory() {
+    auto* screen = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneInventory>();
+    if (!screen) throw JourneyStopped("the inventory is not on screen");
+    return *screen;
+}
+
+server::Thing* thingOf(server::Account& account, int templateId) {
+    const auto found = std::ranges::find(account.things, templateId, &server::Thing::templateId);
+    return found == account.things.end() ? nullptr : &*found;
+}
+
+/// How many heroes and war machines the player holds.
+std::size_t heldCount() {
+    const ItemDataManager& owned = *ItemDataManager::sharedItemDataManager();
+    return owned.getHeroItemDataList().size() + owned.getTankItemDataList().size();
+}
+
+}  // namespace
+
+// A war machine's record of a level below one once showed a badge of that level and stored the war machine at it; a
+// record of another thing's unique id took that thing's place.
+TEST_F(UnitMembersJourney, AWarMachineLevelUpWhoseRecordIsSpoiltLeavesTheWarMachineAsItWas) {
+    std::string ballista;
+    std::string warrior;
+    const Player player = logIn({.level = 10, .gold = 1'000'000, .more = [&](server::World&, server::Account& account) {
+                                     thingOf(account, kBallista)->level = 4;
+                                     ballista = thingOf(account, kBallista)->uniqueId;
+                                     if (const server::Thing* hero = thingOf(account, kWarrior))
+                                         warrior = hero->uniqueId;
+                                 }});
+    ASSERT_FALSE(warrior.empty());
+    expectInLog(kLacks);
+    team().selectTankTemplateID(kBallista);
+    player.goTo(SceneType::TeamSettingTank);
+
+    const auto record = [&](const std::string& uniqueId, const std::string& level, const char* skills = "[1, 1, 1]") {
+        return fmt::format(R"({{"item": {{"unique_id": "{}", "template_id": {}, "type": 2, "level": {},
+                                          "skill_level": {}}}}})",
+                           uniqueId, kBallista, level, skills);
+    };
+    const std::string cases[] = {
+        record(ballista, "0"),         record(ballista, "-5"), record(ballista, "null"),
+        record(ballista, "5", "null"), record(warrior, "5"),   record("", "5"),
+    };
+    for (const std::string& data : cases) {
+        SCOPED_TRACE(data);
+        server().answerWith(Command::LevelUp, data);
+        player.tap(kUpgrade);
+        player.tap(kUpgrade);
+        player.waitFor(PopupType::Message);
+        EXPECT_FALSE(player.sees(kLevelUpBadge));
+        player.pressBack();
+        player.settle();
+        EXPECT_FALSE(team().isNetworkUse());
+        EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getItemDataTank(kBallista)->m_level, 4);
+        const auto hero = ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(warrior);
+        ASSERT_TRUE(hero) << "the warrior is still held";
+        EXPECT_EQ(hero->m_templateId, kWarrior);
+    }
+    player.tap(kUpgrade);
+    ASSERT_TRUE(player.sees(kArrow)) << "the buttons take taps again";
+    player.tap(kUpgrade);
+    player.waitFor(kLevelUpBadge);
+    EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getItemDataTank(kBallista)->m_level, 5);
+}
+
+// A feeding whose hero's level is below one, or whose experience is below zero, once played the gauge to it; one
+// without the inventory, or with an empty one, played a level-up that the hero then did not hold, or left the player
+// holding nothing at all.
+TEST_F(UnitMembersJourney, AFeedingWhoseGrowthOrInventoryIsSpoiltLevelsNothingUp) {
+    const Player player = logIn({.gold = 1000, .things = {kAle}});
+    expectInLog(kLacks);
+    player.goTo(SceneType::Inventory);
+    player.tap(kWarriorTab);
+    player.tap(kLevelUpAction);
+    ASSERT_EQ(inventory().getLeftLayer(), SceneInventory::kLeftLevelUp);
+    player.tap(kAleIcon);
+    const std::size_t held = heldCount();
+
+    for (const char* data : {
+             R"({"unit": {"level": 0, "exp": 50}, "inven": [{"unique_id": "x", "template_id": 120101001}]})",
+             R"({"unit": {"level": 2, "exp": -50}, "inven": [{"unique_id": "x", "template_id": 120101001}]})",
+             R"({"unit": {"level": 2, "exp": 50}})",
+             R"({"unit": {"level": 2, "exp": 50}, "inven": []})",
+             R"({"unit": {"level": 2, "exp": 50}, "inven": {"0": 1}})",
+         }) {
+        SCOPED_TRACE(data);
+        server().answerWith(Command::UseExpItem, data);
+        player.tap(kFeed);
+        player.waitFor(PopupType::Message);
+        closeTheBoxWithBack(player);
+        EXPECT_FALSE(player.sees(PopupType::ResultLevelUp));
+        EXPECT_FALSE(inventory().isExpAnimation());
+        EXPECT_EQ(inventory().getDisplayedUnit()->m_level, 1);
+        EXPECT_EQ(heldCount(), held);
+        EXPECT_FALSE(team().isNetworkUse());
+    }
+    player.tap(kFeed);
+    player.waitFor(PopupType::ResultLevelUp);
+    EXPECT_EQ(inventory().getDisplayedUnit()->m_level, 2);
+}
