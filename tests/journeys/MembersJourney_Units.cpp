@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "net/NetworkManager.h"
@@ -24,6 +25,8 @@ using UnitMembersJourney = Journey;
 constexpr int kWarrior = 110101011;
 constexpr int kAle = 161004001;  // 50 experience for 20 gold at level 1.
 constexpr int kBallista = 120101001;
+constexpr int kWarrior3 = 110101013;
+constexpr int kWarrior4 = 110101014;
 
 constexpr TextId kLevelUpAction{6976};
 constexpr TextId kFeed{6958};
@@ -140,4 +143,66 @@ TEST_F(UnitMembersJourney, AFeedingWhoseGrowthOrInventoryIsSpoiltLevelsNothingUp
     player.tap(kFeed);
     player.waitFor(PopupType::ResultLevelUp);
     EXPECT_EQ(inventory().getDisplayedUnit()->m_level, 2);
+}
+
+// A promotion whose party is of another kind or empty once left the player with no war machine chosen; one without
+// the inventory, or without the promoted hero in it, took the hero out of its parties with none in its place; an
+// empty inventory left the player holding nothing; a promoted hero without its levels was stored at level 0.
+TEST_F(UnitMembersJourney, APromotionWhosePartyInventoryOrHeroIsSpoiltKeepsTheHeroInItsParty) {
+    std::string main;
+    std::string material;
+    std::string tank;
+    const Player player = logIn({.gold = 100'000, .more = [&](server::World& world, server::Account& account) {
+                                     server::Inventory(world, account).grant(kWarrior3);
+                                     main = account.things.back().uniqueId;
+                                     account.things.back().level = 30;
+                                     account.things.back().enchantLevel = 5;
+                                     server::Inventory(world, account).grant(kWarrior3);
+                                     material = account.things.back().uniqueId;
+                                     account.parties[0][0] = main;
+                                     tank = thingOf(account, kBallista)->uniqueId;
+                                 }});
+    expectInLog(kLacks);
+    ItemDataManager& owned = *ItemDataManager::sharedItemDataManager();
+    DeckManager& decks = *DeckManager::sharedDeckManager();
+    ASSERT_TRUE(decks.IsUseUnit(DeckManager::partyDeck(1), main));
+    ASSERT_TRUE(owned.getSelectedTankItemData());
+
+    const std::string hero = R"({"unique_id": "promoted", "template_id": 110101014, "type": 1, "class": 1,
+        "level": 1, "exp": 0, "enchant_level": 0, "enchant_point": 0, "transcendence_level": 0, "item": []})";
+    const std::string machine =
+        fmt::format(R"({{"unique_id": "{}", "template_id": {}, "type": 2, "level": 1, "skill_level": [1, 1, 1]}})",
+                    tank, kBallista);
+    const std::string inventory = fmt::format("[{}, {}]", hero, machine);
+    const auto reply = [&](const std::string& upgrade, const std::string& inven, const std::string& bucket) {
+        std::string data = R"({"upgrade": )" + upgrade;
+        if (!inven.empty()) data += R"(, "inven": )" + inven;
+        if (!bucket.empty()) data += R"(, "bucket": )" + bucket;
+        return data + "}";
+    };
+    const std::string bucket = fmt::format(R"(["{}", "promoted"])", tank);
+    const std::string cases[] = {
+        reply(hero, inventory, R"("spoilt")"),
+        reply(hero, inventory, "[]"),
+        reply(hero, "", bucket),
+        reply(hero, "[]", bucket),
+        reply(hero, fmt::format("[{}]", machine), bucket),
+        reply(R"({"unique_id": "promoted", "template_id": 110101014, "item": []})", inventory, bucket),
+    };
+    for (const std::string& data : cases) {
+        SCOPED_TRACE(data);
+        auto promotion = std::make_unique<UnitPromotionSet>();
+        promotion->unitId = main;
+        promotion->materialIds = {material};
+        team().SetUnitPromotionSet(std::move(promotion));
+        server().answerWith(Command::UnitUpgrade, data);
+        NetworkManager::sharedNetworkManager()->requestUnitPromotion(main, {material});
+        player.waitFor(PopupType::Message);
+        closeTheBoxWithBack(player);
+        EXPECT_TRUE(decks.IsUseUnit(DeckManager::partyDeck(1), main));
+        EXPECT_TRUE(owned.find<ItemDataUnit>(main));
+        EXPECT_FALSE(owned.find<ItemDataUnit>("promoted"));
+        EXPECT_TRUE(owned.getSelectedTankItemData());
+        EXPECT_NE(team().GetMainUniqueId(), "promoted");
+    }
 }
