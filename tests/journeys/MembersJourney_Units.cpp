@@ -3,12 +3,16 @@
 // machine keeps what it held.
 #include <fmt/format.h>
 
+#include <json/writer.h>
+
 #include <algorithm>
+#include <functional>
 
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/inventory/SceneInventory.h"
 #include "server/model/Inventory.h"
@@ -204,5 +208,116 @@ TEST_F(UnitMembersJourney, APromotionWhosePartyInventoryOrHeroIsSpoiltKeepsTheHe
         EXPECT_FALSE(owned.find<ItemDataUnit>("promoted"));
         EXPECT_TRUE(owned.getSelectedTankItemData());
         EXPECT_NE(team().GetMainUniqueId(), "promoted");
+    }
+}
+
+namespace {
+
+constexpr int kChampion = 110101016;
+
+/// A hero's record as the server hands it over, with one member changed.
+std::string heroRecord(const std::string& uniqueId, const char* key = nullptr, Json::Value value = {}) {
+    Json::Value record;
+    record["unique_id"] = uniqueId;
+    record["template_id"] = kChampion;
+    record["type"] = 1;
+    record["class"] = 1;
+    record["level"] = 30;
+    record["exp"] = 0;
+    record["enchant_level"] = 5;
+    record["enchant_point"] = 0;
+    record["transcendence_level"] = 1;
+    record["item"] = Json::arrayValue;
+    if (key) record[key] = std::move(value);
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return Json::writeString(writer, record);
+}
+
+}  // namespace
+
+// Each reply below once went through as though it said what the player then held: a transcendence or an enchant whose
+// record names the twin or a level below zero, in whose place the hero vanished or was stored at it; pieces combined
+// without their count, which took them all away, or without the hero made; towers upgraded into none, which left the
+// castle unmanned; a skill, a numen or a charge whose inventory is empty or whose price is missing.
+TEST_F(UnitMembersJourney, AGrowthReplyWhoseMembersAreSpoiltIsRefusedAndTheHeroesStay) {
+    std::string main;
+    std::string twin;
+    std::string tank;
+    const Player player =
+        logIn({.level = 20, .gold = 100'000, .more = [&](server::World& world, server::Account& account) {
+                   server::Inventory(world, account).grant(kChampion);
+                   main = account.things.back().uniqueId;
+                   account.things.back().level = 30;
+                   account.things.back().enchantLevel = 5;
+                   server::Inventory(world, account).grant(kChampion);
+                   twin = account.things.back().uniqueId;
+                   tank = thingOf(account, kBallista)->uniqueId;
+               }});
+    expectInLog(kLacks);
+    NetworkManager& network = *NetworkManager::sharedNetworkManager();
+    const auto transcend = [&] {
+        team().SetUnitTranscendenceSet(std::make_unique<UnitTranscendenceSet>(UnitTranscendenceSet{main, twin}));
+        network.requestUnitTranscendence(main, twin);
+    };
+    const auto enchant = [&] {
+        team().SetUnitEnchantSet(std::make_unique<UnitEnchantSet>(UnitEnchantSet{main, {twin}}));
+        network.requestUnitEnchant();
+    };
+    const auto combine = [&] { network.requestCharacterCombine("1"); };
+    const auto tower = [&] { network.requestTowerUpgrade(131201001); };
+    const std::string pieces = R"({"unique_id": "pieces", "template_id": 161008013, "type": 4, "class": 8)";
+    const std::string made = R"("rewards": [)" + heroRecord("made") + "]";
+
+    struct Case {
+        Command command;
+        std::function<void()> send;
+        std::string data;
+        bool boxed = true;  // What a battle sends is refused without a box.
+    };
+    const Case cases[] = {
+        {Command::UnitTranscendence, transcend, R"({"item": )" + heroRecord(twin) + "}"},
+        {Command::UnitTranscendence, transcend, R"({"item": )" + heroRecord(main, "transcendence_level", -1) + "}"},
+        {Command::UnitTranscendence, transcend, R"({"item": )" + heroRecord(main, "item", "none") + "}"},
+        {Command::UnitEnchant, enchant, R"({"result": true, "item": )" + heroRecord(twin) + "}"},
+        {Command::UnitEnchant, enchant,
+         R"({"result": true, "item": )" + heroRecord(main, "enchant_level", "six") + "}"},
+        {Command::UnitEnchant, enchant, R"({"result": false, "item": )" + heroRecord(main, "level", 0) + "}"},
+        {Command::SoulstoneMake, combine, R"({"soulstone": )" + pieces + "}, " + made + "}"},
+        {Command::SoulstoneMake, combine, R"({"soulstone": )" + pieces + R"(, "count": -3}, )" + made + "}"},
+        {Command::SoulstoneMake, combine, R"({"soulstone": )" + pieces + R"(, "count": 2}})"},
+        {Command::WarfareTowerUpgrade, tower, R"({"defense_unit_data": []})"},
+        {Command::WarfareTowerUpgrade, tower, R"({"defense_unit_data": [{"tower_id": 131201002, "level": 2}]})"},
+        {Command::WarfareTowerUpgrade, tower,
+         R"({"defense_unit_data": [{"tower_id": "spoilt", "level": 0, "units": []}]})"},
+        {Command::TankSkillLevelUp, [&] { network.requestTankSkillLevelUp(tank, 1); }, R"({"inven": []})"},
+        {Command::CallNumen, [&] { network.requestCallNumen(300000001); }, R"({"inven": []})", false},
+        {Command::ChargeMana, [&] { network.requestChargeMana(); }, R"({"resources": []})", false},
+    };
+    const std::size_t held = heldCount();
+    int refusals = 0;
+    const int listener = 0;
+    onRefusal(&listener, {Command::CallNumen, Command::ChargeMana}, [&] { ++refusals; });
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.data);
+        server().answerWith(row.command, row.data);
+        row.send();
+        if (row.boxed) {
+            player.waitFor(PopupType::Message);
+            closeTheBoxWithBack(player);
+        } else {
+            const int before = refusals;
+            player.settle();
+            EXPECT_EQ(refusals, before + 1) << "the refusal is heard";
+        }
+        EXPECT_FALSE(team().isNetworkUse());
+        EXPECT_EQ(heldCount(), held);
+        const auto hero = ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(main);
+        ASSERT_TRUE(hero) << "the hero is still held";
+        EXPECT_EQ(hero->m_level, 30);
+        EXPECT_EQ(hero->m_strengthenLevel, 5);
+        EXPECT_EQ(hero->m_transcendenceLevel, 0);
+        EXPECT_TRUE(ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(twin));
+        EXPECT_FALSE(ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>("made"));
     }
 }
