@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "data/player/GameDataManager.h"
+#include "data/player/ResourceManager.h"
 #include "data/rewards/IntegratedRewardDataManager.h"
 #include "net/NetworkManager.h"
+#include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
 #include "support/Refusals.h"
 #include "ui/PopupManager.h"
@@ -152,6 +154,29 @@ TEST_P(MembersJourneyCollection, AClaimThatShowsNoGoodsIsRefusedAndTheBookReadsT
     player.waitFor(PopupType::Acquire);
     player.pressBack();
     player.waitUntil([] { return collectionState(kRunedOutfit) == kRewardTaken; });
+}
+
+// A summon's next free time
+
+class MembersJourneyRewards : public Journey {};
+
+TEST_F(MembersJourneyRewards, ASummonsNextFreeTimeBelowZeroKeepsTheOneHeld) {
+    const Player player = logIn({.level = 20});
+    ResourceManager& resources = *ResourceManager::getInstance();
+    const double held = GameDataManager::sharedGameDataManager()->getServerTime() + 3'600'000;
+    for (const char* next : {"-5", "-1e12"}) {
+        resources.SetNextGenTime(ResourceType::FreeHeroSummon, held);
+        TeamUIManager::sharedTeamUIManager()->setNetworkUse(true);
+        server().answerWith(
+            Command::ShopGacha,
+            R"({"rewards": [{"template_id": 110000003, "type": 1, "class": 3, "unique_id": "new", "count": 1}],
+                "free_hero_ttl": )" +
+                std::string(next) + "}");
+        NetworkManager::sharedNetworkManager()->requestGacha(7);
+        player.settle();
+        EXPECT_EQ(resources.GetNextGenTime(ResourceType::FreeHeroSummon), held) << next;
+        EXPECT_FALSE(resources.IsEnough(ResourceType::FreeHeroSummon, 0, false)) << "no free summon is offered";
+    }
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ void responseGacha(const Json::Value& reply) {
     applyResources(*data, Acquire::StoreAndShow);
     takeBoughtRewards(*data, Acquire::StoreAndShow);
     saveNewParty();
-    if (isOfKind(member(*data, "free_hero_ttl"), Kind::Number)) {
+    // A time below zero is none: taken, it would offer the free summon as ready while the server holds it back.
+    if (isOfKind(member(*data, "free_hero_ttl"), Kind::Number) && asDouble(*data, "free_hero_ttl") >= 0) {
         ResourceManager::getInstance()->SetNextGenTime(ResourceType::FreeHeroSummon, asDouble(*data, "free_hero_ttl"));
         marks().UpdateShopBadgeInfo();
     }
