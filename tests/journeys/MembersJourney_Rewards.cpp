@@ -7,6 +7,7 @@
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/rewards/IntegratedRewardDataManager.h"
+#include "data/shop/ShopItemDataManager.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "support/Journey.h"
@@ -176,6 +177,22 @@ TEST_F(MembersJourneyRewards, ASummonsNextFreeTimeBelowZeroKeepsTheOneHeld) {
         player.settle();
         EXPECT_EQ(resources.GetNextGenTime(ResourceType::FreeHeroSummon), held) << next;
         EXPECT_FALSE(resources.IsEnough(ResourceType::FreeHeroSummon, 0, false)) << "no free summon is offered";
+    }
+}
+
+// The monthly ticket
+
+TEST_F(MembersJourneyRewards, AMonthlyTicketWithoutItsEndIsRefusedAndTheOneHeldIsKept) {
+    const Player player = logIn({.level = 20});
+    ShopItemDataManager& shop = *ShopItemDataManager::sharedShopItemDataManager();
+    const double held = GameDataManager::sharedGameDataManager()->getServerTime() + 86'400'000;
+    for (const char* ticket : {"{}", R"({"end_date": -5})", R"({"end_date": {}})", R"("soon")"}) {
+        shop.setMonthlyDiamondEndTime(held);
+        server().answerWith(Command::PackagePurchaseInfo,
+                            R"({"package_info": [], "fixed_monthly_info": [)" + std::string(ticket) + "]}");
+        NetworkManager::sharedNetworkManager()->requestPackagePurchaseInfo();
+        refusals::closeTheBox(player);
+        EXPECT_EQ(shop.getMonthlyDiamondEndTime(), held) << ticket;
     }
 }
 

@@ -201,7 +201,16 @@ void responsePackagePurchaseInfo(const Json::Value& reply) {
     if (!takeData(reply, {{"package_info", Kind::Array}, {"fixed_monthly_info", Kind::Array}})) {
         return packages().resetOpenPopupPackage();
     }
-    for (const Json::Value& ticket : asArray(dataOf(reply), "fixed_monthly_info")) {
+    // A ticket without its end, or with one below zero, would read as ended while the server still pays it.
+    const Json::Value& tickets = asArray(dataOf(reply), "fixed_monthly_info");
+    const auto isTicket = [](const Json::Value& ticket) {
+        return isOfKind(member(ticket, "end_date"), Kind::Number) && asDouble(ticket, "end_date") >= 0;
+    };
+    if (!std::all_of(tickets.begin(), tickets.end(), isTicket)) {
+        refuseUnreadable(reply, "a monthly ticket's \"end_date\"");
+        return packages().resetOpenPopupPackage();
+    }
+    for (const Json::Value& ticket : tickets) {
         const double endTime = asDouble(ticket, "end_date");
         shop().setMonthlyDiamondEndTime(endTime);
         player().UpdateBuff(BuffData::kMonthlyTicket,
