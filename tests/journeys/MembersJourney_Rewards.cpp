@@ -7,6 +7,7 @@
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/rewards/IntegratedRewardDataManager.h"
+#include "data/shop/MagicShopDataManager.h"
 #include "data/shop/ShopItemDataManager.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
@@ -193,6 +194,28 @@ TEST_F(MembersJourneyRewards, AMonthlyTicketWithoutItsEndIsRefusedAndTheOneHeldI
         NetworkManager::sharedNetworkManager()->requestPackagePurchaseInfo();
         refusals::closeTheBox(player);
         EXPECT_EQ(shop.getMonthlyDiamondEndTime(), held) << ticket;
+    }
+}
+
+// The magic shops
+
+TEST_F(MembersJourneyRewards, AMagicShopWithRefreshesUsedBelowZeroIsRefusedAndKeepsItsCount) {
+    const Player player = logIn({.level = 40});
+    for (const MagicShopType type : {MagicShopType::Normal, MagicShopType::Vip}) {
+        MagicShop& shop = MagicShopDataManager::sharedMagicShopDataManager()->shop(type);
+        NetworkManager::sharedNetworkManager()->requestMagicShopInfo(type, false);
+        player.settle();
+        const int left = shop.getRefreshRemainCount();
+        for (const Command command : {Command::ShopMagicInfo, Command::ShopMagicRefresh}) {
+            server().answerWith(command, R"({"shop_type": )" + std::to_string(static_cast<int>(type)) +
+                                             R"(, "refresh_time": 9e15, "refresh_count": -3, "display": []})");
+            if (command == Command::ShopMagicInfo)
+                NetworkManager::sharedNetworkManager()->requestMagicShopInfo(type, false);
+            else
+                NetworkManager::sharedNetworkManager()->requestRefreshMagicShop(type);
+            refusals::closeTheBox(player);
+            EXPECT_EQ(shop.getRefreshRemainCount(), left) << static_cast<int>(type);
+        }
     }
 }
 

@@ -117,7 +117,11 @@ bool isMagicShop(MagicShopType type) {
 
 /// What a magic shop's reply must hold for the shop to be drawn from it; empty when it holds it all.
 std::string_view lackingMagicShop(const Json::Value& data) {
-    return lacking(data, {{"shop_type", Kind::Number}, {"refresh_count", Kind::Number}, {"display", Kind::Array}});
+    const std::string_view missing =
+        lacking(data, {{"shop_type", Kind::Number}, {"refresh_count", Kind::Number}, {"display", Kind::Array}});
+    // Below zero, the refreshes used would leave more of the day's refreshes than the day has.
+    if (missing.empty() && asDouble(data, "refresh_count") < 0) return "refresh_count";
+    return missing;
 }
 
 void takeMagicShop(const Json::Value& data) {
