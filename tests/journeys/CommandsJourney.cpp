@@ -448,12 +448,13 @@ TEST_F(CommandsJourney, MailAndFriendsGetTheirRepliesAsText) {
 
 TEST_F(CommandsJourney, APlayerWithoutAGuildIsOfferedSome) {
     GuildDataManager* guilds = GuildDataManager::sharedGuildDataManager();
-    server().answerWith(Command::GuildRecommend, R"({"list": [{"guild_uuid": "g1"}, null, {"guild_uuid": "g2"}]})");
+    server().answerWith(Command::GuildRecommend, R"({"list": [{"guild_uuid": "g1", "guild_name": "Ravens"}, null,
+                                                                 {"guild_uuid": "g2", "guild_name": "Crows"}]})");
     exchange(Command::GuildMyInfo, R"({"guild_uuid": "", "guild_point": 0})", [] { network().requestGuildMyInfo(); });
     m_player.waitFor(PopupType::Guild);
     EXPECT_EQ(guilds->getGuildDataCount(), 2);
 
-    exchange(Command::GuildList, R"({"list": [{"guild_uuid": "g1", "rank": 7}]})",
+    exchange(Command::GuildList, R"({"list": [{"guild_uuid": "g1", "guild_name": "Ravens", "rank": 7}]})",
              [] { network().requestGuildList(1, false); });
     EXPECT_EQ(guilds->getGuildData("g1")->m_totalRank, 7);
     exchange(Command::GuildDestroy, R"({"destroy": false, "members": 3})", [] { network().requestGuildDestroy("g1"); });

@@ -208,7 +208,8 @@ TEST_F(MembersGuildJourney, ASiegeOpponentThatCannotBeReadIsNoOpponent) {
 }
 
 // The standing's counts below zero are none that the record can show: the standing is refused and the held one stays.
-// A siege's result may leave out its points and rank; one of another kind or below zero is read as missing.
+// A siege's result and the decks may leave out their points, rank and plays; one of another kind or below zero is
+// read as missing.
 TEST_F(MembersGuildJourney, SiegeCountsBelowZeroOrOfAnotherKindKeepTheHeldStanding) {
     const Player player = logIn(starts::besieger());
     starts::enterSiegeBase(player);
@@ -225,6 +226,16 @@ TEST_F(MembersGuildJourney, SiegeCountsBelowZeroOrOfAnotherKindKeepTheHeldStandi
         EXPECT_TRUE(watch.refused());
         EXPECT_EQ(standings().getMyScore(), 1234);
     }
+
+    // The decks may leave out the plays; a count below zero is none, and the towers are taken all the same.
+    ResourceManager::getInstance()->setMultiPlayCount(3);
+    const std::size_t decksAsked = server().requests(Command::WarfareGetDecksInfo).size();
+    server().answerWith(Command::WarfareGetDecksInfo,
+                        server::toText(spoilt(realData(server(), Command::WarfareGetDecksInfo), "play_count", "-1")));
+    network().requestWarfareGetDecksInfo();
+    player.waitUntil([&] { return server().requests(Command::WarfareGetDecksInfo).size() > decksAsked; }, "the decks");
+    player.settle();
+    EXPECT_EQ(ResourceManager::getInstance()->getMultiPlayCount(), 3);
 
     struct Result {
         const char* score;
@@ -249,7 +260,8 @@ TEST_F(MembersGuildJourney, SiegeCountsBelowZeroOrOfAnotherKindKeepTheHeldStandi
 }
 
 // The raid's counts below zero would show raids and recharges that nobody has: the lobby's list and the recharge are
-// refused, and the counts held stay. A raid's end whose boss HP is below zero leaves the boss as it was.
+// refused, and the counts held stay. A boss listed without its HP, or with it below zero or of another kind, is none
+// that the lobby can show; and a raid's end whose boss HP is below zero leaves the boss as it was.
 TEST_F(MembersGuildJourney, RaidCountsAndHpBelowZeroAreNoneThatTheLobbyShows) {
     const Player player = logIn(starts::raider());
     starts::foundGuild(player);
@@ -290,6 +302,18 @@ TEST_F(MembersGuildJourney, RaidCountsAndHpBelowZeroAreNoneThatTheLobbyShows) {
     const RaidBossInfo* boss = guilds().getMyGuildData()->getRaidBoss(1);
     const int hp = boss->m_curHp;
     ASSERT_GT(hp, 0);
+    for (const std::optional<const char*> spoiltHp : {std::optional<const char*>{}, {"-5"}, {R"("full")"}}) {
+        SCOPED_TRACE(spoiltHp.value_or("no HP"));
+        Json::Value list = realData(server(), Command::GuildRaidList);
+        ASSERT_FALSE(list["guild_boss_list"].empty());
+        list["guild_boss_list"][0] = spoilt(list["guild_boss_list"][0], "cur_hp", spoiltHp);
+        const RefusalWatch watch(Command::GuildRaidList);
+        server().answerWith(Command::GuildRaidList, server::toText(list));
+        network().requestGuildraidBossList();
+        refusals::closeTheBox(player);
+        EXPECT_TRUE(watch.refused());
+        EXPECT_EQ(guilds().getMyGuildData()->getRaidBoss(1)->m_curHp, hp);
+    }
     starts::startRaid(player);
     server().answerWith(Command::GuildRaidResult, R"({"status": "lose", "guild_point": 10, "cur_hp": -5})");
     GameManager::sharedGameManager()->gameOver(false);
@@ -300,4 +324,97 @@ TEST_F(MembersGuildJourney, RaidCountsAndHpBelowZeroAreNoneThatTheLobbyShows) {
         },
         "the result's buttons", 60);
     EXPECT_EQ(guilds().getMyGuildData()->getRaidBoss(1)->m_curHp, hp);
+}
+
+// A guild's page, a guild in the ranking, the recommendations or the search, without its id or its name or with a
+// count below zero, would show a guild that nobody can open or join; the ranking of sieges without the player's own
+// place, or with either list missing, would show a standing of 0 or an empty list; a buff bought without its end
+// times and a master handed on to nobody named say nothing of the guild either. Each is refused, and the guild window
+// and the guilds held stay.
+TEST_F(MembersGuildJourney, AGuildOrARankingThatItsRowCannotShowIsRefused) {
+    struct Case {
+        const char* what;
+        Command command;
+        std::function<std::string(const std::string& mine)> data;
+        std::function<void(const std::string& mine)> send;
+    };
+    const auto page = [](const char* guild) { return fmt::format(R"({{"guild_info": {}, "members": []}})", guild); };
+    const auto list = [](const char* guild) {
+        return fmt::format(R"({{"list": [{{"guild_uuid": "g1", "guild_name": "Ravens"}}, {}], "page_size": 20,
+                               "total": 2}})",
+                           guild);
+    };
+    const auto info = [](const std::string& mine) { network().requestGuildInfo(mine); };
+    const auto ranking = [](const std::string&) { network().requestGuildList(1, false); };
+    const auto offers = [](const std::string&) { network().requestGuildReCommend(); };
+    const auto search = [](const std::string&) { network().requestGuildSearch("Ravens"); };
+    const auto siegeRanking = [](const std::string&) { network().requestWarfareGetRankInfo(RankingList::All); };
+    const Case cases[] = {
+        {"a page without the guild's id", Command::GuildInfo,
+         [&](const std::string&) { return page(R"({"guild_name": "Sea Wolves"})"); }, info},
+        {"a page whose name is a number", Command::GuildInfo,
+         [&](const std::string& mine) {
+             return page(fmt::format(R"({{"guild_uuid": "{}", "guild_name": 7}})", mine).c_str());
+         },
+         info},
+        {"a page of members below zero", Command::GuildInfo,
+         [&](const std::string& mine) {
+             return page(fmt::format(R"({{"guild_uuid": "{}", "guild_name": "Sea Wolves", "guild_members": -1}})", mine)
+                             .c_str());
+         },
+         info},
+        {"a ranked guild without its name", Command::GuildList,
+         [&](const std::string&) { return list(R"({"guild_uuid": "g2"})"); }, ranking},
+        {"a ranked guild below the first place", Command::GuildList,
+         [&](const std::string&) { return list(R"({"guild_uuid": "g2", "guild_name": "Crows", "rank": -1})"); },
+         ranking},
+        {"an offered guild whose id is a number", Command::GuildRecommend,
+         [&](const std::string&) { return list(R"({"guild_uuid": 2, "guild_name": "Crows"})"); }, offers},
+        {"a guild found without its name", Command::GuildSearch,
+         [](const std::string&) { return std::string(R"({"guild_info": {"guild_uuid": "g2"}})"); }, search},
+        {"a buff bought whose end times are text", Command::GuildBuyActiveBuff,
+         [](const std::string&) { return std::string(R"({"guild_info": {"guild_buff": "none"}, "resources": []})"); },
+         [](const std::string&) { network().requestBuyGuildBuff(1); }},
+        {"a master handed on to nobody named", Command::GuildMasterChange,
+         [](const std::string&) { return std::string(R"({"change": true, "guild_info": {}})"); },
+         [](const std::string&) { network().requestGuildMasterChange("someone"); }},
+        {"a siege ranking whose own place is text", Command::WarfareGetRankInfo,
+         [](const std::string&) { return std::string(R"({"myinfo": "none", "list": [], "friends_info": []})"); },
+         siegeRanking},
+        {"a siege ranking without its list", Command::WarfareGetRankInfo,
+         [](const std::string&) { return std::string(R"({"myinfo": {"score": 5, "rank": 1}, "friends_info": []})"); },
+         siegeRanking},
+        {"a siege ranking of a score below zero", Command::WarfareGetRankInfo,
+         [](const std::string&) {
+             return std::string(R"({"myinfo": {"score": -5, "rank": 1}, "list": [], "friends_info": []})");
+         },
+         siegeRanking},
+    };
+    const Player player = logIn({.level = 20, .gold = 100000, .scene = SceneType::MainLobbyVillage});
+    expectInLog("lacks");
+    player.passAnnouncements();
+    network().requestGuildCreate("Sea Wolves", "We sail at dawn.", 2, 103, false);
+    player.waitFor(PopupType::Guild);
+    player.waitFor(Target("Astrid"));
+    player.settle();
+    const std::string mine = guilds().getMyGuildData()->m_uuid;
+
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        standings().setMyScore(1234);
+        const int listed = guilds().getGuildDataCount();
+        const RefusalWatch watch(row.command);
+        server().answerWith(row.command, row.data(mine));
+        row.send(mine);
+        refusals::closeTheBox(player);
+        player.settle();
+        EXPECT_TRUE(watch.refused());
+        EXPECT_FALSE(refusals::networkInUse());
+        EXPECT_EQ(player.popups(), std::vector{PopupType::Guild});
+        EXPECT_EQ(guilds().getGuildDataCount(), listed);
+        EXPECT_EQ(guilds().getGuildData("g2"), nullptr);
+        EXPECT_EQ(guilds().getMyGuildData()->m_name, "Sea Wolves");
+        EXPECT_EQ(guilds().getMyGuildData()->m_members, 1);
+        EXPECT_EQ(standings().getMyScore(), 1234);
+    }
 }

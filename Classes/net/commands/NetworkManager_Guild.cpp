@@ -1,5 +1,8 @@
 // The guild commands. Most replies end by asking for the player's own guild state again, and that reply asks for the
 // guild or, without one, for recommendations.
+#include <fmt/format.h>
+
+#include <string>
 #include <string_view>
 
 #include "data/marks/NewObjectManager.h"
@@ -78,6 +81,32 @@ GuildData readRanked(const Json::Value& entry) {
     return guild;
 }
 
+/// What a guild as the replies describe it lacks of what its page and its row show: its id and name, and its level,
+/// members, points and place, which may be left out but never be below zero. Empty when it has them all.
+std::string lackingGuild(const Json::Value& guild) {
+    if (const std::string_view missing = lacking(guild, {{"guild_uuid", Kind::Text}, {"guild_name", Kind::Text}});
+        !missing.empty()) {
+        return fmt::format("the guild's \"{}\"", missing);
+    }
+    if (!member(guild, "guild_uuid").isString() || !member(guild, "guild_name").isString()) return "a guild's name";
+    if (const std::string_view negative =
+            belowZero(guild, {"guild_level", "guild_members", "guild_max_members", "guild_point", "guild_weekly_point",
+                              "guild_total_rank", "guild_weekly_rank", "join_count", "rank"});
+        !negative.empty()) {
+        return fmt::format("the guild's \"{}\" at zero or above", negative);
+    }
+    return {};
+}
+
+/// The first guild of the list that lacks what its row shows; empty when none does.
+std::string lackingListedGuild(const Json::Value& data) {
+    for (const Json::Value& entry : asArray(data, "list")) {
+        if (entry.isNull()) continue;
+        if (std::string missing = lackingGuild(entry); !missing.empty()) return missing;
+    }
+    return {};
+}
+
 void showGuildList(const Json::Value& data, GuildData (*read)(const Json::Value&)) {
     guilds().removeGuildDatas();
     for (const Json::Value& entry : asArray(data, "list")) {
@@ -133,6 +162,10 @@ void responseGuildInfo(const Json::Value& reply) {
         if (errorOf(reply) == kGuildNotFound) refreshPopups(RefreshCode::GuildRaidErrorClosed);
         return;
     }
+    // A guild without its id is not known to be the player's, nor any other that a page was asked for.
+    if (const std::string missing = lackingGuild(member(*data, "guild_info")); !missing.empty()) {
+        return refuseUnreadable(reply, missing);
+    }
     applyAlarms(*data);
     // A page parked for another guild was asked for and never came (its retry cancelled, say): it is forgotten, or
     // it would open over this guild's members under that guild's name.
@@ -152,6 +185,7 @@ void responseGuildList(const Json::Value& reply) {
     const Json::Value* found = takeData(reply, {{"list", Kind::Array}});
     if (!found) return;
     const Json::Value& data = *found;
+    if (const std::string missing = lackingListedGuild(data); !missing.empty()) return refuseUnreadable(reply, missing);
     applyAlarms(data);
     guilds().setGuildListTotalCount(asInt(data, "total"));
     guilds().setGuildListPageSize(asInt(data, "page_size"));
@@ -161,6 +195,8 @@ void responseGuildList(const Json::Value& reply) {
 void responseGuildReCommend(const Json::Value& reply) {
     const Json::Value* data = takeData(reply, {{"list", Kind::Array}});
     if (!data) return;
+    if (const std::string missing = lackingListedGuild(*data); !missing.empty())
+        return refuseUnreadable(reply, missing);
     showGuildList(*data, readUnranked);
 }
 
@@ -174,6 +210,7 @@ void responseGuildSearch(const Json::Value& reply) {
         return refuseUnreadable(reply, "\"guild_info\"");
     }
     if (found.isNull()) return kit::showMessage(kNoSuchGuild);
+    if (const std::string missing = lackingGuild(found); !missing.empty()) return refuseUnreadable(reply, missing);
     guilds().removeGuildDatas();
     guilds().addGuildData(readUnranked(found));
     if (guildWindow()) guildWindow()->refreshLayer();
@@ -311,8 +348,8 @@ void responseGuildMasterChange(const Json::Value& reply) {
     if (!hasData(reply)) return refuseUnreadable(reply, "its data");
     const Json::Value& data = dataOf(reply);
     if (!isOfKind(member(data, "change"), Kind::Flag)) return refuseUnreadable(reply, "\"change\"");
-    if (asBool(data, "change") && !isOfKind(member(data, "guild_info"), Kind::Object)) {
-        return refuseUnreadable(reply, "\"guild_info\"");
+    if (asBool(data, "change") && !member(member(data, "guild_info"), "guild_master").isString()) {
+        return refuseUnreadable(reply, "the guild's new master");
     }
     applyAlarms(data);
     const GuildMemberData* master = guilds().getGuildMemberData(asString(member(data, "guild_info"), "guild_master"));
@@ -332,7 +369,15 @@ void responseBuyGuildBuff(const Json::Value& reply) {
     applyResources(data);
 
     GuildData* mine = guilds().getMyGuildData();
-    if (mine) mine->readBuffs(member(member(data, "guild_info"), "guild_buff"));
+    // Paid for, the buff is the server's; without its end times the shop reads the guild again rather than show the
+    // buffs held before as the ones bought. A guild without buffs may send them as an empty list.
+    const Json::Value& buffs = member(member(data, "guild_info"), "guild_buff");
+    if (!buffs.isObject() && !(buffs.isArray() && buffs.empty())) {
+        refuseUnreadable(reply, "the guild's buffs");
+        if (mine) network().requestGuildInfo(mine->m_uuid);
+        return;
+    }
+    if (mine) mine->readBuffs(buffs);
     if (buffShop()) buffShop()->refreshMain();
     if (mine) network().requestGuildInfo(mine->m_uuid);
 }

@@ -75,6 +75,18 @@ void responseGuildraidBossList(const Json::Value& reply) {
         !negative.empty()) {
         return refuseUnreadable(reply, fmt::format("\"{}\" at zero or above", negative));
     }
+    // A boss without its HP would stand beaten, one below zero with a bar that runs backwards.
+    for (const Json::Value& entry : asArray(*data, "guild_boss_list")) {
+        if (refuseLacking(reply, entry,
+                          {{"template_id", Kind::Number},
+                           {"boss_uuid", Kind::Text},
+                           {"cur_hp", Kind::Number},
+                           {"max_hp", Kind::Number}},
+                          "a boss's")) {
+            return;
+        }
+        if (!belowZero(entry, {"cur_hp", "max_hp", "rank"}).empty()) return refuseUnreadable(reply, "a boss's HP");
+    }
     takeRaidCounts(*data);
     takeRaidBosses(*data);
     refreshPopupsThenScene(RefreshCode::GuildRaidBossList);

@@ -74,26 +74,27 @@ MultiBattleInfoDataManager& standings() {
     return *MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager();
 }
 
-/// Whether the reply holds the number; one of another type is read as missing, and the held value stays.
-bool holdsNumber(const Json::Value& data, std::string_view key) {
-    return isOfKind(member(data, key), Kind::Number);
+/// Whether the reply holds the count, place, time or tier; one of another type or below zero is read as missing, and
+/// the held value stays.
+bool holdsCount(const Json::Value& data, std::string_view key) {
+    return isOfKind(member(data, key), Kind::Number) && belowZero(data, {key}).empty();
 }
 
 void takePlaysAndStanding(const Json::Value& data) {
     ResourceManager* resources = ResourceManager::getInstance();
-    if (holdsNumber(data, "play_count")) {
+    if (holdsCount(data, "play_count")) {
         const int plays = asInt(data, "play_count");
         resources->setMultiPlayCount(plays);
         marks().UpdateBadgeInfo(BadgeSlot::SiegePlays, globals().m_warfarePlayCount - plays);
         marks().UpdateBadgeInfo(BadgeSlot::SiegeMapPlays, globals().m_warfarePlayCount - plays);
     }
-    if (holdsNumber(data, "reset_time")) resources->setMultiPlayCountResetTime(asDouble(data, "reset_time"));
-    if (holdsNumber(data, "warfare_id")) {
+    if (holdsCount(data, "reset_time")) resources->setMultiPlayCountResetTime(asDouble(data, "reset_time"));
+    if (holdsCount(data, "warfare_id")) {
         siege().setFlagMyWarfareID(asInt(data, "warfare_id"));
         standings().setMyWarfareTemplate(asInt(data, "warfare_id"));
     }
-    if (holdsNumber(data, "rank")) siege().setFlagMyRanking(asInt(data, "rank"));
-    if (holdsNumber(data, "badge_count")) marks().UpdateBadgeInfo(BadgeSlot::Siege, asInt(data, "badge_count"));
+    if (holdsCount(data, "rank")) siege().setFlagMyRanking(asInt(data, "rank"));
+    if (holdsCount(data, "badge_count")) marks().UpdateBadgeInfo(BadgeSlot::Siege, asInt(data, "badge_count"));
 }
 
 /// What the lobby's standing and the record are drawn from; empty when the reply holds it all. The server sends every
@@ -126,13 +127,12 @@ void takeSiegeResult(const Json::Value& data) {
         player().ProcessAcquire(resource, true, false, &gain);
         if (ResourceType{gain.resourceClass} == ResourceType::HonorPoint) siege().setAddHonorPoint(gain.value);
     }
-    // Each may be left out; one of another kind or below zero is read as missing, and the value held stays.
-    const auto holds = [&](std::string_view key) { return holdsNumber(data, key) && belowZero(data, {key}).empty(); };
-    if (holds("play_count")) ResourceManager::getInstance()->setMultiPlayCount(asInt(data, "play_count"));
-    if (holds("score")) standings().setMyScore(asInt(data, "score"));
-    if (holds("rank")) standings().setMyRanking(asInt(data, "rank"));
-    if (holds("enemy_warfare_id")) siege().setEnemyWarfareID(asInt(data, "enemy_warfare_id"));
-    if (holds("warfare_id")) {
+    // Each may be left out.
+    if (holdsCount(data, "play_count")) ResourceManager::getInstance()->setMultiPlayCount(asInt(data, "play_count"));
+    if (holdsCount(data, "score")) standings().setMyScore(asInt(data, "score"));
+    if (holdsCount(data, "rank")) standings().setMyRanking(asInt(data, "rank"));
+    if (holdsCount(data, "enemy_warfare_id")) siege().setEnemyWarfareID(asInt(data, "enemy_warfare_id"));
+    if (holdsCount(data, "warfare_id")) {
         standings().tierGradeEffectState(asInt(data, "warfare_id"));
         standings().setWarfareTemplateIDForMultiResult(asInt(data, "warfare_id"));
     }
@@ -214,8 +214,8 @@ void responseWarfareStart(const Json::Value& reply) {
     // A siege without its key could never have its result taken.
     const Json::Value* data = takeData(reply, {{"play_key", Kind::Text}});
     if (!data) return;
-    if (isOfKind(member(*data, "score"), Kind::Number)) siege().setCurScore(asInt(*data, "score"));
-    if (isOfKind(member(*data, "rank"), Kind::Number)) siege().setCurRanking(asInt(*data, "rank"));
+    if (holdsCount(*data, "score")) siege().setCurScore(asInt(*data, "score"));
+    if (holdsCount(*data, "rank")) siege().setCurRanking(asInt(*data, "rank"));
     applyAlarms(*data);
     applyResources(*data);
     network().savePlayKey(*data);
@@ -264,8 +264,16 @@ void responseWarfareGetMyInfo(const Json::Value& reply) {
 }
 
 void responseWarfareGetRankInfo(const Json::Value& reply) {
-    const Json::Value* data = takeData(reply);
+    // Both lists and the player's own place come whichever list was asked for; without one the popup would show an
+    // empty ranking, or a standing of 0, that the server did not say.
+    const Json::Value* data =
+        takeData(reply, {{"myinfo", Kind::Object}, {"list", Kind::Array}, {"friends_info", Kind::Array}});
     if (!data) return;
+    const Json::Value& mine = member(*data, "myinfo");
+    if (refuseLacking(reply, mine, {{"score", Kind::Number}, {"rank", Kind::Number}}, "the player's own")) return;
+    if (const std::string_view negative = belowZero(mine, {"score", "rank"}); !negative.empty()) {
+        return refuseUnreadable(reply, fmt::format("\"{}\" at zero or above", negative));
+    }
     standings().responseMultiBattleRanking(*data);
     refreshPopups(RefreshCode::SiegeInfo);
 }
