@@ -163,19 +163,21 @@ TEST_F(MembersGuildJourney, AGuildReplyWithAnIdStatusOrCountThatCannotBeIsRefuse
     }
 }
 
-// The search found an opponent whose name, level, heroes, guild buffs or standing cannot be read: the base would show
-// nobody of level 0, or a defence that fights without its heroes or its buffs. The search fails as on an error, and
-// its box leads back to the own base; a defender without buffs, which may come as an empty list, is met.
+// The search found an opponent whose name, level, heroes, guild, guild buffs or standing cannot be read: the base
+// would show nobody of level 0 without a guild, or a defence that fights without its heroes or its buffs. The search
+// fails as on an error, and its box leads back to the own base; a defender without buffs, which may come as an empty
+// list, is met.
 TEST_F(MembersGuildJourney, ASiegeOpponentThatCannotBeReadIsNoOpponent) {
     struct Case {
         const char* member;
         std::optional<const char*> value;
     };
     const Case cases[] = {
-        {"name", {}},           {"name", "7"},     {"level", "-1"},      {"level", "{}"},
-        {"units", R"("none")"}, {"units", "null"}, {"guild_buff", "-1"}, {"guild_buff", R"("none")"},
-        {"guild_buff", {}},     {"score", "-1"},   {"rank", "-3"},       {"total_user", "null"},
-        {"warfare_id", "{}"},   {"uuid", "7"},
+        {"name", {}},           {"name", "7"},       {"level", "-1"},        {"level", "{}"},
+        {"units", R"("none")"}, {"units", "null"},   {"guild_buff", "-1"},   {"guild_buff", R"("none")"},
+        {"guild_buff", {}},     {"score", "-1"},     {"rank", "-3"},         {"total_user", "null"},
+        {"warfare_id", "{}"},   {"uuid", "7"},       {"guild_icon_f", "[]"}, {"guild_icon_b", "-1"},
+        {"guild_name", "null"}, {"guild_level", {}},
     };
     Player player = logIn(starts::besieger());
     starts::enterSiegeBase(player);
@@ -261,7 +263,8 @@ TEST_F(MembersGuildJourney, SiegeCountsBelowZeroOrOfAnotherKindKeepTheHeldStandi
 
 // The raid's counts below zero would show raids and recharges that nobody has: the lobby's list and the recharge are
 // refused, and the counts held stay. A boss listed without its HP, or with it below zero or of another kind, is none
-// that the lobby can show; and a raid's end whose boss HP is below zero leaves the boss as it was.
+// that the lobby can show; and a raid's end whose boss HP is below zero, and its guild points of another kind, leave
+// the boss and the points as they were.
 TEST_F(MembersGuildJourney, RaidCountsAndHpBelowZeroAreNoneThatTheLobbyShows) {
     const Player player = logIn(starts::raider());
     starts::foundGuild(player);
@@ -314,8 +317,10 @@ TEST_F(MembersGuildJourney, RaidCountsAndHpBelowZeroAreNoneThatTheLobbyShows) {
         EXPECT_TRUE(watch.refused());
         EXPECT_EQ(guilds().getMyGuildData()->getRaidBoss(1)->m_curHp, hp);
     }
+    ResourceManager& resources = *ResourceManager::getInstance();
+    resources.SetResource(ResourceType::GuildPoint, kHeldPoints);
     starts::startRaid(player);
-    server().answerWith(Command::GuildRaidResult, R"({"status": "lose", "guild_point": 10, "cur_hp": -5})");
+    server().answerWith(Command::GuildRaidResult, R"({"status": "lose", "guild_point": {}, "cur_hp": -5})");
     GameManager::sharedGameManager()->gameOver(false);
     player.waitUntil(
         [] {
@@ -324,6 +329,7 @@ TEST_F(MembersGuildJourney, RaidCountsAndHpBelowZeroAreNoneThatTheLobbyShows) {
         },
         "the result's buttons", 60);
     EXPECT_EQ(guilds().getMyGuildData()->getRaidBoss(1)->m_curHp, hp);
+    EXPECT_EQ(resources.GetResource(ResourceType::GuildPoint), kHeldPoints);
 }
 
 // A guild's page, a guild in the ranking, the recommendations or the search, without its id or its name or with a

@@ -44,9 +44,9 @@ constexpr TextId kReplayUnavailable{720009001};
 constexpr int kStandingUnavailable = 134;
 
 /// What a siege cannot be fought without: whom it is against, the towers' decks that defend the base and the heroes
-/// in them, the guild buffs they fight with, and the name, level and standing that the base shows of the defender.
-/// Empty when the defender has them all. The server sends every one of them; a defender without a guild has no buffs,
-/// which may come as an empty list.
+/// in them, the guild buffs they fight with, and the name, level, standing and guild emblem that the base shows of the
+/// defender. Empty when the defender has them all. The server sends every one of them: a defender without a guild has
+/// an empty guild name, an emblem of zeros and no buffs, which may come as an empty list.
 std::string_view lackingDefender(const Json::Value& data) {
     if (const std::string_view missing = lacking(data, {{"uuid", Kind::Text},
                                                         {"defense_unit_data", Kind::Array},
@@ -55,15 +55,19 @@ std::string_view lackingDefender(const Json::Value& data) {
                                                         {"score", Kind::Number},
                                                         {"rank", Kind::Number},
                                                         {"total_user", Kind::Number},
-                                                        {"warfare_id", Kind::Number}});
+                                                        {"warfare_id", Kind::Number},
+                                                        {"guild_level", Kind::Number},
+                                                        {"guild_icon_b", Kind::Number},
+                                                        {"guild_icon_f", Kind::Number}});
         !missing.empty()) {
         return missing;
     }
     if (!member(data, "uuid").isString()) return "uuid";
     if (!member(data, "name").isString()) return "name";
+    if (!member(data, "guild_name").isString()) return "guild_name";
     const Json::Value& buffs = member(data, "guild_buff");
     if (!buffs.isObject() && !(buffs.isArray() && buffs.empty())) return "guild_buff";
-    return belowZero(data, {"level", "score", "rank", "total_user"});
+    return belowZero(data, {"level", "score", "rank", "total_user", "guild_level", "guild_icon_b", "guild_icon_f"});
 }
 
 MultiGameManager& siege() {
@@ -264,15 +268,17 @@ void responseWarfareGetMyInfo(const Json::Value& reply) {
 }
 
 void responseWarfareGetRankInfo(const Json::Value& reply) {
-    // Both lists and the player's own place come whichever list was asked for; without one the popup would show an
-    // empty ranking, or a standing of 0, that the server did not say.
-    const Json::Value* data =
-        takeData(reply, {{"myinfo", Kind::Object}, {"list", Kind::Array}, {"friends_info", Kind::Array}});
+    // Both lists come whichever was asked for; without one the popup would show an empty ranking that the server did
+    // not say. The player's own place may be left out, and the one held stays; one of another kind is refused, never
+    // read as a standing of 0.
+    const Json::Value* data = takeData(reply, {{"list", Kind::Array}, {"friends_info", Kind::Array}});
     if (!data) return;
-    const Json::Value& mine = member(*data, "myinfo");
-    if (refuseLacking(reply, mine, {{"score", Kind::Number}, {"rank", Kind::Number}}, "the player's own")) return;
-    if (const std::string_view negative = belowZero(mine, {"score", "rank"}); !negative.empty()) {
-        return refuseUnreadable(reply, fmt::format("\"{}\" at zero or above", negative));
+    if (const Json::Value& mine = member(*data, "myinfo"); !mine.isNull()) {
+        if (!mine.isObject()) return refuseUnreadable(reply, "\"myinfo\"");
+        if (refuseLacking(reply, mine, {{"score", Kind::Number}, {"rank", Kind::Number}}, "the player's own")) return;
+        if (const std::string_view negative = belowZero(mine, {"score", "rank"}); !negative.empty()) {
+            return refuseUnreadable(reply, fmt::format("\"{}\" at zero or above", negative));
+        }
     }
     standings().responseMultiBattleRanking(*data);
     refreshPopups(RefreshCode::SiegeInfo);

@@ -252,6 +252,8 @@ bool showsAcquiredGoods() {
 
 void takeGuildPoints(const Json::Value& data) {
     ResourceManager::getInstance()->RefreshResourceMax();
+    // The server always says them; points missing, of another kind or below zero are none, and the held ones stay.
+    if (!isOfKind(member(data, "guild_point"), Kind::Number) || !belowZero(data, {"guild_point"}).empty()) return;
     ResourceManager::getInstance()->SetResource(ResourceType::GuildPoint, asInt(data, "guild_point"));
 }
 

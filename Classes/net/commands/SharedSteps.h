@@ -113,6 +113,7 @@ void takeClaim(const Json::Value& data);
 std::string_view lackingPrize(const Json::Value& data);
 /// Whether the acquired-goods popup is to show what was just taken, and so will send `AcquireClosed` at its end.
 bool showsAcquiredGoods();
+/// The guild points of "guild_point"; one missing, of another kind or below zero keeps those held.
 void takeGuildPoints(const Json::Value& data);
 
 // Decks
