@@ -20,10 +20,13 @@ namespace {
 constexpr TextId kAttendanceTitle{9600};
 constexpr TextId kItemsTab{56003};
 constexpr TextId kClaim{56015};
+constexpr TextId kReceive{313};
 constexpr int kStageWithThreeTabs = 10;
 constexpr int kWarrior = 110101011;
 constexpr int kRunedOutfit = 521801101;
 constexpr int kRewardTaken = 4;
+constexpr int kJarlsQuest = 470000101;
+constexpr int kWon = 2;  // A quest's state once its battle is won.
 
 IntegratedRewardDataManager& rewards() {
     return *IntegratedRewardDataManager::sharedIntegratedRewardDataManager();
@@ -217,6 +220,39 @@ TEST_F(MembersJourneyRewards, AMagicShopWithRefreshesUsedBelowZeroIsRefusedAndKe
             EXPECT_EQ(shop.getRefreshRemainCount(), left) << static_cast<int>(type);
         }
     }
+}
+
+// A quest's reward
+
+const SpoiltMembers kSpoiltQuestRewards[]{
+    {"WithoutGoods", "{}"},
+    {"ResourcesAsText", R"({"resources": "gold", "rewards": []})"},
+    {"RewardsAsObject", R"({"resources": [], "rewards": {}})"},
+};
+
+class MembersJourneyQuest : public Journey, public testing::WithParamInterface<SpoiltMembers> {};
+
+INSTANTIATE_TEST_SUITE_P(Rewards, MembersJourneyQuest, testing::ValuesIn(kSpoiltQuestRewards),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(MembersJourneyQuest, AQuestRewardThatShowsNoGoodsIsRefusedAndTheListReadsTheServer) {
+    const Player player =
+        logIn({.level = 15, .stage = 21, .more = [](server::World&, server::Account& account) {
+                   account.sections["quests"].append(server::object({{"quest_id", kJarlsQuest}, {"status", kWon}}));
+               }});
+    server().answerWith(Command::QuestReward, GetParam().data);
+    player.open(PopupType::Quest);
+    player.settle();
+    const std::size_t read = server().requests(Command::QuestList).size();
+    player.tap(kReceive);
+    refusals::closeTheBox(player);
+    player.settle();
+    EXPECT_FALSE(player.sees(PopupType::Acquire));
+    EXPECT_GT(server().requests(Command::QuestList).size(), read) << "the list reads the server again";
+    EXPECT_TRUE(player.sees(kReceive)) << "the reward still waits, as the server holds it";
+    saveScreenshot(std::string("quest-reward-") + GetParam().name);
+    player.pressBack();
+    EXPECT_TRUE(player.popups().empty());
 }
 
 }  // namespace

@@ -53,8 +53,15 @@ void responseQuestGiveUp(const Json::Value& reply) {
 }
 
 void responseQuestReceiveReward(const Json::Value& reply) {
-    if (!takeData(reply)) return;
-    takeClaim(dataOf(reply));
+    const Json::Value* data = takeData(reply);
+    if (!data) return;
+    // A won quest always pays something: a claim that shows none would read claimed with its prize unseen. Refused,
+    // the list says what the server holds.
+    if (const std::string_view prize = lackingPrize(*data); !prize.empty()) {
+        refuseUnreadable(reply, prize);
+        return network().requestQuestInfo();
+    }
+    takeClaim(*data);
     // As for missions: without an acquired-goods popup to close, the list is asked for at once.
     if (!showsAcquiredGoods()) network().requestQuestInfo();
 }
