@@ -54,7 +54,8 @@ constexpr BadgeCount kBadgeCounts[]{
 };
 
 void responseUnregisterAttention(const Json::Value& reply) {
-    if (const Json::Value* data = takeData(reply)) {
+    // Without its key the deletion cannot be confirmed: asking with none would only be refused as not allowed.
+    if (const Json::Value* data = takeData(reply, {{"action_key", Kind::Text}})) {
         NetworkManager::sharedNetworkManager()->requestUnregisterLast(asString(*data, "action_key"));
     }
 }
@@ -82,7 +83,13 @@ void responseSetPushNotification(const Json::Value& reply) {
     // The option is what the player's data takes, and the box names the day of "time".
     const Json::Value* data = takeData(reply, {{"option", Kind::Number}, {"time", Kind::Number}});
     if (!data) return;
-    player().setOptionPush(PushOption{asInt(*data, "option")});
+    // An option that is none of the three would be stored as the player's, and a time below zero named as its day.
+    const int option = asInt(*data, "option");
+    if (option < static_cast<int>(PushOption::DayAndNight) || option > static_cast<int>(PushOption::Off)) {
+        return refuseUnreadable(reply, "\"option\" among the options");
+    }
+    if (asDouble(*data, "time") < 0) return refuseUnreadable(reply, "\"time\" not below zero");
+    player().setOptionPush(PushOption{option});
     player().saveClientData();
 
     const TextId confirmation = confirmationOf(cookies().getOptionPushType());

@@ -142,9 +142,14 @@ void showLobby() {
 }
 
 /// Whether the reply carries the game data that the title and the lobby are built from; refused when not. Without it
-/// the title would ask a named player for a name, and the lobby would show level 0.
+/// the title would ask a named player for a name, and the lobby would show level 0, or a level below it.
 bool hasGameData(const Json::Value& reply, std::source_location handler = std::source_location::current()) {
-    return takeData(reply, {{"name", Kind::Text}, {"level", Kind::Number}}, handler) != nullptr;
+    const Json::Value* data = takeData(reply, {{"name", Kind::Text}, {"level", Kind::Number}}, handler);
+    if (data && asInt(*data, "level") < 1) {
+        refuseUnreadable(reply, "a level of one or more", handler);
+        return false;
+    }
+    return data != nullptr;
 }
 
 void onGameDataRefused(int code) {

@@ -1,6 +1,7 @@
 // Replies whose data is there, but one of its members is of another kind, below zero, or a text that is none of its
-// values: the VIP standing of the game data, the platform links of the enter-game reply, a link's result and the
-// outcome of a battle. Each is read as missing, never as what the server did not say.
+// values: the level and VIP standing of the game data, a notification option, the deletion's key, the platform links of
+// the enter-game reply, a link's result and the outcome of a battle. Each is read as missing, never as what the server
+// did not say.
 #include <fmt/format.h>
 
 #include "battle/hud/GameUILayer.h"
@@ -58,6 +59,54 @@ TEST_F(AccountMembersJourney, AVipStandingOfAnotherKindKeepsTheOneHeld) {
              [] { network().requestGameData("Astrid"); });
     EXPECT_EQ(vip().getVipLevel(), 3);
     EXPECT_EQ(vip().getDiamondBuyCount(), 1200);
+}
+
+// A game data whose level is below one is no game data: the level held stays, rather than a lobby of level 0.
+TEST_F(AccountMembersJourney, AGameDataOfALevelBelowOneIsRefused) {
+    const int level = model().getLevel();
+    ASSERT_GE(level, 1);
+    for (const char* other : {"0", "-1"}) {
+        SCOPED_TRACE(other);
+        exchange(Command::GetData, fmt::format(R"({{"name": "Astrid", "level": {}, "exp": 0}})", other),
+                 [] { network().requestGameData("Astrid"); });
+        dismissBoxes();
+        EXPECT_EQ(model().getLevel(), level);
+    }
+}
+
+// A notification option that is none of the three, or a change dated below zero, is refused: the option held stays,
+// in the player's data too.
+TEST_F(AccountMembersJourney, ANotificationOptionOfNoneOfItsValuesKeepsTheOneHeld) {
+    for (const char* reply : {R"({"option": 7, "time": 1800000000000})", R"({"option": 0, "time": 1800000000000})",
+                              R"({"option": -1, "time": 1800000000000})", R"({"option": 3, "time": -5})"}) {
+        SCOPED_TRACE(reply);
+        model().setOptionPush(PushOption::DayAndNight);
+        exchange(Command::SetPushNotification, reply, [] { network().requestSetPushNotification(PushOption::Off); });
+        EXPECT_EQ(model().getOptionPush(), PushOption::DayAndNight);
+        dismissBoxes();
+    }
+    // The game data's own option, of none of the three, keeps the one on file too.
+    for (const char* other : {"7", "0", R"("2")", "{}"}) {
+        SCOPED_TRACE(other);
+        model().setOptionPush(PushOption::DayOnly);
+        exchange(Command::GetData,
+                 fmt::format(R"({{"name": "Astrid", "level": 1, "exp": 0, "option_push": {}}})", other),
+                 [] { network().requestGameData("Astrid"); });
+        EXPECT_EQ(model().getOptionPush(), PushOption::DayOnly);
+    }
+    exchange(Command::SetPushNotification, R"({"option": 3, "time": 1800000000000})",
+             [] { network().requestSetPushNotification(PushOption::Off); });
+    EXPECT_EQ(model().getOptionPush(), PushOption::Off);
+}
+
+// The deletion's notice without its key is refused: the deletion is not confirmed with an empty key.
+TEST_F(AccountMembersJourney, ADeletionNoticeWithoutItsKeyAsksNoDeletion) {
+    for (const char* reply : {"{}", R"({"action_key": null})", R"({"action_key": {}})"}) {
+        SCOPED_TRACE(reply);
+        exchange(Command::UnregAttention, reply, [] { network().requestUnregisterAttention(); });
+        dismissBoxes();
+        EXPECT_THAT(server().requests(Command::UnregLast), testing::IsEmpty());
+    }
 }
 
 // Links that name no account as a text, or hold no list of links, are no word on the platform signed in with: it is

@@ -27,6 +27,7 @@
 #include "engine/core/Log.h"
 #include "foundation/CookieManager.h"
 #include "foundation/UtilJson.h"
+#include "net/commands/SharedSteps.h"
 #include "net/platform/PlatformManager.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
@@ -233,8 +234,12 @@ void GameDataManager::readProfile(const Json::Value& data) {
         // The guides have just been marked with what the other account had seen.
         GuideDataManager::sharedGuideDataManager()->init();
     }
-    if (has(data, "option_push")) {
-        setOptionPush(PushOption{asInt(data, "option_push")});
+    // An option that is none of the three says nothing of it, and the one on file stays.
+    const Json::Value& option = member(data, "option_push");
+    if (ReplySteps::isOfKind(option, ReplySteps::Kind::Number) &&
+        asInt(option) >= static_cast<int>(PushOption::DayAndNight) &&
+        asInt(option) <= static_cast<int>(PushOption::Off)) {
+        setOptionPush(PushOption{asInt(option)});
         saveClientData();
     }
     setProfileUrl(asString(data, "photo_url"));
