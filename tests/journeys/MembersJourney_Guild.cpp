@@ -191,6 +191,7 @@ TEST_F(MembersGuildJourney, ASiegeOpponentThatCannotBeReadIsNoOpponent) {
         player.tap(kSiegeCaption);
         player.waitUntil([&] { return server().requests(Command::WarfareMatch).size() > asked; }, "the search");
         player.waitFor(TemplateManager::sharedTemplateManager()->getErrorCodeTextString(0));
+        if (&row == &cases[0]) saveScreenshot("siege-opponent-unreadable");
         player.tap(kOk);
         player.waitFor(SceneType::MultiCommandCenter);
         player.waitUntil([] { return base() && base()->isDataReady(); }, "the base");
@@ -332,11 +333,11 @@ TEST_F(MembersGuildJourney, RaidCountsAndHpBelowZeroAreNoneThatTheLobbyShows) {
     EXPECT_EQ(resources.GetResource(ResourceType::GuildPoint), kHeldPoints);
 }
 
-// A guild's page, a guild in the ranking, the recommendations or the search, without its id or its name or with a
-// count below zero, would show a guild that nobody can open or join; the ranking of sieges without the player's own
-// place, or with either list missing, would show a standing of 0 or an empty list; a buff bought without its end
-// times and a master handed on to nobody named say nothing of the guild either. Each is refused, and the guild window
-// and the guilds held stay.
+// A guild's page, a guild in the ranking, the recommendations or the search, or a member or an applicant, without
+// its id or its name or with a count below zero, would show a guild that nobody can open or join; the ranking of sieges
+// without the player's own place, or with either list missing, would show a standing of 0 or an empty list; a buff
+// bought without its end times and a master handed on to nobody named say nothing of the guild either. Each is refused,
+// and the guild window and the guilds held stay.
 TEST_F(MembersGuildJourney, AGuildOrARankingThatItsRowCannotShowIsRefused) {
     struct Case {
         const char* what;
@@ -369,6 +370,23 @@ TEST_F(MembersGuildJourney, AGuildOrARankingThatItsRowCannotShowIsRefused) {
                              .c_str());
          },
          info},
+        {"a page with a member without a name", Command::GuildInfo,
+         [&](const std::string& mine) {
+             return fmt::format(R"({{"guild_info": {{"guild_uuid": "{}", "guild_name": "Sea Wolves"}},
+                                    "members": [{{"user_uuid": "a"}}]}})",
+                                mine);
+         },
+         info},
+        {"a page with a member below the first level", Command::GuildInfo,
+         [&](const std::string& mine) {
+             return fmt::format(R"({{"guild_info": {{"guild_uuid": "{}", "guild_name": "Sea Wolves"}},
+                                    "members": [{{"user_uuid": "a", "name": "Ulf", "level": -1}}]}})",
+                                mine);
+         },
+         info},
+        {"an applicant whose id is a number", Command::GuildJoinList,
+         [](const std::string&) { return std::string(R"({"list": [{"user_uuid": 4, "name": "Ulf"}]})"); },
+         [](const std::string&) { network().requestGuildJoinRequestList(); }},
         {"a ranked guild without its name", Command::GuildList,
          [&](const std::string&) { return list(R"({"guild_uuid": "g2"})"); }, ranking},
         {"a ranked guild below the first place", Command::GuildList,
@@ -422,5 +440,7 @@ TEST_F(MembersGuildJourney, AGuildOrARankingThatItsRowCannotShowIsRefused) {
         EXPECT_EQ(guilds().getMyGuildData()->m_name, "Sea Wolves");
         EXPECT_EQ(guilds().getMyGuildData()->m_members, 1);
         EXPECT_EQ(standings().getMyScore(), 1234);
+        EXPECT_EQ(guilds().getGuildMemberDataCount(), 1);
+        EXPECT_EQ(guilds().getJoinRequestMemberDataCount(), 0);
     }
 }

@@ -98,6 +98,20 @@ std::string lackingGuild(const Json::Value& guild) {
     return {};
 }
 
+/// The first member or applicant of the list that lacks what its row shows or what the master's buttons name: the id
+/// and the name, and the level and points, which may be left out but never be below zero. Empty when none does.
+std::string lackingMember(const Json::Value& list) {
+    for (const Json::Value& entry : list) {
+        if (entry.isNull()) continue;
+        if (!member(entry, "user_uuid").isString() || !member(entry, "name").isString()) return "a member's name";
+        if (const std::string_view negative = belowZero(entry, {"level", "guild_point", "guild_weekly_point", "stage"});
+            !negative.empty()) {
+            return fmt::format("a member's \"{}\" at zero or above", negative);
+        }
+    }
+    return {};
+}
+
 /// The first guild of the list that lacks what its row shows; empty when none does.
 std::string lackingListedGuild(const Json::Value& data) {
     for (const Json::Value& entry : asArray(data, "list")) {
@@ -162,8 +176,12 @@ void responseGuildInfo(const Json::Value& reply) {
         if (errorOf(reply) == kGuildNotFound) refreshPopups(RefreshCode::GuildRaidErrorClosed);
         return;
     }
-    // A guild without its id is not known to be the player's, nor any other that a page was asked for.
+    // A guild without its id is not known to be the player's, nor any other that a page was asked for; a member
+    // without one could be neither expelled nor made master.
     if (const std::string missing = lackingGuild(member(*data, "guild_info")); !missing.empty()) {
+        return refuseUnreadable(reply, missing);
+    }
+    if (const std::string missing = lackingMember(asArray(*data, "members")); !missing.empty()) {
         return refuseUnreadable(reply, missing);
     }
     applyAlarms(*data);
@@ -299,6 +317,9 @@ void responseGuildJoinRequestList(const Json::Value& reply) {
     // Without the list the tab would show the applicants of an earlier reply as though they were this one's.
     const Json::Value* data = takeData(reply, {{"list", Kind::Array}});
     if (!data) return;
+    if (const std::string missing = lackingMember(asArray(*data, "list")); !missing.empty()) {
+        return refuseUnreadable(reply, missing);
+    }
     applyAlarms(*data);
     guilds().removeJointRequestMemberDatas();
     for (const Json::Value& applicant : asArray(*data, "list")) {
