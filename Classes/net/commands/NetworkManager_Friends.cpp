@@ -34,6 +34,76 @@ constexpr int kFollowedFriends = 2;
 constexpr Vec2 kFindFriendsPoint{70, 17};
 constexpr Vec2 kFirstFriendPoint{70, 49};
 
+bool isNamedText(const Json::Value& value) {
+    return value.isString() && !value.asString().empty();
+}
+
+/// What a row of a player in the friend popup shows, and whom it names: without them the row would name nobody that
+/// a gift or an answer could go to, or show a level 1 and a first stage that the server never said. Empty when the
+/// row is sound.
+std::string_view lackingPlayerRow(const Json::Value& row) {
+    if (!row.isObject() || !isNamedText(member(row, "uuid"))) return "uuid";
+    if (!member(row, "name").isString()) return "name";
+    if (!isOfKind(member(row, "level"), Kind::Number) || asInt(row, "level") < 1) return "level";
+    for (const char* count : {"stage", "lastLoginTime"}) {
+        if (!isOfKind(member(row, count), Kind::Number) || asDouble(row, count) < 0) return count;
+    }
+    return {};
+}
+
+/// Refuses the reply when a row of one of its lists of players is not sound; true when it did.
+bool refuseSpoiltRows(const Json::Value& reply, std::initializer_list<const char*> lists,
+                      std::source_location handler = std::source_location::current()) {
+    for (const char* list : lists) {
+        for (const Json::Value& row : asArray(dataOf(reply), list)) {
+            if (const std::string_view what = lackingPlayerRow(row); !what.empty()) {
+                refuseUnreadable(reply, fmt::format("a row of \"{}\" with its \"{}\"", list, what), handler);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// The friends that have had their gift today, each named by its id; a row without one would show a gift as not
+/// yet given.
+bool refuseSpoiltGifts(const Json::Value& reply, std::source_location handler = std::source_location::current()) {
+    for (const Json::Value& row : asArray(dataOf(reply), "present_friends")) {
+        if (!row.isObject() || !isNamedText(member(row, "friend_uuid"))) {
+            refuseUnreadable(reply, "a row of \"present_friends\" with its \"friend_uuid\"", handler);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The kinds of mail, and whether they carry goods.
+bool carriesGoods(const std::string& type) {
+    return type == "P" || type == "R";
+}
+
+bool isKindOfMail(const Json::Value& type) {
+    return type.isString() && (carriesGoods(type.asString()) || type.asString() == "N" || type.asString() == "F");
+}
+
+/// What a row of the mailbox shows and claims by: its id, kind, texts and end, and the goods of a mail that carries
+/// some. Without them the row would claim mail 0, offer goods that are none, or say that it never ends. Empty when
+/// the mail is sound.
+std::string_view lackingMail(const Json::Value& mail) {
+    if (!mail.isObject()) return "mail";
+    if (const std::string_view what =
+            lacking(mail, {{"mail_id", Kind::Number}, {"title", Kind::Text}, {"message", Kind::Text}});
+        !what.empty()) {
+        return what;
+    }
+    if (!isKindOfMail(member(mail, "mail_type"))) return "mail_type";
+    if (!isOfKind(member(mail, "end_date"), Kind::Number) || asDouble(mail, "end_date") < 0) return "end_date";
+    if (!carriesGoods(asString(mail, "mail_type"))) return {};
+    if (!isOfKind(member(mail, "item_id"), Kind::Number)) return "item_id";
+    if (!isOfKind(member(mail, "item_count"), Kind::Number) || asInt(mail, "item_count") < 0) return "item_count";
+    return {};
+}
+
 void handToPopups(const Json::Value& reply, RefreshCode code) {
     refreshPopups(code, RefreshData(dataText(reply)));
 }
@@ -66,6 +136,11 @@ void responseMailList(const Json::Value& reply) {
     // told so.
     const Json::Value* data = takeData(reply, {{"list", Kind::Array}});
     if (!data) return;
+    for (const Json::Value& mail : asArray(*data, "list")) {
+        if (const std::string_view what = lackingMail(mail); !what.empty()) {
+            return refuseUnreadable(reply, fmt::format("a mail with its \"{}\"", what));
+        }
+    }
     applyAlarms(*data);
     handToPopups(reply, RefreshCode::MailList);
 }
@@ -95,6 +170,9 @@ void responseFriendList(const Json::Value& reply) {
     const Json::Value* data =
         takeData(reply, {{"friends", Kind::Array}, {"invite_friends", Kind::Array}, {"present_friends", Kind::Array}});
     if (!data) return notifications::post(kResponseFriendList);
+    if (refuseSpoiltRows(reply, {"friends", "invite_friends"}) || refuseSpoiltGifts(reply)) {
+        return notifications::post(kResponseFriendList);
+    }
     applyAlarms(*data);
     if (cookies().getAdventurePoint(0) == Vec2{}) {
         notifications::post(kResponseFriendList, dataText(reply));
@@ -129,8 +207,9 @@ void responseFriendListSearch(const Json::Value& reply) {
     if (!accept(reply)) return giveUp(reply);
     // Null says that nobody has the name; a member missing or of another kind says nothing of the kind.
     const Json::Value& data = dataOf(reply);
-    if (const Json::Value& found = member(data, "search");
-        !data.isObject() || !data.isMember("search") || !(found.isNull() || found.isObject())) {
+    if (const Json::Value& found = member(data, "search"); !data.isObject() || !data.isMember("search") ||
+                                                           !(found.isNull() || found.isObject()) ||
+                                                           (found.isObject() && !lackingPlayerRow(found).empty())) {
         // The search runs in the background, whose refusals show no box; but the player asked, and hears that it
         // failed.
         showBox(errorMessage(reply));
@@ -140,7 +219,7 @@ void responseFriendListSearch(const Json::Value& reply) {
 }
 
 void responseFriendListRecommend(const Json::Value& reply) {
-    if (!takeData(reply, {{"recommend", Kind::Array}})) return;
+    if (!takeData(reply, {{"recommend", Kind::Array}}) || refuseSpoiltRows(reply, {"recommend"})) return;
     handToPopups(reply, RefreshCode::FriendRecommendList);
 }
 

@@ -1,0 +1,229 @@
+// Replies of the mailbox and of the friends popup whose rows lack a member that the screen shows or acts by, or hold
+// one of another kind or below zero: each is a refusal that the player hears of, and no row is drawn from defaults.
+#include <json/writer.h>
+
+#include <ranges>
+
+#include "server/model/Populace.h"
+#include "support/Journey.h"
+#include "support/Refusals.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+using refusals::closeTheBoxWithBack;
+
+using SocialMembersJourney = Journey;
+
+constexpr TextId kMailboxEmpty{81103};
+constexpr TextId kRequestsCaption{51021};
+constexpr TextId kSearchField{51026};
+constexpr TextId kSearch{51038};
+
+constexpr int kGold = 160601001;
+constexpr int kPastTheArena = 30;
+
+/// The logged line of a handler whose reply lacks what it needs.
+constexpr const char* kLacks = "lacks";
+
+std::string textOf(const Json::Value& value) {
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return Json::writeString(writer, value);
+}
+
+/// A mail as the server lists it, carrying gold and never ending.
+Json::Value goodMail() {
+    Json::Value mail(Json::objectValue);
+    mail["mail_id"] = 7;
+    mail["mail_type"] = "P";
+    mail["title"] = "Spoilt gift";
+    mail["message"] = "A spoilt gift";
+    mail["sender_uuid"] = "";
+    mail["user_name"] = "";
+    mail["reward_mail_id"] = 0;
+    mail["recv_date"] = 0;
+    mail["end_date"] = 0;
+    mail["reward_type"] = "";
+    mail["item_id"] = kGold;
+    mail["item_count"] = 500;
+    return mail;
+}
+
+/// A player's row as the friend lists show it.
+Json::Value goodRow() {
+    Json::Value row(Json::objectValue);
+    row["uuid"] = "yrsa-0001";
+    row["name"] = "Yrsa";
+    row["level"] = 14;
+    row["lastLoginTime"] = 0;
+    row["stage"] = 12;
+    row["photo_url"] = "";
+    return row;
+}
+
+/// One member of `row` taken out (a null value) or given another value.
+struct Spoil {
+    const char* member;
+    Json::Value value;
+};
+
+Json::Value spoilt(Json::Value row, const Spoil& spoil) {
+    if (spoil.value.isNull()) {
+        row.removeMember(spoil.member);
+    } else {
+        row[spoil.member] = spoil.value;
+    }
+    return row;
+}
+
+Json::Value array(const Json::Value& entry) {
+    Json::Value list(Json::arrayValue);
+    list.append(entry);
+    return list;
+}
+
+void openFriends(const Player& player, int tab) {
+    PopupManager::sharedPopupManager()->setFriendWindowTap(tab);
+    player.open(PopupType::Friend);
+    player.waitFor(PopupType::Friend);
+}
+
+}  // namespace
+
+// A mail without its id, kind, texts or end, or with goods that are none, was drawn as though the server had said
+// mail 0, a kind of no kind, a mail that never ends or a count below zero; an end below zero emptied the mailbox.
+TEST_F(SocialMembersJourney, AMailThatCannotBeReadIsToldOfAndDrawsNoMailbox) {
+    const Spoil spoils[] = {
+        {"mail_id", {}},
+        {"mail_id", Json::Value(Json::objectValue)},
+        {"mail_type", {}},
+        {"mail_type", "X"},
+        {"mail_type", 1},
+        {"message", {}},
+        {"message", Json::Value(Json::arrayValue)},
+        {"end_date", {}},
+        {"end_date", -1},
+        {"end_date", "soon"},
+        {"item_id", {}},
+        {"item_count", -5},
+        {"item_count", Json::Value(Json::objectValue)},
+    };
+    const Player player = logIn();
+    expectInLog(kLacks);
+    for (const Spoil& spoil : spoils) {
+        SCOPED_TRACE(spoil.member + (" " + textOf(spoil.value)));
+        Json::Value data(Json::objectValue);
+        data["list"] = array(spoilt(goodMail(), spoil));
+        server().answerWith(Command::MailList, textOf(data));
+        player.open(PopupType::Mailbox);
+        closeTheBoxWithBack(player);
+        EXPECT_FALSE(player.sees(PopupType::Mailbox));
+        EXPECT_FALSE(player.sees(kMailboxEmpty));
+        EXPECT_FALSE(player.sees(Target("A spoilt gift")));
+        player.pressBack();
+        player.settle();
+    }
+    // A mail of text alone needs no goods, and the same mail whole is shown.
+    Json::Value note = spoilt(spoilt(goodMail(), {"item_id", {}}), {"item_count", {}});
+    note["mail_type"] = "N";
+    Json::Value data(Json::objectValue);
+    data["list"] = array(note);
+    data["list"].append(goodMail());
+    data["list"][1]["mail_id"] = 8;
+    data["list"][1]["message"] = "A whole gift";
+    server().answerWith(Command::MailList, textOf(data));
+    player.open(PopupType::Mailbox);
+    player.waitFor(Target("A whole gift"));
+    EXPECT_TRUE(player.sees(Target("A spoilt gift")));
+    EXPECT_FALSE(player.sees(PopupType::Message));
+}
+
+// A row of the friends, the requests, the recommendations or the search without whom it names, or without the level,
+// stage or last visit that it shows, was drawn as a nameless player at level 1; a gift named by no id was shown as not
+// yet given.
+TEST_F(SocialMembersJourney, AFriendRowThatCannotBeReadIsToldOfAndDrawsNoPlayer) {
+    const Spoil spoils[] = {
+        {"uuid", {}},
+        {"uuid", ""},
+        {"uuid", 5},
+        {"name", {}},
+        {"name", Json::Value(Json::arrayValue)},
+        {"level", {}},
+        {"level", 0},
+        {"level", "high"},
+        {"stage", -1},
+        {"lastLoginTime", Json::Value(Json::objectValue)},
+    };
+    struct List {
+        Command command;
+        const char* member;
+        int tab;
+        bool told;  // The recommendations come in the background, whose refusals show no box.
+    };
+    const List lists[] = {
+        {Command::FriendList, "friends", 0, true},
+        {Command::FriendList, "invite_friends", 1, true},
+        {Command::FriendRecommend, "recommend", 1, false},
+        {Command::FriendSearch, "search", 1, true},
+    };
+    const Player player = logIn({.level = 20, .stage = kPastTheArena});
+    expectInLog(kLacks);
+    const auto trial = [&](const List& list, const Json::Value& row) {
+        Json::Value data(Json::objectValue);
+        if (list.command == Command::FriendList) {
+            data["friends"] = data["invite_friends"] = data["present_friends"] = Json::Value(Json::arrayValue);
+        }
+        data[list.member] = list.command == Command::FriendSearch ? row : array(row);
+        server().answerWith(list.command, textOf(data));
+        openFriends(player, list.tab);
+        if (list.command == Command::FriendSearch) {
+            player.waitFor(kRequestsCaption);
+            player.settle();
+            player.tap(kSearchField);
+            player.type("yrsa");
+            player.tap(kSearch);
+        }
+    };
+    for (const List& list : lists) {
+        for (const Spoil& spoil : spoils) {
+            SCOPED_TRACE(list.member + (" " + (spoil.member + (" " + textOf(spoil.value)))));
+            trial(list, spoilt(goodRow(), spoil));
+            if (list.told) {
+                closeTheBoxWithBack(player);
+            } else {
+                player.waitFor(kRequestsCaption);
+                player.settle();
+                EXPECT_FALSE(player.sees(PopupType::Message));
+            }
+            EXPECT_TRUE(player.sees(PopupType::Friend));
+            EXPECT_FALSE(player.sees(Target("Yrsa")));
+            player.pressBack();
+            player.settle();
+        }
+    }
+    // A gift that names nobody.
+    for (const Json::Value& gift : {Json::Value(5), Json::Value("")}) {
+        SCOPED_TRACE(textOf(gift));
+        Json::Value data(Json::objectValue);
+        data["friends"] = array(goodRow());
+        data["invite_friends"] = Json::Value(Json::arrayValue);
+        data["present_friends"] = array(Json::Value(Json::objectValue));
+        data["present_friends"][0]["friend_uuid"] = gift;
+        server().answerWith(Command::FriendList, textOf(data));
+        openFriends(player, 0);
+        closeTheBoxWithBack(player);
+        EXPECT_FALSE(player.sees(Target("Yrsa")));
+        player.pressBack();
+        player.settle();
+    }
+    // The same rows whole are drawn; the friend last, who is then recommended no more.
+    for (const List& list : std::views::reverse(lists)) {
+        SCOPED_TRACE(list.member);
+        trial(list, goodRow());
+        player.waitFor(Target("Yrsa"));
+        EXPECT_FALSE(player.sees(PopupType::Message));
+        player.pressBack();
+        player.settle();
+    }
+}
