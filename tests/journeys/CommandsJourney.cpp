@@ -428,7 +428,8 @@ TEST_F(CommandsJourney, ReadyMissionsAreCountedAndClaimedOneAtATime) {
 
 TEST_F(CommandsJourney, MailAndFriendsGetTheirRepliesAsText) {
     openListeningPopup();
-    exchange(Command::FriendSearch, R"({"search": {"name": "Bjorn"}})",
+    exchange(Command::FriendSearch,
+             R"({"search": {"uuid": "u1", "name": "Bjorn", "level": 9, "stage": 4, "lastLoginTime": 0}})",
              [] { network().requestFriendListSearch("Bjorn"); });
     EXPECT_EQ(json(popup().lastData.m_stringValue)["search"]["name"], "Bjorn");
 
@@ -464,7 +465,8 @@ TEST_F(CommandsJourney, APlayerWithoutAGuildIsOfferedSome) {
 TEST_F(CommandsJourney, ChatLinesAndNoticesAreFiled) {
     openListeningPopup();
     exchange(Command::ChatRead, R"({"global_chat_channel": 1, "globalDatas": [],
-        "guildDatas": [{"type": 2, "text": "a line too long to preview", "time": 5, "item": {"id": 7, "from": 1}}],
+        "guildDatas": [{"type": 2, "text": "a line too long to preview", "time": 5, "item": {"id": 7, "from": 1},
+            "user_name": "Sigrid", "user_uuid": "u1"}],
         "noticeDatas": [{"os": "all", "type": 3, "text": "for all"}, {"os": "other", "type": 3, "text": "not for us"},
                         {"os": "all", "type": 14, "text": "without an interval", "idx": 1}]})",
              [] { network().requestChatList(); });

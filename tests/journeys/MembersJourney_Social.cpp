@@ -4,6 +4,7 @@
 
 #include <ranges>
 
+#include "net/NetworkManager.h"
 #include "server/model/Populace.h"
 #include "support/Journey.h"
 #include "support/Refusals.h"
@@ -19,6 +20,8 @@ constexpr TextId kMailboxEmpty{81103};
 constexpr TextId kRequestsCaption{51021};
 constexpr TextId kSearchField{51026};
 constexpr TextId kSearch{51038};
+
+const Picture kChatButton{"b_header_chat_normal.png"};
 
 constexpr int kGold = 160601001;
 constexpr int kPastTheArena = 30;
@@ -226,4 +229,51 @@ TEST_F(SocialMembersJourney, AFriendRowThatCannotBeReadIsToldOfAndDrawsNoPlayer)
         player.pressBack();
         player.settle();
     }
+}
+
+// A chat line without its speaker, its words or its moment was listed as a nameless " : ..." or with no words, or
+// taken for an earlier line of its sender; the chat runs in the background, so its refusal shows no box.
+TEST_F(SocialMembersJourney, AChatLineThatCannotBeReadIsNotListed) {
+    const Spoil spoils[] = {
+        {"user_name", {}}, {"user_name", 3},
+        {"user_uuid", {}}, {"user_uuid", Json::Value(Json::objectValue)},
+        {"text", {}},      {"text", Json::Value(Json::arrayValue)},
+        {"time", {}},      {"time", "now"},
+    };
+    const Player player = logIn({.level = 20, .stage = kPastTheArena, .scene = SceneType::MainLobbyVillage});
+    expectInLog(kLacks);
+    player.passAnnouncements();
+    Json::Value line(Json::objectValue);
+    line["type"] = 1;
+    line["text"] = "Spoilt words";
+    line["user_name"] = "Yrsa";
+    line["user_uuid"] = "yrsa-0001";
+    line["level"] = 14;
+    line["stage"] = 12;
+    line["time"] = 1000;
+    const auto answered = [&](const Json::Value& entry) {
+        Json::Value data(Json::objectValue);
+        data["globalDatas"] = array(entry);
+        data["guildDatas"] = data["noticeDatas"] = Json::Value(Json::arrayValue);
+        const std::size_t asked = server().requests(Command::ChatRead).size();
+        server().answerWith(Command::ChatRead, textOf(data));
+        NetworkManager::sharedNetworkManager()->requestChatList();
+        player.waitUntil([&] { return server().requests(Command::ChatRead).size() > asked; }, "the chat read");
+        player.settle();
+    };
+    player.tap(kChatButton);
+    player.waitFor(PopupType::Chat);
+    for (const Spoil& spoil : spoils) {
+        SCOPED_TRACE(spoil.member + (" " + textOf(spoil.value)));
+        line["time"] = line["time"].asInt() + 1;
+        answered(spoilt(line, spoil));
+        EXPECT_FALSE(player.sees(Target(" : Spoilt words")));
+        EXPECT_FALSE(player.sees(Target(" : ")));
+        EXPECT_FALSE(player.sees(PopupType::Message));
+        EXPECT_FALSE(refusals::networkInUse());
+    }
+    line["time"] = line["time"].asInt() + 1;
+    answered(line);
+    player.waitFor(Target(" : Spoilt words"));
+    EXPECT_TRUE(player.sees(Target("Yrsa")));
 }

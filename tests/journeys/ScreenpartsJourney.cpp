@@ -508,6 +508,14 @@ TEST_F(ScreenpartsJourney, AChatReplyPreviewsItsBestRankedShortLine) {
         for (const char* list : {"noticeDatas", "globalDatas", "guildDatas"}) {
             if (!reply.isMember(list)) reply[list] = Json::arrayValue;
         }
+        // As the server sends them, each line names its sender and its moment.
+        int moment = 0;
+        for (const char* list : {"globalDatas", "guildDatas"}) {
+            for (Json::Value& line : reply[list]) {
+                line["user_uuid"] = line["user_name"];
+                line["time"] = ++moment;
+            }
+        }
         server().answerWith(Command::ChatRead, Json::writeString(Json::StreamWriterBuilder{}, reply));
         NetworkManager::sharedNetworkManager()->requestChatList();
         player.waitUntil([&] { return !chat.getChatList(EChatType::All).empty(); }, "the lines");

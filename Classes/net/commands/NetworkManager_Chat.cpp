@@ -1,4 +1,6 @@
 // The chat's commands. All four get the same reply: the latest lines, the server's notices and the guild's buffs.
+#include <fmt/format.h>
+
 #include "battle/session/GameManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/social/ChatManager.h"
@@ -43,6 +45,16 @@ struct Preview {
 
 ChatManager& chat() {
     return *ChatManager::sharedChatManager();
+}
+
+/// What a line of the chat shows, and what tells it from the other lines of its sender: without them a line would show
+/// no words or no speaker, open the box of actions on nobody, or be taken for an earlier line and dropped. Empty when
+/// the line is sound.
+std::string_view lackingLine(const Json::Value& entry) {
+    if (!entry.isObject()) return "line";
+    if (!member(entry, "user_name").isString()) return "user_name";
+    if (!member(entry, "user_uuid").isString()) return "user_uuid";
+    return lacking(entry, {{"text", Kind::Text}, {"time", Kind::Number}});
 }
 
 ChatSet readLine(const Json::Value& entry) {
@@ -104,6 +116,13 @@ void responseChatList(const Json::Value& reply) {
     if (!found) return;
 
     const Json::Value& data = *found;
+    for (const char* list : {"globalDatas", "guildDatas"}) {
+        for (const Json::Value& entry : asArray(data, list)) {
+            if (const std::string_view what = lackingLine(entry); !what.empty()) {
+                return refuseUnreadable(reply, fmt::format("a line of \"{}\" with its \"{}\"", list, what));
+            }
+        }
+    }
     if (isOfKind(member(data, "global_chat_channel"), Kind::Number)) {
         chat().setChannel(asInt(data, "global_chat_channel"));
     }
