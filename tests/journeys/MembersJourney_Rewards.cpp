@@ -21,6 +21,8 @@ constexpr TextId kAttendanceTitle{9600};
 constexpr TextId kItemsTab{56003};
 constexpr TextId kClaim{56015};
 constexpr TextId kReceive{313};
+constexpr TextId kEnergyTab{7639};
+constexpr TextId kGoldTab{510};
 constexpr int kStageWithThreeTabs = 10;
 constexpr int kWarrior = 110101011;
 constexpr int kRunedOutfit = 521801101;
@@ -219,6 +221,29 @@ TEST_F(MembersJourneyRewards, AMagicShopWithRefreshesUsedBelowZeroIsRefusedAndKe
             refusals::closeTheBox(player);
             EXPECT_EQ(shop.getRefreshRemainCount(), left) << static_cast<int>(type);
         }
+    }
+}
+
+// The store's reset of its prices
+
+TEST_F(MembersJourneyRewards, AStoresResetAlreadyPastAsksNoMore) {
+    const Player player = logIn({.level = 10});
+    player.open(PopupType::StoreGold);
+    player.settle();
+    for (const char* reset : {"-5", "1000"}) {
+        ShopItemDataManager::sharedShopItemDataManager()->setPriceResetTimeOfAP(
+            GameDataManager::sharedGameDataManager()->getServerTime() + 3'600'000);
+        const std::size_t asked = server().requests(Command::ShopRechargeShopInfo).size();
+        server().answerWith(Command::ShopRechargeShopInfo,
+                            std::string(R"({"reset_time": )") + reset +
+                                R"(, "heart_count": 3, "battlepoint_count": 3, "arenapoint_count": 3,
+                                      "first_purchase_history": []})");
+        player.tap(kEnergyTab);
+        player.settle();
+        player.wait(3);
+        player.settle();
+        EXPECT_EQ(server().requests(Command::ShopRechargeShopInfo).size(), asked + 1) << reset;
+        player.tap(kGoldTab);
     }
 }
 

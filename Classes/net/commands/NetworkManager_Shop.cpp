@@ -189,7 +189,9 @@ void responseRechargeShopInfo(const Json::Value& reply) {
     for (const Json::Value& purchase : asArray(data, "first_purchase_history")) {
         shop().setFirstBuyDiamondState(asInt(purchase, "shop_id"));
     }
-    shop().setPriceResetTimeOfAP(asDouble(data, "reset_time"));
+    // A reset already past is none: the store would ask again at once, and again after every such answer.
+    if (asDouble(data, "reset_time") > player().getServerTime())
+        shop().setPriceResetTimeOfAP(asDouble(data, "reset_time"));
     takeRemainingPurchases(data, [] {});
     refreshPopupsThenScene(RefreshCode::RechargeShopInfo);
 }
