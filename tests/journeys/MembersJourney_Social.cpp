@@ -1,9 +1,15 @@
 // Replies of the mailbox and of the friends popup whose rows lack a member that the screen shows or acts by, or hold
 // one of another kind or below zero: each is a refusal that the player hears of, and no row is drawn from defaults.
+#include <fmt/format.h>
 #include <json/writer.h>
 
+#include <functional>
 #include <ranges>
 
+#include "data/items/ItemDataManager.h"
+#include "data/items/ItemDataUnit.h"
+#include "data/player/GameDataManager.h"
+#include "data/shop/VipDataManager.h"
 #include "net/NetworkManager.h"
 #include "server/model/Populace.h"
 #include "support/Journey.h"
@@ -276,4 +282,57 @@ TEST_F(SocialMembersJourney, AChatLineThatCannotBeReadIsNotListed) {
     answered(line);
     player.waitFor(Target(" : Spoilt words"));
     EXPECT_TRUE(player.sees(Target("Yrsa")));
+}
+
+// The developer console's level, stage, VIP level, hero level and enchantments answered below what play can give, or
+// with the hero's figures missing, once wrote a level 0, a stage or VIP level below zero, or an enchantment of 0 into
+// the player's data; each is refused, and what the player held stays.
+TEST_F(SocialMembersJourney, TheConsoleKeepsWhatItWasGivenBelowWhatPlayCanGive) {
+    const Player player = logIn({.level = 12, .stage = 8});
+    expectInLog(kLacks);
+    const GameDataManager& model = *GameDataManager::sharedGameDataManager();
+    const VipDataManager& vip = *VipDataManager::sharedVipDataManager();
+    const ItemDataUnitPtr hero = ItemDataManager::sharedItemDataManager()->getSelectedUnitItemData(1);
+    ASSERT_NE(hero, nullptr);
+    hero->m_strengthenLevel = 3;
+    const int level = model.getLevel();
+    const int stage = model.getMaxStage();
+    const int vipLevel = vip.getVipLevel();
+    const int heroLevel = hero->m_level;
+    NetworkManager& network = *NetworkManager::sharedNetworkManager();
+    const auto heroWith = [&](const char* key, const char* members) {
+        return fmt::format(R"({{"{}": {{"class": {}, "unique_id": "{}"{}}}}})", key, hero->m_class, hero->m_uniqueId,
+                           members);
+    };
+    struct Case {
+        Command command;
+        std::string data;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {Command::CheatSetLevel, R"({"level": 0, "exp": 0})", [&] { network.requestCheatLevel(30); }},
+        {Command::CheatSetLevel, R"({"level": 30, "exp": -5})", [&] { network.requestCheatLevel(30); }},
+        {Command::CheatSetStage, R"({"stage": -3, "inven": []})", [&] { network.requestCheatStage(20); }},
+        {Command::CheatVipLevel, R"({"vip_level": -1, "vip_counter": 0})", [&] { network.requestCheatVipLevel(3); }},
+        {Command::CheatVipLevel, R"({"vip_level": 3, "vip_counter": -9})", [&] { network.requestCheatVipLevel(3); }},
+        {Command::CheatUnitLevelUp, heroWith("change_unit", ""),
+         [&] { network.requestCheatUnitLevel(hero->m_uniqueId, 20); }},
+        {Command::CheatUnitLevelUp, heroWith("change_unit", R"(, "level": 0, "exp": 0)"),
+         [&] { network.requestCheatUnitLevel(hero->m_uniqueId, 20); }},
+        {Command::CheatUnitEnchant, heroWith("unit", ""),
+         [&] { network.requestCheatUnitStrengthenLevel(hero->m_uniqueId, 5); }},
+        {Command::CheatUnitEnchant, heroWith("unit", R"(, "enchant_level": -1)"),
+         [&] { network.requestCheatUnitStrengthenLevel(hero->m_uniqueId, 5); }},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.data);
+        server().answerWith(spoilt.command, spoilt.data);
+        spoilt.ask();
+        refusals::closeTheBox(player);
+        EXPECT_EQ(model.getLevel(), level);
+        EXPECT_EQ(model.getMaxStage(), stage);
+        EXPECT_EQ(vip.getVipLevel(), vipLevel);
+        EXPECT_EQ(hero->m_level, heroLevel);
+        EXPECT_EQ(hero->m_strengthenLevel, 3);
+    }
 }

@@ -58,6 +58,12 @@ const Json::Value* takeWithAlarms(const Json::Value& reply, std::initializer_lis
     return data;
 }
 
+/// Whether the member is a number of at least `least`; a console that sets a level, a stage or a count below it would
+/// write into the player's data what no play can give.
+bool isAtLeast(const Json::Value& object, std::string_view key, int least) {
+    return isOfKind(member(object, key), Kind::Number) && asInt64(object, key) >= least;
+}
+
 void responseCheatAcquire(const Json::Value& reply) {
     const Json::Value* data = takeWithAlarms(reply);
     if (!data) return;
@@ -85,6 +91,7 @@ void responseCheatStage(const Json::Value& reply) {
     const Json::Value* found = takeWithAlarms(reply, {{"stage", Kind::Number}});
     if (!found) return;
     const Json::Value& data = *found;
+    if (!isAtLeast(data, "stage", 0)) return refuseUnreadable(reply, "a stage not below zero");
     player().setMaxStage(asInt(data, "stage"));
     dailyRewards().setIntegratedRewardOpenInfo();
     reloadInventory(data);
@@ -96,6 +103,9 @@ void responseCheatStage(const Json::Value& reply) {
 void responseCheatLevel(const Json::Value& reply) {
     const Json::Value* data = takeWithAlarms(reply, {{"level", Kind::Number}, {"exp", Kind::Number}});
     if (!data) return;
+    if (!isAtLeast(*data, "level", 1) || !isAtLeast(*data, "exp", 0)) {
+        return refuseUnreadable(reply, "a level of 1 or more and experience not below zero");
+    }
     player().setLevel(getIntValue(*data, "level"));
     player().setExp(getIntValue(*data, "exp"));
     if (cave()) {
@@ -107,6 +117,11 @@ void responseCheatLevel(const Json::Value& reply) {
 void responseCheatUnitLevel(const Json::Value& reply) {
     const Json::Value* data = takeWithAlarms(reply, {{"change_unit", Kind::Object}});
     if (!data) return;
+    const Json::Value& hero = member(*data, "change_unit");
+    if (refuseLacking(reply, hero, {{"class", Kind::Number}, {"unique_id", Kind::Text}}, "the hero's")) return;
+    if (!isAtLeast(hero, "level", 1) || !isAtLeast(hero, "exp", 0)) {
+        return refuseUnreadable(reply, "the hero's level of 1 or more and experience not below zero");
+    }
     ItemDataUnit changed;
     setJsonToUnitData(member(*data, "change_unit"), changed);
     if (const ItemDataUnitPtr unit = owned().getItemDataUnit(changed.m_class, changed.m_uniqueId)) {
@@ -121,6 +136,8 @@ void responseCheatUnitStrengthenLevel(const Json::Value& reply) {
     const Json::Value* data = takeWithAlarms(reply, {{"unit", Kind::Object}});
     if (!data) return;
     const Json::Value& changed = member(*data, "unit");
+    if (refuseLacking(reply, changed, {{"class", Kind::Number}, {"unique_id", Kind::Text}}, "the hero's")) return;
+    if (!isAtLeast(changed, "enchant_level", 0)) return refuseUnreadable(reply, "the hero's enchantment");
     if (const ItemDataUnitPtr unit = owned().getItemDataUnit(asInt(changed, "class"), asString(changed, "unique_id"))) {
         unit->m_strengthenLevel = asInt(changed, "enchant_level");
         unit->InitUnitStat();
@@ -132,6 +149,8 @@ void responseCheatItemStrengthenLevel(const Json::Value& reply) {
     const Json::Value* data = takeWithAlarms(reply, {{"item", Kind::Object}});
     if (!data) return;
     const Json::Value& changed = member(*data, "item");
+    if (refuseLacking(reply, changed, {{"unique_id", Kind::Text}}, "the item's")) return;
+    if (!isAtLeast(changed, "enchant_level", 0)) return refuseUnreadable(reply, "the item's enchantment");
     if (const ItemDataItemPtr item = owned().getItemDataEquipItem(asString(changed, "unique_id"))) {
         item->m_strengthenLevel = asInt(changed, "enchant_level");
     }
@@ -176,7 +195,11 @@ void responseCheatResetVipLevel(const Json::Value& reply) {
 
 void responseCheatVipLevel(const Json::Value& reply) {
     const Json::Value* data = takeData(reply, {{"vip_level", Kind::Number}, {"vip_counter", Kind::Number}});
-    if (data) setVip(asInt(*data, "vip_level"), asInt(*data, "vip_counter"));
+    if (!data) return;
+    if (!isAtLeast(*data, "vip_level", 0) || !isAtLeast(*data, "vip_counter", 0)) {
+        return refuseUnreadable(reply, "a VIP level and counter not below zero");
+    }
+    setVip(asInt(*data, "vip_level"), asInt(*data, "vip_counter"));
 }
 
 void responseCheatResetGuildRaidRechargeCount(const Json::Value& reply) {
