@@ -264,8 +264,8 @@ TEST_F(MembersGuildJourney, SiegeCountsBelowZeroOrOfAnotherKindKeepTheHeldStandi
 
 // The raid's counts below zero would show raids and recharges that nobody has: the lobby's list and the recharge are
 // refused, and the counts held stay. A boss listed without its HP, or with it below zero or of another kind, is none
-// that the lobby can show; and a raid's end whose boss HP is below zero, and its guild points of another kind, leave
-// the boss and the points as they were.
+// that the lobby can show, nor a fighter without a name or with damage below zero; and a raid's end whose boss HP is
+// below zero, and its guild points of another kind, leave the boss and the points as they were.
 TEST_F(MembersGuildJourney, RaidCountsAndHpBelowZeroAreNoneThatTheLobbyShows) {
     const Player player = logIn(starts::raider());
     starts::foundGuild(player);
@@ -301,6 +301,20 @@ TEST_F(MembersGuildJourney, RaidCountsAndHpBelowZeroAreNoneThatTheLobbyShows) {
         EXPECT_TRUE(watch.refused());
         EXPECT_EQ(me.GetGuildRaidRemainCount(), 2);
         EXPECT_EQ(me.GetGuildRaidReChargeCount(), 1);
+    }
+
+    // The fighters of a boss, without a name or with damage below zero, are no log that the lobby can show.
+    guilds().InitBattleLog();
+    guilds().AddRaidBattleLog({.m_name = "Sigrid", .m_uuid = "u-sigrid", .m_accrueDamage = 500});
+    for (const char* log : {R"({"battle_log": [{"user_uuid": "u-ulf", "level": 3, "accrue_damage": 10}]})",
+                            R"({"battle_log": [{"user_uuid": "u-ulf", "name": "Ulf", "accrue_damage": -10}]})"}) {
+        SCOPED_TRACE(log);
+        const RefusalWatch watch(Command::GuildRaidLog);
+        server().answerWith(Command::GuildRaidLog, log);
+        network().requestGuildraidBattleLog(guilds().getMyGuildData()->getRaidBoss(1)->m_bossUuid);
+        refusals::closeTheBox(player);
+        EXPECT_TRUE(watch.refused());
+        ASSERT_EQ(guilds().getRaidBattleLogSize(), 1);
     }
 
     const RaidBossInfo* boss = guilds().getMyGuildData()->getRaidBoss(1);

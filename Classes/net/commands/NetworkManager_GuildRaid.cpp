@@ -95,6 +95,16 @@ void responseGuildraidBossList(const Json::Value& reply) {
 void responseGuildraidBattleLog(const Json::Value& reply) {
     const Json::Value* data = takeData(reply, {{"battle_log", Kind::Array}});
     if (!data) return;
+    // A fighter's row shows the name and what the fight did: without the name, or with damage or plays below zero, it
+    // is no fighter that the server said.
+    for (const Json::Value& entry : asArray(*data, "battle_log")) {
+        if (!member(entry, "user_uuid").isString() || !member(entry, "name").isString()) {
+            return refuseUnreadable(reply, "a fighter's name");
+        }
+        if (!belowZero(entry, {"level", "accrue_damage", "play_count", "stage"}).empty()) {
+            return refuseUnreadable(reply, "a fighter's damage and plays at zero or above");
+        }
+    }
     guilds().InitBattleLog();
     for (const Json::Value& entry : asArray(*data, "battle_log")) {
         guilds().AddRaidBattleLog({
