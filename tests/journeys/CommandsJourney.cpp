@@ -165,7 +165,7 @@ TEST_F(CommandsJourney, AnUpgradeRefillsTheCastleOverItsDefenders) {
     };
     EXPECT_EQ(roomLeft(), 20);
 
-    exchange(Command::WarfareTowerUpgrade, R"({"defense_unit_data": [
+    exchange(Command::WarfareTowerUpgrade, R"({"resources": [], "defense_unit_data": [
         {"tower_id": 131201002, "level": 2, "units": ["hero5"]},
         {"tower_id": 131203002, "level": 2, "units": ["hero4"]}]})",
              [] { network().requestTowerUpgrade(131201001); });
@@ -260,10 +260,13 @@ TEST_F(CommandsJourney, APromotedHeroTakesTheOldOnesPlaceInTheParties) {
 
     const std::string promoted = R"({"template_id": 110000001, "type": 1, "class": 1, "unique_id": "promoted",
         "level": 1, "exp": 0, "enchant_level": 0, "enchant_point": 0, "transcendence_level": 0, "item": []})";
-    exchange(Command::UnitUpgrade,
-             fmt::format(R"({{"upgrade": {0}, "inven": [{0}], "bucket": ["promoted"]}})", promoted), [] {
-                 network().requestUnitPromotion("spare", {"", "hero2"});
-             });
+    exchange(
+        Command::UnitUpgrade,
+        fmt::format(R"({{"upgrade": {0}, "inven": [{0}], "bucket": ["promoted"], "resources": [], "deck_arena": []}})",
+                    promoted),
+        [] {
+            network().requestUnitPromotion("spare", {"", "hero2"});
+        });
     EXPECT_EQ(sent(Command::UnitUpgrade)["materials"], json(R"(["hero2"])"));
     EXPECT_THAT(idsIn(DeckType::Party2), ElementsAre("promoted"));
     EXPECT_EQ(unitScreens().GetMainUniqueId(), "promoted");
@@ -284,7 +287,7 @@ TEST_F(CommandsJourney, EnchantMaterialsLeaveThePartiesOnlyWithTheEnchantedHero)
 
     exchange(
         Command::UnitEnchant,
-        R"({"result": true, "item": {"template_id": 110000001, "type": 1, "class": 1, "unique_id": "hero1", "level": 1,
+        R"({"result": true, "resources": [], "item": {"template_id": 110000001, "type": 1, "class": 1, "unique_id": "hero1", "level": 1,
                  "exp": 0, "enchant_level": 1, "enchant_point": 0, "transcendence_level": 0, "item": []}})",
         [] { network().requestUnitEnchant(); });
     EXPECT_THAT(idsIn(DeckType::Party2), ElementsAre("hero2"));
@@ -294,7 +297,7 @@ TEST_F(CommandsJourney, EnchantMaterialsLeaveThePartiesOnlyWithTheEnchantedHero)
     unitScreens().SetUnitEnchantSet(nullptr);
     exchange(
         Command::UnitEnchant,
-        R"({"result": true, "item": {"template_id": 110000001, "type": 1, "class": 1, "unique_id": "hero1", "level": 1,
+        R"({"result": true, "resources": [], "item": {"template_id": 110000001, "type": 1, "class": 1, "unique_id": "hero1", "level": 1,
                  "exp": 0, "enchant_level": 1, "enchant_point": 0, "transcendence_level": 0, "item": []}})",
         [] { network().requestServer(network().makePacket(Command::UnitEnchant, Json::objectValue), true); });
     EXPECT_THAT(screen().codes, IsEmpty());

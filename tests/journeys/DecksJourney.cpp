@@ -692,8 +692,9 @@ TEST_F(DecksJourney, ASecondTapOnTheCommitButtonBuysNoSecondUpgrade) {
 TEST_F(DecksJourney, AnUpgradeToATowerTheTablesLackLeavesThePopupStanding) {
     Player player = openTower(20);
     player.tap(kUpgrade);
-    server().answerWith(Command::WarfareTowerUpgrade,
-                        R"({"defense_unit_data": [{"tower_id": 131202999, "level": 2, "units": []}]})");
+    server().answerWith(
+        Command::WarfareTowerUpgrade,
+        R"({"resources": [], "defense_unit_data": [{"tower_id": 131202999, "level": 2, "units": []}]})");
     player.tap(kCommit);
     EXPECT_EQ(popup().getTowerTemplate(), nullptr);
     PopupManager::sharedPopupManager()->refreshPopup(RefreshCode::PopupOpened);

@@ -11,6 +11,7 @@
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
+#include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
 #include "net/commands/ReplyNotifications.h"
 #include "scenes/units/TeamUIManager.h"
@@ -58,6 +59,15 @@ server::Thing* thingOf(server::Account& account, int templateId) {
     return found == account.things.end() ? nullptr : &*found;
 }
 
+/// The data with an empty list of what was paid, as a reply that cost nothing has it, unless it says one.
+std::string priced(const std::string& data) {
+    Json::Value value = UtilJson::parse(data).value_or(Json::Value{});
+    if (!value.isMember("resources")) value["resources"] = Json::arrayValue;
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return Json::writeString(writer, value);
+}
+
 /// How many heroes and war machines the player holds.
 std::size_t heldCount() {
     const ItemDataManager& owned = *ItemDataManager::sharedItemDataManager();
@@ -93,7 +103,7 @@ TEST_F(UnitMembersJourney, AWarMachineLevelUpWhoseRecordIsSpoiltLeavesTheWarMach
     };
     for (const std::string& data : cases) {
         SCOPED_TRACE(data);
-        server().answerWith(Command::LevelUp, data);
+        server().answerWith(Command::LevelUp, priced(data));
         player.tap(kUpgrade);
         player.tap(kUpgrade);
         player.waitFor(PopupType::Message);
@@ -134,7 +144,7 @@ TEST_F(UnitMembersJourney, AFeedingWhoseGrowthOrInventoryIsSpoiltLevelsNothingUp
              R"({"unit": {"level": 2, "exp": 50}, "inven": {"0": 1}})",
          }) {
         SCOPED_TRACE(data);
-        server().answerWith(Command::UseExpItem, data);
+        server().answerWith(Command::UseExpItem, priced(data));
         player.tap(kFeed);
         player.waitFor(PopupType::Message);
         closeTheBoxWithBack(player);
@@ -182,7 +192,7 @@ TEST_F(UnitMembersJourney, APromotionWhosePartyInventoryOrHeroIsSpoiltKeepsTheHe
         std::string data = R"({"upgrade": )" + upgrade;
         if (!inven.empty()) data += R"(, "inven": )" + inven;
         if (!bucket.empty()) data += R"(, "bucket": )" + bucket;
-        return data + "}";
+        return data + R"(, "deck_arena": []})";
     };
     const std::string bucket = fmt::format(R"(["{}", "promoted"])", tank);
     const std::string cases[] = {
@@ -192,6 +202,7 @@ TEST_F(UnitMembersJourney, APromotionWhosePartyInventoryOrHeroIsSpoiltKeepsTheHe
         reply(hero, "[]", bucket),
         reply(hero, fmt::format("[{}]", machine), bucket),
         reply(R"({"unique_id": "promoted", "template_id": 110101014, "item": []})", inventory, bucket),
+        fmt::format(R"({{"upgrade": {}, "inven": {}, "bucket": {}}})", hero, inventory, bucket),
     };
     for (const std::string& data : cases) {
         SCOPED_TRACE(data);
@@ -199,7 +210,7 @@ TEST_F(UnitMembersJourney, APromotionWhosePartyInventoryOrHeroIsSpoiltKeepsTheHe
         promotion->unitId = main;
         promotion->materialIds = {material};
         team().SetUnitPromotionSet(std::move(promotion));
-        server().answerWith(Command::UnitUpgrade, data);
+        server().answerWith(Command::UnitUpgrade, priced(data));
         NetworkManager::sharedNetworkManager()->requestUnitPromotion(main, {material});
         player.waitFor(PopupType::Message);
         closeTheBoxWithBack(player);
@@ -274,6 +285,7 @@ TEST_F(UnitMembersJourney, AGrowthReplyWhoseMembersAreSpoiltIsRefusedAndTheHeroe
         std::function<void()> send;
         std::string data;
         bool boxed = true;  // What a battle sends is refused without a box.
+        bool paid = true;   // Whether the data is given its list of what was paid.
     };
     const Case cases[] = {
         {Command::UnitTranscendence, transcend, R"({"item": )" + heroRecord(twin) + "}"},
@@ -283,6 +295,8 @@ TEST_F(UnitMembersJourney, AGrowthReplyWhoseMembersAreSpoiltIsRefusedAndTheHeroe
         {Command::UnitEnchant, enchant,
          R"({"result": true, "item": )" + heroRecord(main, "enchant_level", "six") + "}"},
         {Command::UnitEnchant, enchant, R"({"result": false, "item": )" + heroRecord(main, "level", 0) + "}"},
+        {Command::UnitEnchant, enchant, R"({"result": 2, "item": )" + heroRecord(main) + "}"},
+        {Command::UnitTranscendence, transcend, R"({"item": )" + heroRecord(main) + "}", true, false},
         {Command::SoulstoneMake, combine, R"({"soulstone": )" + pieces + "}, " + made + "}"},
         {Command::SoulstoneMake, combine, R"({"soulstone": )" + pieces + R"(, "count": -3}, )" + made + "}"},
         {Command::SoulstoneMake, combine, R"({"soulstone": )" + pieces + R"(, "count": 2}})"},
@@ -300,7 +314,7 @@ TEST_F(UnitMembersJourney, AGrowthReplyWhoseMembersAreSpoiltIsRefusedAndTheHeroe
     onRefusal(&listener, {Command::CallNumen, Command::ChargeMana}, [&] { ++refusals; });
     for (const Case& row : cases) {
         SCOPED_TRACE(row.data);
-        server().answerWith(row.command, row.data);
+        server().answerWith(row.command, row.paid ? priced(row.data) : row.data);
         row.send();
         if (row.boxed) {
             player.waitFor(PopupType::Message);

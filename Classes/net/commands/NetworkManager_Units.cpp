@@ -132,7 +132,7 @@ void refillEnergy() {
 }
 
 void responseUseUnitExpItem(const Json::Value& reply) {
-    const Json::Value* data = takeData(reply, {{"unit", Kind::Object}});
+    const Json::Value* data = takeData(reply, {{"unit", Kind::Object}, {"resources", Kind::Array}});
     if (!data) return;
     // The gauge plays up to the level and experience said here; without them it would play to whatever the last
     // feeding left.
@@ -152,7 +152,8 @@ void responseUseUnitExpItem(const Json::Value& reply) {
 
 void responseUnitPromotion(const Json::Value& reply) {
     // The show presents the promoted hero, which only this reply names.
-    const Json::Value* data = takeData(reply, {{"upgrade", Kind::Object}});
+    const Json::Value* data =
+        takeData(reply, {{"upgrade", Kind::Object}, {"resources", Kind::Array}, {"deck_arena", Kind::Array}});
     if (!data) return;
     // The promoted hero takes the old one's places in the parties from the inventory, and the party from "bucket":
     // without them, or without the hero in them, the parties would lose the hero.
@@ -171,7 +172,12 @@ void responseUnitEnchant(const Json::Value& reply) {
     if (!accept(reply)) return refreshPopupsThenScene(RefreshCode::UnitEnchanted);
     // The altar replaces the hero with the record said here, and tells the outcome by "result".
     if (!hasData(reply)) return refuseUnreadable(reply, "its data");
-    if (refuseLacking(reply, dataOf(reply), {{"result", Kind::Flag}, {"item", Kind::Object}})) return;
+    if (refuseLacking(reply, dataOf(reply),
+                      {{"result", Kind::Flag}, {"item", Kind::Object}, {"resources", Kind::Array}}))
+        return;
+    if (const Json::Value& result = member(dataOf(reply), "result");
+        !result.isBool() && asInt(result) != 0 && asInt(result) != 1)
+        return refuseUnreadable(reply, "an outcome of success or failure");
     // The altar puts the record in the place of the hero that it enchanted, and of no other.
     const UnitEnchantSet* choice = selections().GetUnitEnchantSet();
     const std::string chosen = choice ? choice->unitId : std::string{};
@@ -189,7 +195,7 @@ void responseUnitEnchant(const Json::Value& reply) {
 
 void responeseUnitTranscendence(const Json::Value& reply) {
     // The ceremony replaces the hero with the record said here.
-    const Json::Value* data = takeData(reply, {{"item", Kind::Object}});
+    const Json::Value* data = takeData(reply, {{"item", Kind::Object}, {"resources", Kind::Array}});
     if (!data) return;
     const UnitTranscendenceSet* choice = selections().GetUnitTranscendenceSet();
     const std::string chosen = choice ? choice->unitId : std::string{};
@@ -204,7 +210,7 @@ void responeseUnitTranscendence(const Json::Value& reply) {
 }
 
 void responseCharacterCombine(const Json::Value& reply) {
-    const Json::Value* found = takeData(reply, {{"soulstone", Kind::Object}});
+    const Json::Value* found = takeData(reply, {{"soulstone", Kind::Object}, {"resources", Kind::Array}});
     if (!found) return;
     const Json::Value& data = *found;
     // The pieces left are stored by their count, and the hero made comes in "rewards".
@@ -231,6 +237,7 @@ void responseItemDataLevelUp(const Json::Value& reply) {
     // The badge and the sound say the level given here, so a reply without the record is no level-up.
     const Json::Value& item = member(dataOf(reply), "item");
     if (!hasData(reply)) return refuseUnreadable(reply, "its data");
+    if (refuseLacking(reply, dataOf(reply), {{"resources", Kind::Array}})) return;
     if (const std::string missing = lackingRecord(item, asString(item, "unique_id")); !missing.empty())
         return refuseUnreadable(reply, missing);
     applyAlarms(dataOf(reply));
@@ -241,7 +248,7 @@ void responseItemDataLevelUp(const Json::Value& reply) {
 
 void responseTankSkillLevelUp(const Json::Value& reply) {
     // The skill's new level is in the inventory that comes with it.
-    const Json::Value* data = takeData(reply, {{"inven", Kind::Array}});
+    const Json::Value* data = takeData(reply, {{"inven", Kind::Array}, {"resources", Kind::Array}});
     if (!data) return;
     if (const std::string_view missing = lackingInventory(*data); !missing.empty())
         return refuseUnreadable(reply, missing);
@@ -253,7 +260,7 @@ void responseTankSkillLevelUp(const Json::Value& reply) {
 
 void responseTowerUpgrade(const Json::Value& reply) {
     // The towers' levels are in their decks; emptied without them, the castle would stand unmanned.
-    const Json::Value* data = takeData(reply, {{"defense_unit_data", Kind::Array}});
+    const Json::Value* data = takeData(reply, {{"defense_unit_data", Kind::Array}, {"resources", Kind::Array}});
     if (!data) return;
     const Json::Value& towers = member(*data, "defense_unit_data");
     // A tower that the tables lack is passed over, as the popup of a newer tower expects; one of no id, level or
