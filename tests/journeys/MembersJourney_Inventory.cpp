@@ -85,7 +85,21 @@ TEST_F(InventoryMembersJourney, AMemberLeftOutOfAnotherKindOrBelowZeroIsARefusal
         return fmt::format(R"({{"type": {}, "class": 1{}}})", static_cast<int>(ItemCategory::Unit), list);
     };
 
+    const int party = model().getSelectedPartyIndex();
+    const auto partyKept = [=] {
+        ASSERT_TRUE(owned().getSelectedUnitItemData(1));
+        EXPECT_EQ(owned().getSelectedUnitItemData(1)->m_uniqueId, "hero1");
+        EXPECT_EQ(model().getSelectedPartyIndex(), party);
+    };
+    const auto saveParty = [] { network().requestSaveDeck(NetworkManager::kPartySet, true); };
+
     const Spoilt cases[] = {
+        {"a party saved with the party in use empty", Command::SaveDeck,
+         R"({"deck_type": 110, "main_deck_no": 2, "bucket": [["hero1"], [], []]})", saveParty, partyKept},
+        {"a party saved with a text for the party in use", Command::SaveDeck,
+         R"({"deck_type": 110, "main_deck_no": 2, "bucket": [["hero1"], "spoilt", []]})", saveParty, partyKept},
+        {"a party saved without the party in use", Command::SaveDeck,
+         R"({"deck_type": 110, "main_deck_no": 3, "bucket": [["hero1"], ["hero1"]]})", saveParty, partyKept},
         {"the warriors' shelf without its list", Command::InvenList2, shelf(""),
          [] { network().requestInven(ItemCategory::Unit, 1); }, warriorsKept},
         {"the warriors' shelf with a text for its list", Command::InvenList2, shelf(R"(, "inven": "spoilt")"),

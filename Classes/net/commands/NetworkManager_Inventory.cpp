@@ -127,6 +127,9 @@ void responseSaveDeck(const Json::Value& reply) {
     // The party in use is one of the three; any other number would leave the player with none.
     const int selected = asInt(data, "main_deck_no");
     if (selected < 1 || selected > GameDataManager::kPartyCount) return refuseUnreadable(reply, "a party of its own");
+    // The party in use was saved whole; in its place an empty list or none would leave the player with no heroes.
+    const Json::Value& inUse = element(member(data, "bucket"), selected - 1);
+    if (!inUse.isArray() || inUse.empty()) return refuseUnreadable(reply, "the party in use");
 
     player().setSelectedPartyIndex(selected);
     for (int party = 1; party <= GameDataManager::kPartyCount; ++party) {
