@@ -64,6 +64,8 @@ struct Spoilt {
     std::string data;
     std::function<void()> send;
     std::function<void()> kept = [] {};
+    /// The refresh that the screens hear even of a refusal, so that they read again what they show.
+    std::optional<RefreshCode> stillHeard = std::nullopt;
 };
 
 }  // namespace
@@ -93,7 +95,39 @@ TEST_F(InventoryMembersJourney, AMemberLeftOutOfAnotherKindOrBelowZeroIsARefusal
     };
     const auto saveParty = [] { network().requestSaveDeck(NetworkManager::kPartySet, true); };
 
+    const auto everythingKept = [] {
+        for (const char* hero : {"hero1", "hero2", "hero7", "spare"}) EXPECT_TRUE(owned().getItemData(hero)) << hero;
+    };
+    const char* const unit = R"([{"template_id": 110000002, "type": 1, "class": 2, "unique_id": "new"}])";
+
     const Spoilt cases[] = {
+        {"an equipping with an empty inventory", Command::Equip, R"({"inven": []})",
+         [] { network().requestItemDataWearEquip("hero1", "sword", 1); }, everythingKept,
+         RefreshCode::EquipmentChanged},
+        {"an unequipping with an empty inventory", Command::Unequip, R"({"inven": []})",
+         [] { network().requestItemDataOffEquip("hero1", "sword", 1); }, everythingKept, RefreshCode::EquipmentChanged},
+        {"a sale with an empty inventory", Command::ShopSell,
+         fmt::format(R"({{"sell_items": [], "gainGold": {}, "inven": []}})", goldEntry(10, 110)),
+         [] { network().requestSellItem(json(R"({"list": ["spare"]})")); }, everythingKept},
+        {"a box with an empty inventory", Command::OpenBox, fmt::format(R"({{"rewards": {}, "inven": []}})", unit),
+         [] { network().requestGachaBox("box"); }, everythingKept},
+        {"a single ticket with an empty inventory", Command::UseSingleSelectionItem,
+         fmt::format(R"({{"rewards": {}, "inven": []}})", unit),
+         [] { network().requestUseSingleSelectionItem("ticket", 1, 110000002); }, everythingKept},
+        {"a set ticket with an empty inventory", Command::UseSetSelectionItem,
+         fmt::format(R"({{"rewards": {}, "inven": []}})", unit),
+         [] { network().requestUseSetSelectionItem("ticket", 1); }, everythingKept},
+        {"a buff with an empty inventory", Command::UseBuffItem, R"({"resources": [], "inven": []})",
+         [] {
+             unitScreens().SetMainUniqueId("buff");
+             network().requestUseBuffItem();
+         },
+         everythingKept},
+        {"a forging with an empty inventory", Command::Manufacture,
+         fmt::format(R"({{"rewards": {}, "inven": []}})", unit), [] { network().requestManufactureItem(1); },
+         everythingKept},
+        {"the whole inventory as an empty list", Command::InvenList1, "[]", [] { network().requestInvenAll(); },
+         everythingKept},
         {"a party saved with the party in use empty", Command::SaveDeck,
          R"({"deck_type": 110, "main_deck_no": 2, "bucket": [["hero1"], [], []]})", saveParty, partyKept},
         {"a party saved with a text for the party in use", Command::SaveDeck,
@@ -143,7 +177,11 @@ TEST_F(InventoryMembersJourney, AMemberLeftOutOfAnotherKindOrBelowZeroIsARefusal
         engine::notifications::remove(this, kRequestRefused);
 
         EXPECT_THAT(refused, ElementsAre(reply.command));
-        EXPECT_THAT(screen().codes, Not(Contains(testing::_)));
+        if (reply.stillHeard) {
+            EXPECT_THAT(screen().codes, ElementsAre(*reply.stillHeard));
+        } else {
+            EXPECT_THAT(screen().codes, Not(Contains(testing::_)));
+        }
         EXPECT_FALSE(NetworkPopupManager::getInstance()->isEmpty() && PopupManager::sharedPopupManager()->isEmpty())
             << "the player is told";
         EXPECT_FALSE(unitScreens().isNetworkUse());

@@ -91,7 +91,8 @@ void responseInvenAll(const Json::Value& reply) {
     // The whole inventory is emptied for this list, so only a list may take its place.
     const Json::Value* data = takeData(reply);
     if (!data) return;
-    if (!data->isArray()) return refuseUnreadable(reply, "its list");
+    // Every player holds heroes: an empty list is none.
+    if (!data->isArray() || data->empty()) return refuseUnreadable(reply, "its list");
     owned().resetAll();
     for (const Json::Value& thing : *data) acquire(thing);
 }

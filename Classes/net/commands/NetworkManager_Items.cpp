@@ -1,4 +1,6 @@
 // The commands that equip, enchant, forge, use and sell items.
+#include <source_location>
+
 #include "data/marks/NewObjectManager.h"
 #include "engine/core/Log.h"
 #include "foundation/CookieManager.h"
@@ -34,10 +36,20 @@ void forgetSold(const Json::Value& sold) {
     }
 }
 
+/// The inventory that a reply hands back in place of the one held. Every player holds heroes, so an empty list is no
+/// inventory, and taking it would leave nothing held; it is refused, and true is returned.
+bool refuseEmptyInventory(const Json::Value& reply, const Json::Value& data,
+                          std::source_location handler = std::source_location::current()) {
+    const Json::Value& inventory = member(data, "inven");
+    if (!inventory.isArray() || !inventory.empty()) return false;
+    refuseUnreadable(reply, "its inventory", handler);
+    return true;
+}
+
 /// Refused or unreadable, the screens still hear their refresh, which has them read again what the heroes wear.
 void takeEquipment(const Json::Value& reply) {
     const Json::Value* data = takeData(reply, {{"inven", Kind::Array}});
-    if (!data) return;
+    if (!data || refuseEmptyInventory(reply, *data)) return;
     applyAlarms(*data);
     reloadInventory(*data);
 }
@@ -91,6 +103,7 @@ void responseManufactureItem(const Json::Value& reply) {
     if (!data) return;
     // Something is always made; an empty list would leave the anvil waiting for an acquisition that never opens.
     if (member(*data, "rewards").empty()) return refuseUnreadable(reply, "what it made");
+    if (refuseEmptyInventory(reply, *data)) return;
     showGoods(*data);
     reloadInventory(*data);
     refreshScene(RefreshCode::MaterialsGained);
@@ -99,7 +112,7 @@ void responseManufactureItem(const Json::Value& reply) {
 void responseUseSingleSelectionItem(const Json::Value& reply) {
     // The chosen hero comes in "rewards", the spent ticket goes with "inven".
     const Json::Value* data = takeData(reply, {{"rewards", Kind::Array}, {"inven", Kind::Array}});
-    if (!data) return;
+    if (!data || refuseEmptyInventory(reply, *data)) return;
     applyAlarms(*data);
     addRewards(*data, Acquire::Show);
     saveNewParty();
@@ -110,7 +123,7 @@ void responseUseSingleSelectionItem(const Json::Value& reply) {
 void responseUseSetSelectionItem(const Json::Value& reply) {
     // "Set received" is said only of a set that "inven" brings.
     const Json::Value* data = takeData(reply, {{"rewards", Kind::Array}, {"inven", Kind::Array}});
-    if (!data) return;
+    if (!data || refuseEmptyInventory(reply, *data)) return;
     applyAlarms(*data);
     for (const Json::Value& reward : asArray(*data, "rewards")) marks().AddNewObject(reward);
     saveNewParty();
@@ -123,7 +136,7 @@ void responseUseSetSelectionItem(const Json::Value& reply) {
 void responseUseBuffItem(const Json::Value& reply) {
     // The buff comes among "resources", the spent item goes with "inven".
     const Json::Value* data = takeData(reply, {{"resources", Kind::Array}, {"inven", Kind::Array}});
-    if (!data) return;
+    if (!data || refuseEmptyInventory(reply, *data)) return;
     applyAlarms(*data);
     applyResources(*data);
     reloadInventory(*data);
@@ -134,7 +147,7 @@ void responseUseBuffItem(const Json::Value& reply) {
 void responseGachaBox(const Json::Value& reply) {
     // What a box held comes in "rewards", the opened box goes with "inven".
     const Json::Value* data = takeData(reply, {{"rewards", Kind::Array}, {"inven", Kind::Array}});
-    if (!data) return;
+    if (!data || refuseEmptyInventory(reply, *data)) return;
     applyAlarms(*data);
     reloadInventory(*data);
     saveNewParty();
@@ -150,7 +163,8 @@ void responseSellItem(const Json::Value& reply) {
     // The gold told is the gold in "gainGold"; the sold things leave with "inven".
     if (!hasData(reply)) return refuseUnreadable(reply, "its data");
     const Json::Value& data = dataOf(reply);
-    if (refuseLacking(reply, data, {{"sell_items", Kind::Array}, {"gainGold", Kind::Object}, {"inven", Kind::Array}}))
+    if (refuseLacking(reply, data, {{"sell_items", Kind::Array}, {"gainGold", Kind::Object}, {"inven", Kind::Array}}) ||
+        refuseEmptyInventory(reply, data))
         return;
     applyAlarms(data);
     for (const Json::Value& sold : asArray(data, "sell_items")) forgetSold(sold);
