@@ -10,6 +10,7 @@
 #include "data/items/ItemDataUnit.h"
 #include "data/player/GameDataManager.h"
 #include "data/shop/VipDataManager.h"
+#include "data/social/ChatManager.h"
 #include "net/NetworkManager.h"
 #include "server/model/Populace.h"
 #include "support/Journey.h"
@@ -282,6 +283,22 @@ TEST_F(SocialMembersJourney, AChatLineThatCannotBeReadIsNotListed) {
     answered(line);
     player.waitFor(Target(" : Spoilt words"));
     EXPECT_TRUE(player.sees(Target("Yrsa")));
+
+    // A hall below the first or beyond the last names none, and the hall held stays.
+    ChatManager& chat = *ChatManager::sharedChatManager();
+    const int hall = chat.getChannel();
+    for (const int channel : {-3, 0, 1000}) {
+        SCOPED_TRACE(channel);
+        Json::Value data(Json::objectValue);
+        data["globalDatas"] = data["guildDatas"] = data["noticeDatas"] = Json::Value(Json::arrayValue);
+        data["global_chat_channel"] = channel;
+        const std::size_t asked = server().requests(Command::ChatRead).size();
+        server().answerWith(Command::ChatRead, textOf(data));
+        NetworkManager::sharedNetworkManager()->requestChatList();
+        player.waitUntil([&] { return server().requests(Command::ChatRead).size() > asked; }, "the chat read");
+        player.settle();
+        EXPECT_EQ(chat.getChannel(), hall);
+    }
 }
 
 // The developer console's level, stage, VIP level, hero level and enchantments answered below what play can give, or

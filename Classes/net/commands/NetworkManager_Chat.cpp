@@ -123,8 +123,11 @@ void responseChatList(const Json::Value& reply) {
             }
         }
     }
-    if (isOfKind(member(data, "global_chat_channel"), Kind::Number)) {
-        chat().setChannel(asInt(data, "global_chat_channel"));
+    // A hall that is not among the halls names none; the one held stays.
+    if (const int channel = asInt(data, "global_chat_channel");
+        isOfKind(member(data, "global_chat_channel"), Kind::Number) && channel >= 1 &&
+        channel <= globals().m_maxChatChannel) {
+        chat().setChannel(channel);
     }
     Preview preview;
     takeLines(asArray(data, "globalDatas"), EChatType::All, preview);
