@@ -48,6 +48,13 @@ ItemDataUnitPtr findNamedUnit(const Json::Value& entry) {
     return owned().getItemDataUnit(asInt(entry, "class"), asString(entry, "unique_id"));
 }
 
+/// A level below 1 or experience below zero, missing or of another kind, is no growth told: the hero keeps its own.
+bool tellsGrowth(const Json::Value& entry) {
+    const Json::Value& level = member(entry, "level");
+    const Json::Value& exp = member(entry, "exp");
+    return isOfKind(level, Kind::Number) && asInt(level) >= 1 && isOfKind(exp, Kind::Number) && asInt(exp) >= 0;
+}
+
 void grow(ItemDataUnit& unit, const Json::Value& entry) {
     unit.m_level = asInt(entry, "level");
     unit.m_exp = asInt(entry, "exp");
@@ -167,7 +174,7 @@ void takeUnitExperience(const Json::Value& data, ResultData& result) {
     for (const Json::Value& entry : asArray(data, "units")) {
         if (const ItemDataUnitPtr unit = findNamedUnit(entry)) {
             recordBefore(*unit, result);
-            grow(*unit, entry);
+            if (tellsGrowth(entry)) grow(*unit, entry);
         }
     }
 }
@@ -180,7 +187,7 @@ void takePartyExperience(const Json::Value& data, ResultData& result) {
         recordBefore(*partyUnit, result);
 
         const ItemDataUnitPtr credited = findNamedUnit(entry);
-        if (credited) grow(*credited, entry);
+        if (credited && tellsGrowth(entry)) grow(*credited, entry);
         mismatch |= credited != partyUnit;
     }
     if (mismatch) {

@@ -1,4 +1,6 @@
 // The arena's commands: rankings, the deck, finding an opponent, and the battle's start and result.
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "battle/session/GameManager.h"
@@ -108,13 +110,15 @@ void takeMatchResult(const Json::Value& data) {
     arena().setMyOldRanking(arena().getMyRanking());
     game().setWin(asString(data, "result") == "win");
     takeWinnings(data);
-    // A figure that is missing, or of another kind, leaves the one known before rather than a 0.
-    const auto take = [&data](std::string_view key, void (ArenaManager::*set)(int)) {
-        if (const Json::Value& value = member(data, key); isOfKind(value, Kind::Number)) (arena().*set)(asInt(value));
+    // A figure that is missing, of another kind or below its least leaves the one known before rather than a 0. The
+    // points gained fall below zero with a loss.
+    const auto take = [&data](std::string_view key, void (ArenaManager::*set)(int), std::optional<int> least = 0) {
+        const Json::Value& value = member(data, key);
+        if (isOfKind(value, Kind::Number) && (!least || asInt(value) >= *least)) (arena().*set)(asInt(value));
     };
     take("rank", &ArenaManager::setMyRanking);
     take("score", &ArenaManager::setMyArenaPoint);
-    take("addScore", &ArenaManager::setMyAddArenaPoint);
+    take("addScore", &ArenaManager::setMyAddArenaPoint, std::nullopt);
     take("relay_win_count", &ArenaManager::setMyCurRelayWinCount);
     take("max_relay_win_count", &ArenaManager::setMyBestRelayWinCount);
     take("win_count", &ArenaManager::setMyWinCount);
@@ -227,7 +231,8 @@ void responseArenaResult(const Json::Value& reply) {
         takeEncounterResult(*data);
     } else if (asString(*data, "result") == "double") {
         return;
-    } else if (!isOfKind(member(*data, "result"), Kind::Text)) {
+    } else if (const Json::Value& result = member(*data, "result");
+               !result.isString() || (result.asString() != "win" && result.asString() != "lose")) {
         // Without it the match is not known to be won or lost; the screen shows the fight as it was fought.
         refuseUnreadable(reply, "\"result\"");
     } else {

@@ -167,10 +167,21 @@ void responseSingleResult(const Json::Value& reply) {
     const Json::Value* data =
         takeResult(reply, {{"status", Kind::Text}, {"stage", Kind::Number}, {"cur_stage", Kind::Number}});
     if (!data) return;
+    // A status other than a win or a loss tells neither: the battle is not shown as lost for it.
+    if (const Json::Value& status = member(*data, "status");
+        !status.isString() || (status.asString() != "win" && status.asString() != "lose")) {
+        return failUnreadableResult(reply, "a status that is a win or a loss");
+    }
+    if (asInt(*data, "stage") < 0 || asInt(*data, "cur_stage") < 0) {
+        return failUnreadableResult(reply, "a stage reached, not below zero");
+    }
     if (isWon(*data)) {
         if (const std::string_view missing = lacking(*data, {{"level", Kind::Number}, {"exp", Kind::Number}});
             !missing.empty()) {
             return failUnreadableResult(reply, fmt::format("\"{}\"", missing));
+        }
+        if (asInt(*data, "level") < 1 || asInt(*data, "exp") < 0) {
+            return failUnreadableResult(reply, "a level of at least 1 and experience not below zero");
         }
     }
     takeStageResult(*data, hud->getResultData());
