@@ -1,3 +1,6 @@
+// The temple's floors told with a star or a count that is missing, of another kind or below zero are refused: the lobby
+// is not opened on floors never cleared or never played.
+// A sweep whose hero growth is missing, of another kind or below zero leaves the hero as it was.
 // A won stage or arena match whose result names a member that is missing, of another kind or below zero: what the
 // player holds is never overwritten with it. A hero's growth, the guild points or an arena figure that the result
 // cannot tell leave the ones held, and the result shows; a stage, a level or an outcome that it cannot tell fails the
@@ -9,6 +12,7 @@
 #include "battle/session/GameManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/modes/ArenaManager.h"
+#include "data/modes/TempleManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
 #include "data/stage/ContinueBattleManager.h"
@@ -32,6 +36,7 @@ constexpr int kToldGuildPoints = 33;
 
 const Picture kExperience{"result_user_xp_bg.png"};
 const Picture kExit{"result_b_exit_normal.png"};
+const Picture kTempleButton{"b_menu_sanctuary_normal.png"};
 
 GameManager& game() {
     return *GameManager::sharedGameManager();
@@ -248,6 +253,105 @@ TEST_P(MembersJourneyArenaResults, AMatchResultWritesNoFigureThatItCannotTell) {
         EXPECT_EQ(taken, (ArenaFigures{held.rank, held.score, kToldFigures.gained, held.streak, held.bestStreak,
                                        held.wins, held.plays}));
     }
+}
+
+struct SpoiltFloor {
+    const char* name;
+    std::function<void(Json::Value& floor)> spoil;
+    bool refused = true;
+};
+
+void PrintTo(const SpoiltFloor& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const SpoiltFloor kSpoiltFloors[]{
+    {"AsTheServerSaysIt", [](Json::Value&) {}, false},
+    {"StarsMissing", [](Json::Value& floor) { floor.removeMember("star"); }},
+    {"StarsAText", [](Json::Value& floor) { floor["star"] = "one"; }},
+    {"PlaysBelowZero", [](Json::Value& floor) { floor["play_count"] = -1; }},
+    {"PlaysAnObject", [](Json::Value& floor) { floor["play_count"] = object(); }},
+    {"RechargesNull", [](Json::Value& floor) { floor["recharge_count"] = Json::Value(); }},
+    {"RechargesAnEmptyList", [](Json::Value& floor) { floor["recharge_count"] = array(); }},
+};
+
+class MembersJourneyTempleFloors : public Journey, public testing::WithParamInterface<SpoiltFloor> {};
+
+INSTANTIATE_TEST_SUITE_P(Floors, MembersJourneyTempleFloors, testing::ValuesIn(kSpoiltFloors),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(MembersJourneyTempleFloors, AFloorThatTheTempleCannotTellOpensNoLobby) {
+    const Player player = logIn({.stage = 30});
+    player.goTo(SceneType::WorldMap);
+    player.passAnnouncements();
+    TempleManager& temple = *TempleManager::sharedInstance();
+    temple.setTempleClearInfo(1, 1, 1);
+
+    Json::Value floor = object({{"star", 1}, {"play_count", 2}, {"recharge_count", 1}});
+    GetParam().spoil(floor);
+    const Json::Value data = object({{"sanctuary_info", object({{"1", object({{"1", floor}})}})}});
+    server().arrange(Command::TempleInfo,
+                     {.text = server::toText(object({{"cmd", 1100061}, {"error", 0}, {"data", data}}))});
+    player.tap(kTempleButton);
+    if (!GetParam().refused) {
+        player.waitFor(SceneType::TempleLobbyNew);
+        EXPECT_EQ(temple.getPlayCount(1, 1), 2);
+        EXPECT_EQ(temple.getRechargeCount(1, 1), 1);
+        return;
+    }
+    refusals::closeTheBox(player);
+    EXPECT_EQ(player.scene(), SceneType::WorldMap);
+    EXPECT_EQ(temple.getTempleClearInfo(1, 1), 1) << "the floor's stars stay as they were";
+    saveScreenshot(std::string("spoilt-temple-floor-") + GetParam().name);
+}
+
+struct SpoiltSweep {
+    const char* name;
+    std::function<void(Json::Value& unit)> spoil;
+    bool grows = false;
+};
+
+void PrintTo(const SpoiltSweep& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const SpoiltSweep kSpoiltSweeps[]{
+    {"AsTheServerSaysIt", [](Json::Value&) {}, true},
+    {"LevelMissing", [](Json::Value& unit) { unit.removeMember("level"); }},
+    {"LevelBelowZero", [](Json::Value& unit) { unit["level"] = -1; }},
+    {"LevelAnObject", [](Json::Value& unit) { unit["level"] = object(); }},
+    {"ExperienceAText", [](Json::Value& unit) { unit["exp"] = "much"; }},
+    {"ExperienceBelowZero", [](Json::Value& unit) { unit["exp"] = -3; }},
+};
+
+class MembersJourneyTempleSweeps : public Journey, public testing::WithParamInterface<SpoiltSweep> {};
+
+INSTANTIATE_TEST_SUITE_P(Sweeps, MembersJourneyTempleSweeps, testing::ValuesIn(kSpoiltSweeps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(MembersJourneyTempleSweeps, ASweepGrowsNoHeroByWhatItCannotTell) {
+    const Player player = logIn({.stage = 30});
+    player.goTo(SceneType::WorldMap);
+    player.passAnnouncements();
+    const ItemDataUnitPtr unit = partyHero();
+    ASSERT_NE(unit, nullptr);
+    const int heroLevel = unit->m_level;
+    const int heroExp = unit->m_exp;
+
+    Json::Value grown =
+        object({{"unique_id", unit->m_uniqueId}, {"class", unit->m_class}, {"level", heroLevel + 1}, {"exp", 3}});
+    GetParam().spoil(grown);
+    const Json::Value data = object({{"sanctuary_info", object()},
+                                     {"units", array({grown})},
+                                     {"sweep_plus_rewards", array({array(), array(), array()})}});
+    server().arrange(Command::TempleSweep,
+                     {.text = server::toText(object({{"cmd", 1100041}, {"error", 0}, {"data", data}}))});
+    NetworkManager::sharedNetworkManager()->requestTempleSweep(1, 1, 1);
+    player.settle();
+
+    EXPECT_EQ(server().requests(Command::TempleSweep).size(), 1u);
+    EXPECT_EQ(unit->m_level, GetParam().grows ? heroLevel + 1 : heroLevel);
+    EXPECT_EQ(unit->m_exp, GetParam().grows ? 3 : heroExp);
 }
 
 }  // namespace

@@ -241,7 +241,13 @@ void TempleManager::takeSweepExperience(const Json::Value& units) {
         const auto unit =
             gain ? ItemDataManager::sharedItemDataManager()->getItemDataUnit(unitClass, asString(entry, "unique_id"))
                  : nullptr;
-        if (!unit) continue;
+        // A level below 1 or experience below zero, missing or of another kind, tells no growth: the hero keeps its
+        // own.
+        const Json::Value& level = member(entry, "level");
+        const Json::Value& exp = member(entry, "exp");
+        const bool told = level.isNumeric() && !level.isBool() && asInt(level) >= 1 && exp.isNumeric() &&
+                          !exp.isBool() && asInt(exp) >= 0;
+        if (!unit || !told) continue;
         *gain = {.m_level = unit->m_level, .m_exp = unit->m_exp, .m_gainedExp = asInt(entry, "exp") - unit->m_exp};
         unit->m_level = asInt(entry, "level");
         unit->m_exp = asInt(entry, "exp");

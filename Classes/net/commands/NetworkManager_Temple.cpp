@@ -1,4 +1,6 @@
 // The temple's commands: playing a floor, buying more plays of it, and sweeping it.
+#include <source_location>
+
 #include "battle/hud/GameUILayer.h"
 #include "battle/session/GameManager.h"
 #include "data/modes/TempleManager.h"
@@ -74,13 +76,40 @@ void takeFloorResult(const Json::Value& data, ResultData& result) {
 /// they were before.
 constexpr Need kFloorCounts{"sanctuary_info", Kind::Object};
 
+/// Whether every floor that the reply names tells its stars and counts as numbers not below zero. One that does not
+/// would be read as never cleared, or as played no time today.
+bool tellsEveryFloor(const Json::Value& data) {
+    for (const auto& [templeClass, floors] : numberedMembers(member(data, "sanctuary_info"))) {
+        if (!floors->isObject()) return false;
+        for (const auto& [floor, info] : numberedMembers(*floors)) {
+            if (info->isNull()) continue;
+            for (const char* count : {"star", "play_count", "recharge_count"}) {
+                const Json::Value& value = member(*info, count);
+                if (!isOfKind(value, Kind::Number) || asInt(value) < 0) return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// The data of a reply that brings the floors' counts, each floor told in full; otherwise null, and the reply refused.
+const Json::Value* takeFloors(const Json::Value& reply, std::initializer_list<Need> needs,
+                              std::source_location handler = std::source_location::current()) {
+    const Json::Value* data = takeData(reply, needs, handler);
+    if (data && !tellsEveryFloor(*data)) {
+        refuseUnreadable(reply, "the stars and plays of every floor", handler);
+        return nullptr;
+    }
+    return data;
+}
+
 void responseTempleStart(const Json::Value& reply) {
     if (errorOf(reply) == kNotEnoughHearts || errorOf(reply) == kNotEnoughResource) {
         kit::ask(PopupType::NotEnoughHearts, kBuyHearts);
         return giveUp(reply);
     }
     // Without its play key the floor's result could never be reported.
-    const Json::Value* data = takeData(reply, {kFloorCounts, {"play_key", Kind::Text}});
+    const Json::Value* data = takeFloors(reply, {kFloorCounts, {"play_key", Kind::Text}});
     if (!data) return;
 
     applyAlarms(*data);
@@ -106,7 +135,7 @@ void responseTempleResult(const Json::Value& reply) {
 }
 
 void responseTempleRecharge(const Json::Value& reply) {
-    const Json::Value* data = takeData(reply, {kFloorCounts});
+    const Json::Value* data = takeFloors(reply, {kFloorCounts});
     if (!data) return;
     applyResources(*data);
     temple().setFloorPlayInfo(*data);
@@ -116,7 +145,7 @@ void responseTempleRecharge(const Json::Value& reply) {
 void responseTempleSweep(const Json::Value& reply) {
     // The rows of prizes come beside the heroes' experience; without either the roulette would spin empty boxes.
     const Json::Value* data =
-        takeData(reply, {kFloorCounts, {"units", Kind::Array}, {"sweep_plus_rewards", Kind::Array}});
+        takeFloors(reply, {kFloorCounts, {"units", Kind::Array}, {"sweep_plus_rewards", Kind::Array}});
     if (!data) return;
     if (std::ssize(asArray(*data, "sweep_plus_rewards")) < temple().getSweepCount()) {
         return refuseUnreadable(reply, "a row of prizes for every round swept");
@@ -137,7 +166,7 @@ void responseTempleSweepPlusReward(const Json::Value& reply) {
 
 void responseTempleInfo(const Json::Value& reply) {
     // The floors' stars are replaced: without them every floor would read as never cleared.
-    const Json::Value* data = takeData(reply, {kFloorCounts});
+    const Json::Value* data = takeFloors(reply, {kFloorCounts});
     if (!data) return;
     temple().setVecTempleStageInfo(*data);
     refreshScene(RefreshCode::TempleInfo);
