@@ -395,7 +395,7 @@ TEST_F(TempleJourney, GaugesEndOnTheLevelAndExperienceThatEachHeroNowHasWhoeverA
             R"({{"units": [{{"class": 1, "unique_id": "{}", "level": {}, "exp": {}}},
                      {{"class": 2, "unique_id": "{}", "level": {}, "exp": {}}}],
             "sweep_plus_rewards": [[{{"item": 160601001, "count": 5}}]],
-            "sanctuary_info": {{"1": {{"1": {{"star": 1, "play_count": 1}}}}}}}})",
+            "sanctuary_info": {{"1": {{"1": {{"star": 1, "play_count": 1, "recharge_count": 0}}}}}}}})",
             warrior->m_uniqueId, warrior->m_level + 2, warriorExp, rogue->m_uniqueId, rogue->m_level, rogueExp));
     const int warriorLevel = warrior->m_level + 2;
 
@@ -435,7 +435,7 @@ TEST_F(TempleJourney, GaugesStandInTheirPartysColumnsAndMarkEveryLevelClimbed) {
                      {{"class": 3, "unique_id": "{}", "level": {}, "exp": {}}},
                      {{"class": 7, "unique_id": "{}", "level": {}, "exp": {}}}],
             "sweep_plus_rewards": [[{{"item": 160601001, "count": 5}}]],
-            "sanctuary_info": {{"1": {{"1": {{"star": 1, "play_count": 1}}}}}}}})",
+            "sanctuary_info": {{"1": {{"1": {{"star": 1, "play_count": 1, "recharge_count": 0}}}}}}}})",
             warrior->m_uniqueId, warrior->m_level + 2, warrior->m_exp + gain, archer->m_uniqueId, archer->m_level,
             archer->m_exp, warlord->m_uniqueId, warlord->m_level + 2, warlord->m_exp + gain));
 
