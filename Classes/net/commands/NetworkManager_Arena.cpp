@@ -231,8 +231,7 @@ void responseArenaResult(const Json::Value& reply) {
         takeEncounterResult(*data);
     } else if (asString(*data, "result") == "double") {
         return;
-    } else if (const Json::Value& result = member(*data, "result");
-               !result.isString() || (result.asString() != "win" && result.asString() != "lose")) {
+    } else if (!isOutcome(member(*data, "result"))) {
         // Without it the match is not known to be won or lost; the screen shows the fight as it was fought.
         refuseUnreadable(reply, "\"result\"");
     } else {

@@ -167,11 +167,6 @@ void responseSingleResult(const Json::Value& reply) {
     const Json::Value* data =
         takeResult(reply, {{"status", Kind::Text}, {"stage", Kind::Number}, {"cur_stage", Kind::Number}});
     if (!data) return;
-    // A status other than a win or a loss tells neither: the battle is not shown as lost for it.
-    if (const Json::Value& status = member(*data, "status");
-        !status.isString() || (status.asString() != "win" && status.asString() != "lose")) {
-        return failUnreadableResult(reply, "a status that is a win or a loss");
-    }
     if (asInt(*data, "stage") < 0 || asInt(*data, "cur_stage") < 0) {
         return failUnreadableResult(reply, "a stage reached, not below zero");
     }
