@@ -249,6 +249,7 @@ TEST_F(RaidRepliesJourney, ARefusedStartBringsNoBattleAndReadsTheListAgain) {
         {"no data", answering("null")},
         {"no full HP", answering(R"({"cur_hp": 500, "resources": []})")},
         {"HP of another kind", answering(R"({"cur_hp": "all", "max_hp": 500})")},
+        {"HP below zero", answering(R"({"cur_hp": -5, "max_hp": 500, "resources": []})")},
         {"an error", kRefused},
     };
     const Player player = logIn(kRaider);
