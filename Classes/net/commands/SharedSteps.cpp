@@ -167,7 +167,10 @@ bool isOfKind(const Json::Value& value, Kind kind) {
         case Kind::Array: return value.isArray();
         case Kind::Number: return value.isNumeric() || (value.isString() && isNumberText(value.asString()));
         case Kind::Text: return value.isString() || value.isNumeric();
-        case Kind::Flag: return value.isBool() || value.isNumeric();
+        // A flag sent as a number is 0 or 1; any other number says neither yes nor no, and read as yes would show
+        // the player a win or a success that the server never said.
+        case Kind::Flag:
+            return value.isBool() || (value.isNumeric() && (value.asDouble() == 0 || value.asDouble() == 1));
     }
     return false;
 }

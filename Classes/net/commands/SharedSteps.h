@@ -70,7 +70,7 @@ void freeNetwork();
 void giveUp(const Json::Value& reply);
 
 // Data that a handler needs
-/// The kinds of value that a handler reads. A number may come as a number in a text, a flag as a number.
+/// The kinds of value that a handler reads. A number may come as a number in a text, a flag as the number 0 or 1.
 enum class Kind { Object, Array, Number, Text, Flag };
 /// A member that the handler reads and that must be there, of its kind.
 struct Need {
