@@ -84,19 +84,31 @@ void takeLines(const Json::Value& entries, EChatType list, Preview& preview) {
 
 void takeNotices(const Json::Value& notices) {
     std::vector<int> running;
+    // A repeating notice that names no id cannot be told from those running, and so none of them is taken for ended.
+    bool unnamed = false;
     for (const Json::Value& notice : notices) {
         const std::string system = asString(notice, "os");
         if (system != "all" && system != game().getDeviceOSName()) continue;
 
         const EChatStyle style{asInt(notice, "type")};
-        if (style == EChatStyle::GameMaster) chat().AddNewChat(EChatType::All, readLine(notice));
+        // A notice without its words says nothing.
+        const bool worded = isOfKind(member(notice, "text"), Kind::Text);
+        if (style == EChatStyle::GameMaster && worded) chat().AddNewChat(EChatType::All, readLine(notice));
         if (style != EChatStyle::RepeatingNotice) continue;
+        if (!isOfKind(member(notice, "idx"), Kind::Number)) {
+            unnamed = true;
+            continue;
+        }
+        // One that cannot tell its words or its beat is not shown, but one running under its id keeps its own.
+        running.push_back(asInt(notice, "idx"));
+        if (!worded || !lacking(notice, {{"start_time", Kind::Number}, {"notice_inverval", Kind::Number}}).empty()) {
+            continue;
+        }
         if (const auto schedule = ScheduleNoticeSet::fromJson(notice, player().getServerTime())) {
             chat().AddNoticeSchedule(*schedule);
-            running.push_back(schedule->m_id);
         }
     }
-    chat().ProcessNoticeEnd(running);
+    if (!unnamed) chat().ProcessNoticeEnd(running);
 }
 
 void responseChatList(const Json::Value& reply) {

@@ -249,11 +249,18 @@ void responseKakaoInviteReward(const Json::Value& reply) {
 }
 
 void responseUserVisitInfo(const Json::Value& reply) {
-    const Json::Value* data = takeData(reply);
+    // Every visit shows whose it is; a nameless host at level 0 is nobody the server named.
+    const Json::Value* data = takeData(reply, {{"name", Kind::Text}, {"level", Kind::Number}});
     if (!data) return refreshPopups(RefreshCode::ArenaChallengeFailed);
-    // A village is shown from its party and things; without them the visit would not begin, and nothing would say so.
+    if (asInt(*data, "level") < 1) {
+        refuseUnreadable(reply, "the visited player's \"level\"");
+        return refreshPopups(RefreshCode::ArenaChallengeFailed);
+    }
+    // A village is shown from its party and things, and is the village or the cave as it is open or not; without them
+    // the visit would not begin, or would go to the cave of a player whose village is open, and nothing would say so.
     if (const bool village = !member(*data, "bucket").isNull() || data->isMember("inven");
-        village && !lacking(*data, {{"bucket", Kind::Array}, {"inven", Kind::Array}}).empty()) {
+        village &&
+        !lacking(*data, {{"bucket", Kind::Array}, {"inven", Kind::Array}, {"open_village", Kind::Flag}}).empty()) {
         refuseUnreadable(reply, "the visited village");
         return refreshPopups(RefreshCode::ArenaChallengeFailed);
     }
