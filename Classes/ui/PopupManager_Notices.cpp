@@ -7,6 +7,7 @@
 #include "foundation/UtilJson.h"
 #include "foundation/UtilString.h"
 #include "foundation/VHLoadingBar.h"
+#include "net/commands/SharedSteps.h"
 #include "scenes/lobby/SceneTitle.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
@@ -46,7 +47,11 @@ void takeWebAddress(const Json::Value& object, std::string_view key, std::string
 std::deque<NoticeInfo> readUnseenPages(const Json::Value& section, NoticeInfo::Kind kind) {
     std::deque<NoticeInfo> pages;
     const Json::Value& list = UtilJson::asArray(section, "List");
-    const int count = std::min(UtilJson::asInt(section, "Count"), static_cast<int>(list.size()));
+    // A count that is missing or of another kind says nothing of how many pages to take, and the list is taken whole.
+    const Json::Value& counted = UtilJson::member(section, "Count");
+    const int count = ReplySteps::isOfKind(counted, ReplySteps::Kind::Number)
+                          ? std::min(UtilJson::asInt(counted), static_cast<int>(list.size()))
+                          : static_cast<int>(list.size());
     for (int index = 0; index < count; ++index) {
         NoticeInfo page{.kind = kind};
         takeWebAddress(list[index], "URL", page.url);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -49,6 +50,35 @@ TEST_F(NoticeFetch, KeepsTheUnseenPagesWithinTheCount) {
     EXPECT_EQ(popups().getCurrentNotice().url, "http://vale.test/2");
     EXPECT_FALSE(popups().showNextNotice());
     EXPECT_FALSE(popups().hasNotices());
+}
+
+// A count that is missing or of another kind dropped the pages that the list held; one of 0 takes none.
+TEST_F(NoticeFetch, ACountThatCannotBeReadTakesTheWholeList) {
+    const struct {
+        const char* count;
+        int pages;
+    } cases[] = {{"", 2},
+                 {R"("Count": null,)", 2},
+                 {R"("Count": "many",)", 2},
+                 {R"("Count": [1],)", 2},
+                 {R"("Count": {},)", 2},
+                 {R"("Count": "1",)", 1},
+                 {R"("Count": 0,)", 0},
+                 {R"("Count": -1,)", 0}};
+    // The service answers each fetch with the row on trial.
+    auto reply = std::make_shared<std::string>();
+    m_server.routes().Get("/Service/KR.aspx",
+                          [reply](auto&, auto& response) { response.set_content(*reply, "text/plain"); });
+    for (const auto& trial : cases) {
+        SCOPED_TRACE(trial.count);
+        *reply = fmt::format(
+            R"({{"Notice": {{{} "List": [{{"URL": "http://vale.test/1"}}, {{"URL": "http://vale.test/2"}}]}}}})",
+            trial.count);
+        fetchNotices();
+        int pages = popups().hasNotices() ? 1 : 0;
+        while (popups().showNextNotice()) ++pages;
+        EXPECT_EQ(pages, trial.pages);
+    }
 }
 
 TEST_F(NoticeFetch, TakesNoAddressThatCouldNameALocalFile) {
