@@ -135,7 +135,10 @@ void responseBadgeInfo(const Json::Value& reply) {
     }
 
     for (const auto& [key, slot] : kBadgeCounts) marks().UpdateBadgeInfo(slot, key ? asInt(data, key) : 0);
-    for (const Json::Value& id : asArray(data, "tanks")) cookies().AddCompleteTankCollection(asInt(id));
+    // An id of another kind, or of no set, names no collection finished: read as 0, it would ask for set 0's reward.
+    for (const Json::Value& id : asArray(data, "tanks")) {
+        if (isOfKind(id, Kind::Number) && asInt(id) > 0) cookies().AddCompleteTankCollection(asInt(id));
+    }
     marks().UpdateShopBadgeInfo();
     marks().UpdateChapterBossCount();
     SceneManager::sharedSceneManager()->UpdateBadge();

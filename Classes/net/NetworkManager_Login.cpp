@@ -105,18 +105,20 @@ void applyDecks(const Json::Value& data) {
     refillDeck(DeckType::Party3, member(data, "bucket3"));
 }
 
-/// Whether the member is a number that can be a level or a count. One of another kind, or below zero, says nothing of
-/// it: read as 0, it would be a VIP level lost, the level that the player holds over the login.
+/// Whether the member is a number that can be a level, a count or a moment. One of another kind, or below zero, says
+/// nothing of it: read as 0, it would be a VIP level lost, the level that the player holds over the login.
 bool holdsCount(const Json::Value& data, std::string_view key) {
     const Json::Value& value = member(data, key);
     return isOfKind(value, Kind::Number) && asDouble(value) >= 0;
 }
 
-void applyShopState(const Json::Value& data) {
-    if (has(data, "free_hero_ttl")) {
-        ResourceManager::getInstance()->SetNextGenTime(ResourceType::FreeHeroSummon, asDouble(data, "free_hero_ttl"));
-        NewObjectManager::sharedInstance()->UpdateShopBadgeInfo();
-    }
+/// The next free summon was held before the game data emptied the wallet (`heldFreeSummon`): a moment of another kind,
+/// or below zero, says nothing of it, and read as 0 it would show the free summon ready.
+void applyShopState(const Json::Value& data, double heldFreeSummon) {
+    const bool told = holdsCount(data, "free_hero_ttl");
+    ResourceManager::getInstance()->SetNextGenTime(ResourceType::FreeHeroSummon,
+                                                   told ? asDouble(data, "free_hero_ttl") : heldFreeSummon);
+    if (told) NewObjectManager::sharedInstance()->UpdateShopBadgeInfo();
     VipDataManager* vip = VipDataManager::sharedVipDataManager();
     if (holdsCount(data, "vip_level")) vip->setVipLevel(asInt(data, "vip_level"));
     if (holdsCount(data, "vip_counter")) vip->setDiamondBuyCount(asInt(data, "vip_counter"));
@@ -126,11 +128,12 @@ void applyShopState(const Json::Value& data) {
 void applyGameData(const Json::Value& data) {
     platforms().setAccountID(asString(data, "account_id"));
     applyAlarms(data);
+    const double heldFreeSummon = ResourceManager::getInstance()->GetNextGenTime(ResourceType::FreeHeroSummon);
     GameDataManager::sharedGameDataManager()->setGameData(data);
     reloadInventory(data);
     applyDecks(data);
     if (!network().getUUID().empty()) ChatManager::sharedChatManager()->ChatStart();
-    applyShopState(data);
+    applyShopState(data, heldFreeSummon);
     MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->setMyMultiBattleInfoData(data);
 }
 
@@ -142,9 +145,25 @@ void showLobby() {
 }
 
 /// Whether the reply carries the game data that the title and the lobby are built from; refused when not. Without it
-/// the title would ask a named player for a name, and the lobby would show level 0, or a level below it.
+/// the title would ask a named player for a name, and the lobby would show level 0, or a level below it. The wallet,
+/// the progress and the inventories' sizes come in every game data: one without them would write 0 over the player's
+/// gold, diamonds, hearts, stages and bags.
 bool hasGameData(const Json::Value& reply, std::source_location handler = std::source_location::current()) {
-    const Json::Value* data = takeData(reply, {{"name", Kind::Text}, {"level", Kind::Number}}, handler);
+    const Json::Value* data = takeData(reply,
+                                       {{"name", Kind::Text},
+                                        {"level", Kind::Number},
+                                        {"exp", Kind::Number},
+                                        {"gold", Kind::Number},
+                                        {"diamond", Kind::Number},
+                                        {"heart", Kind::Number},
+                                        {"heart_stime", Kind::Number},
+                                        {"stage", Kind::Number},
+                                        {"cur_stage", Kind::Number},
+                                        {"inven_size", Kind::Number},
+                                        {"inven_unlock_count", Kind::Number},
+                                        {"inven_unit_size", Kind::Number},
+                                        {"inven_unit_unlock_count", Kind::Number}},
+                                       handler);
     if (data && asInt(*data, "level") < 1) {
         refuseUnreadable(reply, "a level of one or more", handler);
         return false;

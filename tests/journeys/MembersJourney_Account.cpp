@@ -36,6 +36,15 @@ protected:
     }
 };
 
+/// A game data of Astrid's with the given members, and the wallet, progress and inventories' sizes that every game data
+/// carries.
+std::string gameData(std::string_view members) {
+    return fmt::format(R"({{"name": "Astrid", "exp": 0, "gold": 2000, "diamond": 100, "heart": 30, "heart_stime": 0,
+        "stage": 5, "cur_stage": 5, "inven_size": 60, "inven_unlock_count": 0, "inven_unit_size": 60,
+        "inven_unit_unlock_count": 0, {}}})",
+                       members);
+}
+
 /// What takes a number's place; none of them is a level or a count.
 constexpr const char* kNoCounts[] = {R"("two")", "{}", "[]", "true", "-1"};
 
@@ -44,18 +53,16 @@ constexpr const char* kNoCounts[] = {R"("two")", "{}", "[]", "true", "-1"};
 TEST_F(AccountMembersJourney, AVipStandingOfAnotherKindKeepsTheOneHeld) {
     for (const char* other : kNoCounts) {
         SCOPED_TRACE(other);
-        exchange(Command::GetData, R"({"name": "Astrid", "level": 1, "exp": 0, "vip_level": 2, "vip_counter": 600})",
+        exchange(Command::GetData, gameData(R"("level": 1, "vip_level": 2, "vip_counter": 600)"),
                  [] { network().requestGameData("Astrid"); });
         ASSERT_EQ(vip().getVipLevel(), 2);
 
-        exchange(
-            Command::GetData,
-            fmt::format(R"({{"name": "Astrid", "level": 1, "exp": 0, "vip_level": {0}, "vip_counter": {0}}})", other),
-            [] { network().requestGameData("Astrid"); });
+        exchange(Command::GetData, gameData(fmt::format(R"("level": 1, "vip_level": {0}, "vip_counter": {0})", other)),
+                 [] { network().requestGameData("Astrid"); });
         EXPECT_EQ(vip().getVipLevel(), 2);
         EXPECT_EQ(vip().getDiamondBuyCount(), 600);
     }
-    exchange(Command::GetData, R"({"name": "Astrid", "level": 1, "exp": 0, "vip_level": 3, "vip_counter": 1200})",
+    exchange(Command::GetData, gameData(R"("level": 1, "vip_level": 3, "vip_counter": 1200)"),
              [] { network().requestGameData("Astrid"); });
     EXPECT_EQ(vip().getVipLevel(), 3);
     EXPECT_EQ(vip().getDiamondBuyCount(), 1200);
@@ -67,7 +74,7 @@ TEST_F(AccountMembersJourney, AGameDataOfALevelBelowOneIsRefused) {
     ASSERT_GE(level, 1);
     for (const char* other : {"0", "-1"}) {
         SCOPED_TRACE(other);
-        exchange(Command::GetData, fmt::format(R"({{"name": "Astrid", "level": {}, "exp": 0}})", other),
+        exchange(Command::GetData, gameData(fmt::format(R"("level": {})", other)),
                  [] { network().requestGameData("Astrid"); });
         dismissBoxes();
         EXPECT_EQ(model().getLevel(), level);
@@ -89,8 +96,7 @@ TEST_F(AccountMembersJourney, ANotificationOptionOfNoneOfItsValuesKeepsTheOneHel
     for (const char* other : {"7", "0", R"("2")", "{}"}) {
         SCOPED_TRACE(other);
         model().setOptionPush(PushOption::DayOnly);
-        exchange(Command::GetData,
-                 fmt::format(R"({{"name": "Astrid", "level": 1, "exp": 0, "option_push": {}}})", other),
+        exchange(Command::GetData, gameData(fmt::format(R"("level": 1, "option_push": {})", other)),
                  [] { network().requestGameData("Astrid"); });
         EXPECT_EQ(model().getOptionPush(), PushOption::DayOnly);
     }

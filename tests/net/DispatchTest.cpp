@@ -198,10 +198,15 @@ TEST(ReplyTable, RowsPutInForAWhileGiveBackWhatTheyCovered) {
     EXPECT_EQ(findReplyHandler(replyNumber(Command::Mix)), nullptr) << "a number that nothing handled";
 }
 
+// What every game data carries besides its name and level: the wallet, the progress and the inventories' sizes.
+#define GAME_DATA_WALLET                                                                                     \
+    R"("exp": 0, "gold": 2000, "diamond": 100, "heart": 30, "heart_stime": 0, "stage": 5, "cur_stage": 5, )" \
+    R"("inven_size": 60, "inven_unlock_count": 0, "inven_unit_size": 60, "inven_unit_unlock_count": 0)"
+
 TEST_F(DispatchTest, GameDataFillsTheInventoryBeforeThePartiesThatNameIt) {
-    Json::Value reply = json(R"({"cmd": 1020031, "data": {"level": 3, "stage": 5, "name": "Astrid", "main_deck_no": 2,
+    Json::Value reply = json(R"({"cmd": 1020031, "data": {"level": 3, "name": "Astrid", "main_deck_no": 2,
         "bucket": ["tank", "veteran"], "bucket1": ["warrior", "archer"], "bucket2": ["veteran"],
-        "deck_arena": ["archer"]}})");
+        "deck_arena": ["archer"], )" GAME_DATA_WALLET "}}");
     for (const auto& [templateId, id] :
          {std::pair{kTank, "tank"}, {kWarrior, "warrior"}, {kVeteranWarrior, "veteran"}, {kArcher, "archer"}}) {
         reply["data"]["inven"].append(entry(templateId, id));
@@ -214,11 +219,11 @@ TEST_F(DispatchTest, GameDataFillsTheInventoryBeforeThePartiesThatNameIt) {
     EXPECT_TRUE(decks().IsUseUnit(DeckType::Arena, "archer"));
     EXPECT_FALSE(decks().isUsingDeck(DeckType::Party3));
 
-    receive(Command::GetData, R"("data": {"level": 3, "name": "Astrid", "inven": []})");
+    receive(Command::GetData, R"("data": {"level": 3, "name": "Astrid", "inven": [], )" GAME_DATA_WALLET "}");
     EXPECT_THAT(owned().getHeroItemDataList(), IsEmpty());
     EXPECT_EQ(player().getSelectedPartyIndex(), 1);
-    receive(Command::GetData, R"("data": {"level": 3, "name": "Astrid", "main_deck_no": 3})");
-    receive(Command::GetData, R"("data": {"level": 3, "name": "Astrid", "main_deck_no": 0})");
+    receive(Command::GetData, R"("data": {"level": 3, "name": "Astrid", "main_deck_no": 3, )" GAME_DATA_WALLET "}");
+    receive(Command::GetData, R"("data": {"level": 3, "name": "Astrid", "main_deck_no": 0, )" GAME_DATA_WALLET "}");
     EXPECT_EQ(player().getSelectedPartyIndex(), 3) << "no party 0 to choose";
 }
 

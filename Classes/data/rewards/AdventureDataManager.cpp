@@ -2,6 +2,7 @@
 
 #include "data/marks/NewObjectManager.h"
 #include "foundation/UtilJson.h"
+#include "net/commands/SharedSteps.h"
 #include "templates/TemplateManager.h"
 #include "templates/progress/AdventureTemplate.h"
 #include "ui/PopupManager.h"
@@ -47,13 +48,24 @@ void AdventureDataManager::removeAll() {
     m_finishComplete = m_finishReward = m_finishEffect = false;
 }
 
+namespace {
+
+bool countOf(const Json::Value& goal, std::string_view key) {
+    const Json::Value& value = UtilJson::member(goal, key);
+    return ReplySteps::isOfKind(value, ReplySteps::Kind::Number) && UtilJson::asDouble(value) >= 0;
+}
+
+}  // namespace
+
 void AdventureDataManager::responseAdventureDataInfo(const Json::Value& data, bool refresh) {
     using namespace UtilJson;
     // A list of another shape says nothing of the goals: what is known of them stays.
     if (!member(data, "beginner_adventure_list").isArray()) return;
     bool rewardWaiting = false;
     for (const Json::Value& goal : asArray(data, "beginner_adventure_list")) {
-        if (goal.isNull()) continue;
+        // A goal without its grade, or with a count of another kind or below zero, says nothing of any goal: read as 0,
+        // it would be grade 0's state overwritten, or a count that no play gives. What is known of the goal stays.
+        if (!countOf(goal, "grade") || !countOf(goal, "rcnt")) continue;
         const bool complete = has(goal, "comp_date");
         const bool rewarded = has(goal, "reward_date");
         rewardWaiting |= complete && !rewarded;

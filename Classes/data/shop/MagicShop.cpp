@@ -10,6 +10,7 @@
 #include "data/shop/VipDataManager.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkManager.h"
+#include "net/commands/SharedSteps.h"
 #include "templates/ConstantTemplate.h"
 #include "templates/GlobalTemplate.h"
 #include "templates/TemplateManager.h"
@@ -36,7 +37,10 @@ void MagicShop::removeAll() {
 
 void MagicShop::setInfo(const Json::Value& info) {
     if (info.isNull()) return;
-    if (isVip() || has(info, "refresh_time")) setRefreshTime(asDouble(info, "refresh_time"));
+    // A moment of another kind says nothing of the next refresh, and the one held stays. The VIP shop takes it always:
+    // its replies are refused without it.
+    const Json::Value& refreshTime = member(info, "refresh_time");
+    if (isVip() || ReplySteps::isOfKind(refreshTime, ReplySteps::Kind::Number)) setRefreshTime(asDouble(refreshTime));
     setRefreshCount(asInt(info, "refresh_count"));
     setRefreshRemainCount(getDailyRefreshes() - m_refreshCount);
     if (!has(info, "display")) return;

@@ -121,6 +121,11 @@ std::string_view lackingMagicShop(const Json::Value& data) {
         lacking(data, {{"shop_type", Kind::Number}, {"refresh_count", Kind::Number}, {"display", Kind::Array}});
     // Below zero, the refreshes used would leave more of the day's refreshes than the day has.
     if (missing.empty() && asDouble(data, "refresh_count") < 0) return "refresh_count";
+    // The VIP shop counts down to its next refresh from every reply: without the moment it would refresh at once.
+    if (missing.empty() && MagicShopType{asInt(data, "shop_type")} == MagicShopType::Vip &&
+        !isOfKind(member(data, "refresh_time"), Kind::Number)) {
+        return "refresh_time";
+    }
     return missing;
 }
 
