@@ -322,7 +322,9 @@ void responseGuildJoinRequestList(const Json::Value& reply) {
     }
     applyAlarms(*data);
     guilds().removeJointRequestMemberDatas();
+    // An empty place in the list is no applicant, as on the guild's page; taken, it would list one without a name.
     for (const Json::Value& applicant : asArray(*data, "list")) {
+        if (applicant.isNull()) continue;
         guilds().addJointRequestMemberData(GuildMemberData::fromJson(applicant));
     }
     marks().UpdateBadgeInfo(BadgeSlot::Guild, guilds().getJoinRequestMemberDataCount());
