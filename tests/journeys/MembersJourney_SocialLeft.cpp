@@ -1,14 +1,18 @@
 // Replies of the social screens left by the first reading of their members: a visit, the repeating notices and the
 // notice pages whose members are missing or of another kind are refused, or keep what was held, and nothing is drawn
 // from defaults.
+#include <fmt/format.h>
 #include <json/reader.h>
 #include <json/writer.h>
 
 #include "data/player/GameDataManager.h"
 #include "data/social/ChatManager.h"
+#include "foundation/CookieManager.h"
 #include "net/NetworkManager.h"
 #include "server/families/Chat.h"
+#include "server/model/World.h"
 #include "social/OtherUserCommunityManager.h"
+#include "social/debate/PopupDebateWindow.h"
 #include "support/Journey.h"
 #include "support/Refusals.h"
 #include "ui/PopupManager.h"
@@ -176,4 +180,67 @@ TEST_F(SocialLeftMembersJourney, ARepeatingNoticeThatCannotBeReadKeepsThoseRunni
         // Notice 5 runs on while the reply names it; a reply that names only 4 and a new one ends it.
         EXPECT_EQ(shown, (trial.idx == 5 ? std::vector<int>{4, 5} : std::vector<int>{4}));
     }
+}
+
+// A comment of the hero board without its id, writer, level or words was drawn as an empty row at level 0 by nobody,
+// whose like or deletion would go to comment 0.
+TEST_F(SocialLeftMembersJourney, ABoardPageWithACommentThatCannotBeReadIsRefused) {
+    constexpr int kWarrior = 110101011;
+    constexpr int kWarriorBoard = 110101016 - 6;
+    constexpr TextId kConnectFailed{720003075};
+    const Picture kDiscussionButton{"common_btn_unitdiscussion_normal.png"};
+    const Spoil spoils[] = {
+        {"id", {}},
+        {"name", {}},
+        {"name", Json::Value(Json::arrayValue)},
+        {"content", {}},
+        {"content", Json::Value(Json::objectValue)},
+        {"level", {}},
+        {"level", "high"},
+    };
+    // Bjorn has said two things on the warriors' board.
+    const server::WebReply seat = server().service().answer("GET", {.path = "/login",
+                                                                    .query = {{"heroId", std::to_string(kWarriorBoard)},
+                                                                              {"serverId", "Midgard"},
+                                                                              {"userName", "Bjorn"},
+                                                                              {"userLevel", "14"}}});
+    const std::string header = seat.headers.at("Set-Cookie");
+    for (const char* words : {"Whole%20words", "Spoilt%20words"}) {
+        server().service().answer("POST", {.path = "/articles",
+                                           .cookie = header.substr(0, header.find(';')),
+                                           .body = fmt::format("heroId={}&content={}", kWarriorBoard, words)});
+    }
+    std::string spoiltKey;
+    Json::Value whole;
+    server().service().edit([&](server::World& world) {
+        for (const std::string& key : world.store().keys("board_comment")) {
+            const Json::Value comment = world.store().get("board_comment", key);
+            if (comment["content"].asString() == "Spoilt words") std::tie(spoiltKey, whole) = std::tie(key, comment);
+        }
+    });
+    ASSERT_FALSE(spoiltKey.empty());
+    const Player player = logIn({.level = 20, .things = {kWarrior}});
+    for (const Spoil& spoil : spoils) {
+        SCOPED_TRACE(spoil.member + (" " + textOf(spoil.value)));
+        server().service().edit(
+            [&](server::World& world) { world.store().put("board_comment", spoiltKey, spoilt(whole, spoil)); });
+        CookieManager::sharedCookieManager()->setItemInfo("", 0, 0, kWarrior, 0);
+        player.open(PopupType::UnitInfo);
+        player.tap(kDiscussionButton);
+        player.waitFor(kConnectFailed);
+        EXPECT_FALSE(player.sees(Target("Whole words")));
+        EXPECT_FALSE(player.sees(Target("Spoilt words")));
+        while (player.sees(PopupType::None) || player.sees(PopupType::Debate) || player.sees(PopupType::UnitInfo)) {
+            player.pressBack();
+            player.settle();
+        }
+    }
+    // The page whole is shown.
+    server().service().edit([&](server::World& world) { world.store().put("board_comment", spoiltKey, whole); });
+    CookieManager::sharedCookieManager()->setItemInfo("", 0, 0, kWarrior, 0);
+    player.open(PopupType::UnitInfo);
+    player.tap(kDiscussionButton);
+    player.waitFor(Target("Spoilt words"));
+    EXPECT_TRUE(player.sees(Target("Whole words")));
+    EXPECT_FALSE(player.sees(kConnectFailed));
 }

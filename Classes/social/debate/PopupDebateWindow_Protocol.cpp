@@ -10,6 +10,7 @@
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilJson.h"
+#include "net/commands/SharedSteps.h"
 #include "social/debate/PopupDebateWindow.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
@@ -26,6 +27,19 @@ constexpr TextId kNoSuchComment{720003109};
 constexpr TextId kNotAllowed{720003107};
 constexpr TextId kSeatLapsed{720003108};
 constexpr TextId kConnectFailed{720003075};
+
+/// What a comment's row shows and acts by; without one of them the row would be drawn from defaults.
+bool isReadableComment(const Json::Value& row) {
+    using ReplySteps::Kind;
+    return row.isObject() && ReplySteps::lacking(row, {{"id", Kind::Number},
+                                                       {"level", Kind::Number},
+                                                       {"name", Kind::Text},
+                                                       {"content", Kind::Text},
+                                                       {"score", Kind::Number},
+                                                       {"is_owner", Kind::Flag},
+                                                       {"voted", Kind::Flag}})
+                                 .empty();
+}
 
 constexpr int kOk = 200;
 constexpr int kNotFound = 404;
@@ -198,9 +212,10 @@ void PopupDebateWindow::onResponseLogin(const HttpResponse& response) {
 void PopupDebateWindow::onResponseList(const Request& request, const HttpResponse& response) {
     const Json::Value reply = UtilJson::str2json(response.body);
     const Json::Value& rows = UtilJson::member(reply, "rows");
-    // A page that did not come is no empty board: it is refused, and the next pull asks for it again.
-    if (!rows.isArray()) {
-        log("[PopupDebateWindow::onResponseList] the reply holds no rows");
+    // A page that did not come is no empty board: it is refused, and the next pull asks for it again. So is a page
+    // with a comment that cannot tell its words, its writer or its id, which a like or a deletion would go to.
+    if (!rows.isArray() || std::ranges::any_of(rows, [](const Json::Value& row) { return !isReadableComment(row); })) {
+        log("[PopupDebateWindow::onResponseList] the reply holds no rows, or one that cannot be read");
         kit::showMessage(kConnectFailed);
         return endRefusal(request);
     }
