@@ -119,7 +119,10 @@ TEST_F(CommandsJourney, AnArenaMatchLeadsToItsResult) {
     EXPECT_FALSE(unitScreens().isNetworkUse());
     dismissBoxes();
 
-    exchange(Command::ArenaMatch, R"({"play_key": "k", "name": "Bjorn"})", [] { network().requestArenaMatching(); });
+    exchange(Command::ArenaMatch,
+             R"({"play_key": "k", "uuid": "b1", "name": "Bjorn", "level": 9, "enemyrank": 0, "enemyscore": 0,
+             "unit": []})",
+             [] { network().requestArenaMatching(); });
     EXPECT_EQ(m_player.scene(), SceneType::ArenaMatching);
 
     arena->setMyRanking(40);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "foundation/Text.h"
 #include "foundation/UtilJson.h"
+#include "net/commands/SharedSteps.h"
 #include "socketlib/VHSocket.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/GlobalTemplate.h"
@@ -45,8 +46,13 @@ float ArenaManager::getMyRankingRatio() const {
 
 void ArenaManager::setEnemyInfo(const Json::Value& match) {
     using namespace UtilJson;
-    m_rank = asInt(match, "myrank");
-    m_arenaPoint = asInt(match, "myscore");
+    // The player's own standing: one that the reply leaves out, sends of another kind or below zero keeps the one held.
+    const auto holds = [&match](std::string_view key) {
+        const Json::Value& value = member(match, key);
+        return ReplySteps::isOfKind(value, ReplySteps::Kind::Number) && asInt(value) >= 0;
+    };
+    if (holds("myrank")) m_rank = asInt(match, "myrank");
+    if (holds("myscore")) m_arenaPoint = asInt(match, "myscore");
     m_enemy = {
         .m_uuid = asString(match, "uuid"),
         .m_level = asInt(match, "level"),

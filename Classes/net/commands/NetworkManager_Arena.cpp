@@ -57,10 +57,42 @@ bool endSearchWithoutOpponent(const Json::Value& reply) {
     return false;
 }
 
-/// The opponent that a matching reply offers.
+/// What the match screen and the battle cannot do without: whom the fight is against, the heroes they fight with, and
+/// the level, rank and points shown of them. The guild is the fighter's own, and a fighter without one may come
+/// without its members: read as no guild. Sent of another kind, or below zero, they are unreadable. Empty when the
+/// opponent has all it needs.
+std::string_view lackingOpponent(const Json::Value& data) {
+    if (const std::string_view missing = lacking(data, {{"uuid", Kind::Text},
+                                                        {"name", Kind::Text},
+                                                        {"level", Kind::Number},
+                                                        {"enemyrank", Kind::Number},
+                                                        {"enemyscore", Kind::Number},
+                                                        {"unit", Kind::Array}});
+        !missing.empty()) {
+        return missing;
+    }
+    if (!member(data, "uuid").isString()) return "uuid";
+    if (!member(data, "name").isString()) return "name";
+    if (const Json::Value& name = member(data, "guild_name"); !name.isNull() && !name.isString()) return "guild_name";
+    for (const std::string_view key : {"guild_level", "guild_icon", "guild_icon_b", "guild_icon_f"}) {
+        if (const Json::Value& value = member(data, key); !value.isNull() && !isOfKind(value, Kind::Number)) return key;
+    }
+    const Json::Value& buffs = member(data, "guild_buff");
+    if (!buffs.isNull() && !buffs.isObject() && !(buffs.isArray() && buffs.empty())) return "guild_buff";
+    return belowZero(data,
+                     {"level", "enemyrank", "enemyscore", "guild_level", "guild_icon", "guild_icon_b", "guild_icon_f"});
+}
+
+/// The opponent that a matching reply offers; null, and the reply refused, when it is no opponent to fight.
 const Json::Value* takeOpponent(const Json::Value& reply,
                                 std::source_location handler = std::source_location::current()) {
-    return takeData(reply, {}, handler);
+    const Json::Value* data = takeData(reply, {}, handler);
+    if (!data) return nullptr;
+    if (const std::string_view missing = lackingOpponent(*data); !missing.empty()) {
+        refuseUnreadable(reply, fmt::format("an opponent's \"{}\"", missing), handler);
+        return nullptr;
+    }
+    return data;
 }
 
 /// The opponent of a matching reply; null when the search found nobody or the reply was refused, either dealt with.
