@@ -177,6 +177,11 @@ void responseBigBossResult(const Json::Value& reply) {
     // Nothing known of the fight leaves the boss the HP that it had, never 0 HP that would take it for beaten.
     const double knownHp = boss ? boss->m_startHp : 0;
     const Json::Value* data = takeData(reply);
+    // A result that says neither a win nor a loss is no result: read as a loss it would show a boss felled as standing.
+    if (data && !isOutcome(member(*data, "status"))) {
+        refuseUnreadable(reply, "\"status\" as a win or a loss");
+        data = nullptr;
+    }
     if (!data) {
         if (battle) battle->responseBigBossEnd(false, knownHp);
         return;
@@ -186,8 +191,11 @@ void responseBigBossResult(const Json::Value& reply) {
     takeGuildPoints(*data);
     applyResources(*data);
     reloadInventory(*data);
-    const Json::Value& hp = member(*data, "cur_hp");
-    if (battle) battle->responseBigBossEnd(isWon(*data), isOfKind(hp, Kind::Number) ? asInt(hp) : knownHp);
+    // An HP that the reply cannot tell, or below zero, is none the boss can have: a boss felled has none left, one that
+    // stands keeps the HP it had.
+    const bool won = isWon(*data);
+    const bool hpKnown = isOfKind(member(*data, "cur_hp"), Kind::Number) && belowZero(*data, {"cur_hp"}).empty();
+    if (battle) battle->responseBigBossEnd(won, hpKnown ? asInt(*data, "cur_hp") : won ? 0 : knownHp);
 }
 
 void responseDayBossList(const Json::Value& reply) {

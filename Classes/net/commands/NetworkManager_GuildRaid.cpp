@@ -151,7 +151,14 @@ void responseGuildRaidEnd(const Json::Value& reply) {
     // A refused raid earned no gold, and its screen shows none of what a fight before it earned.
     BigBossManager::getInstance()->setAddGold(0);
     // A reply without its data is refused as any other; the fight still ends, and the boss keeps the HP last known.
-    if (const Json::Value* found = takeData(reply)) {
+    const Json::Value* found = takeData(reply);
+    // Neither a win nor a loss, the fight is not known to have felled the boss or not: read as a loss it could show a
+    // boss felled as standing.
+    if (found && !isOutcome(member(*found, "status"))) {
+        refuseUnreadable(reply, "\"status\" as a win or a loss");
+        found = nullptr;
+    }
+    if (found) {
         const Json::Value& data = *found;
         applyAlarms(data);
         BigBossManager::getInstance()->setAddGold(takeStageReward(data));
