@@ -27,6 +27,7 @@ namespace {
 
 /// Somebody else finished the chapter boss during the fight.
 constexpr int kBossAlreadyDead = 22;
+constexpr int kDaysOfTheWeek = 7;
 
 BigBossManager& chapterBosses() {
     return *BigBossManager::getInstance();
@@ -203,6 +204,11 @@ void responseDayBossList(const Json::Value& reply) {
     const Json::Value* data = takeData(
         reply, {{"current_week", Kind::Number}, {"next_day_time", Kind::Number}, {"day_boss_list", Kind::Array}});
     if (!data) return;
+    // A day outside the week names no bosses: the scene would be rebuilt on a day of nobody. A day of 0 is the one that
+    // the day's list corrects to the first.
+    if (const int day = asInt(*data, "current_week"); day < 0 || day > kDaysOfTheWeek) {
+        return refuseUnreadable(reply, "\"current_week\" within the week");
+    }
     applyAlarms(*data);
     dayBosses().responseDayBossList(reply);
     broadcastRefresh(RefreshCode::DayBossList);
