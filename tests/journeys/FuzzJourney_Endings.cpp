@@ -54,4 +54,30 @@ TEST_P(FuzzJourneyEndings, ADayListOfADayOutsideTheWeekIsRefusedAndTheDayHeldSta
     EXPECT_FALSE(scene->isListRequested());
 }
 
+class FuzzJourneyChapterList : public BossHubJourney, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(ChapterList, FuzzJourneyChapterList,
+                         testing::Values("null", R"({"list": "spoilt"})", R"({"curtime": 1})"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.index == 0 ? "NoData" : info.index == 1 ? "ListAsText" : "NoList");
+                         });
+
+// The chapter bosses' list is asked for without a cover or a box of its own: one that does not come once left the
+// scene with no boss and no word, as though the player had found none. It is told in the failure box, and the scene
+// stays with its way back.
+TEST_P(FuzzJourneyChapterList, AChapterListThatDoesNotComeIsToldOf) {
+    const Player player = openHub();
+    expectInLog("lacks");
+    server().answerWith(Command::BigBossList, GetParam());
+    player.tap(Picture{"bossselect_findboss_bg.png"});
+    player.waitFor(SceneType::ChapterBoss);
+    player.waitFor(unknownFailure());
+    EXPECT_FALSE(networkInUse());
+    EXPECT_EQ(server().requests(Command::BigBossList).size(), 1U);
+    player.tap(kOk);
+    player.settle();
+    EXPECT_TRUE(player.popups().empty()) << player.describeScreen();
+    EXPECT_EQ(player.scene(), SceneType::ChapterBoss);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "foundation/UtilString.h"
 #include "modes/bosses/ChapterBossRewards.h"
 #include "net/NetworkManager.h"
+#include "net/commands/ReplyNotifications.h"
 #include "net/platform/PushManager.h"
 #include "popups/units/Parties.h"
 #include "social/OtherUserCommunityManager.h"
@@ -121,6 +122,9 @@ void SceneChapterBoss::initScene() {
     __initResourceUI();
     __InitEmptyLayer();
     __InitPartyLayer();
+    // The list is asked for in the background, so that a refusal of it shows no box by itself; without one the scene
+    // would stand with no boss and no word, as though none had been found.
+    onRefusal(this, Command::BigBossList, [] { kit::showError(0); });
     NetworkManager::sharedNetworkManager()->requestBigBossLogData();
     community().initCommunityPopupByScene(static_cast<int>(SceneType::ChapterBoss));
     log("[SceneChapterBoss::initScene] end");
