@@ -246,7 +246,7 @@ TEST_F(CommandsJourney, ASoldHeroLeavesThePartiesAndTheInventory) {
     ReplySteps::refillDeck(DeckType::Party2, json(R"(["spare"])"));
     exchange(Command::ShopSell,
              R"({"sell_items": [{"unique_id": "spare", "template_id": 110000001}], "gainGold": )" + goldEntry(40, 140) +
-                 R"(, "inven": [{"template_id": 110000002, "type": 1, "unique_id": "hero2"}]})",
+                 R"(, "inven": [{"template_id": 110000002, "type": 1, "unique_id": "hero2", "level": 1}]})",
              [] { network().requestSellItem(json(R"({"unique_id": ["spare"]})")); });
     EXPECT_THAT(idsIn(DeckType::Party2), IsEmpty());
     EXPECT_EQ(owned().getUsingUnitSlotCount(), 1);
@@ -308,11 +308,12 @@ TEST_F(CommandsJourney, EnchantMaterialsLeaveThePartiesOnlyWithTheEnchantedHero)
 
 TEST_F(CommandsJourney, ASummonedHeroIsOwnedAndPaidFor) {
     unitScreens().setNetworkUse(true);
-    exchange(Command::ShopGacha,
-             R"({"rewards": [{"template_id": 110000003, "type": 1, "class": 3, "unique_id": "new", "count": 1}],
+    exchange(
+        Command::ShopGacha,
+        R"({"rewards": [{"template_id": 110000003, "type": 1, "class": 3, "unique_id": "new", "count": 1, "level": 1}],
                  "resources": [)" +
-                 goldEntry(-60, 40) + "]}",
-             [] { network().requestGacha(7); });
+            goldEntry(-60, 40) + "]}",
+        [] { network().requestGacha(7); });
     EXPECT_TRUE(owned().getItemDataUnit(3, "new"));
     EXPECT_EQ(gold(), 40);
     EXPECT_FALSE(unitScreens().isNetworkUse());

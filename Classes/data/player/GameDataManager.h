@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/player/BuffData.h"
@@ -37,6 +38,10 @@ public:
     /// Applies one acquired unit, war machine, item, resource or buff: `create` adds it to what the player owns, `show`
     /// presents it. Resources and buffs are applied whatever `create` says.
     void ProcessAcquire(const Json::Value& entry, bool create, bool show, RewardDataOut* out = nullptr);
+    /// The figure of a hero's, a war machine's or an item's entry that `ProcessAcquire` would not take (a level, a
+    /// count, an enchant ...): missing where it must be told, of another kind or below zero. Empty when the entry can
+    /// be taken.
+    static std::string_view unreadableFigureOf(const Json::Value& entry);
     /// Reads an entry of the same form into the things of a visited player.
     void addVisiterInvenInfo(const Json::Value& entry);
 

@@ -6,6 +6,7 @@
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilJson.h"
+#include "net/commands/SharedSteps.h"
 #include "templates/BuffTemplate.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/ItemTemplate.h"
@@ -95,6 +96,31 @@ bool isStorable(const Json::Value& entry, const TemplateRecord& thing) {
     return false;
 }
 
+/// The figure of an entry that cannot be taken; empty when it can. A hero's or a war machine's level is always told
+/// and is at least 1: one of 0 would file a thing that was never had. Any other figure that it tells is a number not
+/// below zero; one left out is a fresh thing's 0.
+std::string_view unreadableFigure(const Json::Value& entry, bool levelled) {
+    using ReplySteps::Kind;
+    if (levelled && !(ReplySteps::isOfKind(member(entry, "level"), Kind::Number) && asInt(entry, "level") >= 1)) {
+        return "level";
+    }
+    for (const std::string_view figure :
+         {"level", "count", "exp", "enchant_level", "enchant_point", "transcendence_level"}) {
+        const Json::Value& value = member(entry, figure);
+        if (!value.isNull() && (!ReplySteps::isOfKind(value, Kind::Number) || asDouble(value) < 0)) return figure;
+    }
+    return {};
+}
+
+/// Whether an entry can be taken. One that cannot is neither stored nor shown, and what the player holds stays.
+bool isReadable(const Json::Value& entry, const TemplateRecord& thing, bool levelled) {
+    const std::string_view wrong = unreadableFigure(entry, levelled);
+    if (wrong.empty()) return true;
+    engine::logError("[GameDataManager::ProcessAcquire] {} comes with an unreadable {} and is not taken", thing.id,
+                     wrong);
+    return false;
+}
+
 /// Leaves the thing where the acquisition popups look for it.
 void recordResult(const Json::Value& entry, const TemplateRecord& thing, int level) {
     CookieManager::sharedCookieManager()->addGachaResultInfo(
@@ -175,8 +201,9 @@ void acquireResource(const Json::Value& entry, ResourceType type, RewardDataOut*
 
     const Json::Value& variation = member(entry, "variation");
     const Json::Value& total = has(entry, "variation") ? element(variation, kVariationTotal) : member(entry, "count");
-    // A total that cannot be read is no amount of 0: what the player holds stays.
-    if (total.isNumeric() || (total.isString() && std::to_string(asInt(total)) == total.asString())) {
+    // A total that cannot be read, or one below zero that nobody can hold, is no amount: what the player holds stays.
+    if ((total.isNumeric() || (total.isString() && std::to_string(asInt(total)) == total.asString())) &&
+        asInt(total) >= 0) {
         resources->SetResource(type, asInt(total));
     } else {
         engine::logError("[GameDataManager::ProcessAcquire] resource {} without a readable total",
@@ -204,21 +231,36 @@ void GameDataManager::ProcessAcquire(const Json::Value& entry, bool create, bool
     const int id = asInt(entry, "template_id");
     switch (templateTypeOf(id)) {
         case TemplateType::Character:
-            if (const auto* unit = tables().findCharacterTemplate(id)) acquireUnit(entry, *unit, create, show);
+            if (const auto* unit = tables().findCharacterTemplate(id); unit && isReadable(entry, *unit, true)) {
+                acquireUnit(entry, *unit, create, show);
+            }
             break;
         case TemplateType::Tank:
-            if (const auto* tank = tables().findTankTemplate(id)) acquireTank(entry, *tank, create, show);
+            if (const auto* tank = tables().findTankTemplate(id); tank && isReadable(entry, *tank, true)) {
+                acquireTank(entry, *tank, create, show);
+            }
             break;
         case TemplateType::Item:
             if (const auto* item = tables().findItemTemplate(id)) {
                 if (item->isResourceType()) acquireResource(entry, ResourceType{item->class_}, out);
-                if (isKeptInInventory(*item)) acquireItem(entry, *item, create, show);
+                if (isKeptInInventory(*item) && isReadable(entry, *item, false))
+                    acquireItem(entry, *item, create, show);
             }
             break;
         case TemplateType::Buff:
             if (const auto* buff = tables().findBuffTemplate(id)) acquireBuff(entry, *buff, show);
             break;
         default: break;
+    }
+}
+
+std::string_view GameDataManager::unreadableFigureOf(const Json::Value& entry) {
+    const int id = asInt(entry, "template_id");
+    switch (templateTypeOf(id)) {
+        case TemplateType::Character:
+        case TemplateType::Tank: return unreadableFigure(entry, true);
+        case TemplateType::Item: return unreadableFigure(entry, false);
+        default: return {};
     }
 }
 

@@ -93,6 +93,8 @@ void responseInvenAll(const Json::Value& reply) {
     if (!data) return;
     // Every player holds heroes: an empty list is none.
     if (!data->isArray() || data->empty()) return refuseUnreadable(reply, "its list");
+    if (const std::string_view wrong = unreadableEntry(*data); !wrong.empty())
+        return refuseUnreadable(reply, fmt::format("an entry's \"{}\"", wrong));
     owned().resetAll();
     for (const Json::Value& thing : *data) acquire(thing);
 }
@@ -104,6 +106,9 @@ void responseInven(const Json::Value& reply) {
         takeData(reply, {{"type", Kind::Number}, {"class", Kind::Number}, {"inven", Kind::Array}});
     if (!found) return;
     const Json::Value& data = *found;
+    if (const std::string_view wrong = unreadableEntry(member(data, "inven")); !wrong.empty()) {
+        return refuseUnreadable(reply, fmt::format("an entry's \"{}\"", wrong));
+    }
     applyAlarms(data);
     owned().remove(ItemCategory{asInt(data, "type")}, asInt(data, "class"));
     acquireAll(data, "inven");

@@ -190,6 +190,13 @@ std::string_view belowZero(const Json::Value& object, std::initializer_list<std:
     return {};
 }
 
+std::string_view unreadableEntry(const Json::Value& list) {
+    for (const Json::Value& entry : list) {
+        if (const std::string_view wrong = GameDataManager::unreadableFigureOf(entry); !wrong.empty()) return wrong;
+    }
+    return {};
+}
+
 void refuseUnreadable(const Json::Value& reply, std::string_view what, std::source_location handler) {
     const int number = asInt(reply, "cmd");
     logError("[{}] reply {} lacks {}", bareFunctionName(handler.function_name()), number, what);

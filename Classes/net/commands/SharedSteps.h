@@ -84,6 +84,10 @@ std::string_view lacking(const Json::Value& object, std::initializer_list<Need> 
 /// The first of `members` that `object` holds below zero: a count, a level or a time that nothing can have. Empty when
 /// none is; a member missing or of another kind is for `lacking` to find.
 std::string_view belowZero(const Json::Value& object, std::initializer_list<std::string_view> members);
+/// The figure that spoils an entry of a list of heroes, war machines and items that takes the place of what is held (a
+/// level, a count, an enchant ... that the entry could not be stored with): one such entry would be lost from the shelf
+/// that the list empties, so the list is refused. Empty when every entry can be taken.
+std::string_view unreadableEntry(const Json::Value& list);
 /// The one way out of a handler whose reply lacks what it needs, `what`: the reply is logged and shown as a refusal
 /// of an unknown code would be (in a box, unless its command runs in the background), then `giveUp`. Never a quiet
 /// return, never a refresh code over stale data.
