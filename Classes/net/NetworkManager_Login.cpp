@@ -93,8 +93,11 @@ Json::Value introduction(const std::string& platform, const std::string& name) {
     return data;
 }
 
-void applyDecks(const Json::Value& data) {
-    ItemDataManager::sharedItemDataManager()->setBucketData(member(data, "bucket"));
+/// `heldParty` is the party in use before the game data reset it, taken again when the data's is missing or of another
+/// kind.
+void applyDecks(const Json::Value& data, const Json::Value& heldParty) {
+    const Json::Value& party = member(data, "bucket");
+    ItemDataManager::sharedItemDataManager()->setBucketData(party.isArray() ? party : heldParty);
     DeckManager::sharedDeckManager()->ResetDeck(DeckManager::kAllDecks);
     DeckManager::sharedDeckManager()->LoadDeckData();
     refillDeck(DeckType::Arena, member(data, "deck_arena"));
@@ -129,9 +132,10 @@ void applyGameData(const Json::Value& data) {
     platforms().setAccountID(asString(data, "account_id"));
     applyAlarms(data);
     const double heldFreeSummon = ResourceManager::getInstance()->GetNextGenTime(ResourceType::FreeHeroSummon);
+    const Json::Value heldParty = ItemDataManager::sharedItemDataManager()->getBucketData();
     GameDataManager::sharedGameDataManager()->setGameData(data);
     reloadInventory(data);
-    applyDecks(data);
+    applyDecks(data, heldParty);
     if (!network().getUUID().empty()) ChatManager::sharedChatManager()->ChatStart();
     applyShopState(data, heldFreeSummon);
     MultiBattleInfoDataManager::sharedMultiBattleInfoDataManager()->setMyMultiBattleInfoData(data);

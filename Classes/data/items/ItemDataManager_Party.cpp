@@ -36,7 +36,8 @@ bool ItemDataManager::HasUnitBucket(int unitClass) const {
 }
 
 void ItemDataManager::setBucketData(const Json::Value& uniqueIds) {
-    if (uniqueIds.isNull()) return;
+    // A party missing or of another kind is none said: the one held stays.
+    if (!uniqueIds.isArray()) return;
     resetBucketData();
     CookieManager::sharedCookieManager()->SetNewBucketData(false);
 

@@ -183,6 +183,8 @@ void responseBigBossResult(const Json::Value& reply) {
         refuseUnreadable(reply, "\"status\" as a win or a loss");
         data = nullptr;
     }
+    // The summon items of a numen called in the fight come back in the whole inventory, never an empty one.
+    if (data && refuseEmptyInventory(reply, *data)) data = nullptr;
     if (!data) {
         if (battle) battle->responseBigBossEnd(false, knownHp);
         return;
@@ -243,6 +245,7 @@ void responseDayBossRespawn(const Json::Value& reply) {
 void responseDayBossResult(const Json::Value& reply) {
     SceneGame* battle = battleScene();
     const Json::Value* data = takeData(reply, {{"is_win", Kind::Flag}});
+    if (data && refuseEmptyInventory(reply, *data)) data = nullptr;
     if (!data) {
         if (battle) battle->responseDayBossEnd(false, 0, 0, 0);
         return;
@@ -308,6 +311,7 @@ void responseWorldBossResult(const Json::Value& reply) {
     worldBoss().setOldMyRanking(worldBoss().getMyRanking());
     takeFeaturedReward(Json::Value::nullSingleton());
     const Json::Value* data = takeData(reply);
+    if (data && refuseEmptyInventory(reply, *data)) data = nullptr;
     // The server took the fight even when its reply cannot tell what it earned.
     if (data || errorOf(reply) == 0) worldBoss().setWorldBossMode(false);
     if (data) takeWorldBossResult(*data);

@@ -77,8 +77,9 @@ void responseCheatAcquire(const Json::Value& reply) {
 void responseCheatAcquireInven(const Json::Value& reply) {
     log("[NetworkManager::responseCheatInvenClear]");
     const Json::Value* data = takeWithAlarms(reply);
-    if (!data) return;
-    if (!asArray(*data, "inven").empty()) reloadInventory(*data);
+    // The clearing keeps the war machines and the parties' heroes: an empty list is no inventory left.
+    if (!data || refuseEmptyInventory(reply, *data)) return;
+    reloadInventory(*data);
 
     const std::optional<std::vector<std::string>> party = fullParty();
     if (!party) return;
@@ -92,6 +93,7 @@ void responseCheatStage(const Json::Value& reply) {
     if (!found) return;
     const Json::Value& data = *found;
     if (!isAtLeast(data, "stage", 0)) return refuseUnreadable(reply, "a stage not below zero");
+    if (refuseEmptyInventory(reply, data)) return;
     player().setMaxStage(asInt(data, "stage"));
     dailyRewards().setIntegratedRewardOpenInfo();
     reloadInventory(data);

@@ -36,23 +36,6 @@ void forgetSold(const Json::Value& sold) {
     }
 }
 
-/// The inventory that a reply hands back in place of the one held. Every player holds heroes, so an empty list is no
-/// inventory, and taking it would leave nothing held; so is one with an entry that could not be stored, which would be
-/// lost. Either is refused, and true is returned.
-bool refuseEmptyInventory(const Json::Value& reply, const Json::Value& data,
-                          std::source_location handler = std::source_location::current()) {
-    const Json::Value& inventory = member(data, "inven");
-    if (!inventory.isArray()) return false;
-    if (inventory.empty()) {
-        refuseUnreadable(reply, "its inventory", handler);
-        return true;
-    }
-    const std::string_view wrong = unreadableEntry(inventory);
-    if (wrong.empty()) return false;
-    refuseUnreadable(reply, fmt::format("an entry's \"{}\" in its inventory", wrong), handler);
-    return true;
-}
-
 /// Refused or unreadable, the screens still hear their refresh, which has them read again what the heroes wear.
 void takeEquipment(const Json::Value& reply) {
     const Json::Value* data = takeData(reply, {{"inven", Kind::Array}});

@@ -109,7 +109,8 @@ void responseQuestResult(const Json::Value& reply) {
 
 void responseUseQuestItem(const Json::Value& reply) {
     // Without the inventory that follows, the token spent would still be shown, and the screen redrawn as it was.
-    if (!takeData(reply, {{"inven", Kind::Array}})) return;
+    const Json::Value* data = takeData(reply, {{"inven", Kind::Array}});
+    if (!data || refuseEmptyInventory(reply, *data)) return;
     applyAlarms(dataOf(reply));
     reloadInventory(dataOf(reply));
     refreshScene(RefreshCode::ItemUsed);

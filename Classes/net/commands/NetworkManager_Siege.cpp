@@ -1,5 +1,6 @@
 // The commands of sieges, which the protocol calls warfare: the defence decks, the attack, the standings and replays.
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "battle/hud/GameUILayer.h"
 #include "battle/session/GameManager.h"
@@ -164,8 +165,11 @@ void responseWarfareGetDecksInfo(const Json::Value& reply) {
     // Without the towers' decks the base would show those of an earlier reply as the ones the server holds.
     const Json::Value* data = takeData(reply, {{"defense_unit_data", Kind::Array}});
     if (!data) return community().setGoVisitState(false);
-    // The server's base has its towers always: none at all is no base that it holds.
-    if (asArray(*data, "defense_unit_data").empty()) {
+    // The server's base has its towers always, each with its id: none at all, or one it cannot name, is no base that
+    // it holds, and the base would be built from the rest.
+    const Json::Value& towers = member(*data, "defense_unit_data");
+    const auto named = [](const Json::Value& entry) { return isOfKind(member(entry, "tower_id"), Kind::Number); };
+    if (towers.empty() || !std::ranges::all_of(towers, named)) {
         community().setGoVisitState(false);
         return refuseUnreadable(reply, "its towers");
     }

@@ -179,6 +179,8 @@ void responseSingleResult(const Json::Value& reply) {
             return failUnreadableResult(reply, "a level of at least 1 and experience not below zero");
         }
     }
+    // The summon items of a numen called in the battle come back in the whole inventory, never an empty one.
+    if (handsBackNoInventory(*data)) return failUnreadableResult(reply, "its inventory");
     takeStageResult(*data, hud->getResultData());
     hud->createSingleResult();
 }

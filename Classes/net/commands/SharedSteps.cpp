@@ -213,6 +213,23 @@ bool refuseLacking(const Json::Value& reply, const Json::Value& object, std::ini
     return true;
 }
 
+bool handsBackNoInventory(const Json::Value& data) {
+    const Json::Value& inventory = member(data, "inven");
+    return inventory.isArray() && inventory.empty();
+}
+
+bool refuseEmptyInventory(const Json::Value& reply, const Json::Value& data, std::source_location handler) {
+    if (handsBackNoInventory(data)) {
+        refuseUnreadable(reply, "its inventory", handler);
+        return true;
+    }
+    // An entry that could not be stored would be lost with the rest of the inventory held.
+    const std::string_view wrong = unreadableEntry(asArray(data, "inven"));
+    if (wrong.empty()) return false;
+    refuseUnreadable(reply, fmt::format("an entry's \"{}\" in its inventory", wrong), handler);
+    return true;
+}
+
 const Json::Value* takeData(const Json::Value& reply, std::initializer_list<Need> needs, std::source_location handler) {
     if (!accept(reply, handler)) {
         giveUp(reply);

@@ -97,6 +97,14 @@ void refuseUnreadable(const Json::Value& reply, std::string_view what,
 /// object in the log ("the hero's"), and is empty for the data itself.
 bool refuseLacking(const Json::Value& reply, const Json::Value& object, std::initializer_list<Need> needs,
                    std::string_view whose = {}, std::source_location handler = std::source_location::current());
+/// Whether the inventory that a reply hands back in place of the one held is an empty list. Every player holds heroes,
+/// so that is no inventory, and taking it would leave nothing held. Only for a reply whose good form carries the whole
+/// inventory, when it carries one, never for one that sends what changed.
+bool handsBackNoInventory(const Json::Value& data);
+/// Refuses the reply as `refuseUnreadable` says, and returns true, when it `handsBackNoInventory`, or when one of the
+/// inventory's entries could not be stored (`unreadableEntry`).
+bool refuseEmptyInventory(const Json::Value& reply, const Json::Value& data,
+                          std::source_location handler = std::source_location::current());
 /// The data of a reply that its handler cannot do without: null when the reply is a refusal (its error shown), or
 /// lacks the data or one of the members needed, and the reply is then refused as `refuseUnreadable` says.
 ///
