@@ -5,8 +5,8 @@
 #include "battle/session/GameManager.h"
 #include "foundation/UtilGame.h"
 #include "net/NetworkManager.h"
+#include "support/BattleStarts.h"
 #include "support/Journey.h"
-#include "support/Tables.h"
 
 namespace {
 
@@ -28,10 +28,7 @@ class FuzzJourneyFlags : public Journey, public testing::WithParamInterface<Outc
 
 TEST_P(FuzzJourneyFlags, ADayBossResultIsAWinOnlyWhenItsFlagSaysYes) {
     const Player player = logIn({.stage = kStage + 1, .things = {kArcher}});
-    GameManager& game = *GameManager::sharedGameManager();
-    game.startSingleGame(kStage, templates().findStageTemplateByStage(kStage));
-    player.waitFor(SceneType::Game);
-    player.waitUntil([&] { return game.isPlaying(); }, "play");
+    starts::playStage(player, kStage);
 
     server().answerWith(Command::DayBossResult, fmt::format(R"({{"is_win": {}}})", GetParam().isWin));
     NetworkManager::sharedNetworkManager()->requestDayBossResult(1, false, 0, 0);
@@ -39,7 +36,7 @@ TEST_P(FuzzJourneyFlags, ADayBossResultIsAWinOnlyWhenItsFlagSaysYes) {
     const GameUIResultLayer* result = UtilGame::getGameUILayer()->getResultLayer();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getResultType(), ResultType::DayBoss);
-    EXPECT_EQ(game.isWin(), GetParam().won);
+    EXPECT_EQ(GameManager::sharedGameManager()->isWin(), GetParam().won);
     EXPECT_EQ(!player.popups().empty(), GetParam().refused) << player.describeScreen();
     if (GetParam().refused) expectInLog("[responseDayBossResult] reply 1200021 lacks");
 }

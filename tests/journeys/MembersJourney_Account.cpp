@@ -5,20 +5,17 @@
 #include <fmt/format.h>
 
 #include "battle/hud/GameUILayer.h"
-#include "battle/session/GameManager.h"
 #include "data/shop/VipDataManager.h"
 #include "foundation/UtilGame.h"
 #include "net/NetworkPopupManager.h"
 #include "net/platform/PlatformManager.h"
+#include "support/BattleStarts.h"
 #include "support/CommandsJourney.h"
 #include "support/Refusals.h"
-#include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
 #include "ui/boxes/MessageBox.h"
 
 namespace {
-
-constexpr int kStage = 5;  // Past the lessons.
 
 PlatformManager& platforms() {
     return *PlatformManager::getInstance();
@@ -172,19 +169,7 @@ TEST_F(AccountMembersJourney, ALinkResultThatIsNoneOfItsOutcomesLogsOut) {
     EXPECT_EQ(platforms().getID_Platform(PlatformType::GooglePlay), "gp-1");
 }
 
-class BattleOutcomeJourney : public Journey {
-protected:
-    void SetUp() override {
-        Journey::SetUp();
-        m_player = logIn({.stage = kStage + 1});
-        GameManager::sharedGameManager()->startSingleGame(
-            kStage, TemplateManager::sharedTemplateManager()->findStageTemplateByStage(kStage));
-        m_player.waitFor(SceneType::Game);
-        m_player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
-    }
-
-    Player m_player;
-};
+using BattleOutcomeJourney = StageInPlayJourney;
 
 struct OutcomeCase {
     const char* what;

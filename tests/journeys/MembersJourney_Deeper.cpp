@@ -4,11 +4,7 @@
 #include <json/value.h>
 
 #include "data/items/ItemDataUnit.h"
-#include "engine/core/Notifications.h"
-#include "net/NetworkPopupManager.h"
-#include "net/commands/ReplyNotifications.h"
 #include "support/CommandsJourney.h"
-#include "ui/PopupManager.h"
 
 using testing::ElementsAre;
 
@@ -100,16 +96,8 @@ TEST_F(DeeperMembersJourney, AListThatWouldEmptyAShelfForASpoiltEntryIsRefusedAn
     for (const List& list : lists) {
         for (const Entry& spoilt : kSpoilt) {
             SCOPED_TRACE(fmt::format("{}, with {}", list.what, spoilt.what));
-            std::vector<Command> refused;
-            engine::notifications::observe(this, kRequestRefused, [&](const std::any& command) {
-                refused.push_back(std::any_cast<Command>(command));
-            });
-            exchange(list.command, list.reply(spoilt.entry), list.send);
-            engine::notifications::remove(this, kRequestRefused);
-
-            EXPECT_THAT(refused, ElementsAre(list.command));
-            EXPECT_FALSE(NetworkPopupManager::getInstance()->isEmpty() && PopupManager::sharedPopupManager()->isEmpty())
-                << "the player is told";
+            EXPECT_THAT(refusalsDuring(list.command, list.reply(spoilt.entry), list.send), ElementsAre(list.command));
+            EXPECT_TRUE(playerIsTold()) << "the player is told";
             EXPECT_FALSE(owned().getItemData("broken"));
             for (const char* kept : {"hero1", "hero2", "spare"}) EXPECT_TRUE(owned().getItemData(kept)) << kept;
             dismissBoxes();

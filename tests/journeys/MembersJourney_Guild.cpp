@@ -15,12 +15,10 @@
 #include "data/player/ResourceManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
 #include "data/social/GuildDataManager.h"
-#include "engine/core/Notifications.h"
 #include "foundation/UtilGame.h"
 #include "foundation/UtilJson.h"
 #include "modes/siege/SceneMultiCommandCenter.h"
 #include "net/NetworkManager.h"
-#include "net/commands/ReplyNotifications.h"
 #include "server/core/JsonText.h"
 #include "support/BattleStarts.h"
 #include "support/Journey.h"
@@ -56,21 +54,15 @@ SceneMultiCommandCenter* base() {
     return SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneMultiCommandCenter>();
 }
 
-/// Hears the refusals of one command for as long as it lives.
-class RefusalWatch {
-public:
-    explicit RefusalWatch(Command command) {
-        onRefusal(this, command, [this] { m_refused = true; });
-    }
-    RefusalWatch(const RefusalWatch&) = delete;
-    RefusalWatch& operator=(const RefusalWatch&) = delete;
-    ~RefusalWatch() { engine::notifications::removeAll(this); }
-
-    bool refused() const { return m_refused; }
-
-private:
-    bool m_refused = false;
-};
+/// The player's own guild founded from the village, its window open on the player's member row; returns its id.
+std::string foundSeaWolves(const Player& player) {
+    player.passAnnouncements();
+    network().requestGuildCreate("Sea Wolves", "We sail at dawn.", 2, 103, false);
+    player.waitFor(PopupType::Guild);
+    player.waitFor(Target("Astrid"));
+    player.settle();
+    return guilds().getMyGuildData()->m_uuid;
+}
 
 /// The data of the local server's own reply to a request of the command.
 Json::Value realData(Backstage& server, Command command, const Json::Value& request = Json::objectValue) {
@@ -127,12 +119,7 @@ TEST_F(MembersGuildJourney, AGuildReplyWithAnIdStatusOrCountThatCannotBeIsRefuse
     };
     const Player player = logIn({.level = 20, .gold = 100000, .scene = SceneType::MainLobbyVillage});
     expectInLog("lacks");
-    player.passAnnouncements();
-    network().requestGuildCreate("Sea Wolves", "We sail at dawn.", 2, 103, false);
-    player.waitFor(PopupType::Guild);
-    player.waitFor(Target("Astrid"));
-    player.settle();
-    const std::string mine = guilds().getMyGuildData()->m_uuid;
+    const std::string mine = foundSeaWolves(player);
     ASSERT_FALSE(mine.empty());
 
     for (const Case& row : cases) {
@@ -140,7 +127,7 @@ TEST_F(MembersGuildJourney, AGuildReplyWithAnIdStatusOrCountThatCannotBeIsRefuse
         guilds().setMyGuildInfoData(mine, kHeldPoints, "asked-before");
         const std::size_t infosBefore = server().requests(Command::GuildInfo).size();
         const std::size_t statesBefore = server().requests(Command::GuildMyInfo).size();
-        const RefusalWatch watch(row.command);
+        const refusals::Watch watch(row.command);
         server().answerWith(row.command, row.data(server()));
         row.send();
         refusals::closeTheBox(player);
@@ -221,7 +208,7 @@ TEST_F(MembersGuildJourney, SiegeCountsBelowZeroOrOfAnotherKindKeepTheHeldStandi
     for (const char* count : {"attack_count", "defense_win_count", "warfarepoint", "total"}) {
         SCOPED_TRACE(count);
         standings().setMyScore(1234);
-        const RefusalWatch watch(Command::WarfareGetMyInfo);
+        const refusals::Watch watch(Command::WarfareGetMyInfo);
         server().answerWith(Command::WarfareGetMyInfo,
                             server::toText(spoilt(realData(server(), Command::WarfareGetMyInfo), count, "-1")));
         network().requestWarfareGetMyInfo();
@@ -294,7 +281,7 @@ TEST_F(MembersGuildJourney, RaidCountsAndHpBelowZeroAreNoneThatTheLobbyShows) {
                 ? realData(server(), Command::GuildRaidList)
                 : UtilJson::parse(R"({"remain_count": 3, "recharge_count": 1, "resources": []})").value();
         data[row.member] = -1;
-        const RefusalWatch watch(row.command);
+        const refusals::Watch watch(row.command);
         server().answerWith(row.command, server::toText(data));
         row.send();
         refusals::closeTheBox(player);
@@ -309,7 +296,7 @@ TEST_F(MembersGuildJourney, RaidCountsAndHpBelowZeroAreNoneThatTheLobbyShows) {
     for (const char* log : {R"({"battle_log": [{"user_uuid": "u-ulf", "level": 3, "accrue_damage": 10}]})",
                             R"({"battle_log": [{"user_uuid": "u-ulf", "name": "Ulf", "accrue_damage": -10}]})"}) {
         SCOPED_TRACE(log);
-        const RefusalWatch watch(Command::GuildRaidLog);
+        const refusals::Watch watch(Command::GuildRaidLog);
         server().answerWith(Command::GuildRaidLog, log);
         network().requestGuildraidBattleLog(guilds().getMyGuildData()->getRaidBoss(1)->m_bossUuid);
         refusals::closeTheBox(player);
@@ -325,7 +312,7 @@ TEST_F(MembersGuildJourney, RaidCountsAndHpBelowZeroAreNoneThatTheLobbyShows) {
         Json::Value list = realData(server(), Command::GuildRaidList);
         ASSERT_FALSE(list["guild_boss_list"].empty());
         list["guild_boss_list"][0] = spoilt(list["guild_boss_list"][0], "cur_hp", spoiltHp);
-        const RefusalWatch watch(Command::GuildRaidList);
+        const refusals::Watch watch(Command::GuildRaidList);
         server().answerWith(Command::GuildRaidList, server::toText(list));
         network().requestGuildraidBossList();
         refusals::closeTheBox(player);
@@ -430,18 +417,13 @@ TEST_F(MembersGuildJourney, AGuildOrARankingThatItsRowCannotShowIsRefused) {
     };
     const Player player = logIn({.level = 20, .gold = 100000, .scene = SceneType::MainLobbyVillage});
     expectInLog("lacks");
-    player.passAnnouncements();
-    network().requestGuildCreate("Sea Wolves", "We sail at dawn.", 2, 103, false);
-    player.waitFor(PopupType::Guild);
-    player.waitFor(Target("Astrid"));
-    player.settle();
-    const std::string mine = guilds().getMyGuildData()->m_uuid;
+    const std::string mine = foundSeaWolves(player);
 
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
         standings().setMyScore(1234);
         const int listed = guilds().getGuildDataCount();
-        const RefusalWatch watch(row.command);
+        const refusals::Watch watch(row.command);
         server().answerWith(row.command, row.data(mine));
         row.send(mine);
         refusals::closeTheBox(player);

@@ -2,7 +2,6 @@
 // empty list where the whole one comes, a party in use of another kind, a siege base with a tower it cannot name. An
 // inventory or a base that cannot be what the server holds is a refusal; a party that cannot be one is read as
 // missing, and the held one stays.
-#include <any>
 #include <functional>
 #include <span>
 #include <vector>
@@ -10,15 +9,11 @@
 #include <fmt/format.h>
 
 #include "battle/hud/GameUILayer.h"
-#include "battle/session/GameManager.h"
 #include "data/items/ItemDataManager.h"
-#include "engine/core/Notifications.h"
 #include "foundation/UtilGame.h"
 #include "net/NetworkPopupManager.h"
-#include "net/commands/ReplyNotifications.h"
+#include "support/BattleStarts.h"
 #include "support/CommandsJourney.h"
-#include "templates/TemplateManager.h"
-#include "ui/PopupManager.h"
 #include "ui/boxes/MessageBox.h"
 
 using testing::Contains;
@@ -64,17 +59,9 @@ void loadTowers() {
 void HoldingsMembersJourney::expectRefused(std::span<const Spoilt> cases) {
     for (const Spoilt& reply : cases) {
         SCOPED_TRACE(reply.what);
-        std::vector<Command> refused;
-        engine::notifications::observe(this, kRequestRefused, [&](const std::any& command) {
-            refused.push_back(std::any_cast<Command>(command));
-        });
-        exchange(reply.command, reply.data, reply.send);
-        engine::notifications::remove(this, kRequestRefused);
-
-        EXPECT_THAT(refused, ElementsAre(reply.command));
+        EXPECT_THAT(refusalsDuring(reply.command, reply.data, reply.send), ElementsAre(reply.command));
         EXPECT_THAT(screen().codes, Not(Contains(testing::_)));
-        EXPECT_EQ(!NetworkPopupManager::getInstance()->isEmpty() || !PopupManager::sharedPopupManager()->isEmpty(),
-                  reply.told);
+        EXPECT_EQ(playerIsTold(), reply.told);
         reply.kept();
         dismissBoxes();
     }
@@ -171,21 +158,7 @@ TEST_F(HoldingsMembersJourney, APartyInUseOfAnotherKindKeepsTheOneHeld) {
 
 namespace {
 
-constexpr int kStage = 5;
-
-class HoldingsResultJourney : public Journey {
-protected:
-    void SetUp() override {
-        Journey::SetUp();
-        m_player = logIn({.stage = kStage + 1});
-        GameManager::sharedGameManager()->startSingleGame(
-            kStage, TemplateManager::sharedTemplateManager()->findStageTemplateByStage(kStage));
-        m_player.waitFor(SceneType::Game);
-        m_player.waitUntil([] { return GameManager::sharedGameManager()->isPlaying(); }, "play");
-    }
-
-    Player m_player;
-};
+using HoldingsResultJourney = StageInPlayJourney;
 
 }  // namespace
 

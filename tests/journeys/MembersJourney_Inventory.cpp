@@ -1,21 +1,15 @@
 // Replies of the inventory and the items whose data is there but one of its members is not what the server says: left
 // out, of another kind, or below zero. Each is a refusal that the waiting screen hears of, and the player keeps what
 // was held: no shelf emptied, no piece put back at level 0 or lost to another, no storehouse of a negative size.
-#include "engine/core/Notifications.h"
-#include "net/NetworkPopupManager.h"
-#include "net/commands/ReplyNotifications.h"
 #include "rig/RigAniNode.h"
 #include "scenes/units/MaterialSets.h"
 #include "scenes/units/TeamUIManager.h"
 #include "support/CommandsJourney.h"
 #include "support/Forge.h"
-#include "ui/PopupManager.h"
 #include "ui/SceneBase.h"
 #include "ui/SceneManager.h"
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 
 namespace {
 
@@ -58,16 +52,6 @@ std::string enchanted(const char* change) {
                        change);
 }
 
-struct Spoilt {
-    const char* what;
-    Command command;
-    std::string data;
-    std::function<void()> send;
-    std::function<void()> kept = [] {};
-    /// The refresh that the screens hear even of a refusal, so that they read again what they show.
-    std::optional<RefreshCode> stillHeard = std::nullopt;
-};
-
 }  // namespace
 
 TEST_F(InventoryMembersJourney, AMemberLeftOutOfAnotherKindOrBelowZeroIsARefusalThatKeepsWhatWasHeld) {
@@ -100,7 +84,7 @@ TEST_F(InventoryMembersJourney, AMemberLeftOutOfAnotherKindOrBelowZeroIsARefusal
     };
     const char* const unit = R"([{"template_id": 110000002, "type": 1, "class": 2, "unique_id": "new"}])";
 
-    const Spoilt cases[] = {
+    const SpoiltReply cases[] = {
         {"an equipping with an empty inventory", Command::Equip, R"({"inven": []})",
          [] { network().requestItemDataWearEquip("hero1", "sword", 1); }, everythingKept,
          RefreshCode::EquipmentChanged},
@@ -166,27 +150,9 @@ TEST_F(InventoryMembersJourney, AMemberLeftOutOfAnotherKindOrBelowZeroIsARefusal
          askEnchant},
     };
 
-    for (const Spoilt& reply : cases) {
+    for (const SpoiltReply& reply : cases) {
         SCOPED_TRACE(reply.what);
-        std::vector<Command> refused;
-        engine::notifications::observe(this, kRequestRefused, [&](const std::any& command) {
-            refused.push_back(std::any_cast<Command>(command));
-        });
-        unitScreens().setNetworkUse(true);  // As the screen that sent it.
-        exchange(reply.command, reply.data, reply.send);
-        engine::notifications::remove(this, kRequestRefused);
-
-        EXPECT_THAT(refused, ElementsAre(reply.command));
-        if (reply.stillHeard) {
-            EXPECT_THAT(screen().codes, ElementsAre(*reply.stillHeard));
-        } else {
-            EXPECT_THAT(screen().codes, Not(Contains(testing::_)));
-        }
-        EXPECT_FALSE(NetworkPopupManager::getInstance()->isEmpty() && PopupManager::sharedPopupManager()->isEmpty())
-            << "the player is told";
-        EXPECT_FALSE(unitScreens().isNetworkUse());
-        reply.kept();
-        dismissBoxes();
+        expectRefusedKeeping(reply);
     }
 }
 

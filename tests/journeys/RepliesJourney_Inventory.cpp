@@ -1,18 +1,12 @@
 // Replies of the inventory, the items and the parties that say "done" without what their handler needs: each is a
 // refusal that the waiting screen hears of, no success is told over what the player held before, and nothing that
 // the player owns is emptied, lost or overwritten with a default.
-#include "engine/core/Notifications.h"
-#include "net/NetworkPopupManager.h"
-#include "net/commands/ReplyNotifications.h"
 #include "net/protocol/ReplySteps.h"
 #include "scenes/units/MaterialSets.h"
 #include "scenes/units/TeamUIManager.h"
 #include "support/CommandsJourney.h"
-#include "ui/PopupManager.h"
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 
 namespace {
 
@@ -21,17 +15,6 @@ using InventoryRepliesJourney = CommandsJourney;
 TeamUIManager& unitScreens() {
     return *TeamUIManager::sharedTeamUIManager();
 }
-
-/// A reply of a command, spoilt one way, and what the player must still hold afterwards.
-struct Spoilt {
-    const char* what;
-    Command command;
-    const char* data;
-    std::function<void()> send;
-    std::function<void()> kept = [] {};
-    /// The refresh that the screens hear even of a refusal, so that they read again what they show.
-    std::optional<RefreshCode> stillHeard = std::nullopt;
-};
 
 }  // namespace
 
@@ -44,7 +27,7 @@ TEST_F(InventoryRepliesJourney, AReplyWithoutWhatItsHandlerNeedsIsARefusalThatCh
     const int heroRoom = model().getUnitInvenSize();
     const int party = model().getSelectedPartyIndex();
 
-    const Spoilt cases[] = {
+    const SpoiltReply cases[] = {
         {"a sale without its gold", Command::ShopSell,
          R"({"sell_items": [{"unique_id": "spare", "template_id": 110000001}], "inven": []})",
          [] { network().requestSellItem(json(R"({"list": ["spare"]})")); }, wholeParty},
@@ -92,27 +75,9 @@ TEST_F(InventoryRepliesJourney, AReplyWithoutWhatItsHandlerNeedsIsARefusalThatCh
          [] { network().requestManufactureItem(1); }, wholeParty},
     };
 
-    for (const Spoilt& reply : cases) {
+    for (const SpoiltReply& reply : cases) {
         SCOPED_TRACE(reply.what);
         ReplySteps::refillDeck(DeckType::DefenceCannonTower, json(R"(["hero3"])"));
-        std::vector<Command> refused;
-        engine::notifications::observe(this, kRequestRefused, [&](const std::any& command) {
-            refused.push_back(std::any_cast<Command>(command));
-        });
-        unitScreens().setNetworkUse(true);  // As the screen that sent it.
-        exchange(reply.command, reply.data, reply.send);
-        engine::notifications::remove(this, kRequestRefused);
-
-        EXPECT_THAT(refused, ElementsAre(reply.command));
-        if (reply.stillHeard) {
-            EXPECT_THAT(screen().codes, ElementsAre(*reply.stillHeard));
-        } else {
-            EXPECT_THAT(screen().codes, Not(Contains(testing::_)));
-        }
-        EXPECT_FALSE(NetworkPopupManager::getInstance()->isEmpty() && PopupManager::sharedPopupManager()->isEmpty())
-            << "the player is told";
-        EXPECT_FALSE(unitScreens().isNetworkUse());
-        reply.kept();
-        dismissBoxes();
+        expectRefusedKeeping(reply);
     }
 }

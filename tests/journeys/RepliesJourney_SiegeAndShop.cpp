@@ -13,11 +13,9 @@
 #include "data/player/ResourceManager.h"
 #include "data/shop/ShopItemDataManager.h"
 #include "data/siege/MultiBattleInfoDataManager.h"
-#include "engine/core/Notifications.h"
 #include "foundation/UtilJson.h"
 #include "modes/siege/SceneMultiCommandCenter.h"
 #include "net/NetworkManager.h"
-#include "net/commands/ReplyNotifications.h"
 #include "support/Journey.h"
 #include "support/Refusals.h"
 #include "templates/modes/WarfareTemplate.h"
@@ -51,22 +49,6 @@ SceneMultiCommandCenter* base() {
 Json::Value parsed(const std::string& text) {
     return UtilJson::parse(text).value();
 }
-
-/// Hears the refusals of one command for as long as it lives.
-class RefusalWatch {
-public:
-    explicit RefusalWatch(Command command) {
-        onRefusal(this, command, [this] { m_refused = true; });
-    }
-    RefusalWatch(const RefusalWatch&) = delete;
-    RefusalWatch& operator=(const RefusalWatch&) = delete;
-    ~RefusalWatch() { engine::notifications::removeAll(this); }
-
-    bool refused() const { return m_refused; }
-
-private:
-    bool m_refused = false;
-};
 
 /// A reply of one command as its handler reads it, and what the player holds of it before.
 struct Reply {
@@ -205,7 +187,7 @@ TEST_P(SiegeAndShopRepliesJourney, AReplyShortOfWhatItsScreenShowsIsRefusedAndTh
         data.removeMember(row.member);
     }
 
-    const RefusalWatch watch(row.reply.command);
+    const refusals::Watch watch(row.reply.command);
     expectInLog("lacks");
     server().answerWith(row.reply.command, data.toStyledString());
     row.reply.send();
@@ -232,7 +214,7 @@ TEST_F(SiegeAndShopRepliesJourney, TheDecksCountsOfAnotherTypeAreReadAsMissing) 
     resources.setMultiPlayCountResetTime(kHeldTime);
     decks().SetTowerInfo(DeckType::DefenceArrowTower, 0, 0);
 
-    const RefusalWatch watch(Command::WarfareGetDecksInfo);
+    const refusals::Watch watch(Command::WarfareGetDecksInfo);
     server().answerWith(Command::WarfareGetDecksInfo,
                         fmt::format(R"({{"defense_unit_data": [{{"tower_id": {}, "level": 1, "units": []}}],
                                          "play_count": "three", "reset_time": {{}}, "badge_count": []}})",
@@ -252,7 +234,7 @@ TEST_F(SiegeAndShopRepliesJourney, APurchasesCountBelowZeroIsReadAsNone) {
     shop().setTodayRemainBuyCountOfAP(ActingPowerKind::Heart, 4);
     shop().setTodayRemainBuyCountOfAP(ActingPowerKind::BattlePoint, 4);
 
-    const RefusalWatch watch(Command::ShopBuy1);
+    const refusals::Watch watch(Command::ShopBuy1);
     server().answerWith(Command::ShopBuy1,
                         R"({"gaintype": 1, "resources": [], "heart_count": -1, "battlepoint_count": 2})");
     network().requestBuyResouce(1);

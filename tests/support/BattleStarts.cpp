@@ -148,6 +148,11 @@ void winArenaMatch(const Player& player) {
         "the match won", 40);
 }
 
+void playStage(const Player& player, int stage) {
+    game().startSingleGame(stage, TemplateManager::sharedTemplateManager()->findStageTemplateByStage(stage));
+    waitForPlay(player, Player::kPatience);
+}
+
 Seed arenaTeam() {
     return {.level = 20,
             .stage = kArenaStage,
@@ -279,3 +284,9 @@ void startRaid(const Player& player) {
 }
 
 }  // namespace starts
+
+void StageInPlayJourney::SetUp() {
+    Journey::SetUp();
+    m_player = logIn({.stage = kStage + 1});
+    starts::playStage(m_player, kStage);
+}

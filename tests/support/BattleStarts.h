@@ -9,6 +9,11 @@
 
 namespace starts {
 
+// The campaign.
+
+/// From where the player stands to the battle of a stage of the campaign, in play.
+void playStage(const Player& player, int stage);
+
 // The arena.
 
 /// A fighter of the arena with a hero of each class in the arena team, its points and a streak of two.
@@ -52,3 +57,13 @@ void enterRaid(const Player& player);
 void startRaid(const Player& player);
 
 }  // namespace starts
+
+/// A player past a stage beyond the lessons, in its battle in play.
+class StageInPlayJourney : public Journey {
+protected:
+    static constexpr int kStage = 5;
+
+    void SetUp() override;
+
+    Player m_player;
+};

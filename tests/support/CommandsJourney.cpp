@@ -1,7 +1,14 @@
 #include "support/CommandsJourney.h"
 
+#include <gmock/gmock.h>
+
+#include <any>
+
+#include "engine/core/Notifications.h"
 #include "foundation/UtilJson.h"
 #include "net/NetworkPopupManager.h"
+#include "net/commands/ReplyNotifications.h"
+#include "scenes/units/TeamUIManager.h"
 #include "ui/PopupBaseWindow.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTable.h"
@@ -102,6 +109,34 @@ void CommandsJourney::refuse(Command command, int code, const std::function<void
     server().arrange(command, {.error = server::Error{code}});
     send();
     m_player.settle();
+}
+
+std::vector<Command> CommandsJourney::refusalsDuring(Command command, const std::string& data,
+                                                     const std::function<void()>& send) {
+    std::vector<Command> refused;
+    engine::notifications::observe(this, kRequestRefused,
+                                   [&](const std::any& what) { refused.push_back(std::any_cast<Command>(what)); });
+    exchange(command, data, send);
+    engine::notifications::remove(this, kRequestRefused);
+    return refused;
+}
+
+void CommandsJourney::expectRefusedKeeping(const SpoiltReply& reply) {
+    TeamUIManager::sharedTeamUIManager()->setNetworkUse(true);  // As the screen that sent it.
+    EXPECT_THAT(refusalsDuring(reply.command, reply.data, reply.send), testing::ElementsAre(reply.command));
+    if (reply.stillHeard) {
+        EXPECT_THAT(screen().codes, testing::ElementsAre(*reply.stillHeard));
+    } else {
+        EXPECT_THAT(screen().codes, testing::Not(testing::Contains(testing::_)));
+    }
+    EXPECT_TRUE(playerIsTold()) << "the player is told";
+    EXPECT_FALSE(TeamUIManager::sharedTeamUIManager()->isNetworkUse());
+    reply.kept();
+    dismissBoxes();
+}
+
+bool CommandsJourney::playerIsTold() {
+    return !NetworkPopupManager::getInstance()->isEmpty() || !PopupManager::sharedPopupManager()->isEmpty();
 }
 
 Json::Value CommandsJourney::sent(Command command) {

@@ -2,6 +2,11 @@
 // note what they are told, and replies given by the test.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
 #include "data/marks/NewObjectManager.h"
@@ -21,6 +26,17 @@ protected:
         RefreshData lastData;
     };
 
+    /// A reply of a command, spoilt one way, and what the player must still hold afterwards.
+    struct SpoiltReply {
+        const char* what;
+        Command command;
+        std::string data;
+        std::function<void()> send;
+        std::function<void()> kept = [] {};
+        /// The refresh that the screens hear even of a refusal, so that they read again what they show.
+        std::optional<RefreshCode> stillHeard = std::nullopt;
+    };
+
     /// The party is "hero1" to "hero7", one of each class; "spare" is a second warrior.
     void SetUp() override;
 
@@ -38,6 +54,14 @@ protected:
     /// Runs `send` and waits for the reply, which has this "data", or this error code.
     void exchange(Command command, const std::string& data, const std::function<void()>& send);
     void refuse(Command command, int code, const std::function<void()>& send);
+    /// The same exchange; returns the commands refused during it, in order.
+    std::vector<Command> refusalsDuring(Command command, const std::string& data, const std::function<void()>& send);
+    /// Sends the reply as the unit screens do, their network-in-use flag set: it is refused once, the screens hear
+    /// nothing but what is still heard, the player is told, the flag is freed and what is kept stays; then no box is
+    /// left.
+    void expectRefusedKeeping(const SpoiltReply& reply);
+    /// Whether a box, of the network's or a popup, tells the player something.
+    static bool playerIsTold();
     /// Gives the next request of a command that a handler sends by itself an empty reply.
     void expectFollowUp(Command command) { server().answerWith(command, "null"); }
     /// The "data" of the last request of that command.

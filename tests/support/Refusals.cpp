@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Notifications.h"
+#include "net/commands/ReplyNotifications.h"
 #include "scenes/units/TeamUIManager.h"
 #include "templates/TemplateManager.h"
 
@@ -31,4 +33,12 @@ void refusals::closeTheBoxWithBack(const Player& player, float patience) {
     player.waitFor(PopupType::Message, patience);
     player.pressBack();
     player.settle();
+}
+
+refusals::Watch::Watch(Command command) {
+    onRefusal(this, command, [this] { m_refused = true; });
+}
+
+refusals::Watch::~Watch() {
+    engine::notifications::removeAll(this);
 }

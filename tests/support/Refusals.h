@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "foundation/vocabulary/Command.h"
 #include "support/Player.h"
 
 namespace refusals {
@@ -16,5 +17,19 @@ bool networkInUse();
 void closeTheBox(const Player& player, float patience = Player::kPatience);
 /// Waits for the refusal's box and closes it with the back key; what stood under it stays.
 void closeTheBoxWithBack(const Player& player, float patience = Player::kPatience);
+
+/// Hears the refusals of one command for as long as it lives.
+class Watch {
+public:
+    explicit Watch(Command command);
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+    ~Watch();
+
+    bool refused() const { return m_refused; }
+
+private:
+    bool m_refused = false;
+};
 
 }  // namespace refusals
