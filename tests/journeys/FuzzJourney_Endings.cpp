@@ -6,6 +6,7 @@
 #include "data/modes/DayBossDataManager.h"
 #include "data/player/GameDataManager.h"
 #include "modes/bosses/SceneDayboss.h"
+#include "support/BattleStarts.h"
 #include "support/BossHub.h"
 #include "support/Refusals.h"
 #include "ui/SceneManager.h"
@@ -85,37 +86,19 @@ class FuzzJourneySiegeStart : public Journey {};
 
 // A siege started without its key is told of in the failure box; the base stands again, and the next start fights.
 TEST_F(FuzzJourneySiegeStart, ASiegeStartWithoutItsKeyIsToldOfAndTheNextStartFights) {
-    const Player player = logIn({.level = 20, .stage = 26, .things = {110101011}});
+    const Player player = logIn(starts::besieger());
     expectInLog("lacks");
-    GameManager::sharedGameManager()->setFirstMultiCommandCenter(false);
-    player.goTo(SceneType::MultiCommandCenter);
-    player.wait(3);
-    player.skipDialogues();
-    player.tap(TextId{63402});
-    player.waitFor(SceneType::MultiFindUser);
-    player.waitFor(SceneType::MultiCommandCenter);
-    player.wait(4);
-    const auto start = [&] {
-        player.tap(TextId{8221});
-        player.waitFor(PopupType::SiegeDeck);
-        player.wait(1);
-        const engine::Vec2 hero = player.reach(Picture{"hero_warrior_1.png"});
-        player.tap(hero);
-        player.tap(hero);
-        player.wait(0.5f);
-        // The second tap on a hero already placed says that one of its line stands there.
-        if (player.sees(kOk)) player.tap(kOk);
-        player.tap(Target("Start"));
-    };
+    starts::enterSiegeBase(player);
+    starts::findSiegeOpponent(player);
     server().answerWith(Command::WarfareStart, "null");
-    start();
+    starts::sendSiegeAttack(player);
     player.waitFor(unknownFailure());
     EXPECT_FALSE(networkInUse());
     player.tap(kOk);
     player.settle();
     EXPECT_EQ(player.scene(), SceneType::MultiCommandCenter);
     EXPECT_TRUE(player.popups().empty()) << player.describeScreen();
-    start();
+    starts::sendSiegeAttack(player);
     player.waitFor(SceneType::Game, 60);
     EXPECT_EQ(server().requests(Command::WarfareStart).size(), 2U);
 }

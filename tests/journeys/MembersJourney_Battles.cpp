@@ -255,18 +255,20 @@ TEST_P(MembersJourneyArenaResults, AMatchResultWritesNoFigureThatItCannotTell) {
     }
 }
 
-struct SpoiltFloor {
+/// A record of the temple's reply spoilt one way. The one as the server tells it goes through: its floor opens the
+/// lobby, its sweep grows the hero.
+struct SpoiltRecord {
     const char* name;
-    std::function<void(Json::Value& floor)> spoil;
-    bool refused = true;
+    std::function<void(Json::Value& record)> spoil;
+    bool told = false;
 };
 
-void PrintTo(const SpoiltFloor& row, std::ostream* out) {
+void PrintTo(const SpoiltRecord& row, std::ostream* out) {
     *out << row.name;
 }
 
-const SpoiltFloor kSpoiltFloors[]{
-    {"AsTheServerSaysIt", [](Json::Value&) {}, false},
+const SpoiltRecord kSpoiltFloors[]{
+    {"AsTheServerSaysIt", [](Json::Value&) {}, true},
     {"StarsMissing", [](Json::Value& floor) { floor.removeMember("star"); }},
     {"StarsAText", [](Json::Value& floor) { floor["star"] = "one"; }},
     {"PlaysBelowZero", [](Json::Value& floor) { floor["play_count"] = -1; }},
@@ -275,7 +277,7 @@ const SpoiltFloor kSpoiltFloors[]{
     {"RechargesAnEmptyList", [](Json::Value& floor) { floor["recharge_count"] = array(); }},
 };
 
-class MembersJourneyTempleFloors : public Journey, public testing::WithParamInterface<SpoiltFloor> {};
+class MembersJourneyTempleFloors : public Journey, public testing::WithParamInterface<SpoiltRecord> {};
 
 INSTANTIATE_TEST_SUITE_P(Floors, MembersJourneyTempleFloors, testing::ValuesIn(kSpoiltFloors),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -293,7 +295,7 @@ TEST_P(MembersJourneyTempleFloors, AFloorThatTheTempleCannotTellOpensNoLobby) {
     server().arrange(Command::TempleInfo,
                      {.text = server::toText(object({{"cmd", 1100061}, {"error", 0}, {"data", data}}))});
     player.tap(kTempleButton);
-    if (!GetParam().refused) {
+    if (GetParam().told) {
         player.waitFor(SceneType::TempleLobbyNew);
         EXPECT_EQ(temple.getPlayCount(1, 1), 2);
         EXPECT_EQ(temple.getRechargeCount(1, 1), 1);
@@ -305,17 +307,7 @@ TEST_P(MembersJourneyTempleFloors, AFloorThatTheTempleCannotTellOpensNoLobby) {
     saveScreenshot(std::string("spoilt-temple-floor-") + GetParam().name);
 }
 
-struct SpoiltSweep {
-    const char* name;
-    std::function<void(Json::Value& unit)> spoil;
-    bool grows = false;
-};
-
-void PrintTo(const SpoiltSweep& row, std::ostream* out) {
-    *out << row.name;
-}
-
-const SpoiltSweep kSpoiltSweeps[]{
+const SpoiltRecord kSpoiltSweeps[]{
     {"AsTheServerSaysIt", [](Json::Value&) {}, true},
     {"LevelMissing", [](Json::Value& unit) { unit.removeMember("level"); }},
     {"LevelBelowZero", [](Json::Value& unit) { unit["level"] = -1; }},
@@ -324,7 +316,7 @@ const SpoiltSweep kSpoiltSweeps[]{
     {"ExperienceBelowZero", [](Json::Value& unit) { unit["exp"] = -3; }},
 };
 
-class MembersJourneyTempleSweeps : public Journey, public testing::WithParamInterface<SpoiltSweep> {};
+class MembersJourneyTempleSweeps : public Journey, public testing::WithParamInterface<SpoiltRecord> {};
 
 INSTANTIATE_TEST_SUITE_P(Sweeps, MembersJourneyTempleSweeps, testing::ValuesIn(kSpoiltSweeps),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -350,8 +342,8 @@ TEST_P(MembersJourneyTempleSweeps, ASweepGrowsNoHeroByWhatItCannotTell) {
     player.settle();
 
     EXPECT_EQ(server().requests(Command::TempleSweep).size(), 1u);
-    EXPECT_EQ(unit->m_level, GetParam().grows ? heroLevel + 1 : heroLevel);
-    EXPECT_EQ(unit->m_exp, GetParam().grows ? 3 : heroExp);
+    EXPECT_EQ(unit->m_level, GetParam().told ? heroLevel + 1 : heroLevel);
+    EXPECT_EQ(unit->m_exp, GetParam().told ? 3 : heroExp);
 }
 
 }  // namespace

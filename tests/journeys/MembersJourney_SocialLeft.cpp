@@ -9,18 +9,22 @@
 #include "data/social/ChatManager.h"
 #include "foundation/CookieManager.h"
 #include "net/NetworkManager.h"
+#include "server/core/JsonText.h"
 #include "server/families/Chat.h"
 #include "server/model/World.h"
 #include "social/OtherUserCommunityManager.h"
 #include "social/debate/PopupDebateWindow.h"
 #include "support/Journey.h"
 #include "support/Refusals.h"
+#include "support/Spoils.h"
 #include "ui/PopupManager.h"
 #include "ui/SceneManager.h"
 
 namespace {
 
 using refusals::closeTheBoxWithBack;
+using spoils::Spoil;
+using spoils::spoilt;
 
 using SocialLeftMembersJourney = Journey;
 
@@ -31,12 +35,6 @@ constexpr int kPastTheArena = 30;
 /// The logged line of a handler whose reply lacks what it needs.
 constexpr const char* kLacks = "lacks";
 
-std::string textOf(const Json::Value& value) {
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    return Json::writeString(writer, value);
-}
-
 Json::Value parsed(const char* text) {
     Json::Value value;
     Json::Reader().parse(text, value);
@@ -45,21 +43,6 @@ Json::Value parsed(const char* text) {
 
 OtherUserCommunityManager& community() {
     return *OtherUserCommunityManager::sharedOtherUserCommunityManager();
-}
-
-/// One member of `data` taken out (a null value) or given another value.
-struct Spoil {
-    const char* member;
-    Json::Value value;
-};
-
-Json::Value spoilt(Json::Value data, const Spoil& spoil) {
-    if (spoil.value.isNull()) {
-        data.removeMember(spoil.member);
-    } else {
-        data[spoil.member] = spoil.value;
-    }
-    return data;
 }
 
 }  // namespace
@@ -100,8 +83,8 @@ TEST_F(SocialLeftMembersJourney, AVisitThatCannotTellWhoseOrWhichLobbyIsRefused)
     expectInLog(kLacks);
     for (const Case& trial : cases) {
         SCOPED_TRACE((&trial.data == &base ? std::string("base ") : std::string("village ")) + trial.spoil.member +
-                     " " + textOf(trial.spoil.value));
-        server().answerWith(Command::UserVisitInfo, textOf(spoilt(trial.data, trial.spoil)));
+                     " " + server::toText(trial.spoil.value));
+        server().answerWith(Command::UserVisitInfo, server::toText(spoilt(trial.data, trial.spoil)));
         player.tap(Target("Bjorn"));
         player.tap(kVisit);
         closeTheBoxWithBack(player);
@@ -111,7 +94,7 @@ TEST_F(SocialLeftMembersJourney, AVisitThatCannotTellWhoseOrWhichLobbyIsRefused)
         player.settle();
     }
     // The same village whole is visited.
-    server().answerWith(Command::UserVisitInfo, textOf(village));
+    server().answerWith(Command::UserVisitInfo, server::toText(village));
     player.tap(Target("Bjorn"));
     player.tap(kVisit);
     player.waitFor(SceneType::Visit);
@@ -156,7 +139,7 @@ TEST_F(SocialLeftMembersJourney, ARepeatingNoticeThatCannotBeReadKeepsThoseRunni
         return entry;
     };
     for (const Case& trial : cases) {
-        SCOPED_TRACE(trial.spoil.member + (" " + textOf(trial.spoil.value)));
+        SCOPED_TRACE(trial.spoil.member + (" " + server::toText(trial.spoil.value)));
         chat.ClearList(EChatType::All);
         chat.ClearNoticeList();
         const double far = data.getServerTime() + 240 * kHour;
@@ -166,7 +149,7 @@ TEST_F(SocialLeftMembersJourney, ARepeatingNoticeThatCannotBeReadKeepsThoseRunni
         reply["globalDatas"] = reply["guildDatas"] = reply["noticeDatas"] = Json::Value(Json::arrayValue);
         reply["noticeDatas"].append(notice(4, "to arms"));
         reply["noticeDatas"].append(spoilt(notice(trial.idx, "spoilt"), trial.spoil));
-        server().answerWith(Command::ChatRead, textOf(reply));
+        server().answerWith(Command::ChatRead, server::toText(reply));
         const size_t asked = server().requests(Command::ChatRead).size();
         NetworkManager::sharedNetworkManager()->requestChatList();
         player.waitUntil([&] { return server().requests(Command::ChatRead).size() > asked; }, "the chat asked for");
@@ -221,7 +204,7 @@ TEST_F(SocialLeftMembersJourney, ABoardPageWithACommentThatCannotBeReadIsRefused
     ASSERT_FALSE(spoiltKey.empty());
     const Player player = logIn({.level = 20, .things = {kWarrior}});
     for (const Spoil& spoil : spoils) {
-        SCOPED_TRACE(spoil.member + (" " + textOf(spoil.value)));
+        SCOPED_TRACE(spoil.member + (" " + server::toText(spoil.value)));
         server().service().edit(
             [&](server::World& world) { world.store().put("board_comment", spoiltKey, spoilt(whole, spoil)); });
         CookieManager::sharedCookieManager()->setItemInfo("", 0, 0, kWarrior, 0);

@@ -17,6 +17,7 @@
 #include "scenes/units/TeamUIManager.h"
 #include "scenes/units/inventory/SceneInventory.h"
 #include "server/model/Inventory.h"
+#include "support/Growth.h"
 #include "support/Journey.h"
 #include "support/Refusals.h"
 #include "ui/SceneManager.h"
@@ -27,37 +28,17 @@ using refusals::closeTheBoxWithBack;
 
 using UnitMembersJourney = Journey;
 
-constexpr int kWarrior = 110101011;
-constexpr int kAle = 161004001;  // 50 experience for 20 gold at level 1.
-constexpr int kBallista = 120101001;
+using growth::kBallista;
+using growth::kWarrior;
+using growth::team;
+using growth::thingOf;
+
 constexpr int kWarrior3 = 110101013;
 constexpr int kWarrior4 = 110101014;
 
-constexpr TextId kLevelUpAction{6976};
 constexpr TextId kFeed{6958};
-constexpr TextId kUpgrade{8713};
-
-const Picture kWarriorTab{"team_unitlist_tab_warrior.png"};
-const Picture kAleIcon{"item_mead_1.png"};
-const Picture kLevelUpBadge{"tank_levelup.png"};
-const Picture kArrow{"common_upgrade_arrow.png"};
 
 constexpr const char* kLacks = "lacks";
-
-TeamUIManager& team() {
-    return *TeamUIManager::sharedTeamUIManager();
-}
-
-SceneInventory& inventory() {
-    auto* screen = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneInventory>();
-    if (!screen) throw JourneyStopped("the inventory is not on screen");
-    return *screen;
-}
-
-server::Thing* thingOf(server::Account& account, int templateId) {
-    const auto found = std::ranges::find(account.things, templateId, &server::Thing::templateId);
-    return found == account.things.end() ? nullptr : &*found;
-}
 
 /// The data with an empty list of what was paid, as a reply that cost nothing has it, unless it says one.
 std::string priced(const std::string& data) {
@@ -104,36 +85,21 @@ TEST_F(UnitMembersJourney, AWarMachineLevelUpWhoseRecordIsSpoiltLeavesTheWarMach
     for (const std::string& data : cases) {
         SCOPED_TRACE(data);
         server().answerWith(Command::LevelUp, priced(data));
-        player.tap(kUpgrade);
-        player.tap(kUpgrade);
-        player.waitFor(PopupType::Message);
-        EXPECT_FALSE(player.sees(kLevelUpBadge));
-        player.pressBack();
-        player.settle();
-        EXPECT_FALSE(team().isNetworkUse());
-        EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getItemDataTank(kBallista)->m_level, 4);
+        growth::upgradeTankRefused(player, 4);
         const auto hero = ItemDataManager::sharedItemDataManager()->find<ItemDataUnit>(warrior);
         ASSERT_TRUE(hero) << "the warrior is still held";
         EXPECT_EQ(hero->m_templateId, kWarrior);
     }
-    player.tap(kUpgrade);
-    ASSERT_TRUE(player.sees(kArrow)) << "the buttons take taps again";
-    player.tap(kUpgrade);
-    player.waitFor(kLevelUpBadge);
-    EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getItemDataTank(kBallista)->m_level, 5);
+    growth::upgradeTankForReal(player, 4);
 }
 
 // A feeding whose hero's level is below one, or whose experience is below zero, once played the gauge to it; one
 // without the inventory, or with an empty one, played a level-up that the hero then did not hold, or left the player
 // holding nothing at all.
 TEST_F(UnitMembersJourney, AFeedingWhoseGrowthOrInventoryIsSpoiltLevelsNothingUp) {
-    const Player player = logIn({.gold = 1000, .things = {kAle}});
+    const Player player = logIn({.gold = 1000, .things = {growth::kAle}});
     expectInLog(kLacks);
-    player.goTo(SceneType::Inventory);
-    player.tap(kWarriorTab);
-    player.tap(kLevelUpAction);
-    ASSERT_EQ(inventory().getLeftLayer(), SceneInventory::kLeftLevelUp);
-    player.tap(kAleIcon);
+    growth::openFeeding(player);
     const std::size_t held = heldCount();
 
     for (const char* data : {
@@ -148,15 +114,10 @@ TEST_F(UnitMembersJourney, AFeedingWhoseGrowthOrInventoryIsSpoiltLevelsNothingUp
         player.tap(kFeed);
         player.waitFor(PopupType::Message);
         closeTheBoxWithBack(player);
-        EXPECT_FALSE(player.sees(PopupType::ResultLevelUp));
-        EXPECT_FALSE(inventory().isExpAnimation());
-        EXPECT_EQ(inventory().getDisplayedUnit()->m_level, 1);
+        growth::expectNothingFed(player);
         EXPECT_EQ(heldCount(), held);
-        EXPECT_FALSE(team().isNetworkUse());
     }
-    player.tap(kFeed);
-    player.waitFor(PopupType::ResultLevelUp);
-    EXPECT_EQ(inventory().getDisplayedUnit()->m_level, 2);
+    growth::feedForReal(player);
 }
 
 // A promotion whose party is of another kind or empty once left the player with no war machine chosen; one without
@@ -167,10 +128,7 @@ TEST_F(UnitMembersJourney, APromotionWhosePartyInventoryOrHeroIsSpoiltKeepsTheHe
     std::string material;
     std::string tank;
     const Player player = logIn({.gold = 100'000, .more = [&](server::World& world, server::Account& account) {
-                                     server::Inventory(world, account).grant(kWarrior3);
-                                     main = account.things.back().uniqueId;
-                                     account.things.back().level = 30;
-                                     account.things.back().enchantLevel = 5;
+                                     main = growth::grantGrown(world, account, kWarrior3);
                                      server::Inventory(world, account).grant(kWarrior3);
                                      material = account.things.back().uniqueId;
                                      account.parties[0][0] = main;
@@ -257,10 +215,7 @@ TEST_F(UnitMembersJourney, AGrowthReplyWhoseMembersAreSpoiltIsRefusedAndTheHeroe
     std::string tank;
     const Player player =
         logIn({.level = 20, .gold = 100'000, .more = [&](server::World& world, server::Account& account) {
-                   server::Inventory(world, account).grant(kChampion);
-                   main = account.things.back().uniqueId;
-                   account.things.back().level = 30;
-                   account.things.back().enchantLevel = 5;
+                   main = growth::grantGrown(world, account, kChampion);
                    server::Inventory(world, account).grant(kChampion);
                    twin = account.things.back().uniqueId;
                    tank = thingOf(account, kBallista)->uniqueId;

@@ -20,6 +20,7 @@
 #include "scenes/units/growth/SceneTranscendence.h"
 #include "scenes/units/inventory/SceneInventory.h"
 #include "server/model/Inventory.h"
+#include "support/Growth.h"
 #include "support/Journey.h"
 #include "support/Refusals.h"
 #include "support/Tables.h"
@@ -33,53 +34,31 @@ using refusals::closeTheBoxWithBack;
 
 using RepliesJourney = Journey;
 
-constexpr int kWarrior = 110101011;
-constexpr int kAle = 161004001;  // 50 experience for 20 gold at level 1.
+using growth::kBallista;
+using growth::kWarrior;
+using growth::team;
+using growth::thingOf;
+
 constexpr int kChampion = 110101016;
-constexpr int kBallista = 120101001;
 constexpr int kArcher = 110103011;
 constexpr int kStage = 5;
 
-constexpr TextId kLevelUpAction{6976};
 constexpr TextId kFeed{6958};
 constexpr TextId kTranscend{720003000};
-constexpr TextId kUpgrade{8713};
 
-const Picture kWarriorTab{"team_unitlist_tab_warrior.png"};
-const Picture kAleIcon{"item_mead_1.png"};
 const Picture kChampionIcon{"hero_warrior_6.png"};
-const Picture kLevelUpBadge{"tank_levelup.png"};
 const Picture kArrow{"common_upgrade_arrow.png"};
 
 /// The logged line of a handler whose reply lacks what it needs.
 constexpr const char* kLacks = "lacks";
 
-TeamUIManager& team() {
-    return *TeamUIManager::sharedTeamUIManager();
-}
-
-SceneInventory& inventory() {
-    auto* screen = SceneManager::sharedSceneManager()->getCurrentSceneAs<SceneInventory>();
-    if (!screen) throw JourneyStopped("the inventory is not on screen");
-    return *screen;
-}
-
-server::Thing* thingOf(server::Account& account, int templateId) {
-    const auto found = std::ranges::find(account.things, templateId, &server::Thing::templateId);
-    return found == account.things.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 // A feeding answered without the hero's new level once played the gauge down to level 0 and opened the level-up.
 TEST_F(RepliesJourney, AFeedingWithoutTheHerosNewLevelIsToldOfAndLevelsNothingUp) {
-    const Player player = logIn({.gold = 1000, .things = {kAle}});
+    const Player player = logIn({.gold = 1000, .things = {growth::kAle}});
     expectInLog(kLacks);
-    player.goTo(SceneType::Inventory);
-    player.tap(kWarriorTab);
-    player.tap(kLevelUpAction);
-    ASSERT_EQ(inventory().getLeftLayer(), SceneInventory::kLeftLevelUp);
-    player.tap(kAleIcon);
+    growth::openFeeding(player);
 
     for (const char* data : {"null", R"({"inven": []})", R"({"unit": "spoilt"})",
                              R"({"unit": {"unique_id": "x", "level": "two", "exp": 50}})"}) {
@@ -89,15 +68,10 @@ TEST_F(RepliesJourney, AFeedingWithoutTheHerosNewLevelIsToldOfAndLevelsNothingUp
         player.waitFor(PopupType::Message);
         saveScreenshot("growth-feeding-refused");
         closeTheBoxWithBack(player);
-        EXPECT_FALSE(player.sees(PopupType::ResultLevelUp));
-        EXPECT_FALSE(inventory().isExpAnimation());
-        EXPECT_EQ(inventory().getDisplayedUnit()->m_level, 1);
-        EXPECT_FALSE(team().isNetworkUse());
+        growth::expectNothingFed(player);
     }
     // The ale is still chosen, and this time the server feeds it.
-    player.tap(kFeed);
-    player.waitFor(PopupType::ResultLevelUp);
-    EXPECT_EQ(inventory().getDisplayedUnit()->m_level, 2);
+    growth::feedForReal(player);
     server::Account after = server().account();
     EXPECT_EQ(thingOf(after, kWarrior)->level, 2);
 }
@@ -106,11 +80,7 @@ TEST_F(RepliesJourney, AFeedingWithoutTheHerosNewLevelIsToldOfAndLevelsNothingUp
 TEST_F(RepliesJourney, ATranscendenceWithoutTheHerosRecordIsToldOfAndHoldsNoCeremony) {
     std::string main;
     const Player player = logIn({.gold = 100'000, .more = [&](server::World& world, server::Account& account) {
-                                     server::Inventory(world, account).grant(kChampion);
-                                     server::Thing& hero = account.things.back();
-                                     hero.level = 30;
-                                     hero.enchantLevel = 5;
-                                     main = hero.uniqueId;
+                                     main = growth::grantGrown(world, account, kChampion);
                                      server::Inventory(world, account).grant(kChampion);
                                  }});
     expectInLog(kLacks);
@@ -154,21 +124,10 @@ TEST_F(RepliesJourney, AWarMachineLevelUpWithoutItsRecordIsToldOfAndShowsNoBadge
                              R"({"item": {"unique_id": "x", "template_id": 120101001, "level": "five"}})"}) {
         SCOPED_TRACE(data);
         server().answerWith(Command::LevelUp, data);
-        player.tap(kUpgrade);
-        player.tap(kUpgrade);
-        player.waitFor(PopupType::Message);
-        EXPECT_FALSE(player.sees(kLevelUpBadge));
-        player.pressBack();
-        player.settle();
-        EXPECT_FALSE(team().isNetworkUse());
+        growth::upgradeTankRefused(player, 4);
         EXPECT_FALSE(player.sees(kArrow));
-        EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getItemDataTank(kBallista)->m_level, 4);
     }
-    player.tap(kUpgrade);
-    ASSERT_TRUE(player.sees(kArrow)) << "the buttons take taps again";
-    player.tap(kUpgrade);
-    player.waitFor(kLevelUpBadge);
-    EXPECT_EQ(ItemDataManager::sharedItemDataManager()->getItemDataTank(kBallista)->m_level, 5);
+    growth::upgradeTankForReal(player, 4);
 }
 
 // A charge of mana refused, unreadable or lost was not bought, and its button takes the next tap; one that the

@@ -214,6 +214,11 @@ void findSiegeOpponent(const Player& player) {
 }
 
 void attackSiegeOpponent(const Player& player) {
+    sendSiegeAttack(player);
+    waitForPlay(player, Player::kPatience);
+}
+
+void sendSiegeAttack(const Player& player) {
     player.tap(kAttackCaption);
     player.waitFor(PopupType::SiegeDeck);
     player.wait(1);
@@ -225,7 +230,6 @@ void attackSiegeOpponent(const Player& player) {
         player.wait(0.5f);
     }
     player.tap(Target("Start"));
-    waitForPlay(player, Player::kPatience);
 }
 
 Seed raider() {

@@ -43,6 +43,8 @@ void enterSiegeBase(const Player& player, bool open = true);
 void findSiegeOpponent(const Player& player);
 /// From the opponent's base through the attack deck, with the warrior in it, to the siege in play.
 void attackSiegeOpponent(const Player& player);
+/// The same up to the tap on Start, whatever the server then answers.
+void sendSiegeAttack(const Player& player);
 
 // The guild raid.
 
