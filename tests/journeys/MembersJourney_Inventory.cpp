@@ -1,13 +1,10 @@
 // Replies of the inventory and the items whose data is there but one of its members is not what the server says: left
 // out, of another kind, or below zero. Each is a refusal that the waiting screen hears of, and the player keeps what
 // was held: no shelf emptied, no piece put back at level 0 or lost to another, no storehouse of a negative size.
-#include "rig/RigAniNode.h"
 #include "scenes/units/MaterialSets.h"
 #include "scenes/units/TeamUIManager.h"
 #include "support/CommandsJourney.h"
 #include "support/Forge.h"
-#include "ui/SceneBase.h"
-#include "ui/SceneManager.h"
 
 using testing::ElementsAre;
 
@@ -17,24 +14,6 @@ using InventoryMembersJourney = CommandsJourney;
 using ForgeMembersJourney = Journey;
 
 constexpr TextId kMake{9307};
-
-bool sceneTakesTaps() {
-    const SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene();
-    return scene && scene->isEnable();
-}
-
-/// Whether the anvil's skeleton still stands over the forge.
-bool anvilStands() {
-    const SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene();
-    if (!scene) return false;
-    for (const engine::Node* child : scene->getChildren()) {
-        const auto* rig = dynamic_cast<const RigAniNode*>(child);
-        if (rig && (rig->getAniName() == "forge" || rig->getAniName() == "stop" || rig->getAniName() == "fade_out")) {
-            return true;
-        }
-    }
-    return false;
-}
 
 TeamUIManager& unitScreens() {
     return *TeamUIManager::sharedTeamUIManager();
@@ -179,8 +158,8 @@ TEST_F(ForgeMembersJourney, AForgingThatSaysItMadeNothingIsRefusedAndTheAnvilGoe
     player.waitFor(PopupType::Message);
     player.pressBack();
     player.settle();
-    player.waitUntil(sceneTakesTaps, "the forge to take taps");
-    player.waitUntil([] { return !anvilStands(); }, "the anvil to go");
+    player.waitUntil(forge::sceneTakesTaps, "the forge to take taps");
+    player.waitUntil([] { return !forge::anvil(); }, "the anvil to go");
     EXPECT_TRUE(player.reads("3/3")) << "the ore is still shown";
     EXPECT_TRUE(ItemDataManager::sharedItemDataManager()->getItemDataByTemplateID(forge::kOre3))
         << "the player's things are not emptied by the inventory that came with it";

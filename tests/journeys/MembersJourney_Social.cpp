@@ -12,14 +12,19 @@
 #include "data/shop/VipDataManager.h"
 #include "data/social/ChatManager.h"
 #include "net/NetworkManager.h"
+#include "server/core/JsonText.h"
 #include "server/model/Populace.h"
+#include "support/Friends.h"
 #include "support/Journey.h"
 #include "support/Refusals.h"
+#include "support/Spoils.h"
 #include "ui/PopupManager.h"
 
 namespace {
 
 using refusals::closeTheBoxWithBack;
+using spoils::Spoil;
+using spoils::spoilt;
 
 using SocialMembersJourney = Journey;
 
@@ -35,12 +40,6 @@ constexpr int kPastTheArena = 30;
 
 /// The logged line of a handler whose reply lacks what it needs.
 constexpr const char* kLacks = "lacks";
-
-std::string textOf(const Json::Value& value) {
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    return Json::writeString(writer, value);
-}
 
 /// A mail as the server lists it, carrying gold and never ending.
 Json::Value goodMail() {
@@ -72,31 +71,10 @@ Json::Value goodRow() {
     return row;
 }
 
-/// One member of `row` taken out (a null value) or given another value.
-struct Spoil {
-    const char* member;
-    Json::Value value;
-};
-
-Json::Value spoilt(Json::Value row, const Spoil& spoil) {
-    if (spoil.value.isNull()) {
-        row.removeMember(spoil.member);
-    } else {
-        row[spoil.member] = spoil.value;
-    }
-    return row;
-}
-
 Json::Value array(const Json::Value& entry) {
     Json::Value list(Json::arrayValue);
     list.append(entry);
     return list;
-}
-
-void openFriends(const Player& player, int tab) {
-    PopupManager::sharedPopupManager()->setFriendWindowTap(tab);
-    player.open(PopupType::Friend);
-    player.waitFor(PopupType::Friend);
 }
 
 }  // namespace
@@ -122,10 +100,10 @@ TEST_F(SocialMembersJourney, AMailThatCannotBeReadIsToldOfAndDrawsNoMailbox) {
     const Player player = logIn();
     expectInLog(kLacks);
     for (const Spoil& spoil : spoils) {
-        SCOPED_TRACE(spoil.member + (" " + textOf(spoil.value)));
+        SCOPED_TRACE(spoil.member + (" " + server::toText(spoil.value)));
         Json::Value data(Json::objectValue);
         data["list"] = array(spoilt(goodMail(), spoil));
-        server().answerWith(Command::MailList, textOf(data));
+        server().answerWith(Command::MailList, server::toText(data));
         player.open(PopupType::Mailbox);
         closeTheBoxWithBack(player);
         EXPECT_FALSE(player.sees(PopupType::Mailbox));
@@ -142,7 +120,7 @@ TEST_F(SocialMembersJourney, AMailThatCannotBeReadIsToldOfAndDrawsNoMailbox) {
     data["list"].append(goodMail());
     data["list"][1]["mail_id"] = 8;
     data["list"][1]["message"] = "A whole gift";
-    server().answerWith(Command::MailList, textOf(data));
+    server().answerWith(Command::MailList, server::toText(data));
     player.open(PopupType::Mailbox);
     player.waitFor(Target("A whole gift"));
     EXPECT_TRUE(player.sees(Target("A spoilt gift")));
@@ -185,8 +163,8 @@ TEST_F(SocialMembersJourney, AFriendRowThatCannotBeReadIsToldOfAndDrawsNoPlayer)
             data["friends"] = data["invite_friends"] = data["present_friends"] = Json::Value(Json::arrayValue);
         }
         data[list.member] = list.command == Command::FriendSearch ? row : array(row);
-        server().answerWith(list.command, textOf(data));
-        openFriends(player, list.tab);
+        server().answerWith(list.command, server::toText(data));
+        friends::openOn(player, list.tab);
         if (list.command == Command::FriendSearch) {
             player.waitFor(kRequestsCaption);
             player.settle();
@@ -197,7 +175,7 @@ TEST_F(SocialMembersJourney, AFriendRowThatCannotBeReadIsToldOfAndDrawsNoPlayer)
     };
     for (const List& list : lists) {
         for (const Spoil& spoil : spoils) {
-            SCOPED_TRACE(list.member + (" " + (spoil.member + (" " + textOf(spoil.value)))));
+            SCOPED_TRACE(list.member + (" " + (spoil.member + (" " + server::toText(spoil.value)))));
             trial(list, spoilt(goodRow(), spoil));
             if (list.told) {
                 closeTheBoxWithBack(player);
@@ -214,14 +192,14 @@ TEST_F(SocialMembersJourney, AFriendRowThatCannotBeReadIsToldOfAndDrawsNoPlayer)
     }
     // A gift that names nobody.
     for (const Json::Value& gift : {Json::Value(5), Json::Value("")}) {
-        SCOPED_TRACE(textOf(gift));
+        SCOPED_TRACE(server::toText(gift));
         Json::Value data(Json::objectValue);
         data["friends"] = array(goodRow());
         data["invite_friends"] = Json::Value(Json::arrayValue);
         data["present_friends"] = array(Json::Value(Json::objectValue));
         data["present_friends"][0]["friend_uuid"] = gift;
-        server().answerWith(Command::FriendList, textOf(data));
-        openFriends(player, 0);
+        server().answerWith(Command::FriendList, server::toText(data));
+        friends::openOn(player, 0);
         closeTheBoxWithBack(player);
         EXPECT_FALSE(player.sees(Target("Yrsa")));
         player.pressBack();
@@ -258,20 +236,24 @@ TEST_F(SocialMembersJourney, AChatLineThatCannotBeReadIsNotListed) {
     line["level"] = 14;
     line["stage"] = 12;
     line["time"] = 1000;
-    const auto answered = [&](const Json::Value& entry) {
-        Json::Value data(Json::objectValue);
-        data["globalDatas"] = array(entry);
-        data["guildDatas"] = data["noticeDatas"] = Json::Value(Json::arrayValue);
+    // The chat read as it polls, answered with this data.
+    const auto readChat = [&](const Json::Value& data) {
         const std::size_t asked = server().requests(Command::ChatRead).size();
-        server().answerWith(Command::ChatRead, textOf(data));
+        server().answerWith(Command::ChatRead, server::toText(data));
         NetworkManager::sharedNetworkManager()->requestChatList();
         player.waitUntil([&] { return server().requests(Command::ChatRead).size() > asked; }, "the chat read");
         player.settle();
     };
+    const auto answered = [&](const Json::Value& entry) {
+        Json::Value data(Json::objectValue);
+        data["globalDatas"] = array(entry);
+        data["guildDatas"] = data["noticeDatas"] = Json::Value(Json::arrayValue);
+        readChat(data);
+    };
     player.tap(kChatButton);
     player.waitFor(PopupType::Chat);
     for (const Spoil& spoil : spoils) {
-        SCOPED_TRACE(spoil.member + (" " + textOf(spoil.value)));
+        SCOPED_TRACE(spoil.member + (" " + server::toText(spoil.value)));
         line["time"] = line["time"].asInt() + 1;
         answered(spoilt(line, spoil));
         EXPECT_FALSE(player.sees(Target(" : Spoilt words")));
@@ -292,11 +274,7 @@ TEST_F(SocialMembersJourney, AChatLineThatCannotBeReadIsNotListed) {
         Json::Value data(Json::objectValue);
         data["globalDatas"] = data["guildDatas"] = data["noticeDatas"] = Json::Value(Json::arrayValue);
         data["global_chat_channel"] = channel;
-        const std::size_t asked = server().requests(Command::ChatRead).size();
-        server().answerWith(Command::ChatRead, textOf(data));
-        NetworkManager::sharedNetworkManager()->requestChatList();
-        player.waitUntil([&] { return server().requests(Command::ChatRead).size() > asked; }, "the chat read");
-        player.settle();
+        readChat(data);
         EXPECT_EQ(chat.getChannel(), hall);
     }
 }

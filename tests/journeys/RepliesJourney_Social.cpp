@@ -4,6 +4,7 @@
 #include "data/social/GuildDataManager.h"
 #include "net/NetworkManager.h"
 #include "server/model/Populace.h"
+#include "support/Friends.h"
 #include "support/Journey.h"
 #include "support/Refusals.h"
 #include "ui/PopupManager.h"
@@ -48,12 +49,6 @@ void befriending(server::World& world, server::Account& account) {
         }
         if (other->name == "Saga") account.sections["friend_requests"].append(other->uuid);
     }
-}
-
-void openFriends(const Player& player, int tab) {
-    PopupManager::sharedPopupManager()->setFriendWindowTap(tab);
-    player.open(PopupType::Friend);
-    player.waitFor(PopupType::Friend);
 }
 
 }  // namespace
@@ -119,7 +114,7 @@ TEST_F(RepliesJourney, FriendListsThatCannotBeReadAreToldOfAndLeaveTheTabUsable)
     for (const Case& spoilt : cases) {
         SCOPED_TRACE(spoilt.data);
         server().answerWith(spoilt.command, spoilt.data);
-        openFriends(player, spoilt.tab);
+        friends::openOn(player, spoilt.tab);
         closeTheBoxWithBack(player);
         EXPECT_TRUE(player.sees(PopupType::Friend));
         EXPECT_FALSE(player.sees(kSpinner));
@@ -129,7 +124,7 @@ TEST_F(RepliesJourney, FriendListsThatCannotBeReadAreToldOfAndLeaveTheTabUsable)
         player.pressBack();
         player.settle();
     }
-    openFriends(player, 0);
+    friends::openOn(player, 0);
     player.waitFor(Target("Dagny"));
 }
 
@@ -137,7 +132,7 @@ TEST_F(RepliesJourney, FriendListsThatCannotBeReadAreToldOfAndLeaveTheTabUsable)
 TEST_F(RepliesJourney, AFriendSearchOrAnswerWithoutItsVerdictIsToldOfAndSaysNoNo) {
     const Player player = logIn({.level = 20, .stage = kPastTheArena, .more = befriending});
     expectInLog(kLacks);
-    openFriends(player, 1);
+    friends::openOn(player, 1);
     player.waitFor(kRequestsCaption);
     player.settle();
     const engine::Vec2 field = player.reach(kSearchField);
@@ -161,7 +156,7 @@ TEST_F(RepliesJourney, AFriendSearchOrAnswerWithoutItsVerdictIsToldOfAndSaysNoNo
 TEST_F(RepliesJourney, AGiftWithoutItsDataIsToldOfAndGivesTheButtonBack) {
     const Player player = logIn({.level = 20, .stage = kPastTheArena, .more = befriending});
     expectInLog(kLacks);
-    openFriends(player, 0);
+    friends::openOn(player, 0);
     player.waitFor(Target("Dagny"));
     server().answerWith(Command::FriendPresentSend, "null");
     player.tap(kGift);

@@ -5,7 +5,6 @@
 
 #include "data/items/ItemDataManager.h"
 #include "data/items/ItemDataUnit.h"
-#include "rig/RigAniNode.h"
 #include "scenes/units/TeamUIManager.h"
 #include "support/Forge.h"
 #include "ui/SceneBase.h"
@@ -38,23 +37,8 @@ std::string enchanted() {
     return "";
 }
 
-bool sceneTakesTaps() {
-    const SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene();
-    return scene && scene->isEnable();
-}
-
-/// The anvil's skeleton, for as long as it stands over the forge.
-const RigAniNode* anvil() {
-    const SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene();
-    if (!scene) return nullptr;
-    for (const engine::Node* child : scene->getChildren()) {
-        const auto* rig = dynamic_cast<const RigAniNode*>(child);
-        if (rig && (rig->getAniName() == "forge" || rig->getAniName() == "stop" || rig->getAniName() == "fade_out")) {
-            return rig;
-        }
-    }
-    return nullptr;
-}
+using forge::anvil;
+using forge::sceneTakesTaps;
 
 int serverCount(Backstage& server, int templateId) {
     int count = 0;

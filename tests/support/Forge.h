@@ -4,8 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "rig/RigAniNode.h"
 #include "server/model/Inventory.h"
 #include "support/Journey.h"
+#include "ui/SceneBase.h"
+#include "ui/SceneManager.h"
 
 namespace forge {
 
@@ -29,6 +32,25 @@ inline Seed seed(std::vector<std::pair<int, int>> materials, int gold = 100'000)
 /// With what the sword takes, and no more.
 inline Seed seedForTheSword() {
     return seed({{kOre3, 3}, {kHide3, 1}, {kRune3, 1}});
+}
+
+/// Whether the scene takes taps.
+inline bool sceneTakesTaps() {
+    const SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene();
+    return scene && scene->isEnable();
+}
+
+/// The anvil's skeleton, for as long as it stands over the forge.
+inline const RigAniNode* anvil() {
+    const SceneBase* scene = SceneManager::sharedSceneManager()->getCurrentScene();
+    if (!scene) return nullptr;
+    for (const engine::Node* child : scene->getChildren()) {
+        const auto* rig = dynamic_cast<const RigAniNode*>(child);
+        if (rig && (rig->getAniName() == "forge" || rig->getAniName() == "stop" || rig->getAniName() == "fade_out")) {
+            return rig;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace forge
