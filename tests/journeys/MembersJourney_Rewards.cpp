@@ -11,6 +11,7 @@
 #include "data/shop/ShopItemDataManager.h"
 #include "net/NetworkManager.h"
 #include "scenes/units/TeamUIManager.h"
+#include "support/Collection.h"
 #include "support/Journey.h"
 #include "support/Refusals.h"
 #include "ui/PopupManager.h"
@@ -24,7 +25,6 @@ constexpr TextId kReceive{313};
 constexpr TextId kEnergyTab{7639};
 constexpr TextId kGoldTab{510};
 constexpr int kStageWithThreeTabs = 10;
-constexpr int kWarrior = 110101011;
 constexpr int kRunedOutfit = 521801101;
 constexpr int kRewardTaken = 4;
 constexpr int kJarlsQuest = 470000101;
@@ -138,12 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Rewards, MembersJourneyCollection, testing::ValuesIn(kS
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(MembersJourneyCollection, AClaimThatShowsNoGoodsIsRefusedAndTheBookReadsTheServer) {
-    std::vector<int> outfit;
-    for (int slot = 1; slot <= 6; ++slot) outfit.push_back(160400031 + 1000 * slot + 100);  // The warrior's runed gear.
-    const Player player = logIn({.level = 20, .things = outfit});
-    player.open(PopupType::Collection);
-    player.skipDialogues();
-    player.waitUntil([] { return collectionState(kWarrior) > 0; });
+    const Player player = logIn(collection::runedWarrior());
+    collection::openOnTheWarrior(player);
     player.tap(kItemsTab);
     const std::size_t read = server().requests(Command::CollectionItemInfo).size();
 

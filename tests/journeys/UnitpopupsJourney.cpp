@@ -8,6 +8,7 @@
 #include "foundation/CookieManager.h"
 #include "foundation/UtilString.h"
 #include "foundation/vocabulary/Palette.h"
+#include "support/Collection.h"
 #include "support/Journey.h"
 #include "templates/CharacterTemplate.h"
 #include "templates/TemplateManager.h"
@@ -457,12 +458,8 @@ TEST_F(UnitpopupsJourney, ARareHeroIsSoldFromTheInventoryAfterItsWarning) {
 }
 
 TEST_F(UnitpopupsJourney, ACompleteOutfitIsClaimedOnceAndStampedInTheCollection) {
-    std::vector<int> outfit;
-    for (int slot = 1; slot <= 6; ++slot) outfit.push_back(160400031 + 1000 * slot + 100);  // The warrior's runed gear.
-    const Player player = logIn({.level = 20, .things = outfit});
-    player.open(PopupType::Collection);
-    player.skipDialogues();
-    player.waitUntil([] { return GameDataManager::sharedGameDataManager()->getCollectionState(kWarrior) > 0; });
+    const Player player = logIn(collection::runedWarrior());
+    collection::openOnTheWarrior(player);
     saveScreenshot("collection-heroes");
 
     player.tap(kItemsTab);
