@@ -215,6 +215,8 @@ TEST_F(MembersGuildJourney, SiegeCountsBelowZeroOrOfAnotherKindKeepTheHeldStandi
         refusals::closeTheBox(player);
         EXPECT_TRUE(watch.refused());
         EXPECT_EQ(standings().getMyScore(), 1234);
+        EXPECT_EQ(standings().getMultiBattleRankingDataCount(), 0);
+        EXPECT_EQ(standings().getMultiBattleRankingDataCount_Friend(), 0);
     }
 
     // The decks may leave out the plays; a count below zero is none, and the towers are taken all the same.
@@ -412,6 +414,29 @@ TEST_F(MembersGuildJourney, AGuildOrARankingThatItsRowCannotShowIsRefused) {
         {"a siege ranking of a score below zero", Command::WarfareGetRankInfo,
          [](const std::string&) {
              return std::string(R"({"myinfo": {"score": -5, "rank": 1}, "list": [], "friends_info": []})");
+         },
+         siegeRanking},
+        {"a siege ranking with a player without his id", Command::WarfareGetRankInfo,
+         [](const std::string&) {
+             return std::string(R"({"myinfo": {"score": 5, "rank": 1}, "friends_info": [],
+                                    "list": [{"name": "Ulf", "score": 9, "rank": 1, "level": 3, "stage": 4}]})");
+         },
+         siegeRanking},
+        {"a siege ranking with a friend whose name is an object", Command::WarfareGetRankInfo,
+         [](const std::string&) {
+             return std::string(R"({"myinfo": {"score": 5, "rank": 1}, "list": [],
+                                    "friends_info": [{"uuid": "u1", "name": {}, "score": 9, "rank": 1}]})");
+         },
+         siegeRanking},
+        {"a siege ranking with a player below the first place", Command::WarfareGetRankInfo,
+         [](const std::string&) {
+             return std::string(R"({"myinfo": {"score": 5, "rank": 1}, "friends_info": [],
+                                    "list": [{"uuid": "u1", "name": "Ulf", "score": 9, "rank": -1}]})");
+         },
+         siegeRanking},
+        {"a siege ranking with a row that is text", Command::WarfareGetRankInfo,
+         [](const std::string&) {
+             return std::string(R"({"myinfo": {"score": 5, "rank": 1}, "friends_info": [], "list": ["Ulf"]})");
          },
          siegeRanking},
     };

@@ -113,6 +113,16 @@ const Ending kEndings[] = {
     {"NoData", [](Backstage& server) { server.answerWith(Command::WarfareReplayData, "null"); }, unavailable},
     {"ReplayAsText", [](Backstage& server) { server.answerWith(Command::WarfareReplayData, R"({"replay": "gone"})"); },
      unavailable},
+    {"NoOutcome",
+     [](Backstage& server) {
+         server.answerWith(Command::WarfareReplayData, R"({"replay": {}, "client_version": "1"})");
+     },
+     refusals::unknownFailure},
+    {"OutcomeAsText",
+     [](Backstage& server) {
+         server.answerWith(Command::WarfareReplayData, R"({"replay": {}, "is_win": "won", "client_version": "1"})");
+     },
+     refusals::unknownFailure},
     {"Refused", [](Backstage& server) { server.arrange(Command::WarfareReplayData, {.error = server::Error{9}}); },
      [] { return errorText(9); }},
     {"LostThenUnreadable",

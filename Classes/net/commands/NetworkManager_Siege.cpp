@@ -277,6 +277,18 @@ void responseWarfareGetRankInfo(const Json::Value& reply) {
     // read as a standing of 0.
     const Json::Value* data = takeData(reply, {{"list", Kind::Array}, {"friends_info", Kind::Array}});
     if (!data) return;
+    // A row without the player's id or name would be listed as nobody's, and a place or a score below zero is none
+    // that a player can hold; an empty place is no row.
+    for (const char* list : {"list", "friends_info"}) {
+        for (const Json::Value& row : asArray(*data, list)) {
+            if (row.isNull()) continue;
+            if (refuseLacking(reply, row, {{"uuid", Kind::Text}, {"name", Kind::Text}}, "a ranked player's")) return;
+            if (const std::string_view negative = belowZero(row, {"score", "rank", "level", "stage"});
+                !negative.empty()) {
+                return refuseUnreadable(reply, fmt::format("a ranked player's \"{}\" at zero or above", negative));
+            }
+        }
+    }
     if (const Json::Value& mine = member(*data, "myinfo"); !mine.isNull()) {
         if (!mine.isObject()) return refuseUnreadable(reply, "\"myinfo\"");
         if (refuseLacking(reply, mine, {{"score", Kind::Number}, {"rank", Kind::Number}}, "the player's own")) return;
@@ -303,6 +315,13 @@ void responseReplayData(const Json::Value& reply) {
             info->replayMenuEnable(true);
         }
         return giveUp(reply);
+    }
+    // The replay's end shows the siege won or lost as the server kept it; without that it would show every siege lost.
+    if (!isOfKind(member(data, "is_win"), Kind::Flag)) {
+        if (auto* info = popups().findPopupAs<PopupMultiBattleInfoWindow>(PopupType::SiegeInfo)) {
+            info->replayMenuEnable(true);
+        }
+        return refuseUnreadable(reply, "\"is_win\"");
     }
     PlayData battle = ReplayRecord::read(member(data, "replay"));
     battle.m_clientVersion = asString(data, "client_version");
