@@ -162,13 +162,19 @@ void PrintTo(const SpoiltBossResult& row, std::ostream* out) {
 }
 
 const SpoiltBossResult kSpoiltBossResults[]{
-    {"ALossAsTheServerSaysIt", R"({"status": "lose", "cur_hp": 300})", SpoiltBossResult::Lost, 300},
-    {"AWinAsTheServerSaysIt", R"({"status": "win", "cur_hp": 0})", SpoiltBossResult::Won, 0},
-    {"ALossWithHpBelowZero", R"({"status": "lose", "cur_hp": -5})", SpoiltBossResult::Lost, 700},
-    {"ALossWithHpOfAnotherKind", R"({"status": "lose", "cur_hp": "full"})", SpoiltBossResult::Lost, 700},
-    {"AWinWithHpBelowZero", R"({"status": "win", "cur_hp": -5})", SpoiltBossResult::Won, 0},
+    {"ALossAsTheServerSaysIt", R"({"status": "lose", "cur_hp": 300, "resources": []})", SpoiltBossResult::Lost, 300},
+    {"AWinAsTheServerSaysIt", R"({"status": "win", "cur_hp": 0, "resources": []})", SpoiltBossResult::Won, 0},
+    {"ALossWithHpBelowZero", R"({"status": "lose", "cur_hp": -5, "resources": []})", SpoiltBossResult::Lost, 700},
+    {"ALossWithHpOfAnotherKind", R"({"status": "lose", "cur_hp": "full", "resources": []})", SpoiltBossResult::Lost,
+     700},
+    {"AWinWithHpBelowZero", R"({"status": "win", "cur_hp": -5, "resources": []})", SpoiltBossResult::Won, 0},
     {"NoOutcome", R"({"cur_hp": 300, "guild_point": 33})", SpoiltBossResult::Refused, 700},
     {"OutcomeANumber", R"({"status": 1, "cur_hp": 300, "guild_point": 33})", SpoiltBossResult::Refused, 700},
+    {"AWinWithoutItsResources", R"({"status": "win", "cur_hp": 0})", SpoiltBossResult::Refused, 700},
+    {"AWinWithResourcesOfAnotherKind", R"({"status": "win", "cur_hp": 0, "resources": {}})", SpoiltBossResult::Refused,
+     700},
+    {"AWinWithAStageRewardOfAnotherKind", R"({"status": "win", "cur_hp": 0, "resources": [], "stage_reward": "gold"})",
+     SpoiltBossResult::Refused, 700},
     {"OutcomeNeitherWinNorLoss", R"({"status": "draw", "cur_hp": 300, "guild_point": 33})", SpoiltBossResult::Refused,
      700},
 };

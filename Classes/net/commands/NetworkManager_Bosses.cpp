@@ -177,10 +177,17 @@ void responseBigBossResult(const Json::Value& reply) {
     const SelectedBigBossData* boss = chapterBosses().getSelectedBigBossData();
     // Nothing known of the fight leaves the boss the HP that it had, never 0 HP that would take it for beaten.
     const double knownHp = boss ? boss->m_startHp : 0;
-    const Json::Value* data = takeData(reply);
+    // The gold picked up comes among "resources", which every result carries; without them the purse would show less
+    // than the server holds.
+    const Json::Value* data = takeData(reply, {{"resources", Kind::Array}});
     // A result that says neither a win nor a loss is no result: read as a loss it would show a boss felled as standing.
     if (data && !isOutcome(member(*data, "status"))) {
         refuseUnreadable(reply, "\"status\" as a win or a loss");
+        data = nullptr;
+    }
+    // A stage without a reward leaves its reward out; one of another kind would show the gold earned as none.
+    if (data && has(*data, "stage_reward") && !member(*data, "stage_reward").isObject()) {
+        refuseUnreadable(reply, "\"stage_reward\"");
         data = nullptr;
     }
     // The summon items of a numen called in the fight come back in the whole inventory, never an empty one.
