@@ -142,7 +142,9 @@ Json::Value Service::execute(const Json::Value& request, Command command) {
 }
 
 WebReply Service::answer(const std::string& method, const WebRequest& request) {
-    if (const std::optional<int> status = takeWebMishap(method, request.path)) return {.status = *status};
+    if (const std::optional<WebMishap> mishap = takeWebMishap(method, request.path)) {
+        return {.body = mishap->body, .status = mishap->status};
+    }
     const WebRule* rule = findWebRule(method, request.path);
     if (!rule) return {.status = kHttpNotFound};
     WebReply reply;
@@ -188,21 +190,22 @@ void Service::mutateReplies(int percent, unsigned seed) {
     }
 }
 
-void Service::arrangeWeb(const std::string& method, const std::string& path, int status, int times) {
+void Service::arrangeWeb(const std::string& method, const std::string& path, int status, int times,
+                         const std::string& body) {
     const std::lock_guard lock(m_mutex);
-    for (int time = 0; time < times; ++time) m_webMishaps.push_back({method, path, status});
+    for (int time = 0; time < times; ++time) m_webMishaps.push_back({method, path, status, body});
 }
 
-std::optional<int> Service::takeWebMishap(const std::string& method, const std::string& path) {
+std::optional<Service::WebMishap> Service::takeWebMishap(const std::string& method, const std::string& path) {
     const std::lock_guard lock(m_mutex);
     const auto matches = [&](const WebMishap& mishap) {
         return mishap.method == method && path.starts_with(mishap.path);
     };
     const auto waiting = std::ranges::find_if(m_webMishaps, matches);
     if (waiting == m_webMishaps.end()) return std::nullopt;
-    const int status = waiting->status;
+    WebMishap mishap = *waiting;
     m_webMishaps.erase(waiting);
-    return status;
+    return mishap;
 }
 
 void Service::observe(std::function<void(const Json::Value&)> observer) {

@@ -54,8 +54,10 @@ public:
     /// From now on spoils about `percent` of a hundred successful replies, drawn from `seed` (see `ReplyMutator`), and
     /// logs each; 0 stops it. Nothing on the wire can ask for it.
     void mutateReplies(int percent, unsigned seed);
-    /// Answers the next `times` web requests of that method, whose path begins with `path`, with only a status.
-    void arrangeWeb(const std::string& method, const std::string& path, int status, int times = 1);
+    /// Answers the next `times` web requests of that method, whose path begins with `path`, with only a status, or
+    /// with that status and `body`.
+    void arrangeWeb(const std::string& method, const std::string& path, int status, int times = 1,
+                    const std::string& body = {});
     /// Shows `observer` the envelope of every request from now on.
     void observe(std::function<void(const Json::Value&)> observer);
 
@@ -64,10 +66,11 @@ private:
         std::string method;
         std::string path;
         int status = 0;
+        std::string body;
     };
 
     Mishap takeMishap(Command command);
-    std::optional<int> takeWebMishap(const std::string& method, const std::string& path);
+    std::optional<WebMishap> takeWebMishap(const std::string& method, const std::string& path);
     Json::Value execute(const Json::Value& request, Command command);
     void logError(const std::string& line) const;
     void logNote(const std::string& line) const;

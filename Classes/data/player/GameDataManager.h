@@ -353,7 +353,7 @@ private:
     void readProgress(const Json::Value& data);
     void readInventorySizes(const Json::Value& data);
     void readBuildings(const Json::Value& data);
-    void readMonthlyTicket(const Json::Value& data);
+    void readMonthlyTicket(const Json::Value& data, const std::optional<BuffData>& held);
     void readBase(const Json::Value& data);
     void readBoosts(const Json::Value& data);
     void loadSeenLists(const Json::Value& file);

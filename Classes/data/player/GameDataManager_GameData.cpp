@@ -1,8 +1,12 @@
 // The game data of a login. The order of its steps matters: the level sets the caps, the name decides whether this
 // device's files are kept, and the stage reached opens content that later steps ask about.
+#include <algorithm>
+#include <optional>
+
 #include <json/value.h>
 
 #include "battle/session/GameManager.h"
+#include "data/Lookup.h"
 #include "data/items/ItemDataManager.h"
 #include "data/marks/NewObjectManager.h"
 #include "data/modes/ArenaManager.h"
@@ -191,6 +195,8 @@ void readSiegeHistory(const Json::Value& data) {
 
 void GameDataManager::setGameData(const Json::Value& data) {
     log("[GameDataManager::setGameData]");
+    const BuffData* ticket = valueAt(m_buffs, BuffData::kMonthlyTicket);
+    const std::optional<BuffData> heldTicket = ticket ? std::optional{*ticket} : std::nullopt;
     resetAccount();
     resetManagers(data);
     readProfile(data);
@@ -198,7 +204,7 @@ void GameDataManager::setGameData(const Json::Value& data) {
     readProgress(data);
     readInventorySizes(data);
     readBuildings(data);
-    readMonthlyTicket(data);
+    readMonthlyTicket(data, heldTicket);
     PackageManager::sharedPackageManager()->setPackagePurchaseInfo(data);
     readBase(data);
     readBoosts(data);
@@ -285,9 +291,23 @@ void GameDataManager::readBuildings(const Json::Value& data) {
     }
 }
 
-void GameDataManager::readMonthlyTicket(const Json::Value& data) {
+void GameDataManager::readMonthlyTicket(const Json::Value& data, const std::optional<BuffData>& held) {
+    using ReplySteps::Kind;
     const int buffId = TemplateManager::sharedTemplateManager()->globals().m_packagePurchaseValue;
-    for (const Json::Value& ticket : asArray(data, "fixed_monthly_info")) {
+    // A ticket without its end, or with one below zero, would read as ended while the server still pays it; so would
+    // a list that does not come. The ticket held stays, as the shop's own answer keeps it.
+    const Json::Value& tickets = member(data, "fixed_monthly_info");
+    const auto isTicket = [](const Json::Value& ticket) {
+        return ReplySteps::isOfKind(member(ticket, "end_date"), Kind::Number) && asDouble(ticket, "end_date") >= 0;
+    };
+    if (!tickets.isArray() || !std::all_of(tickets.begin(), tickets.end(), isTicket)) {
+        engine::logError("[GameDataManager::readMonthlyTicket] the monthly tickets cannot be read; the one held stays");
+        if (!held) return;
+        UpdateBuff(BuffData::kMonthlyTicket, *held);
+        ShopItemDataManager::sharedShopItemDataManager()->setMonthlyDiamondEndTime(held->endTime);
+        return;
+    }
+    for (const Json::Value& ticket : tickets) {
         const double endTime = asDouble(ticket, "end_date");
         ShopItemDataManager::sharedShopItemDataManager()->setMonthlyDiamondEndTime(endTime);
         UpdateBuff(BuffData::kMonthlyTicket, {buffId, endTime});

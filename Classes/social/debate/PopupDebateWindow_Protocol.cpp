@@ -251,8 +251,11 @@ void PopupDebateWindow::onResponseVote(const Request& request, const HttpRespons
     if (!row) return;
     const bool liked = request.kind == Kind::Vote;
     const Json::Value reply = UtilJson::str2json(response.body);
+    // The like is taken whatever the count says; a count that is missing, of another kind or below zero is unknown,
+    // and shown as none rather than as no likes.
     const Json::Value& score = UtilJson::member(reply, "score");
-    row->likes->setText(score.isNull() ? std::string{} : std::to_string(UtilJson::asInt(score)));
+    const bool known = ReplySteps::isOfKind(score, ReplySteps::Kind::Number) && UtilJson::asInt(score) >= 0;
+    row->likes->setText(known ? std::to_string(UtilJson::asInt(score)) : std::string{});
     row->likes->setColor(liked ? palette::kDarkBrown : palette::kWhite);
     row->like->setOn(liked);
 }
