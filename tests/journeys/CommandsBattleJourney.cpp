@@ -129,7 +129,7 @@ TEST_F(CommandsBattleJourney, ARefusedBossFightShowsNoGoldOfTheFightBefore) {
     };
     for (const auto& [command, end] : ends) {
         SCOPED_TRACE(static_cast<int>(command));
-        server().answerWith(command, R"({"status": "lose", "stage_reward":
+        server().answerWith(command, R"({"status": "lose", "resources": [], "stage_reward":
                                          {"template_id": 160601001, "variation": [0, 40, 40]}})");
         end();
         m_player.settle();
