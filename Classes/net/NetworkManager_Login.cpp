@@ -1,4 +1,6 @@
 // From the title into the game: the server list, a new account, the login with its game data, and what follows it.
+#include <fmt/format.h>
+
 #include "battle/session/GameManager.h"
 #include "data/decks/DeckManager.h"
 #include "data/items/ItemDataManager.h"
@@ -170,6 +172,12 @@ bool hasGameData(const Json::Value& reply, std::source_location handler = std::s
                                        handler);
     if (data && asInt(*data, "level") < 1) {
         refuseUnreadable(reply, "a level of one or more", handler);
+        return false;
+    }
+    // The inventory takes the place of the one held: an entry that could not be stored would be gone until the next.
+    if (const std::string_view wrong = data ? unreadableEntry(asArray(*data, "inven")) : std::string_view{};
+        !wrong.empty()) {
+        refuseUnreadable(reply, fmt::format("an entry's \"{}\" in its inventory", wrong), handler);
         return false;
     }
     return data != nullptr;

@@ -42,6 +42,9 @@ public:
     /// count, an enchant ...): missing where it must be told, of another kind or below zero. Empty when the entry can
     /// be taken.
     static std::string_view unreadableFigureOf(const Json::Value& entry);
+    /// Whether `ProcessAcquire` would show the entry when asked to: a hero, a war machine, an item kept on a shelf or a
+    /// buff that the tables know, whose figures can be taken.
+    static bool isShownThing(const Json::Value& entry);
     /// Reads an entry of the same form into the things of a visited player.
     void addVisiterInvenInfo(const Json::Value& entry);
 

@@ -1,4 +1,6 @@
 // Acquisition entries: the one form in which replies hand over units, war machines, items, resources and buffs.
+#include <algorithm>
+
 #include "data/items/ItemDataManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/player/ResourceManager.h"
@@ -96,25 +98,54 @@ bool isStorable(const Json::Value& entry, const TemplateRecord& thing) {
     return false;
 }
 
+/// Whether an entry tells `figure` as a number not below zero, when it tells it at all.
+bool isFigure(const Json::Value& value) {
+    return value.isNull() || (ReplySteps::isOfKind(value, ReplySteps::Kind::Number) && asDouble(value) >= 0);
+}
+
+/// What an entry is filed as, for the figures that it must tell.
+enum class Filed { Unit, Tank, Item, Other };
+
+/// Whether a piece worn in one of a hero's slots can be told: an empty slot is null, a worn piece names its template
+/// and tells its figures as the entry of an item does.
+bool isWornPiece(const Json::Value& worn) {
+    if (worn.isNull()) return true;
+    if (!worn.isObject() || !ReplySteps::isOfKind(member(worn, "template_id"), ReplySteps::Kind::Number)) return false;
+    for (const std::string_view figure : {"type", "class", "enchant_level", "enchant_point"}) {
+        if (!isFigure(member(worn, figure))) return false;
+    }
+    return true;
+}
+
 /// The figure of an entry that cannot be taken; empty when it can. A hero's or a war machine's level is always told
-/// and is at least 1: one of 0 would file a thing that was never had. Any other figure that it tells is a number not
-/// below zero; one left out is a fresh thing's 0.
-std::string_view unreadableFigure(const Json::Value& entry, bool levelled) {
+/// and is at least 1: one of 0 would file a thing that was never had; so is an item's count, which the server always
+/// sends. Any other figure that it tells is a number not below zero; one left out is a fresh thing's 0. A hero's
+/// worn pieces and a war machine's skill levels that it tells are lists of those.
+std::string_view unreadableFigure(const Json::Value& entry, Filed filed) {
     using ReplySteps::Kind;
+    const bool levelled = filed == Filed::Unit || filed == Filed::Tank;
     if (levelled && !(ReplySteps::isOfKind(member(entry, "level"), Kind::Number) && asInt(entry, "level") >= 1)) {
         return "level";
     }
+    if (filed == Filed::Item && member(entry, "count").isNull()) return "count";
     for (const std::string_view figure :
          {"level", "count", "exp", "enchant_level", "enchant_point", "transcendence_level"}) {
-        const Json::Value& value = member(entry, figure);
-        if (!value.isNull() && (!ReplySteps::isOfKind(value, Kind::Number) || asDouble(value) < 0)) return figure;
+        if (!isFigure(member(entry, figure))) return figure;
+    }
+    const Json::Value& worn = member(entry, "item");
+    if (filed == Filed::Unit && !worn.isNull() && !(worn.isArray() && std::ranges::all_of(worn, isWornPiece))) {
+        return "item";
+    }
+    const Json::Value& skills = member(entry, "skill_level");
+    if (filed == Filed::Tank && !skills.isNull() && !(skills.isArray() && std::ranges::all_of(skills, isFigure))) {
+        return "skill_level";
     }
     return {};
 }
 
 /// Whether an entry can be taken. One that cannot is neither stored nor shown, and what the player holds stays.
-bool isReadable(const Json::Value& entry, const TemplateRecord& thing, bool levelled) {
-    const std::string_view wrong = unreadableFigure(entry, levelled);
+bool isReadable(const Json::Value& entry, const TemplateRecord& thing, Filed filed) {
+    const std::string_view wrong = unreadableFigure(entry, filed);
     if (wrong.empty()) return true;
     engine::logError("[GameDataManager::ProcessAcquire] {} comes with an unreadable {} and is not taken", thing.id,
                      wrong);
@@ -231,19 +262,19 @@ void GameDataManager::ProcessAcquire(const Json::Value& entry, bool create, bool
     const int id = asInt(entry, "template_id");
     switch (templateTypeOf(id)) {
         case TemplateType::Character:
-            if (const auto* unit = tables().findCharacterTemplate(id); unit && isReadable(entry, *unit, true)) {
+            if (const auto* unit = tables().findCharacterTemplate(id); unit && isReadable(entry, *unit, Filed::Unit)) {
                 acquireUnit(entry, *unit, create, show);
             }
             break;
         case TemplateType::Tank:
-            if (const auto* tank = tables().findTankTemplate(id); tank && isReadable(entry, *tank, true)) {
+            if (const auto* tank = tables().findTankTemplate(id); tank && isReadable(entry, *tank, Filed::Tank)) {
                 acquireTank(entry, *tank, create, show);
             }
             break;
         case TemplateType::Item:
             if (const auto* item = tables().findItemTemplate(id)) {
                 if (item->isResourceType()) acquireResource(entry, ResourceType{item->class_}, out);
-                if (isKeptInInventory(*item) && isReadable(entry, *item, false))
+                if (isKeptInInventory(*item) && isReadable(entry, *item, Filed::Item))
                     acquireItem(entry, *item, create, show);
             }
             break;
@@ -257,11 +288,33 @@ void GameDataManager::ProcessAcquire(const Json::Value& entry, bool create, bool
 std::string_view GameDataManager::unreadableFigureOf(const Json::Value& entry) {
     const int id = asInt(entry, "template_id");
     switch (templateTypeOf(id)) {
-        case TemplateType::Character:
-        case TemplateType::Tank: return unreadableFigure(entry, true);
-        case TemplateType::Item: return unreadableFigure(entry, false);
+        case TemplateType::Character: return unreadableFigure(entry, Filed::Unit);
+        case TemplateType::Tank: return unreadableFigure(entry, Filed::Tank);
+        case TemplateType::Item: {
+            // Only what is kept on a shelf has a count of its own; a resource tells its total.
+            const ItemTemplate* item = tables().findItemTemplate(id);
+            return unreadableFigure(entry, item && isKeptInInventory(*item) ? Filed::Item : Filed::Other);
+        }
         default: return {};
     }
+}
+
+bool GameDataManager::isShownThing(const Json::Value& entry) {
+    const int id = asInt(entry, "template_id");
+    const TemplateManager& known = tables();
+    const bool named = [&] {
+        switch (templateTypeOf(id)) {
+            case TemplateType::Character: return known.findCharacterTemplate(id) != nullptr;
+            case TemplateType::Tank: return known.findTankTemplate(id) != nullptr;
+            case TemplateType::Item: {
+                const ItemTemplate* item = known.findItemTemplate(id);
+                return item && isKeptInInventory(*item);
+            }
+            case TemplateType::Buff: return known.findBuffTemplate(id) != nullptr;
+            default: return false;
+        }
+    }();
+    return named && unreadableFigureOf(entry).empty();
 }
 
 void GameDataManager::addVisiterInvenInfo(const Json::Value& entry) {

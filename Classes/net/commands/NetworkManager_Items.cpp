@@ -1,7 +1,9 @@
 // The commands that equip, enchant, forge, use and sell items.
+#include <algorithm>
 #include <source_location>
 
 #include "data/marks/NewObjectManager.h"
+#include "data/player/GameDataManager.h"
 #include "engine/core/Log.h"
 #include "foundation/CookieManager.h"
 #include "foundation/Text.h"
@@ -93,6 +95,9 @@ void responseManufactureItem(const Json::Value& reply) {
     if (!data) return;
     // Something is always made; an empty list would leave the anvil waiting for an acquisition that never opens.
     if (member(*data, "rewards").empty()) return refuseUnreadable(reply, "what it made");
+    // Nor would a piece that the tables do not know, or one that could not be taken: its acquisition shows nothing.
+    if (!std::ranges::any_of(member(*data, "rewards"), &GameDataManager::isShownThing))
+        return refuseUnreadable(reply, "what it made, as a thing that can be shown");
     if (refuseEmptyInventory(reply, *data)) return;
     showGoods(*data);
     reloadInventory(*data);

@@ -249,6 +249,11 @@ void responseBonusResource(const Json::Value& reply) {
         if (village) village->enableBonusResourceBtn();
         return refuseUnreadable(reply, "its data");
     }
+    // Its inventory takes the place of the one held.
+    if (refuseEmptyInventory(reply, dataOf(reply))) {
+        if (village) village->enableBonusResourceBtn();
+        return;
+    }
     if (village) village->setEnableTree(true);
 
     const Json::Value& data = dataOf(reply);

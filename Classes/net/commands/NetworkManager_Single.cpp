@@ -180,7 +180,8 @@ void responseSingleResult(const Json::Value& reply) {
         }
     }
     // The summon items of a numen called in the battle come back in the whole inventory, never an empty one.
-    if (handsBackNoInventory(*data)) return failUnreadableResult(reply, "its inventory");
+    if (handsBackNoInventory(*data) || !unreadableEntry(asArray(*data, "inven")).empty())
+        return failUnreadableResult(reply, "its inventory");
     takeStageResult(*data, hud->getResultData());
     hud->createSingleResult();
 }

@@ -74,11 +74,13 @@ std::string lackingRecord(const Json::Value& record, const std::string& replaced
 }
 
 /// What a reply's "inven", which takes the place of all that the player owns, lacks: a list, never an empty one (the
-/// war machine at least is always held). Empty when it is fine, or left out where `required` is false.
+/// war machine at least is always held), each of whose entries can be stored, or it would be lost with the rest. Empty
+/// when it is fine, or left out where `required` is false.
 std::string_view lackingInventory(const Json::Value& data, bool required = true) {
     const Json::Value& inventory = member(data, "inven");
     if (!required && inventory.isNull()) return {};
-    return inventory.isArray() && !inventory.empty() ? std::string_view{} : "\"inven\"";
+    if (!inventory.isArray() || inventory.empty()) return "\"inven\"";
+    return unreadableEntry(inventory).empty() ? std::string_view{} : "an entry of \"inven\" that can be stored";
 }
 
 /// Whether "inven" holds a record of the unique id.
