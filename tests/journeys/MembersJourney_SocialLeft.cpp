@@ -68,6 +68,11 @@ TEST_F(SocialLeftMembersJourney, AVisitThatCannotTellWhoseOrWhichLobbyIsRefused)
         {village, {"open_village", {}}},
         {village, {"open_village", "yes"}},
         {village, {"open_village", Json::Value(Json::objectValue)}},
+        // The party's hero would stand in the village at level 0.
+        {village, {"inven", parsed(R"([{"unique_id": "visited-hero", "template_id": 110103012, "level": "high"}])")}},
+        {village, {"inven", parsed(R"([{"unique_id": "visited-hero", "template_id": 110103012, "level": 0}])")}},
+        {village, {"inven", parsed(R"([{"unique_id": "visited-hero", "template_id": 110103012, "level": 9,
+                                         "exp": -1}])")}},
         {base, {"name", {}}},
         {base, {"level", Json::Value(Json::objectValue)}},
         {base, {"level", -3}},

@@ -1,6 +1,7 @@
 // The commands of the mailbox, of friends and of visits. Most of these replies go to the waiting popup as text.
 #include <fmt/format.h>
 
+#include "data/player/GameDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "foundation/CookieManager.h"
@@ -248,6 +249,17 @@ void responseKakaoInviteReward(const Json::Value& reply) {
     cookies().resetInviteRewardCount();
 }
 
+/// What of the village's party, the entries of "inven" that "bucket" names, could not be shown; empty when all can.
+std::string_view unreadablePartyMember(const Json::Value& data) {
+    for (const Json::Value& id : asArray(data, "bucket")) {
+        for (const Json::Value& entry : asArray(data, "inven")) {
+            if (!id.isString() || asString(entry, "unique_id") != id.asString()) continue;
+            if (const std::string_view wrong = GameDataManager::unreadableFigureOf(entry); !wrong.empty()) return wrong;
+        }
+    }
+    return {};
+}
+
 void responseUserVisitInfo(const Json::Value& reply) {
     // Every visit shows whose it is; a nameless host at level 0 is nobody the server named.
     const Json::Value* data = takeData(reply, {{"name", Kind::Text}, {"level", Kind::Number}});
@@ -262,6 +274,12 @@ void responseUserVisitInfo(const Json::Value& reply) {
         village &&
         !lacking(*data, {{"bucket", Kind::Array}, {"inven", Kind::Array}, {"open_village", Kind::Flag}}).empty()) {
         refuseUnreadable(reply, "the visited village");
+        return refreshPopups(RefreshCode::ArenaChallengeFailed);
+    }
+    // A hero or war machine of the party with a level or another figure of another kind would stand in the village at
+    // 0.
+    if (const std::string_view wrong = unreadablePartyMember(*data); !wrong.empty()) {
+        refuseUnreadable(reply, fmt::format("a village hero's \"{}\"", wrong));
         return refreshPopups(RefreshCode::ArenaChallengeFailed);
     }
     community().onVisitGo(*data);
