@@ -7,13 +7,16 @@
 #include "data/items/ItemDataUnit.h"
 #include "data/modes/BigBossManager.h"
 #include "data/modes/WorldBossManager.h"
+#include "data/player/ResourceManager.h"
 #include "foundation/Text.h"
 #include "foundation/UtilGame.h"
 #include "net/NetworkManager.h"
 #include "net/NetworkPopupManager.h"
 #include "net/protocol/ReplySteps.h"
 #include "support/Journey.h"
+#include "support/Refusals.h"
 #include "support/Tables.h"
+#include "ui/PopupManager.h"
 #include "ui/boxes/MessageBox.h"
 
 namespace {
@@ -153,6 +156,54 @@ TEST_F(CommandsBattleJourney, ADayBossResultThatNamesNoBossStillEndsTheBattle) {
     const GameUIResultLayer* result = UtilGame::getGameUILayer()->getResultLayer();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getResultType(), ResultType::DayBoss);
+}
+
+/// A result of one battle's kind, with what it needs to be shown but its spoils.
+struct ResultOfAKind {
+    const char* name;
+    Command command;
+    const char* outcome;
+    std::function<void()> send;
+};
+
+void PrintTo(const ResultOfAKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+const ResultOfAKind kResultsOfEveryKind[]{
+    {"Stage", Command::SingleResult, R"("status": "win", "stage": 5, "cur_stage": 6, "level": 3, "exp": 0)",
+     [] { network().requestSingleResult(UtilGame::getGameUILayer()->getResultData()); }},
+    {"TempleFloor", Command::TempleResult, R"("status": "win")", [] { network().requestTempleResult(1, 1, true, 0); }},
+    {"DayBoss", Command::DayBossResult, R"("is_win": true)", [] { network().requestDayBossResult(1, true, 0, 0); }},
+    {"WorldBoss", Command::WorldBossResult, R"("point": 3)", [] { network().requestWorldBossResult(3, 0); }},
+    {"ChapterBoss", Command::BigBossResult, R"("status": "lose")", [] { network().requestBigBossResult("b", 7, 0); }},
+    {"GuildRaid", Command::GuildRaidResult, R"("status": "lose")", [] { network().requestGuildRaidEnd("b", 7, 0); }},
+    {"ArenaEncounter", Command::ArenaResult, R"("encount": 2)", [] { network().requestArenaResult(true, false); }},
+};
+
+class CommandsBattleJourneySpoils : public CommandsBattleJourney, public testing::WithParamInterface<ResultOfAKind> {};
+
+INSTANTIATE_TEST_SUITE_P(Results, CommandsBattleJourneySpoils, testing::ValuesIn(kResultsOfEveryKind),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A result whose stage reward or resources are of another kind is refused: shown, it would say that the battle
+// earned nothing, and the gold of the part that can be read would be taken without the rest.
+TEST_P(CommandsBattleJourneySpoils, AResultWithSpoilsOfAnotherKindIsRefused) {
+    const ResultOfAKind& kind = GetParam();
+    const std::string gold = R"({"template_id": 160601001, "variation": [0, 40, 140]})";
+    const int held = ResourceManager::getInstance()->GetResource(ResourceType::Gold);
+    for (const std::string& spoils : {R"("stage_reward": "gold", "resources": [)" + gold + "]",
+                                      R"("stage_reward": )" + gold + R"(, "resources": {"gold": 40})"}) {
+        SCOPED_TRACE(spoils);
+        const refusals::Watch watch(kind.command);
+        server().answerWith(kind.command, fmt::format("{{{}, {}}}", kind.outcome, spoils));
+        kind.send();
+        m_player.settle();
+        EXPECT_TRUE(watch.refused());
+        EXPECT_EQ(ResourceManager::getInstance()->GetResource(ResourceType::Gold), held);
+        NetworkPopupManager::getInstance()->showPopup(PopupType::None, "");
+        PopupManager::sharedPopupManager()->releaseAllPopup();
+    }
 }
 
 }  // namespace

@@ -212,7 +212,8 @@ TEST_F(RivalsJourney, AReplayRefusedWithoutABoxGivesTheRecordBack) {
     EXPECT_TRUE(replayButton()->isEnabled());
 }
 
-// A list whose ranking is of another kind tells nothing of the ranking: the rows shown stay.
+// A list whose ranking is of another kind tells nothing of the ranking, and one with a row that names nobody, or
+// holds a place or score below zero, is refused: the rows shown stay.
 TEST_F(RivalsJourney, AWorldBossListWithAnUnreadableRankingKeepsTheRankingShown) {
     const Player player = openHub();
     player.tap(kWorldTile);
@@ -226,11 +227,25 @@ TEST_F(RivalsJourney, AWorldBossListWithAnUnreadableRankingKeepsTheRankingShown)
 
     bool onFriends = true;
     std::size_t asked = server().requests(Command::WorldBossList).size();
-    for (const char* spoilt : {R"({"list": "none"})", R"({"list": {"rank": 1}})", R"({"list": 7})"}) {
-        SCOPED_TRACE(spoilt);
-        server().answerWith(Command::WorldBossList, spoilt);
+    const std::pair<const char*, bool> spoilt[]{
+        {R"({"list": "none"})", false},
+        {R"({"list": {"rank": 1}})", false},
+        {R"({"list": 7})", false},
+        {R"({"list": [{"level": 30, "rank": 1, "score": 9000}]})", true},
+        {R"({"list": [{"uuid": "b", "name": {}, "rank": 1, "score": 9000}]})", true},
+        {R"({"list": [{"uuid": "b", "name": "Olaf", "rank": -1, "score": 9000}]})", true},
+        {R"({"list": [{"uuid": "b", "name": "Olaf", "rank": 1, "score": -9000}]})", true},
+        {R"({"list": [{"uuid": "b", "name": "Olaf", "rank": 1}, null]})", true},
+    };
+    for (const auto& [list, refused] : spoilt) {
+        SCOPED_TRACE(list);
+        server().answerWith(Command::WorldBossList, list);
+        const refusals::Watch watch(Command::WorldBossList);
         player.tap(onFriends ? kAllPlayers : kFriends);
         onFriends = !onFriends;
+        if (refused) refusals::closeTheBox(player);
+        player.settle();
+        EXPECT_EQ(watch.refused(), refused);
         EXPECT_EQ(server().requests(Command::WorldBossList).size(), ++asked);
         EXPECT_TRUE(player.sees(std::string("Eirik"))) << player.describeScreen();
         EXPECT_EQ(WorldBossManager::getInstance()->getRankingDataCount(), 1);

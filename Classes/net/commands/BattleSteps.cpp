@@ -111,6 +111,10 @@ const Json::Value* takeResult(const Json::Value& reply, std::initializer_list<Ne
         failUnreadableResult(reply, "\"status\" as a win or a loss", handler);
         return nullptr;
     }
+    if (const std::string_view spoils = unreadableSpoils(dataOf(reply)); !spoils.empty()) {
+        failUnreadableResult(reply, spoils, handler);
+        return nullptr;
+    }
     return &dataOf(reply);
 }
 
@@ -120,6 +124,18 @@ bool isWon(const Json::Value& data) {
 
 bool isOutcome(const Json::Value& outcome) {
     return outcome.isString() && (outcome.asString() == "win" || outcome.asString() == "lose");
+}
+
+std::string_view unreadableSpoils(const Json::Value& data) {
+    if (has(data, "stage_reward") && !member(data, "stage_reward").isObject()) return "\"stage_reward\"";
+    if (has(data, "resources") && !member(data, "resources").isArray()) return "\"resources\"";
+    return {};
+}
+
+bool refuseUnreadableSpoils(const Json::Value& reply, const Json::Value& data, std::source_location handler) {
+    const std::string_view spoils = unreadableSpoils(data);
+    if (!spoils.empty()) refuseUnreadable(reply, spoils, handler);
+    return !spoils.empty();
 }
 
 int takeStageReward(const Json::Value& data) {

@@ -32,6 +32,12 @@ bool isWon(const Json::Value& data);
 /// Whether the outcome is "win" or "lose", as a text: anything else says neither, and read as a loss would show a
 /// battle won as lost.
 bool isOutcome(const Json::Value& outcome);
+/// What of a result's spoils is of another kind: "stage_reward", an object, or "resources", a list, either of which
+/// may be left out; empty when both can be read. One of another kind would show what the battle earned as nothing.
+std::string_view unreadableSpoils(const Json::Value& data);
+/// Refuses the reply as `refuseUnreadable` says, and returns true, when its spoils are `unreadableSpoils`.
+bool refuseUnreadableSpoils(const Json::Value& reply, const Json::Value& data,
+                            std::source_location handler = std::source_location::current());
 /// Applies "stage_reward" and answers its amount.
 int takeStageReward(const Json::Value& data);
 /// Applies the one reward that the result screen features, records it and marks it as new.

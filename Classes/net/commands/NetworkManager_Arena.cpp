@@ -256,6 +256,7 @@ void responseArenaResult(const Json::Value& reply) {
     // The notice of a double knock-out needs nothing of its answer: the battle goes on, and sends a result of its own.
     if (errorOf(reply) == 0 && !hasData(reply) && arena().isDoubleKO()) return;
     const Json::Value* data = takeData(reply);
+    if (data && refuseUnreadableSpoils(reply, *data)) data = nullptr;
     if (!data) return arena().createResult();
 
     applyAlarms(*data);

@@ -1,4 +1,6 @@
 // The commands of the three modes whose boss outlives a fight: the chapter boss, the day boss and the world boss.
+#include <fmt/format.h>
+
 #include "battle/session/SceneGame.h"
 #include "data/marks/BadgeSlot.h"
 #include "data/modes/BigBossManager.h"
@@ -186,10 +188,7 @@ void responseBigBossResult(const Json::Value& reply) {
         data = nullptr;
     }
     // A stage without a reward leaves its reward out; one of another kind would show the gold earned as none.
-    if (data && has(*data, "stage_reward") && !member(*data, "stage_reward").isObject()) {
-        refuseUnreadable(reply, "\"stage_reward\"");
-        data = nullptr;
-    }
+    if (data && refuseUnreadableSpoils(reply, *data)) data = nullptr;
     // The summon items of a numen called in the fight come back in the whole inventory, never an empty one.
     if (data && refuseEmptyInventory(reply, *data)) data = nullptr;
     if (!data) {
@@ -252,6 +251,7 @@ void responseDayBossRespawn(const Json::Value& reply) {
 void responseDayBossResult(const Json::Value& reply) {
     SceneGame* battle = battleScene();
     const Json::Value* data = takeData(reply, {{"is_win", Kind::Flag}});
+    if (data && refuseUnreadableSpoils(reply, *data)) data = nullptr;
     if (data && refuseEmptyInventory(reply, *data)) data = nullptr;
     if (!data) {
         if (battle) battle->responseDayBossEnd(false, 0, 0, 0);
@@ -278,6 +278,14 @@ void responseWorldBossData(const Json::Value& reply) {
     if (!data) return;
     applyAlarms(*data);
 
+    // A ranked player without his id or name would be listed as nobody's, and a place, score, level or stage below
+    // zero is none a player holds: such a list is refused whole, and the lobby keeps the ranking it showed.
+    for (const Json::Value& row : asArray(*data, "list")) {
+        if (refuseLacking(reply, row, {{"uuid", Kind::Text}, {"name", Kind::Text}}, "a ranked player's")) return;
+        if (const std::string_view negative = belowZero(row, {"score", "rank", "level", "stage"}); !negative.empty()) {
+            return refuseUnreadable(reply, fmt::format("a ranked player's \"{}\" at zero or above", negative));
+        }
+    }
     // Each part stands for itself; one of another kind is read as missing, and keeps what the lobby showed.
     const Json::Value& mine = member(*data, "myinfo");
     if (mine.isObject()) {
@@ -318,6 +326,7 @@ void responseWorldBossResult(const Json::Value& reply) {
     worldBoss().setOldMyRanking(worldBoss().getMyRanking());
     takeFeaturedReward(Json::Value::nullSingleton());
     const Json::Value* data = takeData(reply);
+    if (data && refuseUnreadableSpoils(reply, *data)) data = nullptr;
     if (data && refuseEmptyInventory(reply, *data)) data = nullptr;
     // The server took the fight even when its reply cannot tell what it earned.
     if (data || errorOf(reply) == 0) worldBoss().setWorldBossMode(false);

@@ -158,6 +158,7 @@ void responseGuildRaidEnd(const Json::Value& reply) {
         refuseUnreadable(reply, "\"status\" as a win or a loss");
         found = nullptr;
     }
+    if (found && refuseUnreadableSpoils(reply, *found)) found = nullptr;
     if (found) {
         const Json::Value& data = *found;
         applyAlarms(data);
