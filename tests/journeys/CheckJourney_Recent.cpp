@@ -7,10 +7,13 @@
 
 #include "battle/session/GameManager.h"
 #include "data/player/ResourceManager.h"
+#include "net/NetworkManager.h"
+#include "net/NetworkPopupManager.h"
 #include "scenes/units/TeamUIManager.h"
 #include "support/BattleStarts.h"
 #include "support/Journey.h"
 #include "support/Refusals.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -128,4 +131,29 @@ TEST_P(CheckRecentJourney, AResultWithSpoilsOfAnotherKindIsToldAndTheBattleIsLef
 
     kind.start(player);
     EXPECT_EQ(server().requests(kind.result).size(), 1u);
+}
+
+// A quest's gold and experience come beside its result's data, not in it: there too, of another kind they would show
+// the quest as earning nothing, and the result is refused; a list of them is taken.
+using CheckRecentQuestJourney = StageInPlayJourney;
+
+TEST_F(CheckRecentQuestJourney, AQuestResultWhoseResourcesAreOfAnotherKindIsRefused) {
+    const std::pair<const char*, bool> kResources[]{
+        {R"({"gold": 40})", true},
+        {R"("gold")", true},
+        {R"([{"template_id": 160601001, "variation": [0, 40, 140]}])", false},
+    };
+    for (const auto& [resources, refused] : kResources) {
+        SCOPED_TRACE(resources);
+        ResourceManager::getInstance()->SetResource(ResourceType::Gold, 100);
+        const refusals::Watch watch(Command::QuestResult);
+        server().arrange(Command::QuestResult, {.text = std::string(R"({"cmd": 1150061, "error": 0, "resources": )") +
+                                                        resources + R"(, "data": {"status": "lose"}})"});
+        NetworkManager::sharedNetworkManager()->requestQuestResult(1, false, 0);
+        m_player.settle();
+        EXPECT_EQ(watch.refused(), refused);
+        EXPECT_EQ(ResourceManager::getInstance()->GetResource(ResourceType::Gold), refused ? 100 : 140);
+        NetworkPopupManager::getInstance()->showPopup(PopupType::None, "");
+        PopupManager::sharedPopupManager()->releaseAllPopup();
+    }
 }

@@ -95,6 +95,11 @@ void responseQuestResult(const Json::Value& reply) {
     // Without the outcome there is no result to show: a won quest would be shown lost.
     const Json::Value* result = takeResult(reply, {{"status", Kind::Text}});
     if (!result) return;
+    // The quest's gold and experience come beside its data, and may be left out; of another kind they would show the
+    // quest as earning nothing.
+    if (has(reply, "resources") && !member(reply, "resources").isArray()) {
+        return failUnreadableResult(reply, "\"resources\"");
+    }
 
     const Json::Value& data = *result;
     applyAlarms(data);
