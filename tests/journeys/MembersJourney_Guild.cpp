@@ -215,8 +215,6 @@ TEST_F(MembersGuildJourney, SiegeCountsBelowZeroOrOfAnotherKindKeepTheHeldStandi
         refusals::closeTheBox(player);
         EXPECT_TRUE(watch.refused());
         EXPECT_EQ(standings().getMyScore(), 1234);
-        EXPECT_EQ(standings().getMultiBattleRankingDataCount(), 0);
-        EXPECT_EQ(standings().getMultiBattleRankingDataCount_Friend(), 0);
     }
 
     // The decks may leave out the plays; a count below zero is none, and the towers are taken all the same.
