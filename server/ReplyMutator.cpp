@@ -75,26 +75,54 @@ std::optional<Mutation> ReplyMutator::mutate(Command command, Json::Value& reply
     if (pick(100 * kFullWeight) >= m_percent * weightOf(command)) return std::nullopt;
 
     Json::Value& data = reply["data"];
-    // Sorted by name, so that the same member is picked every time.
-    const std::vector<std::string> members = data.isObject() ? data.getMemberNames() : std::vector<std::string>();
-    const int kinds = members.empty() ? 1 : 3;
-    const auto kind = static_cast<MutationKind>(pick(kinds));
+    const bool hasMembers = data.isObject() && !data.empty();
+    const auto kind = static_cast<MutationKind>(pick(hasMembers ? 3 : 1));
     if (kind == MutationKind::DataLeftOut) {
         reply.removeMember("data");
         return Mutation{.kind = kind};
     }
-    const std::string& member = members[static_cast<std::size_t>(pick(static_cast<int>(members.size())))];
+    const Place place = pickPlace(data);
     if (kind == MutationKind::MemberLeftOut) {
-        data.removeMember(member);
-        return Mutation{.kind = kind, .member = member};
+        if (place.parent->isArray()) {
+            Json::Value removed;
+            place.parent->removeIndex(place.index, &removed);
+        } else {
+            place.parent->removeMember(place.name);
+        }
+        return Mutation{.kind = kind, .member = place.path};
     }
+    Json::Value& target = place.parent->isArray() ? (*place.parent)[place.index] : (*place.parent)[place.name];
     std::vector<const Replacement*> fitting;
     for (const Replacement& replacement : replacements()) {
-        if (!replacement.sameKind(data[member])) fitting.push_back(&replacement);
+        if (!replacement.sameKind(target)) fitting.push_back(&replacement);
     }
     const Replacement& chosen = *fitting[static_cast<std::size_t>(pick(static_cast<int>(fitting.size())))];
-    data[member] = chosen.value;
-    return Mutation{.kind = kind, .member = member, .replacement = chosen.name};
+    target = chosen.value;
+    return Mutation{.kind = kind, .member = place.path, .replacement = chosen.name};
+}
+
+ReplyMutator::Place ReplyMutator::pickPlace(Json::Value& data) {
+    // A member of the data, then, as often as not, one of its own members or elements, and so on down: a list's
+    // entries and an object's parts are spoilt as often as the whole, and the data's own members as often as all below.
+    Place place{.parent = &data};
+    for (;;) {
+        Json::Value& parent = *place.parent;
+        Json::Value* child = nullptr;
+        if (parent.isArray()) {
+            place.index = static_cast<Json::ArrayIndex>(pick(static_cast<int>(parent.size())));
+            place.path += fmt::format("[{}]", place.index);
+            child = &parent[place.index];
+        } else {
+            // Sorted by name, so that the same member is picked every time.
+            const std::vector<std::string> names = parent.getMemberNames();
+            place.name = names[static_cast<std::size_t>(pick(static_cast<int>(names.size())))];
+            place.path += place.path.empty() ? place.name : "." + place.name;
+            child = &parent[place.name];
+        }
+        const bool within = (child->isObject() || child->isArray()) && !child->empty();
+        if (!within || pick(2) == 0) return place;
+        place.parent = child;
+    }
 }
 
 }  // namespace server

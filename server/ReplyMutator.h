@@ -15,13 +15,13 @@ namespace server {
 
 enum class MutationKind {
     DataLeftOut,          // The reply says "done" and carries no "data".
-    MemberLeftOut,        // One top-level member of "data" is missing.
-    MemberOfAnotherType,  // One top-level member holds a value of another type, or a negative number.
+    MemberLeftOut,        // One member of "data", or of an object or list within it, is missing.
+    MemberOfAnotherType,  // One such member holds a value of another type, or a negative number.
 };
 
 struct Mutation {
     MutationKind kind;
-    std::string member;       // Empty when the data went.
+    std::string member;       // Its path from the data, "list[2].uuid"; empty when the data went.
     std::string replacement;  // What the member became, as the log names it.
 };
 
@@ -44,7 +44,16 @@ public:
     static constexpr int kFullWeight = 8;
 
 private:
+    /// Where a member is spoilt: its object or list, its name or index there, and its path from the data.
+    struct Place {
+        Json::Value* parent = nullptr;
+        std::string name;
+        Json::ArrayIndex index = 0;
+        std::string path;
+    };
+
     int pick(int count);
+    Place pickPlace(Json::Value& data);
 
     int m_percent;
     std::mt19937 m_random;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -29,9 +30,67 @@ Json::Value sample() {
     return success(object({{"count", 3},
                            {"list", array({1, 2})},
                            {"name", "Astrid"},
-                           {"box", object({{"a", 1}})},
+                           {"box", object({{"a", 1}, {"rows", array({object({{"id", "x"}})})}})},
                            {"open", true},
                            {"debt", -4}}));
+}
+
+/// Every path within `value`, as the mutator names them: "box.rows[0].id".
+void collectPaths(const Json::Value& value, const std::string& path, std::set<std::string>& paths) {
+    if (value.isArray()) {
+        for (Json::ArrayIndex index = 0; index < value.size(); ++index) {
+            const std::string inner = fmt::format("{}[{}]", path, index);
+            paths.insert(inner);
+            collectPaths(value[index], inner, paths);
+        }
+    } else if (value.isObject()) {
+        for (const std::string& name : value.getMemberNames()) {
+            const std::string inner = path.empty() ? name : path + "." + name;
+            paths.insert(inner);
+            collectPaths(value[name], inner, paths);
+        }
+    }
+}
+
+/// The path of the object or list that holds the member at `path`; empty for a member of the data itself.
+std::string parentOf(const std::string& path) {
+    const std::size_t cut = path.find_last_of(".[");
+    return cut == std::string::npos ? std::string() : path.substr(0, cut);
+}
+
+/// The value at a path of `collectPaths`, or null when there is none.
+Json::Value at(const Json::Value& data, const std::string& path) {
+    Json::Value value = data;
+    std::size_t from = 0;
+    while (from < path.size()) {
+        if (path[from] == '[') {
+            const std::size_t end = path.find(']', from);
+            value = value.get(static_cast<Json::ArrayIndex>(std::stoi(path.substr(from + 1, end - from - 1))), {});
+            from = end + 1;
+        } else {
+            if (path[from] == '.') ++from;
+            const std::size_t end = path.find_first_of(".[", from);
+            value = value.get(path.substr(from, end - from), {});
+            from = end == std::string::npos ? path.size() : end;
+        }
+    }
+    return value;
+}
+
+/// Sets the value at a path that `at` reads.
+void put(Json::Value& data, const std::string& path, const Json::Value& value) {
+    if (path.empty()) {
+        data = value;
+        return;
+    }
+    Json::Value holder = at(data, parentOf(path));
+    const std::string last = path.substr(parentOf(path).size());
+    if (last.front() == '[') {
+        holder[static_cast<Json::ArrayIndex>(std::stoi(last.substr(1, last.size() - 2)))] = value;
+    } else {
+        holder[last.front() == '.' ? last.substr(1) : last] = value;
+    }
+    put(data, parentOf(path), holder);
 }
 
 /// Whether `after` holds a value that a reply of `before` does not: another type, or a negative number for a number.
@@ -48,7 +107,7 @@ TEST(ReplyMutator, SpoilsTheDataAMemberOrAMembersTypeAndSaysWhich) {
     std::set<std::string> replacements;
     std::set<std::string> members;
     const Json::Value original = sample();
-    for (int draw = 0; draw < 300; ++draw) {
+    for (int draw = 0; draw < 2000; ++draw) {
         Json::Value reply = original;
         const std::optional<Mutation> mutation = mutator.mutate(Command::MailList, reply);
         ASSERT_TRUE(mutation);
@@ -59,17 +118,22 @@ TEST(ReplyMutator, SpoilsTheDataAMemberOrAMembersTypeAndSaysWhich) {
                 EXPECT_FALSE(reply.isMember("data"));
                 EXPECT_TRUE(mutation->member.empty());
                 break;
-            case MutationKind::MemberLeftOut:
-                EXPECT_FALSE(reply["data"].isMember(mutation->member)) << mutation->member;
-                EXPECT_EQ(reply["data"].size(), original["data"].size() - 1);
+            case MutationKind::MemberLeftOut: {
+                const std::string holder = parentOf(mutation->member);
+                EXPECT_EQ(at(reply["data"], holder).size(), at(original["data"], holder).size() - 1)
+                    << mutation->member;
+                Json::Value restored = reply;
+                put(restored["data"], holder, at(original["data"], holder));
+                EXPECT_EQ(restored, original) << "only that member went";
                 break;
+            }
             case MutationKind::MemberOfAnotherType: {
-                const Json::Value& before = original["data"][mutation->member];
-                const Json::Value& after = reply["data"][mutation->member];
+                const Json::Value before = at(original["data"], mutation->member);
+                const Json::Value after = at(reply["data"], mutation->member);
                 EXPECT_TRUE(isOfAnotherKind(before, after)) << mutation->member << " became " << after.toStyledString();
                 replacements.insert(mutation->replacement);
                 Json::Value restored = reply;
-                restored["data"][mutation->member] = before;
+                put(restored["data"], mutation->member, before);
                 EXPECT_EQ(restored, original) << "only that member changed";
                 break;
             }
@@ -78,15 +142,17 @@ TEST(ReplyMutator, SpoilsTheDataAMemberOrAMembersTypeAndSaysWhich) {
     }
     EXPECT_EQ(kinds.size(), 3u);
     EXPECT_EQ(replacements, (std::set<std::string>{"a text", "an object", "-1", "an empty array", "null"}));
-    EXPECT_EQ(members.size(), original["data"].size() + 1) << "every member, and the whole data";
+    std::set<std::string> everywhere{""};
+    collectPaths(original["data"], "", everywhere);
+    EXPECT_EQ(members, everywhere) << "every member at every depth, and the whole data";
 
     EXPECT_EQ(describe(Command::MailList, {.kind = MutationKind::DataLeftOut}),
               R"(spoilt the reply to command 1050010: "data" left out)");
     EXPECT_EQ(describe(Command::MailList, {.kind = MutationKind::MemberLeftOut, .member = "list"}),
               R"(spoilt the reply to command 1050010: member "list" left out)");
     EXPECT_EQ(describe(Command::MailList,
-                       {.kind = MutationKind::MemberOfAnotherType, .member = "list", .replacement = "a text"}),
-              R"(spoilt the reply to command 1050010: member "list" made a text)");
+                       {.kind = MutationKind::MemberOfAnotherType, .member = "list[2].uuid", .replacement = "a text"}),
+              R"(spoilt the reply to command 1050010: member "list[2].uuid" made a text)");
 }
 
 TEST(ReplyMutator, LeavesRefusalsRepliesWithoutDataAndTheWayInAlone) {
