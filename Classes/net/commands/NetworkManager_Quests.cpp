@@ -21,6 +21,11 @@ using namespace UtilJson;
 
 namespace {
 
+/// Whether the "resources" beside the data, which may be left out, are there as anything but a list.
+bool unreadableResources(const Json::Value& reply) {
+    return has(reply, "resources") && !member(reply, "resources").isArray();
+}
+
 void takeQuests(const Json::Value& data) {
     int count = 0;
     for (const Json::Value& entry : asArray(data, "quests")) {
@@ -70,6 +75,9 @@ void responseQuestPlay(const Json::Value& reply) {
     freeNetwork();
     // Without its play key the battle's result could never be handed in: its winnings would be lost.
     if (!takeData(reply, {{"play_key", Kind::Text}})) return;
+    // The hearts paid come beside the data, and may be left out; of another kind the battle would start with the
+    // hearts shown unpaid.
+    if (unreadableResources(reply)) return refuseUnreadable(reply, "\"resources\"");
     applyAlarms(dataOf(reply));
     applyResources(reply);
     network().savePlayKey(dataOf(reply));
@@ -97,9 +105,7 @@ void responseQuestResult(const Json::Value& reply) {
     if (!result) return;
     // The quest's gold and experience come beside its data, and may be left out; of another kind they would show the
     // quest as earning nothing.
-    if (has(reply, "resources") && !member(reply, "resources").isArray()) {
-        return failUnreadableResult(reply, "\"resources\"");
-    }
+    if (unreadableResources(reply)) return failUnreadableResult(reply, "\"resources\"");
 
     const Json::Value& data = *result;
     applyAlarms(data);

@@ -150,6 +150,12 @@ void responseTempleSweep(const Json::Value& reply) {
     if (std::ssize(asArray(*data, "sweep_plus_rewards")) < temple().getSweepCount()) {
         return refuseUnreadable(reply, "a row of prizes for every round swept");
     }
+    // The gold and the piece that the roulette shows, and the tickets paid, may each be left out; of another kind
+    // they would show the sweep as earning nothing, or take only a part of what it brought.
+    if (refuseUnreadableSpoils(reply, *data)) return;
+    if (has(*data, "rewards") && !member(*data, "rewards").isArray()) {
+        return refuseUnreadable(reply, "\"rewards\"");
+    }
     applyAlarms(*data);
     temple().setSweepResult(*data);
     temple().setFloorPlayInfo(*data);
