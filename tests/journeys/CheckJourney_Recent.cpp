@@ -20,18 +20,9 @@ namespace {
 using Steps = std::function<void(const Player&)>;
 
 constexpr TextId kOk{610};
-constexpr TextId kTempleStart{8817};
-
-const Picture kExit{"result_b_exit_normal.png"};
-const Picture kTempleButton{"b_menu_sanctuary_normal.png"};
 
 GameManager& game() {
     return *GameManager::sharedGameManager();
-}
-
-void waitForPlay(const Player& player) {
-    player.waitFor(SceneType::Game, 60);
-    player.waitUntil([] { return game().isPlaying(); }, "play");
 }
 
 struct SpoiltKind {
@@ -51,30 +42,11 @@ const SpoiltKind kKinds[]{
      {.stage = 7},
      Command::SingleResult,
      SceneType::WorldMap,
-     [](const Player& player) {
-         player.goTo(SceneType::WorldMap);
-         player.passAnnouncements();
-     },
+     starts::enterWorldMap,
      [](const Player& player) { starts::playStage(player, 6); },
      R"("status": "win", "stage": 6, "cur_stage": 7, "level": 3, "exp": 0)"},
-    {"TempleFloor",
-     {.stage = 30,
-      .more = [](server::World&, server::Account& account) { account.resources[server::Resource::BattlePoint] = 40; }},
-     Command::TempleResult,
-     SceneType::TempleLobbyNew,
-     [](const Player& player) {
-         player.goTo(SceneType::WorldMap);
-         player.passAnnouncements();
-         player.tap(kTempleButton);
-         player.waitFor(SceneType::TempleLobbyNew);
-         player.passAnnouncements();
-     },
-     [](const Player& player) {
-         player.tap("1F");
-         player.tap(kTempleStart);
-         waitForPlay(player);
-     },
-     R"("status": "win")"},
+    {"TempleFloor", starts::templeVisitor(), Command::TempleResult, SceneType::TempleLobbyNew, starts::enterTempleLobby,
+     starts::playTempleFloor, R"("status": "win")"},
     {"ArenaMatch", starts::arenaFighter(), Command::ArenaResult, SceneType::ArenaLobby, starts::enterArenaLobby,
      [](const Player& player) {
          starts::searchArenaOpponent(player);
@@ -108,8 +80,7 @@ TEST_P(CheckRecentJourney, AResultWithSpoilsOfAnotherKindIsToldAndTheBattleIsLef
 
     // The failure box comes, over the result that the game can show from what it knows, or alone, leading to the
     // title.
-    player.waitUntil([&] { return player.skipDialogues(), player.seesNetworkBox() || player.sees(kExit); },
-                     "the failure box or the result", 60);
+    starts::awaitFailureOrResult(player);
     player.settle();
     EXPECT_TRUE(watch.refused());
     EXPECT_EQ(ResourceManager::getInstance()->GetResource(ResourceType::Gold), gold);
@@ -121,8 +92,7 @@ TEST_P(CheckRecentJourney, AResultWithSpoilsOfAnotherKindIsToldAndTheBattleIsLef
         player.waitFor(SceneType::Title);
         kind.reach(player);
     } else {
-        player.waitUntil([&] { return player.skipDialogues(), player.sees(kExit); }, "the result", 60);
-        player.tap(kExit);
+        starts::exitTheResult(player);
     }
     player.settle();
     EXPECT_FALSE(game().isPlaying());

@@ -33,7 +33,6 @@ namespace {
 using Steps = std::function<void(const Player&)>;
 
 constexpr TextId kOk{610};
-constexpr TextId kTempleStart{8817};
 constexpr TextId kQuestStart{304};
 constexpr TextId kLostHerd{5630001};
 constexpr TextId kElvenLights{5630002};
@@ -45,8 +44,6 @@ constexpr TextId kAcceptChallenge{8843};
 
 const Picture kExperience{"result_user_xp_bg.png"};
 const Picture kWorldMapButton{"ui_nonpack/b_header_worldmap_normal.png"};
-const Picture kExit{"result_b_exit_normal.png"};
-const Picture kTempleButton{"b_menu_sanctuary_normal.png"};
 const Picture kBossButton{"b_menu_boss_normal.png"};
 const Picture kWorldTile{"bossselect_worldboss_bg.png"};
 
@@ -62,21 +59,12 @@ bool acceptsTaps(const GameUIResultLayer* result) {
     return result && result->acceptsTaps();
 }
 
-void waitForPlay(const Player& player) {
-    player.waitFor(SceneType::Game, 60);
-    player.waitUntil([] { return game().isPlaying(); }, "play");
-}
-
-/// The result's own exit, once the skipped dialogues have let it show.
-void exitTheResult(const Player& player) {
-    player.waitUntil([&] { return player.skipDialogues(), player.sees(kExit); }, "the result", 60);
-    player.tap(kExit);
-}
+using starts::exitTheResult;
+using starts::waitForPlay;
 
 /// The boss hub, from the world map that greets a player of the boss modes.
 void openBossHub(const Player& player) {
-    player.goTo(SceneType::WorldMap);
-    player.passAnnouncements();
+    starts::enterWorldMap(player);
     player.tap(kBossButton);
     player.waitFor(PopupType::BossModeLink);
     player.waitUntil(
@@ -105,10 +93,7 @@ const Mode kModes[] = {
      {.stage = 7},
      Command::SingleResult,
      SceneType::WorldMap,
-     [](const Player& player) {
-         player.goTo(SceneType::WorldMap);
-         player.passAnnouncements();
-     },
+     starts::enterWorldMap,
      [](const Player& player, Backstage&, int) {
          GameDataManager::sharedGameDataManager()->setPrologue(false);
          StageManager::getInstance()->initStage(TemplateManager::sharedTemplateManager()->findStageTemplateByStage(7));
@@ -126,24 +111,8 @@ const Mode kModes[] = {
          player.tap(kWorldMapButton);
          player.waitFor(SceneType::WorldMap);
      }},
-    {"Temple",
-     {.stage = 30,
-      .more = [](server::World&, server::Account& account) { account.resources[server::Resource::BattlePoint] = 40; }},
-     Command::TempleResult,
-     SceneType::TempleLobbyNew,
-     [](const Player& player) {
-         player.goTo(SceneType::WorldMap);
-         player.passAnnouncements();
-         player.tap(kTempleButton);
-         player.waitFor(SceneType::TempleLobbyNew);
-         player.passAnnouncements();
-     },
-     [](const Player& player, Backstage&, int) {
-         player.tap("1F");
-         player.tap(kTempleStart);
-         waitForPlay(player);
-     },
-     exitTheResult},
+    {"Temple", starts::templeVisitor(), Command::TempleResult, SceneType::TempleLobbyNew, starts::enterTempleLobby,
+     [](const Player& player, Backstage&, int) { starts::playTempleFloor(player); }, exitTheResult},
     {"Quest",
      {.level = 15,
       .stage = 21,
@@ -235,10 +204,7 @@ const Mode kModes[] = {
      },
      exitTheResult, starts::winArenaMatch},
     {"ArenaChallenge", starts::arenaChallenged(), Command::ArenaEncounterResult, SceneType::WorldMap,
-     [](const Player& player) {
-         player.goTo(SceneType::WorldMap);
-         player.passAnnouncements();
-     },
+     starts::enterWorldMap,
      [](const Player& player, Backstage& server, int battle) {
          // Each challenger comes after a stage won.
          if (battle > 0)
@@ -275,8 +241,7 @@ struct Ending {
 /// The box of a failed result, whose OK leads to the title; a mode that can show its result from what the game knows
 /// shows that instead.
 bool throughTheFailure(const Player& player, const Mode& mode) {
-    player.waitUntil([&] { return player.skipDialogues(), player.seesNetworkBox() || player.sees(kExit); },
-                     "the failure box or the result", 60);
+    starts::awaitFailureOrResult(player);
     if (!player.seesNetworkBox()) {
         // The failure's box stands over the result that the game could show: the player is told what failed.
         player.settle();

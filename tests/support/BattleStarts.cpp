@@ -36,10 +36,13 @@ constexpr TextId kSiegeCaption{63402};
 constexpr TextId kAttackCaption{8221};
 constexpr TextId kRaid{52640};
 constexpr TextId kDeckStart{62107};
+constexpr TextId kTempleStart{8817};
 
 const Picture kExperience{"result_user_xp_bg.png"};
 const Picture kRaidButton{"guildraid_btn_bossicon.png"};
 const Picture kSiegeHero{"hero_warrior_1.png"};
+const Picture kExit{"result_b_exit_normal.png"};
+const Picture kTempleButton{"b_menu_sanctuary_normal.png"};
 
 /// One hero of each class; the arena team is made of them. Constant from the start, as the journeys' tables of modes
 /// are made with it before the program runs, in an order between files that nothing fixes.
@@ -67,11 +70,6 @@ DeckManager& decks() {
     return *DeckManager::sharedDeckManager();
 }
 
-void waitForPlay(const Player& player, float patience) {
-    player.waitFor(SceneType::Game, patience);
-    player.waitUntil([] { return game().isPlaying(); }, "play", patience);
-}
-
 /// The first hero of each class that the account owns goes into its arena team.
 void fillArenaDeck(server::Account& account) {
     Json::Value deck = Json::arrayValue;
@@ -97,6 +95,45 @@ SceneMultiCommandCenter* siegeBase() {
 }
 
 }  // namespace
+
+void waitForPlay(const Player& player, float patience) {
+    player.waitFor(SceneType::Game, patience);
+    player.waitUntil([] { return game().isPlaying(); }, "play", patience);
+}
+
+void exitTheResult(const Player& player) {
+    player.waitUntil([&] { return player.skipDialogues(), player.sees(kExit); }, "the result", 60);
+    player.tap(kExit);
+}
+
+void awaitFailureOrResult(const Player& player) {
+    player.waitUntil([&] { return player.skipDialogues(), player.seesNetworkBox() || player.sees(kExit); },
+                     "the failure box or the result", 60);
+}
+
+void enterWorldMap(const Player& player) {
+    player.goTo(SceneType::WorldMap);
+    player.passAnnouncements();
+}
+
+Seed templeVisitor() {
+    return {.stage = 30, .more = [](server::World&, server::Account& account) {
+                account.resources[server::Resource::BattlePoint] = 40;
+            }};
+}
+
+void enterTempleLobby(const Player& player) {
+    enterWorldMap(player);
+    player.tap(kTempleButton);
+    player.waitFor(SceneType::TempleLobbyNew);
+    player.passAnnouncements();
+}
+
+void playTempleFloor(const Player& player) {
+    player.tap("1F");
+    player.tap(kTempleStart);
+    waitForPlay(player);
+}
 
 Seed arenaFighter(Seed seed, bool fought) {
     seed.level = 20;

@@ -1,5 +1,6 @@
-// The steps that lead a player into a battle of the arena, the siege and the guild raid, shared by the journeys of
-// those modes and by those of the results that every mode ends with.
+// The steps that lead a player into a battle of the campaign, the temple, the arena, the siege and the guild raid,
+// and out of its result, shared by the journeys of those modes and by those of the results that every mode ends
+// with.
 #pragma once
 
 #include <functional>
@@ -9,10 +10,28 @@
 
 namespace starts {
 
+/// From the start of a battle to its play.
+void waitForPlay(const Player& player, float patience = 60);
+/// The result's own exit, once the skipped dialogues have let it show.
+void exitTheResult(const Player& player);
+/// Until the failure box of a result stands, or the result that the game can show from what it knows.
+void awaitFailureOrResult(const Player& player);
+
 // The campaign.
 
+/// The world map, with its announcements passed.
+void enterWorldMap(const Player& player);
 /// From where the player stands to the battle of a stage of the campaign, in play.
 void playStage(const Player& player, int stage);
+
+// The temple.
+
+/// Past the stage that opens the temple, with the battle points of a floor.
+Seed templeVisitor();
+/// From anywhere after the login, through the world map, to the temple's lobby.
+void enterTempleLobby(const Player& player);
+/// From the temple's lobby to the battle of its first floor, in play.
+void playTempleFloor(const Player& player);
 
 // The arena.
 
