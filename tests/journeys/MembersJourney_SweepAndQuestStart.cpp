@@ -5,23 +5,18 @@
 #include <string>
 
 #include "data/player/ResourceManager.h"
+#include "support/BattleStarts.h"
 #include "support/Journey.h"
 #include "support/Refusals.h"
 
 namespace {
 
 constexpr TextId kQuestStart{304};
-constexpr TextId kLeave{1013};
 
-const Picture kTempleButton{"b_menu_sanctuary_normal.png"};
-const Picture kFirstTemple{"tp_sanc_navi_01_normal.png"};
 const Picture kSweepButton{"b_circle_100px_mopup_normal.png"};
 
 constexpr int kGold = 500;
 constexpr int kLostHerdQuest = 470000001;
-
-/// With the warrior that every player starts with, one of each class.
-const std::vector kOtherClasses{110102011, 110103012, 110104011, 110105013, 110106011, 110107011};
 
 using Steps = std::function<void(const Player&)>;
 
@@ -48,23 +43,10 @@ public:
 
 /// In the first temple, with its first floor cleared and chosen.
 Player enterTemple(SpoiltSpoilsJourney& journey) {
-    const Player player = journey.enter({.stage = 30,
-                                         .gold = kGold,
-                                         .diamonds = 500,
-                                         .things = kOtherClasses,
-                                         .more =
-                                             [](server::World&, server::Account& account) {
-                                                 account.resources[server::Resource::BattlePoint] = 40;
-                                                 account.resources[server::Resource::SweepTicket] = 10;
-                                                 account.sections["temple"]["cleared"]["1"]["1"] = 1;
-                                             },
-                                         .scene = SceneType::WorldMap});
-    player.passAnnouncements();
-    player.tap(kTempleButton);
-    player.waitFor(SceneType::TempleLobbyNew);
-    player.passAnnouncements();
-    player.tap(kFirstTemple);
-    player.tap("1F");
+    Seed seed = starts::templeSweeper();
+    seed.gold = kGold;
+    const Player player = journey.enter(seed);
+    starts::chooseFirstTempleFloor(player);
     return player;
 }
 
@@ -74,12 +56,7 @@ void sweepOnce(const Player& player) {
     player.tap("Sweep x1");
 }
 
-/// Through the sweep's result and every row of its roulette, to the buttons below.
-void watchTheSweep(const Player& player) {
-    player.waitFor(PopupType::SweepResult);
-    player.waitFor(PopupType::SweepResultReward, 30);
-    player.waitFor(kLeave, 30);
-}
+using starts::watchTheSweep;
 
 /// A sweep of one round, as the server answers it but for `spoilt`, which names a member or two of the data.
 std::string sweepWith(const std::string& spoilt) {

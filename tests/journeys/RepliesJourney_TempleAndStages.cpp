@@ -13,6 +13,7 @@
 #include "data/stage/StageManager.h"
 #include "foundation/UtilGame.h"
 #include "net/NetworkManager.h"
+#include "support/BattleStarts.h"
 #include "support/Journey.h"
 #include "support/Tables.h"
 
@@ -20,21 +21,15 @@ namespace {
 
 constexpr TextId kTempleStart{8817};
 constexpr TextId kStageStart{8904};
-constexpr TextId kLeave{1013};
 constexpr TextId kReset{52666};
 constexpr TextId kRetry{8847};
 constexpr TextId kWon{81113};
 
-const Picture kTempleButton{"b_menu_sanctuary_normal.png"};
-const Picture kFirstTemple{"tp_sanc_navi_01_normal.png"};
 const Picture kSweepButton{"b_circle_100px_mopup_normal.png"};
 const Picture kRouletteRecharge{"b_circle_100px_dia_normal.png"};
 const Picture kStageMarker{"challenge_worldmap_marker_02.png"};
 const Picture kRepeatToggle{"stageinfo_toggle_continuous_off.png"};
 const Picture kExperience{"result_user_xp_bg.png"};
-
-/// With the warrior that every player starts with, one of each class.
-const std::vector kOtherClasses{110102011, 110103012, 110104011, 110105013, 110106011, 110107011};
 
 constexpr int kPlaysADay = 3;
 constexpr int kCastle = 10;  // Midgard's last stage, which has three stars here, so that it may be repeated.
@@ -66,22 +61,8 @@ struct Row {
 
 /// In the first temple, with its first floor cleared and chosen.
 Player enterTemple(WaitingScreensJourney& journey) {
-    const Player player = journey.enter({.stage = 30,
-                                         .diamonds = 500,
-                                         .things = kOtherClasses,
-                                         .more =
-                                             [](server::World&, server::Account& account) {
-                                                 account.resources[server::Resource::BattlePoint] = 40;
-                                                 account.resources[server::Resource::SweepTicket] = 10;
-                                                 account.sections["temple"]["cleared"]["1"]["1"] = 1;
-                                             },
-                                         .scene = SceneType::WorldMap});
-    player.passAnnouncements();
-    player.tap(kTempleButton);
-    player.waitFor(SceneType::TempleLobbyNew);
-    player.passAnnouncements();
-    player.tap(kFirstTemple);
-    player.tap("1F");
+    const Player player = journey.enter(starts::templeSweeper());
+    starts::chooseFirstTempleFloor(player);
     return player;
 }
 
@@ -90,12 +71,7 @@ void openSweepChoices(const Player& player) {
     player.wait(0.5f);
 }
 
-/// Through the sweep's result and every row of its roulette, to the buttons below.
-void watchTheSweep(const Player& player) {
-    player.waitFor(PopupType::SweepResult);
-    player.waitFor(PopupType::SweepResultReward, 30);
-    player.waitFor(kLeave, 30);
-}
+using starts::watchTheSweep;
 
 /// Swept for every play of the day, and back from the roulette in the lobby.
 void sweepTheDay(const Player& player) {

@@ -37,18 +37,22 @@ constexpr TextId kAttackCaption{8221};
 constexpr TextId kRaid{52640};
 constexpr TextId kDeckStart{62107};
 constexpr TextId kTempleStart{8817};
+constexpr TextId kLeave{1013};
 
 const Picture kExperience{"result_user_xp_bg.png"};
 const Picture kRaidButton{"guildraid_btn_bossicon.png"};
 const Picture kSiegeHero{"hero_warrior_1.png"};
 const Picture kExit{"result_b_exit_normal.png"};
 const Picture kTempleButton{"b_menu_sanctuary_normal.png"};
+const Picture kFirstTemple{"tp_sanc_navi_01_normal.png"};
 
 /// One hero of each class; the arena team is made of them. Constant from the start, as the journeys' tables of modes
 /// are made with it before the program runs, in an order between files that nothing fixes.
 constexpr std::array kHeroes{110101011, 110102011, 110103011, 110104011, 110105011, 110106011, 110107011};
 constexpr int kArenaStage = 7;
 constexpr int kWarrior = 110101011;
+/// With the warrior that every player starts with, one of each class.
+constexpr std::array kOtherClasses{110102011, 110103012, 110104011, 110105013, 110106011, 110107011};
 
 GameManager& game() {
     return *GameManager::sharedGameManager();
@@ -122,11 +126,46 @@ Seed templeVisitor() {
             }};
 }
 
-void enterTempleLobby(const Player& player) {
-    enterWorldMap(player);
+namespace {
+
+/// From the world map, its announcements passed, to the temple's lobby.
+void openTempleLobby(const Player& player) {
     player.tap(kTempleButton);
     player.waitFor(SceneType::TempleLobbyNew);
     player.passAnnouncements();
+}
+
+}  // namespace
+
+void enterTempleLobby(const Player& player) {
+    enterWorldMap(player);
+    openTempleLobby(player);
+}
+
+Seed templeSweeper() {
+    return {.stage = 30,
+            .diamonds = 500,
+            .things = {kOtherClasses.begin(), kOtherClasses.end()},
+            .more =
+                [](server::World&, server::Account& account) {
+                    account.resources[server::Resource::BattlePoint] = 40;
+                    account.resources[server::Resource::SweepTicket] = 10;
+                    account.sections["temple"]["cleared"]["1"]["1"] = 1;
+                },
+            .scene = SceneType::WorldMap};
+}
+
+void chooseFirstTempleFloor(const Player& player) {
+    player.passAnnouncements();
+    openTempleLobby(player);
+    player.tap(kFirstTemple);
+    player.tap("1F");
+}
+
+void watchTheSweep(const Player& player) {
+    player.waitFor(PopupType::SweepResult);
+    player.waitFor(PopupType::SweepResultReward, 30);
+    player.waitFor(kLeave, 30);
 }
 
 void playTempleFloor(const Player& player) {

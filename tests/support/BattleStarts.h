@@ -32,6 +32,13 @@ Seed templeVisitor();
 void enterTempleLobby(const Player& player);
 /// From the temple's lobby to the battle of its first floor, in play.
 void playTempleFloor(const Player& player);
+/// A player of the world map with a hero of each class, tickets for sweeps and the first floor of the first temple
+/// cleared.
+Seed templeSweeper();
+/// From the world map to the first temple, with its first floor chosen.
+void chooseFirstTempleFloor(const Player& player);
+/// Through a sweep's result and every row of its roulette, to the buttons below.
+void watchTheSweep(const Player& player);
 
 // The arena.
 
