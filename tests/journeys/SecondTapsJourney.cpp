@@ -34,6 +34,7 @@
 #include "server/core/Clock.h"
 #include "server/model/Inventory.h"
 #include "server/model/Populace.h"
+#include "support/BattleStarts.h"
 #include "support/Journey.h"
 #include "templates/TemplateManager.h"
 #include "ui/PopupManager.h"
@@ -154,39 +155,19 @@ void withSaga(server::World& world, server::Account& account) {
     }
 }
 
-Seed templeSeed() {
-    return {.stage = 30,
-            .diamonds = 500,
-            .things = {110102011, 110103012, 110104011, 110105013, 110106011, 110107011},
-            .more =
-                [](server::World&, server::Account& account) {
-                    account.resources[server::Resource::BattlePoint] = 40;
-                    account.resources[server::Resource::SweepTicket] = 10;
-                    account.sections["temple"]["cleared"]["1"]["1"] = 1;
-                },
-            .scene = SceneType::WorldMap};
-}
-
-/// The first temple's first floor.
-void templeFirstFloor(const Player& player) {
-    player.passAnnouncements();
-    player.tap(Picture{"b_menu_sanctuary_normal.png"});
-    player.waitFor(SceneType::TempleLobbyNew);
-    player.passAnnouncements();
-    player.tap(Picture{"tp_sanc_navi_01_normal.png"});
-    player.tap("1F");
-}
+using starts::chooseFirstTempleFloor;
+using starts::templeSweeper;
 
 /// The first temple's first floor, with its sweep's choices open.
 void templeSweepChoices(const Player& player) {
-    templeFirstFloor(player);
+    chooseFirstTempleFloor(player);
     player.tap(Picture{"b_circle_100px_mopup_normal.png"});
     player.wait(0.5f);
 }
 
 /// The temple's first floor played out for the day.
 Seed templePlayedOut() {
-    Seed seed = templeSeed();
+    Seed seed = templeSweeper();
     seed.more = [more = seed.more](server::World& world, server::Account& account) {
         more(world, account);
         Json::Value& plays = account.sections["temple_plays"];
@@ -565,9 +546,9 @@ std::vector<Case> cases() {
          Picture{"friends_func_icon_gift.png"},
          Command::FriendPresentSend,
          {}},
-        {"TempleSweep", templeSeed(), templeSweepChoices, "Sweep x1", Command::TempleSweep,
+        {"TempleSweep", templeSweeper(), templeSweepChoices, "Sweep x1", Command::TempleSweep,
          server::Resource::SweepTicket},
-        {"TempleSweepOneMore", templeSeed(),
+        {"TempleSweepOneMore", templeSweeper(),
          [](const Player& p) {
              templeSweepChoices(p);
              p.tap("Sweep x1");
@@ -575,7 +556,7 @@ std::vector<Case> cases() {
              p.waitFor(TextId{1013}, 30);
          },
          TextId{81116}, Command::TempleSweepPlusReward, server::Resource::Diamond},
-        {"TempleSweepGetAll", templeSeed(),
+        {"TempleSweepGetAll", templeSweeper(),
          [](const Player& p) {
              templeSweepChoices(p);
              p.tap("Sweep x1");
@@ -583,7 +564,7 @@ std::vector<Case> cases() {
              p.waitFor(TextId{1013}, 30);
          },
          TextId{9103}, Command::TempleSweepPlusReward, server::Resource::Diamond},
-        {"TempleSweepAgain", templeSeed(),
+        {"TempleSweepAgain", templeSweeper(),
          [](const Player& p) {
              templeSweepChoices(p);
              p.tap("Sweep x1");
@@ -743,9 +724,9 @@ std::vector<Case> cases() {
          {}},
         {"DayBossStart", withDayBossesUp(), enterDayBosses, Picture{"common_b_start_normal.png"}, Command::DayBossStart,
          server::Resource::BattlePoint},
-        {"TempleStart", templeSeed(), templeFirstFloor, Picture{"b_circle_100px_start_normal.png"},
+        {"TempleStart", templeSweeper(), chooseFirstTempleFloor, Picture{"b_circle_100px_start_normal.png"},
          Command::TempleStart, server::Resource::BattlePoint},
-        {"TempleRecharge", templePlayedOut(), templeFirstFloor, TextId{52666}, Command::TempleRecharge,
+        {"TempleRecharge", templePlayedOut(), chooseFirstTempleFloor, TextId{52666}, Command::TempleRecharge,
          server::Resource::Diamond},
         {"GuildRaidRecharge", kRaider,
          [](const Player& p) {
@@ -1133,8 +1114,8 @@ std::vector<WayOut> waysOut() {
          {},
          Command::DayBossStart},
         {"TempleStart",
-         templeSeed(),
-         templeFirstFloor,
+         templeSweeper(),
+         chooseFirstTempleFloor,
          Picture{"b_circle_100px_start_normal.png"},
          {},
          Command::TempleStart},
